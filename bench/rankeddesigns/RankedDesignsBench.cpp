@@ -87,7 +87,10 @@ template <class Design> void PlaceFifty(benchmark::State &state, Design design) 
 }
 
 void BM_HighValue50On1e6Blocks(benchmark::State &state) {
-  PlaceFifty(state, design::CalculateEstimateRankSampleLocations);
+  PlaceFifty(state, [](const producers::PictureInputs &inputs, const design::RankedSearchOptions &options,
+                       producers::PictureResults &results, long &identified, clsErrorReport &errors) {
+    design::CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors);
+  });
 }
 BENCHMARK(BM_HighValue50On1e6Blocks)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 

@@ -85,18 +85,16 @@ BENCHMARK(BM_SpearmanRho)
 #include <QApplication>
 #include <QTableView>
 
+#include "bench/common/BenchSupport.h"
 #include "risklib/stats/RankGridModel.h"
 
 namespace {
 
 // The rank grid of 10^6 pooled values shown in a table view: ranking, model and the first
 // screen of cells.
+// The process's peak resident memory is reported with it: run it alone
+// (--benchmark_filter=RankGrid) for the grid's own figure.
 void BM_RankGridOpens(benchmark::State &state) {
-  static int argc = 1;
-  static char name[] = "bench";
-  static char *argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
   const auto x = Values(static_cast<size_t>(state.range(0)) / 2, 8),
              y = Values(static_cast<size_t>(state.range(0)) / 2, 9);
   NoCriticalValues critical;
@@ -109,8 +107,19 @@ void BM_RankGridOpens(benchmark::State &state) {
     QApplication::processEvents();
     benchmark::DoNotOptimize(model.data(model.index(model.rowCount() - 1, 0)));
   }
+  state.counters["peak_MB"] = benchsupport::PeakMemoryMB();
 }
 
 } // namespace
 
 BENCHMARK(BM_RankGridOpens)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The grid needs a widget application; it ends before the program's own statics.
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,5 +1,9 @@
 #include "main/app/AppWindows.h"
 
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/ui/commands/ProgramRiskLibrary.h"
+#include "main/ui/design/frmMARSSIMDesignReminder.h"
+
 #include "main/app/DrawWindows.h"
 
 #include <QLabel>
@@ -154,6 +158,16 @@ void AppWindows::ShowFirstStepAgain() {
   modMiscellaneousCode::ShowFirstStepAgain();
 }
 
+void AppWindows::OfferMARSSIMDataAnalysisSetup() {
+  if (!modGlobalVariables::gcolMARSSIMSampleDesigns)
+    return;
+  bool setUpNow = false;
+  frmMARSSIMDesignReminder reminder;
+  reminder.ShowTheForm(*modGlobalVariables::gcolMARSSIMSampleDesigns, setUpNow);
+  if (setUpNow)
+    mFrame.RunCommand("mnuMARSSIMDataAnalysis");
+}
+
 void AppWindows::SaveRecentFilesMenu() {
   // A refused write has been told; the menu keeps its list for this session.
   (void)settingsfile::StoreOrSay([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
@@ -202,6 +216,8 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   static std::unique_ptr<plot::PictureSetupsLibrary> setups;
   setups = std::make_unique<plot::PictureSetupsLibrary>(session);
   plot::SetPictureSetups(setups.get());
+  static commands::ProgramRiskLibrary riskLibrary(frame);
+  analysis::SetRiskLibrary(&riskLibrary);
   static design::MainFormSampleDesignWindows sampleDesignWindows;
   design::SetSampleDesignWindows(&sampleDesignWindows);
   modDatabaseOperations::InstallProgramImportWindows();

@@ -32,6 +32,7 @@ public:
   void HideLoadProgress() override;
   void ShowPlotWindow() override;
   void ShowFirstStepAgain() override;
+  void OfferMARSSIMDataAnalysisSetup() override;
   void SaveRecentFilesMenu() override;
   void LoadRecentFilesMenu() override;
   bool CreationProgressIsShown() override;

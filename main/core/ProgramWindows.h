@@ -51,6 +51,9 @@ public:
   virtual void ShowPlotWindow() {}
   // Shows the first step of the current goal again.
   virtual void ShowFirstStepAgain() {}
+  // Offers the set-up of the MARSSIM data analysis for the locked designs still waiting for
+  // it, and runs it when the analyst wants to.
+  virtual void OfferMARSSIMDataAnalysisSetup() {}
   // The recent-project items of the File menu: put the open project first in the settings
   // database (a failure is told to the analyst there and stores nothing), and rebuild the
   // items from it.

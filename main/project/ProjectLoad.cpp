@@ -296,7 +296,8 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     });
 
     projectstatus::SetStatusText("Loading . . . HTML Reports.");
-    projecttables::ReadingTable("HTMLReports", [&] { db::ReadHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(gsKOVAFileName));
+    projecttables::ReadingTable("HTMLReports", [&] {
+      db::ReadHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(gsKOVAFileName));
     });
     if (gcolHTMLReports->Count() > 0)
       OpenWorkingCopiesOfReports();
@@ -512,6 +513,10 @@ void ShowFirstItemAfterLoad() {
   gbProjectIsLoading = true;
   vbrt::IgnoreErrors([] { kova::Windows().ShowFirstStepAgain(); });
   gbProjectIsLoading = false;
+  // Locked MARSSIM designs of a site that now has data wait for their data analysis.
+  if (glKOVAFileType == 1 && gcolMARSSIMSampleDesigns &&
+      gcolMARSSIMSampleDesigns->NumberOfLockedDesignReminders() >= 1)
+    vbrt::IgnoreErrors([] { kova::Windows().OfferMARSSIMDataAnalysisSetup(); });
 }
 
 } // namespace modGlobalizedRoutines

@@ -20,6 +20,8 @@ namespace {
 constexpr double kMargin = 50;
 constexpr double kGap = 100;
 constexpr double kStartTop = 0;
+// The height of a frame's caption: what lies inside a frame starts below it.
+constexpr double kCaptionHeight = 240;
 
 struct Ctx {
   const StepDisplayArgs &a;
@@ -160,8 +162,8 @@ const std::map<long, std::vector<Rule>> &RuleTables() {
       {21,
        {R("GISLayersFrame", {}, Place::MarginStart), EveryLoaded("LayerCheckBox"), EveryLoaded("LayerLabel"),
         EveryLoaded("ColorLabel"), R("VScroll1"), R("cmdAddGISLayer"), R("cmdApplyGISLayers"),
-        R("cmdRemoveGISLayer"), R("chkHideLayers"), R("LayerPictureBox"), A("Label1", {0}), R("lblGISColorChoice"),
-        R("lblGISLayerOn")}},
+        R("cmdRemoveGISLayer"), R("chkHideLayers"), R("LayerPictureBox"), A("Label1", {0}),
+        R("lblGISColorChoice"), R("lblGISLayerOn")}},
       {23,
        {R("EmptyPlotExtentFrame", {}, Place::MarginStart),
         R("lblEastingExtent", notBoundary),
@@ -417,7 +419,6 @@ void ApplySamplingStepRules(StepForm &form, long k) {
   for (long hotSpotType : {10L, 18L, 11L, 12L}) {
     if (k != hotSpotType)
       continue;
-    place("frameElipgrid");
     std::vector<const char *> inner = {"frameGridDefinition"};
     if (k == 10)
       inner.push_back("frameSampleCost");
@@ -428,7 +429,9 @@ void ApplySamplingStepRules(StepForm &form, long k) {
       if (k == 18 || k == 11)
         inner.push_back("frameProbability");
     }
-    double innerTop = kStartTop;
+    // The inner frames stand below the caption of the hot spot frame, which would otherwise
+    // lie under the first one's.
+    double innerTop = kCaptionHeight;
     for (const char *n : inner) {
       QWidget *w = form.ctl(n);
       if (!w)
@@ -438,6 +441,7 @@ void ApplySamplingStepRules(StepForm &form, long k) {
       w->setVisible(true);
       innerTop += form.HeightTw(w);
     }
+    place("frameElipgrid");
     static const std::map<QString, std::vector<const char *>> innerControls = {
         {"frameGridDefinition",
          {"cmbxGridType", "txtGridType", "iGridType", "txtXLength", "txtbxXlength", "txtYLength",

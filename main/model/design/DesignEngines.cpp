@@ -22,6 +22,7 @@
 #include "main/model/design/HotSpotDesign.h"
 #include "main/model/design/HotSpotGridDesign.h"
 #include "main/model/design/MARSSIMGridDesign.h"
+#include "main/model/design/PooledDesigns.h"
 #include "main/model/design/PriorDesigns.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/design/SimpleGridDesign.h"
@@ -30,12 +31,12 @@
 #include "main/model/design/StandardGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/ProducerContract.h"
 #include "main/model/producers/SampleDesignEngines.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
-#include "risklib/common/NotAvailable.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/stats/Statistics.h"
 
@@ -204,26 +205,49 @@ void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureR
                                        identified, errors);
 }
 
-// A pooled entry (a number above the contaminants') is ranked on the pooled risk map, not
-// on an estimate of its own; until that design is built it is refused, never ranked as if
-// it were one contaminant.
-bool RefusePooledEntry(clsErrorReport &errors) {
-  if (glNumberOfContaminants < 1 || glChemicalId <= glNumberOfContaminants)
-    return false;
-  plova::RefuseNotAvailable(errors, "The pooled-data sample design");
-  return true;
+// A pooled entry is a number above the contaminants'.
+bool IsPooledEntry() {
+  return glNumberOfContaminants >= 1 && glChemicalId > glNumberOfContaminants;
 }
 
+StoredPrior CurrentPrior();
+
+// The prior of Geobayesian data with the samples that support it (the current samples, none
+// without a supporting contaminant); none for measured data.
+std::unique_ptr<modGeneralModeling::BayesianRequest>
+PriorOfGeobayesianData(const producers::PictureInputs &inputs) {
+  if (inputs.media.MediaId() != kGeobayesianData)
+    return nullptr;
+  if (!gclsRemedialDesign)
+    vbrt::Raise(91);
+  StoredPrior stored = CurrentPrior();
+  auto request = std::make_unique<modGeneralModeling::BayesianRequest>(stored.db, inputs.samples);
+  request->priorName = std::move(stored.name);
+  request->threshold = gclsRemedialDesign->ProbabilisticThreshold();
+  return request;
+}
+
+// A pooled entry is ranked on the pooled risk map of its pooled contaminants, never as if it
+// were one contaminant.
 void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
-                     producers::PictureResults &results, clsErrorReport &errors) {
-  if (RefusePooledEntry(errors) || !RankedDesignCanStart(inputs, results, errors))
+                     const producers::PooledRiskRequest *pooled, producers::PictureResults &results,
+                     clsErrorReport &errors) {
+  if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
   const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  if (IsPooledEntry()) {
+    if (pooled)
+      CalculateSamplesForPooledData(simulated, inputs, *pooled, options, results, identified, errors);
+    else
+      TellAndRefuse(errors, "The pooled contaminants of this entry have not been chosen.");
+    return;
+  }
+  const auto prior = PriorOfGeobayesianData(inputs);
   if (simulated)
-    CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors);
+    CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors, prior.get());
   else
-    CalculateSimpleEstimateRankSampleLocations(inputs, options, results, identified, errors);
+    CalculateSimpleEstimateRankSampleLocations(inputs, options, results, identified, errors, prior.get());
 }
 
 // The decision goal is worked out and shown first.
@@ -240,12 +264,13 @@ void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
     return;
   long identified = 0;
   const RankedSearchOptions options = RankedOptions(blank ? 0 : results.requiredNumberOfSamples);
+  const auto prior = PriorOfGeobayesianData(inputs);
   if (simulated)
-    CalculateUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
-                                            errors);
+    CalculateUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified, errors,
+                                            prior.get());
   else
     CalculateSimpleUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
-                                                  errors);
+                                                  errors, prior.get());
 }
 
 // The three-dimensional hot spot search and its hit message.
@@ -336,8 +361,9 @@ void RunMARSSIMGrid(const producers::PictureInputs &inputs, producers::PictureRe
 class DesignEngines : public producers::SampleDesignEngines {
 public:
   bool Run(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
-           std::optional<long> &returned, clsErrorReport &errors) override {
-    return RunDesignEngine(type, inputs, results, returned, errors);
+           std::optional<long> &returned, clsErrorReport &errors,
+           const producers::PooledRiskRequest *pooled) override {
+    return RunDesignEngine(type, inputs, results, returned, errors, pooled);
   }
 };
 
@@ -349,7 +375,8 @@ void InstallSampleDesignEngines() {
 }
 
 bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
-                     std::optional<long> &returned, clsErrorReport &errors) {
+                     std::optional<long> &returned, clsErrorReport &errors,
+                     const producers::PooledRiskRequest *pooled) {
   switch (type) {
   case kAdaptiveFill:
     RunAdaptiveFill(inputs, results, errors);
@@ -366,7 +393,7 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
     return true;
   case kHighValue:
   case kSimpleEstimateRank:
-    RunEstimateRank(type == kHighValue, inputs, results, errors);
+    RunEstimateRank(type == kHighValue, inputs, pooled, results, errors);
     return true;
   case kAreaOfConcernBoundary:
   case kSimpleUncertaintyRank:

@@ -8,12 +8,19 @@
 
 class clsErrorReport;
 
+namespace producers {
+struct PooledRiskRequest;
+}
+
 namespace design {
 
 // True when the code has an engine here; it then ran. `returned` receives the count the
-// design reports as returned when that is not simply the number of points placed.
+// design reports as returned when that is not simply the number of points placed. A pooled
+// entry under the estimate-ranking designs (1, 14) is ranked on the pooled risk map of
+// `pooled`; without one it is refused.
 bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
-                     std::optional<long> &returned, clsErrorReport &errors);
+                     std::optional<long> &returned, clsErrorReport &errors,
+                     const producers::PooledRiskRequest *pooled = nullptr);
 
 // Makes these engines the ones the new-sample picture runs (at start-up).
 void InstallSampleDesignEngines();

@@ -1,5 +1,7 @@
 #include "main/model/design/DesignEstimate.h"
 
+#include <algorithm>
+
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -7,9 +9,15 @@
 #include "main/model/design/LocalReestimation.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/ProducerContract.h"
+#include "main/model/producers/VariogramPlots.h"
 
 namespace design {
+
+namespace {
+constexpr double kMissing = -1e20;
+}
 
 kova::Feedback &ProgressOf(const producers::PictureInputs &inputs) {
   return inputs.progress ? *inputs.progress : kova::NoFeedback();
@@ -24,13 +32,91 @@ bool IncludeForDesign(const producers::PictureInputs &inputs, std::vector<bool> 
   return errors.ErrorID() == 0;
 }
 
+DesignEstimate::DesignEstimate(const producers::PictureInputs &inputs, clsErrorReport &errors,
+                               DesignPrior prior)
+    : mInputs(inputs), mErrors(errors), mPrior(prior) {}
+
+DesignEstimate::~DesignEstimate() = default;
+
+estimation::SampleArrays IncludedDataPoints(const producers::PictureInputs &inputs,
+                                            const std::vector<bool> &dataIncluded) {
+  const estimation::SampleArrays &s = inputs.samples;
+  estimation::SampleArrays points{{0.0}, {0.0}, {0.0}, {0.0}};
+  long count = 0;
+  if (s.Count() > 0)
+    modGeneralModeling::ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
+        s.values, s.eastings, s.northings, s.depths, dataIncluded, points.values, points.eastings,
+        points.northings, points.depths, inputs.useOnlySelectedData, count);
+  if (count < 1)
+    points = {{0.0}, {0.0}, {0.0}, {0.0}};
+  return points;
+}
+
 bool DesignEstimate::Start() {
-  return IncludeForDesign(mInputs, mBlocks, mDataIncluded, mErrors) &&
-         producers::GatherEstimationData(mInputs, mDataIncluded, mData, mErrors) &&
+  if (!IncludeForDesign(mInputs, mBlocks, mDataIncluded, mErrors))
+    return false;
+  if (Geobayesian())
+    return StartFromPrior();
+  return producers::GatherEstimationData(mInputs, mDataIncluded, mData, mErrors) &&
          Estimate(mInputs, mData, nullptr);
 }
 
+bool DesignEstimate::StartFromPrior() {
+  const estimation::SampleArrays &samples = mInputs.samples;
+  if (mPrior.requiresData) {
+    if (!producers::GatherEstimationData(mInputs, mDataIncluded, mData, mErrors))
+      return false;
+  } else {
+    mData = IncludedDataPoints(mInputs, mDataIncluded);
+  }
+  mPosterior = std::make_unique<modGeneralModeling::Posterior>();
+  if (!modGeneralModeling::ReadPriorOf(mInputs, *mPrior.request, *mPosterior, mStoredProbabilities, mErrors))
+    return false;
+  const double threshold = mPrior.request->threshold;
+  const estimation::SampleArrays &source = mPrior.indicatorsOfIncludedData ? mData : samples;
+  if (source.Count() > 0)
+    mIndicators = {modGeneralModeling::IndicatorsAbove(source.values, threshold), source.eastings,
+                   source.northings, source.depths};
+  else
+    mIndicators = {{0.0}, {0.0}, {0.0}, {0.0}};
+  if (mPrior.indicatorsOfIncludedData)
+    mIndicatorIncluded.assign(mIndicators.values.size(), true);
+  else
+    mIndicatorIncluded = mDataIncluded;
+  mIndicatorIncluded.resize(mIndicators.values.size(), false);
+  return UpdatePrior();
+}
+
+bool DesignEstimate::UpdatePrior() {
+  if (std::find(mIndicatorIncluded.begin() + 1, mIndicatorIncluded.end(), true) != mIndicatorIncluded.end())
+    return modGeneralModeling::UpdatePriorWithIndicators(mInputs, mIndicators, mIndicatorIncluded,
+                                                         *mPosterior, mBlocks, mEstimate, mErrors);
+  // No indicator takes part: the stored prior is the map, over the included blocks that have
+  // one.
+  mEstimate.assign(mStoredProbabilities.size(), kMissing);
+  for (std::size_t b = 1; b < mStoredProbabilities.size() && b < mBlocks.size(); ++b) {
+    if (mStoredProbabilities[b] == kMissing)
+      mBlocks[b] = false;
+    if (mBlocks[b])
+      mEstimate[b] = mStoredProbabilities[b];
+  }
+  return true;
+}
+
+void DesignEstimate::AddIndicators(const NewNodePoints &made) {
+  for (long i = 1; i <= made.count; ++i) {
+    const auto at = std::size_t(i);
+    mIndicators.eastings.push_back(made.eastings[at]);
+    mIndicators.northings.push_back(made.northings[at]);
+    mIndicators.depths.push_back(made.depths[at]);
+    mIndicators.values.push_back(made.values[at]);
+    mIndicatorIncluded.push_back(true);
+  }
+}
+
 bool DesignEstimate::Reestimate() {
+  if (Geobayesian())
+    return UpdatePrior();
   const auto redo = BlocksWithinReach(mInputs.settings, mData, mEstimatedCount + 1, mInputs.dataSpreadInDepth,
                                       mInputs.logNormal);
   const std::vector<bool> all(mData.values.size(), true);

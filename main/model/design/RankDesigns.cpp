@@ -20,10 +20,13 @@ constexpr long kGeobayesianData = 8;
 constexpr long kFreshEstimateMode = 1;
 constexpr long kBlockValueMode = 14;
 
-bool RefuseGeobayesian(const producers::PictureInputs &inputs, clsErrorReport &errors) {
-  if (inputs.media.MediaId() != kGeobayesianData)
+// Geobayesian data are ranked on their prior updated with the supporting samples; without
+// the prior there is nothing to rank.
+bool RefuseGeobayesianWithoutPrior(const producers::PictureInputs &inputs, const DesignPrior &prior,
+                                   clsErrorReport &errors) {
+  if (inputs.media.MediaId() != kGeobayesianData || prior.request)
     return false;
-  TellAndRefuse(errors, "This sample design on Geobayesian data is not available yet.");
+  TellAndRefuse(errors, "The prior of this Geobayesian data set could not be found.");
   return true;
 }
 
@@ -52,18 +55,26 @@ struct RankDesignKind {
   bool writesGridFile = false;
   // The new samples join the estimation data file as simulated samples.
   bool writesSimulatedSamples = false;
+  // On Geobayesian data the tie-breaker point set stays the included data.
+  bool tieSetStaysOnPrior = true;
 };
 
 template <class Rank, class Finish>
-void RunRankDesign(const producers::PictureInputs &inputs, const RankedSearchOptions &options,
-                   const RankDesignKind &kind, Rank rank, Finish finish, producers::PictureResults &results,
-                   long &identified, clsErrorReport &errors) {
+void RunRankDesign(const producers::PictureInputs &inputs, const RankedSearchOptions &searchOptions,
+                   const RankDesignKind &kind, const DesignPrior &prior, Rank rank, Finish finish,
+                   producers::PictureResults &results, long &identified, clsErrorReport &errors) {
   const bool simulated = kind.simulated;
-  if (RefuseGeobayesian(inputs, errors))
+  if (RefuseGeobayesianWithoutPrior(inputs, prior, errors))
     return;
-  DesignEstimate estimate(inputs, errors);
+  DesignEstimate estimate(inputs, errors, prior);
   if (!estimate.Start())
     return;
+  const bool geobayesian = estimate.Geobayesian();
+  RankedSearchOptions options = searchOptions;
+  // On Geobayesian data the tie breaks measure the distance to the included data alone,
+  // but for the simple estimate-rank design, whose tie set grows on every medium.
+  if (geobayesian && kind.tieSetStaysOnPrior)
+    options.growTieSet = false;
   if (kind.writesGridFile)
     WriteEstimateGridFile(estimation::EstimationWorkFolder() / "temp.csv", estimate.Estimate());
   kova::Feedback &progress = ProgressOf(inputs);
@@ -75,8 +86,15 @@ void RunRankDesign(const producers::PictureInputs &inputs, const RankedSearchOpt
     return &ranked;
   };
   const auto make = [&](long node, NewNodePoints &made) {
-    return estimate.PointsOf(node, options.core, simulated ? kFreshEstimateMode : kBlockValueMode, made) &&
-           (!kind.writesSimulatedSamples || AppendSimulatedSamples(inputs, made, errors));
+    if (!estimate.PointsOf(node, options.core, simulated ? kFreshEstimateMode : kBlockValueMode, made))
+      return false;
+    // The new points' indicators take part in the next update of the prior.
+    if (geobayesian) {
+      if (simulated)
+        estimate.AddIndicators(made);
+      return true;
+    }
+    return !kind.writesSimulatedSamples || AppendSimulatedSamples(inputs, made, errors);
   };
   NewSamplePoints points;
   const auto result =
@@ -98,20 +116,26 @@ void RunRankDesign(const producers::PictureInputs &inputs, const RankedSearchOpt
 }
 
 void EstimateRank(const producers::PictureInputs &inputs, const RankedSearchOptions &options, bool simulated,
-                  producers::PictureResults &results, long &identified, clsErrorReport &errors) {
+                  const modGeneralModeling::BayesianRequest *prior, producers::PictureResults &results,
+                  long &identified, clsErrorReport &errors) {
+  // The simple design's indicators are those of its included data points.
   RunRankDesign(
-      inputs, options, RankDesignKind{simulated, !simulated, false},
-      [](const std::vector<double> &map) { return map; },
+      inputs, options, RankDesignKind{simulated, !simulated, false, simulated},
+      DesignPrior{prior, !simulated, true}, [](const std::vector<double> &map) { return map; },
       [](const DesignEstimate &estimate, const RankedSearchResult &) { return estimate.Estimate(); }, results,
       identified, errors);
 }
 
 void UncertaintyRank(const producers::PictureInputs &inputs, const RankedSearchOptions &options,
-                     bool simulated, clsRemedialDesign &remedial, producers::PictureResults &results,
-                     long &identified, clsErrorReport &errors) {
+                     bool simulated, const modGeneralModeling::BayesianRequest *prior,
+                     clsRemedialDesign &remedial, producers::PictureResults &results, long &identified,
+                     clsErrorReport &errors) {
+  // A posterior probability is scored by its distance to an even chance; the simple design
+  // updates the prior even without an included data point.
+  const double boundary = prior ? 0.5 : remedial.TheDecisionGoal();
   RunRankDesign(
-      inputs, options, RankDesignKind{simulated, false, true},
-      [&remedial](const std::vector<double> &map) { return BoundaryScores(map, remedial.TheDecisionGoal()); },
+      inputs, options, RankDesignKind{simulated, false, true, true}, DesignPrior{prior, false, simulated},
+      [boundary](const std::vector<double> &map) { return BoundaryScores(map, boundary); },
       [&](const DesignEstimate &estimate, const RankedSearchResult &result) {
         std::vector<double> flags;
         bool warned = false;
@@ -145,39 +169,43 @@ std::vector<double> BoundaryScores(const std::vector<double> &values, double goa
 void CalculateSimpleEstimateRankSampleLocations(const producers::PictureInputs &inputs,
                                                 const RankedSearchOptions &options,
                                                 producers::PictureResults &results, long &identified,
-                                                clsErrorReport &errors) {
+                                                clsErrorReport &errors,
+                                                const modGeneralModeling::BayesianRequest *prior) {
   identified = 0;
   producers::RunProducer(errors, "CalculateSimpleEstimateRankSampleLocations",
-                         [&] { EstimateRank(inputs, options, false, results, identified, errors); });
+                         [&] { EstimateRank(inputs, options, false, prior, results, identified, errors); });
 }
 
 void CalculateEstimateRankSampleLocations(const producers::PictureInputs &inputs,
                                           const RankedSearchOptions &options,
                                           producers::PictureResults &results, long &identified,
-                                          clsErrorReport &errors) {
+                                          clsErrorReport &errors,
+                                          const modGeneralModeling::BayesianRequest *prior) {
   identified = 0;
   producers::RunProducer(errors, "CalculateEstimateRankSampleLocations",
-                         [&] { EstimateRank(inputs, options, true, results, identified, errors); });
+                         [&] { EstimateRank(inputs, options, true, prior, results, identified, errors); });
 }
 
 void CalculateSimpleUncertaintyRankSampleLocations(const producers::PictureInputs &inputs,
                                                    const RankedSearchOptions &options,
                                                    clsRemedialDesign &remedial,
                                                    producers::PictureResults &results, long &identified,
-                                                   clsErrorReport &errors) {
+                                                   clsErrorReport &errors,
+                                                   const modGeneralModeling::BayesianRequest *prior) {
   identified = 0;
   producers::RunProducer(errors, "CalculateSimpleUncertaintyRankSampleLocations", [&] {
-    UncertaintyRank(inputs, options, false, remedial, results, identified, errors);
+    UncertaintyRank(inputs, options, false, prior, remedial, results, identified, errors);
   });
 }
 
 void CalculateUncertaintyRankSampleLocations(const producers::PictureInputs &inputs,
                                              const RankedSearchOptions &options, clsRemedialDesign &remedial,
                                              producers::PictureResults &results, long &identified,
-                                             clsErrorReport &errors) {
+                                             clsErrorReport &errors,
+                                             const modGeneralModeling::BayesianRequest *prior) {
   identified = 0;
   producers::RunProducer(errors, "CalculateUncertaintyRankSampleLocations", [&] {
-    UncertaintyRank(inputs, options, true, remedial, results, identified, errors);
+    UncertaintyRank(inputs, options, true, prior, remedial, results, identified, errors);
   });
 }
 

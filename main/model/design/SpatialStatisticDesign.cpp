@@ -89,14 +89,21 @@ private:
     context.threeDimensional = mInputs.dataSpreadInDepth;
     context.progress = mInputs.progress;
     context.inProcess = mInputs.inProcess;
+    // The first statistic tells the analyst about blocks out of reach; a box after every
+    // placement would only repeat it.
+    context.showMessages = mInputs.showMessages && mFirstStatistic;
     context.folder = estimation::EstimationWorkFolder();
     return context;
   }
 
   bool Statistic() {
+    const bool made = mType >= kMoransIProduct ? ProductStatistic() : LISAStatistic();
+    mFirstStatistic = false;
+    return made;
+  }
+
+  bool LISAStatistic() {
     bool done = false;
-    if (mType >= kMoransIProduct)
-      return ProductStatistic();
     modGeneralModeling::LISAMethod(Context(mData), mStatistic, done);
     if (mErrors.ErrorID() != 0)
       return false;
@@ -110,6 +117,7 @@ private:
   bool ProductStatistic() {
     producers::PictureInputs onData = producers::OnSamples(mInputs, mData);
     onData.useOnlySelectedData = false;
+    onData.showMessages = mInputs.showMessages && mFirstStatistic;
     producers::PictureOutputs included;
     std::vector<double> estimate, variance;
     estimation::SampleArrays gathered;
@@ -134,6 +142,7 @@ private:
   std::vector<bool> mBlocks, mDataIncluded;
   estimation::SampleArrays mData;
   std::vector<double> mStatistic;
+  bool mFirstStatistic = true;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "main/model/producers/ProgramPictureProducers.h"
 
+#include "main/model/producers/ProjectSamples.h"
+
 #include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
 #include "main/core/ProgramWindows.h"
@@ -60,6 +62,8 @@ namespace {
 
 constexpr long kStandardUnalignedGrid = 30;
 constexpr long kAreaOfConcernDesign = 20;
+constexpr long kHighValueDesign = 1;
+constexpr long kSimpleEstimateRankDesign = 14;
 constexpr long kGeobayesianData = 8;
 
 // Panel 1 of the main window's status bar.
@@ -177,15 +181,7 @@ bool LogNormalOf(long contaminant) {
 // The samples of a measured contaminant under the data query; none for a contaminant the
 // project does not hold.
 void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth) {
-  namespace db = modDatabaseOperations;
-  db::AnalyteRetrievalResult retrieved =
-      db::CurrentAnalyteRetrieval().Run(db::OpenProjectRetrievalRequest(contaminant), kova::NoFeedback());
-  if (retrieved.outcome != db::RetrievalOutcome::MissingAnalyte)
-    db::RaiseRetrievalError(retrieved);
-  CurrentAnalyteData &a = retrieved.analyte;
-  samples = {std::move(a.sampleValues), std::move(a.sampleEastings), std::move(a.sampleNorthings),
-             std::move(a.sampleDepths)};
-  spreadInDepth = retrieved.dataAre3D;
+  model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);
 }
 
 bool DatabaseIsOpen(clsErrorReport &errors) {
@@ -433,7 +429,16 @@ void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &err
 void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingContaminant,
                      const producers::PictureInputs &inputs, producers::PictureResults &results,
                      std::optional<long> &returned, clsErrorReport &errors) {
-  if (producers::CurrentSampleDesignEngines().Run(type, inputs, results, returned, errors))
+  // The estimate-ranking designs rank a pooled entry on the pooled risk map of its pooled
+  // contaminants.
+  std::unique_ptr<producers::PooledRiskRequest> pooled;
+  const bool pooledEntry = glNumberOfContaminants >= 1 && glChemicalId > glNumberOfContaminants;
+  if (pooledEntry && (type == kHighValueDesign || type == kSimpleEstimateRankDesign)) {
+    pooled = PooledRequestOf(glChemicalId, inputs.samples, errors);
+    if (errors.ErrorID() != 0)
+      return;
+  }
+  if (producers::CurrentSampleDesignEngines().Run(type, inputs, results, returned, errors, pooled.get()))
     return;
   if (type == kAreaOfConcernDesign)
     RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);

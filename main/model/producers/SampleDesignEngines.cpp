@@ -6,7 +6,8 @@ namespace {
 
 class NoSampleDesignEngines : public SampleDesignEngines {
 public:
-  bool Run(long, const PictureInputs &, PictureResults &, std::optional<long> &, clsErrorReport &) override {
+  bool Run(long, const PictureInputs &, PictureResults &, std::optional<long> &, clsErrorReport &,
+           const PooledRiskRequest *) override {
     return false;
   }
 };

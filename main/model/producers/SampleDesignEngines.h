@@ -9,14 +9,18 @@ class clsErrorReport;
 
 namespace producers {
 
+struct PooledRiskRequest;
+
 class SampleDesignEngines {
 public:
   virtual ~SampleDesignEngines() = default;
   // Runs the engine of the design type code and gives true; false, doing nothing, when the
   // code has no engine here. `returned` receives the count the design reports as returned
-  // when that is not the number of points placed.
+  // when that is not the number of points placed. `pooled` is the pooled run of a pooled
+  // entry under the estimate-ranking designs (none otherwise).
   virtual bool Run(long type, const PictureInputs &inputs, PictureResults &results,
-                   std::optional<long> &returned, clsErrorReport &errors) = 0;
+                   std::optional<long> &returned, clsErrorReport &errors,
+                   const PooledRiskRequest *pooled) = 0;
 };
 
 // The engines in use; never null.

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "main/core/clsSampleDesignParameters.h"
@@ -131,17 +132,8 @@ HotSpotPanel::HotSpotPanel(frmStepSampleDesign &form) : QObject(&form), mForm(fo
   setObjectName("HotSpotPanel");
   stepformsupport::FlagOn filling(mBusy);
   auto *grid = form.ctlAs<forms::FormsComboBox>("cmbxGridType");
-  for (const char *type : {"Square", "Triangle", "Rectangle"})
-    grid->AddItem(type);
-  for (int i = 0; i < 2; ++i)
-    for (const char *unit : {"Meters", "Feet", "Inches"})
-      form.ctlAs<forms::FormsComboBox>("cmbxUnits", i)->AddItem(unit);
   auto *squared = form.ctlAs<forms::FormsComboBox>("cmbxUnitsSquared", 1);
-  for (const char *unit : {"Meters^2", "Feet^2", "Inches^2"})
-    squared->AddItem(unit);
-  for (forms::FormsComboBox *list : {grid, form.ctlAs<forms::FormsComboBox>("cmbxUnits", 0),
-                                     form.ctlAs<forms::FormsComboBox>("cmbxUnits", 1), squared})
-    list->SetListIndex(0);
+  FillFixedLists();
   ShowText("txtbxHotSpotShape", "1.0000000");
   ShowGridPicture(kSquare);
   DrawElipse(1, 0);
@@ -603,8 +595,24 @@ void HotSpotPanel::ReadInto(clsElipGrid &grid, double missing) const {
               grid.CollectionCost != missing;
 }
 
+void HotSpotPanel::FillFixedLists() {
+  const auto fill = [this](const char *name, int index, std::initializer_list<const char *> entries) {
+    auto *list = mForm.ctlAs<forms::FormsComboBox>(name, index);
+    if (list->ListCount() > 0)
+      return;
+    for (const char *entry : entries)
+      list->AddItem(entry);
+    list->SetListIndex(0);
+  };
+  fill("cmbxGridType", -1, {"Square", "Triangle", "Rectangle"});
+  for (int i = 0; i < 2; ++i)
+    fill("cmbxUnits", i, {"Meters", "Feet", "Inches"});
+  fill("cmbxUnitsSquared", 1, {"Meters^2", "Feet^2", "Inches^2"});
+}
+
 void HotSpotPanel::Show(const clsElipGrid &grid, double missing) {
   stepformsupport::FlagOn filling(mBusy);
+  FillFixedLists();
   const auto select = [this](const char *list, int index, double code) {
     if (code >= 0 && code <= 2 && code == std::floor(code))
       mForm.ctlAs<QComboBox>(list, index)->setCurrentIndex(static_cast<int>(code));

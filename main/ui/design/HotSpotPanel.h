@@ -57,6 +57,9 @@ protected:
 private:
   clsElipGrid &Record() const;
   QString BoxText(const char *box) const;
+  // Fills the lists of grid types and units that are empty (the window reset of a session
+  // empties every list), each standing on its first entry.
+  void FillFixedLists();
   void ShowText(const char *box, const QString &text);
   bool BoxEnabled(const char *box) const;
   int Unit(const char *list, int index) const;

@@ -16,6 +16,7 @@
 #include "main/model/producers/ProgramResults.h"
 #include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/model/ShapeBuilders.h"
 
 using namespace designtest;
 using namespace modGlobalVariables;
@@ -179,6 +180,12 @@ TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
       {"one sample's extent", 19, 6, [] { gclsDataExtent->setEastingMaximum(0); }},
       {"zero ring radius", 9, 6, [] { gclsSampleDesignParameters->RadialSampleDesign()->setDistance(0); }},
       {"all layers off", 7, 6, [this] { f.layers->Item(1)->setInterpolate(false); }},
+      {"polygons outside the site", 7, 6,
+       [this] {
+         f.layers->Item(1)->setPolygonLevel(shapes::Level({shapes::Rectangle(500, 500, 600, 600)}));
+       }},
+      {"zero grid spacing", 29, 6,
+       [] { gclsSampleDesignParameters->StandardSampleDesignParameters()->GridDefinition()->setXSize(0); }},
       {"no estimation grid", 5, 6,
        [] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); }},
   };
@@ -192,6 +199,9 @@ TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
     gclsDataExtent->setEastingMaximum(90);
     gclsSampleDesignParameters->RadialSampleDesign()->setDistance(3);
     f.layers->Item(1)->setInterpolate(true);
+    f.layers->Item(1)->setPolygonLevel(nullptr);
+    gclsSampleDesignParameters->StandardSampleDesignParameters()->GridDefinition()->setXSize(
+        f.settings.GridDefinition()->XSize());
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
     gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>(f.settings));
   }

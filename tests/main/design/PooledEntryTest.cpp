@@ -1,6 +1,6 @@
-// A pooled entry under the estimate-ranking designs: the pooled risk map they would rank is
-// not built here, so both designs refuse and keep the earlier picture instead of ranking the
-// entry as if it were one contaminant.
+// A pooled entry under the estimate-ranking designs is ranked on the pooled risk map of its
+// pooled contaminants: without that pooled run both designs refuse and keep the earlier
+// picture instead of ranking the entry as if it were one contaminant.
 #include <gtest/gtest.h>
 
 #include "main/core/clsSampleDesignParameters.h"
@@ -30,14 +30,15 @@ protected:
   std::tuple<long, long, std::shared_ptr<clsSampleDesignParameters>> kept;
 };
 
-TEST_F(PooledEntry, EstimateRankingDesignsRefuseAPooledEntryAndRankAContaminant) {
+TEST_F(PooledEntry, EstimateRankingDesignsRefuseAPooledEntryWithoutItsPooledRunAndRankAContaminant) {
   for (long type : {1L, 14L}) {
     modGlobalVariables::glChemicalId = 3;
     f.errors.Reset();
     std::optional<long> returned;
     EXPECT_TRUE(design::RunDesignEngine(type, f.Inputs(), results, returned, f.errors));
-    EXPECT_EQ(f.errors.ErrorID(), 1) << type;
-    EXPECT_EQ(f.errors.ErrorDescription(), "The pooled-data sample design is not available yet.") << type;
+    EXPECT_EQ(f.errors.ErrorID(), -1) << type;
+    EXPECT_EQ(f.errors.ErrorDescription(), "The pooled contaminants of this entry have not been chosen.")
+        << type;
     EXPECT_EQ(results.newSampleEastings, (std::vector<double>{0.0, 42.0})) << type;
     EXPECT_EQ(results.blockValues, (std::vector<double>{0.0, 7.0})) << type;
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "main/core/clsRemedialDesign.h"
+#include "main/core/clsVariographySet.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "tests/main/design/DesignTestSupport.h"
@@ -74,6 +75,39 @@ TEST_F(SimpleRankDesigns, AFailedWriteOfTheSimulatedSamplesKeepsTheEarlierPictur
   model::SetEstimationDriver(previous);
   EXPECT_EQ(f.errors.ErrorID(), 75);
   EXPECT_EQ(results.newSampleEastings, (std::vector<double>{0.0, 42.0}));
+  EXPECT_EQ(results.blockValues, (std::vector<double>{0.0, 7.0}));
+}
+
+TEST_F(SimpleRankDesigns, ASimulatedValueThatCannotBeLogTransformedEndsTheDesignWithoutAPicture) {
+  // Log-normal ordinary kriging, and a fresh estimate of 0 at the new sample, which the
+  // estimation data file cannot take as a logarithm.
+  EstimationDriverFake zeroAtThePoint;
+  zeroAtThePoint.estimateOfLayer[1] = 0;
+  model::EstimationDriver *previous = model::SetEstimationDriver(&zeroAtThePoint);
+  clsVariographySet variography;
+  variography.Cutoff(0).Nugget = 0;
+  variography.Cutoff(0).CorrelationFirst.StructureID = 1;
+  variography.Cutoff(0).CorrelationFirst.Contribution = 1;
+  variography.Cutoff(0).CorrelationFirst.MajorRange = 3;
+  variography.Cutoff(0).CorrelationFirst.MinorRange = 3;
+  f.settings.setChosenInterpolationScheme(3);
+  producers::PictureInputs inputs = f.Inputs();
+  inputs.variography = &variography;
+  inputs.logNormal = true;
+  inputs.inProcess = true;
+  clsRemedialDesign remedial;
+  remedial.setTheDecisionGoal(5);
+  results.newSampleEastings = {0.0, 42.0};
+  results.blockValues = {0.0, 7.0};
+  design::CalculateUncertaintyRankSampleLocations(inputs, options, remedial, results, identified, f.errors);
+  model::SetEstimationDriver(previous);
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(f.errors.ErrorDescription(), "The simulated sample values could not be kept.");
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(
+      responder.promptTexts()[0].startsWith("At least one estimates being used as simulated sample values"));
+  EXPECT_EQ(results.newSampleEastings, (std::vector<double>{0.0, 42.0}))
+      << "no final map is drawn over nothing";
   EXPECT_EQ(results.blockValues, (std::vector<double>{0.0, 7.0}));
 }
 

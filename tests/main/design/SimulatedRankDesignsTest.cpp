@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/clsRemedialDesign.h"
+#include "main/model/design/DesignEstimate.h"
 #include "main/model/design/RankDesigns.h"
 #include "tests/main/design/DesignTestSupport.h"
 
@@ -52,6 +53,63 @@ TEST_F(SimulatedRankDesigns, CancelKeepsTheEarlierPicture) {
   design::CalculateEstimateRankSampleLocations(f.Inputs(), options, results, identified, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(results.blockValues, (std::vector<double>{0, 42}));
+}
+
+} // namespace
+
+namespace {
+
+// Inverse distance over three layers of data at three depths; the high value design with
+// core samples places a point on every layer and ends with the map of the data and all of
+// them, as one estimate from scratch gives it.
+TEST(SimulatedCoreDesign, TheFinalMapIsTheEstimateOfTheDataAndEveryNewPointOfEveryLayer) {
+  DesignFixture f({{0, 2, true}, {2, 4, true}, {4, 6, true}}, 10, 8, 10, 100);
+  f.EstimateByNearestNeighbour();
+  f.settings.setChosenInterpolationScheme(2);
+  f.settings.setInverseDistancePower(2);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (double depth : {0.5, 2.5, 4.5})
+        f.Sample(15 + 20 * i, 15 + 25 * j, depth, 5 + 10 * (i == 2 && j == 1) - depth + i + j);
+  producers::PictureInputs inputs = f.Inputs();
+  inputs.dataSpreadInDepth = true;
+  inputs.showMessages = false;
+  design::RankedSearchOptions options;
+  options.requested = 2;
+  options.core = true;
+  options.tieBreaker = 4;
+  producers::PictureResults results;
+  long identified = 0;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  design::CalculateEstimateRankSampleLocations(inputs, options, results, identified, f.errors);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  const std::vector<Point> points = NewPoints(results);
+  ASSERT_EQ(points.size(), 6u) << "two placements of a point on each of three layers";
+  // Each placement's points at one place, at the three layers' interpolation points, valued
+  // by the map of the data and the earlier points; the final map adds the last ones.
+  design::DesignEstimate replay(inputs, f.errors);
+  ASSERT_TRUE(replay.Start());
+  const std::vector<double> first = replay.Estimate();
+  for (int placement = 0; placement < 2; ++placement) {
+    const Point &p = points[std::size_t(3 * placement)];
+    const long node = long((p.y - 5) / 10) * 10 + long((p.x - 5) / 10) + 1;
+    design::NewNodePoints made;
+    ASSERT_TRUE(replay.PointsOf(node, true, 1, made));
+    ASSERT_EQ(made.count, 3);
+    for (long k = 1; k <= 3; ++k) {
+      const Point &placed = points[std::size_t(3 * placement + k - 1)];
+      EXPECT_EQ(placed,
+                (Point{made.eastings[std::size_t(k)], made.northings[std::size_t(k)], double(2 * k - 1)}));
+      replay.Data().eastings.push_back(made.eastings[std::size_t(k)]);
+      replay.Data().northings.push_back(made.northings[std::size_t(k)]);
+      replay.Data().depths.push_back(made.depths[std::size_t(k)]);
+      replay.Data().values.push_back(made.values[std::size_t(k)]);
+    }
+    ASSERT_TRUE(replay.Reestimate());
+  }
+  EXPECT_NE(results.blockValues, first) << "the new points change the map";
+  EXPECT_EQ(results.blockValues, replay.Estimate());
 }
 
 } // namespace

@@ -204,3 +204,38 @@ TEST_F(SpatialStatisticDesign, TheProgramRunsEveryCodeFromItsDesignRecord) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpatialStatisticDesign, BlocksOutOfReachOfTheStatisticAreToldOnceForTheWholeDesign) {
+  // A LISA search of 1.2 blocks leaves the blocks without a sample beside them unestimated.
+  f.settings.setLISASearchRadius(1.2);
+  options.requested = 3;
+  for (long type : {22, 24}) {
+    Run(type);
+    ASSERT_EQ(f.errors.ErrorID(), 0) << type << ": " << f.errors.ErrorDescription();
+    ASSERT_GE(identified, 2) << "the statistic must be worked out again for the check to mean anything";
+    long told = 0;
+    for (const QString &text : responder.promptTexts())
+      told += text.contains("unestimated point(s)") ? 1 : 0;
+    EXPECT_LE(told, 1) << "design " << type;
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SpatialStatisticDesign, AStatisticWithoutAnyQualifyingValueEndsWithTheNumberFound) {
+  // A search too small to reach any sample leaves every qualifying block without a statistic.
+  f.settings.setLISASearchRadius(0.01);
+  options.requested = 3;
+  Run(22);
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  EXPECT_EQ(identified, 0);
+  ASSERT_FALSE(responder.promptTexts().empty());
+  EXPECT_EQ(responder.promptTexts().back().toStdString(),
+            "Found 0 new samples. Could not locate any more samples.");
+}
+
+} // namespace

@@ -62,6 +62,30 @@ TEST(RadialRing, AnglesOfEachRadialType) {
   }
 }
 
+TEST(RadialRing, StepAndStartOfTheRadialRecord) {
+  struct Case {
+    const char *name;
+    clsRadialSampleDesign radial;
+    double step, start;
+  };
+  const Case cases[] = {
+      {"corners", Radial(1), 90, 45},
+      {"neighbors", Radial(2), 90, 0},
+      {"both", Radial(3), 45, 0},
+      {"by angle 50: 360 mod 50 = 10, halved", Radial(4, 1, 50), 50, 5},
+      {"by sample 7", Radial(4, 2, -999, 7), 360.0 / 7, 1.5},
+      {"no samples", Radial(4, 2, -999, 0), 0, 0},
+      // 360 mod -999 keeps the sign of 360: 360, halved.
+      {"unset angle", Radial(4, 1, -999), -999, 180},
+      // 22.5 rounds to the even 22: 360 mod 22 = 8, halved.
+      {"a half degree rounds to even", Radial(4, 1, 22.5), 22.5, 4},
+  };
+  for (const Case &c : cases) {
+    EXPECT_DOUBLE_EQ(design::CurrentRadialAngle(c.radial), c.step) << c.name;
+    EXPECT_DOUBLE_EQ(design::RadialOffset(c.radial), c.start) << c.name;
+  }
+}
+
 TEST(RadialRing, AStepThatRoundsToNoDegreeHasNoRemainderToHalve) {
   // 360 / 1000 rounds to 0: the remainder would divide by zero.
   EXPECT_EQ(design::RadialOffset(Radial(4, 2, -999, 1000)), 0);

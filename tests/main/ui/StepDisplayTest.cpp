@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGroupBox>
+
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/ui/StepFormCreation.h"
@@ -275,6 +278,26 @@ TEST_F(StepDisplayTest, HotSpotInnerFramesTouchInTheirOrder) {
   EXPECT_EQ(f.TopTw(f.ctl("frameProbability")),
             f.TopTw(f.ctl("frameHotSpotDefinition")) + f.HeightTw(f.ctl("frameHotSpotDefinition")));
   EXPECT_FALSE(Visible(f, "cmbxUnits", 0));
+}
+
+TEST_F(StepDisplayTest, HotSpotInnerFramesLeaveTheCaptionOfTheirFrameReadableAndFitInIt) {
+  for (long k : {10L, 11L, 12L, 18L}) {
+    StepDisplayArgs a = Step(16);
+    a.samplingChoice = k;
+    StepForm &f = Show(a);
+    QWidget *first = f.ctl("frameGridDefinition");
+    const QGroupBox *outer = qobject_cast<const QGroupBox *>(f.ctl("frameElipgrid"));
+    ASSERT_TRUE(first && outer) << k;
+    // The outer frame's caption line lies above the first inner frame.
+    const int captionBottom = QFontMetrics(outer->font()).height();
+    EXPECT_GE(first->geometry().top(), captionBottom) << k;
+    for (const char *name : {"frameGridDefinition", "frameSampleCost", "frameShape", "frameHotSpotDefinition",
+                             "frameProbability"}) {
+      QWidget *inner = f.ctl(name);
+      if (inner && inner->isVisibleTo(f.ctl("frameElipgrid")))
+        EXPECT_LE(f.TopTw(inner) + f.HeightTw(inner), f.HeightTw(f.ctl("frameElipgrid"))) << k << " " << name;
+    }
+  }
 }
 
 TEST_F(StepDisplayTest, AStepWithoutFormHidesThePreviousOneAndLeavesNoneCurrent) {

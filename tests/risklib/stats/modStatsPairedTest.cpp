@@ -31,6 +31,15 @@ TEST(PairedStatistics, AgreeWithRForGeneratedDataWithTies) {
   }
 }
 
+TEST(PairedStatistics, AHundredThousandPairsAgreeWithR) {
+  // The same x and y with n = 100000 (R's Kendall is quadratic; the reversed sets below
+  // check it at this size).
+  const Doubles x = statstest::Spread(100000), y = statstest::Steps(100000);
+  EXPECT_NEAR(modStats::Covariance(x, y).value(), -0.00018500065000650072, 1e-12);
+  EXPECT_NEAR(modStats::PearsonCorrelation(x, y).value(), -1.2952798149114076e-05, 1e-12);
+  EXPECT_NEAR(modStats::SpearmanRho(x, y).value(), -1.295274691494277e-05, 1e-12);
+}
+
 TEST(PairedStatistics, SmallSetsAsRComputesThem) {
   // The older scoring gave 0.666667 and 0.95 for the first two; R's tau-b and Spearman
   // with tied ranks give these.

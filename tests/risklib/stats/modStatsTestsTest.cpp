@@ -7,6 +7,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/ObjectFactory.h"
 #include "tests/risklib/stats/CriticalValuesFake.h"
+#include "tests/risklib/stats/GeneratedData.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -49,6 +50,32 @@ TEST(CountPairedDifferences, CountsAndDecidesOneAndTwoSided) {
   ASSERT_TRUE(modStats::CountPairedDifferences(critical, 2, 0.25, "A", "B", {0, 0}, {1, 1}, outcome));
   EXPECT_EQ(outcome.accepted, std::optional<bool>(false));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST(CountPairedDifferences, CountsAgreeWithRForEverySize) {
+  // x <- ((1:n * 37) %% 101)/10 + 0.5; y <- (((1:n * 53) %% 17) + 1)/2
+  // sum(x > y); sum(x < y); sum(x == y)
+  struct Case {
+    int n;
+    long above, below, ties;
+  } cases[] = {{1, 1, 0, 0},       {2, 2, 0, 0},       {3, 2, 1, 0},
+               {499, 298, 196, 5}, {500, 298, 197, 5}, {100000, 59409, 39601, 990}};
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.n);
+    const Doubles x = statstest::Spread(c.n);
+    Doubles y = statstest::Steps(c.n);
+    for (double &value : y)
+      value /= 2;
+    CriticalValuesFake critical;
+    modStats::SignTestOutcome outcome;
+    ASSERT_TRUE(modStats::CountPairedDifferences(critical, 1, 0.05, "A", "B", x, y, outcome));
+    EXPECT_EQ(outcome.countAbove, c.above);
+    EXPECT_EQ(outcome.countBelow, c.below);
+    EXPECT_EQ(outcome.countTies, c.ties);
+    EXPECT_EQ(outcome.numberUntied, c.above + c.below);
+  }
 }
 
 TEST(CountPairedDifferences, UnequalLengthsAreRefusedWithTheirMessage) {
@@ -117,6 +144,36 @@ TEST(RankTwoDataSets, RankSumsAgreeWithR) {
   const modStats::Ranking ranking = modStats::RankTwoDataSets(critical, d1, d2, 0.05, false);
   EXPECT_DOUBLE_EQ(ranking.rankSum1, 64);
   EXPECT_DOUBLE_EQ(ranking.rankSum2, 72);
+}
+
+TEST(RankTwoDataSets, RankSumsAgreeWithRForEverySize) {
+  // d1 <- ((1:n1 * 37) %% 101)/10 + 0.5; d2 <- (((1:n2 * 53) %% 17) + 1)/2
+  // r <- rank(c(d1, d2)); sum(r[1:n1]); sum(r[-(1:n1)])
+  struct Case {
+    int n1, n2;
+    double rankSum1, rankSum2;
+  } cases[] = {{1, 1, 2, 1},
+               {1, 2, 3, 3},
+               {2, 3, 9, 6},
+               {3, 2, 10.5, 4.5},
+               {3, 3, 12.5, 8.5},
+               {499, 500, 274485.5, 225014.5},
+               {500, 499, 274951, 224549},
+               {100000, 100000, 10990206173.5, 9009893826.5}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.n1 * 1000000 + c.n2);
+    const Doubles d1 = statstest::Spread(c.n1);
+    Doubles d2 = statstest::Steps(c.n2);
+    for (double &value : d2)
+      value /= 2;
+    CriticalValuesFake critical;
+    const modStats::Ranking ranking = modStats::RankTwoDataSets(critical, d1, d2, 0.05, false);
+    EXPECT_EQ(ranking.n1, c.n1);
+    EXPECT_EQ(ranking.n2, c.n2);
+    EXPECT_DOUBLE_EQ(ranking.rankSum1, c.rankSum1);
+    EXPECT_DOUBLE_EQ(ranking.rankSum2, c.rankSum2);
+    EXPECT_FALSE(ranking.accepted.has_value());
+  }
 }
 
 TEST(RankTwoDataSets, TwoSidedJudgesTheSecondRankSumByItsOwnCriticalValue) {

@@ -28,6 +28,9 @@ TEST(BetaPosteriorTest, UpdatesThePriorByTheWeightedKrigedValue) {
       {"kriged at a sample", 0.5, 0.05, -0.2, 0, 3, 0, 0},
       {"not kriged", 0.3, 0.01, -1e20, 0, 3, 0.3, 0.01},
       {"certain prior", 0.3, 0, 0.9, 1, 3, 0.3, 0},
+      // Nugget + sill 1, kriging variance 0.5, kriged 1: n = 2/0.5 - 1 = 3, alpha 2 + 3 = 5,
+      // beta 2 + 0 = 2, mean 5/7 = 0.714286, variance 10 / (49 · 8) = 0.025510.
+      {"three samples' worth", 0.5, 0.05, 1, 0.5, 1, 5.0 / 7, 10.0 / 392},
   };
   for (const auto &c : cases) {
     double mean = -1, variance = -1;

@@ -25,11 +25,14 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
+#include "tests/main/model/producers/PooledSiteSupport.h"
 #include "tests/support/DatabaseProbe.h"
 
 namespace {
 
-constexpr long kNx = 6, kNy = 5, kBlocks = kNx * kNy;
+using pooledtest::kBlocks;
+using pooledtest::kNx;
+using pooledtest::kNy;
 
 // Risk = slope of the contaminant × concentration; point risks 7; the summary recorded.
 class LinearRisk : public analysis::HumanHealthRiskServices {
@@ -56,37 +59,18 @@ public:
   std::vector<std::vector<std::array<std::string, 3>>> shown;
 };
 
-class PooledRisk : public ::testing::Test {
+class PooledRisk : public ::testing::Test, protected pooledtest::PooledSite {
 protected:
-  PooledRisk()
-      : pooled(estimationtest::MakeSettings(2, kNx, kNy)), first(estimationtest::MakeSettings(2, kNx, kNy)),
-        second(estimationtest::MakeSettings(2, kNx, kNy)) {
-    db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/pooled" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                        ".kvd");
-    auto boundary = std::make_shared<clsDataSpatialExtent>();
-    boundary->setEastingMaximum(kNx);
-    boundary->setNorthingMaximum(kNy);
-    pooled->Layers()->setSiteBoundary(boundary);
+  PooledRisk() : PooledSite("pooled") {
     // The first contaminant reaches every block; the second only the western blocks.
-    estimationtest::SetWideSearch(*first);
-    estimationtest::SetWideSearch(*second);
     second->setSearchRadiusAlongMajorAxis(2);
     second->setSearchRadiusAlongMinorAxis(2);
-    media.setMediaId(2);
     samples[4] = estimationtest::MakeSamples({{1, 1, 0, 2}, {4, 3, 0, 2}, {5.5, 4.5, 0, 2}});
     samples[9] = estimationtest::MakeSamples({{0.5, 0.5, 0, 0.5}, {0.5, 4.5, 0, 0.5}});
   }
   producers::PooledRiskRequest Request() {
-    producers::PooledRiskRequest request{*db, *pooled, *pooled->Layers(), media};
-    request.contaminants = {{4, "Lead", first.get(), nullptr, false, 1.0},
-                            {9, "Zinc", second.get(), nullptr, false, 3.0}};
-    request.retrieve = [this](long c, estimation::SampleArrays &s, bool &spread) {
-      s = samples.at(c);
-      spread = false;
-    };
+    producers::PooledRiskRequest request = SiteRequest(1.0, 3.0);
     request.pooledSamples = &samples.at(4);
-    request.contaminantsOfMedium = {{0}, {0}, {0, 4, 9}};
     request.progress = &progress;
     request.risk = &risk;
     return request;
@@ -108,15 +92,8 @@ protected:
     return rows;
   }
 
-  ~PooledRisk() override { model::SetModellingCore(previousCore); }
-
-  // Selects every member of the medium for the point risks.
-  ModellingCoreFake core;
-  model::ModellingCore *previousCore = model::SetModellingCore(&core);
-  std::shared_ptr<dao::Database> db;
-  std::shared_ptr<clsGeospatialParameters> pooled, first, second;
-  clsMediaData media;
-  std::map<long, estimation::SampleArrays> samples;
+  // The first and the second contaminant.
+  std::shared_ptr<clsGeospatialParameters> &first = lead, &second = zinc;
   LinearRisk risk;
   estimationtest::ProgressRecorder progress;
   clsErrorReport errors;

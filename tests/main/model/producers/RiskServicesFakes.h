@@ -31,13 +31,14 @@ public:
     risks = Scaled(c, factor);
   }
   double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return factor * c; }
-  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
+  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override { ++summariesShown; }
   void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
   double ProducePRGValue(long) override { return 0; }
 
   double factor;
   long askedContaminant = 0;
   bool correctedAsked = false;
+  long summariesShown = 0;
 
 private:
   analysis::HumanHealthRiskServices *previous;

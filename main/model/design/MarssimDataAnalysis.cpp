@@ -1,0 +1,125 @@
+#include "main/model/design/MarssimDataAnalysis.h"
+
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/AnalystMessages.h"
+#include "main/model/modGeneralModeling.h"
+#include "main/model/producers/ProjectSamples.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ReportHandOver.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/marssim/MARSSIM.h"
+
+namespace modGeneralModeling {
+
+namespace {
+
+constexpr long kSignTest = 1;
+constexpr long kRankSumTest = 2;
+
+std::string NameOf(const MarssimAnalysisRequest &r, long contaminant) {
+  return contaminant >= 0 && std::size_t(contaminant) < r.names.size() ? r.names[std::size_t(contaminant)]
+                                                                       : std::string();
+}
+
+// The included survey values; false after a message (no value when none is included).
+bool IncludedSurveyValues(const MarssimAnalysisRequest &r, const estimation::SampleArrays &survey,
+                          std::vector<double> &values) {
+  clsErrorReport own;
+  std::vector<bool> included;
+  DetermineDataInclusion(survey.eastings, survey.northings, survey.depths, included, r.layers,
+                         r.media.MediaId(), own);
+  std::vector<double> eastings, northings, depths;
+  long count = 0;
+  if (own.ErrorID() == 0)
+    ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(survey.values, survey.eastings, survey.northings,
+                                                        survey.depths, included, values, eastings, northings,
+                                                        depths, true, count);
+  if (own.ErrorID() != 0) {
+    model::TellAnalyst("Error (" + own.ErrorDescription() + ") in running the analysis. Exiting");
+    return false;
+  }
+  if (count > 0) {
+    // The library takes the values alone.
+    values.erase(values.begin());
+    return true;
+  }
+  model::TellAnalyst(
+      "You don't have any survey data included or available in the bounds of your MARSSIM design. "
+      "Check the location of your data points in relation to your survey design as well as the "
+      "location of any polygons you may currently have on.");
+  return false;
+}
+
+} // namespace
+
+void PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r, bool &ok) {
+  estimation::SampleArrays survey;
+  r.retrieve(r.contaminant, survey);
+  if (survey.Count() < 1) {
+    model::TellAnalyst("No survey data available.");
+    ok = false;
+    return;
+  }
+  std::vector<double> surveyValues;
+  if (!IncludedSurveyValues(r, survey, surveyValues))
+    return;
+  const clsMARSSIMSampleDesign &d = r.design;
+  const long test = d.StatisticalTest();
+  std::vector<double> background;
+  if (test == kRankSumTest) {
+    if (r.backgroundMatch == 0) {
+      model::TellAnalyst("You must first choose the background dataset.");
+      ok = false;
+      return;
+    }
+    estimation::SampleArrays reference;
+    r.retrieve(r.backgroundMatch, reference);
+    if (reference.Count() < 1) {
+      model::TellAnalyst("No background data available.");
+      ok = false;
+      return;
+    }
+    // The background values enter the test wherever they lie.
+    background.assign(reference.values.begin() + 1, reference.values.end());
+  }
+  const std::unique_ptr<MARSSIM> library = plova::Create<MARSSIM>();
+  const std::string name = NameOf(r, r.contaminant);
+  // The design's own criteria are passed in, so the library gives them back unchanged.
+  double dcglw = d.DCGL(), alpha = d.alpha();
+  if (test == kRankSumTest)
+    library->MARSSIMPerformAnalysisWRSTest(
+        r.db, test, d.Class(), surveyValues, background, name, NameOf(r, r.backgroundMatch), dcglw,
+        d.DCGLemc(), d.LBGR(), d.Sigma(), alpha, d.beta(), d.OriginalNumberOfSamples(),
+        d.OriginalNumberOfSamples(), true, d.Name(), r.reportFolder, r.reportFile, ok);
+  else if (test == kSignTest)
+    library->MARSSIMPerformAnalysisSignTest(r.db, test, d.Class(), surveyValues, name, dcglw, d.DCGLemc(),
+                                            d.LBGR(), d.Sigma(), alpha, d.beta(), d.OriginalNumberOfSamples(),
+                                            true, d.Name(), r.reportFolder, r.reportFile, ok);
+}
+
+void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
+  using namespace modGlobalVariables;
+  if (!gclsMARSSIMSampleDesign || !gdbKOVAFile || !gclsMediaData || !gcolLayer)
+    vbrt::Raise(91);
+  MarssimAnalysisRequest request(*gclsMARSSIMSampleDesign, *gdbKOVAFile, *gclsMediaData, *gcolLayer);
+  request.contaminant = glChemicalId;
+  const auto &matches = modGlobalizedRoutines::galBackgroundMatches;
+  if (glChemicalId >= 0 && std::size_t(glChemicalId) < matches.size())
+    request.backgroundMatch = matches[std::size_t(glChemicalId)];
+  request.names = gasContaminantNames;
+  request.retrieve = [](long contaminant, estimation::SampleArrays &samples) {
+    bool spreadInDepth = false;
+    model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);
+  };
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  request.reportFolder = report.directory;
+  request.reportFile = report.workingReportName;
+  bool ok = false;
+  PerformMARSSIMDataAnalysis(request, ok);
+  results::ReloadCurrentReport();
+}
+
+} // namespace modGeneralModeling

@@ -1,0 +1,71 @@
+#include "main/ui/commands/ProgramRiskLibrary.h"
+
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/analysis/modAnalysisFunctionsMarssim.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/model/design/MarssimDataAnalysis.h"
+#include "main/ui/RiskCommandSupport.h"
+#include "main/ui/commands/RiskAnalysisSupport.h"
+#include "main/ui/design/frmMARSSIMDataAnalysisMatchup.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/vbrt/RtError.h"
+
+namespace commands {
+
+namespace {
+
+constexpr long kGeneralAnalysis = 1;
+
+modAnalysisFunctions::MarssimSetupDialogs AnalystDialogs() {
+  modAnalysisFunctions::MarssimSetupDialogs dialogs;
+  dialogs.ask = [](const std::string &question) {
+    return forms::MsgBox(QString::fromStdString(question), forms::vbYesNo) == forms::vbYes;
+  };
+  dialogs.choose = [](const std::string &designName, const std::vector<std::string> &offered) {
+    modAnalysisFunctions::SoilContaminantChoice choice;
+    frmMARSSIMDataAnalysisMatchup matchup;
+    matchup.ShowTheForm(designName, offered, choice.selected, choice.ok, choice.skipped);
+    return choice;
+  };
+  dialogs.tell = [](const std::string &text) { forms::MsgBox(QString::fromStdString(text)); };
+  return dialogs;
+}
+
+} // namespace
+
+void ProgramRiskLibrary::PerformMARSSIMDataAnalysis() {
+  vbrt::IgnoreErrors([] { modGeneralModeling::PerformMARSSIMDataAnalysisOfTheCurrentDesign(); });
+}
+
+void ProgramRiskLibrary::PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report,
+                                                                clsErrorReport &errors) {
+  mNotBuilt.PerformSignTestVersusDecisionCriterion(report, errors);
+}
+
+void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {
+  using namespace modGlobalVariables;
+  ok = false;
+  if (!gdbKOVAFile || !gclsAnalysisTypes || !gcolMARSSIMSampleDesigns)
+    return;
+  try {
+    const riskcommands::Assignments general = riskcommands::ReadAssignments(
+        modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kGeneralAnalysis));
+    modAnalysisFunctions::SetupMARSSIMDataAnalysis(
+        *gdbKOVAFile, general.names, general.casNumbers, glNumberOfContaminants, galContaminantMediaType,
+        gcolMARSSIMSampleDesigns, *gclsAnalysisTypes, AnalystDialogs(), ok);
+  } catch (const vbrt::RtError &error) {
+    riskcommands::ShowStoreFailure(error);
+    ok = false;
+  }
+  // The current design is the collection's own again.
+  if (ok && gclsMARSSIMSampleDesign && gcolMARSSIMSampleDesigns->Contains(gclsMARSSIMSampleDesign->Name()))
+    gclsMARSSIMSampleDesign = gcolMARSSIMSampleDesigns->Item(gclsMARSSIMSampleDesign->Name());
+}
+
+void ProgramRiskLibrary::RefreshAnalysisState() {
+  RiskAnalysisSupport(mHost).RefreshAnalysisState();
+}
+
+} // namespace commands

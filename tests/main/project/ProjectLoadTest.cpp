@@ -1,0 +1,74 @@
+// After a project is loaded: the first medium and contaminant, and the offer to set up the
+// MARSSIM data analysis of locked designs still waiting for it in a project with data.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "main/app/AppWindows.h"
+#include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+
+namespace {
+
+class CountingWindows : public kova::ProgramWindows {
+public:
+  explicit CountingWindows(long &offers) : mOffers(offers) {}
+  void OfferMARSSIMDataAnalysisSetup() override { ++mOffers; }
+
+private:
+  long &mOffers;
+};
+
+class ProjectLoadOffer : public ::testing::Test {
+protected:
+  void SetUp() override {
+    using namespace modGlobalVariables;
+    kova::InstallProgramWindows(std::make_unique<CountingWindows>(offers));
+    kept = {gclsMediaData, gcolMARSSIMSampleDesigns, glKOVAFileType};
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  }
+  void TearDown() override {
+    using namespace modGlobalVariables;
+    std::tie(gclsMediaData, gcolMARSSIMSampleDesigns, glKOVAFileType) = kept;
+    app::InstallAppWindows(kova::CurrentSession());
+  }
+  void AddDesign(bool locked, bool remind) {
+    auto design = std::make_shared<clsMARSSIMSampleDesign>();
+    design->setName("Unit " + std::to_string(modGlobalVariables::gcolMARSSIMSampleDesigns->Count() + 1));
+    design->setMARSSIMDesignWasLocked(locked);
+    design->setRemindUserMARSSIMDesignWasLocked(remind);
+    modGlobalVariables::gcolMARSSIMSampleDesigns->Add(design);
+  }
+  long offers = 0;
+  std::tuple<std::shared_ptr<clsMediaData>, std::shared_ptr<colMARSSIMSampleDesigns>, long> kept;
+};
+
+TEST_F(ProjectLoadOffer, OnlyAProjectWithDataAndALockedDesignAwaitingItsReminderIsOfferedTheSetUp) {
+  struct Case {
+    const char *name;
+    long kind;
+    bool locked, remind;
+    long offered;
+  };
+  const Case cases[] = {
+      {"data and a locked design to remind", 1, true, true, 1},
+      {"a site without data", 2, true, true, 0},
+      {"the reminder already given up", 1, true, false, 0},
+      {"a design never locked", 1, false, true, 0},
+  };
+  for (const Case &c : cases) {
+    modGlobalVariables::gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+    AddDesign(c.locked, c.remind);
+    modGlobalVariables::glKOVAFileType = c.kind;
+    offers = 0;
+    modGlobalizedRoutines::ShowFirstItemAfterLoad();
+    EXPECT_EQ(offers, c.offered) << c.name;
+  }
+}
+
+} // namespace

@@ -39,11 +39,6 @@ void ProgramRiskLibrary::PerformMARSSIMDataAnalysis() {
   vbrt::IgnoreErrors([] { modGeneralModeling::PerformMARSSIMDataAnalysisOfTheCurrentDesign(); });
 }
 
-void ProgramRiskLibrary::PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report,
-                                                                clsErrorReport &errors) {
-  mNotBuilt.PerformSignTestVersusDecisionCriterion(report, errors);
-}
-
 void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {
   using namespace modGlobalVariables;
   ok = false;

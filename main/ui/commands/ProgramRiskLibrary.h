@@ -2,10 +2,8 @@
 // The analyses over the risk and statistics library as the program runs them: the MARSSIM
 // data analysis of the current design, the set-up of that analysis with the analyst's
 // matchup of each locked design to a soil contaminant, and the refresh of the main window
-// after the analysis types changed. The sign test against the decision criterion is not
-// built yet.
+// after the analysis types changed.
 #include "main/analysis/RiskLibrary.h"
-#include "main/analysis/RiskLibraryStandIn.h"
 
 namespace commands {
 
@@ -16,14 +14,12 @@ public:
   explicit ProgramRiskLibrary(MainWindowHost &host) : mHost(host) {}
 
   void PerformMARSSIMDataAnalysis() override;
-  void PerformSignTestVersusDecisionCriterion(const clsHTMLReport *report, clsErrorReport &errors) override;
   // A failure to store the set-up has been told; ok is then false.
   void SetupMARSSIMDataAnalysis(bool &ok) override;
   void RefreshAnalysisState() override;
 
 private:
   MainWindowHost &mHost;
-  analysis::RiskLibraryStandIn mNotBuilt;
 };
 
 } // namespace commands

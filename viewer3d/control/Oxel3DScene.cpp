@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include "viewer3d/control/Oxel3DViewParts.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/CPointRange.h"
@@ -15,8 +16,35 @@
 
 namespace oxel {
 
+namespace {
+// Parts that draw in site coordinates (the cube's frame, the axes) are moved by the local
+// origin under the model transform; their lines and letters do not need the finer steps.
+template <class Draw> void inSiteCoordinates(const std::array<double, 3> &origin, Draw draw) {
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glTranslated(-origin[0], -origin[1], -origin[2]);
+  try {
+    draw();
+  } catch (...) {
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    throw;
+  }
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
+} // namespace
+
 const clsCube *Oxel3DScene::boundingCube() const {
   return mParts.grid->boundingCube();
+}
+
+std::array<double, 3> Oxel3DScene::localOrigin() const {
+  return mParts.grid->localOrigin();
+}
+
+void Oxel3DScene::prepareMainPicture(CView3D &view) {
+  mParts.grid->Alpha_for_Transparency(view.getAlpha_for_Transparency());
 }
 
 void Oxel3DScene::fillGridViewState(const CView3D &view, const clsCube *cube, GridViewState &state) {
@@ -32,23 +60,42 @@ void Oxel3DScene::fillGridViewState(const CView3D &view, const clsCube *cube, Gr
   state.BackgroundColor = static_cast<std::int32_t>(view.BackgroundColor());
   state.bShowMirrors = view.bShowMirrors();
   state.NumberTimesMirrorsReflect = static_cast<std::int32_t>(view.NumberTimesMirrorsReflect());
+  state.bCullFace = view.bCullFace();
+  state.ShellOptions_MultipleShells =
+      ShellOptionsOfView::recordOf(view.ShellOptions(CView3D::ShellKind::MultipleShells));
+  state.ShellOptions_BorderShellLevels =
+      ShellOptionsOfView::recordOf(view.ShellOptions(CView3D::ShellKind::BorderShellLevels));
+  state.ShellOptions_SingleIsosurfaceBoundary =
+      ShellOptionsOfView::recordOf(view.ShellOptions(CView3D::ShellKind::SingleIsosurfaceBoundary));
   if (cube)
     state.axesBox = {cube->xleft(), cube->xRight(),  cube->yBottom(),
                      cube->ytop(),  cube->zBottom(), cube->ZTop()};
 }
 
 void Oxel3DScene::drawPoints(CView3D &view) {
+  if (mParts.switches->bPickingAxis)
+    return;
   const CMorvelGrid &grid = *mParts.grid;
   mParts.points->spitOutOpenGL(*mParts.pointRange, mParts.holder->colorLegend().get(),
-                               view.MinimumValuetoView(), view.MaximumValuetoView(),
+                               view.MinimumValueAllowedToView(), view.MaximumValueAllowedToView(),
                                grid.boundingCube() ? grid.zMax() : 0, grid.localOrigin());
+}
+
+void Oxel3DScene::drawBoundingCube(CView3D &) {
+  clsCube *cube = mParts.grid->boundingCube();
+  if (!cube)
+    return;
+  // Black, untextured, without the bounding sphere and the corner points.
+  inSiteCoordinates(localOrigin(),
+                    [cube] { cube->spitOutOpenGL(nullptr, false, false, 1.0, false, false, false); });
 }
 
 void Oxel3DScene::drawBlocks(CView3D &view) {
   const Oxel3DSceneSwitches &switches = *mParts.switches;
-  if (!switches.blocksAndIsosurfaceEnabled || view.bDrawIsoSurface())
+  if (!switches.blocksAndIsosurfaceEnabled)
     return;
   fillGridViewState(view, boundingCube(), *mParts.gridView);
+  mParts.gridView->lighting = &view.LightingProperties();
   mParts.grid->setView(mParts.gridView);
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
@@ -62,6 +109,15 @@ void Oxel3DScene::drawBlocks(CView3D &view) {
     request.bRemediationBlocks = true;
     mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
   }
+}
+
+void Oxel3DScene::drawSurfaces(CView3D &view) {
+  const std::array<double, 3> origin = localOrigin();
+  if (mParts.elevationGrids)
+    mParts.elevationGrids->spitOutOpenGL(origin);
+  if (mParts.valueGrids)
+    mParts.valueGrids->spitOutOpenGL(mParts.holder->colorLegend().get(), view.MinimumValueAllowedToView(),
+                                     view.MaximumValueAllowedToView(), origin);
 }
 
 void Oxel3DScene::ensureFontLists() {
@@ -80,10 +136,13 @@ void Oxel3DScene::drawAxes(CView3D &view, bool bSelectionMode) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   double letterHeight = 0, letterWidth = 0;
-  view.clsAxesforCube().SpitOutOpenGLCode(
-      bSelectionMode, *mParts.text, viewport[2] / 2, viewport[3] / 2, mParts.grid->bZInterpretedAsNegative(),
-      false, view.NumberFormatForLabels(), view.Scaling().X().Value(), view.Scaling().Y().Value(),
-      view.Scaling().Z().Value(), false, letterHeight, letterWidth);
+  inSiteCoordinates(localOrigin(), [&] {
+    view.clsAxesforCube().SpitOutOpenGLCode(bSelectionMode, *mParts.text, viewport[2] / 2, viewport[3] / 2,
+                                            mParts.grid->bZInterpretedAsNegative(),
+                                            mParts.switches->bForceFontUpdate, view.NumberFormatForLabels(),
+                                            view.Scaling().X().Value(), view.Scaling().Y().Value(),
+                                            view.Scaling().Z().Value(), false, letterHeight, letterWidth);
+  });
 }
 
 } // namespace oxel

@@ -231,7 +231,8 @@ private:
   // Builds the faces of the drawn blocks; false when the walk was cancelled (the blocks
   // reached so far are drawn).
   bool buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order, const BlockDrawingRequest &request);
-  void drawIsosurface(std::span<const double> values, ColorLegend *legend, const GridDrawingOrder &order);
+  void drawIsosurface(std::span<const double> values, ColorLegend *legend, const GridDrawingOrder &order,
+                      const std::string &formerStatus);
   template <class Test> double countVolume(std::span<const double> values, Test test) const;
   double blockLayerVolume(std::int32_t layer) const;
   void setNumberXValues(std::int32_t value);

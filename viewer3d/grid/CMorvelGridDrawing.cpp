@@ -5,8 +5,10 @@
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/IStatusLogger.h"
 #include "viewer3d/grid/cShellOptions.h"
+#include "viewer3d/scene/CLighting.h"
 #include "viewer3d/scene/ColorLegend.h"
 #include "viewer3d/scene/GLGuards.h"
+#include "viewer3d/scene/IAxisRanges.h"
 #include "viewer3d/util/cls3dPoint.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
@@ -28,6 +30,25 @@ std::array<float, 3> fractionsOf(long colour) {
   return {static_cast<float>(getRedFraction(colour)), static_cast<float>(getGreenFraction(colour)),
           static_cast<float>(getBlueFraction(colour))};
 }
+
+// The axes box in the coordinates the grid draws in (less the local origin), so that the
+// lights sit on its corners whatever the site's coordinates.
+class LocalAxesBox : public IAxisRanges {
+public:
+  LocalAxesBox(const std::array<double, 6> &box, const std::array<double, 3> &origin) {
+    for (std::size_t i = 0; i < 6; ++i)
+      mBox[i] = box[i] - origin[i / 2];
+  }
+  double xMinimum() const override { return mBox[0]; }
+  double xMaximum() const override { return mBox[1]; }
+  double yMinimum() const override { return mBox[2]; }
+  double yMaximum() const override { return mBox[3]; }
+  double zMinimum() const override { return mBox[4]; }
+  double zMaximum() const override { return mBox[5]; }
+
+private:
+  std::array<double, 6> mBox{};
+};
 } // namespace
 
 void CMorvelGrid::status(const std::string &text) {
@@ -51,17 +72,31 @@ void CMorvelGrid::spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend,
                                                            eye.y() + mOrigin[1], eye.z() + mOrigin[2]);
   {
     GLAttribGuard attributes(GL_ALL_ATTRIB_BITS);
-    glDisable(GL_CULL_FACE);
+    if (view.bCullFace) {
+      glFrontFace(GL_CCW);
+      glEnable(GL_CULL_FACE);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    if (view.lighting) {
+      const LocalAxesBox box(view.axesBox, mOrigin);
+      view.lighting->placeLightsAroundCube(&box);
+    }
     if (view.bDrawIsoSurface) {
-      drawIsosurface(*pinned.values, legend, order);
-      status(former);
+      drawIsosurface(*pinned.values, legend, order, former);
     } else {
       status("Starting blocks...");
       if (!request.bRemediationBlocks)
         updateBlockColours(legend, *pinned.values);
       mUnitBlocks.setUpGLListForUnitCube(mXDelta, mYDelta);
-      glEnable(GL_COLOR_MATERIAL);
-      glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+      if (view.lighting)
+        view.lighting->spitOutOpenGLLighting(true);
+      // Each block's colour gives its ambient and diffuse material unless a predefined
+      // material is in use.
+      if (!view.lighting || !view.lighting->bUsePredefinedMaterial()) {
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+      }
       if (!drawBlocks(pinned, order, request)) {
         announceEnd("DONE CMorvelGrid Writing OpenGL...");
         return;
@@ -201,7 +236,7 @@ bool CMorvelGrid::buildFaces(const BlockArrays &arrays, const GridDrawingOrder &
 }
 
 void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *legend,
-                                 const GridDrawingOrder &order) {
+                                 const GridDrawingOrder &order, const std::string &formerStatus) {
   const GridViewState fallback;
   const GridViewState &view = mView ? *mView : fallback;
   if (mShellMode == enmShellMode_SingleShell && bIsosurfaceNeedsUpdate) {
@@ -215,6 +250,9 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
   cshells *shells = currentShells();
   if (!shells)
     return;
+  status("Render surface: ");
+  if (view.lighting)
+    view.lighting->spitOutOpenGLLighting(true);
   glEnable(GL_COLOR_MATERIAL);
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
   if (view.bTransparencyDependsonValue) {
@@ -241,6 +279,7 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
       shell.spitOutTrianglesInListOrder();
   }
   glPopMatrix();
+  status(formerStatus);
   status("Ready");
   if (DoneRendering)
     DoneRendering(*this);

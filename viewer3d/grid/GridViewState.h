@@ -10,6 +10,8 @@
 
 namespace oxel {
 
+class CLighting;
+
 struct GridViewState {
   double dLevelToHitIfDrawingIsoSurface = 0;
   double badPointCutoffIfDrawingIsoSurface = -1e20;
@@ -28,6 +30,11 @@ struct GridViewState {
   std::int32_t NumberTimesMirrorsReflect = 1;
   // The axes box: x, y, z minimum and maximum.
   std::array<double, 6> axesBox{};
+  // Back faces are culled (front faces counter-clockwise).
+  bool bCullFace = false;
+  // The view's lights, placed on the corners of the axes box before each drawing and sent
+  // where lit drawing starts; none draws unlit.
+  CLighting *lighting = nullptr;
 };
 
 } // namespace oxel

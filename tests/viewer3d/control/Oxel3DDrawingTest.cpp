@@ -59,8 +59,17 @@ struct Host {
     control->setFillContainer(true);
     window.resize(400, 300);
     window.show();
-    waitFor([this] { return box()->isValid(); });
+    setupGrid();
+  }
+  // The drawing box shows once a grid is set up.
+  void setupGrid() {
     control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+    waitFor([this] { return box()->isValid(); });
+  }
+  // The first showing draws the isosurface, lit; these pictures show the blocks unlit.
+  void showBlocksUnlit() {
+    control->setbUseLighting(false);
+    control->setModeDrawIsosurface(false);
   }
   CDrawBox *box() const { return static_cast<CDrawBox *>(control->pbxToDrawOn()); }
 };
@@ -70,6 +79,7 @@ struct Host {
 TEST(Oxel3DDrawing, APictureAsksForValueBlocksThenRemediationBlocksAndDrawsThem) {
   REQUIRE_GL_WIDGETS();
   Host host;
+  host.showBlocksUnlit();
   ASSERT_TRUE(host.box()->isValid());
   EXPECT_EQ(host.control->size(), QSize(400, 300)) << "the control fills its container";
   host.control->setbDrawRemediationBlocks(true);
@@ -86,6 +96,7 @@ TEST(Oxel3DDrawing, APictureAsksForValueBlocksThenRemediationBlocksAndDrawsThem)
 TEST(Oxel3DDrawing, WithoutAnAnswerNoBlocksAreDrawn) {
   REQUIRE_GL_WIDGETS();
   Host host;
+  host.showBlocksUnlit();
   host.answer = false;
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   EXPECT_EQ(redPixels(host.box()->outputPicture()), 0);
@@ -95,6 +106,7 @@ TEST(Oxel3DDrawing, WithoutAnAnswerNoBlocksAreDrawn) {
 TEST(Oxel3DDrawing, ALeftDragTurnsTheScene) {
   REQUIRE_GL_WIDGETS();
   Host host;
+  host.showBlocksUnlit();
   CDrawBox *box = host.box();
   const auto before = host.control->view().Rotation().quaternion();
   const QImage first = box->outputPicture();
@@ -113,6 +125,7 @@ TEST(Oxel3DDrawing, ALeftDragTurnsTheScene) {
 TEST(Oxel3DDrawing, AZoomStepRedrawsTheSceneCloser) {
   REQUIRE_GL_WIDGETS();
   Host host;
+  host.showBlocksUnlit();
   CDrawBox *box = host.box();
   const double before = host.control->view().Translation().Z().Value();
   // The near and far planes follow the camera inside the picture; their change must not
@@ -123,4 +136,27 @@ TEST(Oxel3DDrawing, AZoomStepRedrawsTheSceneCloser) {
   EXPECT_GT(host.control->view().Translation().Z().Value(), before);
   EXPECT_GT(redPixels(box->outputPicture()), 100);
   EXPECT_GT(whitePixels(box->outputPicture()), 50);
+}
+
+TEST(Oxel3DDrawing, TheFirstPictureShowsTheIsosurfaceOfTheMiddleOfTheValueRange) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  // Values rising with x: the surface at the middle level 5 is the plane through x = 5.
+  for (long k = 0; k < 3; ++k)
+    for (long j = 0; j < 10; ++j)
+      for (long i = 0; i < 10; ++i)
+        host.values[static_cast<size_t>(1 + i + 10 * j + 100 * k)] = static_cast<double>(i);
+  host.setupGrid();
+  host.control->setbUseLighting(false);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  EXPECT_TRUE(host.control->view().bDrawIsoSurface());
+  EXPECT_DOUBLE_EQ(host.control->view().dLevelToHitIfDrawingIsoSurface(), 5);
+  // The level's colour is red (the upper band of the legend starts at the middle).
+  EXPECT_GT(redPixels(host.box()->outputPicture()), 50);
+  host.control->setModeDrawIsosurface(false);
+  EXPECT_FALSE(host.control->view().bDrawIsoSurface());
+  EXPECT_GT(countPixels(host.box()->outputPicture(),
+                        [](const QColor &c) { return c.blue() > 150 && c.red() < 80 && c.green() < 80; }),
+            100)
+      << "the blocks of the lower values show in the lower band's blue";
 }

@@ -468,7 +468,7 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
 
   CViewSaver saved;
   if (retainView)
-    mView->saveProperties(saved);
+    savePropertiesToSaver(saved);
 
   mTrace.logEnter("Start calling setupGrid_NoCubeCollection ");
   const std::span<const double> levels(zvalues.data() + 1, zvalues.size() - 1);
@@ -487,6 +487,8 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   mGrid->setZAsDepth(bInterpretPositiveZasNegativeZ);
   mTrace.logEnter(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube ");
   mView->clsAxesforCube().SetThingsUpUsingClsCube(mGrid->boundingCube());
+  // The overview draws the same axes and lights the blocks from the same box.
+  mView->ViewofView()->clsAxesforCube().SetThingsUpUsingClsCube(mGrid->boundingCube());
   mTrace.logLeave(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube ");
   giveViewNewShellOptions();
   forceUpdateOfAllDisplayLists();
@@ -668,6 +670,7 @@ bool Oxel3D::mouseEvent(QEvent *event) {
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPointF at = mouse->position();
     mNavigation->mouseDown(buttonOf(mouse->button()), at.x(), at.y());
+    mPickedText.clear();
     if (mouse->button() == Qt::RightButton && !SeeIfAxisPicked(at.x(), at.y()))
       SeeIfDataPointPicked(at.x(), at.y());
     return true;
@@ -677,9 +680,13 @@ bool Oxel3D::mouseEvent(QEvent *event) {
     mNavigation->mouseMove(buttonOf(mouse->buttons()), mouse->position().x(), mouse->position().y());
     return true;
   }
-  case QEvent::MouseButtonRelease:
-    mNavigation->mouseUp(buttonOf(static_cast<QMouseEvent *>(event)->button()));
+  case QEvent::MouseButtonRelease: {
+    const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+    mNavigation->mouseUp(buttonOf(button));
+    if (button == Qt::RightButton)
+      showPickedAgain();
     return true;
+  }
   case QEvent::Wheel:
     mNavigation->zoomInOrOut(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
     return true;

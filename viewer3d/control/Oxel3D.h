@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <QImage>
+#include <QPointF>
 
 #include <cstdint>
 #include <memory>
@@ -296,8 +297,11 @@ public:
   // --- picking at a position of the drawing box (logical pixels)
   // An axis under the position shows or hides its numbers; true when one was hit.
   bool SeeIfAxisPicked(double px, double py);
-  // A sample point under the position is told to the host; always false.
+  // A sample point under the position is told to the host; always false. The point's text,
+  // or else the value of the block under the position, is shown to the analyst.
   bool SeeIfDataPointPicked(double px, double py);
+  // What the last pick showed; empty before one.
+  QString pickedText() const { return mPickedText; }
 
   // --- trace, error log, status
   bool bLogMessagesToFile() const { return mTrace.bLogMessagesToFile(); }
@@ -344,6 +348,9 @@ private:
   void connectGridEvents();
   void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
   std::optional<std::uint32_t> pickAt(double px, double py);
+  void showPicked(const QString &text, QPointF at);
+  // After the repaint of the button's release, which writes its own status texts.
+  void showPickedAgain();
   bool mouseEvent(QEvent *event);
   bool keyEvent(QEvent *event);
 
@@ -420,6 +427,8 @@ private:
   bool mSwitchedToIsosurface = false;
   int mFontListBaseStill = 0, mFontListBaseMoving = 0;
   std::string mSavePrefix;
+  QString mPickedText;
+  QPointF mPickedAt;
   std::string mCurrentViewDirectory;
 };
 

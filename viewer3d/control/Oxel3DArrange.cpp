@@ -10,6 +10,7 @@
 #include "viewer3d/control/Oxel3DTitlePlacement.h"
 #include "viewer3d/control/RestoringFlag.h"
 #include "viewer3d/control/panels/Oxel3DPanels.h"
+#include "viewer3d/control/panels/frameBasicControls.h"
 #include "viewer3d/control/panels/frameIsoSurface.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/view/CDrawBox.h"
@@ -113,6 +114,10 @@ void Oxel3D::arrangeControls() {
   place(mLegendBox, layout.legendBox);
   mEditLegend->setVisible(mLetUserEditLegend);
   placeTitles();
+  frameBasicControls &panel = mPanels.panels->basicControls();
+  panel.updateZScaleTextBox();
+  panel.updateZDeltaTextBox();
+  panel.updateIsoLevelTextBox();
 }
 
 // The box's scale spans the whole control, also where the box is narrower.

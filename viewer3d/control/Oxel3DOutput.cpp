@@ -2,6 +2,7 @@
 // overview picture, the background colour, help and the about box.
 #include <QLabel>
 #include <QPrinter>
+#include <QToolTip>
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Clipboard.h"
@@ -154,7 +155,7 @@ bool Oxel3D::SeeIfDataPointPicked(double px, double py) {
   if (const auto point =
           name ? mPoints->getDataPointByOpenGLName(static_cast<std::int32_t>(*name)) : nullptr) {
     QString text = QString::fromStdString(point->getString());
-    updateStatusText(text.replace(QStringLiteral("\r\n"), QStringLiteral("  ")).trimmed().toStdString());
+    showPicked(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), QPointF(px, py));
     if (dataPointPicked)
       dataPointPicked(point);
     return false;
@@ -175,9 +176,28 @@ bool Oxel3D::SeeIfDataPointPicked(double px, double py) {
       modBlockPicking::FirstBlockOnLine(*mGrid, ends[0], ends[1], *values, include ? *include : kAllIncluded,
                                         mView->MinimumValuetoView(), mView->MaximumValuetoView());
   if (block)
-    updateStatusText("Block (" + std::to_string(block->i) + ", " + std::to_string(block->j) + ", " +
-                     std::to_string(block->k) + "): " + vbrt::GeneralNumber(block->value));
+    showPicked(QStringLiteral("Block (%1, %2, %3): %4")
+                   .arg(block->i)
+                   .arg(block->j)
+                   .arg(block->k)
+                   .arg(block->value, 0, 'g', 6),
+               QPointF(px, py));
   return false;
+}
+
+// The picture's next drawing writes its own progress into the status text, so what was
+// picked also stays beside the pointer until the pointer moves on.
+void Oxel3D::showPicked(const QString &text, QPointF at) {
+  mPickedText = text;
+  mPickedAt = at;
+  QString line = text;
+  updateStatusText(line.replace(QLatin1Char('\n'), QStringLiteral("  ")).toStdString());
+  QToolTip::showText(mDrawBox->mapToGlobal(at.toPoint()), text, mDrawBox);
+}
+
+void Oxel3D::showPickedAgain() {
+  if (!mPickedText.isEmpty())
+    showPicked(mPickedText, mPickedAt);
 }
 
 // --- background

@@ -162,6 +162,7 @@ void Oxel3D::setbUseLighting(bool value) {
   if (value == bUseLighting())
     return;
   mView->LightingProperties().setLightingEnabled(value);
+  mView->ViewofView()->LightingProperties().setLightingEnabled(value);
   setRedrawNeeded();
   paintNow();
 }

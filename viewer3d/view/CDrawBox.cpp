@@ -102,6 +102,10 @@ QImage CDrawBox::outputPicture() {
   doneCurrent();
   if (picture.isNull())
     return picture;
+  // The window shows the frame's colours as they are, whatever blending left in its alpha
+  // channel; read as premultiplied colours, translucent parts over a light background would
+  // come out as nonsense.
+  picture.reinterpretAsFormat(QImage::Format_RGB32);
   picture.setDevicePixelRatio(devicePixelRatioF());
   QPainter painter(&picture);
   for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))

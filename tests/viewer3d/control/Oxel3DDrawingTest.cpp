@@ -5,76 +5,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QWheelEvent>
 
-#include "tests/viewer3d/grid/GridTestLegend.h"
-#include "tests/viewer3d/support/GLWidgetTests.h"
-#include "viewer3d/control/Oxel3D.h"
-#include "viewer3d/view/CDrawBox.h"
-#include "viewer3d/view/CView3D.h"
+#include "tests/viewer3d/control/ControlHostTestSupport.h"
 
 using namespace oxel;
-
-namespace {
-
-using test::waitFor;
-
-int countPixels(const QImage &picture, const std::function<bool(const QColor &)> &test) {
-  int count = 0;
-  for (int y = 0; y < picture.height(); y += 2)
-    for (int x = 0; x < picture.width(); x += 2)
-      count += test(picture.pixelColor(x, y));
-  return count;
-}
-int redPixels(const QImage &picture) {
-  return countPixels(picture,
-                     [](const QColor &c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; });
-}
-// The axes and their numbers on the black background.
-int whitePixels(const QImage &picture) {
-  return countPixels(picture, [](const QColor &c) { return c.lightness() > 200; });
-}
-
-// A host window with the control filling it; every block's value is 8 (red in a 0-10
-// legend split at 5). The host answers each request inside it, as it must.
-struct Host {
-  QWidget window;
-  Oxel3D *control = new Oxel3D(&window);
-  std::vector<double> values = std::vector<double>(301, 8.0);
-  std::vector<bool> include = std::vector<bool>(301, true);
-  std::vector<std::string> requests;
-  bool answer = true;
-  Host() {
-    control->NeedValueAndIncludeArrays = [this] {
-      requests.push_back("values");
-      if (answer)
-        control->PassValueAndIncludeArrays(values, include);
-    };
-    control->NeedArrays = [this] {
-      requests.push_back("remediation");
-      if (answer)
-        control->PassArrays(values, include, values);
-    };
-    control->setcLegend(std::make_shared<oxel::testing::TwoBandLegend>());
-    control->setFillContainer(true);
-    window.resize(400, 300);
-    window.show();
-    setupGrid();
-  }
-  // The drawing box shows once a grid is set up.
-  void setupGrid() {
-    control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
-    waitFor([this] { return box()->isValid(); });
-  }
-  // The first showing draws the isosurface, lit; these pictures show the blocks unlit.
-  void showBlocksUnlit() {
-    control->setbUseLighting(false);
-    control->setModeDrawIsosurface(false);
-  }
-  CDrawBox *box() const { return static_cast<CDrawBox *>(control->pbxToDrawOn()); }
-};
-
-} // namespace
+using namespace oxel::controltest;
 
 TEST(Oxel3DDrawing, APictureAsksForValueBlocksThenRemediationBlocksAndDrawsThem) {
   REQUIRE_GL_WIDGETS();
@@ -155,8 +92,43 @@ TEST(Oxel3DDrawing, TheFirstPictureShowsTheIsosurfaceOfTheMiddleOfTheValueRange)
   EXPECT_GT(redPixels(host.box()->outputPicture()), 50);
   host.control->setModeDrawIsosurface(false);
   EXPECT_FALSE(host.control->view().bDrawIsoSurface());
-  EXPECT_GT(countPixels(host.box()->outputPicture(),
-                        [](const QColor &c) { return c.blue() > 150 && c.red() < 80 && c.green() < 80; }),
-            100)
+  EXPECT_GT(bluePixels(host.box()->outputPicture()), 100)
       << "the blocks of the lower values show in the lower band's blue";
+}
+
+TEST(Oxel3DDrawing, ARightClickOnABlockShowsItsValue) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  for (size_t b = 1; b < host.values.size(); ++b)
+    host.values[b] = static_cast<double>(b) / 30.0; // 0.03 .. 10, distinct per block
+  host.setupGrid();
+  host.showBlocksUnlit();
+  CDrawBox *box = host.box();
+  const QImage picture = box->outputPicture();
+  ASSERT_FALSE(picture.isNull());
+  // The middle of the blocks' silhouette on the screen.
+  long sumX = 0, sumY = 0, count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if ((c.red() > 150 || c.blue() > 150) && c.green() < 80) {
+        sumX += x;
+        sumY += y;
+        ++count;
+      }
+    }
+  ASSERT_GT(count, 100);
+  const QPointF middle(double(sumX) / count, double(sumY) / count);
+  EXPECT_FALSE(host.control->SeeIfDataPointPicked(middle.x(), middle.y()));
+  const QString picked = host.control->pickedText();
+  ASSERT_TRUE(picked.startsWith("Block (")) << picked.toStdString();
+  // The value shown is the one of the block named, as the host's array holds it.
+  const QStringList parts = picked.mid(7).split(QRegularExpression("[,):]\\s*"), Qt::SkipEmptyParts);
+  ASSERT_EQ(parts.size(), 4) << picked.toStdString();
+  const long i = parts[0].toLong(), j = parts[1].toLong(), k = parts[2].toLong();
+  // Shown with six significant digits.
+  const double value = host.values[static_cast<size_t>(i + 10 * (j - 1) + 100 * (k - 1))];
+  EXPECT_NEAR(parts[3].toDouble(), value, 1e-5 * value);
+  // The top layer is the one seen from above.
+  EXPECT_EQ(k, 3);
 }

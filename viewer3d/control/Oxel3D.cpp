@@ -31,6 +31,7 @@
 #include "viewer3d/util/modLogger.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
 #include "viewer3d/view/CDrawBox.h"
+#include "viewer3d/view/CParentResizeFollower.h"
 #include "viewer3d/view/CView3D.h"
 #include "viewer3d/view/modDefaultView.h"
 
@@ -339,6 +340,20 @@ void Oxel3D::resizeEvent(QResizeEvent *event) {
     mLoading->setGeometry(rect());
   if (!bShownFirstTime())
     return;
+  // Filling its container, the control repaints once the container's resizing has ended;
+  // meanwhile the box shows its last frame (the box paints itself when it is resized).
+  if (mResizeFollower && mDrawBox)
+    mDrawBox->setHoldPictures(true);
+  arrangeControls();
+  setRedrawNeeded();
+  if (mPaintedOnce && !mResizeFollower)
+    paintNow();
+}
+
+void Oxel3D::repaintAfterResize() {
+  mTrace.logMessage("WM_EXITSIZEMOVE, was resizing");
+  if (mDrawBox)
+    mDrawBox->setHoldPictures(false);
   arrangeControls();
   setRedrawNeeded();
   if (mPaintedOnce)
@@ -349,10 +364,12 @@ void Oxel3D::setFillContainer(bool value) {
   if (mFillContainer == value)
     return;
   mFillContainer = value;
+  mResizeFollower.reset();
   if (QWidget *container = parentWidget()) {
     if (value) {
       container->installEventFilter(this);
       setGeometry(container->rect());
+      mResizeFollower = std::make_unique<CParentResizeFollower>(container, [this] { repaintAfterResize(); });
     } else {
       container->removeEventFilter(this);
     }

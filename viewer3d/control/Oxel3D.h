@@ -45,6 +45,7 @@ namespace oxel {
 
 class CDataPoint;
 class CDrawBox;
+class CParentResizeFollower;
 class CHasArraysImpl;
 class CPointRange;
 class IOxel3DOptionsDialog;
@@ -345,6 +346,7 @@ private:
   void setTitleTextBoxColors(long backgroundColour);
   void showTheFormAsIfForFirstTime();
   void giveViewNewShellOptions();
+  void repaintAfterResize();
   void connectGridEvents();
   void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
   std::optional<std::uint32_t> pickAt(double px, double py);
@@ -381,6 +383,8 @@ private:
   std::unique_ptr<Oxel3DScene> mScene;
   std::unique_ptr<IOxel3DOptionsDialog> mOptions;
   std::unique_ptr<CNavigation> mNavigation;
+  // While the control fills its container: one repaint when the container's resizing ends.
+  std::unique_ptr<CParentResizeFollower> mResizeFollower;
   clsCStopWatch mStopWatch;
   Oxel3DPanelHost mPanelHost{*this};
   Oxel3DTrace mTrace;

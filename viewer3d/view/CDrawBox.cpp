@@ -74,18 +74,17 @@ bool CDrawBox::repaintNow(bool bForce) {
     update();
     return false;
   }
-  bool painted = true;
-  if (mRedrawNeeded || !mFrame) {
-    makeCurrent();
-    painted = render();
-    doneCurrent();
-  }
+  if (!mRedrawNeeded && mFrame)
+    return true; // the window shows the kept frame already
+  makeCurrent();
+  const bool painted = render();
+  doneCurrent();
   update();
   return painted;
 }
 
 void CDrawBox::paintGL() {
-  if (mRedrawNeeded || !mFrame)
+  if ((mRedrawNeeded && !mHoldPictures) || !mFrame)
     render();
   if (mFrame)
     QOpenGLFramebufferObject::blitFramebuffer(nullptr, QRect(QPoint(), pixelSize()), mFrame.get(),

@@ -32,6 +32,9 @@ public:
   void setViewOfView(CView3D *mainView) { mMainView = mainView; }
   // Draws the next picture in full whatever the when-moving options say.
   void setRedrawAll(bool value) { mRedrawAll = value; }
+  // While the window around the box is being resized, the box shows its last frame
+  // stretched instead of drawing a new picture for every step of the drag.
+  void setHoldPictures(bool value) { mHoldPictures = value; }
   void setRedrawNeeded() { mRedrawNeeded = true; }
   bool bRedrawNeeded() const { return mRedrawNeeded; }
   void setLeftButtonDown(bool down) { mLeftButtonDown = down; }
@@ -67,6 +70,7 @@ private:
   bool mLeftButtonDown = false;
   bool mRedrawAll = false;
   bool mRendering = false;
+  bool mHoldPictures = false;
 };
 
 } // namespace oxel

@@ -132,3 +132,23 @@ TEST(Oxel3DDrawing, ARightClickOnABlockShowsItsValue) {
   // The top layer is the one seen from above.
   EXPECT_EQ(k, 3);
 }
+
+TEST(Oxel3DDrawing, ResizingTheContainerRepaintsOnceWhenTheResizingEnds) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  host.showBlocksUnlit();
+  host.requests.clear();
+  for (int step = 1; step <= 5; ++step) {
+    host.window.resize(400 + 10 * step, 300 + 5 * step);
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(host.requests.empty()) << "no picture while the window is being resized";
+  EXPECT_EQ(host.control->size(), QSize(450, 325)) << "the control follows its container at once";
+  waitFor([&host] { return !host.requests.empty(); }, 2000);
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 400)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(host.requests, std::vector<std::string>{"values"}) << "one picture after the resizing";
+  EXPECT_EQ(host.box()->outputPicture().width(), host.box()->width());
+}

@@ -6,6 +6,7 @@
 
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
 #include "viewer3d/control/Oxel3D.h"
+#include "viewer3d/control/panels/Oxel3DPanels.h"
 #include "viewer3d/scene/clsText3DOpenGL.h"
 #include "viewer3d/util/modUtilities.h"
 #include "viewer3d/view/CDrawBox.h"
@@ -96,10 +97,14 @@ void Oxel3DPanelHost::redrawAll_IgnoreIfSceneIsMovingOrNot() {
 }
 
 void Oxel3DPanelHost::showOptionsDialog(bool bShow) {
-  if (bShow)
-    mControl.mOptions->showDialog();
-  else
+  if (!bShow) {
     mControl.mOptions->hideDialog();
+    return;
+  }
+  mControl.mOptions->showDialog();
+  // Without a dialog to show (it says why), the tool bar's button stays at "Show".
+  if (!mControl.mOptions->exists())
+    mControl.mPanels.panels->showOrHideOptionsForm(false);
 }
 
 void Oxel3DPanelHost::showOptionsDialogOnShellsTab() {

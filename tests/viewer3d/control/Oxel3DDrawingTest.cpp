@@ -152,3 +152,40 @@ TEST(Oxel3DDrawing, ResizingTheContainerRepaintsOnceWhenTheResizingEnds) {
   EXPECT_EQ(host.requests, std::vector<std::string>{"values"}) << "one picture after the resizing";
   EXPECT_EQ(host.box()->outputPicture().width(), host.box()->width());
 }
+
+TEST(Oxel3DDrawing, BlocksOfASiteInMapCoordinatesDrawAsTheSameBlocksNearZero) {
+  REQUIRE_GL_WIDGETS();
+  // One-metre blocks in a checkerboard of the two legend colours, once near zero and once
+  // at an easting of 500 km and a northing of 4000 km, where single-precision numbers step
+  // by a quarter to half a metre.
+  const auto picture = [](double xBegin, double yBegin) {
+    Host host;
+    for (long k = 0; k < 3; ++k)
+      for (long j = 0; j < 10; ++j)
+        for (long i = 0; i < 10; ++i)
+          host.values[static_cast<size_t>(1 + i + 10 * j + 100 * k)] = (i + j + k) % 2 ? 2.0 : 8.0;
+    host.control->setupGrid(11, 11, xBegin, yBegin, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+    host.showBlocksUnlit();
+    host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+    return host.box()->outputPicture();
+  };
+  const QImage nearZero = picture(0, 0);
+  const QImage mapped = picture(500000, 4000000);
+  ASSERT_EQ(nearZero.size(), mapped.size());
+  const auto band = [](const QColor &c) {
+    return c.red() > 150 && c.green() < 80 && c.blue() < 80 ? 1 : c.blue() > 150 && c.red() < 80 ? 2 : 0;
+  };
+  long coloured = 0, different = 0;
+  for (int y = 0; y < nearZero.height(); ++y)
+    for (int x = 0; x < nearZero.width(); ++x) {
+      // The axes' numbers differ (0.00E+0 against 5.00E+5), and the axes and the cube's frame
+      // are drawn in map coordinates (to about half a metre there): only block colours count.
+      const int a = band(nearZero.pixelColor(x, y)), b = band(mapped.pixelColor(x, y));
+      if (a == 0 || b == 0)
+        continue;
+      ++coloured;
+      different += a != b;
+    }
+  ASSERT_GT(coloured, 2000);
+  EXPECT_LT(double(different) / coloured, 0.01) << different << " of " << coloured << " pixels differ";
+}

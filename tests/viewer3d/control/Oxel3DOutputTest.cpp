@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPrinter>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "tests/main/plot/PdfPageTestSupport.h"
 #include "tests/support/TestHome.h"
 #include "tests/viewer3d/control/ControlHostTestSupport.h"
+#include "viewer3d/grid/CDataPoint.h"
 #include "viewer3d/scene/clsAxesForCube.h"
 #include "viewer3d/scene/clsaxis.h"
 
@@ -209,4 +211,44 @@ TEST(Oxel3DOutput, TranslucentBlocksOnAWhiteBackgroundGoOutInTheColoursShown) {
     return c.red() > 240 && c.green() > 20 && c.green() < 90 && c.blue() > 20 && c.blue() < 90;
   });
   EXPECT_GT(pinkish, 100) << "red at 0.8 over white is (255, 51, 51)";
+}
+
+TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // Only the sample is drawn: no blocks, nothing else coloured.
+  host.control->setBlocksAndIsosurfaceEnabled(false, false);
+  host.control->deletePointGroups();
+  AddPointOptions named;
+  named.pointName = "MW-7";
+  host.control->addPoint(5, 5, 1.5, 9.0, named);
+  std::vector<std::shared_ptr<CDataPoint>> told;
+  host.control->dataPointPicked = [&told](const std::shared_ptr<CDataPoint> &point) {
+    told.push_back(point);
+  };
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage picture = host.control->currentPicture();
+  std::optional<QPoint> sample;
+  for (int y = picture.height() / 4; y < picture.height() && !sample; ++y)
+    for (int x = 0; x < picture.width() && !sample; ++x)
+      if (const QColor c = picture.pixelColor(x, y); c.red() > 150 && c.green() < 80 && c.blue() < 80)
+        sample = QPoint(x, y);
+  ASSERT_TRUE(sample) << "the red sample is drawn";
+  const auto press = [&host](QPoint at, Qt::MouseButton button) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, host.box()->mapToGlobal(QPointF(at)), button, button,
+                     Qt::NoModifier);
+    QApplication::sendEvent(host.box(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, host.box()->mapToGlobal(QPointF(at)), button, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(host.box(), &up);
+  };
+  press(*sample + QPoint(1, 1), Qt::RightButton);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0]->pointName(), "MW-7");
+  EXPECT_DOUBLE_EQ(told[0]->dValue(), 9.0);
+  EXPECT_TRUE(host.control->pickedText().contains("MW-7"));
+  press(QPoint(3, picture.height() - 3), Qt::RightButton);
+  EXPECT_EQ(told.size(), 1u) << "nothing under the pointer: nothing told";
+  press(*sample + QPoint(1, 1), Qt::LeftButton);
+  EXPECT_EQ(told.size(), 1u) << "the left button only turns the scene";
 }

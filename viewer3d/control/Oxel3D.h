@@ -346,6 +346,8 @@ private:
   void setTitleTextBoxColors(long backgroundColour);
   void showTheFormAsIfForFirstTime();
   void giveViewNewShellOptions();
+  template <class Grids>
+  void deleteFlatGrid(Grids &grids, const std::string &gridName, bool updateDisplayNow);
   void repaintAfterResize();
   void connectGridEvents();
   void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);

@@ -318,22 +318,22 @@ Oxel3D::addReplaceValueGrid2D(const std::string &gridName, long numberQuadsXDire
   return grid;
 }
 
-void Oxel3D::deleteElevationGrid(const std::string &gridName, bool updateDisplayNow) {
+template <class Grids>
+void Oxel3D::deleteFlatGrid(Grids &grids, const std::string &gridName, bool updateDisplayNow) {
   forms::Hourglass hourglass;
-  mElevationGrids.deleteGrid(gridName);
+  grids.deleteGrid(gridName);
   mOptions->loadValuesIntoControls();
   setRedrawNeeded();
   if (updateDisplayNow)
     paintNow();
 }
 
+void Oxel3D::deleteElevationGrid(const std::string &gridName, bool updateDisplayNow) {
+  deleteFlatGrid(mElevationGrids, gridName, updateDisplayNow);
+}
+
 void Oxel3D::deleteValue2DGrid(const std::string &gridName, bool updateDisplayNow) {
-  forms::Hourglass hourglass;
-  mValueGrids.deleteGrid(gridName);
-  mOptions->loadValuesIntoControls();
-  setRedrawNeeded();
-  if (updateDisplayNow)
-    paintNow();
+  deleteFlatGrid(mValueGrids, gridName, updateDisplayNow);
 }
 
 std::shared_ptr<clsGISStructurePrint> Oxel3D::getMapLayer(const std::string &IDName) const {

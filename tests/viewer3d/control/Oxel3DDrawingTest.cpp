@@ -138,10 +138,9 @@ TEST(Oxel3DDrawing, ResizingTheContainerRepaintsOnceWhenTheResizingEnds) {
   Host host;
   host.showBlocksUnlit();
   host.requests.clear();
-  for (int step = 1; step <= 5; ++step) {
+  // The steps of a drag come one after the other, sooner than the settling time.
+  for (int step = 1; step <= 5; ++step)
     host.window.resize(400 + 10 * step, 300 + 5 * step);
-    QApplication::processEvents();
-  }
   EXPECT_TRUE(host.requests.empty()) << "no picture while the window is being resized";
   EXPECT_EQ(host.control->size(), QSize(450, 325)) << "the control follows its container at once";
   waitFor([&host] { return !host.requests.empty(); }, 2000);

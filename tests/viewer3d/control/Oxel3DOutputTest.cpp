@@ -252,3 +252,22 @@ TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing
   press(*sample + QPoint(1, 1), Qt::LeftButton);
   EXPECT_EQ(told.size(), 1u) << "the left button only turns the scene";
 }
+
+TEST(Oxel3DOutput, ASavedViewGivesBackTheSamePicture) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  CView3D &view = host.control->view();
+  view.Rotation().setXAngle_Degrees(30);
+  view.Rotation().setZAngle_Degrees(-40);
+  view.Scaling().Z().setValue(2);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage turned = host.control->currentPicture();
+  const std::string path = kova::test::MakeScratchFolder("views") + "/turned.oxv";
+  std::string message;
+  ASSERT_TRUE(host.control->saveViewToFile(path, "", message)) << message;
+  host.control->UpdateViewToDefault();
+  const QImage reset = host.control->currentPicture();
+  ASSERT_LT(psnr(reset, turned), 25) << "the default view is another picture";
+  host.control->loadViewFromFile(path);
+  EXPECT_EQ(host.control->currentPicture(), turned);
+}

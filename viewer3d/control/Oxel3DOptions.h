@@ -36,8 +36,8 @@ public:
 
   // IOptionsHost
   PointGroups *pointGroups() override;
-  CElevationGrids *elevationGrids() override { return nullptr; }
-  CValueGrid2Ds *valueGrid2Ds() override { return nullptr; }
+  CElevationGrids *elevationGrids() override;
+  CValueGrid2Ds *valueGrid2Ds() override;
   CMorvelGrid *valueGrid() override;
   int maximumPointSize() const override;
   bool disableAllPainting() const override;
@@ -50,8 +50,8 @@ public:
   std::string getViewAsString(const std::string &comment) override;
   CViewSaver getViewSaverFromFile(const std::string &path) override;
   void loadPropertiesFromSaver(CViewSaver &saver) override;
-  void deleteElevationGrid(const std::string &, bool) override {}
-  void deleteValue2DGrid(const std::string &, bool) override {}
+  void deleteElevationGrid(const std::string &gridName, bool updateDisplayNow) override;
+  void deleteValue2DGrid(const std::string &gridName, bool updateDisplayNow) override;
 
   // IOptionsDialogEvents
   void UserWantsToUpdatePlot(frmOptions &dialog) override;
@@ -72,8 +72,6 @@ public:
   void UserWantsToZoomOut() override;
 
 private:
-  void collect(CViewSaver &saver, const std::string &comment);
-
   Oxel3D &mControl;
   std::unique_ptr<frmOptions> mDialog;
   std::unique_ptr<CViewDatabase> mViews;

@@ -185,8 +185,12 @@ TEST_F(Control, AMinimumTypedInTheDialogTakesTheBlocksOutOfThePicture) {
   window.resize(400, 300);
   window.show();
   auto *box = static_cast<CDrawBox *>(control->pbxToDrawOn());
-  oxel::test::waitFor([box] { return box->isValid(); });
+  // The drawing box shows once a grid is set up.
   control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  oxel::test::waitFor([box] { return box->isValid(); });
+  // The first showing draws the isosurface, lit; this picture shows the blocks unlit.
+  control->setbUseLighting(false);
+  control->setModeDrawIsosurface(false);
   control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   ASSERT_GT(redPixels(box->outputPicture()), 100);
   frmOptions &dialog = dialogOf(*control);

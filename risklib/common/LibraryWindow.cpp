@@ -1,11 +1,9 @@
 #include "risklib/common/LibraryWindow.h"
 
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -14,26 +12,9 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/VbColor.h"
 #include "platform/vbrt/Format.h"
-#include "risklib/common/modFormManipulation.h"
 #include "risklib/common/modMain.h"
 
 namespace plova {
-
-void CenterFormOnScreen(QWidget &window) {
-  const QScreen *screen = QGuiApplication::primaryScreen();
-  if (!screen)
-    return;
-  const QRect area = screen->geometry();
-  const modFormManipulation::Position centred =
-      modFormManipulation::CenteredOnScreen(area.width(), area.height(), window.width(), window.height());
-  window.move(static_cast<int>(centred.left), static_cast<int>(centred.top));
-}
-
-void SetHelpContextIds(QWidget &window, long helpContextId) {
-  forms::HelpViewer::SetHelpContextID(&window, helpContextId);
-  for (QWidget *control : window.findChildren<QWidget *>())
-    forms::HelpViewer::SetHelpContextID(control, helpContextId);
-}
 
 void PrepareLibraryWindow(QWidget &window, long helpContextId) {
   CenterFormOnScreen(window);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "risklib/common/WindowPlacement.h"
+
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -21,10 +23,7 @@ class FormsToolBar;
 
 namespace plova {
 
-void CenterFormOnScreen(QWidget &window);
-// Gives the window and each of its controls the help context id.
-void SetHelpContextIds(QWidget &window, long helpContextId);
-// Both, as the windows do when they are shown.
+// Centres the window and hands out its help context id, as the windows do when shown.
 void PrepareLibraryWindow(QWidget &window, long helpContextId);
 // No button of the window reacts to Enter by itself: in the library's windows Enter in a
 // text box checks what was typed.

@@ -245,13 +245,17 @@ CViewDatabase *Oxel3DOptions::viewDatabase() {
   if (!holder) {
     mViews.reset();
     mViewsHolder = nullptr;
+    mViewsDatabase = nullptr;
     return nullptr;
   }
-  if (!mViews || mViewsHolder != holder) {
-    mViews = std::make_unique<CViewDatabase>(holder->getDB(), SavedViewTable{holder->getTableNameForViews(),
-                                                                             holder->getFieldNameViewName(),
-                                                                             holder->getFieldNameViewData()});
+  // The same host gives another database once its project was closed and opened again.
+  dao::Database *database = holder->getDB();
+  if (!mViews || mViewsHolder != holder || mViewsDatabase != database) {
+    mViews = std::make_unique<CViewDatabase>(database, SavedViewTable{holder->getTableNameForViews(),
+                                                                      holder->getFieldNameViewName(),
+                                                                      holder->getFieldNameViewData()});
     mViewsHolder = holder;
+    mViewsDatabase = database;
   }
   return mViews.get();
 }

@@ -76,6 +76,7 @@ private:
   std::unique_ptr<frmOptions> mDialog;
   std::unique_ptr<CViewDatabase> mViews;
   const void *mViewsHolder = nullptr;
+  const void *mViewsDatabase = nullptr;
   mutable int mMaximumPointSize = 0;
 };
 

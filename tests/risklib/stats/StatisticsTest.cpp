@@ -7,7 +7,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Random.h"
 #include "risklib/common/ObjectFactory.h"
-#include "risklib/marssim/StatisticsHistogram.h"
+#include "risklib/stats/StatisticsHistogram.h"
 #include "risklib/stats/StatisticsLibrary.h"
 #include "risklib/stats/StatisticsWindows.h"
 #include "risklib/stats/StatisticsWindowsLibrary.h"

@@ -171,6 +171,37 @@ TEST_F(Control, ASavedViewSurvivesClosingAndReopeningTheProject) {
   control.tearDown();
 }
 
+// The program's plot window stays the control's holder while its project is closed and
+// opened again; the Views tab then reads the database opened anew.
+TEST_F(Control, TheViewsTabReadsTheReopenedProjectOfTheSameHost) {
+  const std::string path = kova::test::MakeScratchFolder("reopened") + "/site.kvd";
+  Project project(path, true);
+  Oxel3D control;
+  control.setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  control.setToViewDBMode(&project, true);
+  frmOptions &dialog = dialogOf(control);
+  dialog.askNameAndComment = [](std::string &name, std::string &comment) {
+    name = "Corner cut";
+    comment = "";
+    return true;
+  };
+  dialog.selectTab(frmOptions::Tab::Views);
+  dialog.views().cmdViews_SaveCurrentView->click();
+  ASSERT_EQ(dialog.views().listAvailableViews->count(), 1);
+  dialog.selectTab(frmOptions::Tab::Basic);
+  // Closed, a value allocated where the database was, then opened again.
+  project.db->Close();
+  project.db.reset();
+  const auto filler = std::make_unique<std::array<char, 4096>>();
+  project.db = dao::DBEngine().OpenDatabase(path);
+  control.setToViewDBMode(&project, false);
+  dialog.selectTab(frmOptions::Tab::Views);
+  ASSERT_EQ(dialog.views().listAvailableViews->count(), 1);
+  EXPECT_EQ(dialog.views().listAvailableViews->item(0)->text(), "Corner cut");
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  control.tearDown();
+}
+
 // Under a display that shows OpenGL: a value range typed in the dialog takes the blocks
 // out of the picture, and the picture comes back with the range.
 TEST_F(Control, AMinimumTypedInTheDialogTakesTheBlocksOutOfThePicture) {

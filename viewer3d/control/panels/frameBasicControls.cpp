@@ -290,7 +290,9 @@ void frameBasicControls::setModeDrawIsosurface(bool bNewVal) {
   CView3D *view = mHost.getCView3D();
   if (view == nullptr)
     return;
-  if (bNewVal == view->bDrawIsoSurface() && mOptIsosurface->Value() == bNewVal)
+  // Nothing to do only when the view and both options already show the mode.
+  if (bNewVal == view->bDrawIsoSurface() && mOptIsosurface->Value() == bNewVal &&
+      mOptBlocks->Value() == !bNewVal)
     return;
   CMorvelGrid *grid = mHost.getCMorvelGrid();
   if (!bNewVal && grid != nullptr && modPanelGrid::countsOf(*grid).numberBlocks > maxBlocksWithoutWarning) {

@@ -1,5 +1,5 @@
 #include "risklib/common/NotAvailable.h"
-#include "risklib/marssim/StatisticsHistogram.h"
+#include "risklib/stats/StatisticsHistogram.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/common/modDatabaseRoutines.h"
-#include "risklib/marssim/StatisticsHistogram.h"
+#include "risklib/stats/StatisticsHistogram.h"
 #include "risklib/stats/StatisticsWindows.h"
 #include "risklib/stats/modEllipse3D.h"
 #include "risklib/stats/modStats.h"

@@ -31,6 +31,7 @@
 #include "viewer3d/scene/clsText3DOpenGL.h"
 #include "viewer3d/util/modLogger.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
+#include "viewer3d/util/modUtilities.h"
 #include "viewer3d/view/CClippingPlaneInfo.h"
 #include "viewer3d/view/CDrawBox.h"
 #include "viewer3d/view/CParentResizeFollower.h"
@@ -748,6 +749,32 @@ bool Oxel3D::keyEvent(QEvent *event) {
                         (held & Qt::AltModifier ? CNavigation::Alt : 0);
   mNavigation->keyDown(code, modifiers);
   return true;
+}
+
+bool Oxel3D::bDeveloperMode() const {
+  return modUtilities::bRunningInIDE();
+}
+
+void Oxel3D::invertDrawSurfaceBackToFront() {
+  mGrid->setDrawSurfaceBackToFront(!mGrid->bDrawSurfaceBackToFront());
+  Refresh();
+}
+
+void Oxel3D::invertUseLighting() {
+  {
+    RestoringFlag suspended(mSuspendPainting, true);
+    forms::Hourglass hourglass;
+    setbUseLighting(!bUseLighting());
+    if (mDebugMode)
+      forms::MsgBox(QStringLiteral("Use lighting: ") + (bUseLighting() ? "True" : "False"));
+    arrangeControls();
+  }
+  setRedrawNeeded();
+  paintNow();
+}
+
+void Oxel3D::invertViewofViewVisible() {
+  setViewofViewVisible(!bViewofViewVisible());
 }
 
 void Oxel3D::showCurrentIsoLevel(double level) {

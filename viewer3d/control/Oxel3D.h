@@ -88,7 +88,7 @@ public:
   void setHelpFileAndContextID(const std::string &helpfilename, long HelpContextID) override;
   bool bHelpFileIsSet() const { return !mHelpFile.empty(); }
   // Opens the help file on the control's topic; nothing without a help file.
-  void showHelp();
+  void showHelp() override;
   void ShowAboutBox();
   bool bReadyToDraw() const;
   bool bInPaintHandler() const;
@@ -378,6 +378,10 @@ private:
   cls3dPoint unprojectAtNearPlane(double x, double y) override;
   double boxWidth() const override;
   double boxHeight() const override;
+  bool bDeveloperMode() const override;
+  void invertDrawSurfaceBackToFront() override;
+  void invertUseLighting() override;
+  void invertViewofViewVisible() override;
 
   // Parts, alive for the control's life.
   std::shared_ptr<CView3D> mView;

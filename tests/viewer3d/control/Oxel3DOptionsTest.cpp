@@ -3,7 +3,9 @@
 // (under a display that shows OpenGL) the picture following the dialog.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/TestHome.h"
@@ -200,6 +203,33 @@ TEST_F(Control, TheViewsTabReadsTheReopenedProjectOfTheSameHost) {
   EXPECT_EQ(dialog.views().listAvailableViews->item(0)->text(), "Corner cut");
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   control.tearDown();
+}
+
+// Under a display that shows OpenGL: the window's view-of-view box shows and hides the
+// control's overview picture in the drawing box's top left corner, and its copy command copies.
+TEST_F(Control, TheViewOfViewBoxAndTheCopyCommandReachTheControl) {
+  REQUIRE_GL_WIDGETS();
+  QWidget window;
+  auto *control = new Oxel3D(&window);
+  control->setFillContainer(true);
+  window.resize(400, 300);
+  window.show();
+  control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  frmOptions &dialog = dialogOf(*control);
+  ASSERT_FALSE(control->bViewofViewVisible());
+  dialog.chkboxControl(3)->SetValue(forms::vbUnchecked);
+  EXPECT_TRUE(control->bViewofViewVisible());
+  auto *overview = control->pbxToDrawOn()->findChild<QWidget *>("pbxYouAreHere");
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(overview->pos(), QPoint(0, 0));
+  EXPECT_EQ(overview->width(), static_cast<int>(control->width() / 3.5));
+  dialog.chkboxControl(3)->SetValue(forms::vbChecked);
+  EXPECT_FALSE(control->bViewofViewVisible());
+  // The window's copy command puts the control's picture on the clipboard.
+  QGuiApplication::clipboard()->clear();
+  dialog.commands().cmdCopytoClipBoard->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), control->currentPicture().size());
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
 // Under a display that shows OpenGL: a value range typed in the dialog takes the blocks

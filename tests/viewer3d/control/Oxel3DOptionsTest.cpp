@@ -51,6 +51,15 @@ frmOptions &dialogOf(Oxel3D &control) {
   return static_cast<Oxel3DOptions &>(control.optionsDialog()).dialog();
 }
 
+// The name and comment the analyst types when the window asks for them.
+void answerNameAndComment(frmOptions &dialog, const std::string &name, const std::string &comment) {
+  dialog.askNameAndComment = [name, comment](std::string &typedName, std::string &typedComment) {
+    typedName = name;
+    typedComment = comment;
+    return true;
+  };
+}
+
 struct Control : ::testing::Test {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
@@ -141,11 +150,7 @@ TEST_F(Control, ASavedViewSurvivesClosingAndReopeningTheProject) {
     control.setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
     control.setToViewDBMode(&project, true);
     frmOptions &dialog = dialogOf(control);
-    dialog.askNameAndComment = [](std::string &name, std::string &comment) {
-      name = "Looking down";
-      comment = "Top view\r\nfor the report";
-      return true;
-    };
+    answerNameAndComment(dialog, "Looking down", "Top view\r\nfor the report");
     control.view().Rotation().setXAngle_Degrees(-30);
     control.view().Perspective().setFieldofView(40);
     control.view().setbShowMirrors(true);
@@ -183,11 +188,7 @@ TEST_F(Control, TheViewsTabReadsTheReopenedProjectOfTheSameHost) {
   control.setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
   control.setToViewDBMode(&project, true);
   frmOptions &dialog = dialogOf(control);
-  dialog.askNameAndComment = [](std::string &name, std::string &comment) {
-    name = "Corner cut";
-    comment = "";
-    return true;
-  };
+  answerNameAndComment(dialog, "Corner cut", "");
   dialog.selectTab(frmOptions::Tab::Views);
   dialog.views().cmdViews_SaveCurrentView->click();
   ASSERT_EQ(dialog.views().listAvailableViews->count(), 1);

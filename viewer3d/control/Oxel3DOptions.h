@@ -20,7 +20,6 @@ public:
   frmOptions &dialog() { return *mDialog; }
 
   // IOxel3DOptionsDialog
-  bool exists() const override { return true; }
   void showDialog() override;
   void hideDialog() override;
   bool tabShown(OptionsTab tab) const override;

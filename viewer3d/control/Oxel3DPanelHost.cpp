@@ -98,9 +98,6 @@ void Oxel3DPanelHost::redrawAll_IgnoreIfSceneIsMovingOrNot() {
 
 void Oxel3DPanelHost::showOptionsDialog(bool bShow) {
   mControl.showOptionsDialog(bShow);
-  // Without a dialog to show (it says why), the tool bar's button stays at "Show".
-  if (bShow && !mControl.mOptions->exists())
-    mControl.mPanels.panels->showOrHideOptionsForm(false);
 }
 
 void Oxel3DPanelHost::showOptionsDialogOnShellsTab() {

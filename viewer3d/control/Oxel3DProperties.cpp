@@ -126,10 +126,10 @@ void Oxel3D::setbDrawSurfaceBackToFront(bool value) {
 
 // --- the options dialog's tabs
 
-// Without a dialog every flag reads False (the stand-in keeps none).
+// The flags are the dialog's own.
 #define OXEL3D_OPTIONS_FLAG(getter, setter, tab)                                                             \
   bool Oxel3D::getter() const {                                                                              \
-    return mOptions->exists() && mOptions->tabShown(OptionsTab::tab);                                        \
+    return mOptions->tabShown(OptionsTab::tab);                                                              \
   }                                                                                                          \
   void Oxel3D::setter(bool value) {                                                                          \
     mOptions->setTabShown(OptionsTab::tab, value);                                                           \

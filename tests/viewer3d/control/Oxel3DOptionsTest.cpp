@@ -80,7 +80,6 @@ int redPixels(const QImage &picture) {
 TEST_F(Control, TheControlBuildsItsDialogOnItsViewAndPassesItsFlagsThrough) {
   Oxel3D control;
   frmOptions &dialog = dialogOf(control);
-  EXPECT_TRUE(control.optionsDialog().exists());
   EXPECT_EQ(dialog.cview3d(), &control.view());
   EXPECT_TRUE(dialog.bFormLoaded());
   EXPECT_FALSE(dialog.bLoadingValues());

@@ -7,6 +7,16 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "${EXECUTABLE} could not list its tests (${status}): ${errors}")
 endif()
 string(REPLACE "\n" ";" lines "${listing}")
+# The 3D viewer's widget tests draw on a display when the tests run under one (xvfb-run);
+# the test main picks it, and falls back to the window-less platform without one.
+# They share that one display, its input focus and its active window, so they take turns
+# (the other tests still run beside them).
+set(environment "QT_QPA_PLATFORM=offscreen")
+set(lock "")
+if(NAME MATCHES "^test_viewer3d_(control|view)$")
+  set(environment "QT_QPA_PLATFORM=offscreen;KOVA_TEST_GL_WIDGETS=1")
+  set(lock " RESOURCE_LOCK kova_test_display")
+endif()
 set(content "")
 foreach(line IN LISTS lines)
   # Suites start in the first column and end with a dot; cases are indented.
@@ -14,7 +24,7 @@ foreach(line IN LISTS lines)
     set(suite "${CMAKE_MATCH_1}")
     string(APPEND content
       "add_test([=[${NAME}/${suite}]=] [=[${EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
-      "set_tests_properties([=[${NAME}/${suite}]=] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)\n")
+      "set_tests_properties([=[${NAME}/${suite}]=] PROPERTIES ENVIRONMENT [=[${environment}]=]${lock})\n")
   endif()
 endforeach()
 file(WRITE "${OUTPUT}" "${content}")

@@ -27,8 +27,6 @@ enum class OptionsTab {
 class IOxel3DOptionsDialog {
 public:
   virtual ~IOxel3DOptionsDialog() = default;
-  // False for the stand-in: the dialog's flags then read as those of no dialog (False).
-  virtual bool exists() const = 0;
   virtual void showDialog() = 0;
   virtual void hideDialog() = 0;
   virtual bool tabShown(OptionsTab tab) const = 0;

@@ -1,14 +1,17 @@
 #include "viewer3d/control/Oxel3D.h"
 
 #include <QGuiApplication>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPushButton>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
@@ -20,6 +23,8 @@
 #include "viewer3d/control/clsMapStructureOxel3D.h"
 #include "viewer3d/control/clsSpatialMapperOxel3D.h"
 #include "viewer3d/control/oxel3DfrmLegendManager.h"
+#include "viewer3d/control/panels/Oxel3DPanels.h"
+#include "viewer3d/control/panels/frameBasicControls.h"
 #include "viewer3d/grid/CDataPoint.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
@@ -29,8 +34,10 @@
 #include "viewer3d/scene/clsText3DOpenGL.h"
 #include "viewer3d/util/modLogger.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
+#include "viewer3d/util/modUtilities.h"
 #include "viewer3d/view/CClippingPlaneInfo.h"
 #include "viewer3d/view/CDrawBox.h"
+#include "viewer3d/view/CParentResizeFollower.h"
 #include "viewer3d/view/CView3D.h"
 #include "viewer3d/view/modDefaultView.h"
 
@@ -150,6 +157,7 @@ void Oxel3D::createParts() {
   mHostView = std::make_unique<Oxel3DHostView>(*mView);
   mHostGrid = std::make_unique<Oxel3DHostGrid>(*mGrid);
   mView->setOwnerControl(this);
+  mView->setPointRange(std::make_shared<ViewPointRange>(mPointRange));
   mView->setText3D(mTextMoving);
   mView->createViewofView();
   mView->ViewofView()->setText3D(mTextMoving);
@@ -159,7 +167,6 @@ void Oxel3D::createParts() {
   mView->Perspective().setZFar(100000);
   setViewOfViewStart(*mView->ViewofView());
 
-  mView->setPointRange(std::make_shared<ViewPointRange>(mPointRange));
   mOptions = CreateOxel3DOptionsDialog(*this);
   mOptions->setView(mView.get());
   mMapSettings = std::make_shared<clsMapStructureOxel3D>();
@@ -169,6 +176,8 @@ void Oxel3D::createParts() {
   parts.grid = mGrid.get();
   parts.holder = mHolder.get();
   parts.points = mPoints.get();
+  parts.elevationGrids = &mElevationGrids;
+  parts.valueGrids = &mValueGrids;
   parts.pointRange = mPointRange.get();
   parts.gridView = mGridView;
   parts.text = mTextMoving;
@@ -186,6 +195,11 @@ void Oxel3D::createParts() {
     mDrawBox->installEventFilter(this);
     mDrawBox->setFocusPolicy(Qt::StrongFocus);
     mDrawBox->hide();
+    mViewofViewBox = new CDrawBox(mDrawBox);
+    mViewofViewBox->setObjectName(QStringLiteral("pbxYouAreHere"));
+    mViewofViewBox->setScene(mView->ViewofView(), mScene.get());
+    mViewofViewBox->setViewOfView(mView.get());
+    mViewofViewBox->hide();
   } else {
     auto *note = new QLabel(QStringLiteral("3D pictures cannot be drawn on this display."), this);
     note->setAlignment(Qt::AlignCenter);
@@ -209,6 +223,13 @@ void Oxel3D::createParts() {
   mStatus = new QLabel(QStringLiteral("Ready"), this);
   mStatus->setObjectName(QStringLiteral("lblStatus"));
   mStatus->setAlignment(Qt::AlignCenter);
+  mStatus->setMinimumWidth(240);
+  mStatus->setToolTip(QStringLiteral("A click here stops the drawing of blocks"));
+  mStatus->installEventFilter(this);
+  mIncorrectResolution = new QLabel(this);
+  mIncorrectResolution->setObjectName(QStringLiteral("lblIncorrectResolution"));
+  mIncorrectResolution->setWordWrap(true);
+  mIncorrectResolution->hide();
   mHelp = new QPushButton(QStringLiteral("&Help"), this);
   mHelp->setObjectName(QStringLiteral("cmdHelp"));
   mHelp->hide();
@@ -222,7 +243,23 @@ void Oxel3D::createParts() {
   mEditLegend->setAttribute(Qt::WA_TransparentForMouseEvents);
   connect(mLegendBox, &forms::PictureBox::Click, this, [this] { showLegendEditor(); });
   replaceLegendEditor();
-  mPanels = CreateOxel3DPanelSet(this);
+  mPanels = CreateOxel3DPanelSet(mPanelHost, this);
+  connectGridEvents();
+}
+
+void Oxel3D::connectGridEvents() {
+  mGrid->NumberValuesSetToLessThanTwo = [this](CMorvelGrid &, std::int32_t) {
+    mPanels.panels->basicControls().NumberValuesSetToLessThanTwo();
+  };
+  mGrid->AllNumberValuesSetToAtLeastTwo = [this](CMorvelGrid &) {
+    mPanels.panels->basicControls().AllNumberValuesSetToAtLeastTwo();
+  };
+  // A cancelled block drawing shows the isosurface from the next picture on.
+  mGrid->BlockDrawingCanceled = [this](CMorvelGrid &) {
+    RestoringFlag quiet(mRespondToViewChanges, false);
+    mView->setbDrawIsoSurface(true);
+    mSwitchedToIsosurface = true;
+  };
 }
 
 void Oxel3D::connectTrace() {
@@ -258,17 +295,19 @@ void Oxel3D::connectViewReactions() {
   mView->CView3DChanged = [this](CView3D &, CView3D::Code code) {
     reactToViewChange(static_cast<int>(code));
   };
-  const auto valueRangeChanged = [this](double) {
+  // Box 0 shows the maximum, box 1 the minimum.
+  const auto valueRangeChanged = [this](int box) {
+    mPanels.panels->basicControls().updateValueToViewTextBox(box);
     setRedrawNeeded();
     if (mPaintedOnce && mRespondToViewChanges)
       paintNow();
   };
-  mView->NewMinimumViewValue = valueRangeChanged;
-  mView->NewMaximumViewValue = valueRangeChanged;
+  mView->NewMinimumViewValue = [valueRangeChanged](double) { valueRangeChanged(1); };
+  mView->NewMaximumViewValue = [valueRangeChanged](double) { valueRangeChanged(0); };
   mView->SetViewtoDefault = [this](CView3D &) {
     {
       RestoringFlag quiet(mRespondToViewChanges, false);
-      updateViewToDefault();
+      UpdateViewToDefault(false);
     }
     paintNow(true);
   };
@@ -291,7 +330,7 @@ void Oxel3D::raiseRequest(const std::function<void()> &hostEvent) {
 
 void Oxel3D::tearDown() {
   mLayers.tearDown();
-  mSavedViewsHolder = nullptr;
+  mView->releaseDBHolder();
 }
 
 void Oxel3D::showEvent(QShowEvent *event) {
@@ -302,10 +341,11 @@ void Oxel3D::showEvent(QShowEvent *event) {
 }
 
 void Oxel3D::showTheFormAsIfForFirstTime() {
-  if (mShownFirstTime)
-    return;
-  mShownFirstTime = true;
-  arrangeControls();
+  mPanels.panels->showTheFormAsIfForFirstTime();
+}
+
+bool Oxel3D::bShownFirstTime() const {
+  return mPanels.panels->bShownFirstTime();
 }
 
 void Oxel3D::resizeEvent(QResizeEvent *event) {
@@ -313,8 +353,22 @@ void Oxel3D::resizeEvent(QResizeEvent *event) {
   // The loading cover always covers the whole control.
   if (!mLoading->isHidden())
     mLoading->setGeometry(rect());
-  if (!mShownFirstTime)
+  if (!bShownFirstTime())
     return;
+  // Filling its container, the control repaints once the container's resizing has ended;
+  // meanwhile the box shows its last frame (the box paints itself when it is resized).
+  if (mResizeFollower && mDrawBox)
+    mDrawBox->setHoldPictures(true);
+  arrangeControls();
+  setRedrawNeeded();
+  if (mPaintedOnce && !mResizeFollower)
+    paintNow();
+}
+
+void Oxel3D::repaintAfterResize() {
+  mTrace.logMessage("WM_EXITSIZEMOVE, was resizing");
+  if (mDrawBox)
+    mDrawBox->setHoldPictures(false);
   arrangeControls();
   setRedrawNeeded();
   if (mPaintedOnce)
@@ -325,10 +379,12 @@ void Oxel3D::setFillContainer(bool value) {
   if (mFillContainer == value)
     return;
   mFillContainer = value;
+  mResizeFollower.reset();
   if (QWidget *container = parentWidget()) {
     if (value) {
       container->installEventFilter(this);
       setGeometry(container->rect());
+      mResizeFollower = std::make_unique<CParentResizeFollower>(container, [this] { repaintAfterResize(); });
     } else {
       container->removeEventFilter(this);
     }
@@ -382,8 +438,18 @@ void Oxel3D::paintNow(bool force) {
       mNavigation->bSuspendPainting() || bInPaintHandler())
     return;
   mDrawBox->setLeftButtonDown(mNavigation->bLeftButtonDown());
+  mSwitchedToIsosurface = false;
   if (mDrawBox->repaintNow())
     mPaintedOnce = true;
+  // The small overview follows every picture while it is shown.
+  if (mViewofViewBox && mViewofViewBox->isVisible())
+    mViewofViewBox->repaintNow(true);
+  // A block drawing cancelled in this picture switched the view to the isosurface.
+  if (mSwitchedToIsosurface) {
+    mSwitchedToIsosurface = false;
+    if (mDrawBox->repaintNow(true))
+      mPaintedOnce = true;
+  }
 }
 
 void Oxel3D::repaintWhenPainted() {
@@ -397,7 +463,22 @@ void Oxel3D::Refresh() {
 }
 
 void Oxel3D::redrawAll_IgnoreIfSceneIsMovingOrNot() {
+  forms::Hourglass hourglass;
+  if (mDrawBox)
+    mDrawBox->setRedrawAll(true);
+  if (mViewofViewBox)
+    mViewofViewBox->setRedrawAll(true);
   paintNow(true);
+  if (mDrawBox)
+    mDrawBox->setRedrawAll(false);
+  if (mViewofViewBox)
+    mViewofViewBox->setRedrawAll(false);
+}
+
+void Oxel3D::RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat) {
+  if (bUpdateTrianglesNoMatterWhat)
+    applyShellMode();
+  paintNow();
 }
 
 // --- grid set-up and requests
@@ -419,7 +500,7 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
 
   CViewSaver saved;
   if (retainView)
-    mView->saveProperties(saved);
+    savePropertiesToSaver(saved);
 
   mTrace.logEnter("Start calling setupGrid_NoCubeCollection ");
   const std::span<const double> levels(zvalues.data() + 1, zvalues.size() - 1);
@@ -430,10 +511,16 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   mView->SetMinandMaxValuetoViewQuietly(dMintoView, dMaxtoView);
   mView->setClippingPlanesToGridCentre(
       {mGrid->xMin(), mGrid->xMax(), mGrid->yMin(), mGrid->yMax(), mGrid->zMin(), mGrid->zMax()});
+  // The scene is drawn less a whole-metre origin at the middle of the grid, so that the
+  // single-precision numbers of OpenGL keep the blocks of a site in map coordinates exact.
+  mGrid->setLocalOrigin({std::round((mGrid->xMin() + mGrid->xMax()) / 2),
+                         std::round((mGrid->yMin() + mGrid->yMax()) / 2), 0.0});
   mTrace.logLeave("DONE calling setupGrid_NoCubeCollection ");
   mGrid->setZAsDepth(bInterpretPositiveZasNegativeZ);
   mTrace.logEnter(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube ");
   mView->clsAxesforCube().SetThingsUpUsingClsCube(mGrid->boundingCube());
+  // The overview draws the same axes and lights the blocks from the same box.
+  mView->ViewofView()->clsAxesforCube().SetThingsUpUsingClsCube(mGrid->boundingCube());
   mTrace.logLeave(".CView3D.clsAxesForCube.SetThingsUpUsingClsCube ");
   // Six shells each: the multiple shells and the border levels over the range to view, the
   // single isosurface's boundary from its level up.
@@ -450,11 +537,11 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
 
   if (!retainView && toDefault) {
     mTrace.logEnter("UpdateViewToDefault ");
-    updateViewToDefault();
+    UpdateViewToDefault(true);
     mTrace.logLeave("UpdateViewToDefault ");
   }
   if (retainView)
-    mView->loadProperties(saved);
+    loadPropertiesFromSaver(saved);
   showTheFormAsIfForFirstTime();
   mGridIsSetUp = true;
   mTrace.logEnter("arrangeControls call in setupGrid ");
@@ -466,8 +553,33 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   mTrace.logLeave("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
 }
 
-void Oxel3D::updateViewToDefault() {
-  modDefaultView::UpdateViewToDefault(*mView, mGrid->boundingCube());
+void Oxel3D::UpdateViewToDefault(bool) {
+  if (!mGrid->boundingCube())
+    return;
+  {
+    RestoringFlag suspended(mSuspendPainting, true);
+    modDefaultView::UpdateViewToDefault(*mView, mGrid->boundingCube());
+    mPanels.panels->loadValuesIntoOptionControls(mView.get());
+  }
+  setRedrawNeeded();
+  if (!mSettingUpGrid)
+    paintNow();
+}
+
+void Oxel3D::applyShellMode() {
+  switch (currentShellMode()) {
+  case enmShellMode::MultipleShells:
+    mHolder->updateShells(
+        *mGrid, Oxel3DShellOptions::optionsOf(mView->ShellOptions(CView3D::ShellKind::MultipleShells)),
+        mView->badPointCutoffIfDrawingIsoSurface());
+    break;
+  case enmShellMode::SingleShell:
+    mHolder->FillStructuresNeededForIsosurfaces(*mGrid, mView->dLevelToHitIfDrawingIsoSurface(),
+                                                mView->badPointCutoffIfDrawingIsoSurface());
+    break;
+  default:
+    forms::MsgBox(QStringLiteral("Unknown shell mode '%1'").arg(static_cast<int>(currentShellMode())));
+  }
 }
 
 void Oxel3D::PassArrays(const std::vector<double> &valueArray_1D, const std::vector<bool> &bIncludeArray_1D,
@@ -505,10 +617,19 @@ void Oxel3D::setBlocksAndIsosurfaceEnabled(bool enabled, bool bRedrawNow) {
   if (enabled == mSwitches.blocksAndIsosurfaceEnabled)
     return;
   mSwitches.blocksAndIsosurfaceEnabled = enabled;
-  mOptions->updateBlocksAndIsosurfaceEnabled(enabled);
+  updateBlocksAndIsosurfaceEnabledBasedOnValue();
   setRedrawNeeded();
   if (bRedrawNow && mPaintedOnce)
     paintNow();
+}
+
+void Oxel3D::updateBlocksAndIsosurfaceEnabledBasedOnValue() {
+  mPanels.panels->basicControls().setBlocksAndIsosurfaceEnabled(mSwitches.blocksAndIsosurfaceEnabled);
+  mOptions->updateBlocksAndIsosurfaceEnabled(mSwitches.blocksAndIsosurfaceEnabled);
+}
+
+void Oxel3D::setModeDrawIsosurface(bool bNewVal) {
+  mPanels.panels->basicControls().setModeDrawIsosurface(bNewVal);
 }
 
 // --- reactions to the view
@@ -522,8 +643,19 @@ void Oxel3D::reactToViewChange(int code) {
   state.bTransparencyDependsonValue = mView->bTransparencyDependsonValue();
   state.bDrawIsoSurface = mView->bDrawIsoSurface();
   const Oxel3DReaction reaction = Oxel3DReactions::toViewChange(code, state);
-  if (reaction.reloadOptionPanel)
+  frameBasicControls &panel = mPanels.panels->basicControls();
+  if (reaction.reloadOptionPanel) {
+    mPanels.panels->loadValuesIntoOptionControls(mView.get());
     mOptions->loadValuesIntoControls();
+  }
+  if (reaction.zBoxes) {
+    panel.updateZScaleTextBox();
+    panel.updateZDeltaTextBox();
+  }
+  if (reaction.isoLevelBox)
+    panel.updateIsoLevelTextBox();
+  if (reaction.applyShellMode)
+    applyShellMode();
   if (reaction.recentre && mGrid->boundingCube())
     Oxel3DReactions::recentreScaledScene(*mView, *mGrid->boundingCube());
   if (reaction.shellsNeedUpdate)
@@ -547,6 +679,9 @@ void Oxel3D::reactToViewChange(int code) {
 bool Oxel3D::eventFilter(QObject *watched, QEvent *event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize && mFillContainer)
     setGeometry(parentWidget()->rect());
+  // A click on the status text stops a block drawing under way (or the next one).
+  if (watched == mStatus && event->type() == QEvent::MouseButtonPress)
+    mGrid->setStatusClickedFlag(true);
   if (watched != mDrawBox)
     return QWidget::eventFilter(watched, event);
   try {
@@ -568,13 +703,9 @@ bool Oxel3D::mouseEvent(QEvent *event) {
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPointF at = mouse->position();
     mNavigation->mouseDown(buttonOf(mouse->button()), at.x(), at.y());
-    if (mouse->button() == Qt::RightButton) {
-      const auto name = mDrawBox->pickAt(at.toPoint());
-      if (const auto point =
-              name ? mPoints->getDataPointByOpenGLName(static_cast<std::int32_t>(*name)) : nullptr)
-        if (dataPointPicked)
-          dataPointPicked(point);
-    }
+    mPickedText.clear();
+    if (mouse->button() == Qt::RightButton && !SeeIfAxisPicked(at.x(), at.y()))
+      SeeIfDataPointPicked(at.x(), at.y());
     return true;
   }
   case QEvent::MouseMove: {
@@ -582,9 +713,13 @@ bool Oxel3D::mouseEvent(QEvent *event) {
     mNavigation->mouseMove(buttonOf(mouse->buttons()), mouse->position().x(), mouse->position().y());
     return true;
   }
-  case QEvent::MouseButtonRelease:
-    mNavigation->mouseUp(buttonOf(static_cast<QMouseEvent *>(event)->button()));
+  case QEvent::MouseButtonRelease: {
+    const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+    mNavigation->mouseUp(buttonOf(button));
+    if (button == Qt::RightButton)
+      showPickedAgain();
     return true;
+  }
   case QEvent::Wheel:
     mNavigation->zoomInOrOut(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
     return true;
@@ -625,6 +760,36 @@ bool Oxel3D::keyEvent(QEvent *event) {
                         (held & Qt::AltModifier ? CNavigation::Alt : 0);
   mNavigation->keyDown(code, modifiers);
   return true;
+}
+
+bool Oxel3D::bDeveloperMode() const {
+  return modUtilities::bRunningInIDE();
+}
+
+void Oxel3D::invertDrawSurfaceBackToFront() {
+  mGrid->setDrawSurfaceBackToFront(!mGrid->bDrawSurfaceBackToFront());
+  Refresh();
+}
+
+void Oxel3D::invertUseLighting() {
+  {
+    RestoringFlag suspended(mSuspendPainting, true);
+    forms::Hourglass hourglass;
+    setbUseLighting(!bUseLighting());
+    if (mDebugMode)
+      forms::MsgBox(QStringLiteral("Use lighting: ") + (bUseLighting() ? "True" : "False"));
+    arrangeControls();
+  }
+  setRedrawNeeded();
+  paintNow();
+}
+
+void Oxel3D::invertViewofViewVisible() {
+  setViewofViewVisible(!bViewofViewVisible());
+}
+
+void Oxel3D::showCurrentIsoLevel(double level) {
+  mPanels.panels->basicControls().showCurrentIsoLevel(level);
 }
 
 cls3dPoint Oxel3D::unprojectAtNearPlane(double x, double y) {

@@ -9,18 +9,28 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <QImage>
+#include <QPointF>
+
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "viewer3d/control/Oxel3DArraySnapshot.h"
 #include "viewer3d/control/Oxel3DControl.h"
 #include "viewer3d/control/Oxel3DLayers.h"
+#include "viewer3d/control/Oxel3DPanelHost.h"
 #include "viewer3d/control/Oxel3DPanelSet.h"
 #include "viewer3d/control/Oxel3DReactions.h"
 #include "viewer3d/control/Oxel3DScene.h"
 #include "viewer3d/control/Oxel3DTrace.h"
+#include "viewer3d/grid/CElevationGrids.h"
+#include "viewer3d/grid/CValueGrid2Ds.h"
 #include "viewer3d/grid/IStatusLogger.h"
+#include "viewer3d/util/CViewSaver.h"
 #include "viewer3d/util/Oxel3DErrors.h"
+#include "viewer3d/util/VariantArray.h"
 #include "viewer3d/util/clsCStopWatch.h"
 #include "viewer3d/view/CNavigation.h"
 #include "viewer3d/view/IViewOwner.h"
@@ -36,10 +46,12 @@ namespace oxel {
 
 class CDataPoint;
 class CDrawBox;
+class CParentResizeFollower;
 class CHasArraysImpl;
 class CPointRange;
 class CViewSaver;
 class IOxel3DOptionsDialog;
+class IPointGroup;
 class PointGroups;
 class clsMapStructureOxel3D;
 class clsSpatialMapperOxel3D;
@@ -53,6 +65,7 @@ class Oxel3D : public QWidget,
                public IViewOwner,
                public ErrorRaisingControl,
                public IStatusLogger,
+               public ISerializable,
                private INavigationHost {
 public:
   explicit Oxel3D(QWidget *parent = nullptr);
@@ -61,6 +74,8 @@ public:
   // The host's sink for traced steps and for a picked sample (direct calls).
   std::function<void(Oxel3D &, const std::string &)> AnnounceMessage;
   std::function<void(const std::shared_ptr<CDataPoint> &)> dataPointPicked;
+  // Part of the control's interface; the control never raises it.
+  std::function<void(Oxel3D &, CView3D &, int)> CView3DChanged;
 
   // --- hosting
   QWidget *Widget() override { return this; }
@@ -75,9 +90,15 @@ public:
   std::string currentHelpFileName() const { return mHelpFile; }
   long currentHelpContextID() const { return mHelpContextId; }
   void setHelpFileAndContextID(const std::string &helpfilename, long HelpContextID) override;
+  bool bHelpFileIsSet() const { return !mHelpFile.empty(); }
+  // Opens the help file on the control's topic; nothing without a help file.
+  void showHelp() override;
+  void ShowAboutBox();
   bool bReadyToDraw() const;
   bool bInPaintHandler() const;
   bool bPaintedOnce() const { return mPaintedOnce; }
+  // The first showing has dressed the panels and laid the control out.
+  bool bShownFirstTime() const;
   bool bGridIsSetUp() const { return mGridIsSetUp; }
   bool bSettingUpGrid() const { return mSettingUpGrid; }
   void forceUpdateOfAllDisplayLists();
@@ -98,6 +119,14 @@ public:
   std::string getErrorMessage(long errorNumber) const override;
   bool blocksAndIsosurfaceEnabled() const { return mSwitches.blocksAndIsosurfaceEnabled; }
   void setBlocksAndIsosurfaceEnabled(bool enabled, bool bRedrawNow) override;
+  // Gives the blocks and isosurface controls of the option panel the enabled flag again.
+  void updateBlocksAndIsosurfaceEnabledBasedOnValue();
+  // Blocks or the isosurface, as the option panel switches them (with its checks).
+  void setModeDrawIsosurface(bool bNewVal);
+  // Prepares the shells of the grid's shell mode from the host's values.
+  void applyShellMode();
+  long RemediationColor() const;
+  void setRemediationColor(long colour);
   // The host's handles on the view and the grid; the control's own objects below.
   IOxel3DView &getCView3D() override { return *mHostView; }
   IOxel3DGrid &getCMorvelGrid() override { return *mHostGrid; }
@@ -108,8 +137,34 @@ public:
 
   // --- points and layers
   void addPoint(double X, double Y, double Z, double Value, const AddPointOptions &options = {}) override;
+  void addPoints(const VariantArray &X, const VariantArray &Y, const VariantArray &Z,
+                 const VariantArray &Value, bool bTreatZAsDepth, const std::string &groupName = "Default");
+  void addPointsSpecifyInclude(const VariantArray &X, const VariantArray &Y, const VariantArray &Z,
+                               const VariantArray &Value, bool bTreatZAsDepth,
+                               const VariantArrayOf<bool> &bIncludePoint,
+                               const std::string &groupName = "Default");
+  // A new group under the name, replacing any group held under it.
+  std::shared_ptr<IPointGroup> createPointGroup(const std::string &groupName);
+  // The group of that name, or none.
+  std::shared_ptr<IPointGroup> getPointGroup(const std::string &groupName) const;
   void deletePointGroup(const std::string &groupName);
   void deletePointGroups() override;
+  // Elevation grids and 2D value grids, replaced by name; a refused set-up raises and
+  // leaves no grid under the name.
+  std::shared_ptr<CElevationGrid> addReplaceElevationGrid(const std::string &gridName, long numberXValues,
+                                                          double xBegin, double x_Delta, long numberYValues,
+                                                          double yBegin, double y_Delta,
+                                                          const VariantArray &elevationData_2D, long theColor,
+                                                          bool updateDisplayNow);
+  std::shared_ptr<CValueGrid2D> addReplaceValueGrid2D(const std::string &gridName, long numberQuadsXDirection,
+                                                      double xBegin, double x_Delta,
+                                                      long numberQuadsYDirection, double yBegin,
+                                                      double y_Delta, const VariantArray &valueData_2D,
+                                                      double Z, bool updateDisplayNow);
+  void deleteElevationGrid(const std::string &gridName, bool updateDisplayNow);
+  void deleteValue2DGrid(const std::string &gridName, bool updateDisplayNow);
+  CElevationGrids &ElevationGrids() { return mElevationGrids; }
+  CValueGrid2Ds &ValueGrid2Ds() { return mValueGrids; }
   PointGroups &pointGroups() { return *mPoints; }
   std::shared_ptr<clsGISStructurePrint> AddGISLayer(const std::shared_ptr<clsGISStructurePrint> &clsGIS,
                                                     const std::string &key, bool bReDrawImmediatelY) override;
@@ -121,6 +176,8 @@ public:
   std::shared_ptr<IMapLayer> getMapLayer(const std::string &key) const;
   void RemoveMapLayerIfThere(const std::string &key);
   Oxel3DLayers &mapLayers() { return mLayers; }
+  // The control defines no rectangle of its own around the map layers.
+  bool bBoundingRectangleforGISHasBeenDefined() const { return false; }
   bool bDrawMaps() const { return mLayers.bDrawMaps(); }
   void setbDrawMaps(bool value) override { mLayers.setbDrawMaps(value); }
   bool bGISModeIsLayers() const { return mGISModeIsLayers; }
@@ -164,16 +221,31 @@ public:
   void setbDrawIsosurfaceBoundary(bool value) override;
   bool bDrawSurfaceBackToFront() const;
   void setbDrawSurfaceBackToFront(bool value);
+  // What the options dialog offers; each reads False while there is no dialog.
   bool bShowLabelsTab() const;
   void setbShowLabelsTab(bool value) override;
+  bool bShowPerspectiveTab() const;
   void setbShowPerspectiveTab(bool value) override;
+  bool bShowScalingTab() const;
+  void setbShowScalingTab(bool value);
+  bool bShowViewsTab() const;
+  void setbShowViewsTab(bool value);
+  bool bShowMirrorTab() const;
   void setbShowMirrorTab(bool value) override;
+  bool bShowTranslationTab() const;
   void setbShowTranslationTab(bool value) override;
+  bool bShowSlicingTab() const;
   void setbShowSlicingTab(bool value) override;
+  bool bShowElevationGridTab() const;
   void setbShowElevationGridTab(bool value) override;
+  bool bShow2DValueGridTab() const;
   void setbShow2DValueGridTab(bool value) override;
+  bool bAllowBorderShells() const;
   void setbAllowBorderShells(bool value) override;
+  bool bAllowMultipleIsosurfaceShells() const;
   void setbAllowMultipleIsosurfaceShells(bool value) override;
+  bool bAllowSettingNumberMirrorReflections() const;
+  void setbAllowSettingNumberMirrorReflections(bool value);
   bool bUseLighting() const;
   void setbUseLighting(bool value);
   bool AllowChangeLightingOptions() const { return mAllowChangeLightingOptions; }
@@ -188,33 +260,80 @@ public:
   void setbDrawKrigBlocks(bool value) override;
   bool bDrawRemediationBlocks() const { return mSwitches.bDrawRemediationBlocks; }
   void setbDrawRemediationBlocks(bool value) override;
-  bool bLightingFrameShown() const { return mLightingFrameShown; }
+  bool bLightingFrameShown() const;
+  // The background colour: the title boxes follow it; a repaint only when asked.
+  void applyBackgroundColor(long colour, bool bRepaint);
+  // The colour dialog for the background; a cancelled dialog applies the colour again.
+  void chooseBackgroundColor() override;
+  // Visits the control's parts and changes none of them.
+  void setBackgroundColorForControls(long newColor);
 
   // --- saved views
   void setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews,
                        bool ensureTableAndColumnsExist) override;
+  SaveViewMode currentSaveViewMode() const;
+  // Files again; the database holder is kept.
   void setViewModeToFileMode();
-  bool bViewDBMode() const { return mSavedViewsHolder != nullptr; }
-  IHasDBForSavingViews *savedViewsHolder() const { return mSavedViewsHolder; }
+  bool bViewDBMode() const { return currentSaveViewMode() == SaveViewMode::saveToDatabase; }
+  // The options dialog's folder of saved-view files (the program folder at first).
   std::string CurrentViewDirectory() const;
   void setCurrentViewDirectory(const std::string &directory);
-  // The settings of the view, the grid and the point groups, as a saved view holds them.
-  void saveViewProperties(CViewSaver &saver);
-  // Applies a saved view with painting held off, then repaints; an error is logged and told.
-  void loadPropertiesFromSaver(CViewSaver &saver);
+  // The whole display: the view, then the grid, then the point groups, under the control's
+  // prefix. Loading holds painting off and paints once; a failure is logged and told, and
+  // painting comes back.
+  void saveProperties(CViewSaver &saver) override;
+  void loadProperties(CViewSaver &saver) override;
+  std::string extraPrefixForNextSaveLoad() const override { return mSavePrefix; }
+  void setExtraPrefixForNextSaveLoad(const std::string &prefix) override { mSavePrefix = prefix; }
+  void loadPropertiesFromSaver(CViewSaver &saver) { loadProperties(saver); }
+  void savePropertiesToSaver(CViewSaver &saver) { saveProperties(saver); }
+  std::vector<ISerializable *> getThingsThatCanSave();
+  // A view file's settings; a missing or unreadable file raises 53 / 75.
+  CViewSaver getViewSaverFromFile(const std::string &path);
+  void loadViewFromFile(const std::string &path);
+  // False, with the reason in `message`, when the file could not be written; an existing
+  // file is replaced only by a complete one.
+  bool saveViewToFile(const std::string &path, const std::string &comment, std::string &message);
+  // The view as the database keeps it, with the comment.
+  std::string getViewAsString(const std::string &comment);
 
   // --- the options dialog and the steps it asks for
   // Shows the options dialog modeless, or hides it.
   void showOptionsDialog(bool bShow);
   // Shows the options dialog on its shells tab and refreshes it.
   void showOptionsDialogOnShellsTab();
+  // Shows or hides the dialog and sets the tool bar's options button to match.
+  void showOrHideOptionsForm(bool bShow);
   IOxel3DOptionsDialog &optionsDialog() { return *mOptions; }
-  void bumpIsoLevel(bool bUp);
-  void zoomInOrOut(bool bIn);
   // The font scale factor of both 3D text objects (moving and still).
   void setText3DScaleFactor(double factor);
-  // Lets the analyst pick the background colour.
-  void chooseBackgroundColor() override;
+
+  // --- output: the last finished picture with its titles
+  QImage currentPicture();
+  void prepareImageForOutput();
+  void copyImageToClipboard();
+  // Asks for a file name; the picture is written as a JPEG file at full quality.
+  void saveImageToFile();
+  // The print dialog, then the picture on one page (natural size, or page-wide).
+  void printImage();
+
+  // --- steps of the view the panels, the options dialog and keys share
+  void zoomInOrOut(bool bIn);
+  void bumpIsoLevel(bool bUp);
+  void UpdateViewToDefault(bool bGetMinMaxViewValues = false);
+  // The small overview picture in the drawing box's top left corner.
+  void showViewofViewPicture();
+  void setViewofViewVisible(bool visible);
+  bool bViewofViewVisible() const;
+
+  // --- picking at a position of the drawing box (logical pixels)
+  // An axis under the position shows or hides its numbers; true when one was hit.
+  bool SeeIfAxisPicked(double px, double py);
+  // A sample point under the position is told to the host; always false. The point's text,
+  // or else the value of the block under the position, is shown to the analyst.
+  bool SeeIfDataPointPicked(double px, double py);
+  // What the last pick showed; empty before one.
+  QString pickedText() const { return mPickedText; }
 
   // --- trace, error log, status
   bool bLogMessagesToFile() const { return mTrace.bLogMessagesToFile(); }
@@ -234,6 +353,8 @@ public:
   void arrangeControls();
   void fillMeWithMessage(const std::string &text);
   void restoreStuffCoveredUpByStatusMessages();
+  Oxel3DPanels *panels() const { return mPanels.panels; }
+  QLabel *statusLabel() const { return mStatus; }
 
 protected:
   void resizeEvent(QResizeEvent *event) override;
@@ -241,6 +362,7 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+  friend class Oxel3DPanelHost;
   struct SetupGuard;
   void createParts();
   void connectTrace();
@@ -255,7 +377,15 @@ private:
   void setTitleTextBoxColors(long backgroundColour);
   void replaceLegendEditor();
   void showTheFormAsIfForFirstTime();
-  void updateViewToDefault();
+  template <class Grids>
+  void deleteFlatGrid(Grids &grids, const std::string &gridName, bool updateDisplayNow);
+  void repaintAfterResize();
+  void connectGridEvents();
+  void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
+  std::optional<std::uint32_t> pickAt(double px, double py);
+  void showPicked(const QString &text, QPointF at);
+  // After the repaint of the button's release, which writes its own status texts.
+  void showPickedAgain();
   bool mouseEvent(QEvent *event);
   bool keyEvent(QEvent *event);
 
@@ -263,11 +393,15 @@ private:
   void repaint() override { paintNow(); }
   void redrawAll() override { redrawAll_IgnoreIfSceneIsMovingOrNot(); }
   bool bSingleShellMode() const override { return currentShellMode() == enmShellMode::SingleShell; }
-  void showCurrentIsoLevel(double) override {}
+  void showCurrentIsoLevel(double level) override;
   void announceMessage(const std::string &text) override { mTrace.announceMessage(text); }
   cls3dPoint unprojectAtNearPlane(double x, double y) override;
   double boxWidth() const override;
   double boxHeight() const override;
+  bool bDeveloperMode() const override;
+  void invertDrawSurfaceBackToFront() override;
+  void invertUseLighting() override;
+  void invertViewofViewVisible() override;
 
   // Parts, alive for the control's life.
   std::shared_ptr<CView3D> mView;
@@ -276,6 +410,8 @@ private:
   std::unique_ptr<IOxel3DGrid> mHostGrid;
   std::unique_ptr<CHasArraysImpl> mHolder;
   std::unique_ptr<PointGroups> mPoints;
+  CElevationGrids mElevationGrids;
+  CValueGrid2Ds mValueGrids;
   std::shared_ptr<CPointRange> mPointRange;
   std::shared_ptr<GridViewState> mGridView;
   std::shared_ptr<clsText3DOpenGL> mTextMoving, mTextStill;
@@ -287,14 +423,18 @@ private:
   std::unique_ptr<clsSpatialMapperOxel3D> mLegendDrawing;
   QPointer<oxel3DfrmLegendManager> mLegendEditor;
   std::unique_ptr<CNavigation> mNavigation;
+  // While the control fills its container: one repaint when the container's resizing ends.
+  std::unique_ptr<CParentResizeFollower> mResizeFollower;
   clsCStopWatch mStopWatch;
+  Oxel3DPanelHost mPanelHost{*this};
   Oxel3DTrace mTrace;
   Oxel3DArraySnapshot<double> mValues, mRemediation;
   Oxel3DArraySnapshot<bool> mInclude;
-  IHasDBForSavingViews *mSavedViewsHolder = nullptr;
 
   // Widgets (children of the control).
   CDrawBox *mDrawBox = nullptr;
+  CDrawBox *mViewofViewBox = nullptr; // pbxYouAreHere, inside the drawing box
+  QLabel *mIncorrectResolution = nullptr;
   QWidget *mNoDrawing = nullptr;
   QLabel *mLoading = nullptr;
   QLabel *mStatus = nullptr;
@@ -318,7 +458,6 @@ private:
   bool mAllowShowBasicOptionsFrame = true;
   bool mShowBasicCheckbox = false, mShowLightingCheckbox = false;
   bool mAllowChangeLightingOptions = true;
-  bool mLightingFrameShown = false;
   bool mSetupGridCalled = false;
   bool mGridIsSetUp = false;
   bool mSettingUpGrid = false;
@@ -329,7 +468,11 @@ private:
   bool mGISModeIsLayers = true;
   bool mRespondToViewChanges = true;
   bool mRequestOpen = false;
+  bool mSwitchedToIsosurface = false;
   int mFontListBaseStill = 0, mFontListBaseMoving = 0;
+  std::string mSavePrefix;
+  QString mPickedText;
+  QPointF mPickedAt;
 };
 
 } // namespace oxel

@@ -3,12 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/PictureBox.h"
 #include "viewer3d/control/Oxel3D.h"
 #include "viewer3d/control/Oxel3DLayout.h"
 #include "viewer3d/control/Oxel3DTitlePlacement.h"
 #include "viewer3d/control/RestoringFlag.h"
 #include "viewer3d/control/clsSpatialMapperOxel3D.h"
+#include "viewer3d/control/panels/Oxel3DPanels.h"
+#include "viewer3d/control/panels/frameBasicControls.h"
+#include "viewer3d/control/panels/frameIsoSurface.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/view/CDrawBox.h"
 
@@ -35,6 +39,8 @@ QString colourName(long colour) {
 void Oxel3D::fillMeWithMessage(const std::string &text) {
   if (mPanels.toolbar)
     mPanels.toolbar->hide();
+  if (mPanels.hideBoxes)
+    mPanels.hideBoxes->hide();
   mHelp->hide();
   mStatus->hide();
   mLoading->setText(QString::fromStdString(text));
@@ -48,6 +54,8 @@ void Oxel3D::restoreStuffCoveredUpByStatusMessages() {
   mLoading->hide();
   if (mPanels.toolbar)
     mPanels.toolbar->show();
+  if (mPanels.hideBoxes)
+    mPanels.hideBoxes->show();
   mHelp->setVisible(!mHelpFile.empty());
   mStatus->show();
 }
@@ -58,8 +66,12 @@ void Oxel3D::arrangeControls() {
     return;
   }
   mLoading->hide();
+  if (mPanels.toolbar)
+    mPanels.toolbar->show();
+  if (mPanels.hideBoxes)
+    mPanels.hideBoxes->show();
   mHelp->setVisible(!mHelpFile.empty());
-  if (!mShownFirstTime || mArrangingControls)
+  if (!bShownFirstTime() || mArrangingControls)
     return;
   RestoringFlag arranging(mArrangingControls, true);
   RestoringFlag suspended(mSuspendPainting, true);
@@ -70,11 +82,13 @@ void Oxel3D::arrangeControls() {
   input.bHelpFileSet = !mHelpFile.empty();
   input.helpButton = QSize(kHelpButtonTwips.width() / kTwips, kHelpButtonTwips.height() / kTwips);
   input.toolbar = mPanels.toolbarSize();
-  input.statusLabel = mStatus->sizeHint();
-  input.bBasicFrameVisible = mPanels.basicOptions && mAllowShowBasicOptionsFrame;
+  input.statusLabel = mStatus->sizeHint().expandedTo(mStatus->minimumSize());
+  input.isoSurfaceFrame = mPanels.hideBoxesSize();
+  input.bBasicFrameVisible =
+      mPanels.basicOptions && mAllowShowBasicOptionsFrame && !mPanels.basicOptions->isHidden();
   input.checkBoxOptionsTwips = mPanels.checkBoxOptionsTwips();
   input.blockViewValueRangeWidthTwips = mPanels.blockViewValueRangeWidthTwips();
-  input.bLightingFrameShown = mPanels.lighting && mLightingFrameShown;
+  input.bLightingFrameShown = mPanels.lighting && bLightingFrameShown();
   input.tallestLightingPageTwips = mPanels.tallestLightingPageTwips();
   QWidget *box = mDrawBox ? static_cast<QWidget *>(mDrawBox) : mNoDrawing;
   input.currentDrawBoxHeight = box->height();
@@ -83,12 +97,28 @@ void Oxel3D::arrangeControls() {
   place(mHelp, layout.helpButton);
   place(mPanels.toolbar, layout.toolbar);
   place(mStatus, layout.statusLabel);
+  if (mPanels.hideBoxes) {
+    mPanels.hideBoxes->setGeometry(layout.isoSurfaceFrame);
+    mPanels.hideBoxes->show();
+    frameIsoSurface &boxes = mPanels.panels->hideBoxes();
+    boxes.chkHideBasicOptions()->setVisible(mShowBasicCheckbox);
+    boxes.chkHideLightingOptions()->setVisible(mShowLightingCheckbox);
+    const QSignalBlocker quiet(boxes.chkHideLightingOptions());
+    boxes.chkHideLightingOptions()->SetValue(bLightingFrameShown() ? forms::vbUnchecked : forms::vbChecked);
+  }
   place(box, layout.drawBox);
-  place(mPanels.basicOptions, layout.basicFrame);
+  if (input.bBasicFrameVisible)
+    place(mPanels.basicOptions, layout.basicFrame);
+  else if (mPanels.basicOptions && !mAllowShowBasicOptionsFrame)
+    mPanels.basicOptions->hide();
   place(mPanels.lighting, layout.lightingFrame);
   place(mLegendBox, layout.legendBox);
   mEditLegend->setVisible(mLetUserEditLegend);
   placeTitles();
+  frameBasicControls &panel = mPanels.panels->basicControls();
+  panel.updateZScaleTextBox();
+  panel.updateZDeltaTextBox();
+  panel.updateIsoLevelTextBox();
   if (layout.legendBox.isEmpty())
     return;
   // The legend box's vertical scale runs upward; its drawing is kept.

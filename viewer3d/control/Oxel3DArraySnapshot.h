@@ -17,6 +17,8 @@ public:
     return mLast;
   }
   void clear() { mLast.reset(); }
+  // The blocks of the last answer (block 1 at index 0); none since the last clear.
+  const std::shared_ptr<const std::vector<T>> &last() const { return mLast; }
 
 private:
   std::shared_ptr<const std::vector<T>> mLast;

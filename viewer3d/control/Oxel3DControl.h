@@ -10,24 +10,11 @@
 
 #include "viewer3d/control/IOxel3DControl.h"
 #include "viewer3d/scene/clsGISStructurePrint.h"
+#include "viewer3d/view/IHasDBForSavingViews.h"
 
 class QWidget;
-namespace dao {
-class Database;
-}
 
 namespace oxel {
-
-// Supplied by the host when saved views go to its database: the database (none while no
-// project is open) and the names of the table and its two fields.
-class IHasDBForSavingViews {
-public:
-  virtual ~IHasDBForSavingViews() = default;
-  virtual dao::Database *getDB() = 0;
-  virtual std::string getTableNameForViews() = 0;
-  virtual std::string getFieldNameViewName() = 0;
-  virtual std::string getFieldNameViewData() = 0;
-};
 
 // The control's own list of GIS layers.
 class clsGISStructurePrints {

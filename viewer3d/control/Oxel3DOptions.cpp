@@ -6,6 +6,7 @@
 #include <QOpenGLWidget>
 
 #include "platform/forms/CommonDialog.h"
+#include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "viewer3d/control/Oxel3D.h"
 #include "viewer3d/control/options/OptionsWidgets.h"
@@ -153,6 +154,22 @@ PointGroups *Oxel3DOptions::pointGroups() {
   return &mControl.pointGroups();
 }
 
+CElevationGrids *Oxel3DOptions::elevationGrids() {
+  return &mControl.ElevationGrids();
+}
+
+CValueGrid2Ds *Oxel3DOptions::valueGrid2Ds() {
+  return &mControl.ValueGrid2Ds();
+}
+
+void Oxel3DOptions::deleteElevationGrid(const std::string &gridName, bool updateDisplayNow) {
+  mControl.deleteElevationGrid(gridName, updateDisplayNow);
+}
+
+void Oxel3DOptions::deleteValue2DGrid(const std::string &gridName, bool updateDisplayNow) {
+  mControl.deleteValue2DGrid(gridName, updateDisplayNow);
+}
+
 CMorvelGrid *Oxel3DOptions::valueGrid() {
   return &mControl.grid();
 }
@@ -224,41 +241,36 @@ void Oxel3DOptions::setTitle(int which, const std::string &text) {
 }
 
 CViewDatabase *Oxel3DOptions::viewDatabase() {
-  IHasDBForSavingViews *holder = mControl.savedViewsHolder();
+  IHasDBForSavingViews *holder = mControl.bViewDBMode() ? mControl.view().DBHolder() : nullptr;
   if (!holder) {
     mViews.reset();
     mViewsHolder = nullptr;
+    mViewsDatabase = nullptr;
     return nullptr;
   }
-  if (!mViews || mViewsHolder != holder) {
-    mViews = std::make_unique<CViewDatabase>(holder->getDB(), SavedViewTable{holder->getTableNameForViews(),
-                                                                             holder->getFieldNameViewName(),
-                                                                             holder->getFieldNameViewData()});
+  // The same host gives another database once its project was closed and opened again.
+  dao::Database *database = holder->getDB();
+  if (!mViews || mViewsHolder != holder || mViewsDatabase != database) {
+    mViews = std::make_unique<CViewDatabase>(database, SavedViewTable{holder->getTableNameForViews(),
+                                                                      holder->getFieldNameViewName(),
+                                                                      holder->getFieldNameViewData()});
     mViewsHolder = holder;
+    mViewsDatabase = database;
   }
   return mViews.get();
 }
 
-void Oxel3DOptions::collect(CViewSaver &saver, const std::string &comment) {
-  mControl.saveViewProperties(saver);
-  modViewText::setComment(saver, comment);
-}
-
 bool Oxel3DOptions::saveViewToFile(const std::string &path, const std::string &comment,
                                    std::string &message) {
-  CViewSaver saver;
-  collect(saver, comment);
-  return modViewText::writeViewFile(saver, path, message);
+  return mControl.saveViewToFile(path, comment, message);
 }
 
 std::string Oxel3DOptions::getViewAsString(const std::string &comment) {
-  CViewSaver saver;
-  collect(saver, comment);
-  return modViewText::getViewText(saver);
+  return mControl.getViewAsString(comment);
 }
 
 CViewSaver Oxel3DOptions::getViewSaverFromFile(const std::string &path) {
-  return modViewText::loadFromFile(path);
+  return mControl.getViewSaverFromFile(path);
 }
 
 void Oxel3DOptions::loadPropertiesFromSaver(CViewSaver &saver) {
@@ -272,12 +284,16 @@ void Oxel3DOptions::UserWantsToUpdatePlot(frmOptions &) {
 }
 
 void Oxel3DOptions::UserRequestedClose(frmOptions &) {
-  hideDialog();
+  mControl.showOrHideOptionsForm(false);
 }
 
-// The overview picture is switched by a box the window never shows.
-void Oxel3DOptions::HideViewofView() {}
-void Oxel3DOptions::ShowViewofView() {}
+void Oxel3DOptions::HideViewofView() {
+  mControl.setViewofViewVisible(false);
+}
+
+void Oxel3DOptions::ShowViewofView() {
+  mControl.setViewofViewVisible(true);
+}
 
 void Oxel3DOptions::TitleFontChange(const FontChoice &font) {
   QLabel *title = mControl.mainTitleLabel();
@@ -303,11 +319,19 @@ void Oxel3DOptions::NewNumberDigits(long) {
   mControl.redrawAll_IgnoreIfSceneIsMovingOrNot();
 }
 
-// Asked only by the window's hidden command frame; the picture commands live on the
-// control's tool bar.
-void Oxel3DOptions::PrintRequested() {}
-void Oxel3DOptions::CopytoClipBoardRequested() {}
-void Oxel3DOptions::SavetoFileRequested() {}
+// Asked by the window's command frame; the same picture commands as the tool bar's.
+void Oxel3DOptions::PrintRequested() {
+  mControl.printImage();
+}
+
+void Oxel3DOptions::CopytoClipBoardRequested() {
+  mControl.copyImageToClipboard();
+}
+
+void Oxel3DOptions::SavetoFileRequested() {
+  forms::Hourglass hourglass;
+  mControl.saveImageToFile();
+}
 
 void Oxel3DOptions::UserWantsToChangeBackgroundColor() {
   mControl.chooseBackgroundColor();

@@ -20,7 +20,6 @@ public:
   frmOptions &dialog() { return *mDialog; }
 
   // IOxel3DOptionsDialog
-  bool exists() const override { return true; }
   void showDialog() override;
   void hideDialog() override;
   bool tabShown(OptionsTab tab) const override;
@@ -36,8 +35,8 @@ public:
 
   // IOptionsHost
   PointGroups *pointGroups() override;
-  CElevationGrids *elevationGrids() override { return nullptr; }
-  CValueGrid2Ds *valueGrid2Ds() override { return nullptr; }
+  CElevationGrids *elevationGrids() override;
+  CValueGrid2Ds *valueGrid2Ds() override;
   CMorvelGrid *valueGrid() override;
   int maximumPointSize() const override;
   bool disableAllPainting() const override;
@@ -50,8 +49,8 @@ public:
   std::string getViewAsString(const std::string &comment) override;
   CViewSaver getViewSaverFromFile(const std::string &path) override;
   void loadPropertiesFromSaver(CViewSaver &saver) override;
-  void deleteElevationGrid(const std::string &, bool) override {}
-  void deleteValue2DGrid(const std::string &, bool) override {}
+  void deleteElevationGrid(const std::string &gridName, bool updateDisplayNow) override;
+  void deleteValue2DGrid(const std::string &gridName, bool updateDisplayNow) override;
 
   // IOptionsDialogEvents
   void UserWantsToUpdatePlot(frmOptions &dialog) override;
@@ -72,12 +71,11 @@ public:
   void UserWantsToZoomOut() override;
 
 private:
-  void collect(CViewSaver &saver, const std::string &comment);
-
   Oxel3D &mControl;
   std::unique_ptr<frmOptions> mDialog;
   std::unique_ptr<CViewDatabase> mViews;
   const void *mViewsHolder = nullptr;
+  const void *mViewsDatabase = nullptr;
   mutable int mMaximumPointSize = 0;
 };
 

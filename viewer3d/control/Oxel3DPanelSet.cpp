@@ -3,12 +3,17 @@
 #include <QWidget>
 
 #include "viewer3d/control/Oxel3DLayout.h"
+#include "viewer3d/control/panels/Oxel3DPanels.h"
+#include "viewer3d/control/panels/TheToolbar.h"
+#include "viewer3d/control/panels/frameBasicControls.h"
+#include "viewer3d/control/panels/frameIsoSurface.h"
+#include "viewer3d/control/panels/frameLighting.h"
 
 namespace oxel {
 
 namespace {
 QSize designSize(const QWidget *panel) {
-  return panel ? panel->sizeHint().expandedTo(panel->minimumSize()) : QSize(0, 0);
+  return panel ? panel->sizeHint().expandedTo(panel->minimumSize()).expandedTo(panel->size()) : QSize(0, 0);
 }
 QSize inTwips(QSize pixels) {
   return pixels * Oxel3DLayout::kTwipsPerPixel;
@@ -16,7 +21,11 @@ QSize inTwips(QSize pixels) {
 } // namespace
 
 QSize Oxel3DPanelSet::toolbarSize() const {
-  return designSize(toolbar);
+  return toolbar ? toolbar->sizeHint() : QSize(0, 0);
+}
+
+QSize Oxel3DPanelSet::hideBoxesSize() const {
+  return designSize(hideBoxes);
 }
 
 QSize Oxel3DPanelSet::checkBoxOptionsTwips() const {
@@ -28,12 +37,18 @@ int Oxel3DPanelSet::blockViewValueRangeWidthTwips() const {
 }
 
 int Oxel3DPanelSet::tallestLightingPageTwips() const {
-  return inTwips(designSize(lighting)).height();
+  return lighting ? frameLighting::kPageHeight : 0;
 }
 
-Oxel3DPanelSet CreateOxel3DPanelSet(QWidget *) {
-  // The tool bar and the option panels join here; until then the control has none.
-  return {};
+Oxel3DPanelSet CreateOxel3DPanelSet(IPanelHost &host, QWidget *control) {
+  auto *panels = new Oxel3DPanels(host, *control);
+  Oxel3DPanelSet set;
+  set.panels = panels;
+  set.toolbar = &panels->toolbar();
+  set.basicOptions = &panels->basicControls();
+  set.lighting = &panels->lightingFrame();
+  set.hideBoxes = &panels->hideBoxes();
+  return set;
 }
 
 } // namespace oxel

@@ -1,6 +1,7 @@
 // The control's display properties, its points and layers, and where saved views go.
 #include <QLabel>
 
+#include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
@@ -9,14 +10,14 @@
 #include "viewer3d/control/clsMapStructureOxel3D.h"
 #include "viewer3d/control/clsSpatialMapperOxel3D.h"
 #include "viewer3d/control/oxel3DfrmLegendManager.h"
-#include "viewer3d/scene/ColorLegend.h"
-#include "viewer3d/scene/clsGISStructurePrintOxel3D.h"
+#include "viewer3d/control/panels/Oxel3DPanels.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/PointGroups.h"
+#include "viewer3d/scene/ColorLegend.h"
+#include "viewer3d/scene/clsGISStructurePrintOxel3D.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
 #include "viewer3d/view/CView3D.h"
-#include "viewer3d/view/CViewDatabase.h"
 
 namespace oxel {
 
@@ -206,45 +207,31 @@ void Oxel3D::setbDrawSurfaceBackToFront(bool value) {
 
 // --- the options dialog's tabs
 
-bool Oxel3D::bShowLabelsTab() const {
-  return mOptions->tabShown(OptionsTab::Labels);
-}
+// The flags are the dialog's own.
+#define OXEL3D_OPTIONS_FLAG(getter, setter, tab)                                                             \
+  bool Oxel3D::getter() const {                                                                              \
+    return mOptions->tabShown(OptionsTab::tab);                                                              \
+  }                                                                                                          \
+  void Oxel3D::setter(bool value) {                                                                          \
+    mOptions->setTabShown(OptionsTab::tab, value);                                                           \
+  }
 
-void Oxel3D::setbShowLabelsTab(bool value) {
-  mOptions->setTabShown(OptionsTab::Labels, value);
-}
+OXEL3D_OPTIONS_FLAG(bShowLabelsTab, setbShowLabelsTab, Labels)
+OXEL3D_OPTIONS_FLAG(bShowPerspectiveTab, setbShowPerspectiveTab, Perspective)
+OXEL3D_OPTIONS_FLAG(bShowScalingTab, setbShowScalingTab, Scaling)
+OXEL3D_OPTIONS_FLAG(bShowViewsTab, setbShowViewsTab, Views)
+OXEL3D_OPTIONS_FLAG(bShowMirrorTab, setbShowMirrorTab, Mirror)
+OXEL3D_OPTIONS_FLAG(bShowTranslationTab, setbShowTranslationTab, Translation)
+OXEL3D_OPTIONS_FLAG(bShowSlicingTab, setbShowSlicingTab, Slicing)
+OXEL3D_OPTIONS_FLAG(bShowElevationGridTab, setbShowElevationGridTab, ElevationGrid)
+OXEL3D_OPTIONS_FLAG(bShow2DValueGridTab, setbShow2DValueGridTab, ValueGrid2D)
+OXEL3D_OPTIONS_FLAG(bAllowBorderShells, setbAllowBorderShells, BorderShells)
+OXEL3D_OPTIONS_FLAG(bAllowMultipleIsosurfaceShells, setbAllowMultipleIsosurfaceShells,
+                    MultipleIsosurfaceShells)
+OXEL3D_OPTIONS_FLAG(bAllowSettingNumberMirrorReflections, setbAllowSettingNumberMirrorReflections,
+                    SettingNumberMirrorReflections)
 
-void Oxel3D::setbShowPerspectiveTab(bool value) {
-  mOptions->setTabShown(OptionsTab::Perspective, value);
-}
-
-void Oxel3D::setbShowMirrorTab(bool value) {
-  mOptions->setTabShown(OptionsTab::Mirror, value);
-}
-
-void Oxel3D::setbShowTranslationTab(bool value) {
-  mOptions->setTabShown(OptionsTab::Translation, value);
-}
-
-void Oxel3D::setbShowSlicingTab(bool value) {
-  mOptions->setTabShown(OptionsTab::Slicing, value);
-}
-
-void Oxel3D::setbShowElevationGridTab(bool value) {
-  mOptions->setTabShown(OptionsTab::ElevationGrid, value);
-}
-
-void Oxel3D::setbShow2DValueGridTab(bool value) {
-  mOptions->setTabShown(OptionsTab::ValueGrid2D, value);
-}
-
-void Oxel3D::setbAllowBorderShells(bool value) {
-  mOptions->setTabShown(OptionsTab::BorderShells, value);
-}
-
-void Oxel3D::setbAllowMultipleIsosurfaceShells(bool value) {
-  mOptions->setTabShown(OptionsTab::MultipleIsosurfaceShells, value);
-}
+#undef OXEL3D_OPTIONS_FLAG
 
 // --- lighting and panels
 
@@ -256,6 +243,7 @@ void Oxel3D::setbUseLighting(bool value) {
   if (value == bUseLighting())
     return;
   mView->LightingProperties().setLightingEnabled(value);
+  mView->ViewofView()->LightingProperties().setLightingEnabled(value);
   setRedrawNeeded();
   paintNow();
 }
@@ -263,12 +251,12 @@ void Oxel3D::setbUseLighting(bool value) {
 void Oxel3D::setAllowChangeLightingOptions(bool value) {
   mAllowChangeLightingOptions = value;
   // Refusing the lighting options shows the lighting frame, as the control always did.
-  if (!value) {
-    mLightingFrameShown = true;
-    arrangeControls();
-    setRedrawNeeded();
-    paintNow();
-  }
+  if (!value)
+    mPanels.panels->hideLightingOptions(false);
+}
+
+bool Oxel3D::bLightingFrameShown() const {
+  return mPanels.panels->bLightingFrameShown();
 }
 
 void Oxel3D::setAllowShowBasicOptionsFrame(bool value) {
@@ -304,6 +292,14 @@ void Oxel3D::setbDrawRemediationBlocks(bool value) {
   repaintWhenPainted();
 }
 
+long Oxel3D::RemediationColor() const {
+  return mGrid->RemediationColor();
+}
+
+void Oxel3D::setRemediationColor(long colour) {
+  mGrid->setRemediationColor(static_cast<std::int32_t>(colour));
+}
+
 // --- points and layers
 
 void Oxel3D::addPoint(double X, double Y, double Z, double Value, const AddPointOptions &options) {
@@ -311,6 +307,41 @@ void Oxel3D::addPoint(double X, double Y, double Z, double Value, const AddPoint
   mPoints->addPoint(X, Y, Z, Value, options.groupName.value_or("Default"), options.pointName.value_or(""));
   if (!options.doNotRepaintYet.value_or(false))
     paintNow();
+}
+
+void Oxel3D::addPoints(const VariantArray &X, const VariantArray &Y, const VariantArray &Z,
+                       const VariantArray &Value, bool bTreatZAsDepth, const std::string &groupName) {
+  mTrace.logEnter("addPoints..");
+  setRedrawNeeded();
+  mPoints->addPoints(X, Y, Z, Value, bTreatZAsDepth, groupName);
+  paintNow();
+  mTrace.logLeave("done addPoints");
+}
+
+void Oxel3D::addPointsSpecifyInclude(const VariantArray &X, const VariantArray &Y, const VariantArray &Z,
+                                     const VariantArray &Value, bool bTreatZAsDepth,
+                                     const VariantArrayOf<bool> &bIncludePoint,
+                                     const std::string &groupName) {
+  mPoints->addPointsSpecifyInclude(X, Y, Z, Value, bTreatZAsDepth, bIncludePoint, groupName);
+  setRedrawNeeded();
+  Refresh();
+}
+
+std::shared_ptr<IPointGroup> Oxel3D::createPointGroup(const std::string &groupName) {
+  mTrace.logEnter("createPointGroup..");
+  setRedrawNeeded();
+  auto group = mPoints->createPointGroup(groupName);
+  // The group repaints the control after its own array adds.
+  group->refreshOwner = [this] {
+    setRedrawNeeded();
+    paintNow();
+  };
+  mTrace.logLeave("DONE createPointGroup..");
+  return group;
+}
+
+std::shared_ptr<IPointGroup> Oxel3D::getPointGroup(const std::string &groupName) const {
+  return mPoints->getPointGroup(groupName);
 }
 
 void Oxel3D::deletePointGroup(const std::string &groupName) {
@@ -330,9 +361,10 @@ std::shared_ptr<clsGISStructurePrint> Oxel3D::AddGISLayer(const std::shared_ptr<
                                                           const std::string &key, bool bReDrawImmediatelY) {
   mTrace.logEnter("Adding GIS Layer");
   if (!mGISModeIsLayers) {
-    forms::MsgBox(QStringLiteral("Error.  You are trying to add a GIS layer, but  the clsGIS property was set, "
-                                 "indicating that the mode would not be GIS layers.  Further 3D results will be "
-                                 "unreliable."));
+    forms::MsgBox(
+        QStringLiteral("Error.  You are trying to add a GIS layer, but  the clsGIS property was set, "
+                       "indicating that the mode would not be GIS layers.  Further 3D results will be "
+                       "unreliable."));
     mTrace.logLeave("Done adding GIS Layer");
     return nullptr;
   }
@@ -346,6 +378,50 @@ std::shared_ptr<clsGISStructurePrint> Oxel3D::AddGISLayer(const std::shared_ptr<
   if (bReDrawImmediatelY)
     paintNow();
   return clsGIS;
+}
+
+std::shared_ptr<CElevationGrid>
+Oxel3D::addReplaceElevationGrid(const std::string &gridName, long numberXValues, double xBegin,
+                                double x_Delta, long numberYValues, double yBegin, double y_Delta,
+                                const VariantArray &elevationData_2D, long theColor, bool updateDisplayNow) {
+  setRedrawNeeded();
+  auto grid = mElevationGrids.addGrid(gridName, static_cast<std::int32_t>(numberXValues), xBegin, x_Delta,
+                                      static_cast<std::int32_t>(numberYValues), yBegin, y_Delta,
+                                      elevationData_2D, static_cast<std::int32_t>(theColor));
+  if (updateDisplayNow)
+    paintNow();
+  return grid;
+}
+
+std::shared_ptr<CValueGrid2D>
+Oxel3D::addReplaceValueGrid2D(const std::string &gridName, long numberQuadsXDirection, double xBegin,
+                              double x_Delta, long numberQuadsYDirection, double yBegin, double y_Delta,
+                              const VariantArray &valueData_2D, double Z, bool updateDisplayNow) {
+  auto grid =
+      mValueGrids.addGrid(gridName, static_cast<std::int32_t>(numberQuadsXDirection), xBegin, x_Delta,
+                          static_cast<std::int32_t>(numberQuadsYDirection), yBegin, y_Delta, Z, valueData_2D);
+  setRedrawNeeded();
+  if (updateDisplayNow)
+    paintNow();
+  return grid;
+}
+
+template <class Grids>
+void Oxel3D::deleteFlatGrid(Grids &grids, const std::string &gridName, bool updateDisplayNow) {
+  forms::Hourglass hourglass;
+  grids.deleteGrid(gridName);
+  mOptions->loadValuesIntoControls();
+  setRedrawNeeded();
+  if (updateDisplayNow)
+    paintNow();
+}
+
+void Oxel3D::deleteElevationGrid(const std::string &gridName, bool updateDisplayNow) {
+  deleteFlatGrid(mElevationGrids, gridName, updateDisplayNow);
+}
+
+void Oxel3D::deleteValue2DGrid(const std::string &gridName, bool updateDisplayNow) {
+  deleteFlatGrid(mValueGrids, gridName, updateDisplayNow);
 }
 
 std::shared_ptr<IMapLayer> Oxel3D::addMapLayer(const std::string &filename, long MapType) {
@@ -378,18 +454,19 @@ void Oxel3D::RemoveMapLayerIfThere(const std::string &key) {
 // --- saved views
 
 void Oxel3D::setToViewDBMode(IHasDBForSavingViews *whohasDBForSavingViews, bool ensureTableAndColumnsExist) {
-  mSavedViewsHolder = whohasDBForSavingViews;
-  if (whohasDBForSavingViews && ensureTableAndColumnsExist && whohasDBForSavingViews->getDB()) {
-    CViewDatabase views(whohasDBForSavingViews->getDB(), {whohasDBForSavingViews->getTableNameForViews(),
-                                                          whohasDBForSavingViews->getFieldNameViewName(),
-                                                          whohasDBForSavingViews->getFieldNameViewData()});
-    views.ensureViewTableExists();
-  }
+  // With no project open there is no table to make yet; the host offers it again with the
+  // next picture.
+  const bool ensure = ensureTableAndColumnsExist && whohasDBForSavingViews && whohasDBForSavingViews->getDB();
+  mView->setToViewDBMode(whohasDBForSavingViews, ensure);
   mOptions->updateControlsOnFrameForViewsControls();
 }
 
+SaveViewMode Oxel3D::currentSaveViewMode() const {
+  return mView->currentSaveViewMode();
+}
+
 void Oxel3D::setViewModeToFileMode() {
-  mSavedViewsHolder = nullptr;
+  mView->setSaveViewMode(SaveViewMode::saveToFile);
   mOptions->updateControlsOnFrameForViewsControls();
 }
 

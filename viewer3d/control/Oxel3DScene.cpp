@@ -5,8 +5,8 @@
 
 #include <GL/gl.h>
 
-#include "viewer3d/control/Oxel3DShellOptions.h"
 #include "viewer3d/control/Oxel3DLayers.h"
+#include "viewer3d/control/Oxel3DShellOptions.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/CPointRange.h"
@@ -23,6 +23,25 @@ extern "C" void glBlendFuncSeparate(GLenum sfactorRGB, GLenum dfactorRGB, GLenum
                                     GLenum dfactorAlpha);
 
 namespace oxel {
+
+namespace {
+// Parts that draw in site coordinates (the cube's frame, the axes) are moved by the local
+// origin under the model transform; their lines and letters do not need the finer steps.
+template <class Draw> void inSiteCoordinates(const std::array<double, 3> &origin, Draw draw) {
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glTranslated(-origin[0], -origin[1], -origin[2]);
+  try {
+    draw();
+  } catch (...) {
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    throw;
+  }
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+}
+} // namespace
 
 const clsCube *Oxel3DScene::boundingCube() const {
   return mParts.grid->boundingCube();
@@ -53,7 +72,15 @@ void Oxel3DScene::drawMapLayers(CView3D &) {
   glPopAttrib();
 }
 
-void Oxel3DScene::fillGridViewState(const CView3D &view, const clsCube *cube, GridViewState &state) {
+std::array<double, 3> Oxel3DScene::localOrigin() const {
+  return mParts.grid->localOrigin();
+}
+
+void Oxel3DScene::prepareMainPicture(CView3D &view) {
+  mParts.grid->Alpha_for_Transparency(view.getAlpha_for_Transparency());
+}
+
+void Oxel3DScene::fillGridViewState(CView3D &view, const clsCube *cube, GridViewState &state) {
   state.dLevelToHitIfDrawingIsoSurface = view.dLevelToHitIfDrawingIsoSurface();
   state.badPointCutoffIfDrawingIsoSurface = view.badPointCutoffIfDrawingIsoSurface();
   state.MinimumValueToView = view.MinimumValuetoView();
@@ -80,13 +107,8 @@ void Oxel3DScene::startClipping(CView3D &view) {
   const IClippingPlanes *planes = view.ClipPlaneInfo();
   if (!planes)
     return;
-  // The grid draws relative to its local origin; the planes are given in its coordinates.
-  const auto &origin = mParts.grid->localOrigin();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glTranslated(-origin[0], -origin[1], -origin[2]);
-  planes->spitOutOpengl_Start();
-  glPopMatrix();
+  // The scene is drawn less the local origin; the planes are given in site coordinates.
+  planes->spitOutOpengl_Start(localOrigin());
 }
 
 void Oxel3DScene::stopClipping(CView3D &view) {
@@ -95,21 +117,59 @@ void Oxel3DScene::stopClipping(CView3D &view) {
 }
 
 void Oxel3DScene::drawPoints(CView3D &view) {
+  if (mParts.switches->bPickingAxis)
+    return;
   const CMorvelGrid &grid = *mParts.grid;
   mParts.points->spitOutOpenGL(*mParts.pointRange, mParts.holder->colorLegend().get(),
-                               view.MinimumValuetoView(), view.MaximumValuetoView(),
+                               view.MinimumValueAllowedToView(), view.MaximumValueAllowedToView(),
                                grid.boundingCube() ? grid.zMax() : 0, grid.localOrigin());
 }
 
-void Oxel3DScene::drawBlocks(CView3D &view) {
-  if (!view.bDrawIsoSurface())
-    drawGrid(view);
+void Oxel3DScene::drawBoundingCube(CView3D &) {
+  clsCube *cube = mParts.grid->boundingCube();
+  if (!cube)
+    return;
+  // The frame less the local origin, worked out in double precision, so that it lines up
+  // with the blocks and the cut faces of a site in map coordinates.
+  const std::array<double, 3> origin = localOrigin();
+  clsCube frame;
+  frame.setXMin(cube->xleft() - origin[0]);
+  frame.setXMax(cube->xRight() - origin[0]);
+  frame.setYMin(cube->yBottom() - origin[1]);
+  frame.setYMax(cube->ytop() - origin[1]);
+  frame.setZMin(cube->zBottom() - origin[2]);
+  frame.setZMax(cube->ZTop() - origin[2]);
+  // Black, untextured, without the bounding sphere and the corner points.
+  frame.spitOutOpenGL(nullptr, false, false, 1.0, false, false, false);
 }
 
-void Oxel3DScene::drawSurfaces(CView3D &view) {
-  if (!view.bDrawIsoSurface() || !boundingCube())
+void Oxel3DScene::drawBlocks(CView3D &view) {
+  const Oxel3DSceneSwitches &switches = *mParts.switches;
+  if (!switches.blocksAndIsosurfaceEnabled)
     return;
-  drawGrid(view);
+  fillGridViewState(view, boundingCube(), *mParts.gridView);
+  mParts.grid->setView(mParts.gridView);
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  BlockDrawingRequest request;
+  request.Viewpoint_XScreen_Pixels = viewport[2] / 2;
+  request.Viewpoint_YScreen_Pixels = viewport[3] / 2;
+  // The shells and cuts come from the values alone, drawn once.
+  if (view.bDrawIsoSurface()) {
+    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
+    showCutNotices();
+    return;
+  }
+  // Value blocks first, then the remediation blocks over them.
+  if (switches.bDrawKrigBlocks)
+    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
+  if (switches.bDrawRemediationBlocks) {
+    request.bRemediationBlocks = true;
+    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
+  }
+}
+
+void Oxel3DScene::showCutNotices() {
   std::vector<std::string> notices = mParts.grid->takeCutMessages();
   if (notices.empty())
     return;
@@ -121,29 +181,13 @@ void Oxel3DScene::drawSurfaces(CView3D &view) {
   });
 }
 
-void Oxel3DScene::drawGrid(CView3D &view) {
-  const Oxel3DSceneSwitches &switches = *mParts.switches;
-  if (!switches.blocksAndIsosurfaceEnabled)
-    return;
-  fillGridViewState(view, boundingCube(), *mParts.gridView);
-  mParts.grid->setView(mParts.gridView);
-  GLint viewport[4];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  BlockDrawingRequest request;
-  request.Viewpoint_XScreen_Pixels = viewport[2] / 2;
-  request.Viewpoint_YScreen_Pixels = viewport[3] / 2;
-  // The shells and cuts come from the values alone.
-  if (view.bDrawIsoSurface()) {
-    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
-    return;
-  }
-  // Value blocks first, then the remediation blocks over them.
-  if (switches.bDrawKrigBlocks)
-    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
-  if (switches.bDrawRemediationBlocks) {
-    request.bRemediationBlocks = true;
-    mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);
-  }
+void Oxel3DScene::drawSurfaces(CView3D &view) {
+  const std::array<double, 3> origin = localOrigin();
+  if (mParts.elevationGrids)
+    mParts.elevationGrids->spitOutOpenGL(origin);
+  if (mParts.valueGrids)
+    mParts.valueGrids->spitOutOpenGL(mParts.holder->colorLegend().get(), view.MinimumValueAllowedToView(),
+                                     view.MaximumValueAllowedToView(), origin);
 }
 
 void Oxel3DScene::ensureFontLists() {
@@ -162,10 +206,13 @@ void Oxel3DScene::drawAxes(CView3D &view, bool bSelectionMode) {
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   double letterHeight = 0, letterWidth = 0;
-  view.clsAxesforCube().SpitOutOpenGLCode(
-      bSelectionMode, *mParts.text, viewport[2] / 2, viewport[3] / 2, mParts.grid->bZInterpretedAsNegative(),
-      false, view.NumberFormatForLabels(), view.Scaling().X().Value(), view.Scaling().Y().Value(),
-      view.Scaling().Z().Value(), false, letterHeight, letterWidth);
+  inSiteCoordinates(localOrigin(), [&] {
+    view.clsAxesforCube().SpitOutOpenGLCode(bSelectionMode, *mParts.text, viewport[2] / 2, viewport[3] / 2,
+                                            mParts.grid->bZInterpretedAsNegative(),
+                                            mParts.switches->bForceFontUpdate, view.NumberFormatForLabels(),
+                                            view.Scaling().X().Value(), view.Scaling().Y().Value(),
+                                            view.Scaling().Z().Value(), false, letterHeight, letterWidth);
+  });
 }
 
 } // namespace oxel

@@ -22,6 +22,12 @@ void Oxel3DShellOptions::give(CView3D &view, CView3D::ShellKind kind, std::int32
   view.setShellOptions(kind, std::make_shared<Oxel3DShellOptions>(count, minimum, maximum));
 }
 
+std::shared_ptr<cShellOptions> Oxel3DShellOptions::optionsOf(const IShellOptions *held) {
+  if (const auto *ours = dynamic_cast<const Oxel3DShellOptions *>(held))
+    return ours->options();
+  return std::make_shared<cShellOptions>();
+}
+
 void Oxel3DShellOptions::fill(const CView3D &view, GridViewState &state) {
   using Kind = CView3D::ShellKind;
   const std::pair<Kind, std::shared_ptr<cShellOptions> *> sets[] = {

@@ -36,6 +36,8 @@ public:
   // Gives the view new options of `count` shells from `minimum` to `maximum`.
   static void give(CView3D &view, CView3D::ShellKind kind, std::int32_t count, double minimum,
                    double maximum);
+  // The grid's options behind a set the view holds; fresh empty ones when it holds none.
+  static std::shared_ptr<cShellOptions> optionsOf(const IShellOptions *held);
   // The view's three sets as the grid reads them; a set the view does not have keeps the
   // grid's own.
   static void fill(const CView3D &view, GridViewState &state);

@@ -147,7 +147,7 @@ void CBlockLayerForBoxCutAndShell::spitOutOpenGL(const CutDrawingArguments &a) c
           for (std::int32_t t = r.first; t <= r.last; ++t)
             for (const MeshVertex &vertex : triangles.triangles[static_cast<std::size_t>(t - 1)].vertex) {
               glNormal3d(vertex.nx, vertex.ny, vertex.nz);
-              glVertex3d(vertex.x, vertex.y, vertex.z);
+              glVertex3d(vertex.x - a.origin[0], vertex.y - a.origin[1], vertex.z - a.origin[2]);
             }
         });
     glEnd();

@@ -60,7 +60,7 @@ void CChairCut::spitOutOpenGL(const CutDrawingArguments &a, const clsCube *cube,
       const double x = t[3 * v], y = t[3 * v + 1], z = t[3 * v + 2];
       if (texture)
         coordinates(x, y, z);
-      glVertex3d(x, y, z);
+      glVertex3d(x - a.origin[0], y - a.origin[1], z - a.origin[2]);
     }
   glEnd();
 }

@@ -253,9 +253,10 @@ private:
   void drawFaces();
   // Builds the faces of the drawn blocks; false when the walk was cancelled (the blocks
   // reached so far are drawn).
-  bool buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order, const BlockDrawingRequest &request);
+  bool buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order,
+                  const BlockDrawingRequest &request);
   void drawIsosurface(std::span<const double> values, ColorLegend *legend, const GridDrawingOrder &order,
-                      const std::array<double, 3> &eye);
+                      const std::array<double, 3> &eye, const std::string &formerStatus);
   // Rebuilds the cuts that are on and marked; false when neither cut is on.
   bool rebuildCuts(std::span<const double> values);
   void drawCuts(ColorLegend *legend, const GridDrawingOrder &order, const std::array<double, 3> &eye);

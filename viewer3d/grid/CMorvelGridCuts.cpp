@@ -80,26 +80,20 @@ void CMorvelGrid::drawCuts(ColorLegend *legend, const GridDrawingOrder &order,
   a.statusLogger = mStatusLogger;
   a.bUseImageTexture = mChairCutUseTexture;
   a.clsImageTextureIfUsingImageTexture = mImageTexture;
+  a.origin = mOrigin;
 
-  // Every cut piece is turned to face its outside: culling shows only that side.
-  glFrontFace(GL_CCW);
-  if (view.bCullFace)
-    glEnable(GL_CULL_FACE);
-  else
-    glDisable(GL_CULL_FACE);
+  // Every cut piece is turned to face its outside: culling (set with the grid's drawing)
+  // shows only that side.
   if (view.bTransparencyDependsonValue) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
   if (mChairCutUseTexture && mImageTexture)
     mImageTexture->WriteOpenGLToSetUpTexture(GL_MODULATE);
-  glPushMatrix();
-  glTranslated(-mOrigin[0], -mOrigin[1], -mOrigin[2]);
   if (mUseBoxCutWithShells)
     mBoxCutWithShells->spitOutOpenGL(a);
   else if (mBoxChairCut)
     mBoxChairCut->spitOutOpenGL(a);
-  glPopMatrix();
   glFlush();
 }
 

@@ -5,8 +5,10 @@
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/IStatusLogger.h"
 #include "viewer3d/grid/cShellOptions.h"
+#include "viewer3d/scene/CLighting.h"
 #include "viewer3d/scene/ColorLegend.h"
 #include "viewer3d/scene/GLGuards.h"
+#include "viewer3d/scene/IAxisRanges.h"
 #include "viewer3d/util/cls3dPoint.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
@@ -28,6 +30,25 @@ std::array<float, 3> fractionsOf(long colour) {
   return {static_cast<float>(getRedFraction(colour)), static_cast<float>(getGreenFraction(colour)),
           static_cast<float>(getBlueFraction(colour))};
 }
+
+// The axes box in the coordinates the grid draws in (less the local origin), so that the
+// lights sit on its corners whatever the site's coordinates.
+class LocalAxesBox : public IAxisRanges {
+public:
+  LocalAxesBox(const std::array<double, 6> &box, const std::array<double, 3> &origin) {
+    for (std::size_t i = 0; i < 6; ++i)
+      mBox[i] = box[i] - origin[i / 2];
+  }
+  double xMinimum() const override { return mBox[0]; }
+  double xMaximum() const override { return mBox[1]; }
+  double yMinimum() const override { return mBox[2]; }
+  double yMaximum() const override { return mBox[3]; }
+  double zMinimum() const override { return mBox[4]; }
+  double zMaximum() const override { return mBox[5]; }
+
+private:
+  std::array<double, 6> mBox{};
+};
 } // namespace
 
 void CMorvelGrid::status(const std::string &text) {
@@ -51,18 +72,32 @@ void CMorvelGrid::spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend,
                                                            eye.y() + mOrigin[1], eye.z() + mOrigin[2]);
   {
     GLAttribGuard attributes(GL_ALL_ATTRIB_BITS);
-    glDisable(GL_CULL_FACE);
+    if (view.bCullFace) {
+      glFrontFace(GL_CCW);
+      glEnable(GL_CULL_FACE);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    if (view.lighting) {
+      const LocalAxesBox box(view.axesBox, mOrigin);
+      view.lighting->placeLightsAroundCube(&box);
+    }
     if (view.bDrawIsoSurface) {
       drawIsosurface(*pinned.values, legend, order,
-                     {eye.x() + mOrigin[0], eye.y() + mOrigin[1], eye.z() + mOrigin[2]});
-      status(former);
+                     {eye.x() + mOrigin[0], eye.y() + mOrigin[1], eye.z() + mOrigin[2]}, former);
     } else {
       status("Starting blocks...");
       if (!request.bRemediationBlocks)
         updateBlockColours(legend, *pinned.values);
       mUnitBlocks.setUpGLListForUnitCube(mXDelta, mYDelta);
-      glEnable(GL_COLOR_MATERIAL);
-      glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+      if (view.lighting)
+        view.lighting->spitOutOpenGLLighting(true);
+      // Each block's colour gives its ambient and diffuse material unless a predefined
+      // material is in use.
+      if (!view.lighting || !view.lighting->bUsePredefinedMaterial()) {
+        glEnable(GL_COLOR_MATERIAL);
+        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+      }
       if (!drawBlocks(pinned, order, request)) {
         announceEnd("DONE CMorvelGrid Writing OpenGL...");
         return;
@@ -202,7 +237,8 @@ bool CMorvelGrid::buildFaces(const BlockArrays &arrays, const GridDrawingOrder &
 }
 
 void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *legend,
-                                 const GridDrawingOrder &order, const std::array<double, 3> &eye) {
+                                 const GridDrawingOrder &order, const std::array<double, 3> &eye,
+                                 const std::string &formerStatus) {
   const GridViewState fallback;
   const GridViewState &view = mView ? *mView : fallback;
   // The chair cut shows no shells, so they wait while it is on; the box cut through the
@@ -216,9 +252,16 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
     setUpMultipleShells(values, *view.ShellOptions_MultipleShells, view.badPointCutoffIfDrawingIsoSurface);
     bMultipleShellsNeedUpdate = false;
   }
+  // Shells and cut faces are lit alike; a cut face that sets its own material turns the
+  // colour tracking off for itself.
+  if (view.lighting)
+    view.lighting->spitOutOpenGLLighting(true);
+  glEnable(GL_COLOR_MATERIAL);
+  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
   if (rebuildCuts(values)) {
     status("Render surface: ");
     drawCuts(legend, order, eye);
+    status(formerStatus);
     status("Ready");
     if (DoneRendering)
       DoneRendering(*this);
@@ -227,14 +270,11 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
   cshells *shells = currentShells();
   if (!shells)
     return;
-  glEnable(GL_COLOR_MATERIAL);
-  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+  status("Render surface: ");
   if (view.bTransparencyDependsonValue) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
-  glPushMatrix();
-  glTranslated(-mOrigin[0], -mOrigin[1], -mOrigin[2]);
   for (long position : shells->drawingOrder()) {
     if (position > shells->Count())
       continue;
@@ -248,11 +288,11 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
                              : mAlpha;
     glColor4d(rgb[0], rgb[1], rgb[2], alpha);
     if (view.bDrawBackToFront)
-      shell.spitOutInViewOrder(order);
+      shell.spitOutInViewOrder(order, mOrigin);
     else
-      shell.spitOutTrianglesInListOrder();
+      shell.spitOutTrianglesInListOrder(mOrigin);
   }
-  glPopMatrix();
+  status(formerStatus);
   status("Ready");
   if (DoneRendering)
     DoneRendering(*this);

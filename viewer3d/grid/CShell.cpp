@@ -46,10 +46,10 @@ BoundaryFlags boundaryFlagsOf(const ShellGridDescription &grid, std::int32_t k, 
   return flags;
 }
 
-void sendTriangle(const MeshTriangle &t) {
+void sendTriangle(const MeshTriangle &t, const std::array<double, 3> &origin) {
   for (const MeshVertex &v : t.vertex) {
     glNormal3d(v.nx, v.ny, v.nz);
-    glVertex3d(v.x, v.y, v.z);
+    glVertex3d(v.x - origin[0], v.y - origin[1], v.z - origin[2]);
   }
 }
 
@@ -274,15 +274,16 @@ CShell::CellTriangleRange CShell::cellRange(std::int32_t k, std::int32_t j, std:
   return index < mRanges.size() ? mRanges[index] : CellTriangleRange{};
 }
 
-void CShell::testSpitOutTriangles(std::int32_t k, std::int32_t j, std::int32_t l) const {
+void CShell::testSpitOutTriangles(std::int32_t k, std::int32_t j, std::int32_t l,
+                                  const std::array<double, 3> &origin) const {
   const CellTriangleRange range = cellRange(k, j, l);
   for (std::int32_t i = range.first; i <= range.last; ++i)
-    sendTriangle(mTriangles[static_cast<std::size_t>(i - 1)]);
+    sendTriangle(mTriangles[static_cast<std::size_t>(i - 1)], origin);
 }
 
-void CShell::spitOutInViewOrder(const GridDrawingOrder &order) const {
+void CShell::spitOutInViewOrder(const GridDrawingOrder &order, const std::array<double, 3> &origin) const {
   if (!hasCellRanges()) {
-    spitOutTrianglesInListOrder();
+    spitOutTrianglesInListOrder(origin);
     return;
   }
   if (mTriangles.empty())
@@ -302,23 +303,23 @@ void CShell::spitOutInViewOrder(const GridDrawingOrder &order) const {
   for (cell[axes[0]] = outer[0]; within(cell[axes[0]], outer); cell[axes[0]] += outer[2])
     for (cell[axes[1]] = middle[0]; within(cell[axes[1]], middle); cell[axes[1]] += middle[2])
       for (cell[axes[2]] = inner[0]; within(cell[axes[2]], inner); cell[axes[2]] += inner[2])
-        testSpitOutTriangles(cell[0], cell[1], cell[2]);
+        testSpitOutTriangles(cell[0], cell[1], cell[2], origin);
   glEnd();
 }
 
-void CShell::spitOutTrianglesInListOrder() const {
+void CShell::spitOutTrianglesInListOrder(const std::array<double, 3> &origin) const {
   glBegin(GL_TRIANGLES);
   for (const MeshTriangle &t : mTriangles)
-    sendTriangle(t);
+    sendTriangle(t, origin);
   glEnd();
 }
 
-void CShell::spitOutCapTriangles(std::span<const int> sides) const {
+void CShell::spitOutCapTriangles(std::span<const int> sides, const std::array<double, 3> &origin) const {
   glBegin(GL_TRIANGLES);
   for (int side : sides)
     for (const MeshTriangle &t : mCaps.at(static_cast<std::size_t>(side)))
       for (const MeshVertex &v : t.vertex)
-        glVertex3d(v.x, v.y, v.z);
+        glVertex3d(v.x - origin[0], v.y - origin[1], v.z - origin[2]);
   glEnd();
 }
 

@@ -55,18 +55,21 @@ public:
   // The range of cell (k, j, l), 1-based; (0, -1) for an empty cell.
   CellTriangleRange cellRange(std::int32_t k, std::int32_t j, std::int32_t l) const;
 
+  // The OpenGL calls below send each vertex less `origin` (the frame the grid draws in),
+  // worked out in double precision.
   // OpenGL: the normals and vertices of one cell's triangles, inside the caller's
   // glBegin(GL_TRIANGLES) / glEnd. Needs the cell ranges.
-  void testSpitOutTriangles(std::int32_t k, std::int32_t j, std::int32_t l) const;
+  void testSpitOutTriangles(std::int32_t k, std::int32_t j, std::int32_t l,
+                            const std::array<double, 3> &origin = {}) const;
   // OpenGL: the cells' triangles in the view's back-to-front order (three nested loops over
   // the cell indices, each from its farther side), inside one glBegin(GL_TRIANGLES) /
   // glEnd; in list order when the shell has no cell ranges.
-  void spitOutInViewOrder(const GridDrawingOrder &order) const;
+  void spitOutInViewOrder(const GridDrawingOrder &order, const std::array<double, 3> &origin = {}) const;
   // OpenGL: all triangles in list order inside one glBegin(GL_TRIANGLES) / glEnd.
-  void spitOutTrianglesInListOrder() const;
+  void spitOutTrianglesInListOrder(const std::array<double, 3> &origin = {}) const;
   // OpenGL: the vertex positions of the caps of the given sides (1..6), inside one
   // glBegin(GL_TRIANGLES) / glEnd; the caller sets colour and state.
-  void spitOutCapTriangles(std::span<const int> sides) const;
+  void spitOutCapTriangles(std::span<const int> sides, const std::array<double, 3> &origin = {}) const;
 
 private:
   void addBoundaryCaps(int side, std::int32_t k, std::int32_t j, std::int32_t l);

@@ -30,10 +30,12 @@ struct GridViewState {
   std::int32_t NumberTimesMirrorsReflect = 1;
   // The axes box: x, y, z minimum and maximum.
   std::array<double, 6> axesBox{};
-  // What the cut faces read of the view: its lighting (none: an unlit picture), whether
-  // back faces are culled, and how often the image texture fits across the bounding cube.
-  const CLighting *lighting = nullptr;
+  // Back faces are culled (front faces counter-clockwise).
   bool bCullFace = false;
+  // The view's lights, placed on the corners of the axes box before each drawing and sent
+  // where lit drawing starts (blocks, shells, cut faces); none draws unlit.
+  CLighting *lighting = nullptr;
+  // How often the image texture fits across the bounding cube (the cut faces).
   double NumberTimesTextureWidthFitsinBoundingCube = 1;
   double NumberTimesTextureHeightFitsinBoundingCube = 1;
 };

@@ -3,6 +3,8 @@
 // box cut or a block layer behind one of its walls. Every piece can tell how far its
 // centre lies from the eye, so that transparent pieces can be drawn from back to front,
 // and draws itself from one fixed set of drawing arguments.
+#include <array>
+
 #include "viewer3d/grid/CutPoint.h"
 
 namespace oxel {
@@ -37,6 +39,8 @@ struct CutDrawingArguments {
   IStatusLogger *statusLogger = nullptr;
   bool bUseImageTexture = false;
   const clsImageTextureOxel3D *clsImageTextureIfUsingImageTexture = nullptr;
+  // The grid's local origin: pieces are given in site coordinates and sent less it.
+  std::array<double, 3> origin{};
 };
 
 class ICanSpitOutOpenGL {

@@ -37,7 +37,9 @@ void cshells::drawShellsAroundBoxCut(const CBlocksAroundBoxCut &blocks, const Cu
           if (a.statusLogger && outerValues > 0)
             a.statusLogger->setStatusText(" Surface (" + vbrt::Format(count / outerValues, "0%"));
         },
-        [&](std::int32_t k, std::int32_t j, std::int32_t l) { shell.testSpitOutTriangles(k, j, l); });
+        [&](std::int32_t k, std::int32_t j, std::int32_t l) {
+          shell.testSpitOutTriangles(k, j, l, a.origin);
+        });
     glEnd();
   }
 }

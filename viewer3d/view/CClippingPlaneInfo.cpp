@@ -57,13 +57,16 @@ void CClippingPlaneInfo::setClipPlaneEnabled(int plane, bool enabled) {
   changed();
 }
 
-void CClippingPlaneInfo::spitOutOpengl_Start() const {
+void CClippingPlaneInfo::spitOutOpengl_Start(const std::array<double, 3> &origin) const {
   for (int i = 0; i < kPlanes; ++i) {
     const Plane &p = mPlanes[static_cast<std::size_t>(i)];
     if (!p.enabled)
       continue;
     const double f = static_cast<double>(p.factor);
-    const GLdouble e[4] = {f * p.abcd[0], f * p.abcd[1], f * p.abcd[2], f * p.abcd[3]};
+    // a x + b y + c z + d for x = x' + origin: the same plane for points less the origin,
+    // shifted in double precision before OpenGL's single-precision transform sees it.
+    const double d = p.abcd[3] + p.abcd[0] * origin[0] + p.abcd[1] * origin[1] + p.abcd[2] * origin[2];
+    const GLdouble e[4] = {f * p.abcd[0], f * p.abcd[1], f * p.abcd[2], f * d};
     if (e[0] == 0 && e[1] == 0 && e[2] == 0)
       continue;
     if (!std::isfinite(e[0]) || !std::isfinite(e[1]) || !std::isfinite(e[2]) || !std::isfinite(e[3]))

@@ -30,7 +30,7 @@ public:
   void setClipPlaneEnabled(int plane, bool enabled) override;
   // A plane whose a, b and c (times its factor) are all 0, or whose equation holds a
   // number that is not finite, is never switched on.
-  void spitOutOpengl_Start() const override;
+  void spitOutOpengl_Start(const std::array<double, 3> &origin = {}) const override;
   void spitOutOpengl_Stop() const override;
 
   // Keys under the prefix and "_CLIP_PLANE": the six factors, the six flags, then the four

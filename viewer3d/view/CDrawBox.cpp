@@ -38,18 +38,29 @@ void CDrawBox::resizeGL(int, int) {
 }
 
 bool CDrawBox::render() {
-  if (!mView || !mScene || pixelSize().isEmpty())
+  // Window messages let through while a picture is drawn may ask for a picture again; the
+  // frame being drawn into stays as it is.
+  if (!mView || !mScene || pixelSize().isEmpty() || mRendering)
     return false;
+  mRendering = true;
   if (!mFrame || mFrame->size() != pixelSize())
     mFrame = std::make_unique<QOpenGLFramebufferObject>(pixelSize(),
                                                         QOpenGLFramebufferObject::CombinedDepthStencil);
   mFrame->bind();
-  PaintRequest request;
-  request.width = mFrame->width();
-  request.height = mFrame->height();
-  request.leftButtonDown = mLeftButtonDown;
-  const bool painted = mRenderPath.PaintMainPictureEvent(*mView, *mScene, request);
+  bool painted = false;
+  if (mMainView) {
+    painted = mRenderPath.PaintViewofViewEvent(*mMainView, *mView, *mScene, mFrame->width(), mFrame->height(),
+                                               mRedrawAll);
+  } else {
+    PaintRequest request;
+    request.width = mFrame->width();
+    request.height = mFrame->height();
+    request.leftButtonDown = mLeftButtonDown;
+    request.redrawAll = mRedrawAll;
+    painted = mRenderPath.PaintMainPictureEvent(*mView, *mScene, request);
+  }
   mFrame->release();
+  mRendering = false;
   // While the scene is dragged the picture holds the axes only; the full one follows.
   if (painted && !mLeftButtonDown)
     mRedrawNeeded = false;
@@ -63,18 +74,17 @@ bool CDrawBox::repaintNow(bool bForce) {
     update();
     return false;
   }
-  bool painted = true;
-  if (mRedrawNeeded || !mFrame) {
-    makeCurrent();
-    painted = render();
-    doneCurrent();
-  }
+  if (!mRedrawNeeded && mFrame)
+    return true; // the window shows the kept frame already
+  makeCurrent();
+  const bool painted = render();
+  doneCurrent();
   update();
   return painted;
 }
 
 void CDrawBox::paintGL() {
-  if (mRedrawNeeded || !mFrame)
+  if ((mRedrawNeeded && !mHoldPictures) || !mFrame)
     render();
   if (mFrame)
     QOpenGLFramebufferObject::blitFramebuffer(nullptr, QRect(QPoint(), pixelSize()), mFrame.get(),
@@ -91,6 +101,10 @@ QImage CDrawBox::outputPicture() {
   doneCurrent();
   if (picture.isNull())
     return picture;
+  // The window shows the frame's colours as they are, whatever blending left in its alpha
+  // channel; read as premultiplied colours, translucent parts over a light background would
+  // come out as nonsense.
+  picture.reinterpretAsFormat(QImage::Format_RGB32);
   picture.setDevicePixelRatio(devicePixelRatioF());
   QPainter painter(&picture);
   for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
@@ -99,17 +113,23 @@ QImage CDrawBox::outputPicture() {
   return picture;
 }
 
-std::optional<std::uint32_t> CDrawBox::pickAt(QPoint position) {
-  if (!isValid() || !mView || !mScene || !mFrame)
+std::optional<std::uint32_t> CDrawBox::pickAt(QPoint position, bool drawAxes) {
+  if (!isValid() || !mView || !mScene || !mFrame || mRendering || mMainView)
     return std::nullopt;
   makeCurrent();
   mFrame->bind();
   const double ratio = devicePixelRatioF();
-  const auto picked = mRenderPath.PickObjectAt(*mView, *mScene, mFrame->width(), mFrame->height(),
-                                               int(position.x() * ratio), int(position.y() * ratio));
+  const auto picked =
+      mRenderPath.PickObjectAt(*mView, *mScene, mFrame->width(), mFrame->height(), int(position.x() * ratio),
+                               int(position.y() * ratio), 10, drawAxes);
   mFrame->release();
   doneCurrent();
   return picked;
+}
+
+std::optional<std::array<std::array<double, 3>, 2>> CDrawBox::lineOfSightAt(QPointF position) const {
+  const double ratio = devicePixelRatioF();
+  return mRenderPath.lineOfSightAt(position.x() * ratio, position.y() * ratio);
 }
 
 } // namespace oxel

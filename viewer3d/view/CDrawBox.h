@@ -6,6 +6,7 @@
 // output (copy, save, print) takes the kept frame with the title labels laid over it.
 #include <QOpenGLWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +27,14 @@ public:
 
   // Neither is owned; the control keeps both for the box's life.
   void setScene(CView3D *view, IViewScene *scene);
+  // Makes this box the small overview picture: `view` (given to setScene) is the overview's
+  // camera and `mainView` the camera whose viewing volume it shows.
+  void setViewOfView(CView3D *mainView) { mMainView = mainView; }
+  // Draws the next picture in full whatever the when-moving options say.
+  void setRedrawAll(bool value) { mRedrawAll = value; }
+  // While the window around the box is being resized, the box shows its last frame
+  // stretched instead of drawing a new picture for every step of the drag.
+  void setHoldPictures(bool value) { mHoldPictures = value; }
   void setRedrawNeeded() { mRedrawNeeded = true; }
   bool bRedrawNeeded() const { return mRedrawNeeded; }
   void setLeftButtonDown(bool down) { mLeftButtonDown = down; }
@@ -35,8 +44,13 @@ public:
   bool repaintNow(bool bForce = false);
   // The last finished frame with the box's visible child widgets (the titles) on it.
   QImage outputPicture();
-  // The named thing nearest the eye under a position in the box (logical pixels).
-  std::optional<std::uint32_t> pickAt(QPoint position);
+  // The named thing nearest the eye under a position in the box (logical pixels), with the
+  // axes drawn or not; blocks are never part of a pick.
+  std::optional<std::uint32_t> pickAt(QPoint position, bool drawAxes = true);
+  // The line of sight under a position (logical pixels) as the last picture projected it:
+  // its points on the near and the far plane, in the scene's coordinates less the local
+  // origin. None before a picture.
+  std::optional<std::array<std::array<double, 3>, 2>> lineOfSightAt(QPointF position) const;
 
 protected:
   void initializeGL() override;
@@ -48,11 +62,15 @@ private:
   QSize pixelSize() const;
 
   CView3D *mView = nullptr;
+  CView3D *mMainView = nullptr;
   IViewScene *mScene = nullptr;
   CRenderPath mRenderPath;
   std::unique_ptr<QOpenGLFramebufferObject> mFrame;
   bool mRedrawNeeded = true;
   bool mLeftButtonDown = false;
+  bool mRedrawAll = false;
+  bool mRendering = false;
+  bool mHoldPictures = false;
 };
 
 } // namespace oxel

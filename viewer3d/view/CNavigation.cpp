@@ -27,10 +27,18 @@ template <class Change> void CNavigation::step(Change change) {
 
 void CNavigation::keyDown(int keyCode, int modifiers) {
   const int letter = std::toupper(keyCode);
-  if (mView.bDrawIsoSurface() && (letter == 'U' || letter == 'D')) {
-    bumpIsoLevel(letter == 'U');
-    return;
+  const bool developer = mHost.bDeveloperMode();
+  if (mView.bDrawIsoSurface()) {
+    // Goes on with the keys below.
+    if (developer && letter == 'X')
+      mHost.invertDrawSurfaceBackToFront();
+    if (letter == 'U' || letter == 'D') {
+      bumpIsoLevel(letter == 'U');
+      return;
+    }
   }
+  if (developer && developerKey(letter))
+    return;
   if (letter == 'B') {
     mHost.chooseBackgroundColor();
     return;
@@ -41,6 +49,25 @@ void CNavigation::keyDown(int keyCode, int modifiers) {
   }
   if (keyCode >= kLeft && keyCode <= kDown)
     arrow(keyCode, modifiers);
+  if (developer && letter == 'V')
+    mHost.invertViewofViewVisible();
+}
+
+bool CNavigation::developerKey(int letter) {
+  switch (letter) {
+  case 'H':
+    mHost.showHelp();
+    return true;
+  case 'C':
+    // The view's change reloads the option panel; the change shows with the next paint.
+    mView.setCullFace(!mView.bCullFace());
+    return true;
+  case 'L':
+    mHost.invertUseLighting();
+    return true;
+  default:
+    return false;
+  }
 }
 
 void CNavigation::arrow(int keyCode, int modifiers) {

@@ -27,6 +27,13 @@ public:
   virtual cls3dPoint unprojectAtNearPlane(double x, double y) = 0;
   virtual double boxWidth() const = 0;
   virtual double boxHeight() const = 0;
+
+  // The keys of a developer build (never in the analyst's program).
+  virtual bool bDeveloperMode() const = 0;
+  virtual void invertDrawSurfaceBackToFront() = 0;
+  virtual void showHelp() = 0;
+  virtual void invertUseLighting() = 0;
+  virtual void invertViewofViewVisible() = 0;
 };
 
 class CNavigation {
@@ -50,6 +57,8 @@ public:
   void bumpIsoLevel(bool bUp);
 
 private:
+  // H, C and L of a developer build; true when the letter was one of them.
+  bool developerKey(int letter);
   template <class Change> void step(Change change);
   void arrow(int keyCode, int modifiers);
 

@@ -90,19 +90,25 @@ void makePictureOpaque() {
   glPopAttrib();
 }
 
+// The camera's shift, which stays in the projection as pictures saved before expect, and
+// the scaled local origin, which the model transform leaves out.
+void shiftCamera(CView3D &view, const std::array<double, 3> &origin) {
+  glTranslated(view.Translation().X().Value() + view.Scaling().X().Value() * origin[0],
+               view.Translation().Y().Value() + view.Scaling().Y().Value() * origin[1],
+               view.Translation().Z().Value() + view.Scaling().Z().Value() * origin[2]);
+}
+
 // The view's perspective with its shift on the projection, then a pushed model-view
 // matrix carrying the model transform; the caller pops it.
-void placeCamera(CView3D &view, const clsCube *cube, bool bShift) {
+void placeCamera(CView3D &view, const clsCube *cube, bool bShift, const std::array<double, 3> &origin) {
   const CPerspective &perspective = view.Perspective();
   glMatrixMode(GL_PROJECTION);
   gluPerspective(perspective.FieldofView(), perspective.Aspect(), perspective.ZNear(), perspective.ZFar());
-  // The camera's shift stays in the projection, as pictures saved before expect.
   if (bShift)
-    glTranslated(view.Translation().X().Value(), view.Translation().Y().Value(),
-                 view.Translation().Z().Value());
+    shiftCamera(view, origin);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  const Matrix4 model = CRenderPath::ModelMatrix(view, cube);
+  const Matrix4 model = CRenderPath::ModelMatrix(view, cube, origin);
   glMultMatrixd(model.data());
 }
 
@@ -112,14 +118,17 @@ Matrix4 translation(double x, double y, double z) {
 
 } // namespace
 
-CRenderPath::Matrix4 CRenderPath::ModelMatrix(CView3D &view, const clsCube *cube) {
+CRenderPath::Matrix4 CRenderPath::ModelMatrix(CView3D &view, const clsCube *cube,
+                                              const std::array<double, 3> &origin) {
   const double sx = view.Scaling().X().Value(), sy = view.Scaling().Y().Value(),
                sz = view.Scaling().Z().Value();
   const Matrix4 rotation = view.Rotation().getRotationMatrix();
   const Matrix4 scaling{sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, sz, 0, 0, 0, 0, 1};
   if (!cube)
-    return multiply(rotation, scaling);
-  const double cx = sx * cube->xMidPoint(), cy = sy * cube->yMidPoint(), cz = sz * cube->zMidPoint();
+    return multiply(multiply(translation(-sx * origin[0], -sy * origin[1], -sz * origin[2]), rotation),
+                    multiply(translation(sx * origin[0], sy * origin[1], sz * origin[2]), scaling));
+  const double cx = sx * (cube->xMidPoint() - origin[0]), cy = sy * (cube->yMidPoint() - origin[1]),
+               cz = sz * (cube->zMidPoint() - origin[2]);
   return multiply(multiply(translation(cx, cy, cz), rotation), multiply(translation(-cx, -cy, -cz), scaling));
 }
 
@@ -162,7 +171,7 @@ void CRenderPath::paintOverview(CView3D &mainView, CView3D &viewOfView, IViewSce
   glLoadIdentity();
   const clsCube *cube = scene.boundingCube();
   modClippingDistances::UpdateOverviewNearFar(viewOfView, cube);
-  placeCamera(viewOfView, cube, cube != nullptr);
+  placeCamera(viewOfView, cube, cube != nullptr, scene.localOrigin());
   mainView.Perspective().Frustrum().WriteOut_OpenGL_WITHGLBEGIN(false, false, true);
   scene.drawAxes(viewOfView, false);
   if (cube)
@@ -176,11 +185,13 @@ void CRenderPath::paintOverview(CView3D &mainView, CView3D &viewOfView, IViewSce
 }
 
 std::optional<std::uint32_t> CRenderPath::PickObjectAt(CView3D &view, IViewScene &scene, int width,
-                                                       int height, int x, int y, double size) {
+                                                       int height, int x, int y, double size, bool drawAxes) {
   PaintRequest request;
   request.width = width;
   request.height = height;
   request.pickMode = true;
+  request.drawAxes = drawAxes;
+  request.drawBlocks = false;
   request.pickX = x;
   request.pickY = height - y;
   request.pickSize = size;
@@ -200,13 +211,12 @@ void CRenderPath::paint(CView3D &view, IViewScene &scene, const PaintRequest &re
   modClippingDistances::UpdateMainNearFar(view, cube, scene.mapLayers());
   const CPerspective &perspective = view.Perspective();
   gluPerspective(perspective.FieldofView(), perspective.Aspect(), perspective.ZNear(), perspective.ZFar());
-  // The camera's shift stays in the projection, as pictures saved before expect.
-  glTranslated(view.Translation().X().Value(), view.Translation().Y().Value(),
-               view.Translation().Z().Value());
+  const std::array<double, 3> origin = scene.localOrigin();
+  shiftCamera(view, origin);
 
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  const Matrix4 model = ModelMatrix(view, cube);
+  const Matrix4 model = ModelMatrix(view, cube, origin);
   glMultMatrixd(model.data());
 
   if (!request.leftButtonDown) {
@@ -226,9 +236,32 @@ void CRenderPath::paint(CView3D &view, IViewScene &scene, const PaintRequest &re
   }
   if (request.drawAxes)
     scene.drawAxes(view, request.pickMode);
+  if (!request.pickMode && !request.leftButtonDown) {
+    Projection last;
+    glGetDoublev(GL_PROJECTION_MATRIX, last.projection.data());
+    last.model = model;
+    last.viewport = {viewport[0], viewport[1], viewport[2], viewport[3]};
+    mLastProjection = last;
+  }
   glPopMatrix();
   if (!request.pickMode)
     makePictureOpaque();
+}
+
+std::optional<std::array<std::array<double, 3>, 2>> CRenderPath::lineOfSightAt(double x, double y) const {
+  if (!mLastProjection)
+    return std::nullopt;
+  const Projection &last = *mLastProjection;
+  const GLint viewport[4] = {last.viewport[0], last.viewport[1], last.viewport[2], last.viewport[3]};
+  const double windowY = last.viewport[3] - y;
+  std::array<std::array<double, 3>, 2> ends{};
+  for (int end = 0; end < 2; ++end) {
+    auto &p = ends[static_cast<size_t>(end)];
+    if (gluUnProject(x, windowY, end, last.model.data(), last.projection.data(), viewport, &p[0], &p[1],
+                     &p[2]) != GL_TRUE)
+      return std::nullopt;
+  }
+  return ends;
 }
 
 } // namespace oxel

@@ -41,11 +41,16 @@ public:
   // The named thing nearest the eye under a window position (pixels from the top-left
   // corner), within a square of `size` pixels; the picture on screen is left as it was.
   std::optional<std::uint32_t> PickObjectAt(CView3D &view, IViewScene &scene, int width, int height, int x,
-                                            int y, double size = 10);
+                                            int y, double size = 10, bool drawAxes = true);
+  // The points on the near and the far plane under a window position (pixels from the
+  // top-left corner) through the projection and model transform of the last main picture
+  // drawn in full; none before one.
+  std::optional<std::array<std::array<double, 3>, 2>> lineOfSightAt(double x, double y) const;
 
-  // The model transform: scale per axis, turn about the centre of the scaled cube. Worked
-  // out in double precision; column-major as OpenGL takes it.
-  static Matrix4 ModelMatrix(CView3D &view, const clsCube *cube);
+  // The model transform: scale per axis, turn about the centre of the scaled cube, for
+  // points given less the local origin (the scaled origin then lies in the projection's
+  // shift). Worked out in double precision; column-major as OpenGL takes it.
+  static Matrix4 ModelMatrix(CView3D &view, const clsCube *cube, const std::array<double, 3> &origin = {});
 
 private:
   template <class Paint> bool guarded(Paint paint, bool bLogFailure);
@@ -53,6 +58,12 @@ private:
   void paintOverview(CView3D &mainView, CView3D &viewOfView, IViewScene &scene, int width, int height,
                      bool redrawAll);
   bool mPainting = false;
+  // The last main picture's transforms, for lines of sight.
+  struct Projection {
+    Matrix4 model{}, projection{};
+    std::array<int, 4> viewport{};
+  };
+  std::optional<Projection> mLastProjection;
 };
 
 } // namespace oxel

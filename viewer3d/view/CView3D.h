@@ -17,6 +17,7 @@
 #include "viewer3d/view/CScaling.h"
 #include "viewer3d/view/CTranslation.h"
 #include "viewer3d/view/IClippingPlanes.h"
+#include "viewer3d/view/IHasDBForSavingViews.h"
 #include "viewer3d/view/IPointRange.h"
 #include "viewer3d/view/IShellOptions.h"
 #include "viewer3d/view/IViewOwner.h"
@@ -160,6 +161,26 @@ public:
   void createViewofView();
   void RaiseSetViewtoDefault();
 
+  // --- saved views in the host's database
+  // The holder stays when the mode goes back to files; it is the host's and outlives the
+  // view's use of it (the control lets it go at tearDown).
+  SaveViewMode currentSaveViewMode() const { return mSaveViewMode; }
+  void setSaveViewMode(SaveViewMode mode) { mSaveViewMode = mode; }
+  IHasDBForSavingViews *DBHolder() const { return mDBHolder; }
+  void setToViewDBMode(IHasDBForSavingViews *holder, bool ensureTableAndColumnsExist);
+  void releaseDBHolder() { mDBHolder = nullptr; }
+  // Creates the holder's table with its two memo fields when it is missing.
+  bool ensureViewTableExists();
+  // Without a holder or a database these tell the analyst once and find, list and change
+  // nothing; a failed write changes nothing and says so.
+  bool bViewExistsInDatabase(const std::string &strViewName);
+  // Element 0 is empty; the names follow in the order the database gives them.
+  std::vector<std::string> loadViewNamesFromDatabase();
+  bool saveViewDataToDatabase(const std::string &strViewName, const std::string &strData);
+  bool deleteViewFromDatabase(const std::string &strViewName);
+  // The stored text of the view; empty when there is none.
+  std::string loadViewDataFromDatabase(const std::string &strViewName);
+
   // --- saving
   // The parts in saving order, each given its prefix.
   std::vector<ISerializable *> getThingsThatCanSave_BesidesMe();
@@ -174,6 +195,8 @@ private:
   template <class Record> void listen(Record &record, Code code);
 
   IViewOwner *mOwner = nullptr;
+  IHasDBForSavingViews *mDBHolder = nullptr;
+  SaveViewMode mSaveViewMode = SaveViewMode::saveToFile;
   std::unique_ptr<CView3D> mViewofView;
   std::shared_ptr<clsText3DOpenGL> mText3D;
   std::shared_ptr<IShellOptions> mShells[3];

@@ -4,6 +4,7 @@
 // The members below the coefficient setters have answers of a view without real planes
 // (nothing enabled, side -1, no coefficients), so that a view clips nothing until it is
 // given real ones.
+#include <array>
 #include <functional>
 
 #include "viewer3d/util/CViewSaver.h"
@@ -35,9 +36,10 @@ public:
   virtual void setWhichSideToClip(int, long) {}
   virtual bool clipPlaneEnabled(int) const { return false; }
   virtual void setClipPlaneEnabled(int, bool) {}
-  // Enables the planes in OpenGL, in the model coordinates current at the call, and
-  // switches all six off again.
-  virtual void spitOutOpengl_Start() const {}
+  // Enables the planes in OpenGL, in the model coordinates current at the call for points
+  // given less `origin` (the planes themselves stay in site coordinates), and switches all
+  // six off again.
+  virtual void spitOutOpengl_Start(const std::array<double, 3> & /*origin*/ = {}) const {}
   virtual void spitOutOpengl_Stop() const {}
 };
 

@@ -1,7 +1,11 @@
 #pragma once
 // What one picture of the 3D control draws, in the order the render path asks for it: the
 // control supplies its grid, points, layers and axes behind this interface. Each part
-// draws in the scene's own coordinates under the model transform the render path set.
+// draws in the scene's own coordinates less the scene's local origin, under the model
+// transform the render path set; the origin keeps site coordinates (a few million metres)
+// out of OpenGL's single-precision numbers.
+#include <array>
+
 namespace oxel {
 
 class CView3D;
@@ -14,6 +18,7 @@ public:
   virtual ~IViewScene() = default;
   // The grid's bounding cube; none before a grid is set up.
   virtual const clsCube *boundingCube() const = 0;
+  virtual std::array<double, 3> localOrigin() const { return {0, 0, 0}; }
   virtual const IMapLayerExtent *mapLayers() const { return nullptr; }
   // Once per main picture, before anything is drawn (the overview does not call it).
   virtual void prepareMainPicture(CView3D &) {}

@@ -39,15 +39,16 @@ struct Host {
   Oxel3D *control = new Oxel3D(&window);
   std::vector<double> values = std::vector<double>(301, 2.0);
   std::vector<bool> include = std::vector<bool>(301, true);
-  Host() {
+  explicit Host(double xBegin = 0, double yBegin = 0) {
     control->NeedValueAndIncludeArrays = [this] { control->PassValueAndIncludeArrays(values, include); };
     control->NeedArrays = [this] { control->PassArrays(values, include, values); };
     control->setcLegend(std::make_shared<oxel::testing::TwoBandLegend>());
     control->setFillContainer(true);
     window.resize(400, 300);
     window.show();
+    // The drawing box shows once a grid is set up.
+    control->setupGrid(11, 11, xBegin, yBegin, 1, 1, {0, 0, 1, 2, 3}, -10, 0, false);
     waitFor([this] { return box()->isValid(); });
-    control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, -10, 0, false);
     control->view().setbDrawIsoSurface(true);
   }
   CDrawBox *box() const { return static_cast<CDrawBox *>(control->pbxToDrawOn()); }
@@ -94,6 +95,28 @@ TEST(Oxel3DCuts, AClippingPlaneTakesAwayTheSceneOnItsFarSide) {
   EXPECT_GT(lower + upper, whole * 0.8);
   planes.setClipPlaneEnabled(0, false);
   EXPECT_EQ(redPixels(host.picture()), whole);
+}
+
+// The scene is drawn less a local origin at the grid's middle; the planes are given in site
+// coordinates. At an easting of 500 km and a northing of 4000 km a plane must cut the cut
+// faces where it cuts them on the same grid near zero.
+TEST(Oxel3DCuts, AClippingPlaneCutsASiteInMapCoordinatesWhereItCutsNearZero) {
+  REQUIRE_GL_WIDGETS();
+  const auto keptBelow = [](double xBegin, double yBegin, double x) {
+    Host host(xBegin, yBegin);
+    host.control->grid().setUseBoxChairCut(true);
+    IClippingPlanes &planes = *host.control->view().ClipPlaneInfo();
+    planes.setPlane(0, 1, 0, 0, -(xBegin + x));
+    planes.setWhichSideToClip(0, -1);
+    planes.setClipPlaneEnabled(0, true);
+    return redPixels(host.picture());
+  };
+  const int nearZero3 = keptBelow(0, 0, 3), nearZero7 = keptBelow(0, 0, 7);
+  const int mapped3 = keptBelow(500000, 4000000, 3), mapped7 = keptBelow(500000, 4000000, 7);
+  ASSERT_GT(nearZero3, 500);
+  ASSERT_GT(nearZero7, nearZero3 * 1.3) << "the plane's place decides how much is kept";
+  EXPECT_NEAR(mapped3, nearZero3, nearZero3 * 0.02);
+  EXPECT_NEAR(mapped7, nearZero7, nearZero7 * 0.02);
 }
 
 TEST(Oxel3DCuts, AFaceOutsideTheGridIsToldAfterThePicture) {

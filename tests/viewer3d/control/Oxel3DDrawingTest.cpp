@@ -5,71 +5,18 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QWheelEvent>
 
-#include "tests/viewer3d/grid/GridTestLegend.h"
-#include "tests/viewer3d/support/GLWidgetTests.h"
-#include "viewer3d/control/Oxel3D.h"
-#include "viewer3d/view/CDrawBox.h"
-#include "viewer3d/view/CView3D.h"
+#include "tests/viewer3d/control/ControlHostTestSupport.h"
 
 using namespace oxel;
-
-namespace {
-
-using test::waitFor;
-
-int countPixels(const QImage &picture, const std::function<bool(const QColor &)> &test) {
-  int count = 0;
-  for (int y = 0; y < picture.height(); y += 2)
-    for (int x = 0; x < picture.width(); x += 2)
-      count += test(picture.pixelColor(x, y));
-  return count;
-}
-int redPixels(const QImage &picture) {
-  return countPixels(picture,
-                     [](const QColor &c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; });
-}
-// The axes and their numbers on the black background.
-int whitePixels(const QImage &picture) {
-  return countPixels(picture, [](const QColor &c) { return c.lightness() > 200; });
-}
-
-// A host window with the control filling it; every block's value is 8 (red in a 0-10
-// legend split at 5). The host answers each request inside it, as it must.
-struct Host {
-  QWidget window;
-  Oxel3D *control = new Oxel3D(&window);
-  std::vector<double> values = std::vector<double>(301, 8.0);
-  std::vector<bool> include = std::vector<bool>(301, true);
-  std::vector<std::string> requests;
-  bool answer = true;
-  Host() {
-    control->NeedValueAndIncludeArrays = [this] {
-      requests.push_back("values");
-      if (answer)
-        control->PassValueAndIncludeArrays(values, include);
-    };
-    control->NeedArrays = [this] {
-      requests.push_back("remediation");
-      if (answer)
-        control->PassArrays(values, include, values);
-    };
-    control->setcLegend(std::make_shared<oxel::testing::TwoBandLegend>());
-    control->setFillContainer(true);
-    window.resize(400, 300);
-    window.show();
-    waitFor([this] { return box()->isValid(); });
-    control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
-  }
-  CDrawBox *box() const { return static_cast<CDrawBox *>(control->pbxToDrawOn()); }
-};
-
-} // namespace
+using namespace oxel::controltest;
 
 TEST(Oxel3DDrawing, APictureAsksForValueBlocksThenRemediationBlocksAndDrawsThem) {
   REQUIRE_GL_WIDGETS();
   Host host;
+  host.showBlocksUnlit();
   ASSERT_TRUE(host.box()->isValid());
   EXPECT_EQ(host.control->size(), QSize(400, 300)) << "the control fills its container";
   host.control->setbDrawRemediationBlocks(true);
@@ -86,6 +33,7 @@ TEST(Oxel3DDrawing, APictureAsksForValueBlocksThenRemediationBlocksAndDrawsThem)
 TEST(Oxel3DDrawing, WithoutAnAnswerNoBlocksAreDrawn) {
   REQUIRE_GL_WIDGETS();
   Host host;
+  host.showBlocksUnlit();
   host.answer = false;
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   EXPECT_EQ(redPixels(host.box()->outputPicture()), 0);
@@ -95,6 +43,7 @@ TEST(Oxel3DDrawing, WithoutAnAnswerNoBlocksAreDrawn) {
 TEST(Oxel3DDrawing, ALeftDragTurnsTheScene) {
   REQUIRE_GL_WIDGETS();
   Host host;
+  host.showBlocksUnlit();
   CDrawBox *box = host.box();
   const auto before = host.control->view().Rotation().quaternion();
   const QImage first = box->outputPicture();
@@ -113,6 +62,7 @@ TEST(Oxel3DDrawing, ALeftDragTurnsTheScene) {
 TEST(Oxel3DDrawing, AZoomStepRedrawsTheSceneCloser) {
   REQUIRE_GL_WIDGETS();
   Host host;
+  host.showBlocksUnlit();
   CDrawBox *box = host.box();
   const double before = host.control->view().Translation().Z().Value();
   // The near and far planes follow the camera inside the picture; their change must not
@@ -123,4 +73,118 @@ TEST(Oxel3DDrawing, AZoomStepRedrawsTheSceneCloser) {
   EXPECT_GT(host.control->view().Translation().Z().Value(), before);
   EXPECT_GT(redPixels(box->outputPicture()), 100);
   EXPECT_GT(whitePixels(box->outputPicture()), 50);
+}
+
+TEST(Oxel3DDrawing, TheFirstPictureShowsTheIsosurfaceOfTheMiddleOfTheValueRange) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  // Values rising with x: the surface at the middle level 5 is the plane through x = 5.
+  for (long k = 0; k < 3; ++k)
+    for (long j = 0; j < 10; ++j)
+      for (long i = 0; i < 10; ++i)
+        host.values[static_cast<size_t>(1 + i + 10 * j + 100 * k)] = static_cast<double>(i);
+  host.setupGrid();
+  host.control->setbUseLighting(false);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  EXPECT_TRUE(host.control->view().bDrawIsoSurface());
+  EXPECT_DOUBLE_EQ(host.control->view().dLevelToHitIfDrawingIsoSurface(), 5);
+  // The level's colour is red (the upper band of the legend starts at the middle).
+  EXPECT_GT(redPixels(host.box()->outputPicture()), 50);
+  host.control->setModeDrawIsosurface(false);
+  EXPECT_FALSE(host.control->view().bDrawIsoSurface());
+  EXPECT_GT(bluePixels(host.box()->outputPicture()), 100)
+      << "the blocks of the lower values show in the lower band's blue";
+}
+
+TEST(Oxel3DDrawing, ARightClickOnABlockShowsItsValue) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  for (size_t b = 1; b < host.values.size(); ++b)
+    host.values[b] = static_cast<double>(b) / 30.0; // 0.03 .. 10, distinct per block
+  host.setupGrid();
+  host.showBlocksUnlit();
+  CDrawBox *box = host.box();
+  const QImage picture = box->outputPicture();
+  ASSERT_FALSE(picture.isNull());
+  // The middle of the blocks' silhouette on the screen.
+  long sumX = 0, sumY = 0, count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if ((c.red() > 150 || c.blue() > 150) && c.green() < 80) {
+        sumX += x;
+        sumY += y;
+        ++count;
+      }
+    }
+  ASSERT_GT(count, 100);
+  const QPointF middle(double(sumX) / count, double(sumY) / count);
+  EXPECT_FALSE(host.control->SeeIfDataPointPicked(middle.x(), middle.y()));
+  const QString picked = host.control->pickedText();
+  ASSERT_TRUE(picked.startsWith("Block (")) << picked.toStdString();
+  // The value shown is the one of the block named, as the host's array holds it.
+  const QStringList parts = picked.mid(7).split(QRegularExpression("[,):]\\s*"), Qt::SkipEmptyParts);
+  ASSERT_EQ(parts.size(), 4) << picked.toStdString();
+  const long i = parts[0].toLong(), j = parts[1].toLong(), k = parts[2].toLong();
+  // Shown with six significant digits.
+  const double value = host.values[static_cast<size_t>(i + 10 * (j - 1) + 100 * (k - 1))];
+  EXPECT_NEAR(parts[3].toDouble(), value, 1e-5 * value);
+  // The top layer is the one seen from above.
+  EXPECT_EQ(k, 3);
+}
+
+TEST(Oxel3DDrawing, ResizingTheContainerRepaintsOnceWhenTheResizingEnds) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  host.showBlocksUnlit();
+  host.requests.clear();
+  // The steps of a drag come one after the other, sooner than the settling time.
+  for (int step = 1; step <= 5; ++step)
+    host.window.resize(400 + 10 * step, 300 + 5 * step);
+  EXPECT_TRUE(host.requests.empty()) << "no picture while the window is being resized";
+  EXPECT_EQ(host.control->size(), QSize(450, 325)) << "the control follows its container at once";
+  waitFor([&host] { return !host.requests.empty(); }, 2000);
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 400)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(host.requests, std::vector<std::string>{"values"}) << "one picture after the resizing";
+  EXPECT_EQ(host.box()->outputPicture().width(), host.box()->width());
+}
+
+TEST(Oxel3DDrawing, BlocksOfASiteInMapCoordinatesDrawAsTheSameBlocksNearZero) {
+  REQUIRE_GL_WIDGETS();
+  // One-metre blocks in a checkerboard of the two legend colours, once near zero and once
+  // at an easting of 500 km and a northing of 4000 km, where single-precision numbers step
+  // by a quarter to half a metre.
+  const auto picture = [](double xBegin, double yBegin) {
+    Host host;
+    for (long k = 0; k < 3; ++k)
+      for (long j = 0; j < 10; ++j)
+        for (long i = 0; i < 10; ++i)
+          host.values[static_cast<size_t>(1 + i + 10 * j + 100 * k)] = (i + j + k) % 2 ? 2.0 : 8.0;
+    host.control->setupGrid(11, 11, xBegin, yBegin, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+    host.showBlocksUnlit();
+    host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+    return host.box()->outputPicture();
+  };
+  const QImage nearZero = picture(0, 0);
+  const QImage mapped = picture(500000, 4000000);
+  ASSERT_EQ(nearZero.size(), mapped.size());
+  const auto band = [](const QColor &c) {
+    return c.red() > 150 && c.green() < 80 && c.blue() < 80 ? 1 : c.blue() > 150 && c.red() < 80 ? 2 : 0;
+  };
+  long coloured = 0, different = 0;
+  for (int y = 0; y < nearZero.height(); ++y)
+    for (int x = 0; x < nearZero.width(); ++x) {
+      // The axes' numbers differ (0.00E+0 against 5.00E+5), and the axes and the cube's frame
+      // are drawn in map coordinates (to about half a metre there): only block colours count.
+      const int a = band(nearZero.pixelColor(x, y)), b = band(mapped.pixelColor(x, y));
+      if (a == 0 || b == 0)
+        continue;
+      ++coloured;
+      different += a != b;
+    }
+  ASSERT_GT(coloured, 2000);
+  EXPECT_LT(double(different) / coloured, 0.01) << different << " of " << coloured << " pixels differ";
 }

@@ -3,7 +3,9 @@
 // (under a display that shows OpenGL) the picture following the dialog.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,6 +15,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/TestHome.h"
@@ -48,6 +51,15 @@ frmOptions &dialogOf(Oxel3D &control) {
   return static_cast<Oxel3DOptions &>(control.optionsDialog()).dialog();
 }
 
+// The name and comment the analyst types when the window asks for them.
+void answerNameAndComment(frmOptions &dialog, const std::string &name, const std::string &comment) {
+  dialog.askNameAndComment = [name, comment](std::string &typedName, std::string &typedComment) {
+    typedName = name;
+    typedComment = comment;
+    return true;
+  };
+}
+
 struct Control : ::testing::Test {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
@@ -68,7 +80,6 @@ int redPixels(const QImage &picture) {
 TEST_F(Control, TheControlBuildsItsDialogOnItsViewAndPassesItsFlagsThrough) {
   Oxel3D control;
   frmOptions &dialog = dialogOf(control);
-  EXPECT_TRUE(control.optionsDialog().exists());
   EXPECT_EQ(dialog.cview3d(), &control.view());
   EXPECT_TRUE(dialog.bFormLoaded());
   EXPECT_FALSE(dialog.bLoadingValues());
@@ -138,11 +149,7 @@ TEST_F(Control, ASavedViewSurvivesClosingAndReopeningTheProject) {
     control.setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
     control.setToViewDBMode(&project, true);
     frmOptions &dialog = dialogOf(control);
-    dialog.askNameAndComment = [](std::string &name, std::string &comment) {
-      name = "Looking down";
-      comment = "Top view\r\nfor the report";
-      return true;
-    };
+    answerNameAndComment(dialog, "Looking down", "Top view\r\nfor the report");
     control.view().Rotation().setXAngle_Degrees(-30);
     control.view().Perspective().setFieldofView(40);
     control.view().setbShowMirrors(true);
@@ -171,6 +178,60 @@ TEST_F(Control, ASavedViewSurvivesClosingAndReopeningTheProject) {
   control.tearDown();
 }
 
+// The program's plot window stays the control's holder while its project is closed and
+// opened again; the Views tab then reads the database opened anew.
+TEST_F(Control, TheViewsTabReadsTheReopenedProjectOfTheSameHost) {
+  const std::string path = kova::test::MakeScratchFolder("reopened") + "/site.kvd";
+  Project project(path, true);
+  Oxel3D control;
+  control.setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  control.setToViewDBMode(&project, true);
+  frmOptions &dialog = dialogOf(control);
+  answerNameAndComment(dialog, "Corner cut", "");
+  dialog.selectTab(frmOptions::Tab::Views);
+  dialog.views().cmdViews_SaveCurrentView->click();
+  ASSERT_EQ(dialog.views().listAvailableViews->count(), 1);
+  dialog.selectTab(frmOptions::Tab::Basic);
+  // Closed, a value allocated where the database was, then opened again.
+  project.db->Close();
+  project.db.reset();
+  const auto filler = std::make_unique<std::array<char, 4096>>();
+  project.db = dao::DBEngine().OpenDatabase(path);
+  control.setToViewDBMode(&project, false);
+  dialog.selectTab(frmOptions::Tab::Views);
+  ASSERT_EQ(dialog.views().listAvailableViews->count(), 1);
+  EXPECT_EQ(dialog.views().listAvailableViews->item(0)->text(), "Corner cut");
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  control.tearDown();
+}
+
+// Under a display that shows OpenGL: the window's view-of-view box shows and hides the
+// control's overview picture in the drawing box's top left corner, and its copy command copies.
+TEST_F(Control, TheViewOfViewBoxAndTheCopyCommandReachTheControl) {
+  REQUIRE_GL_WIDGETS();
+  QWidget window;
+  auto *control = new Oxel3D(&window);
+  control->setFillContainer(true);
+  window.resize(400, 300);
+  window.show();
+  control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  frmOptions &dialog = dialogOf(*control);
+  ASSERT_FALSE(control->bViewofViewVisible());
+  dialog.chkboxControl(3)->SetValue(forms::vbUnchecked);
+  EXPECT_TRUE(control->bViewofViewVisible());
+  auto *overview = control->pbxToDrawOn()->findChild<QWidget *>("pbxYouAreHere");
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(overview->pos(), QPoint(0, 0));
+  EXPECT_EQ(overview->width(), static_cast<int>(control->width() / 3.5));
+  dialog.chkboxControl(3)->SetValue(forms::vbChecked);
+  EXPECT_FALSE(control->bViewofViewVisible());
+  // The window's copy command puts the control's picture on the clipboard.
+  QGuiApplication::clipboard()->clear();
+  dialog.commands().cmdCopytoClipBoard->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), control->currentPicture().size());
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
 // Under a display that shows OpenGL: a value range typed in the dialog takes the blocks
 // out of the picture, and the picture comes back with the range.
 TEST_F(Control, AMinimumTypedInTheDialogTakesTheBlocksOutOfThePicture) {
@@ -185,8 +246,12 @@ TEST_F(Control, AMinimumTypedInTheDialogTakesTheBlocksOutOfThePicture) {
   window.resize(400, 300);
   window.show();
   auto *box = static_cast<CDrawBox *>(control->pbxToDrawOn());
-  oxel::test::waitFor([box] { return box->isValid(); });
+  // The drawing box shows once a grid is set up.
   control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  oxel::test::waitFor([box] { return box->isValid(); });
+  // The first showing draws the isosurface, lit; this picture shows the blocks unlit.
+  control->setbUseLighting(false);
+  control->setModeDrawIsosurface(false);
   control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   ASSERT_GT(redPixels(box->outputPicture()), 100);
   frmOptions &dialog = dialogOf(*control);

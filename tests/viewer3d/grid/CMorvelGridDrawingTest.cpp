@@ -6,6 +6,7 @@
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/IStatusLogger.h"
+#include "viewer3d/scene/CLighting.h"
 
 #include "tests/viewer3d/grid/RecordingStatusTestSupport.h"
 
@@ -266,6 +267,41 @@ TEST(CMorvelGridMirrors, MarkedWallsAreWashedWithTheGlassAndMirroredImagesDrawn)
   GLint depth = 0;
   glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &depth);
   EXPECT_EQ(depth, 0);
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+TEST(CMorvelGridDrawing, TheViewsLightsSitOnTheAxesBoxCornersLessTheOriginAndLightTheBlocks) {
+  Scene s;
+  OXEL_REQUIRE_GL(s.gl);
+  CLighting lighting;
+  s.view->lighting = &lighting;
+  s.view->axesBox = {0, 3, 0, 3, 0, 2};
+  s.grid.setLocalOrigin({1, 1, 0});
+  s.paint();
+  // Light 0 on the corner (xMax, yMax, zMax), light 7 on (xMin, yMin, zMin), both less the
+  // origin the grid draws by; each aimed across the box.
+  EXPECT_EQ(lighting.lightPosition(0), (std::array<float, 4>{2, 2, 2, 1}));
+  EXPECT_EQ(lighting.lightPosition(7), (std::array<float, 4>{-1, -1, 0, 1}));
+  GLboolean lit = GL_FALSE;
+  glGetBooleanv(GL_LIGHTING, &lit);
+  EXPECT_EQ(lit, GL_FALSE) << "the drawing gives the caller's lighting state back";
+  // Unlit, the blocks show their legend colour; lit they show it changed by the lights
+  // (the picture of this test is placed for the grid drawn without an origin).
+  s.grid.setLocalOrigin({0, 0, 0});
+  for (int light = 0; light < 8; ++light)
+    lighting.setbLightIsEnabled(light, false);
+  lighting.setbFogEnabled(false);
+  s.paint();
+  const auto litColour = s.over(3, 3); // the global ambient term alone: a dark red
+  lighting.setLightingEnabled(false);
+  s.paint();
+  EXPECT_TRUE(near(s.over(3, 3), kRed));
+  EXPECT_FALSE(near(litColour, kRed)) << litColour[0] << "," << litColour[1] << "," << litColour[2];
 }
 
 } // namespace

@@ -126,6 +126,28 @@ TEST(CClippingPlaneInfo, APlaneWithoutDirectionClipsNothingAndStopSwitchesAllOff
   EXPECT_FALSE(glIsEnabled(GL_CLIP_PLANE5));
 }
 
+// Points drawn less an origin o: a x + b y + c z + d = 0 at x = x' + o is the plane
+// a x' + b y' + c z' + (d + a o_x + b o_y + c o_z) = 0, shifted in double precision.
+TEST(CClippingPlaneInfo, PlanesForPointsGivenLessAnOriginAreShiftedByIt) {
+  ClipPicture picture;
+  OXEL_REQUIRE_GL(picture.gl);
+  CClippingPlaneInfo planes;
+  planes.setClipPlaneEnabled(2, true);
+  planes.setPlane(2, 1, 2, -1, -500003.25);
+  planes.setWhichSideToClip(2, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  planes.spitOutOpengl_Start({500000, 4000000, 10});
+  GLdouble e[4] = {};
+  glGetClipPlane(GL_CLIP_PLANE2, e);
+  planes.spitOutOpengl_Stop();
+  // Side +1 keeps the plane as given: -500003.25 + 500000 + 2 * 4000000 - 10.
+  EXPECT_DOUBLE_EQ(e[0], 1);
+  EXPECT_DOUBLE_EQ(e[1], 2);
+  EXPECT_DOUBLE_EQ(e[2], -1);
+  EXPECT_NEAR(e[3], 7999986.75, 0.5);
+}
+
 TEST(CClippingPlaneInfo, OnlyARealChangeIsToldAndTheViewPassesItOnAsCode26) {
   CView3D view;
   const auto planes = planesOfANewView(view);

@@ -35,6 +35,13 @@ public:
   cls3dPoint unprojectAtNearPlane(double x, double y) override { return cls3dPoint(x, -y, -1); }
   double boxWidth() const override { return 200; }
   double boxHeight() const override { return 100; }
+  bool developer = false;
+  std::vector<std::string> developerSteps;
+  bool bDeveloperMode() const override { return developer; }
+  void invertDrawSurfaceBackToFront() override { developerSteps.push_back("back to front"); }
+  void showHelp() override { developerSteps.push_back("help"); }
+  void invertUseLighting() override { developerSteps.push_back("lighting"); }
+  void invertViewofViewVisible() override { developerSteps.push_back("overview"); }
 };
 
 struct Navigated {
@@ -182,6 +189,28 @@ TEST(CNavigation, OtherKeys) {
   EXPECT_EQ(n.host.backgroundDialogs, 1);
   EXPECT_EQ(n.host.redrawAlls, 1);
   EXPECT_EQ(n.host.paints, 0);
+}
+
+TEST(CNavigation, TheDeveloperKeysActOnlyInADeveloperBuild) {
+  Navigated n;
+  const bool cull = n.view.bCullFace();
+  for (int key : {'x', 'h', 'c', 'l', 'v'})
+    n.navigation.keyDown(key, 0);
+  EXPECT_TRUE(n.host.developerSteps.empty());
+  EXPECT_EQ(n.view.bCullFace(), cull);
+
+  n.host.developer = true;
+  n.navigation.keyDown('h', 0);
+  n.navigation.keyDown('L', 0);
+  n.navigation.keyDown('c', 0);
+  EXPECT_EQ(n.view.bCullFace(), !cull);
+  // X only while isosurfaces are drawn; V after any key that reaches the end, arrows too.
+  n.navigation.keyDown('x', 0);
+  n.navigation.keyDown('v', 0);
+  n.view.setbDrawIsoSurface(true);
+  n.navigation.keyDown('X', 0);
+  EXPECT_EQ(n.host.developerSteps,
+            (std::vector<std::string>{"help", "lighting", "overview", "back to front"}));
 }
 
 TEST(CNavigation, LeftDragTurnsTheViewAndAMoveToTheAnchorDoesNotPaint) {

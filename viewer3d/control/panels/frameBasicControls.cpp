@@ -191,7 +191,9 @@ void frameBasicControls::buildBlocksOrIsosurface(QWidget &parent) {
   auto *single = new QWidget(frame);
   single->setObjectName("frameIsoSingleShell");
   placeTwips(*single, 90, 1410 + kRangeRows, 1335, 735);
-  placeTwips(*label("IsoLevel", single), 60, 60, 675, 225);
+  QLabel *isoLevel = label("IsoLevel", single);
+  isoLevel->setObjectName("lblIsoLevel");
+  placeTwips(*isoLevel, 60, 60, 675, 225);
   mTxtIsoLevel = new QLineEdit(single);
   mTxtIsoLevel->setObjectName("txtIsoLevel");
   mTxtIsoLevel->setToolTip(
@@ -288,7 +290,9 @@ void frameBasicControls::setModeDrawIsosurface(bool bNewVal) {
   CView3D *view = mHost.getCView3D();
   if (view == nullptr)
     return;
-  if (bNewVal == view->bDrawIsoSurface() && mOptIsosurface->Value() == bNewVal)
+  // Nothing to do only when the view and both options already show the mode.
+  if (bNewVal == view->bDrawIsoSurface() && mOptIsosurface->Value() == bNewVal &&
+      mOptBlocks->Value() == !bNewVal)
     return;
   CMorvelGrid *grid = mHost.getCMorvelGrid();
   if (!bNewVal && grid != nullptr && modPanelGrid::countsOf(*grid).numberBlocks > maxBlocksWithoutWarning) {
@@ -578,6 +582,19 @@ void frameBasicControls::chkboxClick(int index) {
   default:
     break;
   }
+}
+
+// --- the control's switch of the blocks and isosurface controls
+
+void frameBasicControls::setBlocksAndIsosurfaceEnabled(bool enabled) {
+  for (const char *name : {"frameBlocksOrIsosurface", "lblIsoLevel"})
+    if (auto *control = findChild<QWidget *>(QLatin1String(name)))
+      control->setEnabled(enabled);
+  for (QWidget *control : std::initializer_list<QWidget *>{
+           mOptBlocks, mOptIsosurface, mTxtIsoLevel, mUpDownIsoLevel, mLblValuetoView[0], mLblValuetoView[1],
+           mTxtValuetoView[0], mTxtValuetoView[1], mCmdIsoUp, mCmdIsoDown, mCmdSetCurrentIsoLevel})
+    control->setEnabled(enabled);
+  mLblCurrentIsoLevel->setVisible(enabled);
 }
 
 // --- the grid's level counts

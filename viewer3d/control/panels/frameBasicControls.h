@@ -62,6 +62,9 @@ public:
   void applyValueToViewText(int index);
   void applyScalingText(int index);
 
+  // Enables the blocks and isosurface controls (and shows the current level) or not.
+  void setBlocksAndIsosurfaceEnabled(bool enabled);
+
   // The grid's level-count events.
   void AllNumberValuesSetToAtLeastTwo();
   void NumberValuesSetToLessThanTwo();

@@ -227,10 +227,13 @@ protected:
   }
 
   // Shows the window and makes it the active one.
+  // Shown and active: on a display the window manager's answer comes later, and a box
+  // given the focus before would not get it.
   void show() {
     dialog->show();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
   }
   // Types into a box (replacing its text) and presses Enter there.
   static void typeAndEnter(QLineEdit *box, const QString &text) {

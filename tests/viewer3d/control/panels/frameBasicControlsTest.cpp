@@ -270,6 +270,20 @@ TEST_F(BasicControlsTest, CullFaceRepaintsOnceWithPaintingBackOn) {
   EXPECT_EQ(host.suspendedAtPaint, std::vector<bool>{false});
 }
 
+TEST_F(BasicControlsTest, LoadingAViewOfBlocksSelectsTheBlocksOption) {
+  host.grid = paneltest::makeGrid(3, 3, 3);
+  host.view->setDrawIsoSurfaceQuietly(false);
+  option("optBlocks")->SetValue(false);
+  option("optIsosurface")->SetValue(false);
+  host.calls.clear();
+  host.changes.clear();
+  panel.loadValuesIntoOptionControls(host.view.get(), {});
+  EXPECT_TRUE(option("optBlocks")->Value());
+  EXPECT_FALSE(option("optIsosurface")->Value());
+  EXPECT_FALSE(host.view->bDrawIsoSurface());
+  EXPECT_TRUE(host.changes.empty());
+}
+
 TEST_F(BasicControlsTest, LoadingThePanelWritesNothingBackAndFillsTheTexts) {
   host.grid = paneltest::makeGrid(3, 3, 3);
   host.view->SetMinandMaxValuetoViewQuietly(0, 50);

@@ -1,0 +1,273 @@
+// The control's picture going out as the tool bar sends it: to the clipboard, to a JPEG
+// file and to the printer (the PDF printer here, read back with poppler), always the full
+// picture with its titles; the overview picture and the axes' numbers picked on and off.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPrinter>
+
+#include <cmath>
+
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/Clipboard.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/main/plot/PdfPageTestSupport.h"
+#include "tests/support/TestHome.h"
+#include "tests/viewer3d/control/ControlHostTestSupport.h"
+#include "viewer3d/grid/CDataPoint.h"
+#include "viewer3d/scene/clsAxesForCube.h"
+#include "viewer3d/scene/clsaxis.h"
+
+using namespace oxel;
+using namespace oxel::controltest;
+
+namespace {
+
+// Peak signal to noise ratio of two pictures of one size, in decibels.
+double psnr(const QImage &a, const QImage &b) {
+  double squares = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      for (int d : {p.red() - q.red(), p.green() - q.green(), p.blue() - q.blue()})
+        squares += double(d) * d;
+    }
+  const double mse = squares / (3.0 * a.width() * a.height());
+  return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// The bright pixels where the main title lies (white on the black background).
+int titlePixels(const QImage &picture, const QRect &title) {
+  int count = 0;
+  for (int y = title.top(); y <= title.bottom(); ++y)
+    for (int x = title.left(); x <= title.right(); ++x)
+      count += picture.valid(x, y) && picture.pixelColor(x, y).lightness() > 160;
+  return count;
+}
+
+struct OutputHost : Host {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scoped{responder};
+  OutputHost() {
+    showBlocksUnlit();
+    control->setMaintitle("Arsenic Estimates");
+  }
+};
+
+} // namespace
+
+TEST(Oxel3DOutput, CopyPutsTheWholePictureWithItsTitleOnTheClipboard) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  forms::Clipboard::Clear();
+  host.control->copyImageToClipboard();
+  const QImage copied = forms::Clipboard::GetImage();
+  const QImage shown = host.control->currentPicture();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.size(), host.box()->size());
+  EXPECT_GT(psnr(copied.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32)),
+            40);
+  EXPECT_GT(redPixels(copied), 100);
+  EXPECT_GT(titlePixels(copied, host.control->mainTitleLabel()->geometry()), 20);
+}
+
+TEST(Oxel3DOutput, SaveWritesTheFileChosenAsAJpegOfThePicture) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  const QString path = QString::fromStdString(kova::test::MakeScratchFolder("jpeg") + "/picture.jpg");
+  forms::FileDialogAnswer answer;
+  answer.accepted = true;
+  answer.fileName = path;
+  host.responder.queueDialog(answer);
+  host.control->saveImageToFile();
+  const auto dialogs = host.responder.dialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs[0].kind, forms::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(dialogs[0].dialogTitle, "Save Image to File");
+  EXPECT_EQ(dialogs[0].filter, "JPEG Image files (*.jpg)|*.jpg");
+  EXPECT_EQ(dialogs[0].initDir, forms::AppPaths::programFolder());
+  QImageReader reader(path);
+  EXPECT_EQ(reader.format(), "jpeg");
+  const QImage written = reader.read();
+  const QImage shown = host.control->currentPicture().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(written.size(), shown.size());
+  EXPECT_GT(psnr(written.convertToFormat(QImage::Format_RGB32), shown), 30);
+  EXPECT_GT(titlePixels(written, host.control->mainTitleLabel()->geometry()), 20);
+
+  // A cancelled dialog writes nothing.
+  QFile::remove(path);
+  host.responder.queueDialogCancel();
+  host.control->saveImageToFile();
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(host.responder.promptTexts().isEmpty());
+}
+
+TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
+  REQUIRE_GL_WIDGETS();
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "this build cannot read PDF files back";
+  OutputHost host;
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  const QString pdf = QString::fromStdString(kova::test::MakeScratchFolder("print") + "/picture.pdf");
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(pdf);
+  forms::FileDialogAnswer answer;
+  answer.accepted = true;
+  host.responder.queueDialog(answer);
+  host.control->printImage();
+  ASSERT_EQ(host.responder.dialogs().size(), 1u);
+  EXPECT_EQ(host.responder.dialogs()[0].kind, forms::FileDialogRequest::Kind::Printer);
+  const QImage page = pdfpage::Render(pdf, 72);
+  ASSERT_FALSE(page.isNull());
+  // The picture is printed at its natural size from the top left corner (a pixel is 15
+  // twips, 1/96 inch): at 72 dpi it covers three quarters of its screen size.
+  QRect printed;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y).lightness() < 40)
+        printed |= QRect(x, y, 1, 1);
+  const QSize box = host.box()->size();
+  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
+  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
+  EXPECT_LT(printed.left(), 30) << "at the top left of the printable area";
+  EXPECT_GT(redPixels(page.copy(printed)), 30);
+  const QRect title = host.control->mainTitleLabel()->geometry();
+  EXPECT_GT(titlePixels(page, QRect(printed.topLeft() + title.topLeft() * 3 / 4, title.size() * 3 / 4)), 5);
+  EXPECT_TRUE(host.responder.promptTexts().isEmpty()) << host.responder.promptTexts().join("|").toStdString();
+
+  // A cancelled dialog prints nothing.
+  QFile::remove(pdf);
+  host.responder.queueDialogCancel();
+  host.control->printImage();
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(Oxel3DOutput, TheOverviewPictureShowsTheSceneFromOutsideInTheTopLeftCorner) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  EXPECT_FALSE(host.control->bViewofViewVisible()) << "hidden when the control is made";
+  host.control->setViewofViewVisible(true);
+  ASSERT_TRUE(host.control->bViewofViewVisible());
+  auto *overview = host.box()->findChild<CDrawBox *>("pbxYouAreHere");
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(overview->geometry(),
+            QRect(0, 0, int(host.control->width() / 3.5), int(host.control->height() / 3.5)));
+  waitFor([overview] { return overview->isValid(); });
+  overview->repaintNow(true);
+  const QImage small = overview->outputPicture();
+  ASSERT_FALSE(small.isNull());
+  // Its background is the contrast of the main picture's black; the blocks show in it.
+  EXPECT_EQ(small.pixelColor(1, 1), QColor(255, 255, 255));
+  EXPECT_GT(redPixels(small), 50);
+  host.control->setViewofViewVisible(false);
+  EXPECT_FALSE(overview->isVisible());
+}
+
+TEST(Oxel3DOutput, ARightClickOnAnAxisWithNumbersHidesThemAndASecondShowsThemAgain) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  CView3D &view = host.control->view();
+  clsAxesForCube &axes = view.clsAxesforCube();
+  // Find a point on an axis that shows its numbers: pick along the picture's edges of the
+  // blocks until the axis pick answers.
+  const QImage picture = host.control->currentPicture();
+  std::optional<QPointF> onAxis;
+  for (int y = 0; y < picture.height() && !onAxis; y += 3)
+    for (int x = 0; x < picture.width() && !onAxis; x += 3)
+      if (picture.pixelColor(x, y).lightness() > 200 && y > picture.height() / 4 &&
+          host.control->SeeIfAxisPicked(x, y))
+        onAxis = QPointF(x, y);
+  ASSERT_TRUE(onAxis) << "no axis under any white pixel";
+  // The first pick switched that axis's numbers; count the axes showing numbers now and
+  // after a second pick at the same place.
+  const auto shown = [&axes] {
+    int count = 0;
+    for (int d = 1; d <= 3; ++d)
+      for (int e = 1; e <= 4; ++e)
+        count += axes.getAxis(d, e).bDrawNumbers();
+    return count;
+  };
+  const int afterFirst = shown();
+  EXPECT_FALSE(axes.bShowClosestAxesOnly()) << "the closest-axes-only mode is left";
+  EXPECT_TRUE(host.control->SeeIfAxisPicked(onAxis->x(), onAxis->y()));
+  EXPECT_EQ(std::abs(shown() - afterFirst), 1) << "the second pick switches the same axis back";
+  EXPECT_FALSE(host.control->SeeIfAxisPicked(2, 2)) << "empty space is no axis";
+}
+
+TEST(Oxel3DOutput, TranslucentBlocksOnAWhiteBackgroundGoOutInTheColoursShown) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // Blocks a little translucent leave an alpha below one in the frame; over white their
+  // colour is brighter than that alpha, which read as premultiplied colours gave garbage.
+  host.control->view().setAlpha_for_Transparency(0.8);
+  host.control->applyBackgroundColor(0xFFFFFF, true);
+  const QImage out = host.control->currentPicture();
+  EXPECT_EQ(out.pixelColor(1, 1), QColor(255, 255, 255));
+  const int pinkish = countPixels(out, [](const QColor &c) {
+    return c.red() > 240 && c.green() > 20 && c.green() < 90 && c.blue() > 20 && c.blue() < 90;
+  });
+  EXPECT_GT(pinkish, 100) << "red at 0.8 over white is (255, 51, 51)";
+}
+
+TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // Only the sample is drawn: no blocks, nothing else coloured.
+  host.control->setBlocksAndIsosurfaceEnabled(false, false);
+  host.control->deletePointGroups();
+  AddPointOptions named;
+  named.pointName = "MW-7";
+  host.control->addPoint(5, 5, 1.5, 9.0, named);
+  std::vector<std::shared_ptr<CDataPoint>> told;
+  host.control->dataPointPicked = [&told](const std::shared_ptr<CDataPoint> &point) {
+    told.push_back(point);
+  };
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage picture = host.control->currentPicture();
+  std::optional<QPoint> sample;
+  for (int y = picture.height() / 4; y < picture.height() && !sample; ++y)
+    for (int x = 0; x < picture.width() && !sample; ++x)
+      if (const QColor c = picture.pixelColor(x, y); c.red() > 150 && c.green() < 80 && c.blue() < 80)
+        sample = QPoint(x, y);
+  ASSERT_TRUE(sample) << "the red sample is drawn";
+  const auto press = [&host](QPoint at, Qt::MouseButton button) {
+    QMouseEvent down(QEvent::MouseButtonPress, at, host.box()->mapToGlobal(QPointF(at)), button, button,
+                     Qt::NoModifier);
+    QApplication::sendEvent(host.box(), &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, host.box()->mapToGlobal(QPointF(at)), button, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(host.box(), &up);
+  };
+  press(*sample + QPoint(1, 1), Qt::RightButton);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0]->pointName(), "MW-7");
+  EXPECT_DOUBLE_EQ(told[0]->dValue(), 9.0);
+  EXPECT_TRUE(host.control->pickedText().contains("MW-7"));
+  press(QPoint(3, picture.height() - 3), Qt::RightButton);
+  EXPECT_EQ(told.size(), 1u) << "nothing under the pointer: nothing told";
+  press(*sample + QPoint(1, 1), Qt::LeftButton);
+  EXPECT_EQ(told.size(), 1u) << "the left button only turns the scene";
+}
+
+TEST(Oxel3DOutput, ASavedViewGivesBackTheSamePicture) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  CView3D &view = host.control->view();
+  view.Rotation().setXAngle_Degrees(30);
+  view.Rotation().setZAngle_Degrees(-40);
+  view.Scaling().Z().setValue(2);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage turned = host.control->currentPicture();
+  const std::string path = kova::test::MakeScratchFolder("views") + "/turned.oxv";
+  std::string message;
+  ASSERT_TRUE(host.control->saveViewToFile(path, "", message)) << message;
+  host.control->UpdateViewToDefault();
+  const QImage reset = host.control->currentPicture();
+  ASSERT_LT(psnr(reset, turned), 25) << "the default view is another picture";
+  host.control->loadViewFromFile(path);
+  EXPECT_EQ(host.control->currentPicture(), turned);
+}

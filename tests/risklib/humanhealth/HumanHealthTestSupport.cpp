@@ -16,6 +16,7 @@
 #include "risklib/humanhealth/clsHHSoilDermalRisk.h"
 #include "risklib/humanhealth/clsHHSoilExternalRisk.h"
 #include "risklib/humanhealth/colHHRiskFunctions.h"
+#include "risklib/humanhealth/modHHRiskFunctions.h"
 #include "tests/support/TestHome.h"
 
 namespace hhtest {
@@ -105,35 +106,8 @@ void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &r
 }
 
 std::shared_ptr<colHHRiskFunctions> MakePathwayModels() {
-  auto models = std::make_shared<colHHRiskFunctions>();
-  const auto file = [&](std::shared_ptr<HHRiskFunction> model, const std::string &key) {
-    model->Key = key;
-    models->Add(std::move(model), key);
-  };
-  file(std::make_shared<clsHHMilkIngestionRisk>(), "7");
-  file(std::make_shared<clsHHBeefIngestionRisk>(), "8");
-  std::shared_ptr<clsHHFishIngestionRisk> lastFish;
-  for (long media = 1; media <= 4; ++media) {
-    const bool water = media == 1 || media == 3;
-    for (long scenario = 1; scenario <= 5; ++scenario) {
-      const auto key = [&](long pathway) { return PathwayModelKey(media, scenario, pathway); };
-      if (water) {
-        file(std::make_shared<clsHHSoilExternalRisk>(), key(4));
-        lastFish = std::make_shared<clsHHFishIngestionRisk>();
-        file(lastFish, key(5));
-        file(std::make_shared<clsHHMilkToWaterIngestionRisk>(), key(7));
-        file(std::make_shared<clsHHBeefToWaterIngestionRisk>(), key(8));
-        file(std::make_shared<clsHHCombinedWaterFunctions>(), key(9));
-      } else {
-        file(std::make_shared<clsHHSoilDermalRisk>(), key(3));
-        file(std::make_shared<clsHHSoilExternalRisk>(), key(4));
-        file(lastFish, key(5));
-        file(std::make_shared<clsHHMilkToSoilIngestionRisk>(), key(7));
-        file(std::make_shared<clsHHBeefToSoilIngestionRisk>(), key(8));
-        file(std::make_shared<clsHHCombinedSoilRiskFunctions>(), key(9));
-      }
-    }
-  }
+  std::shared_ptr<colHHRiskFunctions> models;
+  modHHRiskFunctions::CreatePathwayModels(models, modHHRiskFunctions::EngineNames());
   return models;
 }
 

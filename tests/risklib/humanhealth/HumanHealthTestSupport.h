@@ -44,10 +44,7 @@ struct ChemicalRow {
 };
 void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &rows);
 
-// The models of the pathways built so far, filed under their keys as the engine files
-// them: "7", "8", and per media 1 to 4 and scenario 1 to 5 the dermal, external, fish, milk
-// and beef models and the combination (the fish model of a water media filed again under
-// the following soil media's key).
+// The engine's collection of the 183 pathway models, unbound.
 std::shared_ptr<colHHRiskFunctions> MakePathwayModels();
 
 // The consumption models of the food-chain examples: beef SFo 0.1, IR 0.1, FI 1, EF 350,

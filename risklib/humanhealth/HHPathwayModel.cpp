@@ -38,6 +38,11 @@ const char *OralSlopeFactorUnit(bool radionuclide) {
   return radionuclide ? "risk/pCi" : "(mg/kg-day)^-1";
 }
 
+double GroupIntakePerBodyWeight(double ingestionRate, double exposureDuration, double bodyWeight) {
+  const double intake = Product({ingestionRate, exposureDuration});
+  return intake == 0 ? 0 : Quotient(intake, bodyWeight);
+}
+
 double ReferenceDose(double exposureDuration, double chronic, double subchronic) {
   return exposureDuration < 6 && subchronic != 0 ? subchronic : chronic;
 }

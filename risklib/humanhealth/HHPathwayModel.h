@@ -55,6 +55,9 @@ template <class Calculation> double Guarded(Calculation &&calculation) {
 double Product(std::initializer_list<double> factors);
 // a / b; b = 0 raises 11 (0 / 0 raises 6).
 double Quotient(double a, double b);
+// One age group's intake per body weight, IR x ED / BW; a group without intake (IR or ED 0,
+// such as the child of a worker scenario) adds 0 whatever its body weight.
+double GroupIntakePerBodyWeight(double ingestionRate, double exposureDuration, double bodyWeight);
 // The reference dose of an exposure duration: the subchronic one below 6 years when it is
 // not 0, else the chronic one.
 double ReferenceDose(double exposureDuration, double chronic, double subchronic);

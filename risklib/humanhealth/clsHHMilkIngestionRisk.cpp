@@ -12,8 +12,8 @@ double clsHHMilkIngestionRisk::CarcinogenicDenominatorTerm() const {
       return Product({OralSlopeFactor, 1000, ExposureFrequency, FractionIngested, intake});
     }
     const double intake =
-        vbrt::Add(Quotient(Product({AdultIngestionRate, AdultExposureDuration}), AdultBodyWeight),
-                  Quotient(Product({ChildIngestionRate, ChildExposureDuration}), ChildBodyWeight));
+        vbrt::Add(GroupIntakePerBodyWeight(AdultIngestionRate, AdultExposureDuration, AdultBodyWeight),
+                  GroupIntakePerBodyWeight(ChildIngestionRate, ChildExposureDuration, ChildBodyWeight));
     return Product({OralSlopeFactor, ExposureFrequency, FractionIngested, intake});
   });
 }

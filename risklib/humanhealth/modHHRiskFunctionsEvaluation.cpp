@@ -101,8 +101,9 @@ void RoundToTwoSignificantDigits(double &value) {
   const std::string text = vbrt::Str(x);
   if (text.size() > 4 && text[4] >= '5' && text[4] <= '9')
     x += 0.1;
-  const double leading = vbrt::Val(vbrt::Str(x).substr(0, 4));
-  const double rounded = TimesPowerOfTen(leading, -e);
+  // The two digits read back with their power of ten, so that the result is the double
+  // nearest to the decimal (0.00013, not 1.3 x 0.0001).
+  const double rounded = vbrt::Val(vbrt::Str(x).substr(0, 4) + "E" + std::to_string(-e));
   value = value < 0 ? -rounded : rounded;
 }
 

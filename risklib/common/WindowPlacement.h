@@ -13,3 +13,15 @@ template <class Widget> Widget *PlaceInTwips(Widget *widget, int left, int top, 
 }
 
 } // namespace plova
+
+class QWidget;
+
+namespace plova {
+
+// Puts the window's top left where it stands centred on the primary screen (never above or
+// left of the screen's edge).
+void CenterOnScreen(QWidget &window);
+// Gives the window and every control on it the help context id.
+void SetHelpContextIds(QWidget &window, long helpContextId);
+
+} // namespace plova

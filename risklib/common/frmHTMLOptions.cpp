@@ -30,15 +30,8 @@ frmHTMLOptions::frmHTMLOptions(QWidget *parent) : QDialog(parent) {
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  forms::HelpViewer::SetHelpContextID(this, mRiskHelpContextID);
-  for (QWidget *control : findChildren<QWidget *>())
-    forms::HelpViewer::SetHelpContextID(control, mRiskHelpContextID);
-  if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    const modFormManipulation::Position centred =
-        modFormManipulation::CenteredOnScreen(area.width(), area.height(), width(), height());
-    move(static_cast<int>(centred.left), static_cast<int>(centred.top));
-  }
+  plova::SetHelpContextIds(*this, mRiskHelpContextID);
+  plova::CenterOnScreen(*this);
 }
 
 void frmHTMLOptions::setReportNames(long position, const std::string &name) {

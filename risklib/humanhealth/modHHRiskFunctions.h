@@ -42,6 +42,7 @@ class clsHHMilkToSoilIngestionRisk;
 class clsHHMilkToWaterIngestionRisk;
 class clsHHCombinedSoilRiskFunctions;
 class clsHHCombinedWaterFunctions;
+class HHResultsGrid;
 
 namespace modHHRiskFunctions {
 
@@ -237,5 +238,35 @@ void RoundToTwoSignificantDigits(double &value);
 // "" for a value not above 0 (or not finite); otherwise the value is rounded in place to two
 // significant digits and written "#.#E+##" (0.000125 -> "1.3E-4", 1000 -> "1.E+3").
 std::string FormatRiskValue(double &value);
+
+// ---------------------------------------------------------------- the results table
+
+// The table kinds of the results window.
+inline constexpr long kRiskTable = 1;
+inline constexpr long kPRGTable = 2;
+inline constexpr long kScreenTable = 3;
+
+// Builds the results table of the contaminants (profile keys, in row order) and pathways
+// (codes, in column order; the pathway names are indexed by code), one media and scenario:
+// "Name", "CAS" (and "Conc" in the risk and screen tables), then per pathway its columns: a
+// carcinogenic one (carcinogenic choice 1 or 3) and a hazard one (choice 2 or 3), two hazard
+// columns, adult and child, for soil or sediment ingestion and for milk. Two header rows
+// when any column is split or both effects are shown. A contaminant of the other effect
+// (choice 1 or 2) gets no row and leaves the last body row empty.
+//   PRG table: the PRGs in the risk number form ("" when 0).
+//   Risk table: corrected risks and hazard quotients, and a last row "Total" with the
+//     high-risk correction of the summed uncorrected risks and the summed hazards.
+//   Screen table: "Yes" when the concentration reaches the PRG, "No" below it.
+// A model that gives no value for the cell's effect (its term is 0, or it has no hazard
+// side), and a concentration of -1e20, show "NA"; so does a total without any value.
+// Every profile's Included ends true exactly for the contaminants with a row; the pathway
+// models' Included as the listed pathways mark them. A contaminant without a profile raises.
+void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
+                         const std::vector<long> &pathways, const std::vector<std::string> &pathwayNames,
+                         double targetRisk, double targetIndex, colHHToxicologicalProfiles &profiles,
+                         const HHScenarioParameterSets &sets,
+                         const std::shared_ptr<colHHRiskFunctions> &models,
+                         const std::vector<long> &contaminants, long tableKind,
+                         const std::vector<double> &concentrations, HHResultsGrid &grid);
 
 } // namespace modHHRiskFunctions

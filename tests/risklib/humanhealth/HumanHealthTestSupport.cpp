@@ -21,56 +21,8 @@
 
 namespace hhtest {
 
-namespace {
-
-void AddTextField(dao::TableDef &table, const std::string &name) {
-  auto field = table.CreateField(name, dao::dbText);
-  field->SetAllowZeroLength(true);
-  table.Fields().Append(field);
-}
-
-void AddPrimaryIndex(dao::TableDef &table) {
-  auto index = table.CreateIndex("TableIndexer");
-  index->Fields().Append(index->CreateField("TableIndexer"));
-  index->SetPrimary(true);
-  index->SetUnique(true);
-  table.Indexes().Append(index);
-}
-
-dao::Value TextOrNull(const std::optional<std::string> &text) {
-  return text ? dao::Value(*text) : dao::Value();
-}
-
-} // namespace
-
 std::shared_ptr<dao::Database> MakeProjectDatabase(const std::string &hint) {
   return dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder(hint) + "/project.kvd");
-}
-
-void MakeScenarioTable(dao::Database &db, const std::string &name,
-                       const std::vector<std::optional<std::string>> &values,
-                       const std::vector<long> &missing, const std::vector<std::string> &valueColumns) {
-  auto table = db.CreateTableDef(name);
-  for (const char *field : {"TableIndexer", "Description", "Unit", "Symbol"})
-    AddTextField(*table, field);
-  for (const std::string &field : valueColumns)
-    AddTextField(*table, field);
-  AddPrimaryIndex(*table);
-  db.TableDefs().Append(table);
-  auto rows = db.OpenRecordset(name);
-  for (long n = 1; n <= static_cast<long>(values.size()); ++n) {
-    if (std::find(missing.begin(), missing.end(), n) != missing.end())
-      continue;
-    const std::string number = std::to_string(n);
-    rows->AddNew();
-    rows->Set("TableIndexer", number);
-    rows->Set("Description", "d" + number);
-    rows->Set("Unit", "u" + number);
-    rows->Set("Symbol", "s" + number);
-    for (const std::string &field : valueColumns)
-      rows->Set(field, TextOrNull(values[static_cast<size_t>(n - 1)]));
-    rows->Update();
-  }
 }
 
 std::vector<std::optional<std::string>> NumberedValues(long count, double base) {
@@ -78,31 +30,6 @@ std::vector<std::optional<std::string>> NumberedValues(long count, double base) 
   for (long n = 1; n <= count; ++n)
     values.emplace_back(vbrt::GeneralNumber(base + n));
   return values;
-}
-
-void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &rows) {
-  auto table = db.CreateTableDef("Chemical Parameters");
-  for (const char *field : {"Names", "CAS", "ANATYPE", "VOL_ORG", "Type"})
-    AddTextField(*table, field);
-  for (int i = 1; i <= 34; ++i)
-    AddTextField(*table, "V" + std::to_string(i));
-  auto indexer = table->CreateField("TableIndexer", dao::dbLong);
-  table->Fields().Append(indexer);
-  AddPrimaryIndex(*table);
-  db.TableDefs().Append(table);
-  auto records = db.OpenRecordset("Chemical Parameters");
-  for (const ChemicalRow &row : rows) {
-    records->AddNew();
-    records->Set("Names", TextOrNull(row.name));
-    records->Set("CAS", TextOrNull(row.cas));
-    records->Set("ANATYPE", TextOrNull(row.anatype));
-    records->Set("VOL_ORG", TextOrNull(row.volatileOrganic));
-    records->Set("Type", TextOrNull(row.type));
-    for (size_t i = 0; i < row.values.size(); ++i)
-      records->Set("V" + std::to_string(i + 1), TextOrNull(row.values[i]));
-    records->Set("TableIndexer", row.tableIndexer);
-    records->Update();
-  }
 }
 
 std::shared_ptr<colHHRiskFunctions> MakePathwayModels() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "risklib/humanhealth/HHRiskFunction.h"
+#include "tests/support/HumanHealthProjectTables.h"
 
 namespace dao {
 class Database;
@@ -24,25 +25,13 @@ namespace hhtest {
 // A new project database in a fresh scratch folder.
 std::shared_ptr<dao::Database> MakeProjectDatabase(const std::string &hint);
 
-// A scenario table of rows 1 .. values.size() with the fields "TableIndexer", "Description",
-// "Unit", "Symbol" and "Value" (all Text); row n is described "d<n>", "u<n>", "s<n>" and holds
-// values[n - 1] (no value: Null). Rows listed in `missing` are left out. `valueColumns`
-// names the value fields (one "Value" by default).
-void MakeScenarioTable(dao::Database &db, const std::string &name,
-                       const std::vector<std::optional<std::string>> &values,
-                       const std::vector<long> &missing = {},
-                       const std::vector<std::string> &valueColumns = {"Value"});
+using kova::test::MakeScenarioTable;
+
 // Values "<base + n>" for rows 1 .. count, so every row and every table differs.
 std::vector<std::optional<std::string>> NumberedValues(long count, double base);
 
-// "Chemical Parameters": "Names", "CAS", "ANATYPE", "VOL_ORG", "Type", the 34 value fields,
-// then "TableIndexer".
-struct ChemicalRow {
-  std::optional<std::string> name, cas, anatype, volatileOrganic, type;
-  std::vector<std::optional<std::string>> values; // up to 34, the rest Null
-  long tableIndexer;
-};
-void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &rows);
+using kova::test::ChemicalRow;
+using kova::test::MakeChemicalParameters;
 
 // The engine's collection of the 183 pathway models, unbound.
 std::shared_ptr<colHHRiskFunctions> MakePathwayModels();

@@ -6,7 +6,6 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vbrt/RtError.h"
@@ -26,21 +25,6 @@ constexpr const char *kNoProfiles =
 
 long CurrentMediumId() {
   return gclsMediaData ? gclsMediaData->MediaId() : 0;
-}
-
-// The program-wide selection of a contaminant number (a pooled entry above the count).
-modRiskFunctions::ContaminantSelection SelectionOf(long contaminant) {
-  modRiskFunctions::ContaminantSelection s;
-  s.chemicalId = contaminant;
-  s.numberOfContaminants = glNumberOfContaminants;
-  const auto medium = static_cast<size_t>(std::max(0L, CurrentMediumId()));
-  if (medium < galContaminantsOfMedium.size())
-    s.contaminantsOfMedium = galContaminantsOfMedium[medium];
-  s.mediaContaminantCount = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
-  s.matchIndices = modGlobalizedRoutines::galContaminantAnalysisIndex;
-  s.registered = modGlobalizedRoutines::gabContaminantIsRegistered;
-  s.included = gabContaminantIsIncluded;
-  return s;
 }
 
 std::vector<long> ComponentPathways(const clsRiskParameters &choices) {
@@ -64,7 +48,8 @@ std::unique_ptr<HumanHealthModel> ModelFor(long contaminant, std::vector<long> &
     errors.setErrorDescription(vbrt::StandardDescription(91));
     return nullptr;
   }
-  analyteIds = modRiskFunctions::SelectedAnalysisIndexes(SelectionOf(contaminant));
+  analyteIds =
+      modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(contaminant));
   const auto records = modRiskFunctions::OpenToxicologicalProfiles(*gdbKOVAFile, analyteIds);
   if (!records) {
     errors.setErrorID(-1);
@@ -147,7 +132,8 @@ void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRis
     scenario->ScenarioChoice = choices.ScenarioId();
     for (long i = 1; i <= choices.NumberOfComponentPathways(); ++i)
       scenario->SetComponentPathways(i, choices.ComponentPathways(i));
-    indexes = modRiskFunctions::SelectedAnalysisIndexes(SelectionOf(contaminant));
+    indexes =
+        modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(contaminant));
     const auto records = modRiskFunctions::OpenToxicologicalProfiles(*gdbKOVAFile, indexes);
     if (!records) {
       errors.setErrorID(-1);

@@ -40,6 +40,11 @@ struct ContaminantSelection {
   std::vector<bool> included;             // per contaminant: included
 };
 
+// The selection of a contaminant number (a pooled entry above the number of contaminants)
+// from the program-wide state: the current medium's contaminants, their matches to the
+// selected analysis and their included flags.
+ContaminantSelection ProgramContaminantSelection(long contaminant);
+
 // The contaminant numbers of the selection, in the medium's order (1-based): a single
 // contaminant when it is registered (its included flag is not consulted), else none.
 std::vector<long> SelectedContaminants(const ContaminantSelection &selection);

@@ -19,6 +19,7 @@ namespace {
 using namespace modGlobalVariables;
 
 constexpr double kMissing = -1e20;
+constexpr const char *kNoProject = "The human-health risk needs an open project: none is open.";
 constexpr const char *kNoProfiles =
     "The contaminant has no human-health toxicological parameters: it is not matched to the human-health "
     "analysis.";
@@ -45,7 +46,7 @@ std::unique_ptr<HumanHealthModel> ModelFor(long contaminant, std::vector<long> &
                                            clsErrorReport &errors) {
   if (!gdbKOVAFile) {
     errors.setErrorID(91);
-    errors.setErrorDescription(vbrt::StandardDescription(91));
+    errors.setErrorDescription(kNoProject);
     return nullptr;
   }
   analyteIds =
@@ -122,7 +123,7 @@ void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRis
   std::vector<long> indexes;
   try {
     if (!gdbKOVAFile)
-      vbrt::Raise(91);
+      vbrt::Raise(91, kNoProject);
     scenario = plova::Create<HumanHealthScenarioChoices>();
     scenario->MediaChoice = CurrentMediumId();
     scenario->AgeChoice = choices.AgeId();

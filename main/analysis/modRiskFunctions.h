@@ -40,9 +40,9 @@ struct ContaminantSelection {
   std::vector<bool> included;             // per contaminant: included
 };
 
-// The selection of a contaminant number (a pooled entry above the number of contaminants)
-// from the program-wide state: the current medium's contaminants, their matches to the
-// selected analysis and their included flags.
+// The selection of a contaminant number (a pooled entry above the number of contaminants; 0
+// the medium as a whole, as its pooled entry) from the program-wide state: the current medium's contaminants,
+// their matches to the selected analysis and their included flags.
 ContaminantSelection ProgramContaminantSelection(long contaminant);
 
 // The contaminant numbers of the selection, in the medium's order (1-based): a single

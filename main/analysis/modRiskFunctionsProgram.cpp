@@ -11,7 +11,8 @@ namespace modRiskFunctions {
 ContaminantSelection ProgramContaminantSelection(long contaminant) {
   using namespace modGlobalVariables;
   ContaminantSelection s;
-  s.chemicalId = contaminant;
+  // 0 stands for the medium as a whole: its pooled entry.
+  s.chemicalId = contaminant == 0 ? glNumberOfContaminants + 1 : contaminant;
   s.numberOfContaminants = glNumberOfContaminants;
   const auto medium = static_cast<size_t>(std::max(0L, gclsMediaData ? gclsMediaData->MediaId() : 0L));
   if (medium < galContaminantsOfMedium.size())

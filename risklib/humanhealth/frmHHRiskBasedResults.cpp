@@ -123,8 +123,13 @@ void frmHHRiskBasedResults::BuildToolbar() {
 
 void frmHHRiskBasedResults::BuildControls() {
   BuildToolbar();
-  cmdHelp = plova::PlaceInTwips(new QPushButton("Help", this), 6000, 60, 1335, 333);
+  // Help stands after the tool bar's buttons, whatever room they take.
+  cmdHelp = new QPushButton("Help", this);
   cmdHelp->setObjectName("cmdHelp");
+  cmdHelp->setFixedSize(Twips::ToPixels(1335), Twips::ToPixels(333));
+  Toolbar1->addSeparator();
+  Toolbar1->addWidget(cmdHelp);
+  setMinimumWidth(Toolbar1->sizeHint().width());
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   Frame1 = plova::PlaceInTwips(new QGroupBox("Pathways", this), 60, 465, 4110, 1290);
   Frame1->setObjectName("Frame1");
@@ -358,6 +363,9 @@ void frmHHRiskBasedResults::ShowTheTable() {
     MSFlexGrid1->SetFixedRows(static_cast<int>(mTable.FixedRows()));
   if (mTable.Cols() > mTable.FixedCols())
     MSFlexGrid1->SetFixedCols(static_cast<int>(mTable.FixedCols()));
+  // The current cell is the first of the body, as a new grid's.
+  MSFlexGrid1->SetRow(std::min(MSFlexGrid1->FixedRows(), MSFlexGrid1->Rows() - 1));
+  MSFlexGrid1->SetCol(std::min(MSFlexGrid1->FixedCols(), MSFlexGrid1->Cols() - 1));
   MSFlexGrid1->resizeColumnsToContents();
   MSFlexGrid1->SetRedraw(true);
   PlaceTheGrid();

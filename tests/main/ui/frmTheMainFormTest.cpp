@@ -26,6 +26,7 @@
 #include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
@@ -373,6 +374,41 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
     EXPECT_TRUE(command->isEnabled());
   }
   EXPECT_TRUE(frame->HasCommand("ExitMenu"));
+}
+
+TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAnalysisOnly) {
+  ASSERT_TRUE(gclsAnalysisTypes);
+  const long before = gclsAnalysisTypes->SelectedAnalysis();
+  const auto listed = [](const QString &name) {
+    const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
+    return std::find(notYet.begin(), notYet.end(), name) != notYet.end();
+  };
+  gclsAnalysisTypes->setSelectedAnalysis(2);
+  EXPECT_FALSE(listed("TableScreenTool"));
+  EXPECT_FALSE(listed("DataRiskTool"));
+  EXPECT_FALSE(listed("mnuHumanHealthRisk"));
+  // The parameter editors and the relinks of the profiles are still to come.
+  for (const char *name : {"mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu", "ScenarioParametersMenu",
+                           "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
+    EXPECT_TRUE(listed(name)) << name;
+  gsKOVAFileName = "open.kvd";
+  glKOVAFileType = 1;
+  gbKOVAFileHasHardData = true;
+  glPictureContent = 1;
+  gbNullPictureShown = false;
+  gclsMediaData->setMediaId(2);
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));
+  for (long other : {1L, 3L, 6L}) {
+    gclsAnalysisTypes->setSelectedAnalysis(other);
+    EXPECT_TRUE(listed("TableScreenTool")) << other;
+    EXPECT_TRUE(listed("DataRiskTool")) << other;
+  }
+  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->toolTip(), "Zida Table is not available yet.");
+  gsKOVAFileName.clear();
+  glKOVAFileType = 0;
+  gclsAnalysisTypes->setSelectedAnalysis(before);
 }
 
 // Keys whose commands other areas wire: the frame runs the wired command, and the closing

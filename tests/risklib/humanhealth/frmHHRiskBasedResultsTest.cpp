@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/forms/PrinterCanvas.h"
@@ -78,6 +80,16 @@ TEST_F(ResultsWindow, TheCaptionsOfTheThreeTables) {
             "Screening Results: Target risk = 1E-06/Target Health Index = 1.");
   EXPECT_EQ(Window(2, {9})->windowTitle(),
             "Zida Based Screening Goals: Target risk = 1E-06/Target Health Index = 1.");
+}
+
+TEST_F(ResultsWindow, HelpStandsInTheToolBarAfterItsButtonsAndTheFirstBodyCellIsCurrent) {
+  const auto w = Window(1, {7, 9}, {10, 20});
+  ASSERT_NE(w->Toolbar1->widgetForAction(w->Toolbar1->actions().back()), nullptr);
+  EXPECT_EQ(w->Toolbar1->widgetForAction(w->Toolbar1->actions().back()), w->cmdHelp);
+  EXPECT_GE(w->minimumWidth(), w->Toolbar1->sizeHint().width()) << "Help is never cut off";
+  EXPECT_EQ(w->MSFlexGrid1->Row(), w->MSFlexGrid1->FixedRows());
+  EXPECT_EQ(w->MSFlexGrid1->Col(), w->MSFlexGrid1->FixedCols());
+  EXPECT_GT(w->MSFlexGrid1->Row(), 0);
 }
 
 TEST_F(ResultsWindow, ASingleCarcinogenIsListedInEveryViewWithTheViewButtonsOff) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "platform/dao/Database.h"
@@ -91,6 +93,40 @@ TEST_F(PublicRiskModel, RisksOfOneOrManyConcentrationsAtTheirIndexes) {
   std::vector<double> unknown;
   model.ProduceMultipleRiskValuesForOneContaminants(2, 1, 3, 1, 2, 1, {0}, 8, false, {0, 1, 2, 3}, unknown);
   EXPECT_EQ(unknown, std::vector<double>(4, 0.0)) << "one result per concentration even without a profile";
+}
+
+TEST_F(PublicRiskModel, ARiskMapInOneCallIsBitForBitTheRiskOfEachBlock) {
+  HandProfiles();
+  std::mt19937 generator(7);
+  std::lognormal_distribution<double> draw(1, 2);
+  std::vector<double> blocks(145, 0.0); // a 12 x 12 grid, 1-based
+  for (size_t i = 1; i < blocks.size(); ++i)
+    blocks[i] = draw(generator);
+  blocks[5] = 0;
+  struct Map {
+    long id, anatype, choice, age, pathway;
+    std::vector<long> components;
+    bool corrected;
+  } maps[] = {{7, 3, 1, 2, 9, {0, 1, 2, 3}, true},
+              {7, 3, 2, 1, 1, {0}, false},
+              {9, 3, 1, 2, 1, {0}, true},
+              {12, 1, 1, 2, 9, {0, 1, 4}, true}};
+  for (const Map &m : maps) {
+    std::vector<double> many;
+    model.ProduceMultipleRiskValuesForOneContaminants(2, 1, m.anatype, m.choice, m.age, m.pathway,
+                                                      m.components, m.id, m.corrected, blocks, many);
+    ASSERT_EQ(many.size(), blocks.size());
+    EXPECT_GT(many[1], 0) << m.id;
+    for (size_t i = 1; i < blocks.size(); ++i) {
+      std::vector<double> one;
+      model.ProduceSingleRiskValueForOneOrMoreContaminants(2, 1, m.anatype, m.choice, m.age, m.pathway,
+                                                           m.components, {0, m.id}, m.corrected,
+                                                           {0, blocks[i]}, one);
+      ASSERT_EQ(one.size(), 2u);
+      ASSERT_EQ(std::memcmp(&one[1], &many[i], sizeof(double)), 0) << m.id << " at block " << i;
+    }
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(PublicRiskModel, TablesThatCannotBeReadGiveNoValueAndAreToldOnce) {

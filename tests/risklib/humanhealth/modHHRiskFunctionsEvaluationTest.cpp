@@ -20,9 +20,14 @@ using hhtest::Near12;
 TEST(RiskNumbers, TheCorrectionOfHighRisks) {
   struct Case {
     double in, out;
-  } cases[] = {{0.01, 0.01}, {0.005, 0.005}, {0.0101, 1 - std::exp(-0.0101)},
+  } cases[] = {{0.01, 0.01},
+               {0.005, 0.005},
+               {0.0101, 1 - std::exp(-0.0101)},
                // python: 1 - math.exp(-0.02), 1 - math.exp(-2), 1 - math.exp(-0.0135)
-               {0.02, 0.019801326693244747}, {2, 0.8646647167633873}, {0.0135, 0.013409283682267348}, {-1, -1}};
+               {0.02, 0.019801326693244747},
+               {2, 0.8646647167633873},
+               {0.0135, 0.013409283682267348},
+               {-1, -1}};
   for (const Case &c : cases)
     EXPECT_TRUE(Near12(CorrectHighRisk(c.in), c.out)) << c.in;
   EXPECT_LT(CorrectHighRisk(0.0101), 0.0101) << "the published one-hit rule is not monotone at 0.01";
@@ -67,8 +72,9 @@ TEST(RiskNumbers, TheRiskNumberForm) {
     double in;
     const char *text;
     double rounded;
-  } cases[] = {{0.000125, "1.3E-4", 0.00013}, {1.3, "1.3E+0", 1.3},      {1000, "1.E+3", 1000},
-               {0.000012345, "1.2E-5", 1.2e-5}, {0.0135, "1.4E-2", 0.014}, {0.0064, "6.4E-3", 0.0064},
+  } cases[] = {{0.000125, "1.3E-4", 0.00013}, {1.3, "1.3E+0", 1.3},
+               {1000, "1.E+3", 1000},         {0.000012345, "1.2E-5", 1.2e-5},
+               {0.0135, "1.4E-2", 0.014},     {0.0064, "6.4E-3", 0.0064},
                {996, "1.E+3", 1000},          {467.2, "4.7E+2", 470}};
   for (const Case &c : cases) {
     double value = c.in;
@@ -125,11 +131,14 @@ TEST_F(RiskChoice, TheChosenAgeReachesEveryModelWithAgeGroups) {
     long media, pathway;
   } cases[] = {{2, 1}, {4, 1}, {2, 7}};
   for (const Case &c : cases) {
-    const double child = EvaluatePRG(1, c.media, c.pathway, kNoncarcinogenic, 1, 1e-6, 1, sets, profile, models, {});
-    const double adult = EvaluatePRG(1, c.media, c.pathway, kNoncarcinogenic, 2, 1e-6, 1, sets, profile, models, {});
+    const double child =
+        EvaluatePRG(1, c.media, c.pathway, kNoncarcinogenic, 1, 1e-6, 1, sets, profile, models, {});
+    const double adult =
+        EvaluatePRG(1, c.media, c.pathway, kNoncarcinogenic, 2, 1e-6, 1, sets, profile, models, {});
     EXPECT_GT(child, 0) << c.media << c.pathway;
     EXPECT_NE(child, adult) << "the child's choice takes effect: " << c.media << c.pathway;
-    EXPECT_EQ(adult, EvaluatePRG(1, c.media, c.pathway, kNoncarcinogenic, 0, 1e-6, 1, sets, profile, models, {}));
+    EXPECT_EQ(adult,
+              EvaluatePRG(1, c.media, c.pathway, kNoncarcinogenic, 0, 1e-6, 1, sets, profile, models, {}));
   }
   EXPECT_TRUE(Near12(EvaluatePRG(1, 4, 1, kNoncarcinogenic, 1, 1e-6, 1, sets, profile, models, {}),
                      31.285714285714285))
@@ -154,7 +163,8 @@ TEST_F(RiskChoice, TheTotalMarksItsComponentsAndOtherChoicesGiveNothing) {
   EXPECT_EQ(EvaluatePRG(1, 2, 1, kBothEffects, 2, 1e-6, 1, sets, profile, models, {}), 0);
   EXPECT_THROW(EvaluatePRG(0, 2, 1, kCarcinogenic, 2, 1e-6, 1, sets, profile, models, {}), vbrt::RtError)
       << "scenario 0 of a single pathway has no model";
-  EXPECT_TRUE(Near12(EvaluatePRG(1, 2, 9, kCarcinogenic, 2, 1e-6, 1, sets, profile, models, {1}), 0.6952380952380952));
+  EXPECT_TRUE(Near12(EvaluatePRG(1, 2, 9, kCarcinogenic, 2, 1e-6, 1, sets, profile, models, {1}),
+                     0.6952380952380952));
   EXPECT_EQ(EvaluatePRG(1, 2, 4, kNoncarcinogenic, 2, 1e-6, 1, sets, profile, models, {}), 0)
       << "external gamma has no hazard: no value";
 }
@@ -180,6 +190,50 @@ TEST_F(RiskChoice, RisksAreNeverBelowZeroAndOnePerConcentration) {
   EXPECT_EQ(missing, std::vector<double>(5, 0.0)) << "a missing model gives 0 for each";
 }
 
+// Soil ingestion that counts how often its terms are computed.
+class CountingSoilIngestion : public clsHHSoilIngestionRisk {
+public:
+  double CarcinogenicTerm() const override {
+    ++carcinogenicTerms;
+    return clsHHSoilIngestionRisk::CarcinogenicTerm();
+  }
+  mutable long carcinogenicTerms = 0;
+  mutable long noncarcinogenicTerms = 0;
+
+protected:
+  double NoncarcinogenicTermForAge(long &age) const override {
+    ++noncarcinogenicTerms;
+    return clsHHSoilIngestionRisk::NoncarcinogenicTermForAge(age);
+  }
+};
+
+TEST_F(RiskChoice, ACallComputesItsTermsAsOftenForAMillionBlocksAsForOne) {
+  auto counting = std::make_shared<CountingSoilIngestion>();
+  models->Remove("211");
+  models->Add(counting, "211");
+  const std::vector<double> one(1, 10.0), many(1000000, 10.0);
+  struct Case {
+    long pathway, choice;
+    std::vector<long> components;
+  } cases[] = {{1, kCarcinogenic, {}},
+               {1, kNoncarcinogenic, {}},
+               {9, kCarcinogenic, {1, 7}},
+               {9, kNoncarcinogenic, {1, 7}}};
+  for (const Case &k : cases) {
+    const auto terms = [&](const std::vector<double> &c) {
+      counting->carcinogenicTerms = counting->noncarcinogenicTerms = 0;
+      std::vector<double> risks;
+      EvaluateRiskValues(1, 2, k.pathway, k.choice, 2, sets, profile, models, true, k.components, c, risks);
+      EXPECT_GT(risks.back(), 0) << k.pathway;
+      return std::pair(counting->carcinogenicTerms, counting->noncarcinogenicTerms);
+    };
+    const auto forOne = terms(one);
+    EXPECT_GT(forOne.first + forOne.second, 0) << "the counting model is the one evaluated: " << k.pathway;
+    EXPECT_EQ(terms(many), forOne) << k.pathway << " " << k.choice;
+    EXPECT_LE(forOne.first + forOne.second, 2) << k.pathway << " " << k.choice;
+  }
+}
+
 TEST_F(RiskChoice, TheRiskOfManyConcentrationsIsBitForBitThatOfEachOne) {
   std::mt19937 generator(3);
   std::lognormal_distribution<double> draw(0, 3);
@@ -192,13 +246,13 @@ TEST_F(RiskChoice, TheRiskOfManyConcentrationsIsBitForBitThatOfEachOne) {
     long media, pathway, choice, age;
     bool corrected;
     std::vector<long> components;
-  } cases[] = {{2, 1, kCarcinogenic, 2, true, {}},   {2, 1, kCarcinogenic, 2, false, {}},
-               {2, 1, kNoncarcinogenic, 1, false, {}}, {2, 9, kCarcinogenic, 2, true, {1, 7}},
+  } cases[] = {{2, 1, kCarcinogenic, 2, true, {}},         {2, 1, kCarcinogenic, 2, false, {}},
+               {2, 1, kNoncarcinogenic, 1, false, {}},     {2, 9, kCarcinogenic, 2, true, {1, 7}},
                {2, 9, kNoncarcinogenic, 2, false, {1, 7}}, {2, 7, kNoncarcinogenic, 1, false, {}}};
   for (const Case &k : cases) {
     std::vector<double> many;
-    EvaluateRiskValues(1, k.media, k.pathway, k.choice, k.age, sets, profile, models, k.corrected, k.components, c,
-                       many);
+    EvaluateRiskValues(1, k.media, k.pathway, k.choice, k.age, sets, profile, models, k.corrected,
+                       k.components, c, many);
     ASSERT_EQ(many.size(), c.size());
     for (size_t i = 0; i < c.size(); ++i) {
       std::vector<double> one;

@@ -30,6 +30,8 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
@@ -81,6 +83,8 @@ public:
         mAnswer(*scenario);
         scenario->TheOKButton->click();
       } else if (auto *results = dynamic_cast<frmHHRiskBasedResults *>(dialog)) {
+        if (onResults)
+          onResults(*results);
         tables.push_back(results->Table());
         titles << results->windowTitle();
         results->close();
@@ -90,6 +94,8 @@ public:
   }
   QStringList titles;
   std::vector<HHResultsGrid> tables;
+  // What the analyst does in the results window before it is closed.
+  std::function<void(frmHHRiskBasedResults &)> onResults;
 
 private:
   std::function<void(frmHHHumanHealthRiskScenario &)> mAnswer;
@@ -252,6 +258,85 @@ TEST_F(HumanHealthAnalysisTest, APathwayWithoutAToxicityValueIsToldAndDrawsNoRis
                                                  "zero. Check toxicological and scenario parameters."))
       << responder.promptTexts().join("|").toStdString();
   EXPECT_TRUE(kova::CurrentSession().Analyte().blockValues.empty()) << "no map of zeros";
+}
+
+TEST_F(HumanHealthAnalysisTest, ThePRGTableShowsNAWhereAPathwayHasNoToxicityValue) {
+  Choose("Pooled Data");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  answer.onResults = [](frmHHRiskBasedResults &w) { w.chkPathways[2]->SetValue(forms::vbChecked); };
+  gclsRiskParameters->setTargetRisk(1e-6);
+  gclsRiskParameters->setTargetIndex(1);
+  Frame().MenuItem("CalculateRBGsMenu")->trigger();
+  ASSERT_EQ(answer.tables.size(), 1u) << responder.promptTexts().join("|").toStdString();
+  const HHResultsGrid &table = answer.tables[0];
+  ASSERT_EQ(table.TextMatrix(0, 3), "Inhalation");
+  ASSERT_EQ(table.TextMatrix(2, 0), "Lead");
+  EXPECT_EQ(table.TextMatrix(2, 3), "NA") << "lead has no inhalation unit risk: no PRG, not 0";
+  EXPECT_NE(table.TextMatrix(1, 3), "NA") << "arsenic has one";
+  EXPECT_EQ(table.TextMatrix(2, 2), "8.2E+1");
+}
+
+TEST_F(HumanHealthAnalysisTest, AMissingConcentrationStaysMissingInTheRisks) {
+  gclsRiskParameters->setScenarioId(1);
+  gclsRiskParameters->setRadId(2);
+  gclsRiskParameters->setCarcId(1);
+  gclsRiskParameters->setAgeId(2);
+  gclsRiskParameters->setPathwayId(1);
+  std::vector<double> risks;
+  clsErrorReport errors;
+  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(1, false, {0, 4, -1e20}, risks,
+                                                                          errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  ASSERT_EQ(risks.size(), 3u);
+  EXPECT_NEAR(risks[1], 4 * 0.9 * 1e-6 * kIFSadj / kATc, 1e-15);
+  EXPECT_EQ(risks[2], -1e20) << "a missing block is no risk of 0";
+  EXPECT_EQ(analysis::CurrentHumanHealthRiskServices().ProduceRiskForContaminants(1, false, -1e20, errors),
+            -1e20);
+}
+
+TEST_F(HumanHealthAnalysisTest, AMissingScenarioTableIsToldAndDrawsNoRisk) {
+  Choose("Arsenic");
+  gdbKOVAFile->TableDefs().Delete("Residential Soil");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  kova::CurrentSession().Analyte().blockValues.clear();
+  Draw(17);
+  ASSERT_FALSE(responder.promptTexts().isEmpty()) << "told, not a map of zeros";
+  EXPECT_TRUE(responder.promptTexts().join("|").contains("Setup terminating."))
+      << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(kova::CurrentSession().Analyte().blockValues.empty()) << "no map of zeros";
+}
+
+TEST_F(HumanHealthAnalysisTest, AnEmptyScenarioValueIsNoPRGAndAnUnreadableOneIsTold) {
+  // Row `row` of the residential soil table gets the value.
+  const auto damage = [](long row, const dao::Value &value) {
+    auto rows = gdbKOVAFile->OpenRecordset("Residential Soil");
+    for (; !rows->Eof(); rows->MoveNext())
+      if (rows->Fields("TableIndexer").Value().AsString() == std::to_string(row)) {
+        rows->Edit();
+        rows->Set("Value", value);
+        rows->Update();
+      }
+    rows->Close();
+  };
+  const auto prgTable = [&] {
+    ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+    Frame().MenuItem("CalculateRBGsMenu")->trigger();
+    EXPECT_EQ(answer.tables.size(), 1u);
+    return answer.tables.empty() ? HHResultsGrid() : answer.tables[0];
+  };
+  Choose("Pooled Data");
+  damage(2, dao::Value()); // the adult body weight, empty: read as 0
+  HHResultsGrid table = prgTable();
+  EXPECT_EQ(table.TextMatrix(1, 2), "NA") << "a division by the empty weight is no PRG, not 0";
+  EXPECT_EQ(table.TextMatrix(2, 2), "NA");
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  damage(2, dao::Value(std::string("eighty")));
+  table = prgTable();
+  ASSERT_FALSE(responder.promptTexts().isEmpty()) << "a value that cannot be read is told";
+  EXPECT_EQ(
+      responder.promptTexts().last(),
+      "An error (Type mismatch) has occured while setting up the database information.  Setup terminating.");
+  EXPECT_EQ(table.TextMatrix(0, 0), "No scenario parameters.") << "a partial load is a failure";
 }
 
 } // namespace

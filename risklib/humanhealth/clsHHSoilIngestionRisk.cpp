@@ -28,23 +28,18 @@ double clsHHSoilIngestionRisk::CarcinogenicTerm() const {
 double clsHHSoilIngestionRisk::GroupNoncarcinogenicTerm(double bodyWeight, double exposureDuration,
                                                         double ingestionRate) const {
   return Guarded([&] {
-    const double denominator = Radionuclide ? 0.0 : [&] {
-      const double rfd = ReferenceDose(exposureDuration, OralReferenceDose, OralSubChronicReferenceDose);
-      return Product(
-          {Quotient(1, rfd), 1e-6, exposureDuration, ExposureFrequency, ingestionRate, FractionIngested});
-    }();
-    return Quotient(Product({bodyWeight, exposureDuration, 365}), denominator);
+    const double denominator =
+        HazardDenominator(Radionuclide, exposureDuration, OralReferenceDose, OralSubChronicReferenceDose,
+                          {1e-6, exposureDuration, ExposureFrequency, ingestionRate, FractionIngested});
+    return NoncarcinogenicTermPerBodyWeight(bodyWeight, exposureDuration, denominator);
   });
 }
 
 double clsHHSoilIngestionRisk::NoncarcinogenicTermForAge(long &age) const {
-  if (age == 0)
-    age = 2;
-  if (age == 1)
-    return GroupNoncarcinogenicTerm(ChildBodyWeight, ChildExposureDuration, ChildIngestionRate);
-  if (age == 2)
-    return GroupNoncarcinogenicTerm(AdultBodyWeight, AdultExposureDuration, AdultIngestionRate);
-  return 0;
+  return AgeGroupTerm(
+      age,
+      [&] { return GroupNoncarcinogenicTerm(ChildBodyWeight, ChildExposureDuration, ChildIngestionRate); },
+      [&] { return GroupNoncarcinogenicTerm(AdultBodyWeight, AdultExposureDuration, AdultIngestionRate); });
 }
 
 void clsHHSoilIngestionRisk::SetParameterAttributes(HHAttributeTable &parameterAttributes) const {
@@ -62,15 +57,8 @@ void clsHHSoilIngestionRisk::SetParameterAttributes(HHAttributeTable &parameterA
 
 void clsHHSoilIngestionRisk::SetToxicologicalParameterAttributes(
     HHAttributeTable &parameterAttributes) const {
-  if (Radionuclide) {
-    FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                       {{"Oral Slope Factor", OralSlopeFactorUnit(true), "SFo", OralSlopeFactor}});
-    return;
-  }
-  FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                     {{"Oral Slope Factor", OralSlopeFactorUnit(false), "SFo", OralSlopeFactor},
-                      {"Oral Reference Dose", "mg/kg-day", "RfDo", OralReferenceDose},
-                      {"Subchronic Reference Dose", "mg/kg-day", "SRfDo", OralSubChronicReferenceDose}});
+  FillOralToxicityTable(parameterAttributes, Radionuclide, OralSlopeFactor, OralReferenceDose,
+                        OralSubChronicReferenceDose, false);
 }
 
 std::string clsHHSoilIngestionRisk::IntakeEquation() const {

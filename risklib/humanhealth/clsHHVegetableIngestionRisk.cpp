@@ -12,24 +12,20 @@ double clsHHVegetableIngestionRisk::CarcinogenicDenominatorTerm() const {
 
 double clsHHVegetableIngestionRisk::CarcinogenicTerm() const {
   return Guarded([&] {
-    const double numerator = Radionuclide ? 1.0 : Product({BodyWeight, LifeTime, 365});
-    return Quotient(numerator, CarcinogenicDenominatorTerm());
+    return CarcinogenicTermPerBodyWeight(Radionuclide, BodyWeight, LifeTime, CarcinogenicDenominatorTerm());
   });
 }
 
 double clsHHVegetableIngestionRisk::NonCarcinogenicDenominatorTerm() const {
   return Guarded([&] {
-    if (Radionuclide)
-      return 0.0;
-    const double rfd = ReferenceDose(ExposureDuration, OralReferenceDose, SubChronicOralReferenceDose);
-    return Product(
-        {Quotient(1, rfd), VegetableIngestionRate, FractionIngested, ExposureFrequency, ExposureDuration});
+    return HazardDenominator(Radionuclide, ExposureDuration, OralReferenceDose, SubChronicOralReferenceDose,
+                             {VegetableIngestionRate, FractionIngested, ExposureFrequency, ExposureDuration});
   });
 }
 
 double clsHHVegetableIngestionRisk::NoncarcinogenicTermForAge(long &) const {
   return Guarded([&] {
-    return Quotient(Product({BodyWeight, ExposureDuration, 365}), NonCarcinogenicDenominatorTerm());
+    return NoncarcinogenicTermPerBodyWeight(BodyWeight, ExposureDuration, NonCarcinogenicDenominatorTerm());
   });
 }
 
@@ -45,15 +41,8 @@ void clsHHVegetableIngestionRisk::SetParameterAttributes(HHAttributeTable &param
 
 void clsHHVegetableIngestionRisk::SetToxicologicalParameterAttributes(
     HHAttributeTable &parameterAttributes) const {
-  if (Radionuclide) {
-    FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                       {{"Oral Slope Factor", OralSlopeFactorUnit(true), "SFo", OralSlopeFactor}});
-    return;
-  }
-  FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                     {{"Oral Slope Factor", OralSlopeFactorUnit(false), "SFo", OralSlopeFactor},
-                      {"Subchronic Reference Dose", "mg/kg-day", "SRfDo", SubChronicOralReferenceDose},
-                      {"Oral Reference Dose", "mg/kg-day", "RfDo", OralReferenceDose}});
+  FillOralToxicityTable(parameterAttributes, Radionuclide, OralSlopeFactor, OralReferenceDose,
+                        SubChronicOralReferenceDose, true);
 }
 
 std::string clsHHVegetableIngestionRisk::IntakeEquation() const {

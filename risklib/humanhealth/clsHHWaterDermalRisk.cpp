@@ -13,23 +13,21 @@ double clsHHWaterDermalRisk::CarcinogenicDenominatorTerm() const {
 
 double clsHHWaterDermalRisk::CarcinogenicTerm() const {
   return Guarded([&] {
-    return Quotient(Product({BodyWeight, LifeTime, 365}), CarcinogenicDenominatorTerm());
+    return CarcinogenicTermPerBodyWeight(false, BodyWeight, LifeTime, CarcinogenicDenominatorTerm());
   });
 }
 
 double clsHHWaterDermalRisk::NonCarcinogenicDenominatorTerm() const {
   return Guarded([&] {
-    if (Radionuclide)
-      return 0.0;
-    const double rfd = ReferenceDose(ExposureDuration, DermalReferenceDose, DermalSubchronicReferenceDose);
-    return Product({Quotient(1, rfd), SurfaceArea, PermeabilityConstant, ExposureTime, ExposureFrequency,
-                    ExposureDuration, 10});
+    return HazardDenominator(
+        Radionuclide, ExposureDuration, DermalReferenceDose, DermalSubchronicReferenceDose,
+        {SurfaceArea, PermeabilityConstant, ExposureTime, ExposureFrequency, ExposureDuration, 10});
   });
 }
 
 double clsHHWaterDermalRisk::NoncarcinogenicTermForAge(long &) const {
   return Guarded([&] {
-    return Quotient(Product({BodyWeight, ExposureDuration, 365}), NonCarcinogenicDenominatorTerm());
+    return NoncarcinogenicTermPerBodyWeight(BodyWeight, ExposureDuration, NonCarcinogenicDenominatorTerm());
   });
 }
 

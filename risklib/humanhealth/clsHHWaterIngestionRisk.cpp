@@ -10,23 +10,20 @@ double clsHHWaterIngestionRisk::CarcinogenicDenominatorTerm() const {
 
 double clsHHWaterIngestionRisk::CarcinogenicTerm() const {
   return Guarded([&] {
-    const double numerator = Radionuclide ? 1.0 : Product({BodyWeight, LifeTime, 365});
-    return Quotient(numerator, CarcinogenicDenominatorTerm());
+    return CarcinogenicTermPerBodyWeight(Radionuclide, BodyWeight, LifeTime, CarcinogenicDenominatorTerm());
   });
 }
 
 double clsHHWaterIngestionRisk::NonCarcinogenicDenominatorTerm() const {
   return Guarded([&] {
-    if (Radionuclide)
-      return 0.0;
-    const double rfd = ReferenceDose(ExposureDuration, OralReferenceDose, SubChronicOralReferenceDose);
-    return Product({Quotient(1, rfd), WaterIngestionRate, ExposureFrequency, ExposureDuration});
+    return HazardDenominator(Radionuclide, ExposureDuration, OralReferenceDose, SubChronicOralReferenceDose,
+                             {WaterIngestionRate, ExposureFrequency, ExposureDuration});
   });
 }
 
 double clsHHWaterIngestionRisk::NoncarcinogenicTermForAge(long &) const {
   return Guarded([&] {
-    return Quotient(Product({BodyWeight, ExposureDuration, 365}), NonCarcinogenicDenominatorTerm());
+    return NoncarcinogenicTermPerBodyWeight(BodyWeight, ExposureDuration, NonCarcinogenicDenominatorTerm());
   });
 }
 
@@ -41,15 +38,8 @@ void clsHHWaterIngestionRisk::SetParameterAttributes(HHAttributeTable &parameter
 
 void clsHHWaterIngestionRisk::SetToxicologicalParameterAttributes(
     HHAttributeTable &parameterAttributes) const {
-  if (Radionuclide) {
-    FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                       {{"Oral Slope Factor", OralSlopeFactorUnit(true), "SFo", OralSlopeFactor}});
-    return;
-  }
-  FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                     {{"Oral Slope Factor", OralSlopeFactorUnit(false), "SFo", OralSlopeFactor},
-                      {"Subchronic Reference Dose", "mg/kg-day", "SRfDo", SubChronicOralReferenceDose},
-                      {"Oral Reference Dose", "mg/kg-day", "RfDo", OralReferenceDose}});
+  FillOralToxicityTable(parameterAttributes, Radionuclide, OralSlopeFactor, OralReferenceDose,
+                        SubChronicOralReferenceDose, true);
 }
 
 std::string clsHHWaterIngestionRisk::IntakeEquation() const {

@@ -65,6 +65,19 @@ protected:
   bool ClosingStepsRan() const {
     return frame->StatusBar1Panels[1]->text() == "Ready." && closingRuns > closingRunsBefore;
   }
+  // Applies the command state of an open project of soil data with its picture shown, then
+  // closes the project again.
+  void ApplyTheCommandStateOfAnOpenProject() {
+    gsKOVAFileName = "open.kvd";
+    glKOVAFileType = 1;
+    gbKOVAFileHasHardData = true;
+    glPictureContent = 1;
+    gbNullPictureShown = false;
+    gclsMediaData->setMediaId(2);
+    frame->ControlMenuAndToolBarPropertiesOfMainForm();
+    gsKOVAFileName.clear();
+    glKOVAFileType = 0;
+  }
 
   frmTheMainForm *frame = nullptr;
   PictureDispatcherFake dispatcher;
@@ -337,15 +350,7 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
   // an open project with its picture shown the commands the program carries out stay usable.
   for (QAction *command : frame->findChildren<QAction *>())
     command->setEnabled(true);
-  gsKOVAFileName = "open.kvd";
-  glKOVAFileType = 1;
-  gbKOVAFileHasHardData = true;
-  glPictureContent = 1;
-  gbNullPictureShown = false;
-  gclsMediaData->setMediaId(2);
-  frame->ControlMenuAndToolBarPropertiesOfMainForm();
-  gsKOVAFileName.clear();
-  glKOVAFileType = 0;
+  ApplyTheCommandStateOfAnOpenProject();
   for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
     SCOPED_TRACE(name.toStdString());
     QAction *command = frame->MenuItem(name);
@@ -391,23 +396,15 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   for (const char *name : {"mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu", "ScenarioParametersMenu",
                            "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
     EXPECT_TRUE(listed(name)) << name;
-  gsKOVAFileName = "open.kvd";
-  glKOVAFileType = 1;
-  gbKOVAFileHasHardData = true;
-  glPictureContent = 1;
-  gbNullPictureShown = false;
-  gclsMediaData->setMediaId(2);
-  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  ApplyTheCommandStateOfAnOpenProject();
   EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));
   for (long other : {1L, 3L, 6L}) {
     gclsAnalysisTypes->setSelectedAnalysis(other);
     EXPECT_TRUE(listed("TableScreenTool")) << other;
     EXPECT_TRUE(listed("DataRiskTool")) << other;
   }
-  frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  ApplyTheCommandStateOfAnOpenProject();
   EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->toolTip(), "Zida Table is not available yet.");
-  gsKOVAFileName.clear();
-  glKOVAFileType = 0;
   gclsAnalysisTypes->setSelectedAnalysis(before);
 }
 

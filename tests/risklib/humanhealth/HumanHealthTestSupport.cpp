@@ -15,6 +15,8 @@
 #include "risklib/humanhealth/clsHHMilkToWaterIngestionRisk.h"
 #include "risklib/humanhealth/clsHHSoilDermalRisk.h"
 #include "risklib/humanhealth/clsHHSoilExternalRisk.h"
+#include "risklib/humanhealth/clsHHSoilScenarioParameters.h"
+#include "risklib/humanhealth/clsHHVegetableIngestionRisk.h"
 #include "risklib/humanhealth/colHHRiskFunctions.h"
 #include "risklib/humanhealth/modHHRiskFunctions.h"
 #include "tests/support/TestHome.h"
@@ -30,6 +32,20 @@ std::vector<std::optional<std::string>> NumberedValues(long count, double base) 
   for (long n = 1; n <= count; ++n)
     values.emplace_back(vbrt::GeneralNumber(base + n));
   return values;
+}
+
+void SetResidentialSoilIngestion(clsHHSoilScenarioParameters &soil) {
+  for (long kind = 1; kind <= 2; ++kind) {
+    soil.SetChildBodyWeight(1, kind, 15);
+    soil.SetChildExposureDuration(1, kind, 6);
+    soil.SetChildIngestionRate(1, kind, 200);
+    soil.SetAdultBodyWeight(1, kind, 80);
+    soil.SetAdultExposureDuration(1, kind, 20);
+    soil.SetAdultIngestionRate(1, kind, 100);
+    soil.SetExposureFrequency(1, kind, 350);
+    soil.SetFractionIngested(1, kind, 1);
+    soil.SetLifeTime(1, kind, 70);
+  }
 }
 
 std::shared_ptr<colHHRiskFunctions> MakePathwayModels() {
@@ -50,6 +66,20 @@ std::shared_ptr<clsHHBeefIngestionRisk> WorkedBeefModel(bool radionuclide) {
   beef->OralReferenceDose = 0.003;
   beef->Radionuclide = radionuclide;
   return beef;
+}
+
+std::shared_ptr<clsHHVegetableIngestionRisk> WorkedVegetableModel(bool radionuclide) {
+  auto model = std::make_shared<clsHHVegetableIngestionRisk>();
+  model->BodyWeight = 70;
+  model->LifeTime = 70;
+  model->OralSlopeFactor = 1;
+  model->VegetableIngestionRate = 1;
+  model->FractionIngested = 1;
+  model->ExposureFrequency = 350;
+  model->ExposureDuration = 30;
+  model->OralReferenceDose = 0.1;
+  model->Radionuclide = radionuclide;
+  return model;
 }
 
 std::shared_ptr<clsHHMilkIngestionRisk> WorkedMilkModel(bool radionuclide) {

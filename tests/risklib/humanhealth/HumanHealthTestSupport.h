@@ -17,8 +17,10 @@ namespace dao {
 class Database;
 }
 class colHHRiskFunctions;
+class clsHHSoilScenarioParameters;
 class clsHHBeefIngestionRisk;
 class clsHHMilkIngestionRisk;
+class clsHHVegetableIngestionRisk;
 
 namespace hhtest {
 
@@ -41,6 +43,13 @@ std::shared_ptr<colHHRiskFunctions> MakePathwayModels();
 // EDc 6, BWa 70, BWc 15, LT 70, RfDo 0.01.
 std::shared_ptr<clsHHBeefIngestionRisk> WorkedBeefModel(bool radionuclide);
 std::shared_ptr<clsHHMilkIngestionRisk> WorkedMilkModel(bool radionuclide);
+// The vegetable consumption model of the vegetable examples: BW 70, LT 70, SFo 1, IR 1, FI 1,
+// EF 350, ED 30, RfDo 0.1.
+std::shared_ptr<clsHHVegetableIngestionRisk> WorkedVegetableModel(bool radionuclide);
+
+// The RSL resident soil ingestion defaults in residential soil and sediment: BWc 15, EDc 6,
+// IRc 200, BWa 80, EDa 20, IRa 100, EF 350, FI 1, LT 70.
+void SetResidentialSoilIngestion(clsHHSoilScenarioParameters &soil);
 
 // A component with the terms a test gives it.
 class FixedTerms : public HHRiskFunction, public HHNoncarcinogenicRisk {

@@ -8,23 +8,9 @@ namespace {
 
 using hhtest::Near12;
 
-std::shared_ptr<clsHHVegetableIngestionRisk> Vegetables(bool radionuclide) {
-  auto model = std::make_shared<clsHHVegetableIngestionRisk>();
-  model->BodyWeight = 70;
-  model->LifeTime = 70;
-  model->OralSlopeFactor = 1;
-  model->VegetableIngestionRate = 1;
-  model->FractionIngested = 1;
-  model->ExposureFrequency = 350;
-  model->ExposureDuration = 30;
-  model->OralReferenceDose = 0.1;
-  model->Radionuclide = radionuclide;
-  return model;
-}
-
 clsHHVegToSoilIngestionRisk FromSoil(bool radionuclide) {
   clsHHVegToSoilIngestionRisk model;
-  model.SetInnerModel(Vegetables(radionuclide));
+  model.SetInnerModel(hhtest::WorkedVegetableModel(radionuclide));
   model.PlantMassLoadingFactorForVegetables = 0.25;
   model.SoilToPlantUptakeWetWeight = 0.05;
   model.Radionuclide = radionuclide;

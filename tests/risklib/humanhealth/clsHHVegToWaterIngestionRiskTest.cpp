@@ -10,24 +10,10 @@ namespace {
 
 using hhtest::Near12;
 
-std::shared_ptr<clsHHVegetableIngestionRisk> Vegetables(bool radionuclide) {
-  auto model = std::make_shared<clsHHVegetableIngestionRisk>();
-  model->BodyWeight = 70;
-  model->LifeTime = 70;
-  model->OralSlopeFactor = 1;
-  model->VegetableIngestionRate = 1;
-  model->FractionIngested = 1;
-  model->ExposureFrequency = 350;
-  model->ExposureDuration = 30;
-  model->OralReferenceDose = 0.1;
-  model->Radionuclide = radionuclide;
-  return model;
-}
-
 // NRC Regulatory Guide 1.109 defaults (Tw 14 d, Tv 60 d, Yv 2 kg/m2, P 240 kg/m2, Tb 10950 d).
 clsHHVegToWaterIngestionRisk Irrigated(bool radionuclide) {
   clsHHVegToWaterIngestionRisk model;
-  model.SetInnerModel(Vegetables(radionuclide));
+  model.SetInnerModel(hhtest::WorkedVegetableModel(radionuclide));
   model.Radionuclide = radionuclide;
   model.IrrigationRate = 3;
   model.IrrigationPeriod = 0.5;

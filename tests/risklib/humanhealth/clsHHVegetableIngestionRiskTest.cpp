@@ -9,17 +9,7 @@ namespace {
 using hhtest::Near12;
 
 clsHHVegetableIngestionRisk Worked(bool radionuclide) {
-  clsHHVegetableIngestionRisk model;
-  model.BodyWeight = 70;
-  model.LifeTime = 70;
-  model.OralSlopeFactor = 1;
-  model.VegetableIngestionRate = 1;
-  model.FractionIngested = 1;
-  model.ExposureFrequency = 350;
-  model.ExposureDuration = 30;
-  model.OralReferenceDose = 0.1;
-  model.Radionuclide = radionuclide;
-  return model;
+  return *hhtest::WorkedVegetableModel(radionuclide);
 }
 
 TEST(VegetableIngestionRisk, TheWorkedValuesOfAChemicalAndARadionuclide) {

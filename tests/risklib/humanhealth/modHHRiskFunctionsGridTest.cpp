@@ -30,16 +30,8 @@ class ResultsGrid : public ::testing::Test {
 protected:
   void SetUp() override {
     CreatePathwayModels(models, EngineNames());
+    hhtest::SetResidentialSoilIngestion(sets.Soil);
     for (long kind = 1; kind <= 2; ++kind) {
-      sets.Soil.SetChildBodyWeight(1, kind, 15);
-      sets.Soil.SetChildExposureDuration(1, kind, 6);
-      sets.Soil.SetChildIngestionRate(1, kind, 200);
-      sets.Soil.SetAdultBodyWeight(1, kind, 80);
-      sets.Soil.SetAdultExposureDuration(1, kind, 20);
-      sets.Soil.SetAdultIngestionRate(1, kind, 100);
-      sets.Soil.SetExposureFrequency(1, kind, 350);
-      sets.Soil.SetFractionIngested(1, kind, 1);
-      sets.Soil.SetLifeTime(1, kind, 70);
       sets.Soil.SetExposureDuration(1, kind, 26);
       sets.Water.SetBodyWeight(1, kind, 15);
       sets.Water.SetExposureDuration(1, kind, 6);

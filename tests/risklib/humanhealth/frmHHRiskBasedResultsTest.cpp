@@ -15,8 +15,8 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/AppPaths.h"
-#include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FlexGrid.h"
+#include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/forms/PrinterCanvas.h"
@@ -224,6 +224,18 @@ TEST_F(ResultsWindow, PrintingWritesThePages) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
+TEST_F(ResultsWindow, APrinterThatFailsIsToldOnceAndTheTableStays) {
+  const auto w = Window(2, {7, 9});
+  forms::PrinterCanvas printer;
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(QString::fromStdString(folder + "/no such folder/table.pdf"));
+  w->PrintTheTable(printer);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_EQ(responder.promptTexts()[0],
+            "An error (Printer error) occurred while printing.  Terminating print job.");
+  EXPECT_EQ(w->Table().TextMatrix(1, 0), "Arsenic") << "the window goes on";
+}
+
 TEST_F(ResultsWindow, AddToReportAppendsTheTableAndItsDocumentation) {
   const auto w = Window(2, {7, 9});
   w->chkPathways[9]->SetValue(forms::vbChecked);
@@ -239,6 +251,14 @@ TEST_F(ResultsWindow, AddToReportAppendsTheTableAndItsDocumentation) {
   EXPECT_NE(at("soil_nonrad_ingestion.jpg"), std::string::npos);
   EXPECT_NE(at("Soil Residential Ingestion"), std::string::npos);
   EXPECT_EQ(at("Soil Residential Total"), std::string::npos) << "the total adds no section";
+  EXPECT_NE(at("<img src = \"soil_nonrad_ingestion.jpg\"><br>"), std::string::npos);
+  // The report's lines end in CR LF.
+  EXPECT_NE(at("<table width=400 border=1>\r\n<tr>\r\n<td>Scenario Parameters</td>\r\n<td>Units</td>\r\n"
+               "<td>Symbol</td>\r\n<td>Value</td>\r\n</tr>\r\n<tr>\r\n<td>Adult Body Weight</td>\r\n"
+               "<td>kg</td>\r\n<td>BWa</td>\r\n<td>80</td>"),
+            std::string::npos);
+  EXPECT_NE(at("<td>Lead</td>\r\n<td>7439-92-1</td>\r\n<td>0.0085</td>\r\n<td>0</td>"), std::string::npos)
+      << "a value of 0 shows 0";
   EXPECT_TRUE(std::filesystem::exists(folder + "/soil_nonrad_ingestion.jpg"));
 }
 

@@ -393,7 +393,8 @@ void ApplyHighRiskCorrection(std::vector<double> &risks);
 // carcinogen. A failure to read the rows raises; nothing fits when the choice is another.
 void SelectPooledContaminantsByRiskType(dao::Database &db, long radId, long carcId, long mediaCount,
                                         const std::vector<long> &contaminantsOfMedium,
-                                        const std::vector<bool> &included, const std::vector<bool> &registered,
+                                        const std::vector<bool> &included,
+                                        const std::vector<bool> &registered,
                                         const std::vector<long> &matchIndices, long &count,
                                         std::vector<long> &list);
 } // namespace modGeneralModeling

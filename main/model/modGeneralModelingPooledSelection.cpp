@@ -6,13 +6,14 @@ namespace modGeneralModeling {
 
 void SelectPooledContaminantsByRiskType(dao::Database &db, long radId, long carcId, long mediaCount,
                                         const std::vector<long> &contaminantsOfMedium,
-                                        const std::vector<bool> &included, const std::vector<bool> &registered,
+                                        const std::vector<bool> &included,
+                                        const std::vector<bool> &registered,
                                         const std::vector<long> &matchIndices, long &count,
                                         std::vector<long> &list) {
   count = 0;
   list.assign(1, 0);
-  const std::vector<long> candidates =
-      modRiskFunctions::CollectIncludedContaminantIndexes(mediaCount, contaminantsOfMedium, registered, included);
+  const std::vector<long> candidates = modRiskFunctions::CollectIncludedContaminantIndexes(
+      mediaCount, contaminantsOfMedium, registered, included);
   std::vector<long> indexers{0};
   for (size_t j = 1; j < candidates.size(); ++j) {
     const auto c = static_cast<size_t>(candidates[j]);

@@ -29,8 +29,8 @@ protected:
   std::vector<long> Selected(long radId, long carcId) {
     long count = -1;
     std::vector<long> list;
-    modGeneralModeling::SelectPooledContaminantsByRiskType(*db, radId, carcId, 6, ofMedium, included, registered,
-                                                           matches, count, list);
+    modGeneralModeling::SelectPooledContaminantsByRiskType(*db, radId, carcId, 6, ofMedium, included,
+                                                           registered, matches, count, list);
     EXPECT_EQ(count, static_cast<long>(list.size()) - 1);
     return list;
   }
@@ -46,8 +46,8 @@ TEST_F(PooledSelection, TheRiskTypeOfEachContaminantDecides) {
     long radId, carcId;
     std::vector<long> list;
   } cases[] = {
-      {1, 1, {0, 4}},       {1, 2, {0, 4}},    {2, 1, {0, 2, 1}}, {2, 2, {0, 3, 1}},
-      {3, 1, {0, 4, 2, 1}}, {3, 2, {0, 4, 2, 1}}, {2, 3, {0}},   {0, 1, {0}},
+      {1, 1, {0, 4}},       {1, 2, {0, 4}},       {2, 1, {0, 2, 1}}, {2, 2, {0, 3, 1}},
+      {3, 1, {0, 4, 2, 1}}, {3, 2, {0, 4, 2, 1}}, {2, 3, {0}},       {0, 1, {0}},
   };
   for (const Case &c : cases)
     EXPECT_EQ(Selected(c.radId, c.carcId), c.list) << c.radId << " " << c.carcId;

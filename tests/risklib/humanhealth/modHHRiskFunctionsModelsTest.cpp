@@ -53,12 +53,18 @@ TEST(PathwayModelCollection, TitlesByTheNameTablesOrTheClassDefault) {
   struct Case {
     const char *key, *title;
   } cases[] = {
-      {"213", "Soil Residential Dermal"},      {"111", "Surfacewater Residential Ingestion"},
-      {"436", "Sediment Agricultural Vegetables"}, {"359", "(none)"},
-      {"314", "External Exposure"},            {"225", "Fish Ingestion"},
-      {"119", "(none)"},                       {"219", "(none)"},
-      {"6", "Vegetable Ingestion"},            {"7", "Milk Ingestion"},
-      {"8", "Beef Ingestion"},                 {"452", "Sediment Excavation Inhalation"},
+      {"213", "Soil Residential Dermal"},
+      {"111", "Surfacewater Residential Ingestion"},
+      {"436", "Sediment Agricultural Vegetables"},
+      {"359", "(none)"},
+      {"314", "External Exposure"},
+      {"225", "Fish Ingestion"},
+      {"119", "(none)"},
+      {"219", "(none)"},
+      {"6", "Vegetable Ingestion"},
+      {"7", "Milk Ingestion"},
+      {"8", "Beef Ingestion"},
+      {"452", "Sediment Excavation Inhalation"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(TitleOf(*models, c.key), c.title) << c.key;

@@ -169,12 +169,12 @@ protected:
     farm.SetPlantMassLoadingFactorForVegetables(kAgricultural, 2, 0.25);
   }
 
-  double PRG(const clsHHToxicologicalProfile &p, long media, long scenario, long pathway, long choice, long age,
-             const std::vector<long> &components = {}) {
+  double PRG(const clsHHToxicologicalProfile &p, long media, long scenario, long pathway, long choice,
+             long age, const std::vector<long> &components = {}) {
     return EvaluatePRG(scenario, media, pathway, choice, age, kTR, kTHQ, sets, p, models, components);
   }
-  double Risk(const clsHHToxicologicalProfile &p, long media, long scenario, long pathway, long choice, long age,
-              double concentration) {
+  double Risk(const clsHHToxicologicalProfile &p, long media, long scenario, long pathway, long choice,
+              long age, double concentration) {
     std::vector<double> risks;
     const double c[] = {concentration};
     EvaluateRiskValues(scenario, media, pathway, choice, age, sets, p, models, false, {}, c, risks);
@@ -190,12 +190,14 @@ double IrrigationFactor(double bvWet, double halfLife) {
   const double decay = halfLife > 0 ? 0.693 / halfLife : 0;
   const double lv = 0.693 / 14 + decay, ls = 0.001 + decay;
   return 3 * 0.5 *
-         (0.4 * 1 * (1 - std::exp(-lv * 60)) / (2 * lv) + (bvWet + 0.25) * (1 - std::exp(-ls * 10950)) / (240 * ls));
+         (0.4 * 1 * (1 - std::exp(-lv * 60)) / (2 * lv) +
+          (bvWet + 0.25) * (1 - std::exp(-ls * 10950)) / (240 * ls));
 }
 
 TEST_F(PublishedScreeningLevels, SoilPathwaysOfEveryReceptor) {
   const auto arsenic = Arsenic(), antimony = Antimony(), benzene = Benzene(), cesium = Cesium();
-  const double ifsAdj = kChild.ef * kChild.ed * kChild.irs / kChild.bw + kAdult.ef * kAdult.ed * kAdult.irs / kAdult.bw;
+  const double ifsAdj =
+      kChild.ef * kChild.ed * kChild.irs / kChild.bw + kAdult.ef * kAdult.ed * kAdult.irs / kAdult.bw;
   struct Case {
     const char *what;
     double engine, published;
@@ -244,7 +246,8 @@ TEST_F(PublishedScreeningLevels, SoilPathwaysOfEveryReceptor) {
   };
   for (const Case &c : cases)
     EXPECT_TRUE(Near12(c.engine, c.published)) << c.what;
-  EXPECT_TRUE(Near12(cases[0].engine, 0.7724867724867725)) << "RSL calculator ingestion-only arsenic 0.77 mg/kg";
+  EXPECT_TRUE(Near12(cases[0].engine, 0.7724867724867725))
+      << "RSL calculator ingestion-only arsenic 0.77 mg/kg";
   EXPECT_TRUE(Near12(cases[2].engine, 31.285714285714285)) << "RSL resident soil antimony 31 mg/kg";
   EXPECT_TRUE(Near12(cases[4].engine, 467.2)) << "RSL industrial soil antimony 470 mg/kg";
   EXPECT_TRUE(Near12(cases[7].engine, 887.5859749552772)) << "RSL calculator arsenic inhalation 8.9E+02";
@@ -266,15 +269,18 @@ TEST_F(PublishedScreeningLevels, WaterPathwaysOfEveryReceptor) {
        kTHQ * 4e-4 * kChild.bw * kChild.ed * 365 / (350 * kChild.ed * kChild.irw)},
       // RAGS E inorganic DA_event = Kp Cw t_event; SL = THQ RfD GIABS BW ATnc / (EV EF ED SA Kp t_event 1e-3)
       {"antimony dermal, child", PRG(antimony, 3, kResidential, 3, kNoncarcinogenic, 2),
-       kTHQ * 4e-4 * 0.15 * kChild.bw * kChild.ed * 365 / (1 * 350 * kChild.ed * kChild.saWater * 1e-3 * 0.54 * 1e-3)},
+       kTHQ * 4e-4 * 0.15 * kChild.bw * kChild.ed * 365 /
+           (1 * 350 * kChild.ed * kChild.saWater * 1e-3 * 0.54 * 1e-3)},
       // RSL tapwater inhalation, ET 24: TR x ATc / (IUR x 1000 x K x EF x ED); THQ x ATnc x RfC / (K EF ED)
       {"benzene inhalation, RAGS B adult", PRG(benzene, 3, kRecreational, 2, kCarcinogenic, 2),
        kTR * kATc / (7.8e-6 * 1000 * kK * 350 * 30)},
       {"benzene inhalation hazard", PRG(benzene, 3, kRecreational, 2, kNoncarcinogenic, 2),
        kTHQ * 30 * 365 * 0.03 / (kK * 350 * 30)},
       // Radionuclide tapwater: TR / (SF x IRW x EF x ED); inhalation TR / (SFi x EF x ED x K x IRa)
-      {"cesium ingestion", PRG(cesium, 3, kRecreational, 1, kCarcinogenic, 2), kTR / (3.04e-11 * 2 * 350 * 30)},
-      {"cesium inhalation", PRG(cesium, 3, kRecreational, 2, kCarcinogenic, 2), kTR / (1.19e-11 * 350 * 30 * kK * 20)},
+      {"cesium ingestion", PRG(cesium, 3, kRecreational, 1, kCarcinogenic, 2),
+       kTR / (3.04e-11 * 2 * 350 * 30)},
+      {"cesium inhalation", PRG(cesium, 3, kRecreational, 2, kCarcinogenic, 2),
+       kTR / (1.19e-11 * 350 * 30 * kK * 20)},
       // RG 1.109 irrigated produce: C_w = C_veg / factor (0.001 for pCi/g)
       {"arsenic irrigated vegetables", PRG(arsenic, 3, kAgricultural, 6, kCarcinogenic, 2),
        kTR * 70 * kATc / (1.5 * 0.2 * 0.25 * 350 * 30) / IrrigationFactor(0.01, 0)},

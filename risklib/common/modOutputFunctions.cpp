@@ -97,7 +97,9 @@ std::string ExportGridToExcel(const GridCells &grid) {
     const std::string path = reserve.fileName().toStdString();
     reserve.close();
     if (ExportGridToWorkbook(grid, path, error)) {
-      forms::OpenUrl(QString::fromStdString(path));
+      if (!forms::OpenUrl(QString::fromStdString(path)))
+        plova::Inform("The workbook was written to " + path +
+                      ". No program to open workbooks was found; open it from there.");
       return path;
     }
     QFile::remove(QString::fromStdString(path));

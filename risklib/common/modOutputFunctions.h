@@ -34,8 +34,8 @@ bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string 
 // when the file cannot be written.
 bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error);
 // The grid as a new workbook in the program folder ("GridExport-....xlsx"), opened with the
-// desktop's program for workbooks; gives the workbook's path, or "" after saying why it
-// could not be written.
+// desktop's program for workbooks (or saying where it lies when no such program opens it);
+// gives the workbook's path, or "" after saying why it could not be written.
 std::string ExportGridToExcel(const GridCells &grid);
 
 // Lets the analyst choose a file to write with the save dialog (the default name, the

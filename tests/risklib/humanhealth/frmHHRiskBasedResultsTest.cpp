@@ -212,6 +212,22 @@ TEST_F(ResultsWindow, CommaSeparatedFileWorkbookAndClipboardHoldTheTable) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
+TEST_F(ResultsWindow, AWorkbookNoProgramOpensIsToldWhereItLies) {
+  const auto w = Window(2, {7, 9});
+  std::string offered;
+  forms::SetUrlOpener([&](const QUrl &url) {
+    offered = url.toLocalFile().toStdString();
+    return false;
+  });
+  w->RunToolbarCommand("excel");
+  forms::SetUrlOpener({});
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(kova::test::ReadFirstSheet(offered).at("A2").value, "Arsenic");
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(offered)))
+      << responder.promptTexts()[0].toStdString();
+}
+
 TEST_F(ResultsWindow, PrintingWritesThePages) {
   const auto w = Window(2, {7, 9});
   forms::PrinterCanvas printer;

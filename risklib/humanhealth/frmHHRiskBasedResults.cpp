@@ -404,7 +404,10 @@ void frmHHRiskBasedResults::PrintTheTable(forms::PrinterCanvas &printer) {
   for (long c = 0; c < mTable.Cols(); ++c)
     layout.columnWidths.push_back(MSFlexGrid1->ColWidth(static_cast<int>(c)));
   try {
-    modOutputFunctions::PrintGrid(CellsOf(mTable), layout, printer);
+    const long pages = modOutputFunctions::PrintGrid(CellsOf(mTable), layout, printer);
+    // A job on the PDF printer lands in a file the analyst did not name: say which.
+    if (pages > 0 && printer.DeviceName() == forms::PrinterCanvas::PdfPrinterName)
+      plova::Inform("The table was printed to " + printer.OutputFileName().toStdString() + ".");
   } catch (const vbrt::RtError &) {
     plova::Inform("An error occured while printing.");
   }

@@ -70,7 +70,7 @@ public:
   void SelfDocument();
   // Runs the tool bar command of a key; a key not known does nothing.
   void RunToolbarCommand(const std::string &key);
-  // Prints the table on the printer.
+  // Prints the table on the printer; on the PDF printer says which file it went to.
   void PrintTheTable(forms::PrinterCanvas &printer);
 
   // The window's state.

@@ -237,7 +237,8 @@ TEST_F(ResultsWindow, PrintingWritesThePages) {
   w->PrintTheTable(printer);
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_EQ(Read(pdf).substr(0, 5), "%PDF-");
-  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  ASSERT_EQ(responder.promptTexts().size(), 1) << "the PDF printer's file is named";
+  EXPECT_EQ(responder.promptTexts()[0].toStdString(), "The table was printed to " + pdf + ".");
 }
 
 TEST_F(ResultsWindow, APrinterThatFailsIsToldOnceAndTheTableStays) {

@@ -226,6 +226,24 @@ TEST_F(HumanHealthAnalysisTest, TheTotalPointRiskOfThePooledSoilSumsBothContamin
   EXPECT_TRUE(found);
 }
 
+// As from the step panel: the point-risk picture asks the scenario itself, and its pooled
+// members are those of the risk type chosen there, not of the one in force before.
+TEST_F(HumanHealthAnalysisTest, ThePooledPointRiskTakesTheRiskTypeChosenForThePicture) {
+  Choose("Pooled Data");
+  gclsRiskParameters->setRadId(0);
+  gclsRiskParameters->setCarcId(0);
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  Draw(18);
+  EXPECT_EQ(answer.titles.value(0), "Human Health Zida Scenario for Pooled Data");
+  EXPECT_EQ(gclsRiskParameters->CarcId(), 1);
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  ASSERT_EQ(analyte.plottedValues.size(), 17u) << responder.promptTexts().join("|").toStdString();
+  const double slope = 1e-6 * kIFSadj / kATc;
+  for (size_t i = 1; i < analyte.plottedValues.size(); ++i)
+    if (analyte.sampleEastings[i] == 0 && analyte.sampleNorthings[i] == 0)
+      EXPECT_NEAR(analyte.plottedValues[i], (2 * 0.9 + 100 * 0.0085) * slope, 1e-15);
+}
+
 TEST_F(HumanHealthAnalysisTest, APooledRiskMapTakesTheContaminantsOfTheChosenRiskType) {
   Choose("Pooled Data");
   analysis::SummedRiskReportLines summary;

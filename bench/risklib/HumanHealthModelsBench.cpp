@@ -27,17 +27,12 @@ std::vector<double> Concentrations(size_t n) {
   return values;
 }
 
-// The residential soil models of one contaminant, bound as the engine binds them, with
-// dermal contact, beef and milk included in the total.
+// The residential soil models of one contaminant in the engine's collection, bound as the
+// engine binds them, with dermal contact, beef and milk included in the total.
 struct ResidentialSoil {
   ResidentialSoil() {
-    models->Add(std::make_shared<clsHHMilkIngestionRisk>(), "7");
-    models->Add(std::make_shared<clsHHBeefIngestionRisk>(), "8");
-    models->Add(std::make_shared<clsHHSoilDermalRisk>(), "213");
-    models->Add(std::make_shared<clsHHSoilExternalRisk>(), "214");
-    models->Add(std::make_shared<clsHHMilkToSoilIngestionRisk>(), "217");
-    models->Add(std::make_shared<clsHHBeefToSoilIngestionRisk>(), "218");
-    models->Add(total, "219");
+    modHHRiskFunctions::CreatePathwayModels(models, modHHRiskFunctions::EngineNames());
+    total = std::dynamic_pointer_cast<clsHHCombinedSoilRiskFunctions>(models->Item("219"));
     sets.Soil.SetAdultBodyWeight(1, 1, 70);
     sets.Soil.SetLifeTime(1, 1, 70);
     sets.Soil.SetExposureDuration(1, 1, 30);
@@ -77,8 +72,8 @@ struct ResidentialSoil {
     long scenario = 1;
     modHHRiskFunctions::MarkIncludedPathways(*models, {3, 4, 7, 8}, scenario, 2, 9);
   }
-  std::shared_ptr<colHHRiskFunctions> models = std::make_shared<colHHRiskFunctions>();
-  std::shared_ptr<clsHHCombinedSoilRiskFunctions> total = std::make_shared<clsHHCombinedSoilRiskFunctions>();
+  std::shared_ptr<colHHRiskFunctions> models;
+  std::shared_ptr<clsHHCombinedSoilRiskFunctions> total;
   HHScenarioParameterSets sets;
   clsHHToxicologicalProfile profile;
 };
@@ -106,13 +101,15 @@ void BM_TotalSoilRisksOneByOne(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Every model of the collection: risk, corrected risk and hazard of 10^6 concentrations each.
+// Every residential soil model of the total: risk, corrected risk and hazard of 10^6
+// concentrations each.
 void BM_EveryModelInOneCall(benchmark::State &state) {
   ResidentialSoil soil;
   const auto c = Concentrations(static_cast<size_t>(state.range(0)));
   std::vector<double> out(c.size());
   for (auto _ : state) {
-    for (const auto &model : *soil.models) {
+    for (const char *key : {"7", "8", "213", "214", "217", "218", "219"}) {
+      const auto &model = soil.models->Item(key);
       model->UnCorrectedCarcinogenicRisks(c, out);
       model->CorrectedCarcinogenicRisks(c, out);
       if (const auto *hazard = dynamic_cast<const HHNoncarcinogenicRisk *>(model.get()))

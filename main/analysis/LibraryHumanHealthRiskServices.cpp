@@ -1,10 +1,14 @@
 #include "main/analysis/LibraryHumanHealthRiskServices.h"
 
+#include "main/analysis/SummedRiskReportWindow.h"
+#include "main/analysis/modRiskFunctions.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vbrt/RtError.h"
 #include "risklib/humanhealth/HumanHealthModel.h"
 #include "risklib/humanhealth/HumanHealthScenarioChoices.h"
 
@@ -12,38 +16,51 @@ namespace analysis {
 
 namespace {
 
-constexpr double kMissing = -1e20;
+using namespace modGlobalVariables;
 
-dao::Database *ScenarioDatabase() {
-  return modGlobalVariables::gdbKOVAFile.get();
-}
+constexpr double kMissing = -1e20;
+constexpr const char *kNoProject = "The human-health risk needs an open project: none is open.";
+constexpr const char *kNoProfiles =
+    "The contaminant has no human-health toxicological parameters: it is not matched to the human-health "
+    "analysis.";
 
 long CurrentMediumId() {
-  return modGlobalVariables::gclsMediaData ? modGlobalVariables::gclsMediaData->MediaId() : 0;
+  return gclsMediaData ? gclsMediaData->MediaId() : 0;
 }
 
-// The library's failure, if any, in the program's record; true when there was none.
-bool Passed(const plova::LibraryStatus &status, clsErrorReport &errors) {
-  if (!status.Failed())
-    return true;
-  errors.setErrorID(status.errorID);
-  errors.setErrorDescription(status.description);
-  return false;
+std::vector<long> ComponentPathways(const clsRiskParameters &choices) {
+  std::vector<long> components{0};
+  for (long i = 1; i <= choices.NumberOfComponentPathways(); ++i)
+    components.push_back(choices.ComponentPathways(i));
+  return components;
 }
 
-HumanHealthScenario ScenarioOf(const clsRiskParameters &choices) {
-  return {choices.ScenarioId(), choices.PathwayId(),  choices.CarcId(),     choices.RadId(),
-          choices.AgeId(),      choices.TargetRisk(), choices.TargetIndex()};
+const clsRiskParameters &Choices() {
+  static const clsRiskParameters none;
+  return gclsRiskParameters ? *gclsRiskParameters : none;
 }
 
-void Keep(const HumanHealthScenario &scenario, clsRiskParameters &choices) {
-  choices.setScenarioId(scenario.scenarioId);
-  choices.setPathwayId(scenario.pathwayId);
-  choices.setCarcId(scenario.carcId);
-  choices.setRadId(scenario.radId);
-  choices.setAgeId(scenario.ageId);
-  choices.setTargetRisk(scenario.targetRisk);
-  choices.setTargetIndex(scenario.targetIndex);
+// A model for the open project holding the profiles of the contaminant's selection; none
+// (with the reason in the record) when there is no project or no matched contaminant.
+std::unique_ptr<HumanHealthModel> ModelFor(long contaminant, std::vector<long> &analyteIds,
+                                           clsErrorReport &errors) {
+  if (!gdbKOVAFile) {
+    errors.setErrorID(91);
+    errors.setErrorDescription(kNoProject);
+    return nullptr;
+  }
+  analyteIds =
+      modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(contaminant));
+  const auto records = modRiskFunctions::OpenToxicologicalProfiles(*gdbKOVAFile, analyteIds);
+  if (!records) {
+    errors.setErrorID(-1);
+    errors.setErrorDescription(kNoProfiles);
+    return nullptr;
+  }
+  std::unique_ptr<HumanHealthModel> model = plova::Create<HumanHealthModel>();
+  model->SetScenarioDatabase(gdbKOVAFile.get());
+  model->SetTableOfToxicologicalProfiles(*records);
+  return model;
 }
 
 } // namespace
@@ -52,46 +69,116 @@ void LibraryHumanHealthRiskServices::ProduceRiskForOneContaminant(long contamina
                                                                   const std::vector<double> &concentrations,
                                                                   std::vector<double> &risks,
                                                                   clsErrorReport &errors) {
-  plova::LibraryStatus status;
-  std::vector<double> computed(concentrations.size(), kMissing);
-  plova::Create<HumanHealthModel>()->ProduceRisks(ScenarioDatabase(), CurrentMediumId(), contaminant,
-                                                  correctedRisk, concentrations, computed, status);
-  if (!Passed(status, errors))
-    return;
-  // A missing concentration stays missing whatever the library put at its place.
-  for (size_t i = 0; i < concentrations.size() && i < computed.size(); ++i)
-    if (concentrations[i] == kMissing)
-      computed[i] = kMissing;
-  risks = std::move(computed);
+  try {
+    std::vector<long> ids;
+    const auto model = ModelFor(contaminant, ids, errors);
+    if (!model)
+      return;
+    const clsRiskParameters &c = Choices();
+    std::vector<double> computed;
+    model->ProduceMultipleRiskValuesForOneContaminants(
+        CurrentMediumId(), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(), c.PathwayId(),
+        ComponentPathways(c), ids.at(1), correctedRisk, concentrations, computed);
+    computed.resize(concentrations.size(), 0.0);
+    // A missing concentration stays missing whatever the library put at its place.
+    for (size_t i = 1; i < concentrations.size(); ++i)
+      if (concentrations[i] == kMissing)
+        computed[i] = kMissing;
+    risks = std::move(computed);
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorID(error.Number());
+    errors.setErrorDescription(error.Description());
+  }
 }
 
 double LibraryHumanHealthRiskServices::ProduceRiskForContaminants(long contaminant, bool correctedRisk,
                                                                   double concentration,
                                                                   clsErrorReport &errors) {
-  // The lists of the library start at 1.
-  std::vector<double> risks;
-  ProduceRiskForOneContaminant(contaminant, correctedRisk, {0.0, concentration}, risks, errors);
-  return errors.ErrorID() == 0 && risks.size() > 1 ? risks[1] : 0;
+  try {
+    std::vector<long> ids;
+    const auto model = ModelFor(contaminant, ids, errors);
+    if (!model)
+      return 0;
+    const clsRiskParameters &c = Choices();
+    std::vector<double> risks;
+    model->ProduceSingleRiskValueForOneOrMoreContaminants(
+        CurrentMediumId(), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(), c.PathwayId(),
+        ComponentPathways(c), {0, ids.at(1)}, correctedRisk, {0, concentration}, risks);
+    return concentration == kMissing ? kMissing : risks.size() > 1 ? risks[1] : 0;
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorID(error.Number());
+    errors.setErrorDescription(error.Description());
+    return 0;
+  }
 }
 
 void LibraryHumanHealthRiskServices::ShowSummedRiskReport(
     const std::vector<std::array<std::string, 3>> &lines) {
-  plova::Create<HumanHealthModel>()->ShowSummedRiskReport(lines);
+  ShowSummedRiskReportWindow(lines);
 }
 
 void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRiskParameters &choices,
                                                         clsErrorReport &errors) {
-  plova::LibraryStatus status;
-  HumanHealthScenario scenario = ScenarioOf(choices);
-  plova::Create<HumanHealthScenarioChoices>()->ChooseScenario(ScenarioDatabase(), CurrentMediumId(),
-                                                              contaminant, scenario, status);
-  if (Passed(status, errors))
-    Keep(scenario, choices);
+  std::unique_ptr<HumanHealthScenarioChoices> scenario;
+  std::vector<long> indexes;
+  try {
+    if (!gdbKOVAFile)
+      vbrt::Raise(91, kNoProject);
+    scenario = plova::Create<HumanHealthScenarioChoices>();
+    scenario->MediaChoice = CurrentMediumId();
+    scenario->AgeChoice = choices.AgeId();
+    scenario->AnatypeChoice = choices.RadId();
+    scenario->CarcinogenicChoice = choices.CarcId();
+    scenario->PathwayChoice = choices.PathwayId();
+    scenario->ScenarioChoice = choices.ScenarioId();
+    for (long i = 1; i <= choices.NumberOfComponentPathways(); ++i)
+      scenario->SetComponentPathways(i, choices.ComponentPathways(i));
+    indexes =
+        modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(contaminant));
+    const auto records = modRiskFunctions::OpenToxicologicalProfiles(*gdbKOVAFile, indexes);
+    if (!records) {
+      errors.setErrorID(-1);
+      errors.setErrorDescription(kNoProfiles);
+      return;
+    }
+    scenario->SetTableOfToxicologicalProfiles(*records);
+  } catch (const vbrt::RtError &error) {
+    errors.setErrorID(error.Number());
+    errors.setErrorDescription(error.Description());
+    return;
+  }
+  // From here a failing step is skipped; the dialog raises before it shows when the
+  // profiles do not fit the indexes.
+  for (size_t i = 1; i < indexes.size(); ++i)
+    scenario->SetToxicologicalIndex(static_cast<long>(i), indexes[i]);
+  if (!vbrt::IgnoreErrors([&] { scenario->ShowScenarioChoices(); }))
+    return;
+  choices.setAgeId(scenario->AgeChoice);
+  choices.setRadId(scenario->AnatypeChoice);
+  choices.setCarcId(scenario->CarcinogenicChoice);
+  choices.setPathwayId(scenario->PathwayChoice);
+  choices.setScenarioId(scenario->ScenarioChoice);
+  const long components = scenario->NumberOfComponentPathways();
+  choices.setNumberOfComponentPathways(components);
+  for (long i = 1; i <= components; ++i)
+    choices.setComponentPathways(i, scenario->ComponentPathways(i));
 }
 
 double LibraryHumanHealthRiskServices::ProducePRGValue(long contaminant) {
-  return plova::Create<HumanHealthModel>()->ProducePRGValue(ScenarioDatabase(), CurrentMediumId(),
-                                                            contaminant);
+  clsErrorReport errors;
+  try {
+    std::vector<long> ids;
+    const auto model = ModelFor(contaminant, ids, errors);
+    if (!model)
+      return 0;
+    const clsRiskParameters &c = Choices();
+    std::vector<double> prgs;
+    model->ProducePRGValues(CurrentMediumId(), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(),
+                            c.PathwayId(), ComponentPathways(c), c.TargetRisk(), c.TargetIndex(), ids, prgs);
+    return prgs.size() > 1 ? prgs[1] : 0;
+  } catch (const vbrt::RtError &) {
+    return 0;
+  }
 }
 
 } // namespace analysis

@@ -1,6 +1,8 @@
 #pragma once
-// Default risk screening routines while the analysis types' screening is not built: the
-// analyst is told that the feature is not available yet and nothing completes.
+// The risk screening routines not built yet (representative concentrations of sample data,
+// the samples the ecological summaries gather, the custom screens) and the human-health
+// tables while they were not: the analyst is told that the feature is not available yet and
+// nothing completes.
 #include "main/analysis/RiskScreening.h"
 
 namespace analysis {

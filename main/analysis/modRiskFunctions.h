@@ -1,7 +1,13 @@
 #pragma once
 // The risk screening's own small computations: which contaminants of a medium take part in
 // a pooled screening, and the statistic of a picture's included block estimates.
+#include <memory>
 #include <vector>
+
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
 
 namespace modRiskFunctions {
 
@@ -20,5 +26,50 @@ std::vector<long> CollectIncludedContaminantIndexes(long count, const std::vecto
 // codes leave `value` unchanged. The lists are parallel (0-based).
 void CalculateStatisticForValues(const std::vector<double> &blockValues,
                                  const std::vector<bool> &blockIncluded, double &value, long statisticCode);
+
+// The contaminants a human-health computation works on: the current contaminant (a number
+// from 1 to numberOfContaminants), or for a pooled entry (a larger number) the registered
+// and included contaminants of the current medium. Lists are 1-based.
+struct ContaminantSelection {
+  long chemicalId = 0;
+  long numberOfContaminants = 0;
+  long mediaContaminantCount = 0;
+  std::vector<long> contaminantsOfMedium; // the medium's contaminant numbers
+  std::vector<long> matchIndices;         // per contaminant: its "Chemical Parameters" TableIndexer
+  std::vector<bool> registered;           // per contaminant: matched to the analysis
+  std::vector<bool> included;             // per contaminant: included
+};
+
+// The selection of a contaminant number (a pooled entry above the number of contaminants; 0
+// the medium as a whole, as its pooled entry) from the program-wide state: the current medium's contaminants,
+// their matches to the selected analysis and their included flags.
+ContaminantSelection ProgramContaminantSelection(long contaminant);
+
+// The contaminant numbers of the selection, in the medium's order (1-based): a single
+// contaminant when it is registered (its included flag is not consulted), else none.
+std::vector<long> SelectedContaminants(const ContaminantSelection &selection);
+// Their analysis indexes, in the same order (1-based).
+std::vector<long> SelectedAnalysisIndexes(const ContaminantSelection &selection);
+// The "Chemical Parameters" rows of the analysis indexes (1-based), ordered by TableIndexer;
+// none for an empty list. The indexes reach the query as bound parameters.
+std::shared_ptr<dao::Recordset> OpenToxicologicalProfiles(dao::Database &db,
+                                                          const std::vector<long> &indexes);
+
+// The risk types of the "Chemical Parameters" rows of the analysis indexes (1-based, as the
+// flags): radionuclide when ANATYPE is "Radionuclides", carcinogen when TYPE is "Carcinogen"
+// or "Both", noncarcinogen when it is "Noncarcinogen" or "Both", volatile organic when
+// VOL_ORG is "Yes", inorganic when ANATYPE is "Inorganics" (exact comparisons). An empty
+// list leaves the flags as they are; an index without a row, or a row without those texts,
+// gives false for it.
+struct RiskTypes {
+  std::vector<bool> radionuclide, carcinogen, noncarcinogen, volatileOrganic, inorganic;
+};
+void ClassifyContaminantsByRiskType(const std::vector<long> &indexes, dao::Database &db, RiskTypes &types);
+
+// Whether a contaminant of these risk types takes part in a pooled risk of the analyte
+// choice (1 radionuclides, 2 chemicals, 3 both) and carcinogenic choice (1 carcinogens,
+// 2 noncarcinogens): radionuclides under 1; chemicals that are carcinogens, or
+// noncarcinogens, under 2; carcinogens of either kind under 3.
+bool FitsRiskChoice(long radId, long carcId, bool radionuclide, bool carcinogen, bool noncarcinogen);
 
 } // namespace modRiskFunctions

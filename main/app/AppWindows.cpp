@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "main/analysis/SummedRiskReportWindow.h"
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
 #include "main/core/Session.h"
@@ -22,6 +23,7 @@
 #include "main/ui/SettingsFileWrites.h"
 #include "main/ui/StepFormCreation.h"
 #include "main/ui/WindowState.h"
+#include "main/ui/analysis/frmSummedRiskReport.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/DataWindowEntryPoints.h"
@@ -200,6 +202,10 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   InstallPlotWindowHost(std::make_unique<MainFormPlotWindowHost>());
   model::SetSingleProgressFactory([](const std::string &generalMessage, bool cancelAllowed) {
     return std::make_unique<frmSingleProgress>("Processing....", generalMessage, cancelAllowed);
+  });
+  analysis::SetSummedRiskReportWindow([&frame](const analysis::SummedRiskReportLines &lines) {
+    frmSummedRiskReport window(&frame);
+    window.ShowLines(lines);
   });
   static DialogDecisionGoalSources decisionGoalSources;
   model::SetDecisionGoalSources(&decisionGoalSources);

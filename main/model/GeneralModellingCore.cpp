@@ -41,8 +41,27 @@ void GeneralModellingCore::ConfigureSpatialInclusions(long pictureContent, const
 void GeneralModellingCore::SelectPooledContaminantsByRiskType(
     long radId, long carcId, long mediumId, const std::vector<std::vector<long>> &contaminantsOfMedium,
     long &count, std::vector<long> &list, clsErrorReport &errors) {
-  mNotBuilt.SelectPooledContaminantsByRiskType(radId, carcId, mediumId, contaminantsOfMedium, count, list,
-                                               errors);
+  using namespace modGlobalVariables;
+  count = 0;
+  list.assign(1, 0);
+  const auto medium = static_cast<size_t>(std::max(0L, mediumId));
+  if (!gdbKOVAFile || medium >= contaminantsOfMedium.size()) {
+    errors.setErrorID(91);
+    errors.setErrorDescription(vbrt::StandardDescription(91));
+    return;
+  }
+  const long mediaCount = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
+  try {
+    modGeneralModeling::SelectPooledContaminantsByRiskType(
+        *gdbKOVAFile, radId, carcId, mediaCount, contaminantsOfMedium[medium], gabContaminantIsIncluded,
+        modGlobalizedRoutines::gabContaminantIsRegistered, modGlobalizedRoutines::galContaminantAnalysisIndex,
+        count, list);
+  } catch (const vbrt::RtError &error) {
+    count = 0;
+    list.assign(1, 0);
+    errors.setErrorID(error.Number());
+    errors.setErrorDescription(error.Description());
+  }
 }
 
 void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) {

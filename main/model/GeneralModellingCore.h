@@ -1,10 +1,9 @@
 #pragma once
 // The modelling core of the program: inclusion of the current analyte's data points and of
 // the blocks of the estimation grid by site boundary, layers and polygon levels, the
-// decision goal of the selected analysis, and the statistics of samples and estimated blocks. What is
-// not built yet refuses with the "not available yet" error.
+// decision goal of the selected analysis, the contaminants of a pooled risk by their risk
+// type, and the statistics of samples and estimated blocks.
 #include "main/model/ModellingCore.h"
-#include "main/model/ModellingCoreStandIn.h"
 
 namespace model {
 
@@ -14,13 +13,15 @@ public:
   // layers or grid there is no layer and no block.
   void ConfigureSpatialInclusions(long pictureContent, const colLayer *layers, const clsGridDefinition *grid,
                                   clsErrorReport &errors, const clsMediaData &media) override;
-  // The goal of the current contaminant from the program-wide state and the installed
-  // decision goal sources.
-  // Not built yet: refuses, with no contaminant chosen.
+  // The included and registered contaminants of the medium whose toxicological parameters
+  // (in the open project's "Chemical Parameters") fit the choices; the reason in the record
+  // when they cannot be read.
   void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
                                           long &count, std::vector<long> &list,
                                           clsErrorReport &errors) override;
+  // The goal of the current contaminant from the program-wide state and the installed
+  // decision goal sources.
   void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
   void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &blockIncluded,
@@ -34,10 +35,6 @@ public:
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
                                     const std::string &contaminantName, const colHTMLReports &reports,
                                     clsErrorReport &errors) override;
-
-private:
-  // Answers the members not built yet.
-  ModellingCoreStandIn mNotBuilt;
 };
 
 } // namespace model

@@ -384,4 +384,17 @@ void CalculatePointRisks(long numberOfPoints, const std::vector<double> &easting
                          clsErrorReport &errors);
 // The high-risk correction: every risk r above 0.01 becomes 1 - exp(-r); -1e20 stays.
 void ApplyHighRiskCorrection(std::vector<double> &risks);
+
+// The contaminants of a pooled risk (count and 1-based list of contaminant numbers, in the
+// medium's order): those of the medium's list (positions 1 .. mediaCount) that are included
+// and registered for the analysis, whose "Chemical Parameters" row (by their match index)
+// fits the analyte choice radId and carcinogenic choice carcId: 1 the radionuclides, 2 the
+// chemicals that are carcinogens (carcId 1) or noncarcinogens (carcId 2), 3 every
+// carcinogen. A failure to read the rows raises; nothing fits when the choice is another.
+void SelectPooledContaminantsByRiskType(dao::Database &db, long radId, long carcId, long mediaCount,
+                                        const std::vector<long> &contaminantsOfMedium,
+                                        const std::vector<bool> &included,
+                                        const std::vector<bool> &registered,
+                                        const std::vector<long> &matchIndices, long &count,
+                                        std::vector<long> &list);
 } // namespace modGeneralModeling

@@ -1,14 +1,19 @@
 #include "risklib/common/modOutputFunctions.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/OpenUrl.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/vbrt/Format.h"
+#include "risklib/common/LibraryMessage.h"
 
 namespace modOutputFunctions {
 
@@ -87,6 +92,25 @@ bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::s
 void AddIdToList(std::vector<long> &modifiedReports, long reportId) {
   if (std::find(modifiedReports.begin(), modifiedReports.end(), reportId) == modifiedReports.end())
     modifiedReports.push_back(reportId);
+}
+
+std::string ExportGridToExcel(const GridCells &grid) {
+  QTemporaryFile reserve(forms::AppPaths::programFolder() + "/GridExport-XXXXXX.xlsx");
+  reserve.setAutoRemove(false);
+  std::string error = "the workbook file cannot be created";
+  if (reserve.open()) {
+    const std::string path = reserve.fileName().toStdString();
+    reserve.close();
+    if (ExportGridToWorkbook(grid, path, error)) {
+      if (!forms::OpenUrl(QString::fromStdString(path)))
+        plova::Inform("The workbook was written to " + path +
+                      ". No program to open workbooks was found; open it from there.");
+      return path;
+    }
+    QFile::remove(QString::fromStdString(path));
+  }
+  plova::Inform("An error has occurred: " + error + ". The workbook could not be written.");
+  return {};
 }
 
 } // namespace modOutputFunctions

@@ -33,6 +33,10 @@ bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string 
 // as a number is stored as that number, as a typed entry would be. False with error set
 // when the file cannot be written.
 bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error);
+// The grid as a new workbook in the program folder ("GridExport-....xlsx"), opened with the
+// desktop's program for workbooks (or saying where it lies when no such program opens it);
+// gives the workbook's path, or "" after saying why it could not be written.
+std::string ExportGridToExcel(const GridCells &grid);
 
 // Lets the analyst choose a file to write with the save dialog (the default name, the
 // files of the extension). A file that exists is replaced only when the analyst says Yes

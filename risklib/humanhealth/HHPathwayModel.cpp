@@ -38,8 +38,48 @@ const char *OralSlopeFactorUnit(bool radionuclide) {
   return radionuclide ? "risk/pCi" : "(mg/kg-day)^-1";
 }
 
+double GroupIntakePerBodyWeight(double ingestionRate, double exposureDuration, double bodyWeight) {
+  const double intake = Product({ingestionRate, exposureDuration});
+  return intake == 0 ? 0 : Quotient(intake, bodyWeight);
+}
+
 double ReferenceDose(double exposureDuration, double chronic, double subchronic) {
   return exposureDuration < 6 && subchronic != 0 ? subchronic : chronic;
+}
+
+double CarcinogenicTermPerBodyWeight(bool radionuclide, double bodyWeight, double lifeTime,
+                                     double denominator) {
+  const double numerator = radionuclide ? 1.0 : Product({bodyWeight, lifeTime, 365});
+  return Quotient(numerator, denominator);
+}
+
+double NoncarcinogenicTermPerBodyWeight(double bodyWeight, double exposureDuration, double denominator) {
+  return Quotient(Product({bodyWeight, exposureDuration, 365}), denominator);
+}
+
+double HazardDenominator(bool radionuclide, double exposureDuration, double chronic, double subchronic,
+                         std::initializer_list<double> factors) {
+  if (radionuclide)
+    return 0.0;
+  double product = Quotient(1, ReferenceDose(exposureDuration, chronic, subchronic));
+  for (double factor : factors)
+    product = vbrt::Mul(product, factor);
+  return product;
+}
+
+void FillOralToxicityTable(HHAttributeTable &table, bool radionuclide, double slopeFactor, double chronic,
+                           double subchronic, bool subchronicFirst) {
+  const AttributeRow slope{"Oral Slope Factor", OralSlopeFactorUnit(radionuclide), "SFo", slopeFactor};
+  if (radionuclide) {
+    FillAttributeTable(table, "Chemical Parameters", {slope});
+    return;
+  }
+  const AttributeRow chronicRow{"Oral Reference Dose", "mg/kg-day", "RfDo", chronic};
+  const AttributeRow subchronicRow{"Subchronic Reference Dose", "mg/kg-day", "SRfDo", subchronic};
+  if (subchronicFirst)
+    FillAttributeTable(table, "Chemical Parameters", {slope, subchronicRow, chronicRow});
+  else
+    FillAttributeTable(table, "Chemical Parameters", {slope, chronicRow, subchronicRow});
 }
 
 void FillAttributeTable(HHAttributeTable &table, const char *heading,

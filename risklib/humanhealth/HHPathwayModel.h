@@ -51,13 +51,34 @@ template <class Calculation> double Guarded(Calculation &&calculation) {
     return 0;
   }
 }
+// The term of an age group (1 the child, 2 the adult) from the group's calculation; 0 (none
+// given) means the adult and is written back as 2; another group has no term (0).
+template <class Child, class Adult> double AgeGroupTerm(long &age, Child &&child, Adult &&adult) {
+  if (age == 0)
+    age = 2;
+  return age == 1 ? child() : age == 2 ? adult() : 0;
+}
 // The product of the factors from left to right; an overflow raises 6.
 double Product(std::initializer_list<double> factors);
 // a / b; b = 0 raises 11 (0 / 0 raises 6).
 double Quotient(double a, double b);
+// One age group's intake per body weight, IR x ED / BW; a group without intake (IR or ED 0,
+// such as the child of a worker scenario) adds 0 whatever its body weight.
+double GroupIntakePerBodyWeight(double ingestionRate, double exposureDuration, double bodyWeight);
 // The reference dose of an exposure duration: the subchronic one below 6 years when it is
 // not 0, else the chronic one.
 double ReferenceDose(double exposureDuration, double chronic, double subchronic);
+
+// The terms of a model whose intake is per kg of body weight: the carcinogenic one
+// BW x LT x 365 / the denominator for a chemical and 1 / the denominator for a radionuclide,
+// the noncarcinogenic one BW x ED x 365 / its denominator.
+double CarcinogenicTermPerBodyWeight(bool radionuclide, double bodyWeight, double lifeTime,
+                                     double denominator);
+double NoncarcinogenicTermPerBodyWeight(double bodyWeight, double exposureDuration, double denominator);
+// The hazard denominator (1 / RfD) x the factors from left to right, with the reference dose
+// of the exposure duration; 0 for a radionuclide, which has no hazard side.
+double HazardDenominator(bool radionuclide, double exposureDuration, double chronic, double subchronic,
+                         std::initializer_list<double> factors);
 
 struct AttributeRow {
   const char *name;
@@ -67,6 +88,10 @@ struct AttributeRow {
 };
 // The unit of an oral slope factor: per pCi for a radionuclide, per mg/kg-day for a chemical.
 const char *OralSlopeFactorUnit(bool radionuclide);
+// The "Chemical Parameters" table of an oral model: the slope factor, and for a chemical the
+// chronic and the subchronic reference dose, the subchronic first where subchronicFirst.
+void FillOralToxicityTable(HHAttributeTable &table, bool radionuclide, double slopeFactor, double chronic,
+                           double subchronic, bool subchronicFirst);
 // Makes the table hold the heading row ("Scenario Parameters" or "Chemical Parameters",
 // "Units", "Symbol", "Value") and the rows, values in the general number form.
 void FillAttributeTable(HHAttributeTable &table, const char *heading,

@@ -34,8 +34,7 @@ double HHRiskFunction::CorrectedCarcinogenicRisk(double representativeConcentrat
 }
 
 double HHRiskFunction::CarcinogenicPRG(double targetRisk) const {
-  const double prg = hhmodel::Scaled(CarcinogenicTerm(), targetRisk);
-  return LimitsCarcinogenicPRG() ? Min(prg, hhmodel::kPRGLimit) : prg;
+  return BoundCarcinogenicPRG(hhmodel::Scaled(CarcinogenicTerm(), targetRisk));
 }
 
 void HHRiskFunction::UnCorrectedCarcinogenicRisks(std::span<const double> concentrations,
@@ -71,7 +70,13 @@ double HHNoncarcinogenicRisk::NoncarcinogenicPRG(double targetHealthIndex, long 
 
 void HHNoncarcinogenicRisk::NonCarcinogenicRisks(std::span<const double> concentrations,
                                                  std::span<double> out) const {
-  const double term = NoncarcinogenicTerm();
+  long adult = 0;
+  NonCarcinogenicRisks(concentrations, out, adult);
+}
+
+void HHNoncarcinogenicRisk::NonCarcinogenicRisks(std::span<const double> concentrations,
+                                                 std::span<double> out, long &age) const {
+  const double term = NoncarcinogenicTermForAge(age);
   for (size_t i = 0; i < concentrations.size(); ++i)
     out[i] = Ratio(concentrations[i], term);
 }

@@ -68,8 +68,10 @@ public:
   }
 
 protected:
-  // Whether the carcinogenic PRG is limited to 1000000: for chemicals only.
-  virtual bool LimitsCarcinogenicPRG() const { return !Radionuclide; }
+  // The bounds of the carcinogenic PRG: 1000000 for a chemical, none for a radionuclide.
+  virtual double BoundCarcinogenicPRG(double prg) const {
+    return Radionuclide ? prg : hhmodel::Min(prg, hhmodel::kPRGLimit);
+  }
 };
 
 // The hazard side of the models that have one. Age-dependent models (milk) take an age
@@ -89,8 +91,11 @@ public:
   double NoncarcinogenicPRG(double targetHealthIndex) const;
   double NoncarcinogenicPRG(double targetHealthIndex, long &age) const;
   bool NoncarcinogenicTermDefined() const { return NoncarcinogenicTerm() != 0; }
+  bool NoncarcinogenicTermDefined(long age) const { return NoncarcinogenicTermForAge(age) != 0; }
 
   void NonCarcinogenicRisks(std::span<const double> concentrations, std::span<double> out) const;
+  // The hazard quotients of one age group (written back as NonCarcinogenicRisk does).
+  void NonCarcinogenicRisks(std::span<const double> concentrations, std::span<double> out, long &age) const;
 
 protected:
   virtual double NoncarcinogenicTermForAge(long &age) const = 0;

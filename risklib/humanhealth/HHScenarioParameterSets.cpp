@@ -39,13 +39,11 @@ template <class Set> void LoadScenarios(dao::Database &db, const Medium &medium,
   }
 }
 
-template <class Set>
-void LoadFarm(dao::Database &db, const Medium &medium, Set &set, long scenarioId, bool withAttributes) {
+template <class Set> void LoadFarm(dao::Database &db, const Medium &medium, Set &set, long scenarioId) {
   const auto table = OpenTable(db, std::string(kScenarioNames[static_cast<size_t>(scenarioId - 1)]) +
                                        " Farming " + medium.name);
   set.LoadAllParametersFromRecordset(scenarioId, medium.kind, *table);
-  if (withAttributes)
-    set.LoadAllParametersAttributesFromRecordset(*table);
+  set.LoadAllParametersAttributesFromRecordset(*table);
 }
 
 } // namespace
@@ -57,13 +55,12 @@ bool HHScenarioParameterSets::LoadScenarioParameterSets(dao::Database &projectDa
     if (const Medium *medium = MediumOf(mediaId)) {
       if (medium->soil) {
         LoadScenarios(projectDatabase, *medium, loaded.Soil, 5);
-        LoadFarm(projectDatabase, *medium, loaded.AgriculturalFarmingSoil, 3, true);
-        LoadFarm(projectDatabase, *medium, loaded.ResidentialFarmingSoil, 1, true);
+        LoadFarm(projectDatabase, *medium, loaded.AgriculturalFarmingSoil, 3);
+        LoadFarm(projectDatabase, *medium, loaded.ResidentialFarmingSoil, 1);
       } else {
         LoadScenarios(projectDatabase, *medium, loaded.Water, 4);
-        const bool surfaceWater = medium->kind == 1;
-        LoadFarm(projectDatabase, *medium, loaded.AgriculturalFarmingWater, 3, surfaceWater);
-        LoadFarm(projectDatabase, *medium, loaded.ResidentialFarmingWater, 1, surfaceWater);
+        LoadFarm(projectDatabase, *medium, loaded.AgriculturalFarmingWater, 3);
+        LoadFarm(projectDatabase, *medium, loaded.ResidentialFarmingWater, 1);
       }
     }
   } catch (const vbrt::RtError &error) {

@@ -23,8 +23,8 @@ struct HHScenarioParameterSets {
   // Loads "Food Ingestion", then the medium's scenario tables ("Residential Soil" ...
   // "Excavation Soil" as scenarios 1 to 5, "Agricultural Farming Soil" as 3 and
   // "Residential Farming Soil" as 1 for medium 2; the sediment, surface water and
-  // groundwater tables alike), the attribute texts from the residential and the farming
-  // tables (not from the farming groundwater tables). All or nothing: a missing table or
+  // groundwater tables alike), the attribute texts from the residential and the two farming
+  // tables of the medium. All or nothing: a missing table or
   // row, or a value that is no number, shows "An error (<description>) has occured while
   // setting up the database information.  Setup terminating." and leaves every set as it
   // was. Gives whether the sets were loaded.

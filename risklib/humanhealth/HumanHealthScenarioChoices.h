@@ -1,28 +1,57 @@
 #pragma once
-// The library's choice of the human-health exposure scenario: the analyst picks the
-// scenario, its pathways and the target risk and index for a medium from the project's
-// scenario tables; the choice comes back in the record it was given.
+// The library's choice of a human-health risk: the analyst picks, in the "Zida Scenario"
+// dialog, the analyte kind (1 radionuclides, 2 chemicals, 3 both), the chemicals' type
+// (1 carcinogen, 2 noncarcinogen), the land use (scenario 1 to 5), the pathway (1 to 9,
+// 9 the total over component pathways 1 to 8) and the age (1 child, 2 adult), offered only
+// where they apply to the medium and to the contaminants under study. The caller presets
+// the choices and the components, hands over the contaminants' "Chemical Parameters" rows
+// and their "TableIndexer" values, asks, and reads the choices back; the medium never
+// changes. Lists are 1-based.
 #include <memory>
+#include <vector>
 
-#include "risklib/common/LibraryStatus.h"
 #include "risklib/common/ObjectFactory.h"
 
 namespace dao {
-class Database;
+class Recordset;
 }
-
-struct HumanHealthScenario {
-  long scenarioId = 0, pathwayId = 0, carcId = 0, radId = 0, ageId = 0;
-  double targetRisk = 0, targetIndex = 0;
-};
 
 class HumanHealthScenarioChoices {
 public:
   virtual ~HumanHealthScenarioChoices() = default;
-  // Lets the analyst choose for the contaminant (0: for the medium as a whole); the
-  // scenario is left as it was on a cancel or a failure, which goes to the status.
-  virtual void ChooseScenario(dao::Database *scenarioDatabase, long mediaId, long contaminant,
-                              HumanHealthScenario &scenario, plova::LibraryStatus &status) = 0;
+
+  long MediaChoice = 0;
+  long AnatypeChoice = 0;
+  long CarcinogenicChoice = 0;
+  long ScenarioChoice = 0;
+  long PathwayChoice = 0;
+  long AgeChoice = 0;
+
+  // The component list: 0 entries until one is written or the dialog returns some.
+  long NumberOfComponentPathways() const { return static_cast<long>(mComponentPathways.size()); }
+  // Entry `index` (1-based); outside the list raises 9.
+  long ComponentPathways(long index) const;
+  // Grows the list to `index` entries (new ones 0) when it is shorter; below 1 does nothing.
+  void SetComponentPathways(long index, long value);
+  // The key (TableIndexer) of contaminant `index` under study, growing as above.
+  void SetToxicologicalIndex(long index, long value);
+
+  // Replaces the profiles by those of the records (the recordset stays open); a failure
+  // to read them reaches the caller.
+  virtual void SetTableOfToxicologicalProfiles(dao::Recordset &records) = 0;
+  // Asks the analyst and updates the choices and, when the analyst chose components, the
+  // component list. A contaminant index without a profile, no profiles or no index raises
+  // before any window is shown, and changes nothing.
+  virtual void ShowScenarioChoices() = 0;
+
+protected:
+  void ReplaceComponentPathways(std::vector<long> components) { mComponentPathways = std::move(components); }
+  const std::vector<long> &ComponentList() const { return mComponentPathways; }
+  const std::vector<long> &ToxicologicalIndexes() const { return mToxicologicalIndex; }
+
+private:
+  std::vector<long> mComponentPathways; // 0-based: entry i is component i + 1
+  std::vector<long> mToxicologicalIndex;
 };
 
 template <> std::unique_ptr<HumanHealthScenarioChoices> plova::MakeDefault<HumanHealthScenarioChoices>();

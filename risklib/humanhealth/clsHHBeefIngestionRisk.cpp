@@ -12,24 +12,20 @@ double clsHHBeefIngestionRisk::CarcinogenicDenominatorTerm() const {
 
 double clsHHBeefIngestionRisk::CarcinogenicTerm() const {
   return Guarded([&] {
-    const double numerator = Radionuclide ? 1.0 : Product({BodyWeight, LifeTime, 365});
-    return Quotient(numerator, CarcinogenicDenominatorTerm());
+    return CarcinogenicTermPerBodyWeight(Radionuclide, BodyWeight, LifeTime, CarcinogenicDenominatorTerm());
   });
 }
 
 double clsHHBeefIngestionRisk::NonCarcinogenicDenominatorTerm() const {
   return Guarded([&] {
-    if (Radionuclide)
-      return 0.0;
-    const double rfd = ReferenceDose(ExposureDuration, OralReferenceDose, SubChronicOralReferenceDose);
-    return Product(
-        {Quotient(1, rfd), BeefIngestionRate, FractionIngested, ExposureFrequency, ExposureDuration});
+    return HazardDenominator(Radionuclide, ExposureDuration, OralReferenceDose, SubChronicOralReferenceDose,
+                             {BeefIngestionRate, FractionIngested, ExposureFrequency, ExposureDuration});
   });
 }
 
 double clsHHBeefIngestionRisk::NoncarcinogenicTermForAge(long &) const {
   return Guarded([&] {
-    return Quotient(Product({BodyWeight, ExposureDuration, 365}), NonCarcinogenicDenominatorTerm());
+    return NoncarcinogenicTermPerBodyWeight(BodyWeight, ExposureDuration, NonCarcinogenicDenominatorTerm());
   });
 }
 
@@ -45,15 +41,8 @@ void clsHHBeefIngestionRisk::SetParameterAttributes(HHAttributeTable &parameterA
 
 void clsHHBeefIngestionRisk::SetToxicologicalParameterAttributes(
     HHAttributeTable &parameterAttributes) const {
-  if (Radionuclide) {
-    FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                       {{"Oral Slope Factor", OralSlopeFactorUnit(true), "SFo", OralSlopeFactor}});
-    return;
-  }
-  FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                     {{"Oral Slope Factor", OralSlopeFactorUnit(false), "SFo", OralSlopeFactor},
-                      {"Subchronic Reference Dose", "mg/kg-day", "SRfDo", SubChronicOralReferenceDose},
-                      {"Oral Reference Dose", "mg/kg-day", "RfDo", OralReferenceDose}});
+  FillOralToxicityTable(parameterAttributes, Radionuclide, OralSlopeFactor, OralReferenceDose,
+                        SubChronicOralReferenceDose, true);
 }
 
 std::string clsHHBeefIngestionRisk::IntakeEquation() const {

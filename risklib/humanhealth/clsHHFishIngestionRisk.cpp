@@ -11,24 +11,21 @@ double clsHHFishIngestionRisk::CarcinogenicDenominatorTerm() const {
 
 double clsHHFishIngestionRisk::CarcinogenicTerm() const {
   return Guarded([&] {
-    const double numerator = Radionuclide ? 1.0 : Product({BodyWeight, LifeTime, 365});
-    return Quotient(numerator, CarcinogenicDenominatorTerm());
+    return CarcinogenicTermPerBodyWeight(Radionuclide, BodyWeight, LifeTime, CarcinogenicDenominatorTerm());
   });
 }
 
 double clsHHFishIngestionRisk::NonCarcinogenicDenominatorTerm() const {
   return Guarded([&] {
-    if (Radionuclide)
-      return 0.0;
-    const double rfd = ReferenceDose(ExposureDuration, OralReferenceDose, SubChronicOralReferenceDose);
-    return Product({Quotient(1, rfd), BioaccumulationFactor, FishExposureFrequency, ExposureDuration,
-                    FractionIngested, FishIngestionRate});
+    return HazardDenominator(Radionuclide, ExposureDuration, OralReferenceDose, SubChronicOralReferenceDose,
+                             {BioaccumulationFactor, FishExposureFrequency, ExposureDuration,
+                              FractionIngested, FishIngestionRate});
   });
 }
 
 double clsHHFishIngestionRisk::NoncarcinogenicTermForAge(long &) const {
   return Guarded([&] {
-    return Quotient(Product({BodyWeight, ExposureDuration, 365}), NonCarcinogenicDenominatorTerm());
+    return NoncarcinogenicTermPerBodyWeight(BodyWeight, ExposureDuration, NonCarcinogenicDenominatorTerm());
   });
 }
 

@@ -12,8 +12,8 @@ double clsHHMilkIngestionRisk::CarcinogenicDenominatorTerm() const {
       return Product({OralSlopeFactor, 1000, ExposureFrequency, FractionIngested, intake});
     }
     const double intake =
-        vbrt::Add(Quotient(Product({AdultIngestionRate, AdultExposureDuration}), AdultBodyWeight),
-                  Quotient(Product({ChildIngestionRate, ChildExposureDuration}), ChildBodyWeight));
+        vbrt::Add(GroupIntakePerBodyWeight(AdultIngestionRate, AdultExposureDuration, AdultBodyWeight),
+                  GroupIntakePerBodyWeight(ChildIngestionRate, ChildExposureDuration, ChildBodyWeight));
     return Product({OralSlopeFactor, ExposureFrequency, FractionIngested, intake});
   });
 }
@@ -28,29 +28,24 @@ double clsHHMilkIngestionRisk::CarcinogenicTerm() const {
 double clsHHMilkIngestionRisk::GroupNoncarcinogenicDenominatorTerm(double exposureDuration,
                                                                    double ingestionRate) const {
   return Guarded([&] {
-    if (Radionuclide)
-      return 0.0;
-    const double rfd = ReferenceDose(exposureDuration, OralReferenceDose, OralSubChronicReferenceDose);
-    return Product({Quotient(1, rfd), exposureDuration, ExposureFrequency, ingestionRate, FractionIngested});
+    return HazardDenominator(Radionuclide, exposureDuration, OralReferenceDose, OralSubChronicReferenceDose,
+                             {exposureDuration, ExposureFrequency, ingestionRate, FractionIngested});
   });
 }
 
 double clsHHMilkIngestionRisk::GroupNoncarcinogenicTerm(double bodyWeight, double exposureDuration,
                                                         double ingestionRate) const {
   return Guarded([&] {
-    return Quotient(Product({bodyWeight, exposureDuration, 365}),
-                    GroupNoncarcinogenicDenominatorTerm(exposureDuration, ingestionRate));
+    return NoncarcinogenicTermPerBodyWeight(
+        bodyWeight, exposureDuration, GroupNoncarcinogenicDenominatorTerm(exposureDuration, ingestionRate));
   });
 }
 
 double clsHHMilkIngestionRisk::NoncarcinogenicTermForAge(long &age) const {
-  if (age == 0)
-    age = 2;
-  if (age == 1)
-    return GroupNoncarcinogenicTerm(ChildBodyWeight, ChildExposureDuration, ChildIngestionRate);
-  if (age == 2)
-    return GroupNoncarcinogenicTerm(AdultBodyWeight, AdultExposureDuration, AdultIngestionRate);
-  return 0;
+  return AgeGroupTerm(
+      age,
+      [&] { return GroupNoncarcinogenicTerm(ChildBodyWeight, ChildExposureDuration, ChildIngestionRate); },
+      [&] { return GroupNoncarcinogenicTerm(AdultBodyWeight, AdultExposureDuration, AdultIngestionRate); });
 }
 
 void clsHHMilkIngestionRisk::SetParameterAttributes(HHAttributeTable &parameterAttributes) const {
@@ -68,15 +63,8 @@ void clsHHMilkIngestionRisk::SetParameterAttributes(HHAttributeTable &parameterA
 
 void clsHHMilkIngestionRisk::SetToxicologicalParameterAttributes(
     HHAttributeTable &parameterAttributes) const {
-  if (Radionuclide) {
-    FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                       {{"Oral Slope Factor", OralSlopeFactorUnit(true), "SFo", OralSlopeFactor}});
-    return;
-  }
-  FillAttributeTable(parameterAttributes, "Chemical Parameters",
-                     {{"Oral Slope Factor", OralSlopeFactorUnit(false), "SFo", OralSlopeFactor},
-                      {"Oral Reference Dose", "mg/kg-day", "RfDo", OralReferenceDose},
-                      {"Subchronic Reference Dose", "mg/kg-day", "SRfDo", OralSubChronicReferenceDose}});
+  FillOralToxicityTable(parameterAttributes, Radionuclide, OralSlopeFactor, OralReferenceDose,
+                        OralSubChronicReferenceDose, false);
 }
 
 std::string clsHHMilkIngestionRisk::IntakeEquation() const {

@@ -13,23 +13,21 @@ double clsHHSoilDermalRisk::CarcinogenicDenominatorTerm() const {
 
 double clsHHSoilDermalRisk::CarcinogenicTerm() const {
   return Guarded([&] {
-    return Quotient(Product({BodyWeight, LifeTime, 365}), CarcinogenicDenominatorTerm());
+    return CarcinogenicTermPerBodyWeight(false, BodyWeight, LifeTime, CarcinogenicDenominatorTerm());
   });
 }
 
 double clsHHSoilDermalRisk::NonCarcinogenicDenominatorTerm() const {
   return Guarded([&] {
-    if (Radionuclide)
-      return 0.0;
-    const double rfd = ReferenceDose(ExposureDuration, DermalReferenceDose, DermalSubchronicReferenceDose);
-    return Product({Quotient(1, rfd), 0.01, SurfaceArea, AdherenceFactor, AbsorptionFactor, ExposureFrequency,
-                    ExposureDuration});
+    return HazardDenominator(
+        Radionuclide, ExposureDuration, DermalReferenceDose, DermalSubchronicReferenceDose,
+        {0.01, SurfaceArea, AdherenceFactor, AbsorptionFactor, ExposureFrequency, ExposureDuration});
   });
 }
 
 double clsHHSoilDermalRisk::NoncarcinogenicTermForAge(long &) const {
   return Guarded([&] {
-    return Quotient(Product({BodyWeight, ExposureDuration, 365}), NonCarcinogenicDenominatorTerm());
+    return NoncarcinogenicTermPerBodyWeight(BodyWeight, ExposureDuration, NonCarcinogenicDenominatorTerm());
   });
 }
 

@@ -24,5 +24,5 @@ public:
   std::string IntakeEquation() const override;
 
 protected:
-  bool LimitsCarcinogenicPRG() const override { return false; }
+  double BoundCarcinogenicPRG(double prg) const override { return prg; }
 };

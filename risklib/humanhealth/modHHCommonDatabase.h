@@ -111,11 +111,11 @@ void DocumentToxicologicalParameters(long scenarioId, long mediaId, long pathway
 void WriteRiskEquations(bool riskDisplay, long scenarioId, long mediaId, long pathwayId,
                         colHHRiskFunctions &models, const std::string &riskSupportFolder,
                         const std::string &reportDirectory, const std::string &reportFile);
-// One contaminant's risk (choice 1, corrected or not) or hazard (choice 2) at the
-// concentration through the model of the key, after binding every model and marking the
-// included pathways (the listed components for pathway 9); never below 0, and 0 for another
-// choice. Errors of a model member (no model under the key, a model without a hazard side)
-// reach the caller.
+// One contaminant's risk (choice 1, corrected or not) or hazard (choice 2, of the age group
+// where the model has them) at the concentration through the model of the key, after
+// binding every model and marking the included pathways (the listed components for pathway
+// 9); never below 0, and 0 for another choice or a model without a hazard side. A missing
+// model raises to the caller.
 double CalculateRiskForOneModel(long scenarioId, long mediaId, long pathwayId, long carcinogenicChoice,
                                 long age, const HHScenarioParameterSets &sets,
                                 const clsHHToxicologicalProfile &profile,

@@ -206,12 +206,10 @@ double CalculateRiskForOneModel(long scenarioId, long mediaId, long pathwayId, l
     answer = correctedRisk ? model.CorrectedCarcinogenicRisk(concentration)
                            : model.UnCorrectedCarcinogenicRisk(concentration);
   } else if (carcinogenicChoice == kNoncarcinogenic) {
-    const auto *hazard = dynamic_cast<const HHNoncarcinogenicRisk *>(&model);
-    if (!hazard)
-      vbrt::Raise(438); // the model has no hazard side
-    // Soil ingestion alone takes the age group here; the other models give their adult hazard.
-    answer = mediaId == 2 && pathwayId == 1 ? hazard->NonCarcinogenicRisk(concentration, age)
-                                            : hazard->NonCarcinogenicRisk(concentration);
+    // A model without a hazard side (external gamma) gives no value; every model with age
+    // groups (soil and sediment ingestion, milk) takes the chosen one.
+    if (const auto *hazard = dynamic_cast<const HHNoncarcinogenicRisk *>(&model))
+      answer = hazard->NonCarcinogenicRisk(concentration, age);
   }
   return modMain::MaximumOfTwo(answer, 0);
 }

@@ -1,4 +1,5 @@
 // The binders: scenario values and one toxicological profile copied into the pathway models.
+#include "platform/vbrt/RtError.h"
 #include "risklib/humanhealth/clsHHBeefToSoilIngestionRisk.h"
 #include "risklib/humanhealth/clsHHBeefToWaterIngestionRisk.h"
 #include "risklib/humanhealth/clsHHCombinedSoilRiskFunctions.h"
@@ -8,7 +9,14 @@
 #include "risklib/humanhealth/clsHHMilkToWaterIngestionRisk.h"
 #include "risklib/humanhealth/clsHHSoilDermalRisk.h"
 #include "risklib/humanhealth/clsHHSoilExternalRisk.h"
+#include "risklib/humanhealth/clsHHSoilIngestionRisk.h"
+#include "risklib/humanhealth/clsHHSoilInhalationRisk.h"
 #include "risklib/humanhealth/clsHHToxicologicalProfile.h"
+#include "risklib/humanhealth/clsHHVegToSoilIngestionRisk.h"
+#include "risklib/humanhealth/clsHHVegToWaterIngestionRisk.h"
+#include "risklib/humanhealth/clsHHWaterDermalRisk.h"
+#include "risklib/humanhealth/clsHHWaterIngestionRisk.h"
+#include "risklib/humanhealth/clsHHWaterInhalationRisk.h"
 #include "risklib/humanhealth/colHHRiskFunctions.h"
 #include "risklib/humanhealth/modHHRiskFunctions.h"
 
@@ -16,8 +24,8 @@ namespace modHHRiskFunctions {
 
 // ---------------------------------------------------------------- soil pathways
 
-void BindSoilDermalModel(clsHHSoilDermalRisk &model, long scenarioId, long mediaId,
-                         const clsHHSoilScenarioParameters &soil, const clsHHToxicologicalProfile &profile) {
+void BindSoilDermalScenarioParameters(clsHHSoilDermalRisk &model, long scenarioId, long mediaId,
+                                      const clsHHSoilScenarioParameters &soil) {
   const long kind = SoilKindOfMedia(mediaId);
   model.AdherenceFactor = soil.AdherenceFactor(scenarioId, kind);
   model.BodyWeight = soil.AdultBodyWeight(scenarioId, kind);
@@ -25,7 +33,6 @@ void BindSoilDermalModel(clsHHSoilDermalRisk &model, long scenarioId, long media
   model.ExposureFrequency = soil.ExposureFrequency(scenarioId, kind);
   model.LifeTime = soil.LifeTime(scenarioId, kind);
   model.SurfaceArea = soil.AdultSurfaceArea(scenarioId, kind);
-  BindSoilDermalToxicology(model, profile);
 }
 
 void BindSoilDermalToxicology(clsHHSoilDermalRisk &model, const clsHHToxicologicalProfile &profile) {
@@ -36,15 +43,13 @@ void BindSoilDermalToxicology(clsHHSoilDermalRisk &model, const clsHHToxicologic
   model.Radionuclide = profile.Radionuclide();
 }
 
-void BindSoilExternalModel(clsHHSoilExternalRisk &model, long scenarioId, long mediaId,
-                           const clsHHSoilScenarioParameters &soil,
-                           const clsHHToxicologicalProfile &profile) {
+void BindExternalExposureParameters(clsHHSoilExternalRisk &model, long mediaId, long scenarioId,
+                                    const clsHHSoilScenarioParameters &soil) {
   const long kind = SoilKindOfMedia(mediaId);
   model.ExposureDuration = soil.ExposureDuration(scenarioId, kind);
   model.ExposureFrequency = soil.ExposureFrequency(scenarioId, kind);
   model.GammaExposureFactor = soil.GammaExposureTimeFactor(scenarioId, kind);
   model.GammaShieldingFactor = soil.GammaShieldingFactor(scenarioId, kind);
-  BindSoilExternalToxicology(model, profile);
 }
 
 void BindSoilExternalToxicology(clsHHSoilExternalRisk &model, const clsHHToxicologicalProfile &profile) {
@@ -221,89 +226,167 @@ void BindCombinedWaterModel(long scenarioId, long mediaId, clsHHCombinedWaterFun
   BindCombination(scenarioId, mediaId, model, profile, models);
 }
 
-// ---------------------------------------------------------------- the whole collection
+// ---------------------------------------------------------------- the sweeps
 
 namespace {
 
-// The model of that class under the key, or none.
-template <class Model> std::shared_ptr<Model> Find(const colHHRiskFunctions &models, const std::string &key) {
-  return models.Contains(key) ? std::dynamic_pointer_cast<Model>(models.Item(key)) : nullptr;
+// The model of the planned class under the key: a missing key raises 5, a model of
+// another class 13.
+template <class Model> Model &Planned(const colHHRiskFunctions &models, const std::string &key) {
+  auto *model = dynamic_cast<Model *>(models.Item(key).get());
+  if (!model)
+    vbrt::Raise(13);
+  return *model;
+}
+template <class Model>
+std::shared_ptr<Model> PlannedShared(const colHHRiskFunctions &models, const std::string &key) {
+  Planned<Model>(models, key);
+  return std::static_pointer_cast<Model>(models.Item(key));
 }
 
-// Runs the binders of every model the collection holds: with the scenario values when
-// `sets` is given, else the toxicological halves only.
-void BindModels(const std::shared_ptr<colHHRiskFunctions> &models, const HHScenarioParameterSets *sets,
-                const clsHHToxicologicalProfile &profile) {
-  const auto beef = Find<clsHHBeefIngestionRisk>(*models, "8");
-  const auto milk = Find<clsHHMilkIngestionRisk>(*models, "7");
-  if (beef) {
+// What one sweep hands over: the scenario values when `sets` is given, the profile when
+// `profile` is given (and then the totals too).
+struct Sweep {
+  const std::shared_ptr<colHHRiskFunctions> &models;
+  const HHScenarioParameterSets *sets;
+  const clsHHToxicologicalProfile *profile;
+
+  template <class Model, class ScenarioBinder, class ProfileBinder>
+  void Visit(const std::string &key, ScenarioBinder scenario, ProfileBinder toxicology) const {
+    Model &model = Planned<Model>(*models, key);
     if (sets)
-      BindBeefIngestionScenarioParameters(*beef, sets->Food);
-    BindBeefIngestionToxicology(*beef, profile);
+      scenario(model, *sets);
+    if (profile)
+      toxicology(model, *profile);
   }
-  if (milk) {
-    if (sets)
-      BindMilkIngestionScenarioParameters(*milk, sets->Food);
-    BindMilkIngestionToxicology(*milk, profile);
+
+  void ConsumptionModels() const;
+  void WaterMediaModels(long media, long scenario) const;
+  void SoilMediaModels(long media, long scenario) const;
+  void Totals() const;
+  void Run() const {
+    ConsumptionModels();
+    for (long media = 1; media <= 4; ++media)
+      for (long scenario = 1; scenario <= 5; ++scenario)
+        IsSoilMedia(media) ? SoilMediaModels(media, scenario) : WaterMediaModels(media, scenario);
+    if (profile)
+      Totals();
   }
-  for (long media = 1; media <= 4; ++media) {
-    const bool soilMedia = media == 2 || media == 4;
+};
+
+void Sweep::ConsumptionModels() const {
+  Visit<clsHHVegetableIngestionRisk>(
+      "6", [](auto &m, const auto &s) { BindVegetableIngestionScenarioParameters(m, s.Food); },
+      [](auto &m, const auto &p) { BindVegetableIngestionToxicology(m, p); });
+  Visit<clsHHBeefIngestionRisk>(
+      "8", [](auto &m, const auto &s) { BindBeefIngestionScenarioParameters(m, s.Food); },
+      [](auto &m, const auto &p) { BindBeefIngestionToxicology(m, p); });
+  Visit<clsHHMilkIngestionRisk>(
+      "7", [](auto &m, const auto &s) { BindMilkIngestionScenarioParameters(m, s.Food); },
+      [](auto &m, const auto &p) { BindMilkIngestionToxicology(m, p); });
+}
+
+void Sweep::WaterMediaModels(long media, long scenario) const {
+  const auto key = [&](long pathway) { return PathwayModelKey(media, scenario, pathway); };
+  Visit<clsHHWaterIngestionRisk>(
+      key(1),
+      [&](auto &m, const auto &s) { BindWaterIngestionScenarioParameters(m, scenario, media, s.Water); },
+      [](auto &m, const auto &p) { BindWaterIngestionToxicology(m, p); });
+  Visit<clsHHWaterInhalationRisk>(
+      key(2),
+      [&](auto &m, const auto &s) { BindWaterInhalationScenarioParameters(m, scenario, media, s.Water); },
+      [](auto &m, const auto &p) { BindWaterInhalationToxicology(m, p); });
+  Visit<clsHHWaterDermalRisk>(
+      key(3), [&](auto &m, const auto &s) { BindWaterDermalScenarioParameters(m, scenario, media, s.Water); },
+      [](auto &m, const auto &p) { BindWaterDermalToxicology(m, p); });
+  if (scenario == 1 || scenario == 3 || scenario == 4)
+    Visit<clsHHFishIngestionRisk>(
+        key(5),
+        [&](auto &m, const auto &s) { BindFishIngestionScenarioParameters(m, scenario, media, s.Water); },
+        [](auto &m, const auto &p) { BindFishIngestionToxicology(m, p); });
+  if (scenario != 1 && scenario != 3)
+    return;
+  const auto farming = [&](const HHScenarioParameterSets &s) -> const clsHHFarmingWaterParameters & {
+    return scenario == 1 ? s.ResidentialFarmingWater : s.AgriculturalFarmingWater;
+  };
+  const auto beef = PlannedShared<clsHHBeefIngestionRisk>(*models, "8");
+  const auto milk = PlannedShared<clsHHMilkIngestionRisk>(*models, "7");
+  const auto vegetables = PlannedShared<clsHHVegetableIngestionRisk>(*models, "6");
+  Visit<clsHHBeefToWaterIngestionRisk>(
+      key(8),
+      [&](auto &m, const auto &s) {
+        BindBeefFromWaterScenarioParameters(m, beef, scenario, media, farming(s));
+      },
+      [&](auto &m, const auto &p) { BindBeefFromWaterToxicology(m, beef, p); });
+  Visit<clsHHMilkToWaterIngestionRisk>(
+      key(7),
+      [&](auto &m, const auto &s) {
+        BindMilkFromWaterScenarioParameters(m, milk, scenario, media, farming(s));
+      },
+      [&](auto &m, const auto &p) { BindMilkFromWaterToxicology(m, milk, p); });
+  Visit<clsHHVegToWaterIngestionRisk>(
+      key(6),
+      [&](auto &m, const auto &s) {
+        BindVegetablesFromWaterScenarioParameters(m, vegetables, scenario, media, farming(s));
+      },
+      [&](auto &m, const auto &p) { BindVegetablesFromWaterToxicology(m, vegetables, p); });
+}
+
+void Sweep::SoilMediaModels(long media, long scenario) const {
+  const auto key = [&](long pathway) { return PathwayModelKey(media, scenario, pathway); };
+  Visit<clsHHSoilIngestionRisk>(
+      key(1),
+      [&](auto &m, const auto &s) { BindSoilIngestionScenarioParameters(m, scenario, media, s.Soil); },
+      [](auto &m, const auto &p) { BindSoilIngestionToxicology(m, p); });
+  Visit<clsHHSoilInhalationRisk>(
+      key(2),
+      [&](auto &m, const auto &s) { BindSoilInhalationScenarioParameters(m, scenario, media, s.Soil); },
+      [](auto &m, const auto &p) { BindSoilInhalationToxicology(m, p); });
+  Visit<clsHHSoilDermalRisk>(
+      key(3), [&](auto &m, const auto &s) { BindSoilDermalScenarioParameters(m, scenario, media, s.Soil); },
+      [](auto &m, const auto &p) { BindSoilDermalToxicology(m, p); });
+  Visit<clsHHSoilExternalRisk>(
+      key(4), [&](auto &m, const auto &s) { BindExternalExposureParameters(m, media, scenario, s.Soil); },
+      [](auto &m, const auto &p) { BindSoilExternalToxicology(m, p); });
+  if (scenario != 1 && scenario != 3)
+    return;
+  const auto farming = [&](const HHScenarioParameterSets &s) -> const clsHHFarmingSoilParameters & {
+    return scenario == 1 ? s.ResidentialFarmingSoil : s.AgriculturalFarmingSoil;
+  };
+  const auto beef = PlannedShared<clsHHBeefIngestionRisk>(*models, "8");
+  const auto milk = PlannedShared<clsHHMilkIngestionRisk>(*models, "7");
+  const auto vegetables = PlannedShared<clsHHVegetableIngestionRisk>(*models, "6");
+  Visit<clsHHBeefToSoilIngestionRisk>(
+      key(8),
+      [&](auto &m, const auto &s) {
+        BindBeefFromSoilScenarioParameters(m, beef, scenario, media, farming(s));
+      },
+      [&](auto &m, const auto &p) { BindBeefFromSoilToxicology(m, beef, p); });
+  Visit<clsHHMilkToSoilIngestionRisk>(
+      key(7),
+      [&](auto &m, const auto &s) {
+        BindMilkFromSoilScenarioParameters(m, milk, scenario, media, farming(s));
+      },
+      [&](auto &m, const auto &p) { BindMilkFromSoilToxicology(m, milk, p); });
+  Visit<clsHHVegToSoilIngestionRisk>(
+      key(6),
+      [&](auto &m, const auto &s) {
+        BindVegetablesFromSoilScenarioParameters(m, vegetables, scenario, media, farming(s));
+      },
+      [&](auto &m, const auto &p) { BindVegetablesFromSoilToxicology(m, vegetables, p); });
+}
+
+void Sweep::Totals() const {
+  for (long media = 1; media <= 4; ++media)
     for (long scenario = 1; scenario <= 5; ++scenario) {
-      const auto key = [&](long pathway) { return PathwayModelKey(media, scenario, pathway); };
-      const bool farm = scenario == 1 || scenario == 3;
-      if (soilMedia) {
-        if (const auto dermal = Find<clsHHSoilDermalRisk>(*models, key(3))) {
-          if (sets)
-            BindSoilDermalModel(*dermal, scenario, media, sets->Soil, profile);
-          else
-            BindSoilDermalToxicology(*dermal, profile);
-        }
-        if (const auto external = Find<clsHHSoilExternalRisk>(*models, key(4))) {
-          if (sets)
-            BindSoilExternalModel(*external, scenario, media, sets->Soil, profile);
-          else
-            BindSoilExternalToxicology(*external, profile);
-        }
-        const clsHHFarmingSoilParameters *farming = !sets           ? nullptr
-                                                    : scenario == 1 ? &sets->ResidentialFarmingSoil
-                                                                    : &sets->AgriculturalFarmingSoil;
-        if (const auto milkChain = Find<clsHHMilkToSoilIngestionRisk>(*models, key(7)); milkChain && farm) {
-          if (farming)
-            BindMilkFromSoilScenarioParameters(*milkChain, milk, scenario, media, *farming);
-          BindMilkFromSoilToxicology(*milkChain, milk, profile);
-        }
-        if (const auto beefChain = Find<clsHHBeefToSoilIngestionRisk>(*models, key(8)); beefChain && farm) {
-          if (farming)
-            BindBeefFromSoilScenarioParameters(*beefChain, beef, scenario, media, *farming);
-          BindBeefFromSoilToxicology(*beefChain, beef, profile);
-        }
-        if (const auto total = Find<clsHHCombinedSoilRiskFunctions>(*models, key(9)))
-          BindCombinedSoilModel(scenario, media, *total, profile, models);
-      } else {
-        if (const auto fish = Find<clsHHFishIngestionRisk>(*models, key(5));
-            fish && scenario != 2 && scenario != 5) {
-          if (sets)
-            BindFishIngestionScenarioParameters(*fish, scenario, media, sets->Water);
-          BindFishIngestionToxicology(*fish, profile);
-        }
-        const clsHHFarmingWaterParameters *farming = !sets           ? nullptr
-                                                     : scenario == 1 ? &sets->ResidentialFarmingWater
-                                                                     : &sets->AgriculturalFarmingWater;
-        if (const auto milkChain = Find<clsHHMilkToWaterIngestionRisk>(*models, key(7)); milkChain && farm) {
-          if (farming)
-            BindMilkFromWaterScenarioParameters(*milkChain, milk, scenario, media, *farming);
-          BindMilkFromWaterToxicology(*milkChain, milk, profile);
-        }
-        if (const auto beefChain = Find<clsHHBeefToWaterIngestionRisk>(*models, key(8)); beefChain && farm) {
-          if (farming)
-            BindBeefFromWaterScenarioParameters(*beefChain, beef, scenario, media, *farming);
-          BindBeefFromWaterToxicology(*beefChain, beef, profile);
-        }
-        if (const auto total = Find<clsHHCombinedWaterFunctions>(*models, key(9)))
-          BindCombinedWaterModel(scenario, media, *total, profile, models);
-      }
+      const std::string key = PathwayModelKey(media, scenario, kTotalPathway);
+      if (IsSoilMedia(media))
+        BindCombinedSoilModel(scenario, media, Planned<clsHHCombinedSoilRiskFunctions>(*models, key),
+                              *profile, models);
+      else
+        BindCombinedWaterModel(scenario, media, Planned<clsHHCombinedWaterFunctions>(*models, key), *profile,
+                               models);
     }
-  }
 }
 
 } // namespace
@@ -311,12 +394,17 @@ void BindModels(const std::shared_ptr<colHHRiskFunctions> &models, const HHScena
 void BindScenarioParametersToModels(const std::shared_ptr<colHHRiskFunctions> &models,
                                     const HHScenarioParameterSets &sets,
                                     const clsHHToxicologicalProfile &profile) {
-  BindModels(models, &sets, profile);
+  Sweep{models, &sets, &profile}.Run();
+}
+
+void BindScenarioParametersWithoutProfile(const std::shared_ptr<colHHRiskFunctions> &models,
+                                          const HHScenarioParameterSets &sets) {
+  Sweep{models, &sets, nullptr}.Run();
 }
 
 void BindToxicologicalProfileToModels(const std::shared_ptr<colHHRiskFunctions> &models,
                                       const clsHHToxicologicalProfile &profile) {
-  BindModels(models, nullptr, profile);
+  Sweep{models, nullptr, &profile}.Run();
 }
 
 } // namespace modHHRiskFunctions

@@ -35,7 +35,15 @@ long WaterKindOfMedia(long mediaId) {
   return mediaId == 1 ? 1 : mediaId == 3 ? 2 : 0;
 }
 
-void FillToxicologicalProfileFromRecord(clsHHToxicologicalProfile &profile, const dao::Recordset &records) {
+bool IsSoilMedia(long mediaId) {
+  return SoilKindOfMedia(mediaId) != 0;
+}
+
+bool IsWaterMedia(long mediaId) {
+  return WaterKindOfMedia(mediaId) != 0;
+}
+
+void FillProfileFromRecord(clsHHToxicologicalProfile &profile, const dao::Recordset &records) {
   if (records("Names").IsNull())
     return;
   profile.SetName(TextOf(records("Names")));
@@ -49,18 +57,18 @@ void FillToxicologicalProfileFromRecord(clsHHToxicologicalProfile &profile, cons
   profile.BuildToxicologicalInformationFromArray(values);
 }
 
-std::unique_ptr<colHHToxicologicalProfiles> BuildToxicologicalProfiles(dao::Recordset &records) {
-  auto profiles = std::make_unique<colHHToxicologicalProfiles>();
+void LoadToxicologicalProfiles(std::shared_ptr<colHHToxicologicalProfiles> &profiles,
+                               dao::Recordset &records) {
+  profiles = std::make_shared<colHHToxicologicalProfiles>();
   if (records.Bof() && records.Eof())
-    return profiles;
+    return;
   records.MoveLast();
   for (records.MoveFirst(); !records.Eof(); records.MoveNext()) {
     auto profile = std::make_shared<clsHHToxicologicalProfile>();
-    FillToxicologicalProfileFromRecord(*profile, records);
+    FillProfileFromRecord(*profile, records);
     profile->Key = records("TableIndexer").AsString();
     profiles->Add(profile, profile->Key);
   }
-  return profiles;
 }
 
 void SetAllProfilesIncluded(colHHToxicologicalProfiles &profiles, bool flag) {

@@ -6,7 +6,9 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
+#include "main/core/clsRiskParameters.h"
 #include "main/core/colLayer.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/modGeneralModeling.h"
@@ -106,6 +108,17 @@ bool PooledContouredRisk(const RiskMapRequest &request, PictureOutputs &out, cls
   return true;
 }
 
+// The pooled run with the risk type just chosen for the picture: the request was made
+// before the scenario was asked, and its members are those of that risk type.
+producers::PooledRiskRequest ChosenRiskType(const producers::PooledRiskRequest &request) {
+  producers::PooledRiskRequest chosen = request;
+  if (const auto &choices = modGlobalVariables::gclsRiskParameters) {
+    chosen.radId = choices->RadId();
+    chosen.carcId = choices->CarcId();
+  }
+  return chosen;
+}
+
 } // namespace
 
 void DevelopContouredRiskMap(const PictureInputs &inputs, const RiskMapRequest &request,
@@ -170,8 +183,8 @@ void DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
           Report(errors, "", "An error occured summing the total point risk.");
           return;
         }
-        if (!producers::PooledPointRisks(*request.pooled, inputs.samples, out.plottedValues.emplace(),
-                                         out.dataIncluded.emplace(), errors))
+        if (!producers::PooledPointRisks(ChosenRiskType(*request.pooled), inputs.samples,
+                                         out.plottedValues.emplace(), out.dataIncluded.emplace(), errors))
           return;
       } else {
         if (!RiskBasedConcentrationIsPlausible(scenario, request.contaminantNumber, errors))

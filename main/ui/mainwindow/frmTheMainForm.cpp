@@ -20,6 +20,7 @@
 #include "main/analysis/PriorCreation.h"
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -50,6 +51,9 @@
 
 namespace {
 frmTheMainForm *gDefaultInstance = nullptr;
+// The tips a command had before it was marked as not available yet.
+constexpr const char *kOwnToolTip = "kovaOwnToolTip";
+constexpr const char *kOwnStatusTip = "kovaOwnStatusTip";
 } // namespace
 
 frmTheMainForm &frmTheMainForm::DefaultInstance() {
@@ -139,16 +143,32 @@ void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm() {
 void frmTheMainForm::ApplyCommandsNotAvailableYet() {
   // Commands whose subsystem is not in the program yet stay disabled rather than doing
   // nothing or ticking themselves, whatever another command set before.
-  for (const QString &name : CommandsNotAvailableYet()) {
+  const std::vector<QString> notYet = CommandsNotAvailableYet();
+  for (const QString &name : notYet) {
     if (QAction *item = MenuItem(name))
       MarkNotAvailableYet(*item);
     else if (TheMainToolBar->HasButton(name))
       MarkNotAvailableYet(*TheMainToolBar->Button(name));
   }
+  // A command the list no longer holds (it depends on the analysis) gets its own tips back;
+  // the command state has set whether it is enabled.
+  for (QAction *command : findChildren<QAction *>()) {
+    if (!command->property(kOwnToolTip).isValid() ||
+        std::find(notYet.begin(), notYet.end(), command->objectName()) != notYet.end())
+      continue;
+    command->setToolTip(command->property(kOwnToolTip).toString());
+    command->setStatusTip(command->property(kOwnStatusTip).toString());
+    command->setProperty(kOwnToolTip, QVariant());
+    command->setProperty(kOwnStatusTip, QVariant());
+  }
 }
 
 void frmTheMainForm::MarkNotAvailableYet(QAction &command) {
   command.setEnabled(false);
+  if (!command.property(kOwnToolTip).isValid()) {
+    command.setProperty(kOwnToolTip, command.toolTip());
+    command.setProperty(kOwnStatusTip, command.statusTip());
+  }
   const QString tip =
       QString::fromStdString(plova::NotAvailableText(NotAvailableCaption(command).toStdString()));
   command.setStatusTip(tip);
@@ -214,13 +234,31 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk library's analyses and screens are not in the program yet.
+  // The library's ecological and custom analyses, its set-up wizards, its parameter editors
+  // and relinks, most of its statistics and the reports are not in the program yet; nor are
+  // the exports of a picture's data.
   static const std::vector<QString> notBuilt = {
-      "mnuHumanHealthRisk",      "mnuEcological",          "mnuCustom",
-      "mnuHumanHealthRiskSetup", "mnuEcologicalRiskSetup", "mnuCustomAnalysis",
-      "mnuMARSSIMDataAnalysis",  "TableScreenTool",        "DataRiskTool",
+      "mnuEcological",
+      "mnuCustom",
+      "mnuHumanHealthRiskSetup",
+      "ToxicologicalLinkMenu",
+      "ScenarioParametersMenu",
+      "mnuPhysicalParameters",
+      "ToxicologicalParametersMenu",
+      "mnuEcologicalRiskSetup",
+      "mnuCustomAnalysis",
+      "mnuMARSSIMDataAnalysis",
+      "mnuSignTest",
+      "mnuNumberOfSamples",
+      "mnuUnivariateStatistics",
+      "StatisticsTool",
   };
   std::vector<QString> names = notBuilt;
+  // The screen and risk table buttons serve the human-health tables; for the other analyses
+  // they would open the ecological or custom tables.
+  using modGlobalVariables::gclsAnalysisTypes;
+  if (!gclsAnalysisTypes || gclsAnalysisTypes->SelectedAnalysis() != 2)
+    names.insert(names.end(), {"TableScreenTool", "DataRiskTool"});
   // The data editor, the information grid and the new contaminant dialog.
   if (!datawindows::DataManagementWindowsAreInstalled())
     names.insert(names.end(), {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "InformationTool"});

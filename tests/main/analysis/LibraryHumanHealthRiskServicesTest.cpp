@@ -2,83 +2,74 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
+#include "main/analysis/SummedRiskReportWindow.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "risklib/common/NotAvailable.h"
-#include "risklib/humanhealth/HumanHealthModel.h"
 #include "risklib/humanhealth/HumanHealthScenarioChoices.h"
 #include "tests/main/analysis/RiskLibraryObjectFakes.h"
+#include "tests/support/HumanHealthProjectTables.h"
+#include "tests/support/TestHome.h"
 
 using namespace riskfakes;
 using namespace modGlobalVariables;
+namespace gr = modGlobalizedRoutines;
 
 namespace {
 
 constexpr double kMissing = -1e20;
+constexpr double kATc = 70 * 365.0;
+// RSL resident soil: IFS_adj = EF x EDc x IRc / BWc + EF x EDa x IRa / BWa (mg/kg).
+constexpr double kIFSadj = 350.0 * 6 * 200 / 15 + 350.0 * 20 * 100 / 80;
 
-// A risk model whose risk is slope x concentration (and -3 where the concentration is
-// missing, which the adapter must not keep), and whose PRG is 100 / slope.
-class LinearModel : public HumanHealthModel {
-public:
-  void ProduceRisks(dao::Database *, long mediaId, long contaminant, bool corrected,
-                    const std::vector<double> &c, std::vector<double> &risks,
-                    plova::LibraryStatus &status) override {
-    Log().push_back("ProduceRisks " + std::to_string(mediaId) + "|" + std::to_string(contaminant) + "|" +
-                    (corrected ? "corrected" : "uncorrected"));
-    if (failWith) {
-      status.setErrorID(failWith);
-      status.setErrorDescription("No slope factor for Lead.");
-      return;
-    }
-    risks.assign(c.size(), 0);
-    for (size_t i = 1; i < c.size(); ++i)
-      risks[i] = c[i] == kMissing ? -3 : 0.5 * c[i];
-  }
-  double ProducePRGValue(dao::Database *, long, long) override { return 200; }
-  void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) override {
-    Log().push_back("ShowSummedRiskReport " + std::to_string(lines.size()));
-  }
-  long failWith = 0;
-};
-
-class FixedScenario : public HumanHealthScenarioChoices {
-public:
-  void ChooseScenario(dao::Database *, long mediaId, long contaminant, HumanHealthScenario &scenario,
-                      plova::LibraryStatus &status) override {
-    Log().push_back("ChooseScenario " + std::to_string(mediaId) + "|" + std::to_string(contaminant) + "|" +
-                    std::to_string(scenario.scenarioId));
-    if (cancel) {
-      status.setErrorID(-1);
-      status.setErrorDescription("User canceled.");
-      scenario.scenarioId = 99;
-      return;
-    }
-    scenario.scenarioId = 7;
-    scenario.targetRisk = 1e-5;
-  }
-  bool cancel = false;
-};
-
+// A project whose soil contaminants 1 Arsenic and 2 Lead are matched to rows 7 and 9 of
+// "Chemical Parameters", and 3 Copper to none; the scenario tables of the wizard.
 class LibraryHumanHealthTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Log().clear();
-    keptMedia = gclsMediaData;
+    db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("hhservices") + "/p.kvd");
+    kova::test::MakeChemicalParameters(*db, {kova::test::ArsenicRow(7), kova::test::LeadRow(9)});
+    kova::test::MakeHumanHealthScenarioTables(*db);
+    kept = {gdbKOVAFile, gclsMediaData, gclsRiskParameters};
+    gdbKOVAFile = db;
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
+    gclsRiskParameters = std::make_shared<clsRiskParameters>();
+    gclsRiskParameters->setScenarioId(1);
+    gclsRiskParameters->setPathwayId(1);
+    gclsRiskParameters->setCarcId(1);
+    gclsRiskParameters->setRadId(2);
+    gclsRiskParameters->setAgeId(2);
+    gclsRiskParameters->setTargetRisk(1e-6);
+    gclsRiskParameters->setTargetIndex(1);
+    glNumberOfContaminants = 3;
+    galContaminantsOfMedium.assign(12, {0});
+    galContaminantsOfMedium[2] = {0, 1, 2, 3};
+    galContaminantsPerMedium.assign(12, 0);
+    galContaminantsPerMedium[2] = 3;
+    gr::galContaminantAnalysisIndex = {0, 7, 9, 0, 0, 0};
+    gr::gabContaminantIsRegistered = {false, true, true, false, false, false};
+    gabContaminantIsIncluded = {false, true, true, true, false, false};
   }
-  void TearDown() override { gclsMediaData = keptMedia; }
+  void TearDown() override {
+    std::tie(gdbKOVAFile, gclsMediaData, gclsRiskParameters) = kept;
+    analysis::SetSummedRiskReportWindow({});
+  }
 
+  std::shared_ptr<dao::Database> db;
+  std::tuple<std::shared_ptr<dao::Database>, std::shared_ptr<clsMediaData>,
+             std::shared_ptr<clsRiskParameters>>
+      kept;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
   analysis::LibraryHumanHealthRiskServices services;
   clsErrorReport errors;
-  std::shared_ptr<clsMediaData> keptMedia;
 };
 
 TEST_F(LibraryHumanHealthTest, IsTheDefaultServices) {
@@ -87,83 +78,100 @@ TEST_F(LibraryHumanHealthTest, IsTheDefaultServices) {
       nullptr);
 }
 
-TEST_F(LibraryHumanHealthTest, RisksComeFromTheLibraryAndAMissingConcentrationStaysMissing) {
-  InstalledFake<HumanHealthModel> fake([] { return std::make_unique<LinearModel>(); });
+TEST_F(LibraryHumanHealthTest, ThePRGAndTheRisksOfAContaminantComeFromTheEngine) {
+  // RSL resident soil ingestion, arsenic with RBA 0.6: TR x ATc / (0.9 x 1e-6 x IFS_adj).
+  EXPECT_NEAR(services.ProducePRGValue(1), 1e-6 * kATc / (0.9 * 1e-6 * kIFSadj), 1e-12);
   std::vector<double> risks;
-  services.ProduceRiskForOneContaminant(3, false, {0, 4, kMissing, 10}, risks, errors);
-  EXPECT_EQ(errors.ErrorID(), 0);
-  EXPECT_EQ(Log(), std::vector<std::string>{"ProduceRisks 2|3|uncorrected"});
-  // 0.5 x 4 and 0.5 x 10 by hand.
-  EXPECT_EQ(risks, (std::vector<double>{0, 2, kMissing, 5}));
-  EXPECT_EQ(services.ProduceRiskForContaminants(3, true, 8, errors), 4);
-  EXPECT_EQ(services.ProducePRGValue(3), 200);
-}
-
-TEST_F(LibraryHumanHealthTest, ALibraryFailureReachesTheRecordAndLeavesTheRisksAlone) {
-  InstalledFake<HumanHealthModel> fake([] {
-    auto model = std::make_unique<LinearModel>();
-    model->failWith = 4;
-    return model;
-  });
-  std::vector<double> risks{0, 9};
-  services.ProduceRiskForOneContaminant(1, true, {0, 4}, risks, errors);
-  EXPECT_EQ(errors.ErrorID(), 4);
-  EXPECT_EQ(errors.ErrorDescription(), "No slope factor for Lead.");
-  EXPECT_EQ(risks, (std::vector<double>{0, 9}));
-}
-
-TEST_F(LibraryHumanHealthTest, AChosenScenarioIsKeptAndACancelledOneIsNot) {
-  FixedScenario *scenario = nullptr;
-  InstalledFake<HumanHealthScenarioChoices> fake([&] {
-    auto made = std::make_unique<FixedScenario>();
-    made->cancel = scenario != nullptr;
-    scenario = made.get();
-    return made;
-  });
-  clsRiskParameters choices;
-  choices.setScenarioId(3);
-  choices.setTargetIndex(1);
-  services.ChooseRiskScenario(5, choices, errors);
-  EXPECT_EQ(errors.ErrorID(), 0);
-  EXPECT_EQ(choices.ScenarioId(), 7);
-  EXPECT_EQ(choices.TargetRisk(), 1e-5);
-  EXPECT_EQ(choices.TargetIndex(), 1);
-  services.ChooseRiskScenario(5, choices, errors);
-  EXPECT_EQ(errors.ErrorID(), -1);
-  EXPECT_EQ(choices.ScenarioId(), 7);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"ChooseScenario 2|5|3", "ChooseScenario 2|5|7"}));
-}
-
-TEST_F(LibraryHumanHealthTest, TheLibraryNotBuiltYetRefusesIntoTheRecordWithTheOneNumber) {
-  struct Case {
-    const char *what;
-    std::function<void()> call;
-    const char *description;
-  };
-  std::vector<double> risks;
-  clsRiskParameters choices;
-  const Case cases[] = {
-      {"risks",
-       [&] {
-         services.ProduceRiskForOneContaminant(1, true, {0, 4}, risks, errors);
-       },
-       "Human-health risk calculation is not available yet."},
-      {"one risk", [&] { services.ProduceRiskForContaminants(1, true, 4, errors); },
-       "Human-health risk calculation is not available yet."},
-      {"scenario", [&] { services.ChooseRiskScenario(1, choices, errors); },
-       "Choosing a human-health exposure scenario is not available yet."},
-  };
-  for (const Case &c : cases) {
-    errors.Reset();
-    c.call();
-    EXPECT_EQ(errors.ErrorID(), plova::kNotAvailableErrorID) << c.what;
-    EXPECT_EQ(errors.ErrorDescription(), c.description) << c.what;
-  }
-  EXPECT_TRUE(risks.empty());
-  EXPECT_EQ(services.ProducePRGValue(1), 0);
+  services.ProduceRiskForOneContaminant(1, false, {0, 10, kMissing, 0, 1e6}, risks, errors);
+  EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  ASSERT_EQ(risks.size(), 5u);
+  const double slope = 0.9 * 1e-6 * kIFSadj / kATc;
+  EXPECT_NEAR(risks[1], 10 * slope, 1e-18);
+  EXPECT_EQ(risks[2], kMissing) << "a missing concentration stays missing";
+  EXPECT_EQ(risks[3], 0);
+  EXPECT_NEAR(risks[4], 1e6 * slope, 1e-9) << "uncorrected";
+  services.ProduceRiskForOneContaminant(1, true, {0, 1e6}, risks, errors);
+  EXPECT_NEAR(risks[1], 1 - std::exp(-1e6 * slope), 1e-12) << "corrected above 0.01";
+  EXPECT_NEAR(services.ProduceRiskForContaminants(2, false, 100, errors),
+              100 * 0.0085 * 1e-6 * kIFSadj / kATc, 1e-18);
+  EXPECT_EQ(services.ProduceRiskForContaminants(2, false, kMissing, errors), kMissing);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  services.ShowSummedRiskReport({});
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The summed risk report is not available yet."});
+}
+
+TEST_F(LibraryHumanHealthTest, APooledEntryTakesItsFirstMatchedContaminant) {
+  // Entry 6 ("All Soil") stands for the registered and included contaminants 1 and 2.
+  EXPECT_NEAR(services.ProducePRGValue(6), 1e-6 * kATc / (0.9 * 1e-6 * kIFSadj), 1e-12);
+}
+
+TEST_F(LibraryHumanHealthTest, AContaminantWithoutParametersSaysSoAndIsNoValue) {
+  std::vector<double> risks{0, 9};
+  services.ProduceRiskForOneContaminant(3, true, {0, 4}, risks, errors);
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_NE(errors.ErrorDescription().find("no human-health toxicological parameters"), std::string::npos);
+  EXPECT_EQ(risks, (std::vector<double>{0, 9})) << "left as it was";
+  EXPECT_EQ(services.ProducePRGValue(3), 0);
+}
+
+TEST_F(LibraryHumanHealthTest, AProfileWithoutASlopeFactorGivesNoPRG) {
+  gclsRiskParameters->setRadId(2);
+  gclsRiskParameters->setCarcId(2); // lead has no reference dose
+  EXPECT_EQ(services.ProducePRGValue(2), 0) << "the risk map then says the risk cannot be computed";
+}
+
+TEST_F(LibraryHumanHealthTest, MissingScenarioTablesAreToldOnceAndGiveNoValue) {
+  db->TableDefs().Delete("Excavation Soil");
+  std::vector<double> risks;
+  services.ProduceRiskForOneContaminant(1, true, {0, 10, 20}, risks, errors);
+  EXPECT_EQ(risks, (std::vector<double>{0, 0, 0})) << "no risk from values that could not be read";
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(
+      ") has occured while setting up the database information.  Setup terminating."));
+  EXPECT_EQ(services.ProducePRGValue(1), 0);
+}
+
+class RecordedChoices : public HumanHealthScenarioChoices {
+public:
+  void SetTableOfToxicologicalProfiles(dao::Recordset &records) override {
+    long rows = 0;
+    for (; !records.Eof(); records.MoveNext())
+      ++rows;
+    Log().push_back("profiles " + std::to_string(rows));
+  }
+  void ShowScenarioChoices() override {
+    Log().push_back("show " + std::to_string(MediaChoice) + "|" + std::to_string(ScenarioChoice) + "|" +
+                    std::to_string(NumberOfComponentPathways()));
+    ScenarioChoice = 3;
+    PathwayChoice = 9;
+    AgeChoice = 1;
+    SetComponentPathways(1, 1);
+    SetComponentPathways(2, 6);
+  }
+};
+
+TEST_F(LibraryHumanHealthTest, TheChosenScenarioComesBackIntoTheRecord) {
+  InstalledFake<HumanHealthScenarioChoices> fake([] { return std::make_unique<RecordedChoices>(); });
+  clsRiskParameters choices;
+  choices.setScenarioId(4);
+  choices.setNumberOfComponentPathways(1);
+  choices.setComponentPathways(1, 2);
+  services.ChooseRiskScenario(6, choices, errors);
+  EXPECT_EQ(errors.ErrorID(), 0);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"profiles 2", "show 2|4|1"}));
+  EXPECT_EQ(choices.ScenarioId(), 3);
+  EXPECT_EQ(choices.PathwayId(), 9);
+  EXPECT_EQ(choices.AgeId(), 1);
+  ASSERT_EQ(choices.NumberOfComponentPathways(), 2);
+  EXPECT_EQ(choices.ComponentPathways(2), 6);
+  services.ChooseRiskScenario(3, choices, errors);
+  EXPECT_EQ(errors.ErrorID(), -1) << "no profile to choose for";
+}
+
+TEST_F(LibraryHumanHealthTest, TheSummedReportGoesToTheInstalledWindow) {
+  std::vector<std::array<std::string, 3>> shown;
+  analysis::SetSummedRiskReportWindow([&](const analysis::SummedRiskReportLines &lines) { shown = lines; });
+  services.ShowSummedRiskReport({{"Arsenic", "3", ""}, {"Lead", "0", "Yes"}});
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1][2], "Yes");
 }
 
 } // namespace

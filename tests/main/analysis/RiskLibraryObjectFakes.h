@@ -122,6 +122,9 @@ private:
 
 class HumanHealthTableFake : public HumanHealthTable {
 public:
+  void SetTableOfToxicologicalProfiles(dao::Recordset &) override {
+    Log().push_back("SetTableOfToxicologicalProfiles");
+  }
   void ShowTabularPRGs(const std::string &, const std::string &, const std::string &) override {
     Log().push_back("ShowTabularPRGs");
   }

@@ -203,7 +203,7 @@ TEST_F(DecisionGoal, DefaultSourcesRefuseAndSayWhatIsNotAvailable) {
   const Case cases[] = {
       {1, {"Typing a decision goal is not available yet."}, "User canceled."},
       // The scenario's own reason, not the zero-concentration message that hides it.
-      {2, {}, "Choosing a human-health exposure scenario is not available yet."},
+      {2, {}, "The human-health risk needs an open project: none is open."},
   };
   for (const Case &c : cases) {
     model::DecisionGoalSourcesStandIn standIn;

@@ -24,7 +24,6 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
-#include "main/model/ModellingCoreStandIn.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
@@ -529,16 +528,6 @@ TEST_F(PooledCheckTest, AMediumWithoutFittingContaminantsIsRefused) {
   EXPECT_EQ(Run(),
             QStringList{"No contaminants fit the requested risk profile or no contaminants have any data "
                         "within the selected region (check your polygon)."});
-  EXPECT_FALSE(gbStepParametersOK);
-}
-
-TEST_F(PooledCheckTest, WithoutTheRiskGroupingOfContaminantsTheAnalystIsToldItIsNotAvailable) {
-  model::ModellingCoreStandIn standIn;
-  model::ModellingCore *previous = model::SetModellingCore(&standIn);
-  const QStringList prompts = Run();
-  model::SetModellingCore(previous);
-  ASSERT_EQ(prompts.size(), 1);
-  EXPECT_TRUE(prompts[0].contains("not available yet"));
   EXPECT_FALSE(gbStepParametersOK);
 }
 

@@ -26,6 +26,7 @@
 #include "main/core/CanvasEditingState.h"
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
@@ -63,6 +64,19 @@ protected:
   }
   bool ClosingStepsRan() const {
     return frame->StatusBar1Panels[1]->text() == "Ready." && closingRuns > closingRunsBefore;
+  }
+  // Applies the command state of an open project of soil data with its picture shown, then
+  // closes the project again.
+  void ApplyTheCommandStateOfAnOpenProject() {
+    gsKOVAFileName = "open.kvd";
+    glKOVAFileType = 1;
+    gbKOVAFileHasHardData = true;
+    glPictureContent = 1;
+    gbNullPictureShown = false;
+    gclsMediaData->setMediaId(2);
+    frame->ControlMenuAndToolBarPropertiesOfMainForm();
+    gsKOVAFileName.clear();
+    glKOVAFileType = 0;
   }
 
   frmTheMainForm *frame = nullptr;
@@ -342,15 +356,7 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
   // an open project with its picture shown the commands the program carries out stay usable.
   for (QAction *command : frame->findChildren<QAction *>())
     command->setEnabled(true);
-  gsKOVAFileName = "open.kvd";
-  glKOVAFileType = 1;
-  gbKOVAFileHasHardData = true;
-  glPictureContent = 1;
-  gbNullPictureShown = false;
-  gclsMediaData->setMediaId(2);
-  frame->ControlMenuAndToolBarPropertiesOfMainForm();
-  gsKOVAFileName.clear();
-  glKOVAFileType = 0;
+  ApplyTheCommandStateOfAnOpenProject();
   for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
     SCOPED_TRACE(name.toStdString());
     QAction *command = frame->MenuItem(name);
@@ -379,6 +385,33 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
     EXPECT_TRUE(command->isEnabled());
   }
   EXPECT_TRUE(frame->HasCommand("ExitMenu"));
+}
+
+TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAnalysisOnly) {
+  ASSERT_TRUE(gclsAnalysisTypes);
+  const long before = gclsAnalysisTypes->SelectedAnalysis();
+  const auto listed = [](const QString &name) {
+    const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
+    return std::find(notYet.begin(), notYet.end(), name) != notYet.end();
+  };
+  gclsAnalysisTypes->setSelectedAnalysis(2);
+  EXPECT_FALSE(listed("TableScreenTool"));
+  EXPECT_FALSE(listed("DataRiskTool"));
+  EXPECT_FALSE(listed("mnuHumanHealthRisk"));
+  // The parameter editors and the relinks of the profiles are still to come.
+  for (const char *name : {"mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu", "ScenarioParametersMenu",
+                           "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
+    EXPECT_TRUE(listed(name)) << name;
+  ApplyTheCommandStateOfAnOpenProject();
+  EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));
+  for (long other : {1L, 3L, 6L}) {
+    gclsAnalysisTypes->setSelectedAnalysis(other);
+    EXPECT_TRUE(listed("TableScreenTool")) << other;
+    EXPECT_TRUE(listed("DataRiskTool")) << other;
+  }
+  ApplyTheCommandStateOfAnOpenProject();
+  EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->toolTip(), "Zida Table is not available yet.");
+  gclsAnalysisTypes->setSelectedAnalysis(before);
 }
 
 // Keys whose commands other areas wire: the frame runs the wired command, and the closing

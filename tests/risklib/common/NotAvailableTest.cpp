@@ -17,7 +17,6 @@
 #include "risklib/ecological/EcologicalRiskSetup.h"
 #include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
-#include "risklib/humanhealth/HumanHealthTable.h"
 #include "risklib/humanhealth/SingleToxicologicalRelink.h"
 #include "tests/support/TestHome.h"
 
@@ -35,21 +34,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
   auto db =
       dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("standins") + "/p.kvd");
   const StandInCase cases[] = {
-      {"HumanHealthTable.ShowTabularPRGs", "The PRG table is not available yet.",
-       [](dao::Database &) {
-         plova::Create<HumanHealthTable>()->ShowTabularPRGs("", "", "");
-         return false;
-       }},
-      {"HumanHealthTable.ShowTabularScreen", "The PRG screen table is not available yet.",
-       [](dao::Database &) {
-         plova::Create<HumanHealthTable>()->ShowTabularScreen("", "", "");
-         return false;
-       }},
-      {"HumanHealthTable.ShowTabularRisk", "The risk table is not available yet.",
-       [](dao::Database &) {
-         plova::Create<HumanHealthTable>()->ShowTabularRisk("", "", "");
-         return false;
-       }},
       {"HumanHealthRiskSetup.ShowRiskWizard", "The human health risk set-up is not available yet.",
        [](dao::Database &) {
          auto setup = plova::Create<HumanHealthRiskSetup>();

@@ -57,14 +57,16 @@ TEST_F(ScenarioParameterSetsLoad, SoilLoadsFiveScenariosBothFarmsAndTheFood) {
   EXPECT_EQ(sets.ResidentialFarmingSoil.QuantityOfSoilIngestedByBeefCattle(1, 2), 109);
 }
 
-TEST_F(ScenarioParameterSetsLoad, GroundwaterLoadsNoFarmingTexts) {
+TEST_F(ScenarioParameterSetsLoad, GroundwaterLoadsItsFarmingTextsAsSurfaceWaterDoes) {
   ASSERT_TRUE(sets.LoadScenarioParameterSets(*db, 3));
   EXPECT_EQ(sets.Water.FishExposureFrequency(4, 2), 211);
   EXPECT_EQ(sets.Water.BodyWeight(5, 2), 0) << "no excavation table for water";
   EXPECT_EQ(sets.Water.BodyWeightAttribute("Symbol"), "s1");
   EXPECT_EQ(sets.AgriculturalFarmingWater.WetPlantYield(3, 2), 11);
   EXPECT_EQ(sets.ResidentialFarmingWater.QuantityOfWaterIngestedByBeefCattle(1, 2), 10);
-  EXPECT_EQ(sets.AgriculturalFarmingWater.IrrigationRateAttribute("Description"), "");
+  // The report's scenario tables of the groundwater food chains name their parameters.
+  EXPECT_EQ(sets.AgriculturalFarmingWater.IrrigationRateAttribute("Description"), "d5");
+  EXPECT_EQ(sets.ResidentialFarmingWater.InterceptionFractionAttribute("Unit"), "u3");
 }
 
 TEST_F(ScenarioParameterSetsLoad, ADamagedTableSaysSoAndChangesNoSet) {

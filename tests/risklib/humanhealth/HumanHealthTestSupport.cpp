@@ -15,61 +15,16 @@
 #include "risklib/humanhealth/clsHHMilkToWaterIngestionRisk.h"
 #include "risklib/humanhealth/clsHHSoilDermalRisk.h"
 #include "risklib/humanhealth/clsHHSoilExternalRisk.h"
+#include "risklib/humanhealth/clsHHSoilScenarioParameters.h"
+#include "risklib/humanhealth/clsHHVegetableIngestionRisk.h"
 #include "risklib/humanhealth/colHHRiskFunctions.h"
+#include "risklib/humanhealth/modHHRiskFunctions.h"
 #include "tests/support/TestHome.h"
 
 namespace hhtest {
 
-namespace {
-
-void AddTextField(dao::TableDef &table, const std::string &name) {
-  auto field = table.CreateField(name, dao::dbText);
-  field->SetAllowZeroLength(true);
-  table.Fields().Append(field);
-}
-
-void AddPrimaryIndex(dao::TableDef &table) {
-  auto index = table.CreateIndex("TableIndexer");
-  index->Fields().Append(index->CreateField("TableIndexer"));
-  index->SetPrimary(true);
-  index->SetUnique(true);
-  table.Indexes().Append(index);
-}
-
-dao::Value TextOrNull(const std::optional<std::string> &text) {
-  return text ? dao::Value(*text) : dao::Value();
-}
-
-} // namespace
-
 std::shared_ptr<dao::Database> MakeProjectDatabase(const std::string &hint) {
   return dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder(hint) + "/project.kvd");
-}
-
-void MakeScenarioTable(dao::Database &db, const std::string &name,
-                       const std::vector<std::optional<std::string>> &values,
-                       const std::vector<long> &missing, const std::vector<std::string> &valueColumns) {
-  auto table = db.CreateTableDef(name);
-  for (const char *field : {"TableIndexer", "Description", "Unit", "Symbol"})
-    AddTextField(*table, field);
-  for (const std::string &field : valueColumns)
-    AddTextField(*table, field);
-  AddPrimaryIndex(*table);
-  db.TableDefs().Append(table);
-  auto rows = db.OpenRecordset(name);
-  for (long n = 1; n <= static_cast<long>(values.size()); ++n) {
-    if (std::find(missing.begin(), missing.end(), n) != missing.end())
-      continue;
-    const std::string number = std::to_string(n);
-    rows->AddNew();
-    rows->Set("TableIndexer", number);
-    rows->Set("Description", "d" + number);
-    rows->Set("Unit", "u" + number);
-    rows->Set("Symbol", "s" + number);
-    for (const std::string &field : valueColumns)
-      rows->Set(field, TextOrNull(values[static_cast<size_t>(n - 1)]));
-    rows->Update();
-  }
 }
 
 std::vector<std::optional<std::string>> NumberedValues(long count, double base) {
@@ -79,61 +34,23 @@ std::vector<std::optional<std::string>> NumberedValues(long count, double base) 
   return values;
 }
 
-void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &rows) {
-  auto table = db.CreateTableDef("Chemical Parameters");
-  for (const char *field : {"Names", "CAS", "ANATYPE", "VOL_ORG", "Type"})
-    AddTextField(*table, field);
-  for (int i = 1; i <= 34; ++i)
-    AddTextField(*table, "V" + std::to_string(i));
-  auto indexer = table->CreateField("TableIndexer", dao::dbLong);
-  table->Fields().Append(indexer);
-  AddPrimaryIndex(*table);
-  db.TableDefs().Append(table);
-  auto records = db.OpenRecordset("Chemical Parameters");
-  for (const ChemicalRow &row : rows) {
-    records->AddNew();
-    records->Set("Names", TextOrNull(row.name));
-    records->Set("CAS", TextOrNull(row.cas));
-    records->Set("ANATYPE", TextOrNull(row.anatype));
-    records->Set("VOL_ORG", TextOrNull(row.volatileOrganic));
-    records->Set("Type", TextOrNull(row.type));
-    for (size_t i = 0; i < row.values.size(); ++i)
-      records->Set("V" + std::to_string(i + 1), TextOrNull(row.values[i]));
-    records->Set("TableIndexer", row.tableIndexer);
-    records->Update();
+void SetResidentialSoilIngestion(clsHHSoilScenarioParameters &soil) {
+  for (long kind = 1; kind <= 2; ++kind) {
+    soil.SetChildBodyWeight(1, kind, 15);
+    soil.SetChildExposureDuration(1, kind, 6);
+    soil.SetChildIngestionRate(1, kind, 200);
+    soil.SetAdultBodyWeight(1, kind, 80);
+    soil.SetAdultExposureDuration(1, kind, 20);
+    soil.SetAdultIngestionRate(1, kind, 100);
+    soil.SetExposureFrequency(1, kind, 350);
+    soil.SetFractionIngested(1, kind, 1);
+    soil.SetLifeTime(1, kind, 70);
   }
 }
 
 std::shared_ptr<colHHRiskFunctions> MakePathwayModels() {
-  auto models = std::make_shared<colHHRiskFunctions>();
-  const auto file = [&](std::shared_ptr<HHRiskFunction> model, const std::string &key) {
-    model->Key = key;
-    models->Add(std::move(model), key);
-  };
-  file(std::make_shared<clsHHMilkIngestionRisk>(), "7");
-  file(std::make_shared<clsHHBeefIngestionRisk>(), "8");
-  std::shared_ptr<clsHHFishIngestionRisk> lastFish;
-  for (long media = 1; media <= 4; ++media) {
-    const bool water = media == 1 || media == 3;
-    for (long scenario = 1; scenario <= 5; ++scenario) {
-      const auto key = [&](long pathway) { return PathwayModelKey(media, scenario, pathway); };
-      if (water) {
-        file(std::make_shared<clsHHSoilExternalRisk>(), key(4));
-        lastFish = std::make_shared<clsHHFishIngestionRisk>();
-        file(lastFish, key(5));
-        file(std::make_shared<clsHHMilkToWaterIngestionRisk>(), key(7));
-        file(std::make_shared<clsHHBeefToWaterIngestionRisk>(), key(8));
-        file(std::make_shared<clsHHCombinedWaterFunctions>(), key(9));
-      } else {
-        file(std::make_shared<clsHHSoilDermalRisk>(), key(3));
-        file(std::make_shared<clsHHSoilExternalRisk>(), key(4));
-        file(lastFish, key(5));
-        file(std::make_shared<clsHHMilkToSoilIngestionRisk>(), key(7));
-        file(std::make_shared<clsHHBeefToSoilIngestionRisk>(), key(8));
-        file(std::make_shared<clsHHCombinedSoilRiskFunctions>(), key(9));
-      }
-    }
-  }
+  std::shared_ptr<colHHRiskFunctions> models;
+  modHHRiskFunctions::CreatePathwayModels(models, modHHRiskFunctions::EngineNames());
   return models;
 }
 
@@ -149,6 +66,20 @@ std::shared_ptr<clsHHBeefIngestionRisk> WorkedBeefModel(bool radionuclide) {
   beef->OralReferenceDose = 0.003;
   beef->Radionuclide = radionuclide;
   return beef;
+}
+
+std::shared_ptr<clsHHVegetableIngestionRisk> WorkedVegetableModel(bool radionuclide) {
+  auto model = std::make_shared<clsHHVegetableIngestionRisk>();
+  model->BodyWeight = 70;
+  model->LifeTime = 70;
+  model->OralSlopeFactor = 1;
+  model->VegetableIngestionRate = 1;
+  model->FractionIngested = 1;
+  model->ExposureFrequency = 350;
+  model->ExposureDuration = 30;
+  model->OralReferenceDose = 0.1;
+  model->Radionuclide = radionuclide;
+  return model;
 }
 
 std::shared_ptr<clsHHMilkIngestionRisk> WorkedMilkModel(bool radionuclide) {

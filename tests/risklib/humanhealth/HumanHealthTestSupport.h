@@ -11,43 +11,31 @@
 #include <vector>
 
 #include "risklib/humanhealth/HHRiskFunction.h"
+#include "tests/support/HumanHealthProjectTables.h"
 
 namespace dao {
 class Database;
 }
 class colHHRiskFunctions;
+class clsHHSoilScenarioParameters;
 class clsHHBeefIngestionRisk;
 class clsHHMilkIngestionRisk;
+class clsHHVegetableIngestionRisk;
 
 namespace hhtest {
 
 // A new project database in a fresh scratch folder.
 std::shared_ptr<dao::Database> MakeProjectDatabase(const std::string &hint);
 
-// A scenario table of rows 1 .. values.size() with the fields "TableIndexer", "Description",
-// "Unit", "Symbol" and "Value" (all Text); row n is described "d<n>", "u<n>", "s<n>" and holds
-// values[n - 1] (no value: Null). Rows listed in `missing` are left out. `valueColumns`
-// names the value fields (one "Value" by default).
-void MakeScenarioTable(dao::Database &db, const std::string &name,
-                       const std::vector<std::optional<std::string>> &values,
-                       const std::vector<long> &missing = {},
-                       const std::vector<std::string> &valueColumns = {"Value"});
+using kova::test::MakeScenarioTable;
+
 // Values "<base + n>" for rows 1 .. count, so every row and every table differs.
 std::vector<std::optional<std::string>> NumberedValues(long count, double base);
 
-// "Chemical Parameters": "Names", "CAS", "ANATYPE", "VOL_ORG", "Type", the 34 value fields,
-// then "TableIndexer".
-struct ChemicalRow {
-  std::optional<std::string> name, cas, anatype, volatileOrganic, type;
-  std::vector<std::optional<std::string>> values; // up to 34, the rest Null
-  long tableIndexer;
-};
-void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &rows);
+using kova::test::ChemicalRow;
+using kova::test::MakeChemicalParameters;
 
-// The models of the pathways built so far, filed under their keys as the engine files
-// them: "7", "8", and per media 1 to 4 and scenario 1 to 5 the dermal, external, fish, milk
-// and beef models and the combination (the fish model of a water media filed again under
-// the following soil media's key).
+// The engine's collection of the 183 pathway models, unbound.
 std::shared_ptr<colHHRiskFunctions> MakePathwayModels();
 
 // The consumption models of the food-chain examples: beef SFo 0.1, IR 0.1, FI 1, EF 350,
@@ -55,6 +43,13 @@ std::shared_ptr<colHHRiskFunctions> MakePathwayModels();
 // EDc 6, BWa 70, BWc 15, LT 70, RfDo 0.01.
 std::shared_ptr<clsHHBeefIngestionRisk> WorkedBeefModel(bool radionuclide);
 std::shared_ptr<clsHHMilkIngestionRisk> WorkedMilkModel(bool radionuclide);
+// The vegetable consumption model of the vegetable examples: BW 70, LT 70, SFo 1, IR 1, FI 1,
+// EF 350, ED 30, RfDo 0.1.
+std::shared_ptr<clsHHVegetableIngestionRisk> WorkedVegetableModel(bool radionuclide);
+
+// The RSL resident soil ingestion defaults in residential soil and sediment: BWc 15, EDc 6,
+// IRc 200, BWa 80, EDa 20, IRa 100, EF 350, FI 1, LT 70.
+void SetResidentialSoilIngestion(clsHHSoilScenarioParameters &soil);
 
 // A component with the terms a test gives it.
 class FixedTerms : public HHRiskFunction, public HHNoncarcinogenicRisk {

@@ -211,23 +211,31 @@ TEST_F(ReportDocumentation, OneModelsRiskAtAConcentration) {
       CalculateRiskForOneModel(1, 2, 9, kCarcinogenic, 0, sets, *arsenic, models, true, {3, 4}, 100);
   EXPECT_TRUE(hhtest::Near12(total, risk)) << "the external model gives nothing for a chemical";
   EXPECT_EQ(CalculateRiskForOneModel(1, 2, 3, 3, 0, sets, *arsenic, models, false, {}, 100), 0);
-  EXPECT_THROW(CalculateRiskForOneModel(1, 2, 4, kNoncarcinogenic, 0, sets, *arsenic, models, false, {}, 1),
+  EXPECT_EQ(CalculateRiskForOneModel(1, 2, 4, kNoncarcinogenic, 0, sets, *arsenic, models, false, {}, 1), 0)
+      << "external gamma has no hazard: no value, not a failure";
+  EXPECT_THROW(CalculateRiskForOneModel(1, 5, 1, kCarcinogenic, 0, sets, *arsenic, models, false, {}, 1),
                vbrt::RtError)
-      << "external gamma has no hazard";
-  EXPECT_THROW(CalculateRiskForOneModel(1, 2, 1, kCarcinogenic, 0, sets, *arsenic, models, false, {}, 1),
-               vbrt::RtError)
-      << "no model under the key";
+      << "no model under the key of media 5";
 }
 
 TEST(SingleModelRisk, ANegativeAnswerBecomesZero) {
-  auto models = std::make_shared<colHHRiskFunctions>();
-  models->Add(std::make_shared<hhtest::FixedTerms>(-2, -4), "211");
-  models->Add(std::make_shared<hhtest::FixedTerms>(4e5, 4e5), "212");
+  const auto models = hhtest::MakePathwayModels();
   HHScenarioParameterSets sets;
+  sets.Water.SetBodyWeight(1, 1, 70);
+  sets.Water.SetLifeTime(1, 1, 70);
+  sets.Water.SetExposureDuration(1, 1, 30);
+  sets.Water.SetExposureFrequency(1, 1, 350);
+  sets.Water.SetWaterIngestionRate(1, 1, 2);
   clsHHToxicologicalProfile profile;
-  EXPECT_EQ(CalculateRiskForOneModel(1, 2, 1, kCarcinogenic, 0, sets, profile, models, false, {}, 1), 0);
-  EXPECT_EQ(CalculateRiskForOneModel(1, 2, 1, kNoncarcinogenic, 1, sets, profile, models, false, {}, 1), 0);
-  EXPECT_EQ(CalculateRiskForOneModel(1, 2, 2, kCarcinogenic, 0, sets, profile, models, false, {}, 1), 2.5e-6);
+  profile.SetOralSlopeFactorWater(1);
+  profile.SetOralReferenceDoseWater(1e-3);
+  EXPECT_EQ(CalculateRiskForOneModel(1, 1, 1, kCarcinogenic, 0, sets, profile, models, false, {}, -5), 0);
+  EXPECT_EQ(CalculateRiskForOneModel(1, 1, 1, kNoncarcinogenic, 2, sets, profile, models, false, {}, -1e20),
+            0);
+  // RAGS B: risk = C x SFo x IR x EF x ED / (BW x AT) = 2 x 350 x 30 / (70 x 25550)
+  EXPECT_TRUE(
+      hhtest::Near12(CalculateRiskForOneModel(1, 1, 1, kCarcinogenic, 0, sets, profile, models, false, {}, 1),
+                     2.0 * 350 * 30 / (70.0 * 70 * 365)));
 }
 
 } // namespace

@@ -27,6 +27,12 @@ std::vector<std::optional<std::string>> ProfileValues() {
   return values;
 }
 
+std::shared_ptr<colHHToxicologicalProfiles> LoadedProfiles(dao::Database &db) {
+  std::shared_ptr<colHHToxicologicalProfiles> profiles;
+  LoadToxicologicalProfiles(profiles, *db.OpenRecordset("Chemical Parameters"));
+  return profiles;
+}
+
 TEST(ToxicologicalProfilesFromChemicalParameters, OneProfilePerRowUnderItsTableIndexer) {
   auto db = hhtest::MakeProjectDatabase("chemicals");
   auto values = ProfileValues();
@@ -37,7 +43,7 @@ TEST(ToxicologicalProfilesFromChemicalParameters, OneProfilePerRowUnderItsTableI
       *db, {{"Arsenic", "7440-38-2", "Inorganics", "NO", "Both", values, 12},
             {std::nullopt, "x", "Radionuclides", "YES", "Carcinogen", ProfileValues(), 3},
             {"Cesium-137", "10045-97-3", "Radionuclides", "NO", "Carcinogen", ProfileValues(), 40}});
-  const auto profiles = BuildToxicologicalProfiles(*db->OpenRecordset("Chemical Parameters"));
+  const auto profiles = LoadedProfiles(*db);
   ASSERT_EQ(profiles->Count(), 3);
   const auto &arsenic = *profiles->Item("12");
   EXPECT_EQ(arsenic.Key, "12");
@@ -63,7 +69,7 @@ TEST(ToxicologicalProfilesFromChemicalParameters, OneProfilePerRowUnderItsTableI
 TEST(ToxicologicalProfilesFromChemicalParameters, AnEmptyTableGivesAnEmptyCollection) {
   auto db = hhtest::MakeProjectDatabase("nochemicals");
   hhtest::MakeChemicalParameters(*db, {});
-  EXPECT_EQ(BuildToxicologicalProfiles(*db->OpenRecordset("Chemical Parameters"))->Count(), 0);
+  EXPECT_EQ(LoadedProfiles(*db)->Count(), 0);
 }
 
 TEST(IncludedPathways, MarksTheSingleOrTheListedPathwaysOfTheMediaAndScenario) {
@@ -79,9 +85,9 @@ TEST(IncludedPathways, MarksTheSingleOrTheListedPathwaysOfTheMediaAndScenario) {
   long marked = 0;
   for (const auto &model : *models)
     marked += model->Included;
-  EXPECT_EQ(marked, 3) << "423, 424 and 427; the combination and a missing 421 are not marked";
-  EXPECT_TRUE(models->Item("423")->Included && models->Item("424")->Included &&
-              models->Item("427")->Included);
+  EXPECT_EQ(marked, 4) << "421, 423, 424 and 427; the combination is not marked";
+  EXPECT_TRUE(models->Item("421")->Included && models->Item("423")->Included &&
+              models->Item("424")->Included && models->Item("427")->Included);
   EXPECT_FALSE(models->Item("429")->Included);
   MarkIncludedPathways(*models, {}, industrial, 4, 9);
   for (const auto &model : *models)

@@ -234,13 +234,13 @@ TEST_F(AreaOfConcern, TheValuesAtTheSamplePointsFollowTheAnalysis) {
   EXPECT_FALSE(eco.asked);
 }
 
-// A risk library that is not there ends the design with its reason: never measured values
+// Risk services that cannot work end the design with their reason: never measured values
 // where risks or ratios were asked for.
 TEST_F(AreaOfConcern, RiskServicesNotAvailableEndTheDesignWithTheirReason) {
-  // The missing human-health library is "not available"; a benchmark the ecological library
-  // does not give is the design's own refusal.
+  // The human-health risk without an open project says so; a benchmark the ecological
+  // library does not give is the design's own refusal.
   const std::tuple<long, long, std::string> cases[] = {
-      {2, plova::kNotAvailableErrorID, "Human-health risk calculation is not available yet."},
+      {2, 91, "The human-health risk needs an open project: none is open."},
       {3, -1, "Unavailable ecological benchmark."}};
   for (const auto &[analysis, id, description] : cases) {
     request.analysis.selectedAnalysis = analysis;

@@ -138,8 +138,8 @@ TEST_F(CostEffectivenessMap, RefusalsKeepTheEarlierPicture) {
       {"decision goal cancelled", 2, 0, -1, 1, false, -1, "\\DevelopCostEffectivenessMap", ""},
       {"no post-remediation concentration", 1, 0, 0, 2, false, -1,
        "\\DevelopCostEffectivenessMap\\CalculateCostBenefitCurve", producers::kPostRemediationMissingText},
-      {"risk not available", 2, 0, 0, 1, false, plova::kNotAvailableErrorID, "\\DevelopCostEffectivenessMap",
-       "Human-health risk calculation is not available yet."},
+      {"risk without a project", 2, 0, 0, 1, false, 91, "\\DevelopCostEffectivenessMap",
+       "The human-health risk needs an open project: none is open."},
       {"no sample feeds the curve (the last case: it moves the samples)", 1, 0, 0, 1, true, -1,
        "\\DevelopCostEffectivenessMap", producers::kNoDataText},
   };

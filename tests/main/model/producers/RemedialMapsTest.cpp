@@ -129,13 +129,13 @@ TEST_F(RemedialMaps, EcologicalAnalysisPlotsBenchmarkRatiosOrDailyDoses) {
   }
 }
 
-// A risk library that is not there keeps the earlier picture and says why in the error record.
+// Risk services that cannot work keep the earlier picture and say why in the error record.
 TEST_F(RemedialMaps, RiskServicesNotAvailableKeepThePicture) {
   struct Case {
     long analysis;
     long id;
     const char *description;
-  } const cases[] = {{2, plova::kNotAvailableErrorID, "Human-health risk calculation is not available yet."},
+  } const cases[] = {{2, 91, "The human-health risk needs an open project: none is open."},
                      {3, -1, "Unavailable ecological benchmark."}};
   for (const Case &c : cases) {
     request.analysis.selectedAnalysis = c.analysis;

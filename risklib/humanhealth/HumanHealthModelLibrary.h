@@ -1,0 +1,51 @@
+#pragma once
+// The library's own human-health risk model: the engine state of one object (its models,
+// parameter sets and profiles) and the evaluation of a risk choice for the main program.
+#include "risklib/humanhealth/HHEngineState.h"
+#include "risklib/humanhealth/HumanHealthModel.h"
+
+class HumanHealthModelLibrary : public HumanHealthModel {
+public:
+  dao::Database *ScenarioDatabase() const override { return mState.scenarioDatabase; }
+  void SetScenarioDatabase(dao::Database *database) override { mState.scenarioDatabase = database; }
+
+  void ProducePRGValues(long alMediaChoice, long alScenarioChoice, long alAnatypeChoice,
+                        long alCarcinogenicChoice, long alAgeChoice, long alPathwayChoice,
+                        const std::vector<long> &alComponentPathways, double adTargetRisk,
+                        double adTargetIndex, const std::vector<long> &alAnalyteIds,
+                        std::vector<double> &adPRGResults) override;
+  void ProduceSingleRiskValueForOneOrMoreContaminants(
+      long alMediaChoice, long alScenarioChoice, long alAnatypeChoice, long alCarcinogenicChoice,
+      long alAgeChoice, long alPathwayChoice, const std::vector<long> &alComponentPathways,
+      const std::vector<long> &alAnalyteIds, bool abCorrectedRisk,
+      const std::vector<double> &adRepresentativeConcentrations, std::vector<double> &adRiskResults) override;
+  void ProduceMultipleRiskValuesForOneContaminants(long alMediaChoice, long alScenarioChoice,
+                                                   long alAnatypeChoice, long alCarcinogenicChoice,
+                                                   long alAgeChoice, long alPathwayChoice,
+                                                   const std::vector<long> &alComponentPathways,
+                                                   long alAnalyteId, bool abCorrectedRisk,
+                                                   const std::vector<double> &adRepresentativeConcentrations,
+                                                   std::vector<double> &adRiskResults) override;
+  void SelfDocument(bool abRisk, bool abDocumentModel, bool abDocumentScenarioParameters,
+                    bool abDocumentToxicologicalParameters, const std::string &asHTMLDirectory,
+                    const std::string &asFullHTMLPath, long alMediaChoice, long alScenarioChoice,
+                    long alAnatypeChoice, long alCarcinogenicChoice, long alPathwayChoice,
+                    const std::vector<long> &alComponentPathwayIDs,
+                    const std::vector<long> &alToxicologicalIndexesToDocument,
+                    const std::string &asHTMLSourceEquationDirectory) override;
+  void SetTableOfToxicologicalProfiles(dao::Recordset &records) override;
+  void SetToxicologicalIndex(long alContaminantIndex, long value) override;
+
+  // The state the methods work on (read by tests).
+  const hhengine::EngineState &State() const { return mState; }
+
+private:
+  // Loads the media's tables and clears the marks of the profiles; false when there are no
+  // profiles, or the tables could not be read (the results then stay "no value").
+  bool Prepare(long mediaId);
+  void MarkProfilesToDocument(const std::vector<long> &indexes, long carcinogenicChoice, long anatypeChoice);
+  void DocumentScenarioTable(long scenarioId, long mediaId, long pathwayId, const std::string &reportFile);
+
+  hhengine::EngineState mState;
+  std::vector<long> mToxicologicalIndex;
+};

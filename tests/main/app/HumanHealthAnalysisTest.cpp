@@ -1,0 +1,360 @@
+// The human-health analysis in the program as start-up builds it, on a project of soil samples of
+// Arsenic and Lead whose toxicological and exposure scenario tables a set-up wizard copied into
+// it (a wizard of this test's own that copies them as the program's wizard will): the analysis
+// is chosen, the scenario asked in the library's dialog, and the risk pictures and the results
+// window come from the engine.
+//
+// With KOVA_HH_DEMO_PROJECT set to a path, the project is also saved there, to be opened in the
+// program by hand.
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "main/analysis/HumanHealthRiskServices.h"
+#include "main/analysis/SummedRiskReportWindow.h"
+#include "main/app/modGeneralModelingMain.h"
+#include "main/core/CurrentAnalyteData.h"
+#include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsErrorReport.h"
+#include "main/core/clsRiskParameters.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/plot/PictureDispatcher.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/FormsCheckBox.h"
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsOptionButton.h"
+#include "risklib/humanhealth/HumanHealthRiskSetup.h"
+#include "risklib/humanhealth/frmHHHumanHealthRiskScenario.h"
+#include "risklib/humanhealth/frmHHRiskBasedResults.h"
+#include "tests/main/analysis/RiskLibraryObjectFakes.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/HumanHealthProjectTables.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
+
+namespace {
+
+using namespace modGlobalVariables;
+
+constexpr double kATc = 70 * 365.0;
+constexpr double kIFSadj = 350.0 * 6 * 200 / 15 + 350.0 * 20 * 100 / 80;
+
+// Copies the profiles of Arsenic and Lead and the scenario tables into the project and matches
+// the project's contaminants of those names to them, as the set-up wizard does.
+class CopyingWizard : public HumanHealthRiskSetup {
+public:
+  void ShowRiskWizard() override {
+    kova::test::MakeChemicalParameters(*TargetDatabaseForRiskSetup,
+                                       {kova::test::ArsenicRow(1), kova::test::LeadRow(2)});
+    kova::test::MakeHumanHealthScenarioTables(*TargetDatabaseForRiskSetup);
+    RiskIsNowSetup = true;
+    ResetToxicologicalParameters = true;
+    for (size_t i = 1; i < SetOfContaminantNames.size(); ++i) {
+      const std::string &name = SetOfContaminantNames[i];
+      const long row = name == "Arsenic" ? 1 : name == "Lead" ? 2 : 0;
+      OfficiallyMatched.push_back(row != 0);
+      ResultantContaminantNames.push_back(name);
+      ResultantCasNumbers.push_back(SetOfCasNumbers[i]);
+      SubsetRecordsetPointers.push_back(row);
+    }
+  }
+};
+
+// Answers the library's scenario dialog as it opens, with the answer of the test, and
+// notes that it was asked.
+class ScenarioAnswer {
+public:
+  explicit ScenarioAnswer(std::function<void(frmHHHumanHealthRiskScenario &)> answer)
+      : mAnswer(std::move(answer)) {
+    QObject::connect(&mTimer, &QTimer::timeout, [this] {
+      auto *dialog = qobject_cast<forms::DialogBase *>(QApplication::activeModalWidget());
+      if (auto *scenario = dynamic_cast<frmHHHumanHealthRiskScenario *>(dialog)) {
+        titles << scenario->windowTitle();
+        mAnswer(*scenario);
+        scenario->TheOKButton->click();
+      } else if (auto *results = dynamic_cast<frmHHRiskBasedResults *>(dialog)) {
+        if (onResults)
+          onResults(*results);
+        tables.push_back(results->Table());
+        titles << results->windowTitle();
+        results->close();
+      }
+    });
+    mTimer.start(20);
+  }
+  QStringList titles;
+  std::vector<HHResultsGrid> tables;
+  // What the analyst does in the results window before it is closed.
+  std::function<void(frmHHRiskBasedResults &)> onResults;
+
+private:
+  std::function<void(frmHHHumanHealthRiskScenario &)> mAnswer;
+  QTimer mTimer;
+};
+
+class HumanHealthAnalysisTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    path = dir + "/hh.kvd";
+    std::string rows;
+    // A 4 x 4 grid of samples of each contaminant.
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) {
+        const std::string at = std::to_string(10 * i) + "," + std::to_string(10 * j) + ",0,";
+        rows += "Arsenic,7440-38-2," + at + std::to_string(2 + i + j) + ",1,SO,1/5/2020\n";
+        rows += "Lead,7439-92-1," + at + std::to_string(100 + 10 * i) + ",1,SO,1/5/2020\n";
+      }
+    CreateProjectWithData(path, rows);
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    modMiscellaneousCode::ResetSession();
+    modGeneralModeling::Main("\"" + path + "\"");
+    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    riskfakes::InstalledFake<HumanHealthRiskSetup> wizard([] { return std::make_unique<CopyingWizard>(); });
+    ASSERT_TRUE(Frame().RunCommand("mnuHumanHealthRiskSetup"));
+    ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2) << responder.promptTexts().join("|").toStdString();
+    if (const char *demo = std::getenv("KOVA_HH_DEMO_PROJECT")) {
+      ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+      std::filesystem::copy_file(path, demo, std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+  void TearDown() override {
+    analysis::SetSummedRiskReportWindow({});
+    for (QWidget *window : QApplication::topLevelWidgets())
+      if (window != &Frame() && window->isVisible())
+        window->hide();
+    if (gdbSettings)
+      gdbSettings->Close();
+    gdbSettings.reset();
+    ProjectTest::TearDown();
+    modMiscellaneousCode::ResetSession();
+  }
+  static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
+  // Chooses the data name (a contaminant, or the pooled entry last) as the analyst does.
+  void Choose(const QString &name) {
+    forms::FormsComboBox &names = *Frame().AnalyteComboBox;
+    for (int i = 0; i < names.ListCount(); ++i)
+      if (names.List(i) == name)
+        names.SetListIndex(i);
+    QStringList items;
+    for (int i = 0; i < names.ListCount(); ++i)
+      items << names.List(i);
+    ASSERT_EQ(names.Text(), name) << items.join("|").toStdString();
+  }
+  void Draw(long content) { plot::CurrentPictureDispatcher().InitiateMajorMappingFunctions(content); }
+  // What the step panel's check does before a pooled risk picture: the scenario of the medium.
+  void ChooseTheScenarioOfTheMedium() {
+    clsErrorReport errors;
+    analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(0, *gclsRiskParameters, errors);
+    ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  }
+
+  std::string path;
+};
+
+TEST_F(HumanHealthAnalysisTest, TheSetUpMatchesBothContaminantsAndOffersTheHumanHealthTables) {
+  EXPECT_EQ(modGlobalizedRoutines::galContaminantAnalysisIndex[1], 1);
+  EXPECT_TRUE(modGlobalizedRoutines::gabContaminantIsRegistered[1] &&
+              modGlobalizedRoutines::gabContaminantIsRegistered[2]);
+  EXPECT_TRUE(Frame().MenuItem("CalculateRBGsMenu")->isEnabled());
+}
+
+TEST_F(HumanHealthAnalysisTest, ThePRGTableShowsTheEnginesPRGsInTheResultsWindow) {
+  Choose("Pooled Data");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  gclsRiskParameters->setTargetRisk(1e-6);
+  gclsRiskParameters->setTargetIndex(1);
+  Frame().MenuItem("CalculateRBGsMenu")->trigger();
+  ASSERT_EQ(answer.tables.size(), 1u) << responder.promptTexts().join("|").toStdString();
+  const HHResultsGrid &table = answer.tables[0];
+  EXPECT_EQ(answer.titles.last(), "Zida Based Screening Goals: Target risk = 1E-06/Target Health Index = 1.");
+  EXPECT_EQ(table.TextMatrix(1, 0), "Arsenic");
+  EXPECT_EQ(table.TextMatrix(2, 0), "Lead");
+  // RSL resident soil ingestion: 1e-6 x ATc / (SFo x RBA x 1e-6 x IFS_adj) = 0.77 and 12.
+  EXPECT_EQ(table.TextMatrix(1, 2), "7.7E-1");
+  EXPECT_EQ(table.TextMatrix(2, 2), "8.2E+1");
+}
+
+TEST_F(HumanHealthAnalysisTest, AContouredRiskMapAfterTheScenarioDialog) {
+  Choose("Arsenic");
+  ScenarioAnswer answer(
+      [](frmHHHumanHealthRiskScenario &dialog) { dialog.ScenarioOption[1]->SetValue(true); });
+  Draw(17);
+  ASSERT_FALSE(answer.titles.isEmpty()) << "the scenario was asked";
+  EXPECT_EQ(answer.titles[0], "Human Health Zida Scenario for Arsenic");
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  ASSERT_GT(analyte.blockValues.size(), 1u) << responder.promptTexts().join("|").toStdString();
+  const double slope = 0.9 * 1e-6 * kIFSadj / kATc;
+  long valued = 0;
+  for (size_t b = 1; b < analyte.blockValues.size(); ++b) {
+    const double risk = analyte.blockValues[b];
+    if (risk == -1e20)
+      continue;
+    ++valued;
+    // Every block's risk is that of a concentration between the smallest and largest sample.
+    EXPECT_GE(risk, 2 * slope * (1 - 1e-9));
+    EXPECT_LE(risk, 8 * slope * (1 + 1e-9));
+  }
+  EXPECT_GT(valued, 0);
+}
+
+TEST_F(HumanHealthAnalysisTest, TheTotalPointRiskOfThePooledSoilSumsBothContaminants) {
+  Choose("Pooled Data");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  ChooseTheScenarioOfTheMedium();
+  Draw(18);
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  ASSERT_EQ(analyte.plottedValues.size(), 17u) << responder.promptTexts().join("|").toStdString();
+  // At (0, 0): Arsenic 2, Lead 100, both carcinogens, uncorrected below 0.01.
+  const double expected = (2 * 0.9 + 100 * 0.0085) * 1e-6 * kIFSadj / kATc;
+  bool found = false;
+  for (size_t i = 1; i < analyte.plottedValues.size(); ++i)
+    if (analyte.sampleEastings[i] == 0 && analyte.sampleNorthings[i] == 0) {
+      EXPECT_NEAR(analyte.plottedValues[i], expected, 1e-15);
+      found = true;
+    }
+  EXPECT_TRUE(found);
+}
+
+// As from the step panel: the point-risk picture asks the scenario itself, and its pooled
+// members are those of the risk type chosen there, not of the one in force before.
+TEST_F(HumanHealthAnalysisTest, ThePooledPointRiskTakesTheRiskTypeChosenForThePicture) {
+  Choose("Pooled Data");
+  gclsRiskParameters->setRadId(0);
+  gclsRiskParameters->setCarcId(0);
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  Draw(18);
+  EXPECT_EQ(answer.titles.value(0), "Human Health Zida Scenario for Pooled Data");
+  EXPECT_EQ(gclsRiskParameters->CarcId(), 1);
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  ASSERT_EQ(analyte.plottedValues.size(), 17u) << responder.promptTexts().join("|").toStdString();
+  const double slope = 1e-6 * kIFSadj / kATc;
+  for (size_t i = 1; i < analyte.plottedValues.size(); ++i)
+    if (analyte.sampleEastings[i] == 0 && analyte.sampleNorthings[i] == 0)
+      EXPECT_NEAR(analyte.plottedValues[i], (2 * 0.9 + 100 * 0.0085) * slope, 1e-15);
+}
+
+TEST_F(HumanHealthAnalysisTest, APooledRiskMapTakesTheContaminantsOfTheChosenRiskType) {
+  Choose("Pooled Data");
+  analysis::SummedRiskReportLines summary;
+  analysis::SetSummedRiskReportWindow([&](const analysis::SummedRiskReportLines &lines) { summary = lines; });
+  // Chemicals that are noncarcinogens: Arsenic only (Lead is a carcinogen only).
+  ScenarioAnswer answer(
+      [](frmHHHumanHealthRiskScenario &dialog) { dialog.CarcinogenicOption[2]->SetValue(true); });
+  ChooseTheScenarioOfTheMedium();
+  EXPECT_EQ(answer.titles.value(0), "Human Health Zida Scenario for Pooled Data");
+  Draw(17);
+  EXPECT_EQ(gclsRiskParameters->CarcId(), 2);
+  ASSERT_EQ(summary.size(), 1u) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(summary[0][0], "Arsenic");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HumanHealthAnalysisTest, APathwayWithoutAToxicityValueIsToldAndDrawsNoRisk) {
+  Choose("Lead");
+  // Lead has no inhalation unit risk: its inhalation PRG cannot be computed.
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &dialog) { dialog.Pathway[2]->SetValue(true); });
+  kova::CurrentSession().Analyte().blockValues.clear();
+  Draw(17);
+  EXPECT_EQ(gclsRiskParameters->PathwayId(), 2);
+  ASSERT_FALSE(responder.promptTexts().isEmpty());
+  EXPECT_TRUE(
+      responder.promptTexts().join("|").contains("Zida component could not be calculated or was equal to "
+                                                 "zero. Check toxicological and scenario parameters."))
+      << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(kova::CurrentSession().Analyte().blockValues.empty()) << "no map of zeros";
+}
+
+TEST_F(HumanHealthAnalysisTest, ThePRGTableShowsNAWhereAPathwayHasNoToxicityValue) {
+  Choose("Pooled Data");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  answer.onResults = [](frmHHRiskBasedResults &w) { w.chkPathways[2]->SetValue(forms::vbChecked); };
+  gclsRiskParameters->setTargetRisk(1e-6);
+  gclsRiskParameters->setTargetIndex(1);
+  Frame().MenuItem("CalculateRBGsMenu")->trigger();
+  ASSERT_EQ(answer.tables.size(), 1u) << responder.promptTexts().join("|").toStdString();
+  const HHResultsGrid &table = answer.tables[0];
+  ASSERT_EQ(table.TextMatrix(0, 3), "Inhalation");
+  ASSERT_EQ(table.TextMatrix(2, 0), "Lead");
+  EXPECT_EQ(table.TextMatrix(2, 3), "NA") << "lead has no inhalation unit risk: no PRG, not 0";
+  EXPECT_NE(table.TextMatrix(1, 3), "NA") << "arsenic has one";
+  EXPECT_EQ(table.TextMatrix(2, 2), "8.2E+1");
+}
+
+TEST_F(HumanHealthAnalysisTest, AMissingConcentrationStaysMissingInTheRisks) {
+  gclsRiskParameters->setScenarioId(1);
+  gclsRiskParameters->setRadId(2);
+  gclsRiskParameters->setCarcId(1);
+  gclsRiskParameters->setAgeId(2);
+  gclsRiskParameters->setPathwayId(1);
+  std::vector<double> risks;
+  clsErrorReport errors;
+  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(1, false, {0, 4, -1e20}, risks,
+                                                                          errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  ASSERT_EQ(risks.size(), 3u);
+  EXPECT_NEAR(risks[1], 4 * 0.9 * 1e-6 * kIFSadj / kATc, 1e-15);
+  EXPECT_EQ(risks[2], -1e20) << "a missing block is no risk of 0";
+  EXPECT_EQ(analysis::CurrentHumanHealthRiskServices().ProduceRiskForContaminants(1, false, -1e20, errors),
+            -1e20);
+}
+
+TEST_F(HumanHealthAnalysisTest, AMissingScenarioTableIsToldAndDrawsNoRisk) {
+  Choose("Arsenic");
+  gdbKOVAFile->TableDefs().Delete("Residential Soil");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  kova::CurrentSession().Analyte().blockValues.clear();
+  Draw(17);
+  ASSERT_FALSE(responder.promptTexts().isEmpty()) << "told, not a map of zeros";
+  EXPECT_TRUE(responder.promptTexts().join("|").contains("Setup terminating."))
+      << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(kova::CurrentSession().Analyte().blockValues.empty()) << "no map of zeros";
+}
+
+TEST_F(HumanHealthAnalysisTest, AnEmptyScenarioValueIsNoPRGAndAnUnreadableOneIsTold) {
+  // Row `row` of the residential soil table gets the value.
+  const auto damage = [](long row, const dao::Value &value) {
+    auto rows = gdbKOVAFile->OpenRecordset("Residential Soil");
+    for (; !rows->Eof(); rows->MoveNext())
+      if (rows->Fields("TableIndexer").Value().AsString() == std::to_string(row)) {
+        rows->Edit();
+        rows->Set("Value", value);
+        rows->Update();
+      }
+    rows->Close();
+  };
+  const auto prgTable = [&] {
+    ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+    Frame().MenuItem("CalculateRBGsMenu")->trigger();
+    EXPECT_EQ(answer.tables.size(), 1u);
+    return answer.tables.empty() ? HHResultsGrid() : answer.tables[0];
+  };
+  Choose("Pooled Data");
+  damage(2, dao::Value()); // the adult body weight, empty: read as 0
+  HHResultsGrid table = prgTable();
+  EXPECT_EQ(table.TextMatrix(1, 2), "NA") << "a division by the empty weight is no PRG, not 0";
+  EXPECT_EQ(table.TextMatrix(2, 2), "NA");
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  damage(2, dao::Value(std::string("eighty")));
+  table = prgTable();
+  ASSERT_FALSE(responder.promptTexts().isEmpty()) << "a value that cannot be read is told";
+  EXPECT_EQ(
+      responder.promptTexts().last(),
+      "An error (Type mismatch) has occured while setting up the database information.  Setup terminating.");
+  EXPECT_EQ(table.TextMatrix(0, 0), "No scenario parameters.") << "a partial load is a failure";
+}
+
+} // namespace

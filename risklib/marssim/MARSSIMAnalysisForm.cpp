@@ -24,7 +24,7 @@ using MARSSIMAnalysisSteps::Verdict;
 constexpr long kBlue = 0xFF0000;
 constexpr long kBlack = 0x000000;
 // The longest line of a printed cell, in characters: two columns fit a page.
-constexpr size_t kPrintedLine = 60;
+constexpr size_t kPrintedLine = 45;
 
 QLabel *NamedLabel(const std::string &name, const std::string &text) {
   auto *label = new QLabel(QString::fromStdString(text));

@@ -82,10 +82,10 @@ inline bool PdfReaderInstalled() {
   return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
-// The words of every page of the PDF, in reading order.
+// The words of every page of the PDF, line by line as the page lays them out.
 inline QStringList PdfWords(const std::string &path) {
   QProcess reader;
-  reader.start(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
+  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
   reader.waitForFinished(20000);
   return QString::fromUtf8(reader.readAllStandardOutput())
       .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);

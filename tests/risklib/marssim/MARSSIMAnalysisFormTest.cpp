@@ -26,8 +26,8 @@
 #include "risklib/common/modOutputFunctions.h"
 #include "risklib/marssim/frmMARSSIMPerformAnalysisSignTest.h"
 #include "risklib/marssim/frmMARSSIMPerformAnalysisWRSTest.h"
-#include "tests/risklib/common/OutputReadBack.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
+#include "tests/risklib/marssim/OutputReadBack.h"
 #include "tests/support/TestHome.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "risklib/marssim/frmMARSSIMAnalysisTable.h"
 #include "risklib/marssim/frmMARSSIMGeneralSpreadsheet.h"
 #include "tests/main/core/XlsxTestSupport.h"
-#include "tests/risklib/common/OutputReadBack.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
+#include "tests/risklib/marssim/OutputReadBack.h"
 
 namespace {
 

@@ -62,7 +62,8 @@ inline TextRows ReadCsvCells(const std::string &path) {
 }
 
 // The first sheet's cells as at least rows x columns texts (columns A to Z); a cell beyond
-// them widens the table, so that it shows in a comparison.
+// them widens the table, so that it shows in a comparison. A number is given in its
+// shortest text of 15 digits, as a window shows it (the file keeps 17).
 inline TextRows ReadSheetCells(const std::string &path, size_t rows, size_t columns) {
   TextRows sheet(rows, std::vector<std::string>(columns));
   for (const auto &[reference, cell] : ReadFirstSheet(path)) {
@@ -73,7 +74,8 @@ inline TextRows ReadSheetCells(const std::string &path, size_t rows, size_t colu
     if (column >= sheet[0].size())
       for (auto &line : sheet)
         line.resize(column + 1);
-    sheet[row][column] = cell.value;
+    sheet[row][column] =
+        cell.isNumber ? QString::number(std::stod(cell.value), 'g', 15).toStdString() : cell.value;
   }
   return sheet;
 }
@@ -85,7 +87,8 @@ inline bool PdfReaderInstalled() {
 // The words of every page of the PDF, line by line as the page lays them out.
 inline QStringList PdfWords(const std::string &path) {
   QProcess reader;
-  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
+  reader.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), QString::fromStdString(path), QStringLiteral("-")});
   reader.waitForFinished(20000);
   return QString::fromUtf8(reader.readAllStandardOutput())
       .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "main/analysis/RiskLibrary.h"
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
 #include "main/core/Session.h"
@@ -20,6 +21,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/commands/ProgramRiskLibrary.h"
 #include "main/ui/data/DataWindowEntryPoints.h"
 #include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/data/frmSingleProgress.h"
@@ -207,6 +209,9 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   modDatabaseOperations::InstallProgramImportWindows();
   static reports::ProgramReportServices reportServices(frame);
   results::SetReportServices(&reportServices);
+  static std::unique_ptr<commands::ProgramRiskLibrary> riskLibrary;
+  riskLibrary = std::make_unique<commands::ProgramRiskLibrary>(frame);
+  analysis::SetRiskLibrary(riskLibrary.get());
   return frame;
 }
 

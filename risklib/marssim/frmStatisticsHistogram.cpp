@@ -13,6 +13,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsToolBar.h"
@@ -27,8 +28,10 @@ namespace {
 using forms::Twips;
 
 const QColor kBarColour(105, 167, 102);
-// Category labels stand upright once they would crowd each other side by side.
-constexpr int kMostLevelLabels = 12;
+// Bins beyond this many share a scale of concentration instead of a label each.
+constexpr long kMostLabelledBins = 12;
+constexpr int kScaleTicks = 11;
+constexpr double kCountTicks = 5;
 
 // The bins' labels as the chart's categories, which must differ: a label that rounding
 // made equal to the one before shows its centre in full.
@@ -68,10 +71,8 @@ frmStatisticsHistogram::frmStatisticsHistogram(QWidget *parent) : QDialog(parent
   auto *right = new QVBoxLayout;
   MSFlexGrid1 = new forms::FlexGrid;
   MSFlexGrid1->setObjectName("MSFlexGrid1");
-  MSFlexGrid1->setFixedSize(Twips::ToPixels(3135), Twips::ToPixels(4695));
   MSFlexGrid2 = new forms::FlexGrid;
   MSFlexGrid2->setObjectName("MSFlexGrid2");
-  MSFlexGrid2->setFixedSize(Twips::ToPixels(3135), Twips::ToPixels(3735));
   right->addWidget(MSFlexGrid1);
   right->addWidget(MSFlexGrid2);
   right->addStretch();
@@ -145,17 +146,36 @@ void frmStatisticsHistogram::DrawChart() {
   series->append(bars);
   series->setBarWidth(1.0);
   chart->addSeries(series);
-  auto *x = new QBarCategoryAxis;
-  x->append(CategoryLabels(mBins));
-  x->setTitleText(QStringLiteral("Concentration"));
-  if (mBins.labels.size() > kMostLevelLabels)
-    x->setLabelsAngle(-90);
-  chart->addAxis(x, Qt::AlignBottom);
-  series->attachAxis(x);
+  const long k = static_cast<long>(mBins.counts.size());
+  if (k <= kMostLabelledBins) {
+    auto *x = new QBarCategoryAxis;
+    x->append(CategoryLabels(mBins));
+    x->setTitleText(QStringLiteral("Concentration"));
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+  } else {
+    // Too many bins to label each: the bars stand on their positions, under a scale of
+    // concentration from the smallest to the largest value.
+    auto *positions = new QValueAxis;
+    positions->setRange(-0.5, static_cast<double>(k) - 0.5);
+    positions->setVisible(false);
+    chart->addAxis(positions, Qt::AlignBottom);
+    series->attachAxis(positions);
+    auto *x = new QValueAxis;
+    x->setRange(mBins.upperEdges.front() - mBins.width, mBins.upperEdges.back());
+    x->setTickCount(kScaleTicks);
+    x->setTitleText(QStringLiteral("Concentration"));
+    chart->addAxis(x, Qt::AlignBottom);
+  }
   auto *y = new QValueAxis;
   y->setTitleText(QStringLiteral("Frequency"));
-  y->setRange(0, *std::max_element(mBins.counts.begin(), mBins.counts.end()));
-  y->applyNiceNumbers();
+  // Counts are whole numbers: the ticks stand a whole number of values apart.
+  const double highest = *std::max_element(mBins.counts.begin(), mBins.counts.end());
+  const double step = std::max(1.0, std::ceil(highest / kCountTicks));
+  y->setTickType(QValueAxis::TicksDynamic);
+  y->setTickAnchor(0);
+  y->setTickInterval(step);
+  y->setRange(0, step * std::ceil(highest / step));
   y->setLabelFormat(QStringLiteral("%.0f"));
   chart->addAxis(y, Qt::AlignLeft);
   series->attachAxis(y);
@@ -175,14 +195,26 @@ void frmStatisticsHistogram::FillGrid(forms::FlexGrid &grid, const plova::TextGr
   grid.SetCols(2);
   grid.SetFixedRows(1);
   grid.SetFixedCols(0);
+  // Each column is a quarter wider than its header, and never narrower than its texts.
   const QFontMetrics metrics(grid.font());
-  for (int c = 0; c < 2; ++c)
-    grid.SetColWidth(c,
-                     static_cast<int>(1.25 * Twips::FromPixels(metrics.horizontalAdvance(
-                                                 QString::fromStdString(cells[0][static_cast<size_t>(c)])))));
+  const auto width = [&metrics](const std::string &text) {
+    return Twips::FromPixels(metrics.horizontalAdvance(QString::fromStdString(text)));
+  };
+  for (size_t c = 0; c < 2; ++c) {
+    double widest = 1.25 * width(cells[0][c]);
+    for (const auto &row : cells)
+      widest = std::max(widest, width(row[c]) + Twips::FromPixels(12));
+    grid.SetColWidth(static_cast<int>(c), static_cast<int>(widest));
+  }
   for (size_t r = 0; r < cells.size(); ++r)
     for (size_t c = 0; c < 2; ++c)
       grid.SetTextMatrix(static_cast<int>(r), static_cast<int>(c), QString::fromStdString(cells[r][c]));
+  // The grid shows all of its cells without scrolling.
+  grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int last = grid.Rows() - 1;
+  grid.setFixedSize(Twips::ToPixels(grid.ColPos(1) + grid.ColWidth(1)) + 2 * grid.frameWidth() + 2,
+                    Twips::ToPixels(grid.RowPos(last) + grid.RowHeight(last)) + 2 * grid.frameWidth() + 2);
   grid.show();
 }
 

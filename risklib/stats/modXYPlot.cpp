@@ -1,8 +1,10 @@
 #include "risklib/stats/modXYPlot.h"
 
+#include <QFontMetricsF>
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/Canvas.h"
 #include "platform/vbrt/Format.h"
@@ -42,40 +44,64 @@ QString TickLabel(double value) {
   return QString::fromStdString(vbrt::GeneralNumber(vbrt::Round(value, 2)));
 }
 
+// The low end of a scale whose axis stands at `axis` and whose other end is `far`, so that
+// `pixels` of the picture's `size` pixels lie between the axis and the low end.
+double LowEndLeaving(double axis, double far, double pixels, double size) {
+  return size > pixels ? (axis * size - pixels * far) / (size - pixels) : axis - 1;
+}
+
 void Draw(forms::Canvas &picture, const std::vector<double> &x, const std::vector<double> &y,
           const std::string &title, const std::string &xTitle, const std::string &yTitle) {
   const Range xs = RangeOf(x), ys = RangeOf(y);
-  const double left = xs.low - 0.2 * xs.Width(), right = xs.high + 0.2 * xs.Width();
-  const double bottom = ys.low - 0.2 * ys.Width(), top = ys.high + 0.2 * ys.Width();
+  const QString titleText = QString::fromStdString(title), xTitleText = QString::fromStdString(xTitle),
+                yTitleText = QString::fromStdString(yTitle);
+  // The axes meet a tenth of the range below and left of the data; beyond them lies at
+  // least a fifth of the range, and room for the tick labels and the axis title.
+  const double xAxis = ys.low - 0.1 * ys.Width(), yAxis = xs.low - 0.1 * xs.Width();
+  const double right = xs.high + 0.2 * xs.Width(), top = ys.high + 0.2 * ys.Width();
+  const QFontMetricsF metrics(picture.Font());
+  double widestLabel = 0;
+  for (int i = 0; i < kTicks; ++i)
+    widestLabel =
+        std::max(widestLabel, metrics.horizontalAdvance(TickLabel(ys.low + ys.Width() * i / (kTicks - 1))));
+  const QSize device = picture.DeviceSize();
+  const double bottom = std::min(ys.low - 0.2 * ys.Width(),
+                                 LowEndLeaving(xAxis, top, 2 * metrics.height() + 12, device.height()));
+  const double left =
+      std::min(xs.low - 0.2 * xs.Width(), LowEndLeaving(yAxis, right, widestLabel + 10, device.width()));
   picture.BackColor = kWhite;
   picture.ForeColor = kBlack;
   picture.DrawWidth = 1;
   picture.Scale(left, top, right, bottom);
   picture.Cls();
-  // The axes meet a tenth of the range below and left of the data, which leaves room for
-  // the tick labels outside them.
-  const double xAxis = ys.low - 0.1 * ys.Width(), yAxis = xs.low - 0.1 * xs.Width();
+  const double pixelX = picture.UnitsPerPixelX(), pixelY = std::fabs(picture.UnitsPerPixelY());
   picture.Line(yAxis, xAxis, xs.high + 0.1 * xs.Width(), xAxis, kBlack);
   picture.Line(yAxis, xAxis, yAxis, ys.high + 0.1 * ys.Width(), kBlack);
-  const double tickX = 0.015 * (right - left), tickY = 0.015 * (top - bottom);
+  const double tickX = 4 * pixelX, tickY = 4 * pixelY;
+  // Prints a text whose left end would stand at `x0`, moved as little as needed to keep it
+  // two pixels inside the picture's sides.
+  const auto printInside = [&](double x0, double y0, const QString &text) {
+    const double width = QFontMetricsF(picture.Font()).horizontalAdvance(text) * pixelX;
+    const double lowest = left + 2 * pixelX, highest = right - 2 * pixelX - width;
+    PrintAt(picture, highest < lowest ? lowest : std::clamp(x0, lowest, highest), y0, text);
+  };
   for (int i = 0; i < kTicks; ++i) {
     const double vx = xs.low + xs.Width() * i / (kTicks - 1), vy = ys.low + ys.Width() * i / (kTicks - 1);
     picture.Line(vx, xAxis, vx, xAxis - tickY, kBlack);
     const QString xLabel = TickLabel(vx), yLabel = TickLabel(vy);
-    PrintAt(picture, vx - picture.TextWidth(xLabel) / 2, xAxis - tickY, xLabel);
+    printInside(vx - metrics.horizontalAdvance(xLabel) * pixelX / 2, xAxis - tickY, xLabel);
     picture.Line(yAxis, vy, yAxis - tickX, vy, kBlack);
-    PrintAt(picture, yAxis - tickX - picture.TextWidth(yLabel), vy - picture.TextHeight(yLabel) / 2, yLabel);
+    printInside(yAxis - tickX - (metrics.horizontalAdvance(yLabel) + 2) * pixelX,
+                vy + metrics.height() * pixelY / 2, yLabel);
   }
-  const QString titleText = QString::fromStdString(title), xTitleText = QString::fromStdString(xTitle),
-                yTitleText = QString::fromStdString(yTitle);
   picture.FontBold = true;
-  PrintAt(picture, (left + right) / 2 - picture.TextWidth(titleText) / 2, top - 0.02 * (top - bottom),
-          titleText);
+  printInside((left + right) / 2 - QFontMetricsF(picture.Font()).horizontalAdvance(titleText) * pixelX / 2,
+              top - 2 * pixelY, titleText);
   picture.FontBold = false;
-  PrintAt(picture, (left + right) / 2 - picture.TextWidth(xTitleText) / 2,
-          bottom - picture.TextHeight(xTitleText) * 1.2, xTitleText);
-  PrintAt(picture, yAxis - picture.TextWidth(yTitleText) / 2,
-          ys.high + 0.1 * ys.Width() - picture.TextHeight(yTitleText) * 1.2, yTitleText);
+  printInside((yAxis + right) / 2 - metrics.horizontalAdvance(xTitleText) * pixelX / 2,
+              xAxis - tickY - (metrics.height() + 4) * pixelY, xTitleText);
+  printInside(yAxis - metrics.horizontalAdvance(yTitleText) * pixelX / 2,
+              ys.high + 0.1 * ys.Width() + (metrics.height() + 4) * pixelY, yTitleText);
   const size_t n = std::min(x.size(), y.size());
   picture.DrawWidth = 2;
   for (size_t i = 1; i < n; ++i)

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QTimer>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -17,8 +16,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QValueAxis>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/forms/FlexGrid.h"
@@ -133,6 +134,55 @@ TEST_F(HistogramWindowTest, ThreeValuesAndAThousandMostlyTiedValuesDraw) {
   EXPECT_GT(SeriesOf(many)->barSets().front()->count(), 1);
   EXPECT_EQ(SeriesOf(many)->barSets().front()->at(0), 990);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// Each cell of a grid lies inside its view and is wide enough for its text.
+void ExpectEveryCellInView(forms::FlexGrid &grid) {
+  const QRect view = grid.viewport()->rect();
+  const QFontMetrics metrics(grid.font());
+  for (int r = 0; r < grid.Rows(); ++r)
+    for (int c = 0; c < grid.Cols(); ++c) {
+      SCOPED_TRACE(grid.TextMatrix(r, c).toStdString());
+      const QRect cell = grid.visualRect(grid.model()->index(r, c));
+      EXPECT_TRUE(view.contains(cell)) << r << "," << c;
+      EXPECT_LE(metrics.horizontalAdvance(grid.TextMatrix(r, c).trimmed()), cell.width());
+    }
+}
+
+TEST_F(HistogramWindowTest, BothGridsShowEveryCellWithoutScrolling) {
+  std::vector<double> values;
+  std::vector<long> flags;
+  QuickStartArsenic(values, flags);
+  // A long value in every statistic: the columns widen to it.
+  for (double &v : values)
+    v *= 1234567.891;
+  frmStatisticsHistogram window;
+  window.PrepareTheForm(values, flags, "Arsenic", "", "", "");
+  ASSERT_TRUE(window.Ok());
+  window.show();
+  ExpectEveryCellInView(*window.MSFlexGrid1);
+  ExpectEveryCellInView(*window.MSFlexGrid2);
+  window.hide();
+}
+
+TEST_F(HistogramWindowTest, ManyBinsStandOnAScaleOfConcentration) {
+  // Two hundred values of a long tail: more bins than can each carry a label.
+  std::vector<double> values;
+  for (int i = 0; i < 200; ++i)
+    values.push_back(std::exp(i * 0.05));
+  frmStatisticsHistogram window;
+  window.PrepareTheForm(values, std::vector<long>(values.size(), 1), "Lead", "", "", "");
+  ASSERT_TRUE(window.Ok());
+  ASSERT_GT(window.Bins().counts.size(), 12u);
+  QChart *chart = window.MSChart1->chart();
+  QValueAxis *scale = nullptr;
+  for (QAbstractAxis *axis : chart->axes(Qt::Horizontal))
+    if (axis->isVisible())
+      scale = qobject_cast<QValueAxis *>(axis);
+  ASSERT_NE(scale, nullptr);
+  EXPECT_EQ(scale->titleText(), "Concentration");
+  EXPECT_NEAR(scale->min(), 1, 1e-9);
+  EXPECT_NEAR(scale->max(), std::exp(199 * 0.05), 1e-6);
 }
 
 TEST_F(HistogramWindowTest, AThousandEqualValuesSaySoAndShowNoWindow) {

@@ -27,6 +27,26 @@ TEST(HotSpotProbability, ACircleOfTheCellsAreaOnASquareGrid) {
   EXPECT_TRUE(responder.records().empty());
 }
 
+// The design window's case: a round hot spot as large as the grid area G on a triangular
+// grid of that area, spacing (4/3 G^2)^(1/4). Each node's hexagonal cell has the inradius
+// L/2, and the circle of area G is cut by its six sides: the hit probability is the part of
+// the cell the circle covers.
+TEST(HotSpotProbability, AHotSpotOfTheGridAreaOnATriangularGrid) {
+  const double pi = 4 * std::atan(1.0), g = 1711.1111, r = std::sqrt(g / pi);
+  const double spacing = std::pow(4.0 / 3.0 * g * g, 0.25), a = spacing / 2;
+  // R: G <- 1; a <- sqrt(G/(2*sqrt(3))); R <- sqrt(G/pi)
+  //    (pi*R^2 - 6*(R^2*acos(a/R) - a*sqrt(R^2 - a^2)))/G = 0.9627671227
+  const double covered = (pi * r * r - 6 * (r * r * std::acos(a / r) - a * std::sqrt(r * r - a * a))) / g;
+  ASSERT_NEAR(covered, 0.9627671227, 1e-9);
+  double probability = 0;
+  std::string message;
+  bool success = false;
+  modElipgrid::CalculateProbabilityOfHittingHotSpot(r, 1, 99, spacing, 1, 0, probability, message, success);
+  ASSERT_TRUE(success) << "a triangular grid needs no ratio";
+  EXPECT_NEAR(probability, covered, 1e-6);
+  EXPECT_EQ(message, "Probability Hot Spot Will Be Hit: 96.28 %");
+}
+
 TEST(HotSpotProbability, AnglesTheGridDoesNotAllowAreRefused) {
   const char *square =
       "Error: For a Square Grid, the Hot Spot Degree Angle must be either Random or between 0 "

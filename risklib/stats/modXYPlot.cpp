@@ -78,18 +78,28 @@ void Draw(forms::Canvas &picture, const std::vector<double> &x, const std::vecto
   picture.Line(yAxis, xAxis, xs.high + 0.1 * xs.Width(), xAxis, kBlack);
   picture.Line(yAxis, xAxis, yAxis, ys.high + 0.1 * ys.Width(), kBlack);
   const double tickX = 4 * pixelX, tickY = 4 * pixelY;
-  // Prints a text whose left end would stand at `x0`, moved as little as needed to keep it
-  // two pixels inside the picture's sides.
+  // Where a text of `width` whose left end would stand at `x0` starts, moved as little as
+  // needed to keep it two pixels inside the picture's sides.
+  const auto startInside = [&](double x0, double width) {
+    const double lowest = left + 2 * pixelX, highest = right - 2 * pixelX - width;
+    return highest < lowest ? lowest : std::clamp(x0, lowest, highest);
+  };
   const auto printInside = [&](double x0, double y0, const QString &text) {
     const double width = QFontMetricsF(picture.Font()).horizontalAdvance(text) * pixelX;
-    const double lowest = left + 2 * pixelX, highest = right - 2 * pixelX - width;
-    PrintAt(picture, highest < lowest ? lowest : std::clamp(x0, lowest, highest), y0, text);
+    PrintAt(picture, startInside(x0, width), y0, text);
   };
+  // An x tick label that would run into the one before it is left out; its tick stays.
+  double lastLabelEnd = left;
   for (int i = 0; i < kTicks; ++i) {
     const double vx = xs.low + xs.Width() * i / (kTicks - 1), vy = ys.low + ys.Width() * i / (kTicks - 1);
     picture.Line(vx, xAxis, vx, xAxis - tickY, kBlack);
     const QString xLabel = TickLabel(vx), yLabel = TickLabel(vy);
-    printInside(vx - metrics.horizontalAdvance(xLabel) * pixelX / 2, xAxis - tickY, xLabel);
+    const double width = metrics.horizontalAdvance(xLabel) * pixelX,
+                 start = startInside(vx - width / 2, width);
+    if (i == 0 || start > lastLabelEnd + 6 * pixelX) {
+      PrintAt(picture, start, xAxis - tickY, xLabel);
+      lastLabelEnd = start + width;
+    }
     picture.Line(yAxis, vy, yAxis - tickX, vy, kBlack);
     printInside(yAxis - tickX - (metrics.horizontalAdvance(yLabel) + 2) * pixelX,
                 vy + metrics.height() * pixelY / 2, yLabel);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include "platform/forms/ImageCanvas.h"
@@ -56,6 +57,45 @@ TEST(XYPlot, EveryTextAndLineStaysInsideThePicture) {
     EXPECT_LT(drawn.right(), image.width() - 1);
     EXPECT_LT(drawn.bottom(), image.height() - 1);
   }
+}
+
+// The widest stretch of columns holding ink in the rows of the x axis's tick labels, where
+// gaps of a few pixels (between the characters of one label) do not end a stretch.
+int WidestLabelStretch(const QImage &image) {
+  // The axis is the row with the most black pixels.
+  int axisRow = 0, most = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    int black = 0;
+    for (int x = 0; x < image.width(); ++x)
+      black += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    if (black > most) {
+      most = black;
+      axisRow = y;
+    }
+  }
+  const int first = axisRow + 6, last = std::min(image.height() - 1, first + 10);
+  int widest = 0, start = -1, lastInk = -10;
+  for (int x = 0; x < image.width(); ++x) {
+    bool ink = false;
+    for (int y = first; y <= last && !ink; ++y)
+      ink = image.pixelColor(x, y) != QColor(Qt::white);
+    if (!ink)
+      continue;
+    if (x - lastInk > 4)
+      start = x;
+    lastInk = x;
+    widest = std::max(widest, x - start + 1);
+  }
+  return widest;
+}
+
+TEST(XYPlot, LongTickLabelsDoNotRunIntoEachOther) {
+  forms::ImageCanvas picture = LookupPicture();
+  modXYPlot::DrawXYPlot(picture, {1234567.25, 2345678.5, 9876543.75}, {10, 5, 2}, "Area Factor Plot", "Area",
+                        "Area Factor");
+  // No stretch is wider than one label ("9876543.75", the widest there is) and a margin.
+  const int oneLabel = QFontMetrics(picture.Font()).horizontalAdvance("9876543.75");
+  EXPECT_LE(WidestLabelStretch(picture.Image()), oneLabel + 4);
 }
 
 TEST(XYPlot, TheMarkedPointIsASmallBlueDot) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "main/analysis/RiskLibrary.h"
 #include "main/analysis/SummedRiskReportWindow.h"
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"

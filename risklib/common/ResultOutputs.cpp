@@ -37,6 +37,57 @@ modOutputFunctions::GridCells CellsOf(const TextGrid &grid) {
   return cells;
 }
 
+namespace {
+
+// The lines of a text of at most `widest` characters, broken at blanks where it can be.
+std::vector<std::string> WrappedLines(const std::string &text, size_t widest) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t blank = text.find(' ', start);
+    std::string word = text.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
+    start = blank == std::string::npos ? text.size() + 1 : blank + 1;
+    for (;;) {
+      const size_t needed = line.empty() ? word.size() : line.size() + 1 + word.size();
+      if (needed <= widest) {
+        line += (line.empty() ? "" : " ") + word;
+        break;
+      }
+      if (!line.empty()) {
+        lines.push_back(line);
+        line.clear();
+        continue;
+      }
+      lines.push_back(word.substr(0, widest));
+      word.erase(0, widest);
+    }
+  }
+  lines.push_back(line);
+  return lines;
+}
+
+} // namespace
+
+TextGrid WrappedForPrinting(const TextGrid &grid, size_t widest) {
+  TextGrid wrapped;
+  for (const auto &row : grid) {
+    std::vector<std::vector<std::string>> cells;
+    size_t height = 1;
+    for (const std::string &text : row) {
+      cells.push_back(WrappedLines(text, std::max<size_t>(widest, 1)));
+      height = std::max(height, cells.back().size());
+    }
+    for (size_t line = 0; line < height; ++line) {
+      std::vector<std::string> printed;
+      for (const auto &lines : cells)
+        printed.push_back(line < lines.size() ? lines[line] : std::string());
+      wrapped.push_back(std::move(printed));
+    }
+  }
+  return wrapped;
+}
+
 modOutputFunctions::GridLayout PrintLayoutOf(const modOutputFunctions::GridCells &grid, long fixedRows) {
   modOutputFunctions::GridLayout layout;
   layout.fixedRows = std::min(fixedRows, grid.rows);

@@ -14,6 +14,12 @@ namespace plova {
 using TextGrid = std::vector<std::vector<std::string>>;
 modOutputFunctions::GridCells CellsOf(const TextGrid &grid);
 
+// The grid with every text longer than `widest` characters broken at blanks over as many
+// rows as it needs (a word longer than that is broken where it must be); the other cells
+// of a continuation row are empty. Long sentences print whole this way, where a cell
+// would cut them at its width.
+TextGrid WrappedForPrinting(const TextGrid &grid, size_t widest);
+
 // Column widths for printing, from the widest text of each column (in twips).
 modOutputFunctions::GridLayout PrintLayoutOf(const modOutputFunctions::GridCells &grid, long fixedRows = 1);
 

@@ -43,8 +43,8 @@ bool MARSSIMLibrary::AnalysisCanRun(dao::Database &database, const std::vector<d
   }
   bool dcglFound = true, alphaFound = true;
   if (!passedIn) {
-    dcglW = modMARSSIM::LookupDCGLw(database, contaminant, kMARSSIMTable, dcglFound);
-    alpha = modMARSSIM::LookupAlpha(database, contaminant, kMARSSIMTable, alphaFound);
+    dcglW = modMARSSIM::ReadDCGLw(database, contaminant, kMARSSIMTable, dcglFound);
+    alpha = modMARSSIM::ReadAlpha(database, contaminant, kMARSSIMTable, alphaFound);
   }
   if (!dcglFound || !(dcglW > 0)) {
     plova::Inform("No DCGLw available for " + contaminant + ".");

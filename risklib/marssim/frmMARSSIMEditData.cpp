@@ -94,18 +94,18 @@ void frmMARSSIMEditData::InitializeData() {
   auto read = [&](auto lookup) {
     return mDatabase ? lookup(*mDatabase, mContaminantName, mTable, found) : 0.0;
   };
-  mDCGLw = read(modMARSSIM::LookupDCGLw);
+  mDCGLw = read(modMARSSIM::ReadDCGLw);
   txtDCGL->setText(Number(mDCGLw));
-  mLBGR = read(modMARSSIM::LookupLBGR);
+  mLBGR = read(modMARSSIM::ReadLBGR);
   txtLBGR->setText(Number(mLBGR));
-  mSigmaValue = read(modMARSSIM::LookupSigma);
+  mSigmaValue = read(modMARSSIM::ReadSigma);
   txtSigma->setText(Number(mSigmaValue));
-  mAF = read(modMARSSIM::LookupAF);
+  mAF = read(modMARSSIM::ReadAreaFactor);
   txtAF->setText(Number(mAF));
-  mDCGLemc = read(modMARSSIM::LookupDCGLemc);
+  mDCGLemc = read(modMARSSIM::ReadDCGLemc);
   lblDCGLemc->setText("DCGLemc = " + Number(mDCGLemc));
-  mAlpha = read(modMARSSIM::LookupAlpha);
-  mBeta = read(modMARSSIM::LookupBeta);
+  mAlpha = read(modMARSSIM::ReadAlpha);
+  mBeta = read(modMARSSIM::ReadBeta);
   for (QComboBox *list : {cmbAlpha, cmbBeta}) {
     list->clear();
     for (const char *rate : {"0.01", "0.025", "0.05", "0.1", "0.25", "0.5"})

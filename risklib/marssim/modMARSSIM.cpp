@@ -16,32 +16,32 @@ double Lookup(dao::Database &database, const std::string &radionuclide, const st
 
 } // namespace
 
-double LookupDCGLw(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                   bool &ok) {
+double ReadDCGLw(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                 bool &ok) {
   return Lookup(database, radionuclide, table, "DCGLw", ok);
 }
-double LookupLBGR(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                  bool &ok) {
+double ReadLBGR(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                bool &ok) {
   return Lookup(database, radionuclide, table, "LBGR", ok);
 }
-double LookupSigma(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                   bool &ok) {
+double ReadSigma(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                 bool &ok) {
   return Lookup(database, radionuclide, table, "Sigma", ok);
 }
-double LookupAF(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                bool &ok) {
+double ReadAreaFactor(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                      bool &ok) {
   return Lookup(database, radionuclide, table, "AF", ok);
 }
-double LookupBeta(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                  bool &ok) {
+double ReadBeta(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                bool &ok) {
   return Lookup(database, radionuclide, table, "Beta", ok);
 }
-double LookupAlpha(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                   bool &ok) {
+double ReadAlpha(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                 bool &ok) {
   return Lookup(database, radionuclide, table, "Alpha", ok);
 }
-double LookupDCGLemc(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                     bool &ok) {
+double ReadDCGLemc(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                   bool &ok) {
   return Lookup(database, radionuclide, table, "DCGLemc", ok);
 }
 

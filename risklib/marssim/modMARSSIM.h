@@ -12,19 +12,18 @@ namespace modMARSSIM {
 
 // The field of the radionuclide's row: its number with ok true; 0 with ok false when the
 // value is no number, is missing or the row is not there.
-double LookupDCGLw(dao::Database &database, const std::string &radionuclide, const std::string &table,
+double ReadDCGLw(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                 bool &ok);
+double ReadLBGR(dao::Database &database, const std::string &radionuclide, const std::string &table, bool &ok);
+double ReadSigma(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                 bool &ok);
+double ReadAreaFactor(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                      bool &ok);
+double ReadBeta(dao::Database &database, const std::string &radionuclide, const std::string &table, bool &ok);
+double ReadAlpha(dao::Database &database, const std::string &radionuclide, const std::string &table,
+                 bool &ok);
+double ReadDCGLemc(dao::Database &database, const std::string &radionuclide, const std::string &table,
                    bool &ok);
-double LookupLBGR(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                  bool &ok);
-double LookupSigma(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                   bool &ok);
-double LookupAF(dao::Database &database, const std::string &radionuclide, const std::string &table, bool &ok);
-double LookupBeta(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                  bool &ok);
-double LookupAlpha(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                   bool &ok);
-double LookupDCGLemc(dao::Database &database, const std::string &radionuclide, const std::string &table,
-                     bool &ok);
 
 // The value at the 0-based field position of the row whose TableIndexer is the key, with
 // the field's name. A Null value says "Value in <field> doesn't have a value.", a text that

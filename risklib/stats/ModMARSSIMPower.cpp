@@ -272,16 +272,11 @@ long SignTestCriticalValue(double alpha, long n) {
   return n;
 }
 
-bool SignTestPowerCurve(double dcgl, double alpha, double beta, double sigma, double shift, PowerCurve &curve,
-                        long &n, long &k) {
-  curve = PowerCurve{};
-  long size = 0;
-  if (!SignTestSampleSize(alpha, beta, shift, size)) {
-    n = k = 0;
-    return false;
-  }
-  n = size;
-  k = SignTestCriticalValue(alpha, n);
+namespace {
+
+// The sign test's 60 points for n values and critical value k.
+PowerCurve SignTestCurveFor(double dcgl, double sigma, long n, long k) {
+  PowerCurve curve;
   const double step = dcgl / 40;
   double c = 0, f = 0;
   for (int i = 1; i <= kCurvePoints; ++i) {
@@ -298,6 +293,32 @@ bool SignTestPowerCurve(double dcgl, double alpha, double beta, double sigma, do
     curve.concentration.push_back(c);
     curve.power.push_back(power);
   }
+  return curve;
+}
+
+} // namespace
+
+bool SignTestPowerCurve(double dcgl, double alpha, double beta, double sigma, double shift, PowerCurve &curve,
+                        long &n, long &k) {
+  curve = PowerCurve{};
+  long size = 0;
+  if (!SignTestSampleSize(alpha, beta, shift, size)) {
+    n = k = 0;
+    return false;
+  }
+  n = size;
+  k = SignTestCriticalValue(alpha, n);
+  curve = SignTestCurveFor(dcgl, sigma, n, k);
+  return true;
+}
+
+bool SignTestPowerCurveForSize(double dcgl, double alpha, double sigma, long n, PowerCurve &curve, long &k) {
+  curve = PowerCurve{};
+  k = 0;
+  if (n < 1 || !(sigma > 0))
+    return false;
+  k = SignTestCriticalValue(alpha, n);
+  curve = SignTestCurveFor(dcgl, sigma, n, k);
   return true;
 }
 
@@ -355,17 +376,15 @@ long WRSTwoSidedCriticalValue(long m, long n, double alpha) {
   return m * (m + 1) / 2 + u;
 }
 
-bool WRSTestPowerCurve(double dcgl, double alpha, double beta, double sigma, double shift, PowerCurve &curve,
-                       long &surveyUnitSize, long &referenceAreaSize, long &criticalValue) {
-  curve = PowerCurve{};
-  long size = 0;
-  const bool sized = WRSTestSampleSize(alpha, beta, shift, size);
-  surveyUnitSize = referenceAreaSize = size;
-  criticalValue = WRSTestCriticalValue(size, size, alpha);
-  if (!sized || !(sigma > 0))
-    return false;
-  const double wc = WRSCriticalRankSum(size, size, alpha);
-  const double nn = static_cast<double>(size);
+namespace {
+
+// The rank sum test's 60 points for n survey and m reference values: the power of the
+// Mann-Whitney count of (adjusted reference, survey) pairs under a normal approximation,
+// with the variance of two samples of unequal size.
+PowerCurve WRSTestCurveFor(double dcgl, double alpha, double sigma, long n, long m) {
+  PowerCurve curve;
+  const double wc = WRSCriticalRankSum(m, n, alpha);
+  const double nn = static_cast<double>(n), mm = static_cast<double>(m);
   const float step = static_cast<float>(dcgl / 40);
   double c = 0;
   for (int i = 1; i <= kCurvePoints; ++i) {
@@ -377,14 +396,39 @@ bool WRSTestPowerCurve(double dcgl, double alpha, double beta, double sigma, dou
     } else if (f >= -6) {
       const double p2 = BivariatePairProbability(f);
       const double pr = NormalCDF(f / 1.4142135623731);
-      const double variance = nn * nn * (2 * nn - 2) * (p2 - pr * pr) + nn * nn * pr * (1 - pr);
+      const double variance = nn * mm * (nn + mm - 2) * (p2 - pr * pr) + nn * mm * pr * (1 - pr);
       const double sd = variance > 0 ? std::sqrt(variance) : 0;
       if (sd > 0)
-        power = 1 - NormalCDF((wc - 0.5 - 0.5 * nn * (nn + 1) - nn * nn * pr) / sd);
+        power = 1 - NormalCDF((wc - 0.5 - 0.5 * mm * (mm + 1) - nn * mm * pr) / sd);
     }
     curve.concentration.push_back(c);
     curve.power.push_back(power);
   }
+  return curve;
+}
+
+} // namespace
+
+bool WRSTestPowerCurve(double dcgl, double alpha, double beta, double sigma, double shift, PowerCurve &curve,
+                       long &surveyUnitSize, long &referenceAreaSize, long &criticalValue) {
+  curve = PowerCurve{};
+  long size = 0;
+  const bool sized = WRSTestSampleSize(alpha, beta, shift, size);
+  surveyUnitSize = referenceAreaSize = size;
+  criticalValue = WRSTestCriticalValue(size, size, alpha);
+  if (!sized || !(sigma > 0))
+    return false;
+  curve = WRSTestCurveFor(dcgl, alpha, sigma, size, size);
+  return true;
+}
+
+bool WRSTestPowerCurveForSizes(double dcgl, double alpha, double sigma, long surveyUnitSize,
+                               long referenceAreaSize, PowerCurve &curve, long &criticalValue) {
+  curve = PowerCurve{};
+  criticalValue = WRSTestCriticalValue(referenceAreaSize, surveyUnitSize, alpha);
+  if (surveyUnitSize < 1 || referenceAreaSize < 1 || !(sigma > 0))
+    return false;
+  curve = WRSTestCurveFor(dcgl, alpha, sigma, surveyUnitSize, referenceAreaSize);
   return true;
 }
 

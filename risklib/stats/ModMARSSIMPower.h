@@ -54,6 +54,10 @@ struct PowerCurve {
 // sigma of 0 or less gives the flat curve of f = 0 between the cut-offs.
 bool SignTestPowerCurve(double dcgl, double alpha, double beta, double sigma, double shift, PowerCurve &curve,
                         long &n, long &k);
+// The curve of a survey that took n values (a retrospective curve: its size is the one
+// measured, not the one a design would ask for). False, no curve, below one value or for
+// a sigma that is not positive.
+bool SignTestPowerCurveForSize(double dcgl, double alpha, double sigma, long n, PowerCurve &curve, long &k);
 
 // ---------------------------------------------------------------- WRS test
 
@@ -74,6 +78,11 @@ long WRSTwoSidedCriticalValue(long m, long n, double alpha);
 // false; so does a sigma of 0 or less, which has no curve.
 bool WRSTestPowerCurve(double dcgl, double alpha, double beta, double sigma, double shift, PowerCurve &curve,
                        long &surveyUnitSize, long &referenceAreaSize, long &criticalValue);
+// The curve of a survey of the given sizes, its critical value that of the reference
+// area's rank sum (m reference values ranked with n survey values). False, no curve,
+// for an empty set or a sigma that is not positive.
+bool WRSTestPowerCurveForSizes(double dcgl, double alpha, double sigma, long surveyUnitSize,
+                               long referenceAreaSize, PowerCurve &curve, long &criticalValue);
 
 // ---------------------------------------------------------------- drawings
 

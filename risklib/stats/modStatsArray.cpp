@@ -173,10 +173,13 @@ bool CalculateUCL95(const std::vector<double> &values, UnivariateSet &set) {
   }
   set.geometricMean = nonPositive ? 0 : std::exp(sumLogs / count);
   set.meanAbsoluteDeviation = sumAbs / count;
-  if (set.mean > 0 && n > 1) {
+  // Background-subtracted data are often negative: their spread and limit are as real as
+  // those of positive data. Only the coefficient of variation needs a positive mean.
+  if (n > 1) {
     set.variance = sumSquares / (count - 1);
     set.standardDeviation = std::sqrt(set.variance);
-    set.coefficientOfVariation = set.standardDeviation / set.mean;
+    if (set.mean > 0)
+      set.coefficientOfVariation = set.standardDeviation / set.mean;
     set.ucl95Normal = StudentTLimit(set.mean, set.standardDeviation, n);
   }
   if (n == 1)

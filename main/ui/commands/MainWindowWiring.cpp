@@ -121,6 +121,7 @@ void frmTheMainForm::WireControllerCommands() {
   Wire(*this, statistics,
        {{"ShowHistogramMenu", &StatisticsCommands::ShowHistogramMenu},
         {"mnuShowCDF", &StatisticsCommands::mnuShowCDF},
+        {"mnuHistogramStatistics", &StatisticsCommands::mnuHistogramStatistics},
         {"mnuSignTest", &StatisticsCommands::mnuSignTest},
         {"mnuWilcoxonRankSumTest", &StatisticsCommands::mnuWilcoxonRankSumTest},
         {"mnuQuantileTest", &StatisticsCommands::mnuQuantileTest},

@@ -8,6 +8,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/ModellingCore.h"
@@ -120,6 +121,33 @@ bool StatisticsCommands::StatisticsTool() {
   }
   results::ReloadCurrentReport();
   return true;
+}
+
+// ---------------------------------------------------------------- histogram window
+
+void StatisticsCommands::mnuHistogramStatistics() {
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  // The included values and their detect flags, 1-based as the library takes them.
+  std::vector<double> values{0.0};
+  std::vector<long> flags{0};
+  for (size_t i = 1; i < analyte.sampleValues.size() && i < analyte.dataIncluded.size(); ++i)
+    if (analyte.dataIncluded[i]) {
+      values.push_back(analyte.sampleValues[i]);
+      flags.push_back(i < analyte.sampleDetects.size() && analyte.sampleDetects[i] ? 1 : 0);
+    }
+  if (values.size() == 1) {
+    forms::MsgBox("There is no included data to draw the histogram of.", forms::vbOKOnly);
+    return;
+  }
+  const std::string medium = gclsMediaData && gclsMediaData->MediaId() > 0
+                                 ? gclsMediaData->FullMediaName(gclsMediaData->MediaId())
+                                 : "";
+  const std::string footnote = (medium.empty() ? std::string() : medium + ": ") +
+                               std::to_string(values.size() - 1) + " included values";
+  const results::ReportPlace report = results::ReleaseCurrentReport();
+  plova::Create<Statistics>()->ShowHistogram(values, flags, ContaminantName(glChemicalId), footnote,
+                                             report.directory, report.workingReportName);
+  results::ReloadCurrentReport();
 }
 
 // ---------------------------------------------------------------- statistical tests

@@ -17,6 +17,9 @@ public:
   // The distribution views of the current picture: histogram and cumulative distribution.
   void ShowHistogramMenu();
   void mnuShowCDF();
+  // The library's histogram window of the current contaminant's included values, with
+  // their summary statistics and percentiles, which the current report can take.
+  void mnuHistogramStatistics();
   // The statistical tests of the current data: the sign test of the current contaminant's
   // included values against the decision goal and the rank sum test of two chosen data
   // sets, which the current report can take, and the quantile test of a survey unit (the

@@ -256,6 +256,13 @@ std::vector<RuleRow> StatisticsRows() {
                      x.run.ContentNotIn_5_12_13_40});
        },
        kFalse},
+      {{"mnuHistogramStatistics"},
+       Property::Enabled,
+       [](X x) {
+         return And(
+             {Not(GalleryData(x.in)), Not(Geobayesian(x.in)), x.run.NoCanvasEvent, PictureShown(x.in)});
+       },
+       kFalse},
       {{"mnuPairedStatistics"},
        Property::Enabled,
        [pictureStatistics](X x) {

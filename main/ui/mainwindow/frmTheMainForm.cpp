@@ -235,23 +235,13 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The library's ecological and custom analyses, its set-up wizards, its parameter editors
-  // and relinks, most of its statistics and the reports are not in the program yet; nor are
-  // the exports of a picture's data.
+  // and relinks are not in the program yet.
   static const std::vector<QString> notBuilt = {
-      "mnuEcological",
-      "mnuCustom",
-      "mnuHumanHealthRiskSetup",
-      "ToxicologicalLinkMenu",
-      "ScenarioParametersMenu",
-      "mnuPhysicalParameters",
-      "ToxicologicalParametersMenu",
-      "mnuEcologicalRiskSetup",
+      "mnuEcological",          "mnuCustom",
+      "mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu",
+      "ScenarioParametersMenu", "mnuPhysicalParameters",
+      "ToxicologicalParametersMenu", "mnuEcologicalRiskSetup",
       "mnuCustomAnalysis",
-      "mnuMARSSIMDataAnalysis",
-      "mnuSignTest",
-      "mnuNumberOfSamples",
-      "mnuUnivariateStatistics",
-      "StatisticsTool",
   };
   std::vector<QString> names = notBuilt;
   // The screen and risk table buttons serve the human-health tables; for the other analyses

@@ -116,6 +116,7 @@ const MenuRow kMenuTree[] = {
     {1, "mnuUnivariateStatistics", "Univariate", kNone, Shown},
     {1, "ShowHistogramMenu", "Show Histogram", kNone, Checkable},
     {1, "mnuShowCDF", "Show CDF", kNone, Checkable},
+    {1, "mnuHistogramStatistics", "Histogram Statistics", kNone, Shown},
     {1, "mnuPairedStatistics", "Statistical Tests", kNone, Shown},
     {2, "mnuSignTest", "Sign Test vs Decision Criteria", kNone, Shown},
     {2, "mnuWilcoxonRankSumTest", "Wilcoxon Rank Sum Test", kNone, Shown},

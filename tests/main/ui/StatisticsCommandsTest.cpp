@@ -291,6 +291,28 @@ TEST_F(StatisticsCommandsTest, SignTestTakesTheIncludedValuesAndTheGoalBetweenRe
   EXPECT_TRUE(riskLibrary.calls.empty());
 }
 
+TEST_F(StatisticsCommandsTest, TheHistogramWindowTakesTheIncludedValuesWithTheirDetectFlags) {
+  kova::CurrentSession().Analyte().sampleValues = {0, 3.5, 8, 9.25, 1};
+  kova::CurrentSession().Analyte().dataIncluded = {false, true, false, true, true};
+  kova::CurrentSession().Analyte().sampleDetects = {false, true, true, false, true};
+  StatisticsFake::histogramCalls().clear();
+  log.clear();
+  frame.RunCommand("mnuHistogramStatistics");
+  EXPECT_EQ(log, (Log{"release report", "histogram", "reload report"}));
+  ASSERT_EQ(StatisticsFake::histogramCalls().size(), 1u);
+  const auto &call = StatisticsFake::histogramCalls()[0];
+  EXPECT_EQ(call.values, (std::vector<double>{0, 3.5, 9.25, 1}));
+  EXPECT_EQ(call.flags, (std::vector<long>{0, 1, 0, 1}));
+  EXPECT_EQ(call.analyte, "Zinc");
+  EXPECT_EQ(call.footnote, "Soil: 3 included values");
+  EXPECT_EQ(call.reportName, "/reports/tempSite.htm");
+  // Nothing included: nothing to draw.
+  kova::CurrentSession().Analyte().dataIncluded = {false, false, false, false, false};
+  frame.RunCommand("mnuHistogramStatistics");
+  EXPECT_EQ(StatisticsFake::histogramCalls().size(), 1u);
+  EXPECT_EQ(responder.promptTexts().back(), "There is no included data to draw the histogram of.");
+}
+
 TEST_F(StatisticsCommandsTest, SignTestWithoutIncludedDataSaysSo) {
   kova::CurrentSession().Analyte().sampleValues = {0, 3.5};
   kova::CurrentSession().Analyte().dataIncluded = {false, false};

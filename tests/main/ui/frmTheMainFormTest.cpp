@@ -209,6 +209,7 @@ const std::vector<MenuRow> kExpectedMenuBar = {
     {1, "mnuUnivariateStatistics", "Univariate", "", false, false},
     {1, "ShowHistogramMenu", "Show Histogram", "", false, true},
     {1, "mnuShowCDF", "Show CDF", "", false, true},
+    {1, "mnuHistogramStatistics", "Histogram Statistics", "", false, false},
     {1, "mnuPairedStatistics", "Statistical Tests", "", false, false},
     {2, "mnuSignTest", "Sign Test vs Decision Criteria", "", false, false},
     {2, "mnuWilcoxonRankSumTest", "Wilcoxon Rank Sum Test", "", false, false},

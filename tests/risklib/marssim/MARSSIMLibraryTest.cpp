@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/marssim/MARSSIMAnalysisForm.h"
 #include "risklib/marssim/MARSSIMAnalysisWindows.h"
 #include "risklib/marssim/frmMARSSIMElipgridFail.h"
 #include "risklib/marssim/frmMARSSIMElipgridPass.h"
@@ -275,13 +278,21 @@ TEST_F(MARSSIMClassTest, AnAnalysisTakesTheTablesValuesWhenTheCallerPassesNone) 
   EXPECT_EQ(shown.size(), 1u);
 }
 
-TEST_F(MARSSIMClassTest, WithoutTheAnalysisWindowsNothingIsReportedDone) {
-  double dcgl = 1, alpha = 0.05;
-  bool ok = true;
-  marssim.MARSSIMPerformAnalysisSignTest(*db, 1, 0, {1, 2}, "Cs-137", dcgl, 0, 0, 0, alpha, 0.05, 2, true,
+TEST_F(MARSSIMClassTest, TheLibrarysAnalysisWindowIsShownWithTheCallersValues) {
+  double dcgl = 10, alpha = 0.05;
+  bool ok = false;
+  QString caption, stepTwo;
+  WhenAWindowOpens([&](QWidget &window) {
+    auto &shown = dynamic_cast<MARSSIMAnalysisForm &>(window);
+    caption = shown.Frame1->title();
+    stepTwo = shown.lblStepText[1]->text();
+    shown.Command1->click();
+  });
+  marssim.MARSSIMPerformAnalysisSignTest(*db, 1, 1, {4, 12}, "Cs-137", dcgl, 20, 5, 2.5, alpha, 0.05, 2, true,
                                          "U", "", "", ok);
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM sign test analysis is not available yet."});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(caption, "MARSSIM Analysis for Sign Test- Cs-137 (U)");
+  EXPECT_EQ(stepTwo, "1 of 2 values (max = 12) exceed the DCGLw (10).");
 }
 
 TEST_F(MARSSIMClassTest, TheStepwiseDesignChecksTheInstrumentAfterTheSampleSize) {

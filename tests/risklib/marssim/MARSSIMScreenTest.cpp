@@ -22,6 +22,7 @@
 #include "risklib/marssim/frmMARSSIMGeneralSpreadsheet.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
+#include "tests/risklib/marssim/OutputReadBack.h"
 
 namespace {
 
@@ -46,47 +47,8 @@ std::vector<std::vector<std::string>> GridTexts(const forms::FlexGrid &grid) {
   return rows;
 }
 
-std::string ReadAll(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// RFC 4180 lines back into cells (the writer's quoting undone).
-std::vector<std::vector<std::string>> ReadCsv(const std::string &path) {
-  std::vector<std::vector<std::string>> rows;
-  const std::string text = ReadAll(path);
-  std::vector<std::string> row;
-  std::string cell;
-  bool quoted = false;
-  for (size_t k = 0; k < text.size(); ++k) {
-    const char c = text[k];
-    if (quoted) {
-      if (c == '"' && k + 1 < text.size() && text[k + 1] == '"')
-        cell += text[++k];
-      else if (c == '"')
-        quoted = false;
-      else
-        cell += c;
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      row.push_back(cell);
-      cell.clear();
-    } else if (c == '\r' || c == '\n') {
-      if (c == '\r' && k + 1 < text.size() && text[k + 1] == '\n')
-        ++k;
-      row.push_back(cell);
-      rows.push_back(row);
-      row.clear();
-      cell.clear();
-    } else {
-      cell += c;
-    }
-  }
-  return rows;
-}
+using kova::test::ReadCsvCells;
+using kova::test::ReadWholeFile;
 
 TEST(MARSSIMScreeningTable, YesWhereTheConcentrationExceedsAValue) {
   auto db = AnalysisProject();
@@ -132,7 +94,7 @@ TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
   emit window.Toolbar1->ButtonClick("CopyToFloppy");
   ASSERT_EQ(responder.dialogs().size(), 1u);
   EXPECT_EQ(responder.dialogs()[0].fileName, "marssim.csv");
-  EXPECT_EQ(ReadCsv(folder + "/screen.csv"), expected);
+  EXPECT_EQ(ReadCsvCells(folder + "/screen.csv"), expected);
   // The workbook, opened with the desktop's program.
   QString opened;
   forms::SetUrlOpener([&](const QUrl &url) {
@@ -142,10 +104,7 @@ TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
   emit window.Toolbar1->ButtonClick("Excel");
   forms::SetUrlOpener({});
   const auto cells = kova::test::ReadFirstSheet(opened.toStdString());
-  std::vector<std::vector<std::string>> sheet(expected.size(), std::vector<std::string>(expected[0].size()));
-  for (const auto &[reference, cell] : cells)
-    sheet.at(size_t(std::stoi(reference.substr(1)) - 1)).at(size_t(reference[0] - 'A')) = cell.value;
-  EXPECT_EQ(sheet, expected);
+  EXPECT_EQ(kova::test::ReadSheetCells(opened.toStdString(), expected.size(), expected[0].size()), expected);
   EXPECT_TRUE(cells.at("E3").isNumber) << "a number stays a number";
   // The clipboard: the selected block.
   window.MSFlexGrid1->SetRow(1);
@@ -176,10 +135,10 @@ TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
   });
   emit window.Toolbar1->ButtonClick("Report");
   EXPECT_EQ(window.Reports().ModifiedReports(), std::vector<long>{2});
-  const std::string html = ReadAll(report2);
+  const std::string html = ReadWholeFile(report2);
   EXPECT_NE(html.find("<td>Sr&lt;90&gt; &amp; co</td>"), std::string::npos) << "cell texts are escaped";
   EXPECT_NE(html.find("Custom Analysis"), std::string::npos);
-  EXPECT_EQ(ReadAll(report1), "");
+  EXPECT_EQ(ReadWholeFile(report1), "");
 }
 
 TEST(MARSSIMScreenClass, WithoutIndexesItSaysSoAndShowsNothing) {
@@ -217,7 +176,7 @@ TEST(MARSSIMScreenClass, TheWindowsReportWritesComeBack) {
   screen->ShowScreeningResults();
   ASSERT_EQ(screen->NumberOfModifiedReports(), 1);
   EXPECT_EQ(screen->ModifiedReports(1), 1);
-  EXPECT_NE(ReadAll(report).find("<td>Yes</td>"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(report).find("<td>Yes</td>"), std::string::npos);
 }
 
 TEST(MARSSIMValueViewer, FixedFieldsFirstAndSuppressedOnesLeftOut) {

@@ -14,22 +14,28 @@ TEST(MARSSIMLookups, EachReadsItsFieldOfTheRadionuclidesRow) {
       "CREATE TABLE MARSSIM (Radionuclide TEXT, DCGLw TEXT, LBGR TEXT, Sigma TEXT, AF TEXT, Beta TEXT, "
       "Alpha TEXT, DCGLemc TEXT)");
   db->Execute("INSERT INTO MARSSIM VALUES ('Cs-137', '4.5', '2.5', '0.9', '3', '0.1', '0.025', '13.5'), "
-              "('O''Neil-1', 'x', NULL, '', '1', '1', '1', '1')");
+              "('O''Neil-1', 'x', NULL, '', '1', '1', '1', '1'), "
+              "('Zero-0', '0', '0', '0', '0', '0', '0', '0')");
   using Lookup = double (*)(dao::Database &, const std::string &, const std::string &, bool &);
   const struct {
     Lookup lookup;
     double cs137;
-  } cases[] = {{modMARSSIM::LookupDCGLw, 4.5},   {modMARSSIM::LookupLBGR, 2.5},
-               {modMARSSIM::LookupSigma, 0.9},   {modMARSSIM::LookupAF, 3},
-               {modMARSSIM::LookupBeta, 0.1},    {modMARSSIM::LookupAlpha, 0.025},
-               {modMARSSIM::LookupDCGLemc, 13.5}};
+  } cases[] = {{modMARSSIM::ReadDCGLw, 4.5},    {modMARSSIM::ReadLBGR, 2.5}, {modMARSSIM::ReadSigma, 0.9},
+               {modMARSSIM::ReadAreaFactor, 3}, {modMARSSIM::ReadBeta, 0.1}, {modMARSSIM::ReadAlpha, 0.025},
+               {modMARSSIM::ReadDCGLemc, 13.5}};
   for (const auto &c : cases) {
     bool ok = false;
     EXPECT_DOUBLE_EQ(c.lookup(*db, "Cs-137", "MARSSIM", ok), c.cs137);
     EXPECT_TRUE(ok);
   }
+  // A value of 0 is a value: found, not a missing one.
+  for (const auto &c : cases) {
+    bool ok = false;
+    EXPECT_EQ(c.lookup(*db, "Zero-0", "MARSSIM", ok), 0);
+    EXPECT_TRUE(ok);
+  }
   // A text, a Null and an empty value are no numbers; a name with a quote is a plain key.
-  for (Lookup lookup : {modMARSSIM::LookupDCGLw, modMARSSIM::LookupLBGR, modMARSSIM::LookupSigma}) {
+  for (Lookup lookup : {modMARSSIM::ReadDCGLw, modMARSSIM::ReadLBGR, modMARSSIM::ReadSigma}) {
     bool ok = true;
     EXPECT_DOUBLE_EQ(lookup(*db, "O'Neil-1", "MARSSIM", ok), 0);
     EXPECT_FALSE(ok);

@@ -117,9 +117,11 @@ public:
   void AddStatisticalTablesToAccessDatabase(dao::Database &, dao::Database &) override {
     log.push_back("statistical tables");
   }
-  void ShowHistogram(const std::vector<double> &, const std::vector<long> &, const std::string &,
-                     const std::string &, const std::string &, const std::string &) override {
+  void ShowHistogram(const std::vector<double> &values, const std::vector<long> &flags,
+                     const std::string &analyte, const std::string &footnote, const std::string &directory,
+                     const std::string &report) override {
     log.push_back("histogram");
+    histogramCalls().push_back({values, flags, analyte, footnote, directory, report});
   }
   void Simulate3DEllipses(const std::vector<double> &, const std::vector<double> &,
                           const std::vector<double> &, long, double, double, double, double, double, double,
@@ -141,6 +143,15 @@ public:
   };
   static std::vector<RankSumCall> &rankSumCalls() {
     static std::vector<RankSumCall> made;
+    return made;
+  }
+  struct HistogramCall {
+    std::vector<double> values;
+    std::vector<long> flags;
+    std::string analyte, footnote, reportDirectory, reportName;
+  };
+  static std::vector<HistogramCall> &histogramCalls() {
+    static std::vector<HistogramCall> made;
     return made;
   }
 

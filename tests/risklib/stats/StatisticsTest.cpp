@@ -325,12 +325,14 @@ TEST_F(StatisticsEntryPoints, UnivariateStatisticsTakeTheGroupsFromElementOne) {
   EXPECT_EQ(calls.firstSeries, (std::vector<double>{5, 6, 7}));
 }
 
-TEST(StatisticsWindowsDefault, TheLibrarysWindowsAndTheHistogramNotYetAvailable) {
+TEST(StatisticsWindowsDefault, TheLibrarysWindowsAndItsHistogram) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   EXPECT_NE(dynamic_cast<StatisticsWindowsLibrary *>(plova::Create<StatisticsWindows>().get()), nullptr);
+  // One value has no range to bin: the histogram says so and shows no window.
   plova::Create<StatisticsHistogram>()->ShowTheForm({1}, {1}, "Lead", "", "", "");
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The histogram window is not available yet."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{" Maximum value = minimum value so histogram cannot be plotted, exiting histogram."});
 }
 
 TEST(StatisticsFactory, InstalledMakerServesUntilTheLibrarysOwnIsRestored) {

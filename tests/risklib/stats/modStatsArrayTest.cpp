@@ -93,6 +93,25 @@ TEST(ArrayStatistics, HandWorkedSets) {
   EXPECT_EQ(set.mean, 7);
 }
 
+// Background-subtracted survey data have a negative mean: their spread, limit and shape
+// used to read 0.
+TEST(ArrayStatistics, ANegativeMeanKeepsItsSpreadLimitAndShapeButNoCoefficient) {
+  modStats::UnivariateSet set;
+  const std::vector<double> net = {-3, -1.5, -2, 0.5, -4, -1};
+  ASSERT_TRUE(modStats::CalculateUCL95(net, set));
+  // R: x <- c(-3,-1.5,-2,0.5,-4,-1); mean(x); var(x); sd(x)
+  EXPECT_NEAR(set.mean, -1.83333333333333, 1e-13);
+  EXPECT_NEAR(set.variance, 2.46666666666667, 1e-13);
+  EXPECT_NEAR(set.standardDeviation, 1.57056253191863, 1e-13);
+  // R: mean(x) + qt(0.95, 5) * sd(x) / sqrt(6)
+  EXPECT_NEAR(set.ucl95Normal, -0.541325687869773, 1e-9);
+  // R: e1071::skewness(x, type = 2); e1071::kurtosis(x, type = 2)
+  EXPECT_NEAR(set.skewness, 0.120459507561326, 1e-12);
+  EXPECT_NEAR(set.kurtosis, -0.0342403214024819, 1e-12);
+  EXPECT_EQ(set.coefficientOfVariation, 0);
+  EXPECT_EQ(set.geometricMean, 0);
+}
+
 TEST(ArrayStatistics, PercentilesMedianAndInterquartileRange) {
   const Doubles eight{8, 1, 7, 2, 6, 3, 5, 4};
   double iqr = -1, median = -1;

@@ -27,6 +27,7 @@
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsRemedialDesign.h"
@@ -413,6 +414,34 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->toolTip(), "Zida Table is not available yet.");
   gclsAnalysisTypes->setSelectedAnalysis(before);
+}
+
+// The MARSSIM data analysis set-up is in the program: once a project with data holds a
+// locked survey design, Setup > MARSSIM Data Analysis is there to choose, also after the
+// reminder was answered with No or the project was opened again.
+TEST_F(MainFormTest, MarssimDataAnalysisSetUpIsOnTheSetupMenuOnceASurveyDesignIsLocked) {
+  const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
+  EXPECT_EQ(std::find(notYet.begin(), notYet.end(), QString("mnuMARSSIMDataAnalysis")), notYet.end());
+  gsKOVAFileName = "open.kvd";
+  glKOVAFileType = 1;
+  gbKOVAFileHasHardData = true;
+  glPictureContent = 1;
+  gbNullPictureShown = false;
+  gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  auto design = std::make_shared<clsMARSSIMSampleDesign>();
+  design->setName("Unit A");
+  gcolMARSSIMSampleDesigns->Add(design);
+  QAction *command = frame->MenuItem("mnuMARSSIMDataAnalysis");
+  ASSERT_NE(command, nullptr);
+  for (bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "not locked");
+    design->setMARSSIMDesignWasLocked(locked);
+    frame->ControlMenuAndToolBarPropertiesOfMainForm();
+    EXPECT_EQ(command->isEnabled(), locked);
+    EXPECT_FALSE(command->toolTip().endsWith(" is not available yet.")) << command->toolTip().toStdString();
+  }
+  gsKOVAFileName.clear();
+  glKOVAFileType = 0;
 }
 
 // Keys whose commands other areas wire: the frame runs the wired command, and the closing

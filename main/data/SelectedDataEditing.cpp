@@ -1,7 +1,6 @@
 // Editing the samples of the open project: the working table the data editor changes, the
 // move of its rows back into "Selected Data", the look-ups of names and CAS numbers within a
-// medium, and the settings row of a new prior.
-#include "main/core/clsGridDefinition.h"
+// medium.
 #include "main/data/DataTableSupport.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -131,24 +130,6 @@ bool NameExistsForMedia(long mediaId, const std::string &name, const std::vector
 bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::vector<std::string> &casNumbers,
                              long count, const std::vector<std::vector<long>> &ofMedium) {
   return ExistsForMedia(mediaId, cas, casNumbers, count, ofMedium);
-}
-
-void AddProfessionalJudgmentRecord(dao::Database &db, const std::string &priorName, double threshold,
-                                   const clsGridDefinition &grid, const std::string &layerDesignName) {
-  auto rs = db.OpenRecordset("Professional Judgment Manager", dao::dbOpenTable);
-  rs->AddNew();
-  rs->Set("Name", priorName);
-  rs->Set("Threshold", threshold);
-  rs->Set("EastingMinimum", grid.Xbegin());
-  rs->Set("EastingMaximum", grid.XEnd());
-  rs->Set("NorthingMinimum", grid.Ybegin());
-  rs->Set("NorthingMaximum", grid.YEnd());
-  rs->Set("EastingBlockResolution", grid.NumberOfX());
-  rs->Set("NorthingBlockResolution", grid.NumberOfY());
-  rs->Set("Layer Design", layerDesignName);
-  rs->Set("HasOnlyDefaultValues", true);
-  rs->Update();
-  rs->Close();
 }
 
 } // namespace modDataManagerFunctions

@@ -57,7 +57,7 @@ bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primar
   return false;
 }
 
-void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
+void ReviewImportedDataWithoutEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
                                   long numberOfColumns, const std::string &tableName,
                                   const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn) {
   BadImportedCell bad;

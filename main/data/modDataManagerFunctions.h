@@ -32,7 +32,7 @@ bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primar
 // The review of freshly imported rows without the data editor: clean rows go on; the first
 // failing cell is told, with its place, and stops the import. The windows of the program
 // open the data editor on that cell instead.
-void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
+void ReviewImportedDataWithoutEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
                                   long numberOfColumns, const std::string &tableName,
                                   const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn);
 // Writes the default variography rows of contaminants previousCount + 1 to previousCount + added.

@@ -399,22 +399,28 @@ bool frmDataEditor::UpdateRecordSet() {
   if (!isVisible() || !mDatabase)
     return false;
   StatusPanelProgress status(*StatusPanel1);
+  const long shown = mvarCurrentContaminantIndex + 1;
   const dataeditor::ContaminantOfRows contaminant{
-      mChemicalIdNumber, mContaminantNames.at(static_cast<std::size_t>(mvarCurrentContaminantIndex) + 1),
-      CasNumbers(mvarCurrentContaminantIndex + 1), mMediaName};
+      mChemicalIdNumber,
+      shown < static_cast<long>(mContaminantNames.size()) ? mContaminantNames[static_cast<std::size_t>(shown)] : "",
+      CasNumbers(shown), mMediaName};
+  std::string failure;
   try {
     forms::Hourglass busy;
     dataeditor::UpdateRecordSet(mCells, mRecordSetName, *mDatabase, mPrimaryDataColumn, mFields,
                                 mByContaminant ? &contaminant : nullptr, &status);
     return true;
   } catch (const vbrt::RtError &error) {
-    StatusPanel1->setText("The data set was not changed.");
-    forms::MsgBox(QString::fromStdString("An error occured (" + error.Description() +
-                                         ") while updating the dataset. This is likely due to errors that may "
-                                         "still exist in your data set. The data set was not changed."),
-                  forms::vbOKOnly);
-    return false;
+    failure = error.Description();
+  } catch (const std::exception &error) {
+    failure = error.what();
   }
+  StatusPanel1->setText("The data set was not changed.");
+  forms::MsgBox(QString::fromStdString("An error occured (" + failure +
+                                       ") while updating the dataset. This is likely due to errors that may "
+                                       "still exist in your data set. The data set was not changed."),
+                forms::vbOKOnly);
+  return false;
 }
 
 // ---------------------------------------------------------------- commands

@@ -6,6 +6,7 @@
 // grid of a million blocks takes a few bytes a row.
 #include "main/core/clsDuplicatesData.h"
 #include "main/data/DataEditorCells.h"
+#include "main/data/modDatabaseOperations.h"
 
 #include <QVariant>
 
@@ -113,6 +114,21 @@ private:
   std::vector<bool> mBlue;
   clsDuplicatesData mDuplicates;
   std::vector<long> mRowContaminants;
+};
+
+// The rows of the retrieval of all contaminants at points, taken into a sample table.
+class SampleRowsPointGrid : public modDatabaseOperations::PointInformationGrid {
+public:
+  explicit SampleRowsPointGrid(SampleRows &rows) : mRows(rows) {}
+  long AddRow() override { return mRows.AddRow(); }
+  void SetCell(long row, long column, const std::string &text) override { mRows.SetCell(row, column - 1, text); }
+  void SetCellColor(long row, long, unsigned, unsigned, unsigned blue) override {
+    if (blue > 0)
+      mRows.SetBlue(row);
+  }
+
+private:
+  SampleRows &mRows;
 };
 
 } // namespace infogrid

@@ -269,28 +269,17 @@ void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousC
   }
 }
 
-// One transaction: a table that cannot be written fails the whole registration, which
-// leaves every table as it was and writes no count.
-void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut, const std::vector<std::string> &names,
-                                 const std::vector<std::string> &casNumbers, const clsAnalysisTypes &analysisTypes,
-                                 clsMediaData &mediaData, const std::vector<long> &mediaTypes) {
+namespace {
+
+// The registration of k new contaminants after the n registered ones (their media at 1..k of
+// newMedia), as one transaction: a table that cannot be written fails the whole registration,
+// which leaves every table as it was and writes no count.
+void RegisterNewContaminants(dao::Database &db, long n, long k, const std::vector<std::string> &names,
+                             const std::vector<std::string> &casNumbers, const clsAnalysisTypes &analysisTypes,
+                             clsMediaData &mediaData, const std::vector<long> &newMedia) {
   if (k <= 0)
     return;
-  const long offset = countInOut;
-  std::vector<long> newMedia{0};
-  for (long i = 1; i <= k; ++i) {
-    const long at = offset + i;
-    newMedia.push_back(at >= 0 && at < static_cast<long>(mediaTypes.size()) ? mediaTypes[static_cast<std::size_t>(at)]
-                                                                             : 0);
-  }
   kova::DatabaseTransaction transaction;
-  long n = 0;
-  {
-    auto rs = db.OpenRecordset("Select TableIndexer from [General Indexes] order by [General Indexes].TableIndexer",
-                               dao::dbOpenSnapshot);
-    n = projecttables::CountRecords(rs.get());
-    rs->Close();
-  }
   for (long t = 1; t <= analysisTypes.Number(); ++t)
     if (analysisTypes.Setup(t) && TableExists(db, IndexTableOf(analysisTypes, t)))
       AddToIndexTable(db, IndexTableOf(analysisTypes, t), IndexTableOf(analysisTypes, t) == kGeneralIndexes,
@@ -304,8 +293,38 @@ void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut, co
     AppendToDataSummary(db, names, casNumbers, newMedia, k, n, mediaData);
   RegisterAvailableMedia(db, mediaData, newMedia);
   AppendToContaminantsCurrentlyIncluded(db, n, k);
-  modDatabaseOperations::WriteNumberOfContaminants(db, n + k);
+  if (TableExists(db, "Miscellaneous"))
+    modDatabaseOperations::WriteNumberOfContaminants(db, n + k);
   transaction.Commit();
+}
+
+// The media of k new contaminants standing at offset+1..offset+k of a per-contaminant list.
+std::vector<long> NewMedia(const std::vector<long> &mediaTypes, long offset, long k) {
+  std::vector<long> media{0};
+  for (long i = 1; i <= k; ++i) {
+    const long at = offset + i;
+    media.push_back(at >= 0 && at < static_cast<long>(mediaTypes.size()) ? mediaTypes[static_cast<std::size_t>(at)]
+                                                                          : 0);
+  }
+  return media;
+}
+
+} // namespace
+
+void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut, const std::vector<std::string> &names,
+                                 const std::vector<std::string> &casNumbers, const clsAnalysisTypes &analysisTypes,
+                                 clsMediaData &mediaData, const std::vector<long> &mediaTypes) {
+  if (k <= 0)
+    return;
+  const std::vector<long> newMedia = NewMedia(mediaTypes, countInOut, k);
+  long n = 0;
+  {
+    auto rs = db.OpenRecordset("Select TableIndexer from [General Indexes] order by [General Indexes].TableIndexer",
+                               dao::dbOpenSnapshot);
+    n = projecttables::CountRecords(rs.get());
+    rs->Close();
+  }
+  RegisterNewContaminants(db, n, k, names, casNumbers, analysisTypes, mediaData, newMedia);
   countInOut = n;
 }
 
@@ -331,8 +350,7 @@ void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
                                         const std::vector<long> &primaryDataColumns, bool skip, bool &ok) {
   const long k = names.empty() ? 0 : static_cast<long>(names.size()) - 1;
   kova::DatabaseTransaction transaction;
-  long offset = 0;
-  AddContaminantToIndexTables(db, k, offset, names, cas, types, mediaRecord, media);
+  RegisterNewContaminants(db, previousCount, k, names, cas, types, mediaRecord, NewMedia(media, 0, k));
   if (!skip) {
     std::string first, last;
     UpdateDateRangeAfterImport(db, previousCount + k, primaryDataColumns, first, last, ok);
@@ -344,7 +362,8 @@ void AddProfessionalJudgmentToContaminantTables(const std::string &priorName, da
                                                 const clsAnalysisTypes &analysisTypes, long &countInOut,
                                                 clsMediaData &mediaData, const std::vector<long> &mediaTypes) {
   kova::DatabaseTransaction transaction;
-  AddContaminantToIndexTables(db, 1, countInOut, {"", priorName}, {"", ""}, analysisTypes, mediaData, mediaTypes);
+  RegisterNewContaminants(db, countInOut, 1, {"", priorName}, {"", ""}, analysisTypes, mediaData,
+                          NewMedia(mediaTypes, countInOut, 1));
   modDatabaseOperations::WriteNumberOfContaminants(db, countInOut + 1);
   transaction.Commit();
 }
@@ -359,11 +378,11 @@ void AddResultToContaminantTables(const std::string &resultName, dao::Database &
     mediaTypes.resize(static_cast<std::size_t>(numberOfContaminants) + 2, 0);
   mediaTypes[static_cast<std::size_t>(numberOfContaminants) + 1] = kResultsGalleryMedium;
   clsMediaData available(media);
-  long count = numberOfContaminants;
-  AddContaminantToIndexTables(db, 1, count, {"", resultName}, {"", ""}, analysisTypes, available, mediaTypes);
-  MarkOfficiallyAssignedInAnalysisIndexTables(db, analysisTypes, count + 1);
+  RegisterNewContaminants(db, numberOfContaminants, 1, {"", resultName}, {"", ""}, analysisTypes, available,
+                          NewMedia(mediaTypes, numberOfContaminants, 1));
+  MarkOfficiallyAssignedInAnalysisIndexTables(db, analysisTypes, numberOfContaminants + 1);
   transaction.Commit();
-  outValue = count + 1;
+  outValue = numberOfContaminants + 1;
 }
 
 

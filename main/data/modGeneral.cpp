@@ -20,6 +20,15 @@ void SortByName(std::vector<std::size_t> &order, const std::function<const std::
                    [&](std::size_t a, std::size_t b) { return dao::CompareText(nameOf(a), nameOf(b)) < 0; });
 }
 
+// The places 1..n of the names in their sorted order.
+std::vector<std::size_t> OrderOfNames(const std::vector<std::string> &names) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 1; i < names.size(); ++i)
+    order.push_back(i);
+  SortByName(order, [&](std::size_t i) -> const std::string & { return names[i]; });
+  return order;
+}
+
 template <class T> T At(const std::vector<T> &list, long index) {
   return index >= 0 && index < static_cast<long>(list.size()) ? T(list[static_cast<std::size_t>(index)]) : T{};
 }
@@ -38,12 +47,16 @@ void ReadAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
   const long upper = static_cast<long>(size) - 1;
   if (upper < kPooledEntries)
     vbrt::Raise(9, "Subscript out of range");
+  // Rows are found by their "TableIndexer" number, whatever index the table carries.
+  const long contaminants = upper - kPooledEntries;
+  std::vector<bool> found(static_cast<std::size_t>(contaminants) + 1, false);
   auto rs = db.OpenRecordset(tableName, dao::dbOpenTable);
-  rs->SetIndex("TableIndexer");
-  for (long k = 1; k <= upper - kPooledEntries; ++k) {
-    rs->Seek("=", k);
-    if (rs->NoMatch())
-      vbrt::Raise(3021, "No current record.");
+  for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+    const dao::Value key = rs->Fields("TableIndexer").Value();
+    const long k = key.IsNull() ? 0 : static_cast<long>(key.AsLong());
+    if (k < 1 || k > contaminants || found[static_cast<std::size_t>(k)])
+      continue;
+    found[static_cast<std::size_t>(k)] = true;
     const auto at = static_cast<std::size_t>(k);
     if (auto v = rs->Fields("Assigned Contaminant Names").Value(); !v.IsNull())
       names[at] = v.AsString();
@@ -55,6 +68,9 @@ void ReadAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
       indexes[at] = static_cast<long>(v.AsLong());
   }
   rs->Close();
+  for (long k = 1; k <= contaminants; ++k)
+    if (!found[static_cast<std::size_t>(k)])
+      vbrt::Raise(3021, "No current record.");
   for (long j = 1; j <= kPooledEntries; ++j) {
     names[static_cast<std::size_t>(upper - kPooledEntries + j)] = "Pooled Data";
     casNumbers[static_cast<std::size_t>(upper - kPooledEntries + j)].clear();
@@ -87,10 +103,7 @@ void SortAnalyteNamesAlphabetically(dao::Database *, long count, const std::vect
 void SortNamesAndIdsAlphabetically(const std::vector<std::string> &names, std::vector<std::string> &sortedNames) {
   if (names.size() < 2)
     return;
-  std::vector<std::size_t> order;
-  for (std::size_t i = 1; i < names.size(); ++i)
-    order.push_back(i);
-  SortByName(order, [&](std::size_t i) -> const std::string & { return names[i]; });
+  const std::vector<std::size_t> order = OrderOfNames(names);
   sortedNames.assign(1, std::string());
   for (const std::size_t i : order)
     sortedNames.push_back(names[i]);
@@ -101,10 +114,7 @@ void SortInclusionListAlphabetically(const std::vector<std::string> &names, cons
                                      std::vector<long> &sortedNumbers) {
   if (names.size() < 2)
     return;
-  std::vector<std::size_t> order;
-  for (std::size_t i = 1; i < names.size(); ++i)
-    order.push_back(i);
-  SortByName(order, [&](std::size_t i) -> const std::string & { return names[i]; });
+  const std::vector<std::size_t> order = OrderOfNames(names);
   sortedNames.assign(1, std::string());
   sortedNumbers.assign(1, 0);
   for (const std::size_t i : order) {

@@ -54,21 +54,6 @@ private:
   QElapsedTimer mTimer;
 };
 
-// The pooled retrieval's rows as the sample grid's.
-class SampleRowsGrid : public modDatabaseOperations::PointInformationGrid {
-public:
-  explicit SampleRowsGrid(infogrid::SampleRows &rows) : mRows(rows) {}
-  long AddRow() override { return mRows.AddRow(); }
-  void SetCell(long row, long column, const std::string &text) override { mRows.SetCell(row, column - 1, text); }
-  void SetCellColor(long row, long, unsigned, unsigned, unsigned blue) override {
-    if (blue > 0)
-      mRows.SetBlue(row);
-  }
-
-private:
-  infogrid::SampleRows &mRows;
-};
-
 bool OpensDuplicates(long pictureContent) {
   return pictureContent == 1 || pictureContent == 7 || pictureContent == 18 || pictureContent == 19 ||
          pictureContent == 20;
@@ -192,7 +177,7 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
       if (!source.media || !source.query || !source.contaminantIncluded || !source.contaminantsOfMedium ||
           !source.contaminantNames || !source.columnNames)
         return;
-      SampleRowsGrid grid(*rows);
+      infogrid::SampleRowsPointGrid grid(*rows);
       bool retrieved = false;
       modDatabaseOperations::RetrieveValuesOfAllContaminants(
           *source.db, source.threeD, source.threeDFramework, source.numberOfContaminants, *source.columnNames,

@@ -14,25 +14,6 @@
 #include <QHeaderView>
 #include <QTableView>
 
-namespace {
-
-// The retrieval's rows as the window's.
-class PooledRows : public modDatabaseOperations::PointInformationGrid {
-public:
-  explicit PooledRows(infogrid::SampleRows &rows) : mRows(rows) {}
-  long AddRow() override { return mRows.AddRow(); }
-  void SetCell(long row, long column, const std::string &text) override { mRows.SetCell(row, column - 1, text); }
-  void SetCellColor(long row, long, unsigned, unsigned, unsigned blue) override {
-    if (blue > 0)
-      mRows.SetBlue(row);
-  }
-
-private:
-  infogrid::SampleRows &mRows;
-};
-
-} // namespace
-
 frmShowPooledDataPointInformation::frmShowPooledDataPointInformation(QWidget *parent) : QDialog(parent) {
   using forms::Twips;
   setObjectName("frmShowPooledDataPointInformation");
@@ -63,7 +44,7 @@ void frmShowPooledDataPointInformation::Fill(const Point &point, bool &ok) {
     rows->RowDuplicates().setDuplicateReductionOption(point.duplicates->DuplicateReductionOption());
     rows->RowDuplicates().setValueOption(point.duplicates->ValueOption());
   }
-  PooledRows grid(*rows);
+  infogrid::SampleRowsPointGrid grid(*rows);
   frmSingleProgress progress("Loading");
   modDatabaseOperations::RetrieveValuesOfAllContaminants(
       *point.db, point.threeDimensional, point.threeDimensionalFramework, point.numberOfContaminants,

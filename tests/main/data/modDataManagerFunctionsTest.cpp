@@ -79,6 +79,7 @@ protected:
     ASSERT_EQ(glNumberOfContaminants, 3);
     db = gdbKOVAFile.get();
     file = db->Name();
+    media = *gclsMediaData; // soil and groundwater hold samples
     // A second set-up analysis with its own index table, and a stale table of one that is not
     // set up.
     types.setSetup(2, true);
@@ -100,6 +101,10 @@ protected:
     }
     std::vector<long> mediaTypes{0, 2, 3, 2};
     mediaTypes.resize(static_cast<std::size_t>(count + k) + 1, 1); // the new ones: surface water
+    // Behind them the pooled entries of a program-wide list, one per medium: no medium of a
+    // new contaminant.
+    for (long m = 1; m <= 11; ++m)
+      mediaTypes.push_back(m);
     modDataManagerFunctions::AddContaminantToIndexTables(*db, k, count, names, cas, types, media, mediaTypes);
   }
   dao::Database *db = nullptr;
@@ -146,8 +151,11 @@ TEST_F(ContaminantRegistrationTest, OneNewContaminantEntersEveryTableBeforeThePo
   EXPECT_EQ(Query(file, "SELECT \"Soft Data Index\" FROM \"Soft Data Support\" WHERE TableIndexer = 4"),
             (Table{{"0"}}));
   EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{"4"}}));
-  EXPECT_EQ(Query(file, "SELECT \"Media Is Available\" FROM \"Available Media\" WHERE TableIndexer = 1"),
-            (Table{{"-1"}}));
+  // Surface water, the new contaminant's medium, is available now; the media the project has
+  // no samples of stay unavailable.
+  EXPECT_EQ(Query(file, "SELECT TableIndexer, \"Media Is Available\" FROM \"Available Media\" ORDER BY TableIndexer"),
+            (Table{{"1", "-1"}, {"2", "-1"}, {"3", "-1"}, {"4", "0"}, {"5", "0"}, {"6", "0"}, {"7", "0"}, {"8", "0"},
+                   {"9", "0"}, {"10", "0"}, {"11", "0"}}));
   EXPECT_FALSE(Query(file, "SELECT * FROM \"Correlation Modeling Table\" WHERE TableIndexer = 4").empty());
 }
 

@@ -20,6 +20,7 @@ using modDatabaseOperations::BracketName;
 
 constexpr const char *kChemicalIdField = "ChemicalId";
 constexpr const char *kIncludedField = "ContaminantIsIncluded";
+constexpr const char *kDuplicateField = "DuplicateID";
 
 bool Hidden(const std::vector<long> &hiddenFields, long field) {
   for (std::size_t k = 1; k < hiddenFields.size(); ++k)
@@ -163,7 +164,7 @@ void UpdateRecordSet(const DataEditorCells &cells, const std::string &table, dao
   // The fields every new row gives, each with where its value comes from: a grid column
   // (above 0) or the contaminant.
   std::vector<std::string> names;
-  std::vector<long> source; // grid column, or -1 name, -2 number, -3 included, -4 CAS, -5 medium
+  std::vector<long> source; // grid column, or -1 name, -2 number, -3 included, -4 CAS, -5 medium, -6 single
   std::vector<const dao::Field *> targets;
   auto give = [&](long field, long from) {
     names.push_back(fields.fieldNames.at(static_cast<std::size_t>(field)));
@@ -181,6 +182,12 @@ void UpdateRecordSet(const DataEditorCells &cells, const std::string &table, dao
       give(nameField, -1);
     give(fieldNamed(kChemicalIdField), -2);
     give(fieldNamed(kIncludedField), -3);
+    // Every row is a single sample until the duplicate search that follows the move back
+    // numbers the groups: the retrievals take single samples by their number 0, and a row
+    // without one would be left out of every picture.
+    const int duplicates = def.Fields().IndexOf(kDuplicateField);
+    if (duplicates >= 0 && fields.fieldToColumn.at(static_cast<std::size_t>(duplicates)) == 0)
+      give(duplicates, -6);
     if (casField >= 0)
       give(casField, -4);
     if (mediaField >= 0)
@@ -217,6 +224,9 @@ void UpdateRecordSet(const DataEditorCells &cells, const std::string &table, dao
         break;
       case -5:
         values[k] = FieldValue(contaminant->mediaName, *targets[k], i);
+        break;
+      case -6:
+        values[k] = dao::Value(0L);
         break;
       default:
         values[k] = FieldValue(cells.Value(i - 1, source[k] - 1), *targets[k], i);

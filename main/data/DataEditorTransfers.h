@@ -45,7 +45,8 @@ struct ContaminantOfRows {
 // Replaces the rows the grid came from, all of the table's (whole-table mode, `contaminant`
 // null) or those of the contaminant, by one new row per data row of the cells; the table
 // numbers the new rows itself. In per-contaminant mode each row takes the contaminant's name,
-// number, CAS number and medium from `contaminant` and is marked included. A text that its
+// number, CAS number and medium from `contaminant`, is marked included and counts as a single
+// sample (duplicate group 0) until the groups are numbered again. A text that its
 // field cannot hold (a number field holding no number) refuses the write-back. `status`,
 // when given, shows "Updating records...", the share written every 5 % of the rows and
 // "Finished.". Raises vbrt::RtError on failure, with the table as it was.

@@ -124,11 +124,11 @@ TEST(UpdateRecordSet, AContaminantsRowsTakeItsNameNumberCasAndMediumAndNewNumber
                 "Name=Zinc;CAS=C2;Easting=7;Northing=20;Depth=0;Value=9;Detect=1;Media=SO;Date=1/5/2020;"
                 "DuplicateID=0;ChemicalId=2;ContaminantIsIncluded=-1;TableIndexer=2;",
                 "Name=Lead (soil);CAS=7439-92-1;Easting=1;Northing=20;Depth=0;Value=5;Detect=1;Media=SO;Date=1/5/2020;"
-                "DuplicateID=<null>;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=4;",
+                "DuplicateID=0;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=4;",
                 "Name=Lead (soil);CAS=7439-92-1;Easting=2;Northing=20;Depth=0;Value=60;Detect=1;Media=SO;Date=1/5/2020;"
-                "DuplicateID=<null>;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=5;",
+                "DuplicateID=0;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=5;",
                 "Name=Lead (soil);CAS=7439-92-1;Easting=3;Northing=21;Depth=0;Value=7;Detect=0;Media=SO;Date=2/1/2021;"
-                "DuplicateID=<null>;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=6;"}));
+                "DuplicateID=0;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=6;"}));
   EXPECT_EQ(status.statuses.front(), "Updating records...");
   EXPECT_EQ(status.statuses.back(), "Finished.");
 }

@@ -4,6 +4,8 @@
 // project's samples.
 #include "main/ui/data/ProgramDataManagementWindows.h"
 
+#include "main/core/CurrentAnalyteData.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/DataEditorChecks.h"
 #include "main/ui/data/frmDataEditor.h"
@@ -71,6 +73,9 @@ TEST_F(DataManagementWindowsTest, EditingSampledDataGoesThroughTheEditorIntoTheS
   EXPECT_EQ(shownContaminant, "Lead");
   EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]"),
             (Table{{"Lead", "0", "50"}, {"Zinc", "10", "3"}}));
+  // The picture's samples are retrieved again: the edited one among them.
+  EXPECT_EQ(kova::CurrentSession().NumberOfData(), 1);
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues.at(1), 50.0);
 }
 
 TEST_F(DataManagementWindowsTest, TheDataCommandsAreOfferedOnceAProjectHoldsSamples) {

@@ -1,5 +1,7 @@
 #include "main/ui/data/InformationGridModel.h"
 
+#include "platform/vbrt/Format.h"
+
 #include <QBrush>
 #include <QColor>
 
@@ -50,13 +52,16 @@ QVariant InformationGridModel::data(const QModelIndex &index, int role) const {
       return QBrush(QColor(0, 0, 255));
     return {};
   }
-  if (role != Qt::DisplayRole)
+  if (role != Qt::DisplayRole && role != Qt::EditRole)
     return {};
+  QVariant value;
   switch (mKind) {
   case infogrid::GridKind::NewSamples:
-    return mNewSamples.Cell(row, column);
+    value = mNewSamples.Cell(row, column);
+    break;
   case infogrid::GridKind::Blocks:
-    return mBlocks->Cell(row, column);
+    value = mBlocks->Cell(row, column);
+    break;
   case infogrid::GridKind::Samples: {
     if (row >= mSamples->Count())
       return {};
@@ -66,7 +71,9 @@ QVariant InformationGridModel::data(const QModelIndex &index, int role) const {
   case infogrid::GridKind::Empty:
     break;
   }
-  return {};
+  if (role == Qt::DisplayRole && value.typeId() == QMetaType::Double)
+    return QString::fromStdString(vbrt::GeneralNumber(value.toDouble()));
+  return value;
 }
 
 QVariant InformationGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

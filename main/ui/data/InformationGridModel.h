@@ -2,8 +2,9 @@
 // The information grid as a table model: the new sample locations, the samples with their
 // stored fields, or the included blocks of the estimation grid, with the row counts the
 // window gives each kind (a trailing empty row behind the samples and the blocks; two empty
-// rows when no block is included). Numbers are handed to the view as numbers; the rows of
-// resolved duplicate groups are drawn in blue.
+// rows when no block is included). Numbers are shown in the program's general number form (at
+// most 15 significant digits) and kept as numbers for a workbook; the rows of resolved
+// duplicate groups are drawn in blue.
 #include "main/data/InformationGridContent.h"
 
 #include <QAbstractTableModel>

@@ -5,6 +5,7 @@
 #include "main/ui/data/frmInfoGrid.h"
 
 #include "main/core/CurrentAnalyteData.h"
+#include "main/core/Session.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
@@ -13,12 +14,14 @@
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/results/ReportServicesWithoutViewer.h"
 #include "main/ui/GridPrinting.h"
 #include "main/ui/TableViewGridSource.h"
 #include "main/ui/data/InformationGridModel.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "platform/forms/FormsToolBar.h"
+#include "tests/main/core/XlsxTestSupport.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ModalAnswer.h"
@@ -30,6 +33,8 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTableView>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -166,15 +171,64 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
   EXPECT_GT(QFile(QString::fromStdString(dir + "/grid.pdf")).size(), 0);
 }
 
+// The grid shows a double in the general number form (at most 15 significant digits) and the
+// comma-delimited file and the clipboard carry that text, while the workbook keeps the number
+// itself and writes the "Not Estimated" marker as text.
+TEST_F(frmInfoGridTest, TheWorkbookKeepsTheNumbersTheGridShowsInTheGeneralForm) {
+  analyte.blockValues[1] = 1.0 / 3.0;
+  analyte.blockValues[2] = 1.5e-7;
+  source.pictureContent = 8;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  const TableViewGridSource grid(*window.Grid);
+  // format(1/3, '.15G') and format(1.5e-7, '.15G') in Python
+  EXPECT_EQ(grid.CellText(0, 6), "0.333333333333333");
+  EXPECT_EQ(grid.CellText(1, 6), "1.5E-07");
+  EXPECT_EQ(window.Grid->model()->index(0, 6).data(Qt::DisplayRole).toString(), "0.333333333333333");
+  modMiscellaneousCode::WriteGridToCSVStream(grid, dir + "/general.csv");
+  QFile file(QString::fromStdString(dir + "/general.csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[1], "\"1\",1,1,105,210,1,0.333333333333333");
+  EXPECT_EQ(lines[2], "\"1\",2,1,115,210,1,1.5E-07");
+
+  std::string opened;
+  modMiscellaneousCode::SetDocumentOpener([&](const std::string &path) {
+    opened = path;
+    return true;
+  });
+  window.Toolbar1_ButtonClick("excel");
+  modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
+  ASSERT_FALSE(opened.empty()) << "the workbook was written and handed to the desktop";
+  const auto cells = kova::test::ReadFirstSheet(opened);
+  QFile::remove(QString::fromStdString(opened));
+  EXPECT_EQ(cells.at("G1").value, "Value");
+  EXPECT_EQ(cells.at("A1").value, "Row");
+  ASSERT_TRUE(cells.at("G2").isNumber);
+  EXPECT_EQ(std::stod(cells.at("G2").value), 1.0 / 3.0) << "the number, not its 15-digit text";
+  ASSERT_TRUE(cells.at("D2").isNumber);
+  EXPECT_EQ(std::stod(cells.at("D2").value), 105.0);
+  EXPECT_TRUE(cells.at("A2").isNumber) << "row numbers stay numbers";
+  EXPECT_EQ(cells.at("G4").value, "Not Estimated");
+  EXPECT_FALSE(cells.at("G4").isNumber);
+  EXPECT_EQ(cells.count("A14"), 0u) << "12 value rows and the trailing empty row below the captions";
+  EXPECT_EQ(cells.count("H1"), 0u);
+}
+
 class SampleGridTest : public frmInfoGridTest {
 protected:
   void SetUp() override {
     frmInfoGridTest::SetUp();
-    const std::string csv = datatest::WriteFile("grid.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Note\n"
-                                                            "Lead,7439-92-1,1,2,0,5,1,SO,first\n"
-                                                            "Lead,7439-92-1,1,2,0,6,1,SO,second\n");
+    const std::string csv =
+        datatest::WriteFile("grid.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Note\n"
+                                        "Lead,7439-92-1,1,2,0,5,1,SO,first\n"
+                                        "Lead,7439-92-1,1,2,0,6,1,SO,second\n");
     p = datatest::BuildProject(csv, "grid");
-    auto rs = p.db->OpenRecordset("Select TableIndexer from [Selected Data] Order by TableIndexer", dao::dbOpenSnapshot);
+    auto rs = p.db->OpenRecordset("Select TableIndexer from [Selected Data] Order by TableIndexer",
+                                  dao::dbOpenSnapshot);
     const long first = static_cast<long>(rs->Fields(0).Value().AsLong());
     analyte.sampleRecordIds = {0, first, 0};
     analyte.sampleEastings = {0, 1, 1};
@@ -282,11 +336,12 @@ TEST_F(frmInfoGridTest, AddToReportWritesIntoTheCurrentReportAndTheViewerReloads
   window.Toolbar1_ButtonClick("AddToReport");
   services.written = false;
   window.Toolbar1_ButtonClick("AddToReport");
-  EXPECT_EQ(services.calls, (std::vector<std::string>{"prepare", "reload", "prepare", "write Site.html 13", "reload",
-                                                      "prepare", "write Site.html 13", "reload"}));
-  EXPECT_EQ(responder.promptTexts(),
-            (QStringList{"There is no Active Report.", "Update Successful.",
-                         "An Error Occured while updating the report.  Error: the grid's table was not written."}));
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"prepare", "reload", "prepare", "write Site.html 13",
+                                                      "reload", "prepare", "write Site.html 13", "reload"}));
+  EXPECT_EQ(
+      responder.promptTexts(),
+      (QStringList{"There is no Active Report.", "Update Successful.",
+                   "An Error Occured while updating the report.  Error: the grid's table was not written."}));
   modGlobalVariables::gcolHTMLReports = reportsBefore;
   results::SetReportServices(previous == &services ? nullptr : previous);
 }
@@ -300,8 +355,42 @@ TEST_F(frmInfoGridTest, AddToReportStaysDisabledWhileNoWriterCanAddAGrid) {
   kova::test::AnswerNextModal<frmInfoGrid>([](frmInfoGrid &shown) { shown.close(); });
   EXPECT_TRUE(window.ShowInformation());
   EXPECT_FALSE(window.Toolbar1->Button("AddToReport")->isEnabled());
-  EXPECT_EQ(window.Toolbar1->Button("AddToReport")->toolTip(), "Adding the grid to a report is not available yet.");
+  EXPECT_EQ(window.Toolbar1->Button("AddToReport")->toolTip(),
+            "Adding the grid to a report is not available yet.");
   results::SetReportServices(previous == &services ? nullptr : previous);
+}
+
+} // namespace
+
+namespace {
+
+// A pooled entry's data plot lists, point by point, the sample of each included contaminant of
+// the medium that lies there.
+class PooledGridTest : public projecttest::ProjectTest {};
+
+TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContaminant) {
+  using namespace modGlobalVariables;
+  CreateProjectWithData(dir + "/pooledgrid.kvd", "Lead,,0,0,0,5,1,SO,1/5/2020\n"
+                                                 "Arsenic,,0,0,0,1,1,SO,6/6/2020\n"
+                                                 "Arsenic,,4,4,0,9,1,SO,6/6/2020\n"
+                                                 "Zinc,,0,0,0,3,0,GW,3/1/2020\n");
+  gclsMediaData->setMediaId(2);
+  glChemicalId = glNumberOfContaminants + 1;
+  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId,
+                                                                   kova::NoFeedback())
+                  .Retrieved());
+  glPictureContent = 1;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(frmInfoGrid::ProgramSource(), ok);
+  ASSERT_TRUE(ok);
+  InformationGridModel &model = window.Model();
+  ASSERT_EQ(model.DataRowCount(), 4) << "three samples of soil and the trailing empty row";
+  std::multiset<std::string> listed;
+  for (int r = 0; r < 3; ++r)
+    listed.insert(model.data(model.index(r, 0), Qt::DisplayRole).toString().toStdString() + " " +
+                  model.data(model.index(r, 5), Qt::DisplayRole).toString().toStdString());
+  EXPECT_EQ(listed, (std::multiset<std::string>{"Lead 5", "Arsenic 1", "Arsenic 9"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "main/core/Session.h"
 #include "main/ui/commands/DataCommands.h"
+#include "main/core/Session.h"
 #include "main/ui/MainWindowHost.h"
 
 #include <QMainWindow>
@@ -276,7 +276,8 @@ void DataCommands::mnuEditData() {
     modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above
   // is where the analyst changes what is retrieved.
-  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId, kova::NoFeedback());
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId,
+                                                             kova::NoFeedback());
   glPictureContent = 1;
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   if (gclsDataExtent && gcolLayer)
@@ -363,12 +364,12 @@ void DataCommands::mnuAddANewContaminant() {
                            modGlobalizedRoutines::gbDataAre3D, ok);
     if (!ok)
       return;
-    modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-        {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes, glNumberOfContaminants, *gclsMediaData,
-        modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false, ok);
-    if (!ok)
-      return;
     try {
+      modDataManagerFunctions::UpdateContaminantTablesAfterImport(
+          {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes, glNumberOfContaminants, *gclsMediaData,
+          modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false, ok);
+      if (!ok)
+        return;
       WriteTablesOfTheNewContaminant(db, added, name);
       transaction.Commit();
     } catch (const std::exception &failure) {

@@ -60,7 +60,8 @@ bool OpensDuplicates(long pictureContent) {
 }
 
 template <class T> T At(const std::vector<T> &list, long index) {
-  return index >= 0 && index < static_cast<long>(list.size()) ? T(list[static_cast<std::size_t>(index)]) : T{};
+  return index >= 0 && index < static_cast<long>(list.size()) ? T(list[static_cast<std::size_t>(index)])
+                                                              : T{};
 }
 
 } // namespace
@@ -115,9 +116,8 @@ frmInfoGrid::frmInfoGrid(QWidget *parent) : QDialog(parent) {
                                           MainToolBarPictures::Picture(b.picture));
     action->setToolTip(b.caption);
   }
-  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this, [this](const QString &key) {
-    Toolbar1_ButtonClick(key);
-  });
+  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
+          [this](const QString &key) { Toolbar1_ButtonClick(key); });
   Grid = new QTableView(this);
   Grid->setObjectName("Grid");
   mModel = new InformationGridModel(this);
@@ -182,9 +182,10 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
       modDatabaseOperations::RetrieveValuesOfAllContaminants(
           *source.db, source.threeD, source.threeDFramework, source.numberOfContaminants, *source.columnNames,
           source.contaminantsOfThisMedium, *source.contaminantIncluded, *source.contaminantsOfMedium,
-          *source.media, source.sampleCount, analyte->dataIncluded, rows->RowDuplicates(), rows->RowContaminants(),
-          *source.query, source.primaryDataColumns, analyte->sampleEastings, analyte->sampleNorthings,
-          analyte->sampleDepths, *source.contaminantNames, grid, progress, retrieved);
+          *source.media, source.sampleCount, analyte->dataIncluded, rows->RowDuplicates(),
+          rows->RowContaminants(), *source.query, source.primaryDataColumns, analyte->sampleEastings,
+          analyte->sampleNorthings, analyte->sampleDepths, *source.contaminantNames, grid, progress,
+          retrieved);
       if (!retrieved)
         return;
     } else {
@@ -200,19 +201,22 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
       samples.primaryDataColumns = source.primaryDataColumns;
       samples.threeD = source.threeD;
       samples.contaminant = source.chemicalId;
-      samples.contaminantName = source.contaminantNames ? At(*source.contaminantNames, source.chemicalId) : "";
+      samples.contaminantName =
+          source.contaminantNames ? At(*source.contaminantNames, source.chemicalId) : "";
       progress.ShowTheForm(kLoading, 0, source.sampleCount, "", false);
       long missing = 0;
-      const infogrid::SampleRows::End end = rows->FillSamples(*source.db, samples, ThrottledSteps(progress), missing);
+      const infogrid::SampleRows::End end =
+          rows->FillSamples(*source.db, samples, ThrottledSteps(progress), missing);
       progress.UnloadTheForm();
       if (end == infogrid::SampleRows::End::Canceled)
         return;
       if (end == infogrid::SampleRows::End::MissingSample) {
-        forms::MsgBox(QString::fromStdString(
-                          "The samples have been stored anew since the picture was drawn: the sample numbered " +
-                          std::to_string(missing) +
-                          " is not in the project any more. Draw the picture again to list its samples."),
-                      forms::vbOKOnly);
+        forms::MsgBox(
+            QString::fromStdString(
+                "The samples have been stored anew since the picture was drawn: the sample numbered " +
+                std::to_string(missing) +
+                " is not in the project any more. Draw the picture again to list its samples."),
+            forms::vbOKOnly);
         return;
       }
     }
@@ -234,7 +238,8 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
         geometry.layers = layers->Count();
         for (long l = 1; l <= geometry.layers; ++l) {
           const std::string key = std::to_string(l);
-          geometry.vertical.push_back(layers->Contains(key) ? layers->Item(key)->VerticalInterpolationPoint() : 0.0);
+          geometry.vertical.push_back(layers->Contains(key) ? layers->Item(key)->VerticalInterpolationPoint()
+                                                            : 0.0);
         }
       }
     }
@@ -286,7 +291,8 @@ void frmInfoGrid::Toolbar1_ButtonClick(const QString &key) {
     else if (key == "CopyToFloppyTool")
       modMiscellaneousCode::WriteGridToCSVFile(grid);
     else if (key == "excel")
-      modMiscellaneousCode::ExportGridToExcel(grid, 0, mModel->DataRowCount() - 1, 0, mModel->DataColCount() - 1);
+      modMiscellaneousCode::ExportGridToExcel(grid, 0, mModel->DataRowCount() - 1, 0,
+                                              mModel->DataColCount() - 1);
     else if (key == "copy")
       modMiscellaneousCode::CopyGridToClipboard(grid);
     else if (key == "AddToReport")
@@ -299,7 +305,8 @@ void frmInfoGrid::Toolbar1_ButtonClick(const QString &key) {
 void frmInfoGrid::Print() {
   const TableViewGridSource grid(*Grid);
   try {
-    plotprinting::PrintOnThePrinterOrIntoAPdf("Grid", [&grid](QPrinter &printer) { ui::PrintGrid(grid, &printer); });
+    plotprinting::PrintOnThePrinterOrIntoAPdf("Grid",
+                                              [&grid](QPrinter &printer) { ui::PrintGrid(grid, &printer); });
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString(error.Description()), forms::vbOKOnly);
   } catch (const std::exception &) {
@@ -309,8 +316,9 @@ void frmInfoGrid::Print() {
 
 void frmInfoGrid::AddToReport() {
   results::ReportServices &services = results::CurrentReportServices();
-  const std::shared_ptr<clsHTMLReport> report =
-      modGlobalVariables::gcolHTMLReports ? modGlobalVariables::gcolHTMLReports->CurrentHTMLReport() : nullptr;
+  const std::shared_ptr<clsHTMLReport> report = modGlobalVariables::gcolHTMLReports
+                                                    ? modGlobalVariables::gcolHTMLReports->CurrentHTMLReport()
+                                                    : nullptr;
   services.PrepareCurrentlyLoadedReportForOutsideControl();
   if (!report) {
     forms::MsgBox("There is no Active Report.", forms::vbOKOnly);

@@ -394,3 +394,25 @@ TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContami
 }
 
 } // namespace
+
+namespace {
+
+// The samples the main window retrieved for the current contaminant of an opened project are
+// the ones a data plot's grid lists.
+TEST_F(PooledGridTest, TheCurrentContaminantsSamplesOfAnOpenedProjectAreListed) {
+  using namespace modGlobalVariables;
+  CreateProjectWithData(dir + "/opened.kvd", "Lead,,0,0,0,5,1,SO,1/5/2020\n"
+                                             "Lead,,4,4,0,9,1,SO,6/6/2020\n"
+                                             "Lead,,8,8,0,7,1,SO,6/6/2020\n");
+  glPictureContent = 1;
+  const frmInfoGrid::Source source = frmInfoGrid::ProgramSource();
+  EXPECT_EQ(source.chemicalId, 1);
+  EXPECT_EQ(source.sampleCount, 3);
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(window.Model().DataRowCount(), 4) << "three samples and the trailing empty row";
+}
+
+} // namespace

@@ -91,6 +91,8 @@ void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, l
 
 void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
                                   const std::string &temporaryTable, const std::vector<long> &contaminants) {
+  // The rows of a contaminant go only together with their replacements.
+  projecttables::Transaction transaction;
   std::set<long> replaced(contaminants.size() > 1 ? contaminants.begin() + 1 : contaminants.end(),
                           contaminants.end());
   auto present = db.OpenRecordset("SELECT DISTINCT [ChemicalId] FROM " + BracketName(temporaryTable),
@@ -107,6 +109,7 @@ void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanen
   const std::string columns = ColumnList(db.TableDefs(temporaryTable), false);
   db.Execute("INSERT INTO " + BracketName(permanentTable) + " (" + columns + ") SELECT " + columns +
              " FROM " + BracketName(temporaryTable) + " ORDER BY [TableIndexer]");
+  transaction.Commit();
 }
 
 long CountRowsOfContaminant(dao::Database &db, const std::string &table, long chemicalId) {

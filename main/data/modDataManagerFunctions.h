@@ -33,8 +33,8 @@ bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primar
 // failing cell is told, with its place, and stops the import. The windows of the program
 // open the data editor on that cell instead.
 void ReviewImportedDataWithoutEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
-                                  long numberOfColumns, const std::string &tableName,
-                                  const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn);
+                                     long numberOfColumns, const std::string &tableName,
+                                     const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn);
 // Writes the default variography rows of contaminants previousCount + 1 to previousCount + added.
 void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousCount, long added);
 
@@ -47,9 +47,11 @@ void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousC
 // behind the new ones, and N + k as the number of contaminants. Contaminant i gets the
 // number N + i; countInOut is N on return. All or nothing: a failure raises with every
 // table as it was. k of 0 or less changes nothing.
-void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut, const std::vector<std::string> &names,
-                                 const std::vector<std::string> &casNumbers, const clsAnalysisTypes &analysisTypes,
-                                 clsMediaData &mediaData, const std::vector<long> &mediaTypes);
+void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
+                                 const std::vector<std::string> &names,
+                                 const std::vector<std::string> &casNumbers,
+                                 const clsAnalysisTypes &analysisTypes, clsMediaData &mediaData,
+                                 const std::vector<long> &mediaTypes);
 // After an import: when updateFlag is set, the earliest and latest date of the date column
 // (when the roles have one) as the time interval limits, and `total` as the number of
 // contaminants; updateFlag is then set.
@@ -92,8 +94,8 @@ void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, l
                                       const std::string &mediaShortName, long chemicalId, bool &ok);
 // Replaces, in `permanentTable`, the rows of every listed contaminant (1-based list) and of
 // every contaminant that still has rows in `temporaryTable` by the rows of `temporaryTable`,
-// which the permanent table numbers anew. The columns are matched by name. A failure raises;
-// the caller's transaction takes everything back.
+// which the permanent table numbers anew. The columns are matched by name. Every row is replaced
+// or, when a write fails, none: the failure raises.
 void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
                                   const std::string &temporaryTable, const std::vector<long> &contaminants);
 // The number of rows of `table` whose ChemicalId is `chemicalId`.

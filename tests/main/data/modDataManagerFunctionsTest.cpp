@@ -30,7 +30,8 @@ template <class Read> void EachRow(const std::string &path, const std::string &s
   sqlite3 *file = nullptr;
   ASSERT_EQ(sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << path;
   sqlite3_stmt *statement = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(file, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(file);
+  ASSERT_EQ(sqlite3_prepare_v2(file, sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(file);
   while (sqlite3_step(statement) == SQLITE_ROW)
     read(statement);
   sqlite3_finalize(statement);
@@ -54,8 +55,9 @@ Table Query(const std::string &path, const std::string &sql) {
 // (the bytes of each double), the key left out.
 std::vector<std::vector<std::string>> SettingsFrom(const std::string &path, long first) {
   std::vector<std::vector<std::string>> rows;
-  EachRow(path, "SELECT * FROM \"Geospatial Parameters\" WHERE TableIndexer >= " + std::to_string(first) +
-                    " ORDER BY TableIndexer",
+  EachRow(path,
+          "SELECT * FROM \"Geospatial Parameters\" WHERE TableIndexer >= " + std::to_string(first) +
+              " ORDER BY TableIndexer",
           [&](sqlite3_stmt *statement) {
             std::vector<std::string> row;
             for (int i = 0; i < sqlite3_column_count(statement); ++i) {
@@ -90,7 +92,8 @@ protected:
     // Pooled estimation settings that no text copy would keep exactly.
     db->Execute("UPDATE [Geospatial Parameters] SET [Radius] = [TableIndexer] / 3.0 WHERE TableIndexer > 3");
     pooledSettingsBefore = SettingsFrom(file, 4);
-    pooledNamesBefore = Query(file, "SELECT Name FROM \"Data Summary\" WHERE TableIndexer > 3 ORDER BY TableIndexer");
+    pooledNamesBefore =
+        Query(file, "SELECT Name FROM \"Data Summary\" WHERE TableIndexer > 3 ORDER BY TableIndexer");
     ASSERT_EQ(pooledSettingsBefore.size(), 11u);
   }
   void Register(long k, long &count) {
@@ -119,8 +122,9 @@ TEST_F(ContaminantRegistrationTest, OneNewContaminantEntersEveryTableBeforeThePo
   long count = 3;
   Register(1, count);
   EXPECT_EQ(count, 3);
-  EXPECT_EQ(Query(file, "SELECT \"Officially Assigned\", \"Assigned Contaminant Names\", \"Assigned CasNumbers\", "
-                        "\"Index\" FROM \"General Indexes\" WHERE TableIndexer = 4"),
+  EXPECT_EQ(Query(file,
+                  "SELECT \"Officially Assigned\", \"Assigned Contaminant Names\", \"Assigned CasNumbers\", "
+                  "\"Index\" FROM \"General Indexes\" WHERE TableIndexer = 4"),
             (Table{{"0", "Copper", "7440-50-8", "4"}}));
   // Elsewhere a contaminant is unmatched until its analysis is set up again: no index of a
   // match (in a custom analysis the index picks a criterion's row).
@@ -142,20 +146,34 @@ TEST_F(ContaminantRegistrationTest, OneNewContaminantEntersEveryTableBeforeThePo
     std::memcpy(&value, bytes.data(), sizeof value);
     EXPECT_EQ(value, -999.0);
   }
-  EXPECT_EQ(std::vector<std::vector<std::string>>(settings.begin() + 1, settings.end()), pooledSettingsBefore);
-  EXPECT_EQ(Query(file, "SELECT Included FROM \"Contaminants Currently Included\" WHERE ChemicalID IN (4, 15) "
-                        "ORDER BY ChemicalID"),
+  EXPECT_EQ(std::vector<std::vector<std::string>>(settings.begin() + 1, settings.end()),
+            pooledSettingsBefore);
+  EXPECT_EQ(Query(file,
+                  "SELECT Included FROM \"Contaminants Currently Included\" WHERE ChemicalID IN (4, 15) "
+                  "ORDER BY ChemicalID"),
             (Table{{"-1"}, {"0"}}));
-  EXPECT_EQ(Query(file, "SELECT Name, \"Background Match\" FROM \"Background Matches\" WHERE TableIndexer = 4"),
-            (Table{{"Copper", "0"}}));
+  EXPECT_EQ(
+      Query(file, "SELECT Name, \"Background Match\" FROM \"Background Matches\" WHERE TableIndexer = 4"),
+      (Table{{"Copper", "0"}}));
   EXPECT_EQ(Query(file, "SELECT \"Soft Data Index\" FROM \"Soft Data Support\" WHERE TableIndexer = 4"),
             (Table{{"0"}}));
   EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{"4"}}));
   // Surface water, the new contaminant's medium, is available now; the media the project has
   // no samples of stay unavailable.
-  EXPECT_EQ(Query(file, "SELECT TableIndexer, \"Media Is Available\" FROM \"Available Media\" ORDER BY TableIndexer"),
-            (Table{{"1", "-1"}, {"2", "-1"}, {"3", "-1"}, {"4", "0"}, {"5", "0"}, {"6", "0"}, {"7", "0"}, {"8", "0"},
-                   {"9", "0"}, {"10", "0"}, {"11", "0"}}));
+  EXPECT_EQ(
+      Query(file,
+            "SELECT TableIndexer, \"Media Is Available\" FROM \"Available Media\" ORDER BY TableIndexer"),
+      (Table{{"1", "-1"},
+             {"2", "-1"},
+             {"3", "-1"},
+             {"4", "0"},
+             {"5", "0"},
+             {"6", "0"},
+             {"7", "0"},
+             {"8", "0"},
+             {"9", "0"},
+             {"10", "0"},
+             {"11", "0"}}));
   EXPECT_FALSE(Query(file, "SELECT * FROM \"Correlation Modeling Table\" WHERE TableIndexer = 4").empty());
 }
 
@@ -186,7 +204,8 @@ TEST_F(ContaminantRegistrationTest, NoNewContaminantChangesNothing) {
 // A write that fails (once, or from then on) fails the registration: every table as it was
 // and the count not raised. Only the run past the last write registers, once.
 void ExpectEachFailedWriteLeavesEveryTableAsItWas(dao::Database &db, const std::string &file,
-                                                 kova::test::FaultMode mode, const std::function<void()> &work) {
+                                                  kova::test::FaultMode mode,
+                                                  const std::function<void()> &work) {
   const auto before = projecttest::Content(db);
   const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
     bool raised = false;
@@ -200,7 +219,8 @@ void ExpectEachFailedWriteLeavesEveryTableAsItWas(dao::Database &db, const std::
     EXPECT_EQ(raised, probe.reached) << probe.What();
     if (raised)
       EXPECT_EQ(projecttest::Content(db), before) << probe.What();
-    EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{raised ? "3" : "4"}}))
+    EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"),
+              (Table{{raised ? "3" : "4"}}))
         << probe.What();
   });
   EXPECT_GT(failures, 10) << kova::test::NameOf(mode);
@@ -222,6 +242,26 @@ TEST_F(ContaminantRegistrationTest, EveryWriteFailingFromOneOnLeavesEveryTableAs
   });
 }
 
+// The results gallery's and the prior's registrations are one unit of work each, with the
+// marking of official assignment and the second count write inside it.
+TEST_F(ContaminantRegistrationTest, EachFailedWriteOfAStoredResultOrAPriorLeavesEveryTableAsItWas) {
+  // One mode: the registration inside is probed in both above.
+  const kova::test::FaultMode mode = kova::test::FaultMode::OneShot;
+  ExpectEachFailedWriteLeavesEveryTableAsItWas(*db, file, mode, [&] {
+    long registeredAs = 0;
+    modDataManagerFunctions::AddResultToContaminantTables("Kriged Lead", *db, types, media, {0, 2, 3, 2}, 3,
+                                                          registeredAs);
+  });
+  // The run past the last write registered the result: a fresh project for the prior.
+  TearDown();
+  SetUp();
+  ExpectEachFailedWriteLeavesEveryTableAsItWas(*db, file, mode, [&] {
+    long count = 3;
+    modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables("Expert view", *db, types, count,
+                                                                        media, {0, 2, 3, 2, 8});
+  });
+}
+
 TEST_F(ContaminantRegistrationTest, AStoredResultIsMatchedInEverySetUpAnalysisAndAPriorInNone) {
   long registeredAs = 0;
   modDataManagerFunctions::AddResultToContaminantTables("Kriged Lead", *db, types, media, {0, 2, 3, 2}, 3,
@@ -239,9 +279,10 @@ TEST_F(ContaminantRegistrationTest, AStoredResultIsMatchedInEverySetUpAnalysisAn
                                                                       {0, 2, 3, 2, 10, 8});
   EXPECT_EQ(count, 4);
   for (const char *table : {"General Indexes", "Human Health Indexes"})
-    EXPECT_EQ(Query(file, std::string("SELECT \"Officially Assigned\", \"Assigned Contaminant Names\" FROM \"") +
-                              table + "\" WHERE TableIndexer = 5"),
-              (Table{{"0", "Expert view"}}))
+    EXPECT_EQ(
+        Query(file, std::string("SELECT \"Officially Assigned\", \"Assigned Contaminant Names\" FROM \"") +
+                        table + "\" WHERE TableIndexer = 5"),
+        (Table{{"0", "Expert view"}}))
         << table;
   EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{"5"}}));
   EXPECT_EQ(Query(file, "SELECT MediaType FROM \"Data Summary\" WHERE TableIndexer = 5"), (Table{{"8"}}));
@@ -249,9 +290,10 @@ TEST_F(ContaminantRegistrationTest, AStoredResultIsMatchedInEverySetUpAnalysisAn
 
 TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColumnAndFlag) {
   // The keys are compared byte for byte: SQLite alone has not the program's text order.
-  const char *limitsQuery = "SELECT TableIndexer, Intervals FROM \"Time Intervals\" WHERE TableIndexer COLLATE "
-                            "BINARY IN ('Minimum Starting Date', 'Maximum Ending Date') ORDER BY TableIndexer "
-                            "COLLATE BINARY";
+  const char *limitsQuery =
+      "SELECT TableIndexer, Intervals FROM \"Time Intervals\" WHERE TableIndexer COLLATE "
+      "BINARY IN ('Minimum Starting Date', 'Maximum Ending Date') ORDER BY TableIndexer "
+      "COLLATE BINARY";
   const Table blank{{"Maximum Ending Date", ""}, {"Minimum Starting Date", ""}};
   struct Case {
     long dateColumn;

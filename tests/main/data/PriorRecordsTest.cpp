@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace modDataManagerFunctions;
@@ -71,8 +73,8 @@ TEST_F(PriorRecordsTest, ANewRowHoldsTheGridLayerDesignAndOnlyDefaultValues) {
   EXPECT_EQ(s.threshold, 0.25);
   EXPECT_TRUE(s.defaults);
   EXPECT_EQ(s.zmin, -7); // the vertical limits are left alone
-  auto rs = db->OpenRecordset("Select [HasUserDefinedAlphaAndBetaValues] from [Professional Judgment Manager]",
-                              dao::dbOpenSnapshot);
+  auto rs = db->OpenRecordset(
+      "Select [HasUserDefinedAlphaAndBetaValues] from [Professional Judgment Manager]", dao::dbOpenSnapshot);
   EXPECT_FALSE(rs->Fields(0).Value().AsBool()); // not written: a flag field's own false
 }
 
@@ -111,24 +113,40 @@ TEST_F(PriorRecordsTest, ANameWithoutARowRaisesNoCurrentRecordAndChangesNothing)
 }
 
 TEST_F(PriorRecordsTest, EachFailedWriteOfAChangeLeavesTheRowsAsTheyWere) {
-  for (const auto mode : {datatest::FaultMode::OneShot, datatest::FaultMode::Persistent}) {
-    const long failures = datatest::ProbeEveryWrite(mode, 20, [&](datatest::FaultProbe &probe) {
-      const auto before = datatest::DumpDatabase(*db);
-      probe.Arm();
-      bool raised = false;
-      try {
-        StoreProfessionalJudgmentThreshold(*db, "Prior A", 0.6);
-      } catch (const vbrt::RtError &) {
-        raised = true;
-      }
-      probe.Disarm();
-      if (raised)
-        EXPECT_EQ(datatest::DumpDatabase(*db), before) << probe.What();
-      else
-        EXPECT_EQ(Read("Prior A").threshold, 0.6) << probe.What();
-    });
-    EXPECT_GE(failures, 1) << datatest::NameOf(mode);
-  }
+  struct Writer {
+    const char *what;
+    std::function<void()> write;
+    std::function<bool()> written;
+  };
+  const Writer writers[] = {
+      {"threshold", [&] { StoreProfessionalJudgmentThreshold(*db, "Prior A", 0.6); },
+       [&] { return Read("Prior A").threshold == 0.6; }},
+      {"default flag", [&] { StoreProfessionalJudgmentDefaultFlag(*db, "Prior A", false); },
+       [&] { return !Read("Prior A").defaults; }},
+      {"new row", [&] { AddProfessionalJudgmentRecord(*db, "Prior B", 0.3, Grid(3, 20), "Geobayesian 5"); },
+       [&] { return Read("Prior B").nx == 20; }},
+  };
+  for (const Writer &writer : writers)
+    for (const auto mode : {datatest::FaultMode::OneShot, datatest::FaultMode::Persistent}) {
+      SetUp(); // a fresh database: the run past the last write changed the one before
+      const long failures = datatest::ProbeEveryWrite(mode, 20, [&](datatest::FaultProbe &probe) {
+        const auto before = datatest::DumpDatabase(*db);
+        probe.Arm();
+        bool raised = false;
+        try {
+          writer.write();
+        } catch (const vbrt::RtError &) {
+          raised = true;
+        }
+        probe.Disarm();
+        EXPECT_EQ(raised, probe.reached) << writer.what << " " << probe.What();
+        if (raised)
+          EXPECT_EQ(datatest::DumpDatabase(*db), before) << writer.what << " " << probe.What();
+        else
+          EXPECT_TRUE(writer.written()) << writer.what << " " << probe.What();
+      });
+      EXPECT_GE(failures, 1) << writer.what << " " << datatest::NameOf(mode);
+    }
 }
 
 } // namespace

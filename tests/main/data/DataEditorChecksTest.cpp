@@ -4,6 +4,7 @@
 #include "main/data/DataEditorChecks.h"
 
 #include "main/data/SampleText.h"
+#include "tests/main/data/DataTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,18 @@ const std::vector<long> kColumnToField{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr long kName = 1, kEasting = 3, kValue = 6, kDetect = 7, kDate = 9, kNote = 10;
 
 const std::string kValueMessage =
-    "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the detection "
+    "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the "
+    "detection "
     "limit (or 1/2) and use the non detect qualifier column to denote this as  nondetect.";
-const std::string kMediaMessage = "Valid media qualifiers are: Basic - Basic, Background - Background, SO - Soil, SD "
-                                  "- Sediment, SW - Surface Water, GW - Groundwater, BIO - Biota, AIR - Air";
-const std::string kDetectMessage = "Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers.";
+const std::string kMediaMessage =
+    "Valid media qualifiers are: Basic - Basic, Background - Background, SO - Soil, SD "
+    "- Sediment, SW - Surface Water, GW - Groundwater, BIO - Biota, AIR - Air";
+const std::string kDetectMessage =
+    "Values of 0 (non-detect) and 1 (detect)are expected for detection qualifiers.";
 
 // One good row of every column.
-const std::vector<std::string_view> kGoodRow{"Lead", "7439-92-1", "10", "20", "0", "5", "1", "SO", "2020-01-05",
-                                             "note"};
+const std::vector<std::string_view> kGoodRow{"Lead", "7439-92-1", "10", "20",         "0",
+                                             "5",    "1",         "SO", "2020-01-05", "note"};
 
 DataEditorCells Grid(long rows) {
   DataEditorCells cells;
@@ -40,13 +44,7 @@ DataEditorCells Grid(long rows) {
   return cells;
 }
 
-class Recording : public dataeditor::EditorProgress {
-public:
-  void Status(const std::string &text) override { statuses.push_back(text); }
-  void Percent(double percent) override { percents.push_back(percent); }
-  std::vector<std::string> statuses;
-  std::vector<double> percents;
-};
+using Recording = datatest::RecordingEditorProgress;
 
 // The rules of the roles, as the window calls the check (field number = field index + 1).
 TEST(CheckTheCellEntry, EachRoleRefusesWithItsMessageAndCode) {
@@ -79,9 +77,9 @@ TEST(CheckTheCellEntry, EachRoleRefusesWithItsMessageAndCode) {
       {kValue, "", 5, kValueMessage},
       {kValue, "1.5e3", 0, ""},
       {kValue, " 12 ", 0, ""},
-      {2, "", 0, ""},      // the CAS column is never bad
+      {2, "", 0, ""}, // the CAS column is never bad
       {2, "!!", 0, ""},
-      {kNote, "", 0, ""},  // nor is a column without a role
+      {kNote, "", 0, ""}, // nor is a column without a role
   };
   for (const Case &c : cases) {
     DataEditorCells cells = Grid(1);
@@ -115,7 +113,8 @@ TEST(CheckTheCellEntry, TheBackgroundChangesOnlyWithTheStateAndTheNoteFollowsEve
   EXPECT_EQ(check(kDate, "later"), (Seen{CellBackground::Red, "Invalid Date Entry"}));
   // A cell never checked before turns red at once.
   cells.SetNote(1, kEasting, CellNote::None);
-  EXPECT_EQ(check(kEasting, ""), (Seen{CellBackground::Red, "Easting coordinates has a non numerical or empty value."}));
+  EXPECT_EQ(check(kEasting, ""),
+            (Seen{CellBackground::Red, "Easting coordinates has a non numerical or empty value."}));
 }
 
 TEST(NoteText, ACellChangedWithoutACheckShowsItsRuleAsItWasBroken) {
@@ -129,17 +128,19 @@ TEST(NoteText, ACellChangedWithoutACheckShowsItsRuleAsItWasBroken) {
 
 TEST(CheckEntriesWithinARange, RolesAreCheckedInRoleOrderAndTheFirstBadCellEndsAStoppingPass) {
   DataEditorCells cells = Grid(4);
-  cells.SetValue(0, kValue - 1, "x");    // row 1, Value (role 5)
-  cells.SetValue(2, kEasting - 1, "e");  // row 3, Easting (role 2): met first
+  cells.SetValue(0, kValue - 1, "x");   // row 1, Value (role 5)
+  cells.SetValue(2, kEasting - 1, "e"); // row 3, Easting (role 2): met first
   Recording display;
   bool errors = false;
-  dataeditor::CheckEntriesWithinARange(cells, kRoles, 1, 4, 1, 10, kColumnToField, display, true, false, errors);
+  dataeditor::CheckEntriesWithinARange(cells, kRoles, 1, 4, 1, 10, kColumnToField, display, true, false,
+                                       errors);
   EXPECT_TRUE(errors);
   EXPECT_EQ(cells.Background(3, kEasting), CellBackground::Red);
   EXPECT_EQ(cells.Note(1, kValue), CellNote::None); // the pass ended before the Value column
   EXPECT_EQ(display.statuses.back(), "Finished");
 
-  dataeditor::CheckEntriesWithinARange(cells, kRoles, 1, 4, 1, 10, kColumnToField, display, false, false, errors);
+  dataeditor::CheckEntriesWithinARange(cells, kRoles, 1, 4, 1, 10, kColumnToField, display, false, false,
+                                       errors);
   EXPECT_EQ(cells.Background(1, kValue), CellBackground::Red);
   EXPECT_EQ(cells.Note(4, kNote), CellNote::None); // a column without a role is not checked
   EXPECT_EQ(cells.Note(4, 2), CellNote::Ok);       // CAS has a role but no rule: never bad
@@ -151,7 +152,8 @@ TEST(CheckEntriesWithinARange, ColumnsOutsideTheBlockAreLeftAlone) {
   cells.SetValue(0, kValue - 1, "");
   Recording display;
   bool errors = false;
-  dataeditor::CheckEntriesWithinARange(cells, kRoles, 1, 2, 5, 10, kColumnToField, display, false, false, errors);
+  dataeditor::CheckEntriesWithinARange(cells, kRoles, 1, 2, 5, 10, kColumnToField, display, false, false,
+                                       errors);
   EXPECT_TRUE(errors);
   EXPECT_EQ(cells.Background(1, kValue), CellBackground::Red);
   EXPECT_EQ(cells.Note(1, kEasting), CellNote::None);
@@ -163,7 +165,8 @@ TEST(CheckEntriesWithinARange, PositionEveryFivePercentOfTheRowsAndShareEveryFiv
   DataEditorCells cells = Grid(41);
   Recording display;
   bool errors = false;
-  dataeditor::CheckEntriesWithinARange(cells, kRoles, 1, 41, 1, 10, kColumnToField, display, false, true, errors);
+  dataeditor::CheckEntriesWithinARange(cells, kRoles, 1, 41, 1, 10, kColumnToField, display, false, true,
+                                       errors);
   EXPECT_FALSE(errors);
   ASSERT_GE(display.statuses.size(), 3u);
   EXPECT_EQ(display.statuses[0], "Checking data set - Row: 2 Column: 1");
@@ -198,10 +201,10 @@ TEST(SplitClipboardText, LinesEndAtAnyLineBreakAndCellsAtTabs) {
   } cases[] = {
       {"a\tb\r\nc\td\r\ne\tf\r\n", {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
       {"a\tb", {{"a", "b"}}},
-      {"a\tb\t", {{"a", "b"}}},          // a tab at the very end adds no cell
-      {"a\t\tb", {{"a", "", "b"}}},      // two tabs write an empty text
+      {"a\tb\t", {{"a", "b"}}},     // a tab at the very end adds no cell
+      {"a\t\tb", {{"a", "", "b"}}}, // two tabs write an empty text
       {"a\rb\nc", {{"a"}, {"b"}, {"c"}}},
-      {"a\r\n", {{"a"}}},                // a line break at the very end starts no line
+      {"a\r\n", {{"a"}}}, // a line break at the very end starts no line
       {"a\t\r\nb", {{"a", ""}, {"b"}}},
       {"", {}},
   };
@@ -212,8 +215,8 @@ TEST(SplitClipboardText, LinesEndAtAnyLineBreakAndCellsAtTabs) {
 TEST(PasteIntoCells, ABlockPastedAtTheLastRowAddsTheRowsItNeeds) {
   DataEditorCells cells = Grid(10);
   long r0 = 0, r1 = 0, c0 = 0, c1 = 0;
-  ASSERT_TRUE(dataeditor::PasteIntoCells(cells, dataeditor::SplitClipboardText("a\tb\r\nc\td\r\ne\tf\r\n"), 10, 9,
-                                         r0, r1, c0, c1));
+  ASSERT_TRUE(dataeditor::PasteIntoCells(cells, dataeditor::SplitClipboardText("a\tb\r\nc\td\r\ne\tf\r\n"),
+                                         10, 9, r0, r1, c0, c1));
   EXPECT_EQ(cells.DataRowCount(), 12);
   EXPECT_EQ(std::vector<long>({r0, r1, c0, c1}), std::vector<long>({10, 12, 9, 10}));
   EXPECT_EQ(cells.Value(9, 8), "a");
@@ -224,8 +227,8 @@ TEST(PasteIntoCells, ABlockPastedAtTheLastRowAddsTheRowsItNeeds) {
 TEST(PasteIntoCells, ALineWiderThanTheColumnsLeftIsRefusedAndNothingIsWritten) {
   DataEditorCells cells = Grid(2);
   long r0 = 0, r1 = 0, c0 = 0, c1 = 0;
-  EXPECT_FALSE(dataeditor::PasteIntoCells(cells, dataeditor::SplitClipboardText("1\t2\r\n1\t2\t3\t4"), 1, 8, r0, r1,
-                                          c0, c1));
+  EXPECT_FALSE(dataeditor::PasteIntoCells(cells, dataeditor::SplitClipboardText("1\t2\r\n1\t2\t3\t4"), 1, 8,
+                                          r0, r1, c0, c1));
   EXPECT_EQ(cells.Value(0, 7), "SO");
   EXPECT_EQ(cells.DataRowCount(), 2);
   EXPECT_EQ(std::string(dataeditor::kPasteTooWide),
@@ -239,8 +242,8 @@ TEST(RangeText, CellsAreSeparatedByTabsAndRowsByCarriageReturns) {
 
 // Every k-th step, k = max(1, 0.05 * steps rounded half to even).
 TEST(ProgressInterval, FivePercentOfTheStepsRoundedHalfToEven) {
-  const std::pair<long, long> cases[] = {{10, 1},  {29, 1},  {30, 2},  {50, 2},  {51, 3},
-                                         {70, 4},  {90, 4},  {110, 6}, {130, 6}, {10000, 500}};
+  const std::pair<long, long> cases[] = {{10, 1}, {29, 1}, {30, 2},  {50, 2},  {51, 3},
+                                         {70, 4}, {90, 4}, {110, 6}, {130, 6}, {10000, 500}};
   for (const auto &[steps, every] : cases)
     EXPECT_EQ(modDatabaseOperations::ProgressInterval(static_cast<double>(steps)), every) << steps;
 }

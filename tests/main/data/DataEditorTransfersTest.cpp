@@ -22,8 +22,8 @@ using dataeditor::GridFields;
 
 // The sample table's layout: the nine imported columns, then DuplicateID, ChemicalId,
 // ContaminantIsIncluded and TableIndexer.
-const std::vector<std::string> kNames{"", "Name", "CAS", "Easting", "Northing", "Depth",
-                                      "Value", "Detect", "Media", "Date"};
+const std::vector<std::string> kNames{"",      "Name",  "CAS",    "Easting", "Northing",
+                                      "Depth", "Value", "Detect", "Media",   "Date"};
 const std::vector<long> kRoles{1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr const char *kTable = "Temporary Selected Data";
 // The fields the main window keeps out of the grid: the name, the four bookkeeping fields,
@@ -64,13 +64,7 @@ std::vector<std::string> Texts(const DataEditorCells &cells, long row) {
   return texts;
 }
 
-class Recording : public dataeditor::EditorProgress {
-public:
-  void Status(const std::string &text) override { statuses.push_back(text); }
-  void Percent(double percent) override { percents.push_back(percent); }
-  std::vector<std::string> statuses;
-  std::vector<double> percents;
-};
+using Recording = datatest::RecordingEditorProgress;
 
 TEST(LoadDataIntoGrid, OneContaminantsRowsInTheirOrderWithoutTheHiddenFields) {
   auto db = SampleTable("load");
@@ -83,12 +77,14 @@ TEST(LoadDataIntoGrid, OneContaminantsRowsInTheirOrderWithoutTheHiddenFields) {
   const long rows = dataeditor::LoadDataIntoGrid(*db, kTable, 1, kHidden, cells, fields, &progress);
   EXPECT_EQ(rows, 2);
   EXPECT_EQ(fields.columnToField, (std::vector<long>{0, 2, 3, 4, 5, 6, 8}));
-  EXPECT_EQ(fields.columnNames, (std::vector<std::string>{"", "Easting", "Northing", "Depth", "Value", "Detect", "Date"}));
+  EXPECT_EQ(fields.columnNames,
+            (std::vector<std::string>{"", "Easting", "Northing", "Depth", "Value", "Detect", "Date"}));
   EXPECT_EQ(fields.fieldToColumn[2], 1);
   EXPECT_EQ(fields.fieldToColumn[0], 0);
   ASSERT_EQ(cells.DataRowCount(), 2);
   // A number as the text that reads back as exactly it; Null as an empty text.
-  EXPECT_EQ(Texts(cells, 0), (std::vector<std::string>{"0.30000000000000004", "20", "0", "5", "1", "1/5/2020"}));
+  EXPECT_EQ(Texts(cells, 0),
+            (std::vector<std::string>{"0.30000000000000004", "20", "0", "5", "1", "1/5/2020"}));
   EXPECT_EQ(Texts(cells, 1), (std::vector<std::string>{"12.5", "20", "0", "", "1", "12/31/2020"}));
   EXPECT_EQ(dataeditor::NoteText(cells, 2, 4, 5, kRoles), "Cell is ok.");
   // 0 before the rows, every row's share (every row: 5 % of 2 is below 1), 100 at the end.
@@ -123,11 +119,14 @@ TEST(UpdateRecordSet, AContaminantsRowsTakeItsNameNumberCasAndMediumAndNewNumber
             (std::vector<std::string>{
                 "Name=Zinc;CAS=C2;Easting=7;Northing=20;Depth=0;Value=9;Detect=1;Media=SO;Date=1/5/2020;"
                 "DuplicateID=0;ChemicalId=2;ContaminantIsIncluded=-1;TableIndexer=2;",
-                "Name=Lead (soil);CAS=7439-92-1;Easting=1;Northing=20;Depth=0;Value=5;Detect=1;Media=SO;Date=1/5/2020;"
+                "Name=Lead "
+                "(soil);CAS=7439-92-1;Easting=1;Northing=20;Depth=0;Value=5;Detect=1;Media=SO;Date=1/5/2020;"
                 "DuplicateID=0;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=4;",
-                "Name=Lead (soil);CAS=7439-92-1;Easting=2;Northing=20;Depth=0;Value=60;Detect=1;Media=SO;Date=1/5/2020;"
+                "Name=Lead "
+                "(soil);CAS=7439-92-1;Easting=2;Northing=20;Depth=0;Value=60;Detect=1;Media=SO;Date=1/5/2020;"
                 "DuplicateID=0;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=5;",
-                "Name=Lead (soil);CAS=7439-92-1;Easting=3;Northing=21;Depth=0;Value=7;Detect=0;Media=SO;Date=2/1/2021;"
+                "Name=Lead "
+                "(soil);CAS=7439-92-1;Easting=3;Northing=21;Depth=0;Value=7;Detect=0;Media=SO;Date=2/1/2021;"
                 "DuplicateID=0;ChemicalId=1;ContaminantIsIncluded=-1;TableIndexer=6;"}));
   EXPECT_EQ(status.statuses.front(), "Updating records...");
   EXPECT_EQ(status.statuses.back(), "Finished.");
@@ -136,7 +135,8 @@ TEST(UpdateRecordSet, AContaminantsRowsTakeItsNameNumberCasAndMediumAndNewNumber
 TEST(UpdateRecordSet, TheWholeTableIsWrittenColumnByColumnInWholeTableMode) {
   auto db = datatest::NewDatabase("writeall");
   modDatabaseOperations::CreateImportTable(*db, "Original Data", {"", "Easting", "Name", "Value"});
-  db->Execute("INSERT INTO [Original Data] ([Easting], [Name], [Value]) VALUES ('1', 'Lead', 'x'), ('2', 'Zinc', '4')");
+  db->Execute("INSERT INTO [Original Data] ([Easting], [Name], [Value]) VALUES ('1', 'Lead', 'x'), ('2', "
+              "'Zinc', '4')");
   DataEditorCells cells;
   GridFields fields;
   dataeditor::LoadDataIntoGrid(*db, "Original Data", 0, {0, 3}, cells, fields, nullptr);
@@ -232,7 +232,7 @@ TEST(UpdateRecordSet, TheCheckAndTheWriteBackReadNumbersAndDatesAlike) {
       {1, "-1e10", true, true},
       {1, "2e10", false, true}, // beyond the largest coordinate
       {1, "1e400", false, false},
-      {1, "", false, true},     // an empty coordinate is Null to the field
+      {1, "", false, true}, // an empty coordinate is Null to the field
       {1, "1,5", false, false},
       {1, "1,000", false, false},
       {1, "1 000", false, false},
@@ -282,8 +282,8 @@ TEST(UpdateRecordSet, TheCheckAndTheWriteBackReadNumbersAndDatesAlike) {
     dataeditor::LoadDataIntoGrid(*db, kTable, 1, kHidden, cells, fields, nullptr);
     cells.SetValue(0, c.column - 1, c.text);
     bool bad = false;
-    dataeditor::CheckTheCellEntry(cells, c.text, c.column, 1, fields.columnToField[static_cast<std::size_t>(c.column)],
-                                  kRoles, bad);
+    dataeditor::CheckTheCellEntry(cells, c.text, c.column, 1,
+                                  fields.columnToField[static_cast<std::size_t>(c.column)], kRoles, bad);
     EXPECT_EQ(!bad, c.checked) << "check of '" << c.text << "'";
     const dataeditor::ContaminantOfRows lead{1, "Lead", "", "SO"};
     bool stored = true;
@@ -307,8 +307,9 @@ TEST(UpdateRecordSet, LoadedValuesWrittenBackUnchangedAreTheSameNumbersAndDays) 
   dataeditor::LoadDataIntoGrid(*db, kTable, 1, kHidden, cells, fields, nullptr);
   auto days = [&] {
     std::vector<double> list;
-    for (auto rs = db->OpenRecordset("SELECT [Easting], [Date] FROM [Temporary Selected Data] ORDER BY TableIndexer",
-                                     dao::dbOpenSnapshot);
+    for (auto rs = db->OpenRecordset(
+             "SELECT [Easting], [Date] FROM [Temporary Selected Data] ORDER BY TableIndexer",
+             dao::dbOpenSnapshot);
          !rs->Eof(); rs->MoveNext()) {
       list.push_back(rs->Fields(0).Value().AsDouble());
       list.push_back(rs->Fields(1).Value().AsDouble());
@@ -321,7 +322,8 @@ TEST(UpdateRecordSet, LoadedValuesWrittenBackUnchangedAreTheSameNumbersAndDays) 
   const std::vector<double> after = days();
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i)
-    EXPECT_EQ(std::memcmp(&after[i], &before[i], sizeof(double)), 0) << i << ": " << after[i] << " " << before[i];
+    EXPECT_EQ(std::memcmp(&after[i], &before[i], sizeof(double)), 0)
+        << i << ": " << after[i] << " " << before[i];
 }
 
 } // namespace

@@ -12,7 +12,9 @@ public:
   virtual long DataColCount() const = 0;
   // The cell's value as it is (numbers stay numbers).
   virtual QVariant CellValue(long row, long column) const = 0;
-  std::string CellText(long row, long column) const {
+  // The text the grid shows in the cell; the value's own text unless the grid shows it in a
+  // form of its own.
+  virtual std::string CellText(long row, long column) const {
     return CellValue(row, column).toString().toStdString();
   }
   // Column object k: 0 the row-header column, k >= 1 data column k-1.

@@ -86,7 +86,7 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   }
 
   const long n = static_cast<long>(records.size());
-  const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
+  const long step = ProgressInterval(static_cast<double>(n));
   auto grow = [&] {
     const auto size = static_cast<std::size_t>(count) + 12;
     names.resize(size);

@@ -10,7 +10,7 @@ namespace modDatabaseOperations {
 namespace {
 ImportWindows HeadlessWindows() {
   ImportWindows w;
-  w.EditImportedData = modDataManagerFunctions::EditImportedDataInDataEditor;
+  w.EditImportedData = modDataManagerFunctions::ReviewImportedDataWithoutEditor;
   // The import stops on a failed write; the analyst is told why first, as an import tells.
   w.WriteAllSettings = [](dao::Database &db) {
     try {

@@ -244,7 +244,7 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     }
     table.Close();
     const long n = static_cast<long>(records.size());
-    const long step = std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(n) * 0.05)));
+    const long step = ProgressInterval(static_cast<double>(n));
     std::vector<RecordIdTable::Entry> collected;
     collected.reserve(records.size());
     ContaminantLookup known;

@@ -78,6 +78,8 @@ void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &ty
                                    long added) {
   bool complete = true;
   for (long t = 1; t <= types.Number(); ++t) {
+    if (!types.Setup(t))
+      continue;
     const long rows = RowsNumberedAfter(db, types.Name(t) + " Indexes", previous);
     complete = complete && (rows < 0 || rows == added);
   }

@@ -139,8 +139,11 @@ void CheckDataEntryCell(const std::string &cellText, long column, const std::vec
       return fail(std::string(coordinateNames[k]) + " coordinates must lie between " +
                       LimitText(kLargestCoordinate) + "; " + Excerpt(cellText) + " lies beyond any site.",
                   code);
+    // The depth's message ends as the program has always worded it.
     if (!IsNumericText(cellText))
-      return fail(std::string(coordinateNames[k]) + " coordinates has a non numerical or empty value.", code);
+      return fail(std::string(coordinateNames[k]) + " coordinates has a non numerical or empty value" +
+                      (coordinateRoles[k] == kRoleDepth ? " at line." : "."),
+                  code);
   }
   if (roleIs(kRoleValue)) {
     if (IsNumberBeyondRange(cellText) ||

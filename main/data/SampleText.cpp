@@ -1,5 +1,6 @@
 #include "main/data/SampleText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -172,6 +173,11 @@ std::string DateTextOfDayNumber(double dayNumber) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", y, m, d);
   return buf;
+}
+
+long ProgressInterval(double steps) {
+  // The product is formed in double and rounded in the default mode, to nearest with halves to even.
+  return std::max(1L, static_cast<long>(std::nearbyint(steps * 0.05)));
 }
 
 std::string PercentText(double percent) {

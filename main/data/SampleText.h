@@ -23,6 +23,11 @@ bool IsDateText(std::string_view text);
 // "yyyy-mm-dd" of the date part of a day number.
 std::string DateTextOfDayNumber(double dayNumber);
 
+// How often a loop of `steps` steps reports its progress: every k-th step, k the larger of 1
+// and 5 % of the steps rounded to a whole number, halves to even (30 steps: every 2nd, 50:
+// every 2nd, 70: every 4th).
+long ProgressInterval(double steps);
+
 // Whole-number percentage printed without leading zeros and empty when it rounds to 0
 // (the "###" pattern of the progress captions).
 std::string PercentText(double percent);

@@ -56,8 +56,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
     return;
   }
   StartPercentStep(feedback, kCaption);
-  const long step =
-      std::max(1L, static_cast<long>(std::nearbyint(static_cast<double>(numberOfContaminants) * 0.05)));
+  const long step = ProgressInterval(static_cast<double>(numberOfContaminants));
   std::string mediaField, depthField;
   minimumEasting = minimumNorthing = minimumDepth = 1e20;
   maximumEasting = maximumNorthing = maximumDepth = -1e20;

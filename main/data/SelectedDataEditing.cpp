@@ -1,7 +1,6 @@
 // Editing the samples of the open project: the working table the data editor changes, the
 // move of its rows back into "Selected Data", the look-ups of names and CAS numbers within a
-// medium, and the settings row of a new prior.
-#include "main/core/clsGridDefinition.h"
+// medium.
 #include "main/data/DataTableSupport.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -92,6 +91,8 @@ void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, l
 
 void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
                                   const std::string &temporaryTable, const std::vector<long> &contaminants) {
+  // The rows of a contaminant go only together with their replacements.
+  projecttables::Transaction transaction;
   std::set<long> replaced(contaminants.size() > 1 ? contaminants.begin() + 1 : contaminants.end(),
                           contaminants.end());
   auto present = db.OpenRecordset("SELECT DISTINCT [ChemicalId] FROM " + BracketName(temporaryTable),
@@ -108,6 +109,7 @@ void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanen
   const std::string columns = ColumnList(db.TableDefs(temporaryTable), false);
   db.Execute("INSERT INTO " + BracketName(permanentTable) + " (" + columns + ") SELECT " + columns +
              " FROM " + BracketName(temporaryTable) + " ORDER BY [TableIndexer]");
+  transaction.Commit();
 }
 
 long CountRowsOfContaminant(dao::Database &db, const std::string &table, long chemicalId) {
@@ -131,24 +133,6 @@ bool NameExistsForMedia(long mediaId, const std::string &name, const std::vector
 bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::vector<std::string> &casNumbers,
                              long count, const std::vector<std::vector<long>> &ofMedium) {
   return ExistsForMedia(mediaId, cas, casNumbers, count, ofMedium);
-}
-
-void AddProfessionalJudgmentRecord(dao::Database &db, const std::string &priorName, double threshold,
-                                   const clsGridDefinition &grid, const std::string &layerDesignName) {
-  auto rs = db.OpenRecordset("Professional Judgment Manager", dao::dbOpenTable);
-  rs->AddNew();
-  rs->Set("Name", priorName);
-  rs->Set("Threshold", threshold);
-  rs->Set("EastingMinimum", grid.Xbegin());
-  rs->Set("EastingMaximum", grid.XEnd());
-  rs->Set("NorthingMinimum", grid.Ybegin());
-  rs->Set("NorthingMaximum", grid.YEnd());
-  rs->Set("EastingBlockResolution", grid.NumberOfX());
-  rs->Set("NorthingBlockResolution", grid.NumberOfY());
-  rs->Set("Layer Design", layerDesignName);
-  rs->Set("HasOnlyDefaultValues", true);
-  rs->Update();
-  rs->Close();
 }
 
 } // namespace modDataManagerFunctions

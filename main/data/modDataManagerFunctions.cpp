@@ -1,6 +1,7 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/SampleText.h"
 
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
@@ -9,62 +10,60 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/BackgroundMatchesTable.h"
 #include "main/project/CorrelationModelingTable.h"
+#include "main/project/ProjectTableSupport.h"
 #include "main/project/VariographyTable.h"
 #include "main/project/modDatabaseOperations.h"
 
 #include "main/data/DataWindowSeams.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modDataManagerFunctions {
 
-void RetrieveProfessionalJudgmentSettings(dao::Database &db, const std::string &priorName,
-                                          clsDataSpatialExtent &extent, long &eastingBlockResolution,
-                                          long &northingBlockResolution, std::string &layerDesignName,
-                                          double &threshold, bool &hasOnlyDefaultValues) {
-  auto rs = db.OpenRecordset("Select * from [Professional Judgment Manager] where Name = ?",
-                             {dao::Value(priorName)}, dao::dbOpenSnapshot);
-  if (rs->Eof())
-    vbrt::Raise(3021, "No current record.");
-  extent.setEastingMinimum(rs->Fields("EastingMinimum").Value().AsDouble());
-  extent.setEastingMaximum(rs->Fields("EastingMaximum").Value().AsDouble());
-  extent.setNorthingMinimum(rs->Fields("NorthingMinimum").Value().AsDouble());
-  extent.setNorthingMaximum(rs->Fields("NorthingMaximum").Value().AsDouble());
-  eastingBlockResolution = static_cast<long>(rs->Fields("EastingBlockResolution").Value().AsLong());
-  northingBlockResolution = static_cast<long>(rs->Fields("NorthingBlockResolution").Value().AsLong());
-  layerDesignName = rs->Fields("Layer Design").Value().AsString();
-  threshold = rs->Fields("Threshold").Value().AsDouble();
-  hasOnlyDefaultValues = rs->Fields("HasOnlyDefaultValues").Value().AsBool();
-  rs->Close();
-}
-
-void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
-                                  long numberOfColumns, const std::string &tableName,
-                                  const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn) {
-  goOn = false;
-  auto table = db.OpenRecordset(modDatabaseOperations::BracketName(tableName), dao::dbOpenDynaset);
-  while (!table->Eof()) {
+bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primaryDataColumns,
+                              long numberOfColumns, const std::string &tableName,
+                              const modDatabaseOperations::ImportedRowPlaces &places, BadImportedCell &bad) {
+  db.TableDefs().Refresh();
+  const dao::TableDef &def = db.TableDefs(tableName);
+  const int keyColumn = def.Fields().IndexOf("TableIndexer");
+  dao::QueryReader rows(db, "SELECT * FROM " + modDatabaseOperations::BracketName(tableName) +
+                                " ORDER BY [TableIndexer]");
+  long position = 0;
+  while (rows.Next()) {
+    ++position;
     for (long c = 1; c <= numberOfColumns; ++c) {
-      dao::Value value = table->Fields(static_cast<int>(c - 1)).Value();
+      std::string_view text;
+      if (!rows.GetText(static_cast<int>(c - 1), text))
+        text = {};
       std::string message;
       long code = 0;
       bool ok = true;
-      modDatabaseOperations::CheckDataEntryCell(value.IsNull() ? std::string() : value.AsString(), c,
-                                                primaryDataColumns, true, message, code, ok);
-      if (!ok) {
-        // Where the cell is in the analyst's source: the imported rows are numbered in source
-        // order, and the places say where each of them starts.
-        const dao::Value row = table->Fields("TableIndexer").Value();
-        message += " This is " + places.Of(row.IsNull() ? 0 : static_cast<long>(row.AsLong())) + ", column " +
-                   std::to_string(c) + " (" +
-                   modDatabaseOperations::Excerpt(table->Fields(static_cast<int>(c - 1)).Name()) + ").";
-        modDatabaseOperations::CurrentImportWindows().ShowMessage(message);
-        return;
-      }
+      modDatabaseOperations::CheckDataEntryCell(std::string(text), c, primaryDataColumns, true, message, code, ok);
+      if (ok)
+        continue;
+      // Where the cell is in the analyst's source: the imported rows are numbered in source
+      // order, and the places say where each of them starts.
+      const dao::Value key = keyColumn < 0 ? dao::Value() : rows.Get(keyColumn);
+      bad.row = position;
+      bad.column = c;
+      bad.message = message;
+      bad.place = places.Of(key.IsNull() ? 0 : static_cast<long>(key.AsLong())) + ", column " + std::to_string(c) +
+                  " (" + modDatabaseOperations::Excerpt(def.Fields()[static_cast<int>(c - 1)].Name()) +
+                  ")";
+      return true;
     }
-    table->MoveNext();
   }
-  goOn = true;
+  return false;
+}
+
+void ReviewImportedDataWithoutEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
+                                  long numberOfColumns, const std::string &tableName,
+                                  const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn) {
+  BadImportedCell bad;
+  goOn = !FindFirstBadImportedCell(db, primaryDataColumns, numberOfColumns, tableName, places, bad);
+  if (!goOn)
+    modDatabaseOperations::CurrentImportWindows().ShowMessage(bad.message + " This is " + bad.place + ".");
 }
 
 namespace {
@@ -74,57 +73,87 @@ bool TableExists(dao::Database &db, const std::string &table) {
   return db.TableDefs().Find(table) != nullptr;
 }
 
-// The new contaminants' rows of one analysis type's index table.
+constexpr long kPooledRows = 11;
+constexpr long kResultsGalleryMedium = 10;
+constexpr const char *kGeneralIndexes = "General Indexes";
+
+std::string IndexTableOf(const clsAnalysisTypes &types, long t) {
+  return types.Name(t) + " Indexes";
+}
+
+// The new contaminants' rows of one analysis type's index table. Only the General table
+// gives them their own number as "Index": elsewhere the index is the contaminant's match
+// in that analysis (its row of a custom criteria table, for one), and a new contaminant has
+// none until the analysis is set up again.
 void AddToIndexTable(dao::Database &db, const std::string &table, bool general,
-                     const std::vector<std::string> &names, const std::vector<std::string> &cas,
+                     const std::vector<std::string> &names, const std::vector<std::string> &cas, long k,
                      long previousCount) {
   auto rs = db.OpenRecordset(modDatabaseOperations::BracketName(table), dao::dbOpenDynaset);
-  for (std::size_t k = 1; k < names.size(); ++k) {
-    const long number = previousCount + static_cast<long>(k);
+  for (long i = 1; i <= k; ++i) {
+    const long number = previousCount + i;
+    const auto at = static_cast<std::size_t>(i);
     rs->AddNew();
     rs->Set("TableIndexer", dao::Value(number));
     rs->Set("Officially Assigned", dao::Value(false));
-    rs->Set("Assigned Contaminant Names", dao::Value(names[k]));
-    rs->Set("Assigned CasNumbers", dao::Value(k < cas.size() ? cas[k] : std::string()));
+    rs->Set("Assigned Contaminant Names", dao::Value(names.at(at)));
+    rs->Set("Assigned CasNumbers", dao::Value(at < cas.size() ? cas[at] : std::string()));
     rs->Set("Index", dao::Value(general ? number : 0L));
     rs->Update();
   }
   rs->Close();
 }
 
-// The new contaminants' rows of "Data Summary", with the pooled rows moved behind them.
-void AddToDataSummary(dao::Database &db, const std::vector<std::string> &names,
-                      const std::vector<std::string> &cas, const std::vector<long> &media, long previousCount,
-                      const clsMediaData &mediaRecord) {
+// The names of rows from..from+10 of a keyed table, in key order; a missing row gives the
+// pooled name of its medium.
+std::vector<std::string> PooledNames(dao::Database &db, const std::string &table, long from,
+                                     const clsMediaData &mediaRecord) {
+  std::vector<std::string> names(kPooledRows + 1);
+  for (long m = 1; m <= kPooledRows; ++m)
+    names[static_cast<std::size_t>(m)] = "All" + mediaRecord.FullMediaName(m);
+  auto rs = db.OpenRecordset("Select TableIndexer, [Name] from " + modDatabaseOperations::BracketName(table) +
+                                 " where TableIndexer between ? and ?",
+                             {dao::Value(from), dao::Value(from + kPooledRows - 1)}, dao::dbOpenSnapshot);
+  for (; !rs->Eof(); rs->MoveNext()) {
+    const dao::Value name = rs->Fields(1).Value();
+    if (!name.IsNull())
+      names[static_cast<std::size_t>(rs->Fields(0).Value().AsLong() - from + 1)] = name.AsString();
+  }
+  rs->Close();
+  return names;
+}
+
+// The new contaminants' rows of "Data Summary", with the pooled names moved behind them.
+void AppendToDataSummary(dao::Database &db, const std::vector<std::string> &names,
+                         const std::vector<std::string> &cas, const std::vector<long> &media, long k,
+                         long previousCount, const clsMediaData &mediaRecord) {
+  const std::vector<std::string> pooled = PooledNames(db, "Data Summary", previousCount + 1, mediaRecord);
   db.Execute("DELETE FROM [Data Summary] WHERE TableIndexer > ?", {dao::Value(previousCount)});
   auto rs = db.OpenRecordset("[Data Summary]", dao::dbOpenDynaset);
-  const long added = names.empty() ? 0 : static_cast<long>(names.size()) - 1;
-  for (std::size_t k = 1; k < names.size(); ++k) {
+  for (long i = 1; i <= k; ++i) {
+    const auto at = static_cast<std::size_t>(i);
     rs->AddNew();
-    rs->Set("Name", dao::Value(names[k]));
-    rs->Set("CASNumber", dao::Value(k < cas.size() ? cas[k] : std::string()));
+    rs->Set("Name", dao::Value(names.at(at)));
+    rs->Set("CASNumber", dao::Value(at < cas.size() ? cas[at] : std::string()));
     rs->Set("ContaminantIsIncluded", dao::Value("True"));
     rs->Set("Log Transformed", dao::Value("0"));
     rs->Set("Interpolation Method", dao::Value("2"));
-    rs->Set("MediaType", dao::Value(std::to_string(k < media.size() ? media[k] : 0)));
-    rs->Set("TableIndexer", dao::Value(previousCount + static_cast<long>(k)));
+    rs->Set("MediaType", dao::Value(std::to_string(media.at(at))));
+    rs->Set("TableIndexer", dao::Value(previousCount + i));
     rs->Update();
   }
-  for (long m = 1; m <= 11; ++m) {
+  for (long m = 1; m <= kPooledRows; ++m) {
     rs->AddNew();
-    rs->Set("Name", dao::Value("All" + mediaRecord.FullMediaName(m)));
-    rs->Set("TableIndexer", dao::Value(previousCount + added + m));
+    rs->Set("Name", dao::Value(pooled[static_cast<std::size_t>(m)]));
+    rs->Set("TableIndexer", dao::Value(previousCount + k + m));
     rs->Update();
   }
   rs->Close();
 }
 
 // The new contaminants' rows of "Geospatial Parameters": -999 in every setting, with the
-// eleven pooled rows moved behind them unchanged apart from their number. The pooled rows
-// pass through negative numbers so that no two rows share a key on the way.
+// pooled rows moved behind them holding exactly their values (not a text copy of them).
+// The pooled rows pass through negative numbers so that no two rows share a key on the way.
 void AppendToGeospatialParameters(dao::Database &db, long previousCount, long added) {
-  if (added <= 0)
-    return;
   db.Execute(
       "UPDATE [Geospatial Parameters] SET [TableIndexer] = -([TableIndexer] + ?) WHERE [TableIndexer] > ?",
       {dao::Value(added), dao::Value(previousCount)});
@@ -165,8 +194,9 @@ void ReadKeyedRows(dao::Database &db, const std::string &table, const std::strin
   rs->Close();
 }
 
-// The load reads a background data set and a soft data partner for every contaminant: the
-// new contaminants get none (0), the registered ones keep theirs.
+// "Background Matches" and "Soft Data Support": the load reads a background data set and
+// a soft data partner for every contaminant; the new contaminants get none (0), the
+// registered ones keep theirs.
 void AddToPairingTables(dao::Database &db, const std::vector<std::string> &names, long previousCount,
                         long added) {
   const long total = previousCount + added;
@@ -175,13 +205,54 @@ void AddToPairingTables(dao::Database &db, const std::vector<std::string> &names
   ReadKeyedRows(db, "Background Matches", "Background Match", previousCount, matches, &allNames);
   ReadKeyedRows(db, "Soft Data Support", "Soft Data Index", previousCount, partners, nullptr);
   for (long k = 1; k <= added; ++k)
-    allNames[static_cast<std::size_t>(previousCount + k)] = names[static_cast<std::size_t>(k)];
+    allNames[static_cast<std::size_t>(previousCount + k)] = names.at(static_cast<std::size_t>(k));
   bool written = false;
   modDatabaseOperations::SaveBackgroundMatches(db, total, allNames, matches, written);
   if (written)
     modDatabaseOperations::CreateSoftDataSupportTable(db, total, partners, written);
   if (!written)
     vbrt::Raise(dao::errDiskIO, "the contaminant tables could not be written");
+}
+
+// The media of the new contaminants (entries offset+1..offset+k) are available; "Available
+// Media" is written anew. Only the new entries count: the pooled entries behind the
+// contaminants of a program-wide array are no media of their own.
+void RegisterAvailableMedia(dao::Database &db, clsMediaData &mediaRecord, const std::vector<long> &newMedia) {
+  for (std::size_t i = 1; i < newMedia.size(); ++i)
+    if (newMedia[i] >= 1 && newMedia[i] <= kPooledRows)
+      mediaRecord.setMediaIsAvailable(newMedia[i], true);
+  modDatabaseOperations::WriteAvailableMedia(db, mediaRecord);
+}
+
+// "Contaminants Currently Included": a row per new number after the pooled rows, then the
+// rows of the new contaminants' own numbers included. A project without the table skips it.
+void AppendToContaminantsCurrentlyIncluded(dao::Database &db, long previousCount, long k) {
+  if (!TableExists(db, "Contaminants Currently Included"))
+    return;
+  {
+    auto rs = db.OpenRecordset("Contaminants Currently Included", dao::dbOpenTable);
+    for (long i = 1; i <= k; ++i) {
+      rs->AddNew();
+      rs->Set("ChemicalID", dao::Value(previousCount + kPooledRows + i));
+      rs->Set("Included", dao::Value(0L));
+      rs->Update();
+    }
+    rs->Close();
+  }
+  db.Execute("UPDATE [Contaminants Currently Included] SET [Included] = -1 WHERE [ChemicalID] BETWEEN ? AND ?",
+             {dao::Value(previousCount + 1), dao::Value(previousCount + k)});
+}
+
+// Marks contaminant `number` as matched (with its own number as index) in the index table of
+// every set-up analysis; a table without its row is left alone.
+void MarkOfficiallyAssignedInAnalysisIndexTables(dao::Database &db, const clsAnalysisTypes &types, long number) {
+  for (long t = 1; t <= types.Number(); ++t) {
+    if (!types.Setup(t) || !TableExists(db, IndexTableOf(types, t)))
+      continue;
+    db.Execute("UPDATE " + modDatabaseOperations::BracketName(IndexTableOf(types, t)) +
+                   " SET [Officially Assigned] = True, [Index] = ? WHERE [TableIndexer] = ?",
+               {dao::Value(number), dao::Value(number)});
+  }
 }
 
 } // namespace
@@ -198,47 +269,121 @@ void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousC
   }
 }
 
-// A registration row that cannot be stored fails the call: the caller's transaction then
-// keeps the project as it was. Only the reading of the date range is done with errors
-// ignored; its limits are written only when it was read.
+namespace {
+
+// The registration of k new contaminants after the n registered ones (their media at 1..k of
+// newMedia), as one transaction: a table that cannot be written fails the whole registration,
+// which leaves every table as it was and writes no count.
+void RegisterNewContaminants(dao::Database &db, long n, long k, const std::vector<std::string> &names,
+                             const std::vector<std::string> &casNumbers, const clsAnalysisTypes &analysisTypes,
+                             clsMediaData &mediaData, const std::vector<long> &newMedia) {
+  if (k <= 0)
+    return;
+  kova::DatabaseTransaction transaction;
+  for (long t = 1; t <= analysisTypes.Number(); ++t)
+    if (analysisTypes.Setup(t) && TableExists(db, IndexTableOf(analysisTypes, t)))
+      AddToIndexTable(db, IndexTableOf(analysisTypes, t), IndexTableOf(analysisTypes, t) == kGeneralIndexes,
+                      names, casNumbers, k, n);
+  if (TableExists(db, "Geospatial Parameters"))
+    AppendToGeospatialParameters(db, n, k);
+  if (TableExists(db, "Correlation Modeling Table"))
+    WriteDefaultVariographyForNewContaminants(db, n, k);
+  AddToPairingTables(db, names, n, k);
+  if (TableExists(db, "Data Summary"))
+    AppendToDataSummary(db, names, casNumbers, newMedia, k, n, mediaData);
+  RegisterAvailableMedia(db, mediaData, newMedia);
+  AppendToContaminantsCurrentlyIncluded(db, n, k);
+  if (TableExists(db, "Miscellaneous"))
+    modDatabaseOperations::WriteNumberOfContaminants(db, n + k);
+  transaction.Commit();
+}
+
+// The media of k new contaminants standing at offset+1..offset+k of a per-contaminant list.
+std::vector<long> NewMedia(const std::vector<long> &mediaTypes, long offset, long k) {
+  std::vector<long> media{0};
+  for (long i = 1; i <= k; ++i) {
+    const long at = offset + i;
+    media.push_back(at >= 0 && at < static_cast<long>(mediaTypes.size()) ? mediaTypes[static_cast<std::size_t>(at)]
+                                                                          : 0);
+  }
+  return media;
+}
+
+} // namespace
+
+void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut, const std::vector<std::string> &names,
+                                 const std::vector<std::string> &casNumbers, const clsAnalysisTypes &analysisTypes,
+                                 clsMediaData &mediaData, const std::vector<long> &mediaTypes) {
+  if (k <= 0)
+    return;
+  const std::vector<long> newMedia = NewMedia(mediaTypes, countInOut, k);
+  long n = 0;
+  {
+    auto rs = db.OpenRecordset("Select TableIndexer from [General Indexes] order by [General Indexes].TableIndexer",
+                               dao::dbOpenSnapshot);
+    n = projecttables::CountRecords(rs.get());
+    rs->Close();
+  }
+  RegisterNewContaminants(db, n, k, names, casNumbers, analysisTypes, mediaData, newMedia);
+  countInOut = n;
+}
+
+void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
+                                std::string &startDate, std::string &endDate, bool &updateFlag) {
+  if (!updateFlag)
+    return;
+  const long time = columnRoles.size() > modDatabaseOperations::kRoleTime
+                        ? columnRoles[modDatabaseOperations::kRoleTime]
+                        : -1;
+  // Dates the range cannot read leave the limits as they were; the count is written anyway.
+  if (time != -1 &&
+      vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, startDate, endDate); }))
+    modDatabaseOperations::WriteTimeIntervalLimits(db, startDate, endDate);
+  modDatabaseOperations::WriteNumberOfContaminants(db, total);
+  updateFlag = true;
+}
+
 void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
                                         const std::vector<std::string> &cas, const std::vector<long> &media,
                                         dao::Database &db, const clsAnalysisTypes &types, long previousCount,
-                                        const clsMediaData &mediaRecord, long,
+                                        clsMediaData &mediaRecord, long,
                                         const std::vector<long> &primaryDataColumns, bool skip, bool &ok) {
-  const long added = names.empty() ? 0 : static_cast<long>(names.size()) - 1;
-  for (long t = 1; t <= types.Number(); ++t) {
-    const std::string table = types.Name(t) + " Indexes";
-    if (TableExists(db, table))
-      AddToIndexTable(db, table, t == 1, names, cas, previousCount);
-  }
-  if (TableExists(db, "Geospatial Parameters"))
-    AppendToGeospatialParameters(db, previousCount, added);
-  if (TableExists(db, "Data Summary"))
-    AddToDataSummary(db, names, cas, media, previousCount, mediaRecord);
-  if (TableExists(db, "Correlation Modeling Table"))
-    WriteDefaultVariographyForNewContaminants(db, previousCount, added);
-  if (added > 0)
-    AddToPairingTables(db, names, previousCount, added);
-  if (skip || !ok)
-    return;
-  const long time = primaryDataColumns.at(modDatabaseOperations::kRoleTime);
-  if (time != -1) {
+  const long k = names.empty() ? 0 : static_cast<long>(names.size()) - 1;
+  kova::DatabaseTransaction transaction;
+  RegisterNewContaminants(db, previousCount, k, names, cas, types, mediaRecord, NewMedia(media, 0, k));
+  if (!skip) {
     std::string first, last;
-    if (vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, first, last); }))
-      modDatabaseOperations::WriteTimeIntervalLimits(db, first, last);
+    UpdateDateRangeAfterImport(db, previousCount + k, primaryDataColumns, first, last, ok);
   }
-  modDatabaseOperations::WriteNumberOfContaminants(db, previousCount + added);
-  ok = true;
+  transaction.Commit();
+}
+
+void AddProfessionalJudgmentToContaminantTables(const std::string &priorName, dao::Database &db,
+                                                const clsAnalysisTypes &analysisTypes, long &countInOut,
+                                                clsMediaData &mediaData, const std::vector<long> &mediaTypes) {
+  kova::DatabaseTransaction transaction;
+  RegisterNewContaminants(db, countInOut, 1, {"", priorName}, {"", ""}, analysisTypes, mediaData,
+                          NewMedia(mediaTypes, countInOut, 1));
+  modDatabaseOperations::WriteNumberOfContaminants(db, countInOut + 1);
+  transaction.Commit();
 }
 
 void AddResultToContaminantTables(const std::string &resultName, dao::Database &db,
                                   const clsAnalysisTypes &analysisTypes, const clsMediaData &media,
-                                  const std::vector<long> &, long numberOfContaminants, long &outValue) {
-  bool ok = true;
-  UpdateContaminantTablesAfterImport({"", resultName}, {"", ""}, {0, 10}, db, analysisTypes,
-                                     numberOfContaminants, media, 0, {}, true, ok);
+                                  const std::vector<long> &mediumOfContaminant, long numberOfContaminants,
+                                  long &outValue) {
+  kova::DatabaseTransaction transaction;
+  std::vector<long> mediaTypes = mediumOfContaminant;
+  if (static_cast<long>(mediaTypes.size()) <= numberOfContaminants + 1)
+    mediaTypes.resize(static_cast<std::size_t>(numberOfContaminants) + 2, 0);
+  mediaTypes[static_cast<std::size_t>(numberOfContaminants) + 1] = kResultsGalleryMedium;
+  clsMediaData available(media);
+  RegisterNewContaminants(db, numberOfContaminants, 1, {"", resultName}, {"", ""}, analysisTypes, available,
+                          NewMedia(mediaTypes, numberOfContaminants, 1));
+  MarkOfficiallyAssignedInAnalysisIndexTables(db, analysisTypes, numberOfContaminants + 1);
+  transaction.Commit();
   outValue = numberOfContaminants + 1;
 }
+
 
 } // namespace modDataManagerFunctions

@@ -1,7 +1,7 @@
 #pragma once
-// The headless part of the sample data management: the settings row of a prior, the check
-// of freshly imported rows, and the registration of new contaminants (imported ones and
-// stored results) in the project's per-contaminant tables.
+// The headless part of the sample data management: the check of freshly imported rows, the
+// registration of new contaminants (imported ones, priors and stored results) in the
+// project's per-contaminant tables, and the settings rows of the priors.
 #include <string>
 #include <vector>
 
@@ -19,33 +19,59 @@ class ImportedRowPlaces;
 
 namespace modDataManagerFunctions {
 
-// The settings row of a prior in "Professional Judgment Manager" (found by its name as
-// a bound value); a missing row raises the no-current-record error.
-void RetrieveProfessionalJudgmentSettings(dao::Database &db, const std::string &priorName,
-                                          clsDataSpatialExtent &extent, long &eastingBlockResolution,
-                                          long &northingBlockResolution, std::string &layerDesignName,
-                                          double &threshold, bool &hasOnlyDefaultValues);
-// The review of freshly imported rows: the data editor's automatic check of every cell by
-// its column's role; clean rows go on, and the first failing cell is shown, named by its
-// place in the analyst's source (`places`, by the row's TableIndexer) and its column, and
-// stops the import. (The editor window in which the analyst corrects rows is not in the
-// program yet.)
-void EditImportedDataInDataEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
-                                  long numberOfColumns, const std::string &tableName,
-                                  const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn);
+// The first cell of freshly imported rows (in source order, column by column) that fails the
+// check of its column's role: its grid row and column (from 1), the check's message and its
+// place in the analyst's source ("on line 7 of the file samples.csv, column 6 (Value)").
+struct BadImportedCell {
+  long row = 0, column = 0;
+  std::string message, place;
+};
+bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primaryDataColumns,
+                              long numberOfColumns, const std::string &tableName,
+                              const modDatabaseOperations::ImportedRowPlaces &places, BadImportedCell &bad);
+// The review of freshly imported rows without the data editor: clean rows go on; the first
+// failing cell is told, with its place, and stops the import. The windows of the program
+// open the data editor on that cell instead.
+void ReviewImportedDataWithoutEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
+                                     long numberOfColumns, const std::string &tableName,
+                                     const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn);
 // Writes the default variography rows of contaminants previousCount + 1 to previousCount + added.
 void WriteDefaultVariographyForNewContaminants(dao::Database &db, long previousCount, long added);
-// Registers new contaminants (1-based lists) in the project's per-contaminant tables after
-// the m registered ones: the index tables, Data Summary (whose pooled rows move behind them),
-// the default variography, and Background Matches and Soft Data Support (none chosen); then,
-// unless skipped, the date limits and the number of contaminants.
+
+// Registers k new contaminants (names and CAS numbers at 1..k, their media at offset+1..
+// offset+k of `mediaTypes`, the offset being countInOut on entry) after the N contaminants of
+// "General Indexes": a row in the index table of every set-up analysis (matched by nobody
+// yet), default estimation settings and variography, no background match or soft data
+// partner, a "Data Summary" row, the medium marked available, an included row in
+// "Contaminants Currently Included", the pooled rows of the tables that hold them moved
+// behind the new ones, and N + k as the number of contaminants. Contaminant i gets the
+// number N + i; countInOut is N on return. All or nothing: a failure raises with every
+// table as it was. k of 0 or less changes nothing.
+void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
+                                 const std::vector<std::string> &names,
+                                 const std::vector<std::string> &casNumbers,
+                                 const clsAnalysisTypes &analysisTypes, clsMediaData &mediaData,
+                                 const std::vector<long> &mediaTypes);
+// After an import: when updateFlag is set, the earliest and latest date of the date column
+// (when the roles have one) as the time interval limits, and `total` as the number of
+// contaminants; updateFlag is then set.
+void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
+                                std::string &startDate, std::string &endDate, bool &updateFlag);
+// Registers the new contaminants of an import (1-based lists, media parallel to the names)
+// after the `previousCount` registered ones and, unless `skip`, updates the date range and
+// the count (`ok` as the date range's flag). All or nothing; a failure raises.
 void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
                                         const std::vector<std::string> &cas, const std::vector<long> &media,
                                         dao::Database &db, const clsAnalysisTypes &types, long previousCount,
-                                        const clsMediaData &mediaRecord, long numberOfColumns,
+                                        clsMediaData &mediaRecord, long numberOfColumns,
                                         const std::vector<long> &primaryDataColumns, bool skip, bool &ok);
-// Registers the result as contaminant n + 1 of the results gallery medium in the project's
-// analysis index tables and "Data Summary".
+// Registers a new prior as contaminant N + 1 (N in countInOut, its medium at N + 1 of
+// mediaTypes), matched by no analysis, and writes N + 1 as the number of contaminants.
+void AddProfessionalJudgmentToContaminantTables(const std::string &priorName, dao::Database &db,
+                                                const clsAnalysisTypes &analysisTypes, long &countInOut,
+                                                clsMediaData &mediaData, const std::vector<long> &mediaTypes);
+// Registers the result as contaminant n + 1 of the results gallery medium, matched with its
+// own number in every set-up analysis; outValue is n + 1.
 void AddResultToContaminantTables(const std::string &resultName, dao::Database &db,
                                   const clsAnalysisTypes &analysisTypes, const clsMediaData &media,
                                   const std::vector<long> &mediumOfContaminant, long numberOfContaminants,
@@ -68,8 +94,8 @@ void CopySelectedDataToTemporaryTable(dao::Database &db, long mediaFieldIndex, l
                                       const std::string &mediaShortName, long chemicalId, bool &ok);
 // Replaces, in `permanentTable`, the rows of every listed contaminant (1-based list) and of
 // every contaminant that still has rows in `temporaryTable` by the rows of `temporaryTable`,
-// which the permanent table numbers anew. The columns are matched by name. A failure raises;
-// the caller's transaction takes everything back.
+// which the permanent table numbers anew. The columns are matched by name. Every row is replaced
+// or, when a write fails, none: the failure raises.
 void ReplaceTableRowsByChemicalID(dao::Database &db, const std::string &permanentTable,
                                   const std::string &temporaryTable, const std::vector<long> &contaminants);
 // The number of rows of `table` whose ChemicalId is `chemicalId`.
@@ -84,9 +110,24 @@ bool NameExistsForMedia(long mediaId, const std::string &name, const std::vector
 bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::vector<std::string> &casNumbers,
                              long count, const std::vector<std::vector<long>> &ofMedium);
 
-// Adds the settings row of a new prior to "Professional Judgment Manager": its name,
-// threshold, block grid, the name of its layer design and HasOnlyDefaultValues "True".
+// --- The settings rows of the priors in "Professional Judgment Manager" ---
+// Each prior's row is found by its name exactly as it is written (case counts); a missing
+// row raises the no-current-record error (3021) and changes nothing.
+
+// Adds the settings row of a new prior: its name, threshold, block grid, the name of its
+// layer design and HasOnlyDefaultValues "True".
 void AddProfessionalJudgmentRecord(dao::Database &db, const std::string &priorName, double threshold,
                                    const clsGridDefinition &grid, const std::string &layerDesignName);
+void StoreProfessionalJudgmentThreshold(dao::Database &db, const std::string &priorName, double threshold);
+void StoreProfessionalJudgmentDefaultFlag(dao::Database &db, const std::string &priorName,
+                                          bool hasOnlyDefaultValues);
+// The four grid limits (the extent's vertical limits are left), the block resolutions, the
+// layer design, the threshold and the default-values flag of the prior.
+void RetrieveProfessionalJudgmentSettings(dao::Database &db, const std::string &priorName,
+                                          clsDataSpatialExtent &extent, long &eastingBlockResolution,
+                                          long &northingBlockResolution, std::string &layerDesignName,
+                                          double &threshold, bool &hasOnlyDefaultValues);
+void RetrieveProfessionalJudgmentLayerDesign(dao::Database &db, const std::string &priorName,
+                                             std::string &layerDesignName);
 
 } // namespace modDataManagerFunctions

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+class GridOutputSource;
 class clsHTMLReport;
 class colHTMLReports;
 
@@ -41,6 +42,14 @@ public:
   // The report manager: the analyst chooses the current report, or creates, opens and
   // closes reports.
   virtual void ShowReportManager() = 0;
+
+  // Whether an information window's grid can be added to a report: the writer of that
+  // section comes with the report sections, and until they are installed it is not
+  // available (the windows keep their command disabled).
+  virtual bool CanWriteInformationGrid() const { return false; }
+  // Appends the grid of an information window to the report's working copy as a table;
+  // false when nothing was written (the analyst has been told why).
+  virtual bool WriteInformationGridToReport(const clsHTMLReport &report, const GridOutputSource &grid);
 };
 
 // The services in use; never null.

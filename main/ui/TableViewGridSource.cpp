@@ -14,7 +14,16 @@ long TableViewGridSource::DataColCount() const {
 
 QVariant TableViewGridSource::CellValue(long row, long column) const {
   const auto *model = mView.model();
-  return model->data(model->index(static_cast<int>(row), static_cast<int>(column)), Qt::DisplayRole);
+  const QModelIndex index = model->index(static_cast<int>(row), static_cast<int>(column));
+  const QVariant value = model->data(index, Qt::EditRole);
+  return value.isValid() ? value : model->data(index, Qt::DisplayRole);
+}
+
+std::string TableViewGridSource::CellText(long row, long column) const {
+  const auto *model = mView.model();
+  return model->data(model->index(static_cast<int>(row), static_cast<int>(column)), Qt::DisplayRole)
+      .toString()
+      .toStdString();
 }
 
 std::string TableViewGridSource::ColumnCaption(long k) const {

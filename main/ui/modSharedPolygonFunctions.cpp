@@ -12,6 +12,7 @@
 #include "main/core/colLayerDesigns.h"
 #include "main/core/colPolygonLevels.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/modGeneral.h"
 #include "main/model/ModellingCore.h"
 #include "main/site/modPolygonLevelUse.h"
 #include "main/ui/PolygonDataWindow.h"
@@ -44,16 +45,14 @@ void FillPolygonListBox(const clsPolygonLevel *level, QListWidget &list, bool on
   list.clear();
   if (!level)
     return;
-  std::vector<QString> names;
+  std::vector<std::string> names{""};
   for (const auto &shape : *level->CollectionOfPolygonsAtThisLevel())
     if (!onlyIncluded || !shape->Exclude())
-      names.push_back(QString::fromStdString(shape->Name()));
-  std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-  });
-  for (const QString &name : names)
-    list.addItem(name);
+      names.push_back(shape->Name());
+  std::vector<std::string> sorted{""};
+  modGeneral::SortNamesAndIdsAlphabetically(names, sorted);
+  for (std::size_t i = 1; i < sorted.size(); ++i)
+    list.addItem(QString::fromStdString(sorted[i]));
 }
 
 void DeletePolygonLevel(colPolygonLevels &levels, const std::string &name, colLayerDesigns &designs,

@@ -364,12 +364,12 @@ void DataCommands::mnuAddANewContaminant() {
                            modGlobalizedRoutines::gbDataAre3D, ok);
     if (!ok)
       return;
-    modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-        {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes, glNumberOfContaminants, *gclsMediaData,
-        modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false, ok);
-    if (!ok)
-      return;
     try {
+      modDataManagerFunctions::UpdateContaminantTablesAfterImport(
+          {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes, glNumberOfContaminants, *gclsMediaData,
+          modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false, ok);
+      if (!ok)
+        return;
       WriteTablesOfTheNewContaminant(db, added, name);
       transaction.Commit();
     } catch (const std::exception &failure) {

@@ -217,11 +217,9 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     state = std::make_unique<modGlobalizedRoutines::ContaminantStateSnapshot>();
     gclsMediaData->setMediaIsAvailable(kGeobayesianMedium, true);
     const long added = modGlobalizedRoutines::MakeRoomForANewContaminant(kGeobayesianMedium);
-    bool registered = true;
-    modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-        {"", request.name}, {"", ""}, {0, kGeobayesianMedium}, db, *gclsAnalysisTypes, before, *gclsMediaData,
-        0, {}, true, registered);
-    modDatabaseOperations::WriteNumberOfContaminants(db, added);
+    long registeredAfter = before;
+    modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables(
+        request.name, db, *gclsAnalysisTypes, registeredAfter, *gclsMediaData, galContaminantMediaType);
     SetAt(modGlobalizedRoutines::galSoftDataSupport, added, request.hardDataChemicalId);
     SetAt(modGlobalizedRoutines::gabContaminantMayBeIncluded, added, true);
     SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);

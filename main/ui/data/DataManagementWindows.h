@@ -1,8 +1,8 @@
 #pragma once
 // The sample data management windows that the main window's data commands open: the data
 // editor over the working table of an editing command, the information grid of the current
-// picture and the dialog that names a new contaminant. The program uses the windows
-// installed here; until they are built the default says they are not available yet.
+// picture and the dialog that names a new contaminant. The commands reach them through this
+// interface, so that tests can answer in their place.
 #include <string>
 #include <vector>
 
@@ -48,12 +48,9 @@ public:
                                     const clsMediaData &media, QWidget *caller) = 0;
 };
 
-// The windows in use; never null.
+// The windows in use (the program's own unless replaced); never null.
 DataManagementWindows &CurrentDataManagementWindows();
-// Installs the windows (nullptr restores the default); gives the previous ones.
+// Puts other windows in place (nullptr brings the program's own back); gives the previous ones.
 DataManagementWindows *SetDataManagementWindows(DataManagementWindows *windows);
-// Whether windows other than the default are installed: the commands that open them are
-// available only then.
-bool DataManagementWindowsAreInstalled();
 
 } // namespace datawindows

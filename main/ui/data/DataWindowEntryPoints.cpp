@@ -3,6 +3,7 @@
 
 #include "main/data/DataWindowSeams.h"
 #include "main/ui/data/ImportWindows.h"
+#include "main/ui/data/ProgramDataManagementWindows.h"
 #include "main/ui/data/frmFieldMatching.h"
 
 namespace modDatabaseOperations {
@@ -45,6 +46,7 @@ void InstallProgramImportWindows() {
   windows.FieldMatching = frmFieldMatching::Show;
   windows.DetectChoice = frmChoicesForDetectFieldDiscrepencies::Show;
   windows.ContaminantMatchWindow = ShowContaminantMatchWindow;
+  windows.EditImportedData = modDataManagerFunctions::EditImportedDataInDataEditor;
   InstallImportWindows(windows);
 }
 

@@ -41,6 +41,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/GridCellAtPoint.h"
+#include "main/ui/data/frmShowPooledDataPointInformation.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "platform/dao/Database.h"
 
@@ -98,9 +99,30 @@ void frmControlPanel::PointWindows::ShowDuplicateData(long sampleIndex) {
                            modGlobalizedRoutines::gasDataColumnNames, *gclsDuplicatesData, clause);
 }
 
-// STAND-IN: the window of the samples pooled at one point belongs to the sample data
-// management windows, which are not in the program yet.
-void frmControlPanel::PointWindows::ShowPooledDataPoint(double, double, double) {}
+void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double northing, double depth) {
+  if (!gdbKOVAFile || !gclsMediaData || !gclsQueryParameters || !gclsDuplicatesData)
+    return;
+  frmShowPooledDataPointInformation::Point point;
+  point.db = gdbKOVAFile.get();
+  point.threeDimensional = modGlobalizedRoutines::gbDataAre3D;
+  point.threeDimensionalFramework = gbThreeDFramework;
+  point.numberOfContaminants = glNumberOfContaminants;
+  point.importColumnNames = &modGlobalizedRoutines::gasDataColumnNames;
+  point.numberOfMediaContaminants = At(galContaminantsPerMedium, gclsMediaData->MediaId());
+  point.contaminantIsIncluded = &gabContaminantIsIncluded;
+  point.mediaTypeContaminants = &galContaminantsOfMedium;
+  point.media = gclsMediaData.get();
+  point.query = gclsQueryParameters.get();
+  point.primaryDataColumn = modGlobalizedRoutines::galPrimaryDataColumns;
+  point.x = easting;
+  point.y = northing;
+  point.z = gbThreeDFramework ? depth : 0.0;
+  point.contaminantNames = &gasContaminantNames;
+  point.duplicates = gclsDuplicatesData.get();
+  frmShowPooledDataPointInformation window;
+  bool ok = false;
+  window.ShowPooledDataPointNew(point, ok);
+}
 
 frmControlPanel::PointWindows *frmControlPanel::SetPointWindows(PointWindows *windows) {
   PointWindows *previous = gPointWindows;

@@ -38,7 +38,6 @@
 #include "main/ui/commandstate/MainWindowRules.h"
 #include "main/ui/commandstate/NamedConditions.h"
 #include "main/ui/commandstate/StepRules.h"
-#include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/frmDataPlotRadius.h"
 #include "main/ui/plot/StandingWindowsFit.h"
@@ -249,9 +248,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   using modGlobalVariables::gclsAnalysisTypes;
   if (!gclsAnalysisTypes || gclsAnalysisTypes->SelectedAnalysis() != 2)
     names.insert(names.end(), {"TableScreenTool", "DataRiskTool"});
-  // The data editor, the information grid and the new contaminant dialog.
-  if (!datawindows::DataManagementWindowsAreInstalled())
-    names.insert(names.end(), {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "InformationTool"});
   // The name dialog and the painting window of a new prior.
   if (!analysis::PriorStepsAreInstalled())
     names.insert(names.end(), {"mnuSetupGeoBayesianApproach", "mnuCreateANewPrior"});

@@ -648,6 +648,9 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   analyte.sampleLabels.resize(n);
   analyte.dataIncluded.assign(n, true);
   analyte.dataIncluded[0] = false;
+  // The windows that list the samples (the information grid, the point information, the
+  // label search) read their number from the session.
+  TheSession().TakeAnalyte(glChemicalId, std::move(analyte), static_cast<long>(n) - 1);
 }
 
 void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <functional>
 
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
@@ -19,19 +20,26 @@ namespace plotprinting {
 
 namespace {
 
+// What is printed: "Picture" or "Grid", as the dialogs and messages name it.
+struct Printout {
+  QString what;
+  std::function<void()> draw; // draws it on the program's printer
+  QString lower() const { return what.toLower(); }
+};
+
 // A PDF named after the open project, beside it; else in the analyst's documents.
-QString ProposedPdf() {
+QString ProposedPdf(const Printout &printout) {
   const QFileInfo project(QString::fromStdString(modGlobalVariables::gsKOVAFileName));
   if (!modGlobalVariables::gsKOVAFileName.empty() && project.dir().exists())
     return project.dir().filePath(project.completeBaseName() + ".pdf");
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Picture.pdf");
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(printout.what + ".pdf");
 }
 
 // Asks where the PDF goes; empty on Cancel.
-QString AskForThePdf() {
+QString AskForThePdf(const Printout &printout) {
   forms::CommonDialog dialog;
-  const QFileInfo proposed(ProposedPdf());
-  dialog.DialogTitle = "Print the Picture to a PDF File";
+  const QFileInfo proposed(ProposedPdf(printout));
+  dialog.DialogTitle = "Print the " + printout.what + " to a PDF File";
   dialog.Filter = "PDF Files (*.pdf)|*.pdf";
   dialog.DefaultExt = "pdf";
   dialog.InitDir = proposed.absolutePath();
@@ -41,7 +49,7 @@ QString AskForThePdf() {
 
 // Whether the PDF may be written there: into an existing folder, as a regular file, and
 // over an existing one only when the analyst says so.
-bool MayWriteThePdf(const QString &pdf) {
+bool MayWriteThePdf(const QString &pdf, const Printout &printout) {
   const QFileInfo target(pdf);
   if (!target.absoluteDir().exists()) {
     forms::MsgBox("The folder " + target.absolutePath() + " does not exist. Nothing was printed.");
@@ -50,7 +58,7 @@ bool MayWriteThePdf(const QString &pdf) {
   if (!target.exists() && !target.isSymLink())
     return true;
   if (!target.isFile()) {
-    forms::MsgBox(pdf + " is not a file that a picture can be printed to. Nothing was printed.");
+    forms::MsgBox(pdf + " is not a file that a " + printout.lower() + " can be printed to. Nothing was printed.");
     return false;
   }
   return forms::MsgBox(pdf + " already exists.\nDo you want to replace it?",
@@ -116,8 +124,8 @@ private:
   QString mDevice, mFile;
 };
 
-bool PrintToThePdf(const QString &pdf, bool drawIn2D) {
-  if (!MayWriteThePdf(pdf))
+bool PrintToThePdf(const QString &pdf, const Printout &printout) {
+  if (!MayWriteThePdf(pdf, printout))
     return false;
   forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
   PendingPdf pending(pdf);
@@ -129,22 +137,22 @@ bool PrintToThePdf(const QString &pdf, bool drawIn2D) {
     KeptPrinter kept(printer);
     printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
     printer.SetOutputFileName(pending.Path());
-    plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(drawIn2D);
+    printout.draw();
   }
   if (!pending.MoveTo(pdf)) {
-    forms::MsgBox("The picture could not be printed to " + pdf + ".");
+    forms::MsgBox("The " + printout.lower() + " could not be printed to " + pdf + ".");
     return false;
   }
-  forms::MsgBox("The picture was printed to " + pdf + ".");
+  forms::MsgBox("The " + printout.lower() + " was printed to " + pdf + ".");
   return true;
 }
 
 // The print dialog on the program's printer; false on Cancel. A job the dialog sends to a
 // file gives that file's name in pdf.
-bool ChooseAPrinter(QString &pdf) {
+bool ChooseAPrinter(QString &pdf, const Printout &printout) {
   forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
   forms::CommonDialog dialog;
-  dialog.DialogTitle = "Print the Picture";
+  dialog.DialogTitle = "Print the " + printout.what;
   dialog.Printer = &printer.Device();
   if (!dialog.ShowPrinter())
     return false;
@@ -153,6 +161,22 @@ bool ChooseAPrinter(QString &pdf) {
     pdf = QFileInfo(device.outputFileName()).absoluteFilePath();
   else
     printer.SetDeviceName(device.printerName());
+  return true;
+}
+
+
+bool Print(const Printout &printout, const QStringList &installedPrinters) {
+  QString pdf;
+  if (installedPrinters.isEmpty()) {
+    pdf = AskForThePdf(printout);
+    if (pdf.isEmpty())
+      return false;
+  } else if (!ChooseAPrinter(pdf, printout)) {
+    return false;
+  }
+  if (!pdf.isEmpty())
+    return PrintToThePdf(pdf, printout);
+  printout.draw();
   return true;
 }
 
@@ -166,18 +190,13 @@ bool PrintTheCurrentPicture(bool drawIn2D, const QStringList &installedPrinters)
   // Without a picture there is nothing to print and nothing to ask.
   if (modGlobalVariables::glPictureContent == 0)
     return false;
-  QString pdf;
-  if (installedPrinters.isEmpty()) {
-    pdf = AskForThePdf();
-    if (pdf.isEmpty())
-      return false;
-  } else if (!ChooseAPrinter(pdf)) {
-    return false;
-  }
-  if (!pdf.isEmpty())
-    return PrintToThePdf(pdf, drawIn2D);
-  plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(drawIn2D);
-  return true;
+  return Print({"Picture", [drawIn2D] { plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(drawIn2D); }},
+               installedPrinters);
+}
+
+bool PrintOnThePrinterOrIntoAPdf(const QString &what, const std::function<void(QPrinter &)> &draw,
+                                 const QStringList &installedPrinters) {
+  return Print({what, [&draw] { draw(forms::PrinterCanvas::Instance().Device()); }}, installedPrinters);
 }
 
 } // namespace plotprinting

@@ -12,6 +12,7 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/ReportWorkingCopyFiles.h"
+#include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/reports/frmAutoDocumentationList.h"
@@ -123,6 +124,11 @@ void ProgramReportServices::SaveAllReports(const colHTMLReports &reports, bool &
     return;
   }
   modAutoDocumentationHTML::SaveAllReports(reports, ok);
+}
+
+bool ProgramReportServices::WriteInformationGridToReport(const clsHTMLReport &report,
+                                                         const GridOutputSource &grid) {
+  return modAutoDocumentationHTML::WriteInformationGridToReport(report, grid);
 }
 
 void ProgramReportServices::ShowReportManager() {

@@ -27,6 +27,8 @@ public:
   [[nodiscard]] bool SaveReport(const clsHTMLReport &report, std::string &errorDescription) override;
   void SaveAllReports(const colHTMLReports &reports, bool &ok) override;
   void ShowReportManager() override;
+  bool CanWriteInformationGrid() const override { return true; }
+  bool WriteInformationGridToReport(const clsHTMLReport &report, const GridOutputSource &grid) override;
 
 private:
   // The program-wide viewer, made when there is none yet and wired to the main window.

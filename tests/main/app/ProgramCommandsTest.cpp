@@ -175,9 +175,6 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
       startWindows.insert(window);
   // Commands whose windows start-up does not install stay disabled and say why.
   const std::pair<const char *, const char *> notYet[] = {
-      {"mnuEditData", "Edit Sampled Data is not available yet."},
-      {"mnuAddANewContaminant", "Add New Data Directly is not available yet."},
-      {"InformationMenu", "Information is not available yet."},
       {"mnuSetupGeoBayesianApproach", "Add Geobayesian Data is not available yet."},
   };
   for (const auto &[name, tip] : notYet) {
@@ -186,9 +183,10 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
     EXPECT_FALSE(item->isEnabled()) << name;
     EXPECT_EQ(item->toolTip(), tip) << name;
   }
-  QAction *information = frame.TheMainToolBar->Button("InformationTool");
-  EXPECT_FALSE(information->isEnabled());
-  EXPECT_EQ(information->toolTip(), "Information is not available yet.");
+  // The sample data windows are in the program: their commands are offered.
+  for (const char *name : {"mnuEditData", "mnuAddANewContaminant", "InformationMenu"})
+    EXPECT_TRUE(frame.MenuItem(name)->isEnabled()) << name;
+  EXPECT_TRUE(frame.TheMainToolBar->Button("InformationTool")->isEnabled());
 
   std::vector<QAction *> commands;
   for (QAction *top : frame.menuBar()->actions())

@@ -119,7 +119,7 @@ TEST(AppendDataToProjectFile, RowsOfAnAccessTableJoinTheSamples) {
                                 const std::string &table, const ImportedRowPlaces &places, bool &goOn) {
     const std::string media = db.TableDefs(table).Fields(static_cast<int>(roles[kRoleMedia]) - 1).Name();
     db.Execute("UPDATE " + BracketName(table) + " SET " + BracketName(media) + " = 'SO'");
-    modDataManagerFunctions::EditImportedDataInDataEditor(db, roles, columns, table, places, goOn);
+    modDataManagerFunctions::ReviewImportedDataWithoutEditor(db, roles, columns, table, places, goOn);
   };
   windows.ContaminantMatchWindow = [](const std::vector<std::string> &names, const std::vector<std::string> &,
                                       const std::vector<std::string> &, const std::vector<std::string> &,

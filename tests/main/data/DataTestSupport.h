@@ -4,6 +4,7 @@
 #include "main/core/Feedback.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/data/DataEditorChecks.h"
 #include "main/data/modDatabaseOperations.h"
 
 #include "platform/dao/DBEngine.h"
@@ -72,5 +73,14 @@ using kova::test::FaultMode;
 using kova::test::FaultProbe;
 using kova::test::NameOf;
 using kova::test::ProbeEveryWrite;
+
+// The data editor's status texts and percentages as given.
+class RecordingEditorProgress : public dataeditor::EditorProgress {
+public:
+  void Status(const std::string &text) override { statuses.push_back(text); }
+  void Percent(double percent) override { percents.push_back(percent); }
+  std::vector<std::string> statuses;
+  std::vector<double> percents;
+};
 
 } // namespace datatest

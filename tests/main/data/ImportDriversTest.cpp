@@ -1,6 +1,7 @@
 #include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/data/modDataManagerFunctions.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
@@ -25,8 +26,11 @@ struct WindowsGuard {
   ~WindowsGuard() { RestoreImportWindows(); }
 };
 
-// Answers the import window with a file as the analyst would choose it.
+// Answers the import window with a file as the analyst would choose it. The drivers' rows
+// are reviewed without the data editor's window (its own tests drive it): a bad cell is told
+// and stops the import.
 void ChooseFile(const std::string &path) {
+  CurrentImportWindows().EditImportedData = modDataManagerFunctions::ReviewImportedDataWithoutEditor;
   CurrentImportWindows().ImportDataForm = [path](std::string &file, std::string &table, long &type,
                                                  long &columns, std::vector<std::string> &names, bool &ok) {
     file = path;
@@ -352,10 +356,10 @@ TEST(AppendDataToProjectFile, CancelledEditorDropsOriginalDataAndKeepsTheSamples
   EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
 }
 
-// The data editor names the first bad cell by where the analyst finds it: the line of the
-// file (blank lines, a line of blanks and a note over two lines lie before it, so it is the
-// third row but the seventh line) or the record of a database table, and its column.
-TEST(standin_EditImportedDataInDataEditor, TheFirstBadCellIsNamedByItsPlaceInTheSource) {
+// The review of imported rows names the first bad cell by where the analyst finds it: the
+// line of the file (blank lines, a line of blanks and a note over two lines lie before it, so
+// it is the third row but the seventh line) or the record of a database table, and its column.
+TEST(ReviewImportedDataWithoutEditor, TheFirstBadCellIsNamedByItsPlaceInTheSource) {
   const std::string file = datatest::WriteFile("bad.csv", "Easting,Northing,Name,Value,Note\n"
                                                           "1,2,Lead,3,a\n"
                                                           "\n"
@@ -389,8 +393,8 @@ TEST(standin_EditImportedDataInDataEditor, TheFirstBadCellIsNamedByItsPlaceInThe
                       "Original Data", kova::NoFeedback(), 3, &places);
     ASSERT_TRUE(ok) << c.path;
     bool goOn = true;
-    CurrentImportWindows().EditImportedData(*db, {3, -1, 1, 2, -1, 4, -1, -1, -1}, 5, "Original Data", places,
-                                            goOn);
+    modDataManagerFunctions::ReviewImportedDataWithoutEditor(*db, {3, -1, 1, 2, -1, 4, -1, -1, -1}, 5,
+                                                             "Original Data", places, goOn);
     EXPECT_FALSE(goOn) << c.path;
     EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(c.said)});
   }

@@ -118,7 +118,7 @@ TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
        "Northing coordinates must lie between -1E+10 and 1E+10; -10000000001 lies beyond any site."},
       {"1e400", 5, 4, "Depth coordinates must lie between -1E+10 and 1E+10; 1e400 lies beyond any site."},
       {"inf", 3, 2, "Easting coordinates has a non numerical or empty value."},
-      {"NaN", 5, 4, "Depth coordinates has a non numerical or empty value."},
+      {"NaN", 5, 4, "Depth coordinates has a non numerical or empty value at line."},
       {"1e15", 6, 0, ""},
       {"1.7e308", 6, 5,
        "Sample values must lie between -1E+15 and 1E+15; 1.7e308 is beyond any measurement."},
@@ -126,7 +126,7 @@ TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {
       {"1e-320", 6, 0, ""},
       {"1e3", 4, 0, ""},
       {"north", 4, 3, "Northing coordinates has a non numerical or empty value."},
-      {"", 5, 4, "Depth coordinates has a non numerical or empty value."},
+      {"", 5, 4, "Depth coordinates has a non numerical or empty value at line."},
       {"x", 6, 5,
        "Numerical values are expected for contaminate measurements.  If a sample is a nondetect enter the "
        "detection "

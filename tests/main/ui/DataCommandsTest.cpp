@@ -15,12 +15,14 @@
 #include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/data/frmCreationProgress.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Testing.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 
 #include <fstream>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -242,6 +244,86 @@ TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
   EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [General Indexes]"), (Table{{"4"}}));
   EXPECT_FALSE(HasTable(*gdbKOVAFile, kTemp));
 }
+
+// Adding a contaminant by typing its samples stores the samples and registers the
+// contaminant together: a write that fails (once, or from then on) after the editor leaves the
+// project as the editor left it, with the analyst told and no count raised. The settings saved
+// before the registration (all of the project's tables, their own unit of work with its own
+// probe) are passed over: the faults start with the first write after them and end with the
+// run that registers the contaminant (the project is then reloaded, which is no longer part of
+// the addition).
+class AddingDataDirectlyProbe : public DataCommandsTest,
+                                public testing::WithParamInterface<kova::test::FaultMode> {};
+
+TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
+  windows.newName = "Copper";
+  windows.newCas = "7440-50-8";
+  windows.newMedium = 3;
+  {
+    const kova::test::FaultMode mode = GetParam();
+    bool added = false;
+    long failures = 0, settingsWrites = -1;
+    for (long n = 1; !added && n < 200; ++n) {
+      std::vector<std::string> before;
+      windows.editors.clear();
+      windows.edits = {[&](dao::Database &db, datawindows::DataEditorSetup &) {
+        db.Execute("INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], "
+                   "[Value], [Detect], [Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES "
+                   "('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', 0, 0, -1)");
+        // The settings the command saves next, counted once (they are the same in every run, as
+        // each failed run leaves the project as it was).
+        if (settingsWrites < 0) {
+          dao::testing::FailNthWrite(std::numeric_limits<long>::max());
+          modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+          settingsWrites = dao::testing::WritesSinceArmed();
+        }
+        before = Content(db);
+        if (mode == kova::test::FaultMode::OneShot)
+          dao::testing::FailNthWrite(settingsWrites + n);
+        else
+          dao::testing::FailEveryWriteFrom(settingsWrites + n);
+        return true;
+      }};
+      responder.clear();
+      const std::string what = std::string(kova::test::NameOf(mode)) + " write " + std::to_string(n);
+      try {
+        frame.RunCommand("mnuAddANewContaminant");
+      } catch (const std::exception &failure) {
+        ADD_FAILURE() << what << ": the command let \"" << failure.what() << "\" through";
+      }
+      const bool reached = dao::testing::WritesSinceArmed() >= settingsWrites + n;
+      dao::testing::FailNthWrite(0);
+      if (!gdbKOVAFile) {
+        // Only the reload after the addition closes the project when it fails.
+        EXPECT_FALSE(responder.promptTexts().empty()) << what << ": the analyst is told";
+        break;
+      }
+      added = Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [General Indexes]") == Table{{"4"}};
+      if (added) {
+        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 4"),
+                  (Table{{"Copper", "6"}}))
+            << what;
+        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 2"),
+                  (Table{{"4"}}))
+            << what;
+        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name] FROM [Data Summary] WHERE [TableIndexer] = 4"),
+                  (Table{{"Copper"}}))
+            << what;
+        EXPECT_FALSE(HasTable(*gdbKOVAFile, kTemp)) << what;
+      } else {
+        ++failures;
+        EXPECT_TRUE(reached) << what;
+        EXPECT_EQ(Content(*gdbKOVAFile), before) << what;
+        EXPECT_EQ(glNumberOfContaminants, 3) << what;
+        EXPECT_FALSE(responder.promptTexts().empty()) << what << ": the analyst is told";
+      }
+    }
+    EXPECT_GT(failures, 5) << kova::test::NameOf(mode);
+  }
+}
+
+// One mode only: each run saves every setting of the project first, which makes a run slow.
+INSTANTIATE_TEST_SUITE_P(Modes, AddingDataDirectlyProbe, testing::Values(kova::test::FaultMode::OneShot));
 
 TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
   struct Case {

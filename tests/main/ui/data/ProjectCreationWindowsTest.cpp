@@ -10,10 +10,15 @@
 #include "platform/forms/ScriptedResponder.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include "main/ui/data/frmDataEditor.h"
+#include "tests/support/ModalAnswer.h"
 
 #include <filesystem>
 
@@ -83,9 +88,10 @@ std::vector<int> Choices(const frmColumnDefinitionsForm &roles) {
 class CreationWithDataTest : public projecttest::ProjectTest {};
 
 // A column matched to the wrong category (here the default order puts the names under
-// Values) is found when the file is read; the analyst is told where, and the matching screen
-// comes back with every choice as it was, so that one choice is mended rather than the five
-// screens done again. Mended, the project is made from the same screen.
+// Values) is found when the file is read: the data editor opens on the first bad cell and says
+// where it is in the file. Cancelled, the matching screen comes back with every choice as it
+// was, so that one choice is mended rather than the five screens done again. Mended, the
+// project is made from the same screen.
 TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWithTheChoicesKept) {
   using namespace modGlobalVariables;
   const std::string csv =
@@ -104,19 +110,26 @@ TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWi
   roles->Roles.Combo1[1]->setCurrentIndex(9);               // CAS Number: (None), a choice of the analyst's
   const std::vector<int> chosen = Choices(*roles);
 
+  QString note;
+  QModelIndex opened;
+  kova::test::AnswerNextModal<frmDataEditor>([&](frmDataEditor &editor) {
+    note = editor.Label1->text();
+    opened = editor.Grid->currentIndex();
+    editor.Command2->click();
+  });
   roles->cmdNext->click();
   ASSERT_TRUE(roles);
   EXPECT_TRUE(roles->isVisible());
   EXPECT_EQ(Choices(*roles), chosen);
   EXPECT_FALSE(gdbKOVAFile);
   EXPECT_FALSE(std::filesystem::exists(project));
-  const QStringList said = responder.promptTexts();
-  ASSERT_EQ(said.size(), 1) << said.join(" | ").toStdString();
-  EXPECT_TRUE(said[0].startsWith("Numerical values are expected for contaminate measurements."));
-  EXPECT_TRUE(said[0].endsWith(QString::fromStdString("This is on line 2 of the file " +
-                                                      std::filesystem::path(csv).filename().string() +
-                                                      ", column 6 (Name).")))
-      << said[0].toStdString();
+  EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminate measurements.")) << note.toStdString();
+  EXPECT_TRUE(note.contains(QString::fromStdString("This is on line 2 of the file " +
+                                                   std::filesystem::path(csv).filename().string() +
+                                                   ", column 6 (Name).")))
+      << note.toStdString();
+  EXPECT_EQ(opened.row(), 0);
+  EXPECT_EQ(opened.column(), 5);
 
   roles->Roles.Combo1[0]->setCurrentIndex(5); // Contaminant Name*: Name
   roles->Roles.Combo1[5]->setCurrentIndex(4); // Values*: Value

@@ -18,6 +18,7 @@
 #include "main/ui/reports/ProgramReportServices.h"
 #include "main/ui/reports/frmAutoDocumentationList.h"
 #include "platform/forms/FormsComboBox.h"
+#include "tests/main/core/FixedGrid.h"
 #include "tests/main/ui/commands/MainWindowHostTestSupport.h"
 #include "tests/main/ui/reports/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
@@ -172,6 +173,22 @@ TEST_F(ReportViewer, TheReportManagerLeavesTheReportCommandsUpToDate) {
   EXPECT_EQ(save.text(), "Save Site.html");
   EXPECT_EQ(modGlobalVariables::gcolHTMLReports->CurrentReportName(), "Site.html");
   modGlobalVariables::gcolHTMLReports = saved;
+}
+
+// An information window's grid goes into the working copy of the report as a table with
+// its captions and the values as the grid shows them.
+TEST_F(ReportViewer, TheProgramAddsAnInformationGridToTheReport) {
+  commandstest::FakeMainWindowHost host;
+  reports::ProgramReportServices services(host);
+  ASSERT_TRUE(services.CanWriteInformationGrid());
+  const kova::test::FixedGrid grid({"Label", "Value"}, {{QVariant(QString("SB-1")), QVariant(14.31)},
+                                                        {QVariant(QString("SB<2>")), QVariant(7.5)}});
+  ASSERT_TRUE(services.WriteInformationGridToReport(*report, grid));
+  const std::string page = Read(report->WorkingReportName());
+  EXPECT_NE(page.find("<b>Information</b>"), std::string::npos) << page;
+  for (const char *cell : {">Label<", ">Value<", ">SB-1<", ">14.31<", ">SB&lt;2&gt;<", ">7.5<"})
+    EXPECT_NE(page.find(cell), std::string::npos) << cell << " in " << page;
+  EXPECT_EQ(page.rfind(kPage, 0), 0u) << "the report's own text stays in front";
 }
 
 // Closing the project: text typed in the viewer and never applied is part of the changes the

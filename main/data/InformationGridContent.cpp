@@ -1,0 +1,227 @@
+#include "main/data/InformationGridContent.h"
+
+#include "main/data/modDatabaseOperations.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
+#include "platform/vbrt/Format.h"
+
+#include <unordered_map>
+
+namespace infogrid {
+
+namespace {
+
+constexpr const char *kSelectedData = "Selected Data";
+// "DuplicateID", "ChemicalId", "ContaminantIsIncluded" and "TableIndexer" follow the
+// imported columns and are not listed.
+constexpr int kBookkeepingFields = 4;
+constexpr const char *kGroupMarker = "*****";
+
+template <class T> T At(const std::vector<T> *list, long index) {
+  return list && index >= 0 && index < static_cast<long>(list->size()) ? T((*list)[static_cast<std::size_t>(index)])
+                                                                       : T{};
+}
+
+} // namespace
+
+GridKind KindOfPictureContent(long pictureContent) {
+  switch (pictureContent) {
+  case 13:
+  case 42:
+    return GridKind::NewSamples;
+  case 1:
+  case 7:
+  case 18:
+  case 19:
+  case 20:
+  case 32:
+  case 36:
+    return GridKind::Samples;
+  case 8:
+  case 9:
+  case 10:
+  case 14:
+  case 17:
+  case 23:
+  case 24:
+  case 25:
+  case 26:
+  case 27:
+  case 28:
+  case 29:
+  case 30:
+  case 31:
+  case 33:
+  case 39:
+    return GridKind::Blocks;
+  default:
+    return GridKind::Empty;
+  }
+}
+
+QVariant NewSampleRows::Cell(long row, long column) const {
+  const std::vector<double> *lists[3] = {&eastings, &northings, &depths};
+  if (column < 0 || column > 2)
+    return {};
+  const std::vector<double> &list = *lists[column];
+  if (row + 1 >= static_cast<long>(list.size()))
+    return {};
+  return list[static_cast<std::size_t>(row + 1)];
+}
+
+const char *BlockRows::Caption(long column) {
+  static const char *const captions[kColumns] = {"Row", "Column", "Layer", "Easting", "Northing", "Vertical",
+                                                 "Value"};
+  return column >= 0 && column < kColumns ? captions[column] : "";
+}
+
+bool BlockRows::Fill(const BlockGeometry &geometry, const std::vector<double> &values,
+                     const std::vector<bool> &included, const StepReport &report) {
+  mGeometry = geometry;
+  mBlocks.clear();
+  mValues.clear();
+  long k = 0;
+  for (long l = 1; l <= geometry.layers; ++l)
+    for (long j = 1; j <= geometry.ny; ++j)
+      for (long i = 1; i <= geometry.nx; ++i) {
+        ++k;
+        const long index = (l - 1) * geometry.nx * geometry.ny + (j - 1) * geometry.nx + i;
+        if (k % 5 == 0 && report && !report(k))
+          return false;
+        if (!At(&included, index))
+          continue;
+        mBlocks.push_back(static_cast<std::uint32_t>(index));
+        mValues.push_back(At(&values, index));
+      }
+  return true;
+}
+
+QVariant BlockRows::Cell(long row, long column) const {
+  if (row < 0 || row >= Count())
+    return {};
+  const long index = static_cast<long>(mBlocks[static_cast<std::size_t>(row)]) - 1;
+  const long perLayer = mGeometry.nx * mGeometry.ny;
+  const long layer = index / perLayer + 1;
+  const long gridRow = index % perLayer / mGeometry.nx + 1;
+  const long gridColumn = index % mGeometry.nx + 1;
+  switch (column) {
+  case 0:
+    return static_cast<int>(gridRow);
+  case 1:
+    return static_cast<int>(gridColumn);
+  case 2:
+    return static_cast<int>(layer);
+  case 3:
+    return (gridColumn - 1) * mGeometry.dx + mGeometry.x0 + mGeometry.dx / 2;
+  case 4:
+    return (gridRow - 1) * mGeometry.dy + mGeometry.y0 + mGeometry.dy / 2;
+  case 5:
+    return layer < static_cast<long>(mGeometry.vertical.size()) ? QVariant(mGeometry.vertical[static_cast<std::size_t>(layer)])
+                                                                : QVariant();
+  case 6: {
+    const double value = mValues[static_cast<std::size_t>(row)];
+    return value == kNotEstimated ? QVariant(QStringLiteral("Not Estimated")) : QVariant(value);
+  }
+  default:
+    return {};
+  }
+}
+
+void SampleRows::Start(dao::Database &db) {
+  db.TableDefs().Refresh();
+  const dao::TableDef &def = db.TableDefs(kSelectedData);
+  mCaptions.clear();
+  for (int f = 0; f < def.Fields().Count() - kBookkeepingFields; ++f)
+    mCaptions.push_back(def.Fields()[f].Name());
+  mCells.Reset(0, static_cast<long>(mCaptions.size()));
+  mBlue.clear();
+  mRowContaminants.assign(1, 0);
+}
+
+long SampleRows::AddRow() {
+  mCells.AppendRow({});
+  mBlue.push_back(false);
+  const long row = mCells.DataRowCount() - 1;
+  if (static_cast<long>(mRowContaminants.size()) <= row + 1)
+    mRowContaminants.resize(static_cast<std::size_t>(row) + 2, 0);
+  return row;
+}
+
+void SampleRows::SetCell(long row, long column, const std::string &text) {
+  if (column >= 0 && column < Columns())
+    mCells.SetValue(row, column, text);
+}
+
+void SampleRows::SetBlue(long row) {
+  mBlue.at(static_cast<std::size_t>(row)) = true;
+}
+
+SampleRows::End SampleRows::FillSamples(dao::Database &db, const Source &source, const StepReport &report,
+                                         long &missing) {
+  long included = 0;
+  for (long i = 1; i <= source.count; ++i)
+    included += At(source.included, i) ? 1 : 0;
+  mDuplicates.setNumberOfData(included);
+  mRowContaminants.assign(static_cast<std::size_t>(included) + 1, 0);
+  auto roleColumn = [&](int role) {
+    const long column = role < static_cast<int>(source.primaryDataColumns.size())
+                            ? source.primaryDataColumns[static_cast<std::size_t>(role)]
+                            : -1;
+    return column - 1;
+  };
+  // The rows in sample order; the stored samples' fields are filled by one pass over the
+  // table afterwards.
+  std::unordered_map<long, std::vector<long>> wanted;
+  for (long i = 1; i <= source.count; ++i) {
+    if (i % 5 == 0 && report && !report(i))
+      return End::Canceled;
+    if (!At(source.included, i))
+      continue;
+    const long row = AddRow();
+    mRowContaminants[static_cast<std::size_t>(row)] = source.contaminant;
+    const long id = At(source.recordIds, i);
+    if (id >= 1) {
+      wanted[id].push_back(row);
+      continue;
+    }
+    for (long c = 0; c < Columns(); ++c)
+      SetCell(row, c, kGroupMarker);
+    SetBlue(row);
+    SetCell(row, roleColumn(modDatabaseOperations::kRoleName), source.contaminantName);
+    SetCell(row, roleColumn(modDatabaseOperations::kRoleEasting), vbrt::GeneralNumber(At(source.eastings, i)));
+    SetCell(row, roleColumn(modDatabaseOperations::kRoleNorthing), vbrt::GeneralNumber(At(source.northings, i)));
+    if (source.threeD)
+      SetCell(row, roleColumn(modDatabaseOperations::kRoleDepth), vbrt::GeneralNumber(At(source.depths, i)));
+    SetCell(row, roleColumn(modDatabaseOperations::kRoleValue), vbrt::GeneralNumber(At(source.values, i)));
+    if (source.duplicates) {
+      mDuplicates.setDuplicateID(row, source.duplicates->DuplicateID(i));
+      mDuplicates.setDuplicateResolvementID(row, source.duplicates->DuplicateResolvementID(i));
+    }
+  }
+  if (!wanted.empty()) {
+    const int key = db.TableDefs(kSelectedData).Fields().IndexOf("TableIndexer");
+    dao::QueryReader rows(db, "SELECT * FROM [Selected Data]");
+    std::string_view text;
+    while (rows.Next() && !wanted.empty()) {
+      const dao::Value id = rows.Get(key);
+      const auto found = id.IsNull() ? wanted.end() : wanted.find(static_cast<long>(id.AsLong()));
+      if (found == wanted.end())
+        continue;
+      for (long c = 0; c < Columns(); ++c)
+        if (rows.GetText(static_cast<int>(c), text))
+          for (const long row : found->second)
+            mCells.SetValue(row, c, text);
+      wanted.erase(found);
+    }
+    rows.Close();
+  }
+  if (!wanted.empty()) {
+    missing = wanted.begin()->first;
+    for (const auto &entry : wanted)
+      missing = std::min(missing, entry.first);
+    return End::MissingSample;
+  }
+  return End::Done;
+}
+
+} // namespace infogrid

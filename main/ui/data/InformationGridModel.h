@@ -1,0 +1,43 @@
+#pragma once
+// The information grid as a table model: the new sample locations, the samples with their
+// stored fields, or the included blocks of the estimation grid, with the row counts the
+// window gives each kind (a trailing empty row behind the samples and the blocks; two empty
+// rows when no block is included). Numbers are shown in the program's general number form (at
+// most 15 significant digits) and kept as numbers for a workbook; the rows of resolved
+// duplicate groups are drawn in blue.
+#include "main/data/InformationGridContent.h"
+
+#include <QAbstractTableModel>
+
+#include <memory>
+
+class InformationGridModel : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  explicit InformationGridModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+  int rowCount(const QModelIndex &parent = {}) const override;
+  int columnCount(const QModelIndex &parent = {}) const override;
+  QVariant data(const QModelIndex &index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // The grid's initial, empty state.
+  void ShowNothing();
+  void ShowNewSamples(infogrid::NewSampleRows rows);
+  void ShowBlocks(std::unique_ptr<infogrid::BlockRows> rows);
+  // Samples with a trailing empty row (the information grid) or without it.
+  void ShowSamples(std::unique_ptr<infogrid::SampleRows> rows, bool trailingEmptyRow = true);
+
+  infogrid::GridKind Kind() const { return mKind; }
+  long DataRowCount() const { return rowCount(); }
+  long DataColCount() const { return columnCount(); }
+  // The samples shown (null unless the grid lists samples).
+  infogrid::SampleRows *Samples() const { return mSamples.get(); }
+
+private:
+  infogrid::GridKind mKind = infogrid::GridKind::Empty;
+  infogrid::NewSampleRows mNewSamples;
+  std::unique_ptr<infogrid::BlockRows> mBlocks;
+  std::unique_ptr<infogrid::SampleRows> mSamples;
+  bool mTrailingEmptyRow = true;
+};

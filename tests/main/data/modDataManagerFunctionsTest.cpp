@@ -1,0 +1,335 @@
+// The registration of new contaminants in a project's per-contaminant tables, read back with
+// SQLite itself (past the database layer): the rows each table gains, the pooled rows moved
+// behind them with exactly their values, the count, the three callers' marks of official
+// assignment, and a registration that is written whole or not at all.
+#include "main/data/modDataManagerFunctions.h"
+
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/modDatabaseOperations.h"
+#include "platform/dao/Database.h"
+#include "platform/vbrt/RtError.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+using namespace modGlobalVariables;
+
+// The rows of a query on the project's working file, opened with SQLite directly.
+template <class Read> void EachRow(const std::string &path, const std::string &sql, Read read) {
+  sqlite3 *file = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << path;
+  sqlite3_stmt *statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(file, sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(file);
+  while (sqlite3_step(statement) == SQLITE_ROW)
+    read(statement);
+  sqlite3_finalize(statement);
+  sqlite3_close(file);
+}
+
+Table Query(const std::string &path, const std::string &sql) {
+  Table rows;
+  EachRow(path, sql, [&](sqlite3_stmt *statement) {
+    std::vector<std::string> row;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+      const unsigned char *text = sqlite3_column_text(statement, i);
+      row.push_back(text ? reinterpret_cast<const char *>(text) : "<null>");
+    }
+    rows.push_back(row);
+  });
+  return rows;
+}
+
+// Every value of the estimation settings rows from `first` on, by row, as the file holds them
+// (the bytes of each double), the key left out.
+std::vector<std::vector<std::string>> SettingsFrom(const std::string &path, long first) {
+  std::vector<std::vector<std::string>> rows;
+  EachRow(path,
+          "SELECT * FROM \"Geospatial Parameters\" WHERE TableIndexer >= " + std::to_string(first) +
+              " ORDER BY TableIndexer",
+          [&](sqlite3_stmt *statement) {
+            std::vector<std::string> row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+              if (std::string(sqlite3_column_name(statement, i)) == "TableIndexer")
+                continue;
+              const double value = sqlite3_column_double(statement, i);
+              row.emplace_back(reinterpret_cast<const char *>(&value), sizeof value);
+            }
+            rows.push_back(row);
+          });
+  return rows;
+}
+
+class ContaminantRegistrationTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    CreateProjectWithData(dir + "/site.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                                             "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
+                                             "Arsenic,7440-38-2,2,8,0,1,1,SO,6/6/2020\n");
+    ASSERT_EQ(glNumberOfContaminants, 3);
+    db = gdbKOVAFile.get();
+    file = db->Name();
+    media = *gclsMediaData; // soil and groundwater hold samples
+    // A second set-up analysis with its own index table, and a stale table of one that is not
+    // set up.
+    types.setSetup(2, true);
+    for (const char *table : {"Human Health Indexes", "Ecological Indexes"})
+      modDatabaseOperations::CreateAnalysisIndexesTable(*db, table, {"", "Lead", "Zinc", "Arsenic"},
+                                                        {"", "", "", ""}, {false, false, false, false},
+                                                        {0, 0, 0, 0}, 3);
+    // Pooled estimation settings that no text copy would keep exactly.
+    db->Execute("UPDATE [Geospatial Parameters] SET [Radius] = [TableIndexer] / 3.0 WHERE TableIndexer > 3");
+    pooledSettingsBefore = SettingsFrom(file, 4);
+    pooledNamesBefore =
+        Query(file, "SELECT Name FROM \"Data Summary\" WHERE TableIndexer > 3 ORDER BY TableIndexer");
+    ASSERT_EQ(pooledSettingsBefore.size(), 11u);
+  }
+  void Register(long k, long &count) {
+    std::vector<std::string> names{""}, cas{""};
+    for (long i = 1; i <= k; ++i) {
+      names.push_back(k == 1 ? "Copper" : "New " + std::to_string(i));
+      cas.push_back(k == 1 ? "7440-50-8" : "");
+    }
+    std::vector<long> mediaTypes{0, 2, 3, 2};
+    mediaTypes.resize(static_cast<std::size_t>(count + k) + 1, 1); // the new ones: surface water
+    // Behind them the pooled entries of a program-wide list, one per medium: no medium of a
+    // new contaminant.
+    for (long m = 1; m <= 11; ++m)
+      mediaTypes.push_back(m);
+    modDataManagerFunctions::AddContaminantToIndexTables(*db, k, count, names, cas, types, media, mediaTypes);
+  }
+  dao::Database *db = nullptr;
+  std::string file;
+  clsAnalysisTypes types;
+  clsMediaData media;
+  std::vector<std::vector<std::string>> pooledSettingsBefore;
+  Table pooledNamesBefore;
+};
+
+TEST_F(ContaminantRegistrationTest, OneNewContaminantEntersEveryTableBeforeThePooledRows) {
+  long count = 3;
+  Register(1, count);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(Query(file,
+                  "SELECT \"Officially Assigned\", \"Assigned Contaminant Names\", \"Assigned CasNumbers\", "
+                  "\"Index\" FROM \"General Indexes\" WHERE TableIndexer = 4"),
+            (Table{{"0", "Copper", "7440-50-8", "4"}}));
+  // Elsewhere a contaminant is unmatched until its analysis is set up again: no index of a
+  // match (in a custom analysis the index picks a criterion's row).
+  EXPECT_EQ(Query(file, "SELECT \"Officially Assigned\", \"Assigned Contaminant Names\", \"Index\" FROM "
+                        "\"Human Health Indexes\" WHERE TableIndexer = 4"),
+            (Table{{"0", "Copper", "0"}}));
+  EXPECT_TRUE(Query(file, "SELECT * FROM \"Ecological Indexes\" WHERE TableIndexer = 4").empty());
+  EXPECT_EQ(Query(file, "SELECT Name, CASNumber, ContaminantIsIncluded, \"Log Transformed\", \"Interpolation "
+                        "Method\", MediaType FROM \"Data Summary\" WHERE TableIndexer = 4"),
+            (Table{{"Copper", "7440-50-8", "True", "0", "2", "1"}}));
+  EXPECT_EQ(Query(file, "SELECT Name FROM \"Data Summary\" WHERE TableIndexer > 4 ORDER BY TableIndexer"),
+            pooledNamesBefore);
+  EXPECT_EQ(Query(file, "SELECT MAX(TableIndexer) FROM \"Data Summary\""), (Table{{"15"}}));
+  // Row 4 holds -999 in every setting; rows 5 to 15 the former pooled rows, value for value.
+  const auto settings = SettingsFrom(file, 4);
+  ASSERT_EQ(settings.size(), 12u);
+  for (const std::string &bytes : settings[0]) {
+    double value = 0;
+    std::memcpy(&value, bytes.data(), sizeof value);
+    EXPECT_EQ(value, -999.0);
+  }
+  EXPECT_EQ(std::vector<std::vector<std::string>>(settings.begin() + 1, settings.end()),
+            pooledSettingsBefore);
+  EXPECT_EQ(Query(file,
+                  "SELECT Included FROM \"Contaminants Currently Included\" WHERE ChemicalID IN (4, 15) "
+                  "ORDER BY ChemicalID"),
+            (Table{{"-1"}, {"0"}}));
+  EXPECT_EQ(
+      Query(file, "SELECT Name, \"Background Match\" FROM \"Background Matches\" WHERE TableIndexer = 4"),
+      (Table{{"Copper", "0"}}));
+  EXPECT_EQ(Query(file, "SELECT \"Soft Data Index\" FROM \"Soft Data Support\" WHERE TableIndexer = 4"),
+            (Table{{"0"}}));
+  EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{"4"}}));
+  // Surface water, the new contaminant's medium, is available now; the media the project has
+  // no samples of stay unavailable.
+  EXPECT_EQ(
+      Query(file,
+            "SELECT TableIndexer, \"Media Is Available\" FROM \"Available Media\" ORDER BY TableIndexer"),
+      (Table{{"1", "-1"},
+             {"2", "-1"},
+             {"3", "-1"},
+             {"4", "0"},
+             {"5", "0"},
+             {"6", "0"},
+             {"7", "0"},
+             {"8", "0"},
+             {"9", "0"},
+             {"10", "0"},
+             {"11", "0"}}));
+  EXPECT_FALSE(Query(file, "SELECT * FROM \"Correlation Modeling Table\" WHERE TableIndexer = 4").empty());
+}
+
+TEST_F(ContaminantRegistrationTest, FifteenNewContaminantsMoveTheElevenPooledRowsBehindAllOfThem) {
+  long count = 3;
+  Register(15, count);
+  EXPECT_EQ(Query(file, "SELECT MIN(TableIndexer), MAX(TableIndexer) FROM \"Geospatial Parameters\" WHERE "
+                        "TableIndexer > 18"),
+            (Table{{"19", "29"}}));
+  const auto settings = SettingsFrom(file, 19);
+  EXPECT_EQ(settings, pooledSettingsBefore);
+  EXPECT_EQ(Query(file, "SELECT Name FROM \"Data Summary\" WHERE TableIndexer > 18 ORDER BY TableIndexer"),
+            pooledNamesBefore);
+  EXPECT_EQ(Query(file, "SELECT COUNT(*) FROM \"General Indexes\""), (Table{{"18"}}));
+  EXPECT_EQ(Query(file, "SELECT Radius FROM \"Geospatial Parameters\" WHERE TableIndexer = 18"),
+            (Table{{"-999.0"}}));
+  EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{"18"}}));
+}
+
+TEST_F(ContaminantRegistrationTest, NoNewContaminantChangesNothing) {
+  const auto before = projecttest::Content(*db);
+  long count = 3;
+  Register(0, count);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(projecttest::Content(*db), before);
+}
+
+// A write that fails (once, or from then on) fails the registration: every table as it was
+// and the count not raised. Only the run past the last write registers, once.
+void ExpectEachFailedWriteLeavesEveryTableAsItWas(dao::Database &db, const std::string &file,
+                                                  kova::test::FaultMode mode,
+                                                  const std::function<void()> &work) {
+  const auto before = projecttest::Content(db);
+  const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
+    bool raised = false;
+    probe.Arm();
+    try {
+      work();
+    } catch (const vbrt::RtError &) {
+      raised = true;
+    }
+    probe.Disarm();
+    EXPECT_EQ(raised, probe.reached) << probe.What();
+    if (raised)
+      EXPECT_EQ(projecttest::Content(db), before) << probe.What();
+    EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"),
+              (Table{{raised ? "3" : "4"}}))
+        << probe.What();
+  });
+  EXPECT_GT(failures, 10) << kova::test::NameOf(mode);
+}
+
+TEST_F(ContaminantRegistrationTest, EachWriteFailingOnceLeavesEveryTableAsItWas) {
+  long count = 3;
+  ExpectEachFailedWriteLeavesEveryTableAsItWas(*db, file, kova::test::FaultMode::OneShot, [&] {
+    count = 3;
+    Register(1, count);
+  });
+}
+
+TEST_F(ContaminantRegistrationTest, EveryWriteFailingFromOneOnLeavesEveryTableAsItWas) {
+  long count = 3;
+  ExpectEachFailedWriteLeavesEveryTableAsItWas(*db, file, kova::test::FaultMode::Persistent, [&] {
+    count = 3;
+    Register(1, count);
+  });
+}
+
+// The results gallery's and the prior's registrations are one unit of work each, with the
+// marking of official assignment and the second count write inside it.
+TEST_F(ContaminantRegistrationTest, EachFailedWriteOfAStoredResultOrAPriorLeavesEveryTableAsItWas) {
+  // One mode: the registration inside is probed in both above.
+  const kova::test::FaultMode mode = kova::test::FaultMode::OneShot;
+  ExpectEachFailedWriteLeavesEveryTableAsItWas(*db, file, mode, [&] {
+    long registeredAs = 0;
+    modDataManagerFunctions::AddResultToContaminantTables("Kriged Lead", *db, types, media, {0, 2, 3, 2}, 3,
+                                                          registeredAs);
+  });
+  // The run past the last write registered the result: a fresh project for the prior.
+  TearDown();
+  SetUp();
+  ExpectEachFailedWriteLeavesEveryTableAsItWas(*db, file, mode, [&] {
+    long count = 3;
+    modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables("Expert view", *db, types, count,
+                                                                        media, {0, 2, 3, 2, 8});
+  });
+}
+
+TEST_F(ContaminantRegistrationTest, AStoredResultIsMatchedInEverySetUpAnalysisAndAPriorInNone) {
+  long registeredAs = 0;
+  modDataManagerFunctions::AddResultToContaminantTables("Kriged Lead", *db, types, media, {0, 2, 3, 2}, 3,
+                                                        registeredAs);
+  EXPECT_EQ(registeredAs, 4);
+  for (const char *table : {"General Indexes", "Human Health Indexes"})
+    EXPECT_EQ(Query(file, std::string("SELECT \"Officially Assigned\", \"Index\" FROM \"") + table +
+                              "\" WHERE TableIndexer = 4"),
+              (Table{{"-1", "4"}}))
+        << table;
+  EXPECT_EQ(Query(file, "SELECT MediaType FROM \"Data Summary\" WHERE TableIndexer = 4"), (Table{{"10"}}));
+
+  long count = 4;
+  modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables("Expert view", *db, types, count, media,
+                                                                      {0, 2, 3, 2, 10, 8});
+  EXPECT_EQ(count, 4);
+  for (const char *table : {"General Indexes", "Human Health Indexes"})
+    EXPECT_EQ(
+        Query(file, std::string("SELECT \"Officially Assigned\", \"Assigned Contaminant Names\" FROM \"") +
+                        table + "\" WHERE TableIndexer = 5"),
+        (Table{{"0", "Expert view"}}))
+        << table;
+  EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{"5"}}));
+  EXPECT_EQ(Query(file, "SELECT MediaType FROM \"Data Summary\" WHERE TableIndexer = 5"), (Table{{"8"}}));
+}
+
+TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColumnAndFlag) {
+  // The keys are compared byte for byte: SQLite alone has not the program's text order.
+  const char *limitsQuery =
+      "SELECT TableIndexer, Intervals FROM \"Time Intervals\" WHERE TableIndexer COLLATE "
+      "BINARY IN ('Minimum Starting Date', 'Maximum Ending Date') ORDER BY TableIndexer "
+      "COLLATE BINARY";
+  const Table blank{{"Maximum Ending Date", ""}, {"Minimum Starting Date", ""}};
+  struct Case {
+    long dateColumn;
+    bool update;
+    const char *count;
+    Table limits;
+  } cases[] = {
+      {9, true, "7", {{"Maximum Ending Date", "2020-06-06"}, {"Minimum Starting Date", "2020-01-05"}}},
+      {-1, true, "7", blank}, // no date column: only the count
+      {9, false, "3", blank}, // the flag down: neither
+  };
+  for (const Case &c : cases) {
+    db->Execute("UPDATE [Time Intervals] SET [Intervals] = ''");
+    modDatabaseOperations::WriteNumberOfContaminants(*db, 3);
+    const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, c.dateColumn};
+    std::string start, end;
+    bool flag = c.update;
+    modDataManagerFunctions::UpdateDateRangeAfterImport(*db, 7, roles, start, end, flag);
+    EXPECT_EQ(flag, c.update);
+    EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{c.count}}))
+        << c.dateColumn << " " << c.update;
+    EXPECT_EQ(Query(file, limitsQuery), c.limits) << c.dateColumn << " " << c.update;
+  }
+}
+
+TEST(NameExistsForMedia, NamesAndCasNumbersCompareExactlyWithinTheMedium) {
+  const std::vector<std::string> names{"", "Lead", "Zinc", "Lead"};
+  const std::vector<std::string> cas{"", "7439-92-1", "", "x"};
+  const std::vector<std::vector<long>> ofMedium{{}, {}, {0, 1}, {0, 2, 3}};
+  EXPECT_TRUE(modDataManagerFunctions::NameExistsForMedia(2, "Lead", names, 1, ofMedium));
+  EXPECT_FALSE(modDataManagerFunctions::NameExistsForMedia(2, "lead", names, 1, ofMedium));
+  EXPECT_FALSE(modDataManagerFunctions::NameExistsForMedia(2, "Zinc", names, 1, ofMedium));
+  EXPECT_TRUE(modDataManagerFunctions::NameExistsForMedia(3, "Lead", names, 2, ofMedium));
+  EXPECT_FALSE(modDataManagerFunctions::NameExistsForMedia(3, "Lead", names, 1, ofMedium));
+  EXPECT_TRUE(modDataManagerFunctions::CasNumberExistsForMedia(2, "7439-92-1", cas, 1, ofMedium));
+  EXPECT_FALSE(modDataManagerFunctions::CasNumberExistsForMedia(3, "7439-92-1", cas, 2, ofMedium));
+}
+
+} // namespace

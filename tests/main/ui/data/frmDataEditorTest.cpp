@@ -1,0 +1,384 @@
+// The data editor window over the working copy of a project's samples: its refusals of
+// incomplete lists, Submit and its write-back (all or nothing, the window kept open after a
+// failure), the contaminant switch, Cancel and the close box, the deletion guard, the error
+// search, pasting and a row entered at the bottom.
+#include "main/ui/data/frmDataEditor.h"
+
+#include "main/core/modGlobalVariables.h"
+#include "main/data/DataEditorChecks.h"
+#include "main/data/modDataManagerFunctions.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/MsgBox.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modGlobalVariables;
+using projecttest::Rows;
+using Table = std::vector<std::vector<std::string>>;
+using dataeditor::CellBackground;
+
+constexpr const char *kTemp = "Temporary Selected Data";
+
+// A key pressed on a widget, as the keyboard gives it.
+void Press(QWidget *widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(widget, &press);
+}
+
+class frmDataEditorTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    CreateProjectWithData(dir + "/edit.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
+                                             "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
+                                             "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
+                                             "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
+    db = gdbKOVAFile.get();
+    responder.clear();
+  }
+  // The working copy of the soil samples (Lead is 1, Arsenic 3) in an editor set as the main
+  // window sets it.
+  void Copy(long chemicalId) {
+    bool ok = false;
+    modDataManagerFunctions::CopySelectedDataToTemporaryTable(*db, 7, glNumberOfContaminants, "SO", chemicalId, ok);
+    ASSERT_TRUE(ok);
+  }
+  void SetUpEditor(frmDataEditor &editor, const std::vector<std::pair<long, std::string>> &contaminants) {
+    long k = 0;
+    for (const auto &[id, name] : contaminants) {
+      ++k;
+      editor.setChemicalIdNumbers(k, id);
+      editor.setContaminantNames(k, name);
+      editor.setCasNumbers(k, id == 1 ? "7439-92-1" : "");
+    }
+    editor.setKOVAFile(db);
+    editor.setNumberOfDataImportColumns(9);
+    editor.setAutomaticErrorChecking(true);
+    editor.setMediaName("SO");
+    editor.setRecordSetName(kTemp);
+    for (long role = 0; role <= 8; ++role)
+      editor.setPrimaryDataColumn(role, role + 1);
+    const long hidden[] = {0, 9, 10, 11, 12, 7, 1};
+    for (long k = 1; k <= 7; ++k)
+      editor.setFieldIndicesToSuppress(k, hidden[k - 1]);
+    editor.setByContaminant(true);
+  }
+  // The editor up as ShowEditor leaves it, but not modal.
+  void Open(frmDataEditor &editor) {
+    ASSERT_TRUE(editor.PrepareEditor());
+    editor.show();
+  }
+  Table Working() {
+    return Rows(*db, "SELECT [Name], [CAS], [Easting], [Value], [Media], [ChemicalId], [ContaminantIsIncluded] FROM "
+                     "[Temporary Selected Data] ORDER BY [TableIndexer]");
+  }
+  // Grid columns of the per-contaminant editor: Easting, Northing, Depth, Value, Detect, Date.
+  static constexpr long kEasting = 1, kValue = 4, kDate = 6;
+  dao::Database *db = nullptr;
+};
+
+TEST_F(frmDataEditorTest, IncompleteListsAreRefusedAndTheCallerTakesThatAsACancel) {
+  Copy(3 + 2);
+  const struct {
+    std::vector<long> ids;
+    std::vector<std::string> names;
+    const char *said;
+  } cases[] = {
+      {{}, {}, "You must first pass the chemical id numbers. Terminating . . ."},
+      {{1}, {}, "You must first pass contaminant names. Terminating . . ."},
+      {{1, 3},
+       {"Lead", "Arsenic", "Zinc"},
+       "The number of names and the number of id numbers are unequal.  They must correspond one to one.  Terminating "
+       ". . ."},
+  };
+  for (const auto &c : cases) {
+    responder.clear();
+    frmDataEditor editor;
+    SetUpEditor(editor, {});
+    for (std::size_t k = 0; k < c.ids.size(); ++k)
+      editor.setChemicalIdNumbers(static_cast<long>(k) + 1, c.ids[k]);
+    for (std::size_t k = 0; k < c.names.size(); ++k)
+      editor.setContaminantNames(static_cast<long>(k) + 1, c.names[k]);
+    editor.ShowEditor();
+    EXPECT_FALSE(editor.isVisible()) << c.said;
+    EXPECT_TRUE(editor.EditingWasCanceled()) << c.said;
+    EXPECT_EQ(responder.promptTexts(), QStringList{c.said});
+  }
+}
+
+TEST_F(frmDataEditorTest, SubmitWritesTheShownContaminantWithItsOwnNameNumberCasAndMedium) {
+  Copy(1);
+  const long lastNumber = std::stol(Rows(*db, "SELECT MAX(TableIndexer) FROM [Temporary Selected Data]")[0][0]);
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}});
+  Open(editor);
+  EXPECT_EQ(editor.Combo1->currentText(), "Lead");
+  EXPECT_TRUE(editor.Text1->isVisible());
+  EXPECT_EQ(editor.Text1->text(), "7439-92-1");
+  editor.Cells().SetValue(1, kValue - 1, "2.5");
+  editor.Text1->setText("7439-92-1X");
+  editor.Command1->click();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_FALSE(editor.EditingWasCanceled());
+  EXPECT_EQ(editor.CasNumbers(1), "7439-92-1X");
+  EXPECT_EQ(Working(), (Table{{"Lead", "7439-92-1X", "0", "5", "SO", "1", "-1"},
+                              {"Lead", "7439-92-1X", "5", "2.5", "SO", "1", "-1"}}));
+  // The table numbers the new rows after every number it has given.
+  EXPECT_GT(std::stol(Rows(*db, "SELECT MIN(TableIndexer) FROM [Temporary Selected Data]")[0][0]), lastNumber);
+}
+
+TEST_F(frmDataEditorTest, ABadCellKeepsSubmitFromWritingAndTheWindowOpen) {
+  Copy(1);
+  const Table before = Working();
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}});
+  Open(editor);
+  editor.Cells().SetValue(0, kEasting - 1, "east");
+  editor.Command1->click();
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Errors still exist in the data set. See highlighted cells."});
+  EXPECT_EQ(editor.Cells().Background(1, kEasting), CellBackground::Red);
+  EXPECT_EQ(Working(), before);
+}
+
+TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndSaysSo) {
+  Copy(1);
+  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 100, [&](kova::test::FaultProbe &probe) {
+      Copy(1);
+      const auto before = projecttest::Content(*db);
+      frmDataEditor editor;
+      SetUpEditor(editor, {{1, "Lead"}});
+      Open(editor);
+      editor.Cells().SetValue(0, kValue - 1, "55");
+      responder.clear();
+      probe.Arm();
+      editor.Command1->click();
+      probe.Disarm();
+      if (!probe.reached) {
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(Working()[0][3], "55");
+        return;
+      }
+      EXPECT_TRUE(editor.isVisible()) << probe.What();
+      EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
+      EXPECT_EQ(editor.Cells().Value(0, kValue - 1), "55") << probe.What();
+      ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured ("));
+      EXPECT_TRUE(responder.promptTexts()[0].endsWith(
+          ") while updating the dataset. This is likely due to errors that may still exist in your data set. The data "
+          "set was not changed."))
+          << responder.promptTexts()[0].toStdString();
+    });
+    EXPECT_GT(failures, 2) << kova::test::NameOf(mode);
+  }
+}
+
+TEST_F(frmDataEditorTest, SwitchingContaminantsWritesTheShownOneBackUnlessACellIsBad) {
+  Copy(3 + 2); // Lead and Arsenic, the soil samples
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}, {3, "Arsenic"}});
+  Open(editor);
+  ASSERT_EQ(editor.Cells().DataRowCount(), 2); // Lead's two samples
+  editor.Cells().SetValue(0, kValue - 1, "bad");
+  editor.Combo1->setCurrentIndex(1);
+  EXPECT_EQ(editor.Combo1->currentIndex(), 0) << "the choice goes back to the shown contaminant";
+  EXPECT_EQ(editor.ChemicalIdNumber(), 1);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Errors exist in the data. See highlighted cells."});
+
+  editor.Cells().SetValue(0, kValue - 1, "8");
+  editor.Combo1->setCurrentIndex(1);
+  EXPECT_EQ(editor.ChemicalIdNumber(), 3);
+  EXPECT_EQ(editor.Cells().DataRowCount(), 1);
+  EXPECT_EQ(editor.Cells().Value(0, kValue - 1), "1");
+  // Cancel leaves the switched-away contaminant written back.
+  editor.Command2->click();
+  EXPECT_TRUE(editor.EditingWasCanceled());
+  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Temporary Selected Data] WHERE [ChemicalId] = 1 ORDER BY [Easting]"),
+            (Table{{"8"}, {"2"}}));
+}
+
+TEST_F(frmDataEditorTest, ASwitchWhoseWriteBackFailsKeepsTheShownContaminant) {
+  Copy(3 + 2);
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}, {3, "Arsenic"}});
+  Open(editor);
+  editor.Cells().SetValue(1, kValue - 1, "9");
+  const auto before = projecttest::Content(*db);
+  kova::test::FaultProbe probe{kova::test::FaultMode::Persistent, 1};
+  probe.Arm();
+  editor.Combo1->setCurrentIndex(1);
+  probe.Disarm();
+  EXPECT_EQ(editor.Combo1->currentIndex(), 0);
+  EXPECT_EQ(editor.ChemicalIdNumber(), 1);
+  EXPECT_EQ(editor.Cells().Value(1, kValue - 1), "9");
+  EXPECT_EQ(projecttest::Content(*db), before);
+}
+
+TEST_F(frmDataEditorTest, TheCloseBoxAndEscapeCancel) {
+  Copy(1);
+  for (const bool escape : {false, true}) {
+    frmDataEditor editor;
+    SetUpEditor(editor, {{1, "Lead"}});
+    Open(editor);
+    if (escape)
+      Press(&editor, Qt::Key_Escape);
+    else
+      editor.close();
+    EXPECT_FALSE(editor.isVisible()) << escape;
+    EXPECT_TRUE(editor.EditingWasCanceled()) << escape;
+  }
+}
+
+TEST_F(frmDataEditorTest, TheShownContaminantKeepsOneRowAtLeast) {
+  Copy(1);
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}});
+  Open(editor);
+  editor.Grid->selectAll();
+  editor.cmdDelete->click();
+  EXPECT_EQ(editor.Cells().DataRowCount(), 2) << "deleting every row is refused";
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"You must have at one sample value. If you wish to eliminate a contaminant from further "
+                        "consideration, use the contaminant manager under the tools menu."});
+  editor.Grid->clearSelection();
+  editor.Grid->setCurrentIndex(editor.Grid->model()->index(0, 2));
+  editor.Grid->selectRow(0);
+  editor.cmdDelete->click();
+  ASSERT_EQ(editor.Cells().DataRowCount(), 1);
+  EXPECT_EQ(editor.Cells().Value(0, 0), "5");
+  editor.Grid->selectRow(0);
+  editor.cmdDelete->click();
+  EXPECT_EQ(editor.Cells().DataRowCount(), 1);
+}
+
+TEST_F(frmDataEditorTest, SubmittingASingleBlankRowKeepsItAndShowsItsErrors) {
+  Copy(0); // the empty copy of a contaminant typed in by hand
+  frmDataEditor editor;
+  SetUpEditor(editor, {{0, "Copper"}});
+  Open(editor);
+  ASSERT_EQ(editor.Cells().DataRowCount(), 1);
+  EXPECT_EQ(editor.Cells().Background(1, kEasting), CellBackground::Red) << "checked when the editor opened";
+  responder.clear();
+  editor.Command1->click();
+  EXPECT_EQ(editor.Cells().DataRowCount(), 1);
+  EXPECT_TRUE(editor.isVisible());
+  ASSERT_EQ(responder.promptTexts().size(), 2);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("You must have at one sample value."));
+  EXPECT_EQ(responder.promptTexts()[1], "Errors still exist in the data set. See highlighted cells.");
+}
+
+TEST_F(frmDataEditorTest, FindNextErrorGoesCellByCellAndAsksAgainAfterEachYes) {
+  Copy(1);
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}});
+  Open(editor);
+  // No bad cell: the question comes again after each Yes and the search stops at No.
+  responder.queueMessage(forms::vbYes);
+  responder.queueMessage(forms::vbYes);
+  responder.queueMessage(forms::vbNo);
+  editor.Command3->click();
+  EXPECT_EQ(responder.promptTexts().size(), 3);
+  EXPECT_EQ(responder.promptTexts()[0],
+            "No errors found from this point on. Would you like to start at the top and search some more?");
+
+  editor.Cells().SetValue(0, kDate - 1, ""); // the last column of row 1
+  editor.Cells().SetValue(1, kEasting - 1, "");
+  responder.clear();
+  editor.cmdUpdate->click();
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Errors exist in the data set. See highlighted cells."});
+  responder.clear();
+  editor.Command3->click();
+  EXPECT_EQ(editor.Grid->currentIndex().row(), 0);
+  EXPECT_EQ(editor.Grid->currentIndex().column(), kDate - 1);
+  editor.Command3->click();
+  EXPECT_EQ(editor.Grid->currentIndex().row(), 1) << "from the last column the search goes on at the next row";
+  EXPECT_EQ(editor.Grid->currentIndex().column(), kEasting - 1);
+  EXPECT_EQ(editor.Label1->text(), "Easting coordinates has a non numerical or empty value.");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+TEST_F(frmDataEditorTest, APasteAtTheLastRowAddsRowsAndChecksThem) {
+  Copy(1);
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}});
+  Open(editor);
+  editor.Grid->setCurrentIndex(editor.Grid->model()->index(1, 0));
+  QGuiApplication::clipboard()->setText("7\t8\r\n9\tten\r\n");
+  Press(editor.Grid, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(editor.Cells().DataRowCount(), 3);
+  EXPECT_EQ(editor.Cells().Value(1, 0), "7");
+  EXPECT_EQ(editor.Cells().Value(2, 1), "ten");
+  EXPECT_EQ(editor.Cells().Background(3, 2), CellBackground::Red);  // "ten" is no northing
+  EXPECT_EQ(editor.Cells().Background(3, kValue), CellBackground::Red); // the new row's empty value
+  EXPECT_EQ(editor.Cells().Background(2, 1), CellBackground::Normal);
+
+  editor.Grid->setCurrentIndex(editor.Grid->model()->index(0, 4));
+  QGuiApplication::clipboard()->setText("1\t2\t3");
+  responder.clear();
+  Press(editor.Grid, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"From the current cell, there aren't enough columns to paste the available information."});
+  editor.Grid->selectionModel()->select(
+      QItemSelection(editor.Grid->model()->index(0, 0), editor.Grid->model()->index(1, 1)),
+      QItemSelectionModel::ClearAndSelect);
+  Press(editor.Grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "0\t0\r7\t8");
+}
+
+TEST_F(frmDataEditorTest, ARowEnteredAtTheBottomIsCheckedWhenTheAnalystMovesOn) {
+  Copy(1);
+  frmDataEditor editor;
+  SetUpEditor(editor, {{1, "Lead"}});
+  Open(editor);
+  QAbstractItemModel &model = *editor.Grid->model();
+  ASSERT_EQ(model.rowCount(), 3); // two data rows and the row for new entries
+  editor.Grid->setCurrentIndex(model.index(2, 0));
+  model.setData(model.index(2, 0), "12", Qt::EditRole);
+  EXPECT_TRUE(editor.AddingNewRow());
+  EXPECT_FALSE(editor.Command1->isEnabled());
+  EXPECT_FALSE(editor.cmdDelete->isEnabled());
+  EXPECT_FALSE(editor.Combo1->isEnabled());
+  EXPECT_EQ(editor.Cells().Background(3, 1), CellBackground::Normal) << "not checked while it is entered";
+  editor.Grid->setCurrentIndex(model.index(0, 0));
+  EXPECT_FALSE(editor.AddingNewRow());
+  EXPECT_TRUE(editor.Command1->isEnabled());
+  EXPECT_EQ(editor.Cells().Background(3, 2), CellBackground::Red); // its empty northing
+  EXPECT_EQ(editor.Cells().Note(3, 1), dataeditor::CellNote::Ok);
+}
+
+TEST_F(frmDataEditorTest, AWholeTableShowsEveryColumnAndNoContaminantChoice) {
+  Copy(1);
+  frmDataEditor editor;
+  editor.setKOVAFile(db);
+  editor.setRecordSetName(kTemp);
+  for (long role = 0; role <= 8; ++role)
+    editor.setPrimaryDataColumn(role, role + 1);
+  editor.setFieldIndicesToSuppress(1, 12); // TableIndexer
+  editor.setByContaminant(false);
+  editor.setAutomaticErrorChecking(false);
+  Open(editor);
+  EXPECT_EQ(editor.Combo1->currentText(), "All");
+  EXPECT_FALSE(editor.Combo1->isEnabled());
+  EXPECT_FALSE(editor.Text1->isVisible());
+  EXPECT_FALSE(editor.CheckBox1->isChecked());
+  EXPECT_EQ(editor.Cells().DataColCount(), 12);
+  EXPECT_EQ(editor.Grid->model()->headerData(0, Qt::Horizontal).toString(), "Name");
+}
+
+} // namespace

@@ -1,0 +1,418 @@
+// The information grid window: the grid of each kind of picture with its captions and
+// trailing rows, its outputs (comma-delimited file, clipboard, printout) carrying the same
+// cells, a press on a resolved duplicate group's row, and Add to Report with and without a
+// report and a writer.
+#include "main/ui/data/frmInfoGrid.h"
+
+#include "main/core/CurrentAnalyteData.h"
+#include "main/core/Session.h"
+#include "main/core/clsDuplicatesData.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsHTMLReport.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/core/colLayer.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
+#include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/results/ReportServicesWithoutViewer.h"
+#include "main/ui/GridPrinting.h"
+#include "main/ui/TableViewGridSource.h"
+#include "main/ui/data/InformationGridModel.h"
+#include "main/ui/data/frmShowDuplicateData.h"
+#include "platform/forms/FormsToolBar.h"
+#include "tests/main/core/XlsxTestSupport.h"
+#include "tests/main/data/DataTestSupport.h"
+#include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/ModalAnswer.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QClipboard>
+#include <QColor>
+#include <QFile>
+#include <QPrinter>
+#include <QTableView>
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using infogrid::GridKind;
+
+// The estimation grid of two columns, three rows and two layers (tops 0 and 2, bottoms 2 and
+// 5, each valued at its middle).
+std::shared_ptr<clsGeospatialParameters> Geospatial() {
+  auto settings = std::make_shared<clsGeospatialParameters>();
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setNumberOfX(2);
+  grid->setNumberOfY(3);
+  grid->setXbegin(100);
+  grid->setYbegin(200);
+  grid->setXSize(10);
+  grid->setYSize(20);
+  settings->setGridDefinition(grid);
+  auto layers = std::make_shared<colLayer>();
+  for (const auto &[top, bottom] : std::vector<std::pair<double, double>>{{0, 2}, {2, 5}}) {
+    auto layer = std::make_shared<clslayer>();
+    layer->setZMinimum(top);
+    layer->setZMaximum(bottom);
+    layer->setLayerInterpolationOption(1);
+    layers->Add(layer);
+  }
+  settings->setLayers(layers);
+  return settings;
+}
+
+class frmInfoGridTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    settings = Geospatial();
+    analyte.blockValues.assign(13, 4.5);
+    analyte.blockValues[3] = infogrid::kNotEstimated;
+    analyte.blockIncluded.assign(13, true);
+    source.analyte = &analyte;
+    source.geospatial = settings.get();
+  }
+  std::vector<std::string> Cells(const frmInfoGrid &window) {
+    std::vector<std::string> cells;
+    const TableViewGridSource grid(*window.Grid);
+    for (long r = 0; r < grid.DataRowCount(); ++r)
+      for (long c = 0; c < grid.DataColCount(); ++c)
+        cells.push_back(grid.CellText(r, c));
+    return cells;
+  }
+  CurrentAnalyteData analyte;
+  std::shared_ptr<clsGeospatialParameters> settings;
+  frmInfoGrid::Source source;
+};
+
+TEST_F(frmInfoGridTest, AnEstimateIsListedBlockByBlockWithATrailingEmptyRow) {
+  source.pictureContent = 8;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(window.windowTitle(), "Information Retrieval");
+  InformationGridModel &model = window.Model();
+  EXPECT_EQ(model.Kind(), GridKind::Blocks);
+  EXPECT_EQ(model.DataColCount(), 7);
+  EXPECT_EQ(model.DataRowCount(), 13);
+  EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "Easting");
+  const QAbstractItemModel &m = model;
+  EXPECT_EQ(m.data(m.index(2, 0), Qt::DisplayRole).toInt(), 2); // the third block: row 2, column 1
+  EXPECT_EQ(m.data(m.index(2, 1), Qt::DisplayRole).toInt(), 1);
+  EXPECT_EQ(m.data(m.index(2, 6), Qt::DisplayRole).toString(), "Not Estimated");
+  EXPECT_EQ(m.data(m.index(6, 5), Qt::DisplayRole).toDouble(), 3.5); // layer 2's middle
+  EXPECT_FALSE(m.data(m.index(12, 0), Qt::DisplayRole).isValid());
+
+  analyte.blockIncluded.assign(13, false);
+  window.InformationRetrieval(source, ok);
+  EXPECT_EQ(model.DataRowCount(), 2) << "no included block: two empty rows";
+}
+
+TEST_F(frmInfoGridTest, APictureWithoutAGridKindOpensEmpty) {
+  for (const long content : {2L, 13L}) {
+    source.pictureContent = content; // 13 without new sample locations
+    frmInfoGrid window;
+    bool ok = false;
+    window.InformationRetrieval(source, ok);
+    EXPECT_TRUE(ok) << content;
+    EXPECT_EQ(window.Model().DataRowCount(), 0) << content;
+    EXPECT_EQ(window.Model().DataColCount(), 0) << content;
+    EXPECT_EQ(window.windowTitle(), "Information Retrieval");
+  }
+  analyte.newSampleEastings = {0, 1.5, 2.5};
+  analyte.newSampleNorthings = {0, 3, 4};
+  source.pictureContent = 42;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  EXPECT_EQ(window.Model().DataRowCount(), 2) << "one row per location, no trailing row";
+  EXPECT_EQ(window.Model().headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "New Depth");
+  EXPECT_FALSE(window.Model().data(window.Model().index(1, 2), Qt::DisplayRole).isValid()) << "no depths";
+}
+
+TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
+  source.pictureContent = 9;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  const TableViewGridSource grid(*window.Grid);
+  const std::string csv = dir + "/grid.csv";
+  modMiscellaneousCode::WriteGridToCSVStream(grid, csv);
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 14);
+  EXPECT_EQ(lines[0], "Row,Column,Layer,Easting,Northing,Vertical,Value");
+  // The first cell of a row stands in double quotes.
+  EXPECT_EQ(lines[1], "\"1\",1,1,105,210,1,4.5");
+  EXPECT_EQ(lines[3], "\"2\",1,1,105,230,1,Not Estimated");
+
+  window.Toolbar1_ButtonClick("copy");
+  const QStringList rows = QGuiApplication::clipboard()->text().split('\r', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 13);
+  std::vector<std::string> fromClipboard;
+  for (const QString &row : rows)
+    for (const QString &cell : row.split('\t'))
+      fromClipboard.push_back(cell.toStdString());
+  fromClipboard.resize(13 * 7);
+  EXPECT_EQ(fromClipboard, Cells(window));
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(dir + "/grid.pdf"));
+  EXPECT_EQ(ui::PrintGrid(grid, &printer), 1); // 13 rows: one page of 25
+  EXPECT_GT(QFile(QString::fromStdString(dir + "/grid.pdf")).size(), 0);
+}
+
+// The grid shows a double in the general number form (at most 15 significant digits) and the
+// comma-delimited file and the clipboard carry that text, while the workbook keeps the number
+// itself and writes the "Not Estimated" marker as text.
+TEST_F(frmInfoGridTest, TheWorkbookKeepsTheNumbersTheGridShowsInTheGeneralForm) {
+  analyte.blockValues[1] = 1.0 / 3.0;
+  analyte.blockValues[2] = 1.5e-7;
+  source.pictureContent = 8;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  const TableViewGridSource grid(*window.Grid);
+  // format(1/3, '.15G') and format(1.5e-7, '.15G') in Python
+  EXPECT_EQ(grid.CellText(0, 6), "0.333333333333333");
+  EXPECT_EQ(grid.CellText(1, 6), "1.5E-07");
+  EXPECT_EQ(window.Grid->model()->index(0, 6).data(Qt::DisplayRole).toString(), "0.333333333333333");
+  modMiscellaneousCode::WriteGridToCSVStream(grid, dir + "/general.csv");
+  QFile file(QString::fromStdString(dir + "/general.csv"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[1], "\"1\",1,1,105,210,1,0.333333333333333");
+  EXPECT_EQ(lines[2], "\"1\",2,1,115,210,1,1.5E-07");
+
+  std::string opened;
+  modMiscellaneousCode::SetDocumentOpener([&](const std::string &path) {
+    opened = path;
+    return true;
+  });
+  window.Toolbar1_ButtonClick("excel");
+  modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
+  ASSERT_FALSE(opened.empty()) << "the workbook was written and handed to the desktop";
+  const auto cells = kova::test::ReadFirstSheet(opened);
+  QFile::remove(QString::fromStdString(opened));
+  EXPECT_EQ(cells.at("G1").value, "Value");
+  EXPECT_EQ(cells.at("A1").value, "Row");
+  ASSERT_TRUE(cells.at("G2").isNumber);
+  EXPECT_EQ(std::stod(cells.at("G2").value), 1.0 / 3.0) << "the number, not its 15-digit text";
+  ASSERT_TRUE(cells.at("D2").isNumber);
+  EXPECT_EQ(std::stod(cells.at("D2").value), 105.0);
+  EXPECT_TRUE(cells.at("A2").isNumber) << "row numbers stay numbers";
+  EXPECT_EQ(cells.at("G4").value, "Not Estimated");
+  EXPECT_FALSE(cells.at("G4").isNumber);
+  EXPECT_EQ(cells.count("A14"), 0u) << "12 value rows and the trailing empty row below the captions";
+  EXPECT_EQ(cells.count("H1"), 0u);
+}
+
+class SampleGridTest : public frmInfoGridTest {
+protected:
+  void SetUp() override {
+    frmInfoGridTest::SetUp();
+    const std::string csv =
+        datatest::WriteFile("grid.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Note\n"
+                                        "Lead,7439-92-1,1,2,0,5,1,SO,first\n"
+                                        "Lead,7439-92-1,1,2,0,6,1,SO,second\n");
+    p = datatest::BuildProject(csv, "grid");
+    auto rs = p.db->OpenRecordset("Select TableIndexer from [Selected Data] Order by TableIndexer",
+                                  dao::dbOpenSnapshot);
+    const long first = static_cast<long>(rs->Fields(0).Value().AsLong());
+    analyte.sampleRecordIds = {0, first, 0};
+    analyte.sampleEastings = {0, 1, 1};
+    analyte.sampleNorthings = {0, 2, 2};
+    analyte.sampleDepths = {0, 0, 0};
+    analyte.sampleValues = {0, 5, 5.5};
+    analyte.dataIncluded = {false, true, true};
+    duplicates.setNumberOfData(2);
+    duplicates.setDuplicateID(2, 1);
+    names = {"", "Lead"};
+    columnNames = p.fieldNames;
+    source.sampleCount = 2;
+    source.chemicalId = 1;
+    source.numberOfContaminants = 1;
+    source.db = p.db.get();
+    source.contaminantNames = &names;
+    source.primaryDataColumns = p.roles;
+    source.columnNames = &columnNames;
+    source.duplicates = &duplicates;
+    source.media = &p.mediaRecord;
+    source.query = &query;
+  }
+  datatest::Project p;
+  clsDuplicatesData duplicates;
+  clsQueryParameters query = datatest::UnboundedQuery();
+  std::vector<std::string> names, columnNames;
+};
+
+TEST_F(SampleGridTest, ThePictureSamplesWithTheirFieldsAndAGroupsRowInBlue) {
+  source.pictureContent = 1;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  InformationGridModel &model = window.Model();
+  EXPECT_EQ(model.DataRowCount(), 3) << "two samples and the trailing empty row";
+  EXPECT_EQ(model.headerData(8, Qt::Horizontal, Qt::DisplayRole).toString(), "Note");
+  EXPECT_EQ(model.data(model.index(0, 8), Qt::DisplayRole).toString(), "first");
+  EXPECT_EQ(model.data(model.index(1, 8), Qt::DisplayRole).toString(), "*****");
+  EXPECT_EQ(model.data(model.index(1, 5), Qt::DisplayRole).toString(), "5.5");
+  EXPECT_EQ(model.data(model.index(1, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+  EXPECT_FALSE(model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
+}
+
+TEST_F(SampleGridTest, APressOnAGroupsRowOpensItsDuplicatesUnderADataPlotOnly) {
+  source.pictureContent = 1;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  QString shown;
+  kova::test::AnswerNextModal<frmShowDuplicateData>([&](frmShowDuplicateData &duplicatesWindow) {
+    shown = duplicatesWindow.windowTitle();
+    duplicatesWindow.close();
+  });
+  window.GridCellPressed(1, 3);
+  EXPECT_EQ(shown, "Duplicate Data");
+  window.GridCellPressed(0, 3); // a stored sample
+  window.GridCellPressed(2, 3); // the trailing empty row
+  source.pictureContent = 32;
+  window.InformationRetrieval(source, ok);
+  window.GridCellPressed(1, 3); // nothing opens: no window would answer a modal wait
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SampleGridTest, AStaleSampleNumberIsToldAndTheWindowIsNotShown) {
+  analyte.sampleRecordIds[1] = 999;
+  source.pictureContent = 7;
+  frmInfoGrid window;
+  bool ok = true;
+  window.InformationRetrieval(source, ok);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains("the sample numbered 999 is not in the project any more"));
+}
+
+// Report services that record the viewer's hand-over and answer the grid writer.
+class RecordingReportServices : public results::ReportServicesWithoutViewer {
+public:
+  void PrepareCurrentlyLoadedReportForOutsideControl() override { calls.push_back("prepare"); }
+  void UpdateTheReportAfterAnExternalSourceHasModified() override { calls.push_back("reload"); }
+  bool CanWriteInformationGrid() const override { return canWrite; }
+  bool WriteInformationGridToReport(const clsHTMLReport &report, const GridOutputSource &grid) override {
+    calls.push_back("write " + report.ReportName() + " " + std::to_string(grid.DataRowCount()));
+    return written;
+  }
+  std::vector<std::string> calls;
+  bool canWrite = true, written = true;
+};
+
+TEST_F(frmInfoGridTest, AddToReportWritesIntoTheCurrentReportAndTheViewerReloadsInEveryCase) {
+  RecordingReportServices services;
+  results::ReportServices *previous = results::SetReportServices(&services);
+  source.pictureContent = 8;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  const auto reportsBefore = modGlobalVariables::gcolHTMLReports;
+  modGlobalVariables::gcolHTMLReports = std::make_shared<colHTMLReports>();
+  window.Toolbar1_ButtonClick("AddToReport");
+  auto report = std::make_shared<clsHTMLReport>();
+  report->setReportName("Site.html");
+  report->setActive(true);
+  modGlobalVariables::gcolHTMLReports->Add(report);
+  window.Toolbar1_ButtonClick("AddToReport");
+  services.written = false;
+  window.Toolbar1_ButtonClick("AddToReport");
+  EXPECT_EQ(services.calls, (std::vector<std::string>{"prepare", "reload", "prepare", "write Site.html 13",
+                                                      "reload", "prepare", "write Site.html 13", "reload"}));
+  EXPECT_EQ(
+      responder.promptTexts(),
+      (QStringList{"There is no Active Report.", "Update Successful.",
+                   "An Error Occured while updating the report.  Error: the grid's table was not written."}));
+  modGlobalVariables::gcolHTMLReports = reportsBefore;
+  results::SetReportServices(previous == &services ? nullptr : previous);
+}
+
+TEST_F(frmInfoGridTest, AddToReportStaysDisabledWhileNoWriterCanAddAGrid) {
+  RecordingReportServices services;
+  services.canWrite = false;
+  results::ReportServices *previous = results::SetReportServices(&services);
+  source.pictureContent = 2;
+  frmInfoGrid window;
+  kova::test::AnswerNextModal<frmInfoGrid>([](frmInfoGrid &shown) { shown.close(); });
+  EXPECT_TRUE(window.ShowInformation());
+  EXPECT_FALSE(window.Toolbar1->Button("AddToReport")->isEnabled());
+  EXPECT_EQ(window.Toolbar1->Button("AddToReport")->toolTip(),
+            "Adding the grid to a report is not available yet.");
+  results::SetReportServices(previous == &services ? nullptr : previous);
+}
+
+} // namespace
+
+namespace {
+
+// A pooled entry's data plot lists, point by point, the sample of each included contaminant of
+// the medium that lies there.
+class PooledGridTest : public projecttest::ProjectTest {};
+
+TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContaminant) {
+  using namespace modGlobalVariables;
+  CreateProjectWithData(dir + "/pooledgrid.kvd", "Lead,,0,0,0,5,1,SO,1/5/2020\n"
+                                                 "Arsenic,,0,0,0,1,1,SO,6/6/2020\n"
+                                                 "Arsenic,,4,4,0,9,1,SO,6/6/2020\n"
+                                                 "Zinc,,0,0,0,3,0,GW,3/1/2020\n");
+  gclsMediaData->setMediaId(2);
+  glChemicalId = glNumberOfContaminants + 1;
+  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId,
+                                                                   kova::NoFeedback())
+                  .Retrieved());
+  glPictureContent = 1;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(frmInfoGrid::ProgramSource(), ok);
+  ASSERT_TRUE(ok);
+  InformationGridModel &model = window.Model();
+  ASSERT_EQ(model.DataRowCount(), 4) << "three samples of soil and the trailing empty row";
+  std::multiset<std::string> listed;
+  for (int r = 0; r < 3; ++r)
+    listed.insert(model.data(model.index(r, 0), Qt::DisplayRole).toString().toStdString() + " " +
+                  model.data(model.index(r, 5), Qt::DisplayRole).toString().toStdString());
+  EXPECT_EQ(listed, (std::multiset<std::string>{"Lead 5", "Arsenic 1", "Arsenic 9"}));
+}
+
+} // namespace
+
+namespace {
+
+// The samples the main window retrieved for the current contaminant of an opened project are
+// the ones a data plot's grid lists.
+TEST_F(PooledGridTest, TheCurrentContaminantsSamplesOfAnOpenedProjectAreListed) {
+  using namespace modGlobalVariables;
+  CreateProjectWithData(dir + "/opened.kvd", "Lead,,0,0,0,5,1,SO,1/5/2020\n"
+                                             "Lead,,4,4,0,9,1,SO,6/6/2020\n"
+                                             "Lead,,8,8,0,7,1,SO,6/6/2020\n");
+  glPictureContent = 1;
+  const frmInfoGrid::Source source = frmInfoGrid::ProgramSource();
+  EXPECT_EQ(source.chemicalId, 1);
+  EXPECT_EQ(source.sampleCount, 3);
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(window.Model().DataRowCount(), 4) << "three samples and the trailing empty row";
+}
+
+} // namespace

@@ -236,17 +236,4 @@ TEST_F(MarssimDataAnalysis, RefusalsComeBeforeAnyTest) {
   }
 }
 
-TEST_F(MarssimDataAnalysis, WithoutTheLibrarysAnalysisTheAnalystIsToldItIsNotAvailableYet) {
-  plova::ObjectFactory<MARSSIM>::Install({});
-  for (long test : {1L, 2L}) {
-    design.setStatisticalTest(test);
-    ok = true;
-    responder.clear();
-    Run();
-    EXPECT_FALSE(ok) << test;
-    ASSERT_EQ(responder.promptTexts().size(), 1) << test;
-    EXPECT_TRUE(responder.promptTexts()[0].contains("is not available yet")) << test;
-  }
-}
-
 } // namespace

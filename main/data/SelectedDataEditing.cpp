@@ -151,4 +151,16 @@ void AddProfessionalJudgmentRecord(dao::Database &db, const std::string &priorNa
   rs->Close();
 }
 
+void StoreProfessionalJudgmentDefaultFlag(dao::Database &db, const std::string &priorName,
+                                          bool onlyDefaults) {
+  auto rs = db.OpenRecordset("Select * from [Professional Judgment Manager] where Name = ?",
+                             {dao::Value(priorName)}, dao::dbOpenDynaset);
+  if (rs->Eof())
+    vbrt::Raise(3021, "No current record.");
+  rs->Edit();
+  rs->Set("HasOnlyDefaultValues", onlyDefaults);
+  rs->Update();
+  rs->Close();
+}
+
 } // namespace modDataManagerFunctions

@@ -88,5 +88,8 @@ bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::ve
 // threshold, block grid, the name of its layer design and HasOnlyDefaultValues "True".
 void AddProfessionalJudgmentRecord(dao::Database &db, const std::string &priorName, double threshold,
                                    const clsGridDefinition &grid, const std::string &layerDesignName);
+// Writes whether the prior holds only its default values into its row of "Professional
+// Judgment Manager" (found by its name as a bound value); a missing row raises 3021.
+void StoreProfessionalJudgmentDefaultFlag(dao::Database &db, const std::string &priorName, bool onlyDefaults);
 
 } // namespace modDataManagerFunctions

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -400,9 +401,28 @@ void frmStepSampleDesign::HalfwayCheckRadialNestedParameters(bool &proceed) {
 
 frmStepPriorProbabilityData::frmStepPriorProbabilityData()
     : StepForm("frmStepPriorProbabilityData", "Prior Data", kStepFormWidthTw, 8295) {
-  add(K::Label, "lblEditProfessionalJudgmentData", nullptr, {120, 120, 3000, 255},
-      "Click Here To Change Your Prior");
+  setStyleSheet("frmStepPriorProbabilityData { background: white; }");
+  setAttribute(Qt::WA_StyledBackground, true);
+  QWidget *link = add(K::Label, "lblEditProfessionalJudgmentData", nullptr, {120, 120, 3000, 255},
+                      "Click Here To Change Your Prior");
+  link->setStyleSheet("color: rgb(0, 0, 255);");
+  link->setCursor(Qt::PointingHandCursor);
+  link->installEventFilter(this);
   addStepHelp(4425, 7725);
+  modDatabaseOperations::SetFormHelpContext(*this, 1504);
+}
+
+bool frmStepPriorProbabilityData::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonRelease && watched == ctl("lblEditProfessionalJudgmentData")) {
+    if (static_cast<QWidget *>(watched)->isEnabled())
+      lblEditProfessionalJudgmentData_Click();
+    return true;
+  }
+  return StepForm::eventFilter(watched, event);
+}
+
+void frmStepPriorProbabilityData::lblEditProfessionalJudgmentData_Click() {
+  CurrentStepPanelHost().ChangeTheCurrentPrior();
 }
 
 frmStepDecisionFramework::frmStepDecisionFramework()
@@ -506,10 +526,11 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
     add(K::Option, "optMarssimClass", i, cls, {120, 240.0 + 300 * i, 4500, 255}, classCaptions[i]);
   // Class III samples at random: it has no grid style to choose.
   for (int i = 0; i < 3; ++i)
-    connect(ctlAs<forms::FormsOptionButton>("optMarssimClass", i), &forms::FormsOptionButton::Click, this, [this, i] {
-      if (QWidget *grid = ctl("frameSimpleGridStyle"))
-        grid->setVisible(i != 2);
-    });
+    connect(ctlAs<forms::FormsOptionButton>("optMarssimClass", i), &forms::FormsOptionButton::Click, this,
+            [this, i] {
+              if (QWidget *grid = ctl("frameSimpleGridStyle"))
+                grid->setVisible(i != 2);
+            });
   QWidget *test = add(K::Frame, "frameSetMARSSIMStatisticalTest", nullptr, {120, 2300, 5235, 900},
                       "Step 2: Choose the statistical test");
   add(K::Option, "optMARSSIMStatisticalTest", 1, test, {120, 240, 4500, 255},
@@ -533,8 +554,9 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
   if (auto *showMe = ctlAs<QAbstractButton>("cmdShowMe"))
     connect(showMe, &QAbstractButton::clicked, this, [] { CurrentStepPanelHost().ShowResultsNow(); });
   if (auto *remove = ctlAs<QAbstractButton>("cmdDelete")) {
-    remove->setToolTip("Deletes the current MARSSIM Analysis and unlocks polygons and site boundaries associated "
-                       "with it.");
+    remove->setToolTip(
+        "Deletes the current MARSSIM Analysis and unlocks polygons and site boundaries associated "
+        "with it.");
     connect(remove, &QAbstractButton::clicked, this, [this] { cmdDelete_Click(); });
   }
   add(K::Button, "cmdHelp", nullptr, {4425, 7725, 780, 270}, "Help");

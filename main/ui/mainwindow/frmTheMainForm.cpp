@@ -17,7 +17,6 @@
 
 #include <QCloseEvent>
 
-#include "main/analysis/PriorCreation.h"
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
@@ -32,7 +31,6 @@
 #include "main/plot/PictureContentTests.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/commandstate/CommandStateInputs.h"
 #include "main/ui/commandstate/MainWindowRules.h"
 #include "main/ui/commandstate/NamedConditions.h"
@@ -67,9 +65,6 @@ kova::Session &frmTheMainForm::TheSession() {
 }
 
 frmTheMainForm::~frmTheMainForm() {
-  // The set-up screen must not go on to the creation of a window that is gone.
-  if (mPriorCreation && &analysis::CurrentPriorCreation() == mPriorCreation)
-    analysis::SetPriorCreation(nullptr);
   if (gDefaultInstance == this)
     gDefaultInstance = nullptr;
 }
@@ -224,9 +219,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The data editor, the information grid and the new contaminant dialog.
   if (!datawindows::DataManagementWindowsAreInstalled())
     names.insert(names.end(), {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "InformationTool"});
-  // The name dialog and the painting window of a new prior.
-  if (!analysis::PriorStepsAreInstalled())
-    names.insert(names.end(), {"mnuSetupGeoBayesianApproach", "mnuCreateANewPrior"});
   return names;
 }
 

@@ -620,6 +620,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
       count, nonDetects, gr::galPrimaryDataColumns, *gclsDataExtent, *gclsAlphaBetaData, onlyDefaults,
       threshold, eastingBlock, northingBlock, layerDesignName, kova::NoFeedback());
   gr::gbDataAre3D = spreadIn3D;
+  gbPriorHoldsOnlyDefaultValues = medium == kGeobayesianMedium && onlyDefaults;
   if (gclsRemedialDesign)
     gclsRemedialDesign->setProbabilisticThreshold(medium == kGeobayesianMedium ? threshold : 0);
   if (medium == kGeobayesianMedium) {

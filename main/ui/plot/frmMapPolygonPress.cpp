@@ -14,6 +14,7 @@
 #include "main/core/colPolygons.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureContentTests.h"
+#include "main/site/ShapeEditing.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -58,11 +59,11 @@ void frmMap::SetVerticesForCircleEditing(clsPolygonStructure &shape) {
   if (shape.Style() != 2)
     return;
   VertexCircle.Reload(4);
-  const double cx = shape.FirstX(1), cy = shape.FirstY(1), w = shape.SecondX(1), h = shape.SecondY(1);
-  const double centres[4][2] = {{cx - w / 2, cy}, {cx + w / 2, cy}, {cx, cy + h / 2}, {cx, cy - h / 2}};
   for (long i = 1; i <= 4; ++i) {
+    double x = 0, y = 0;
+    shapeediting::EllipseHandleCentre(shape, i, x, y);
     VertexCircle.SetSize(i, ReferenceCircleWidth(), ReferenceCircleHeight());
-    VertexCircle.Centre(i, centres[i - 1][0], centres[i - 1][1]);
+    VertexCircle.Centre(i, x, y);
     VertexCircle.SetVisible(i, true);
   }
 }

@@ -178,7 +178,6 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
       {"mnuEditData", "Edit Sampled Data is not available yet."},
       {"mnuAddANewContaminant", "Add New Data Directly is not available yet."},
       {"InformationMenu", "Information is not available yet."},
-      {"mnuSetupGeoBayesianApproach", "Add Geobayesian Data is not available yet."},
   };
   for (const auto &[name, tip] : notYet) {
     QAction *item = frame.MenuItem(name);

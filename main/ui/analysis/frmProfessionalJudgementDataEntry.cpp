@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <cmath>
 
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -70,9 +72,15 @@ public:
   void SetColorLegendBoxVisible(bool) override {}
   double ColorLegendBoxLeft() const override { return mCanvas.ScaleLeft(); }
   double ColorLegendBoxTop() const override { return mCanvas.ScaleTop(); }
-  void SetColorLegendBoxSize(double, double) override {}
-  double ColorLegendBoxWidth() const override { return 0; }
-  double ColorLegendBoxHeight() const override { return 0; }
+  void SetColorLegendBoxSize(double width, double height) override {
+    const int wide = static_cast<int>(std::lround(std::abs(width / mCanvas.UnitsPerPixelX())));
+    const int high = static_cast<int>(std::lround(std::abs(height / mCanvas.UnitsPerPixelY())));
+    mLegend.resize(std::max(wide, 1), std::max(high, 1));
+  }
+  double ColorLegendBoxWidth() const override { return std::abs(mLegend.width() * mCanvas.UnitsPerPixelX()); }
+  double ColorLegendBoxHeight() const override {
+    return std::abs(mLegend.height() * mCanvas.UnitsPerPixelY());
+  }
   QObject *ReferenceCircle() override { return &mReference; }
   void SetPlotTimeSize(double, double) override {}
   void SetPictureScale(double, double, double, double) override {}
@@ -150,8 +158,22 @@ void frmProfessionalJudgementDataEntry::BuildTheToolBar() {
   AddTheToolButtons();
 }
 
+bool frmProfessionalJudgementDataEntry::eventFilter(QObject *watched, QEvent *event) {
+  // The brush preview follows the pointer only while it is over the canvas.
+  if (watched == pbxProfessionalJudgementEntry && event->type() == QEvent::Leave)
+    shpProbabilityBrush->SetVisible(false);
+  if (event->type() == QEvent::MouseButtonRelease)
+    for (int i = 1; i <= 7; ++i)
+      if (watched == lblColor[i]) {
+        lblColor_Click(i);
+        return true;
+      }
+  return forms::DialogBase::eventFilter(watched, event);
+}
+
 void frmProfessionalJudgementDataEntry::BuildTheCanvas() {
   PlotCanvas &canvas = *pbxProfessionalJudgementEntry;
+  canvas.installEventFilter(this);
   PlaceTw(&canvas, "pbxProfessionalJudgementEntry", 120, 540, 7215, 6375);
   canvas.setCursor(Qt::CrossCursor);
   canvas.setMouseTracking(true);

@@ -3,7 +3,6 @@
 // default classes, and the legend the block map is drawn with.
 #include "main/ui/analysis/frmProfessionalJudgementDataEntry.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -68,16 +67,6 @@ void frmProfessionalJudgementDataEntry::BuildTheProbabilityFrame() {
   CommonDialog1->setObjectName("CommonDialog1");
   connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
   connect(cmdDefault, &QPushButton::clicked, this, [this] { cmdDefault_Click(); });
-}
-
-bool frmProfessionalJudgementDataEntry::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseButtonRelease)
-    for (int i = 1; i <= kClasses; ++i)
-      if (watched == lblColor[i]) {
-        lblColor_Click(i);
-        return true;
-      }
-  return forms::DialogBase::eventFilter(watched, event);
 }
 
 void frmProfessionalJudgementDataEntry::SetOptionAndColors(const clsAlphaBetaData &classes) {

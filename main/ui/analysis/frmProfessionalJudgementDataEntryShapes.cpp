@@ -215,8 +215,13 @@ void frmProfessionalJudgementDataEntry::MoveWhileEditing(int button, double x, d
 void frmProfessionalJudgementDataEntry::ReleaseWhileEditing(int button, double x, double y) {
   if (!mclsActivePolygonStructure || mlActiveVertexID <= 0)
     return;
-  if (button == 1 && !IsEllipse(*mclsActivePolygonStructure))
-    MoveTheVertex(*mclsActivePolygonStructure, mlActiveVertexID, x, y);
+  clsPolygonStructure &shape = *mclsActivePolygonStructure;
+  if (button == 1 && !IsEllipse(shape)) {
+    MoveTheVertex(shape, mlActiveVertexID, x, y);
+    // The markers stand where the vertices ended.
+    for (long i = 1; i <= shape.NumberOfLines(); ++i)
+      vbrt::IgnoreErrors([&] { VertexCircle.Centre(i, shape.FirstX(i), shape.FirstY(i)); });
+  }
   // The map under the markers shows the shape where it now is.
   if (button == 1 || button == 2)
     DrawAvailableData();
@@ -369,9 +374,11 @@ void frmProfessionalJudgementDataEntry::mnuPastePolygon_Click() {
     return;
   if (mbIAmDrawingAPolygon)
     EndAPolygonCutOff();
+  // The copy is named after its kind, as a new shape is.
+  auto copy = mclsCopiedPolygonStructure->Clone();
+  copy->setName(std::string());
   const std::shared_ptr<clsPolygonStructure> pasted =
-      level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(
-          mclsCopiedPolygonStructure->Clone());
+      level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(copy);
   VertexCircle.UnloadAll();
   Line1.UnloadAll();
   SelectTheShape(pasted);

@@ -231,6 +231,8 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
 
     state = std::make_unique<modGlobalizedRoutines::ContaminantStateSnapshot>();
     gclsMediaData->setMediaIsAvailable(kGeobayesianMedium, true);
+    // The project remembers that it holds priors, so they can be chosen after it is opened again.
+    modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
     const long added = modGlobalizedRoutines::MakeRoomForANewContaminant(kGeobayesianMedium);
     bool registered = true;
     modDataManagerFunctions::UpdateContaminantTablesAfterImport(

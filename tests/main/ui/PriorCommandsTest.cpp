@@ -16,6 +16,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/data/frmCreationProgress.h"
@@ -117,6 +118,10 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
     EXPECT_NEAR(std::stod(row[1]), variance, 1e-12);
   }
   EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM [General Indexes]"), (Table{{"4"}}));
+  // The project itself records that it holds priors, so they are offered after a reopen.
+  clsMediaData stored;
+  modDatabaseOperations::ReadAvailableMedia(db, stored);
+  EXPECT_TRUE(stored.MediaIsAvailable(8));
 }
 
 TEST_F(PriorCommandsTest, RefusedNamesAskAgainAndNothingIsCreated) {

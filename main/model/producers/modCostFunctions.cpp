@@ -171,4 +171,9 @@ void CalculateCostBenefitCurve(const producers::PictureInputs &inputs, const est
   });
 }
 
+void CalculateIncludedValueStatistics(const std::vector<double> &values, const std::vector<bool> &included,
+                                      modStatisticalFunctions::StatisticsArray &statistics) {
+  modStatisticalFunctions::IncludedValueStatistics(values, included, 1, statistics);
+}
+
 } // namespace modCostFunctions

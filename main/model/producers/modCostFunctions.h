@@ -6,6 +6,7 @@
 // (entry 0 unused); costs are cleaned volumes times the cost per unit volume.
 #include <vector>
 
+#include "main/analysis/modUnivariateStatistics.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/PictureState.h"
 
@@ -60,5 +61,11 @@ void CalculateCostBenefitCurve(const producers::PictureInputs &inputs, const est
                                const std::vector<bool> &blockIncluded, const CostBenefitRequest &request,
                                const clsRemedialDesign &design, CostCurve &curve, bool &success,
                                clsErrorReport &errors);
+
+// Entries 1 to 21 of a statistics array from the included values other than -1e20 (the
+// block values of a map): the mean, the range and the smallest and largest value; the other
+// entries -1e20, and all of them when no value is included. Entry 0 is left as it is.
+void CalculateIncludedValueStatistics(const std::vector<double> &values, const std::vector<bool> &included,
+                                      modStatisticalFunctions::StatisticsArray &statistics);
 
 } // namespace modCostFunctions

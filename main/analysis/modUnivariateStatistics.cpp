@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "main/analysis/modStatisticalFunctions.h"
 #include "platform/distributions/Distributions.h"
 
 namespace modStatisticalFunctions {
@@ -144,9 +145,8 @@ void Moments(const Values &used, bool lognormal, bool pooled, StatisticsArray &s
   s[kUpperConfidenceLimit] = n > 1 ? StudentLimit(m, sd, n) : m;
   const bool whole = !pooled && n >= 2;
   if (lognormal) {
-    s[kMeanInDataUnits] = whole ? std::exp(m + v / 2) : std::exp(m);
+    BackTransformLognormalMoments(s[kMeanInDataUnits], s[kVarianceInDataUnits], m, whole ? v : 0);
     s[kUpperConfidenceLimitInDataUnits] = whole ? LandLimit(m, sd, n) : std::exp(m);
-    s[kVarianceInDataUnits] = whole ? std::exp(2 * m + v) * (std::exp(v) - 1) : 0;
   } else {
     s[kMeanInDataUnits] = m;
     s[kUpperConfidenceLimitInDataUnits] = s[kUpperConfidenceLimit];

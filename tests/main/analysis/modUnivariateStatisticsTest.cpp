@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "main/analysis/modStatisticalFunctions.h"
 #include "main/model/producers/modCostFunctions.h"
 
 namespace {
@@ -202,6 +203,27 @@ TEST(IncludedValueStatisticsTest, OnlyIncludedValuesWithAValueCount) {
   modCostFunctions::CalculateIncludedValueStatistics({0, kNoStatistic, 3}, {false, true, false}, a);
   for (int i = 1; i <= 21; ++i)
     EXPECT_EQ(a[i], kNoStatistic) << i;
+}
+
+} // namespace
+
+namespace {
+
+TEST(LognormalMomentsTest, ConversionsRoundTripAndAgreeWithTheClosedForms) {
+  double mu = 0, s2 = 0, mean = 0, variance = 0;
+  modStatisticalFunctions::LognormalParametersFromMeanAndVariance(2, 0, mu, s2);
+  EXPECT_EQ(s2, 0);
+  EXPECT_DOUBLE_EQ(mu, std::log(2.0));
+  modStatisticalFunctions::BackTransformLognormalMoments(mean, variance, mu, s2);
+  EXPECT_DOUBLE_EQ(mean, 2);
+  EXPECT_EQ(variance, 0);
+  // R: m <- exp(1 + 0.5 / 2); v <- exp(2 + 0.5) * (exp(0.5) - 1)
+  modStatisticalFunctions::BackTransformLognormalMoments(mean, variance, 1, 0.5);
+  EXPECT_NEAR(mean, 3.4903429574618414, 1e-13);
+  EXPECT_NEAR(variance, 7.9030429624841947, 1e-12);
+  modStatisticalFunctions::LognormalParametersFromMeanAndVariance(mean, variance, mu, s2);
+  EXPECT_NEAR(mu, 1, 1e-13);
+  EXPECT_NEAR(s2, 0.5, 1e-13);
 }
 
 } // namespace

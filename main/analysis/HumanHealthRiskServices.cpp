@@ -6,7 +6,12 @@ namespace analysis {
 
 namespace {
 HumanHealthRiskServices *gInstalled = nullptr;
+
+SummedRiskReportWindow &InstalledReportWindow() {
+  static SummedRiskReportWindow window;
+  return window;
 }
+} // namespace
 
 HumanHealthRiskServices &CurrentHumanHealthRiskServices() {
   static LibraryHumanHealthRiskServices library;
@@ -17,6 +22,14 @@ HumanHealthRiskServices *SetHumanHealthRiskServices(HumanHealthRiskServices *ser
   HumanHealthRiskServices *previous = &CurrentHumanHealthRiskServices();
   gInstalled = services;
   return previous;
+}
+
+void SetSummedRiskReportWindow(SummedRiskReportWindow window) {
+  InstalledReportWindow() = std::move(window);
+}
+
+const SummedRiskReportWindow &CurrentSummedRiskReportWindow() {
+  return InstalledReportWindow();
 }
 
 } // namespace analysis

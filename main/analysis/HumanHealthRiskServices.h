@@ -5,6 +5,7 @@
 // sample points of a pooled entry, and the summary window of a pooled run; and the choice of
 // that scenario and the risk-based concentration (PRG) it gives a contaminant.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,11 @@ public:
 HumanHealthRiskServices &CurrentHumanHealthRiskServices();
 // Installs services (nullptr restores the default); gives the previous ones.
 HumanHealthRiskServices *SetHumanHealthRiskServices(HumanHealthRiskServices *services);
+
+// The program's "Summed Zida Report Summary" window, which shows the summary of a pooled
+// run; until the program installs it, the risk library shows the summary.
+using SummedRiskReportWindow = std::function<void(const std::vector<std::array<std::string, 3>> &)>;
+void SetSummedRiskReportWindow(SummedRiskReportWindow window);
+const SummedRiskReportWindow &CurrentSummedRiskReportWindow();
 
 } // namespace analysis

@@ -76,7 +76,10 @@ double LibraryHumanHealthRiskServices::ProduceRiskForContaminants(long contamina
 
 void LibraryHumanHealthRiskServices::ShowSummedRiskReport(
     const std::vector<std::array<std::string, 3>> &lines) {
-  plova::Create<HumanHealthModel>()->ShowSummedRiskReport(lines);
+  if (const SummedRiskReportWindow &window = CurrentSummedRiskReportWindow())
+    window(lines);
+  else
+    plova::Create<HumanHealthModel>()->ShowSummedRiskReport(lines);
 }
 
 void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRiskParameters &choices,

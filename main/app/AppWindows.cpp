@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include "main/analysis/HumanHealthRiskServices.h"
 #include "main/app/RecentFilesMenu.h"
 #include "main/app/ResetWindows.h"
 #include "main/core/Session.h"
@@ -18,6 +19,7 @@
 #include "main/ui/SettingsFileWrites.h"
 #include "main/ui/StepFormCreation.h"
 #include "main/ui/WindowState.h"
+#include "main/ui/analysis/frmSummedRiskReport.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/DataWindowEntryPoints.h"
@@ -190,6 +192,7 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   static DialogDecisionGoalSources decisionGoalSources;
   model::SetDecisionGoalSources(&decisionGoalSources);
   model::SetRoseResolutionChooser(&frmRoseDegreeResolution::Choose);
+  analysis::SetSummedRiskReportWindow(&frmSummedRiskReport::ShowReport);
   InstallDrawWindows(frame);
   uiplot::InstallPicturePrinter();
   uiplot::InstallPictureWindowControls();

@@ -134,7 +134,9 @@ frmStepCost::frmStepCost() : StepForm("frmStepCost", "Cost Parameters", kStepFor
   for (int i = 0; i <= 1; ++i) {
     if (auto *label = ctlAs<QLabel>("lblCostPerBlock", i)) {
       label->setWordWrap(true);
-      label->setToolTip("The total cost to remediate a single block as defined in the Geospatial Tab.");
+      label->setToolTip(
+          "The cost to remediate one unit volume: a block costs this times its volume (its area "
+          "for two-dimensional layers), on the block scale and the Geobayesian curves alike.");
     }
   }
   addStepHelp(4425, 7725);

@@ -1,6 +1,7 @@
 #include "main/site/ShapeEditing.h"
 
 #include <array>
+#include <cmath>
 
 #include "main/core/clsPolygonStructure.h"
 
@@ -99,6 +100,39 @@ void EllipseHandleCentre(const clsPolygonStructure &shape, long handle, double &
     x = cx, y = cy - h / 2;
     break;
   }
+}
+
+void StartShapeAt(clsPolygonStructure &shape, long style, double x, double y) {
+  switch (style) {
+  case 3:
+    shape.setStyle(3);
+    shape.SetNumberOfLinesUpFront(4);
+    for (long i = 1; i <= 4; ++i) {
+      shape.setLineID(i, i);
+      shape.setFirstX(i, x);
+      shape.setFirstY(i, y);
+      shape.setSecondX(i, x);
+      shape.setSecondY(i, y);
+    }
+    break;
+  case 2:
+    shape.setStyle(2);
+    shape.SetNumberOfLinesUpFront(1);
+    shape.setFirstX(1, x);
+    shape.setFirstY(1, y);
+    break;
+  default:
+    shape.setStyle(1);
+    shape.AddLineSegmentWithSimpleCoordinates(1, x, y, x, y);
+    shape.setLineID(1, 1);
+    shape.AddLineSegmentWithSimpleCoordinates(2, x, y, x, y);
+    break;
+  }
+}
+
+void SpanEllipseTo(clsPolygonStructure &shape, double x, double y) {
+  shape.setSecondX(1, 2 * std::abs(x - shape.FirstX(1)));
+  shape.setSecondY(1, 2 * std::abs(y - shape.FirstY(1)));
 }
 
 } // namespace shapeediting

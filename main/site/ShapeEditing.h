@@ -1,7 +1,8 @@
 #pragma once
-// The reshaping of a drawn shape that the plot window and the prior painting window share:
-// moving a vertex of a polygon, a corner of a rectangle (which stays parallel to the axes)
-// and an edge of an ellipse, and where an ellipse's four handles stand.
+// The drawing and reshaping of a shape that the plot window and the prior painting window
+// share: a new shape at the pressed point, an ellipse spanned from its centre, moving a
+// vertex of a polygon, a corner of a rectangle (which stays parallel to the axes) and an
+// edge of an ellipse, and where an ellipse's four handles stand.
 class clsPolygonStructure;
 
 namespace shapeediting {
@@ -19,6 +20,12 @@ void MoveRectangleCorner(clsPolygonStructure &shape, long corner, double x, doub
 // point while the opposite edge stays; a drag that would leave no width or height is
 // ignored. Gives whether the ellipse changed.
 bool StretchEllipse(clsPolygonStructure &shape, long handle, double x, double y);
+// A new shape of the drawing tool's style at the pressed point: a rectangle (style 3) of four
+// segments all at the point, an ellipse (style 2) centred there, or else a polygon (style 1)
+// whose first two segments start and end there.
+void StartShapeAt(clsPolygonStructure &shape, long style, double x, double y);
+// An ellipse being drawn from its centre takes the pointer as the end of its half axes.
+void SpanEllipseTo(clsPolygonStructure &shape, double x, double y);
 // The centre of an ellipse's handle 1 to 4: the west, east, north and south ends.
 void EllipseHandleCentre(const clsPolygonStructure &shape, long handle, double &x, double &y);
 

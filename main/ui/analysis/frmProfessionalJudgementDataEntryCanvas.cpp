@@ -281,48 +281,26 @@ void frmProfessionalJudgementDataEntry::StartANewShape(double x, double y) {
     return;
   auto shape = std::make_shared<clsPolygonStructure>();
   mbIAmDrawingAPolygon = true;
-  switch (mlShapeStyle) {
-  case 3:
-    shape->setStyle(3);
-    shape->SetNumberOfLinesUpFront(4);
-    for (long i = 1; i <= 4; ++i) {
-      shape->setLineID(i, i);
-      shape->setFirstX(i, x);
-      shape->setFirstY(i, y);
-      shape->setSecondX(i, x);
-      shape->setSecondY(i, y);
-    }
+  shapeediting::StartShapeAt(*shape, mlShapeStyle, x, y);
+  if (mlShapeStyle == 2 || mlShapeStyle == 3) {
     mclsActivePolygonStructure = shape;
-    break;
-  case 2:
-    shape->setStyle(2);
-    shape->SetNumberOfLinesUpFront(1);
-    shape->setFirstX(1, x);
-    shape->setFirstY(1, y);
-    mclsActivePolygonStructure = shape;
-    break;
-  default:
-    shape->setStyle(1);
-    shape->AddLineSegmentWithSimpleCoordinates(1, x, y, x, y);
-    shape->setLineID(1, 1);
-    mclsActivePolygonStructure =
-        level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(shape);
-    Line1.UnloadAll();
-    VertexCircle.UnloadAll();
-    Line1.Load(1);
-    Line1.SetBorderColor(1, kBlue);
-    Line1.SetStart(1, x, y);
-    Line1.SetEnd(1, x, y);
-    Line1.SetVisible(1, true);
-    shape->AddLineSegmentWithSimpleCoordinates(2, x, y, x, y);
-    Line1.Load(2);
-    Line1.SetBorderColor(2, kBlack);
-    Line1.SetStart(2, x, y);
-    Line1.SetEnd(2, x, y);
-    Line1.SetVisible(2, true);
-    Line1.SetEnd(1, Line1.Item(2).x1, Line1.Item(2).y1);
-    break;
+    return;
   }
+  mclsActivePolygonStructure =
+      level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(shape);
+  Line1.UnloadAll();
+  VertexCircle.UnloadAll();
+  Line1.Load(1);
+  Line1.SetBorderColor(1, kBlue);
+  Line1.SetStart(1, x, y);
+  Line1.SetEnd(1, x, y);
+  Line1.SetVisible(1, true);
+  Line1.Load(2);
+  Line1.SetBorderColor(2, kBlack);
+  Line1.SetStart(2, x, y);
+  Line1.SetEnd(2, x, y);
+  Line1.SetVisible(2, true);
+  Line1.SetEnd(1, Line1.Item(2).x1, Line1.Item(2).y1);
 }
 
 void frmProfessionalJudgementDataEntry::AddAPolygonVertex(double x, double y) {
@@ -367,8 +345,7 @@ void frmProfessionalJudgementDataEntry::RubberBand(int button, double x, double 
   case 2:
     if (button != 1)
       break;
-    shape.setSecondX(1, 2 * std::abs(x - shape.FirstX(1)));
-    shape.setSecondY(1, 2 * std::abs(y - shape.FirstY(1)));
+    shapeediting::SpanEllipseTo(shape, x, y);
     modSharedPolygonFunctions::PositionEllipseShape(shape.FirstX(1), shape.FirstY(1), shape.SecondX(1),
                                                     shape.SecondY(1), *shpCircle);
     shpCircle->SetBorderColor(kBlue);

@@ -86,8 +86,7 @@ void frmMap::RubberBandOfANewShape(int button, double x, double y) {
   case 2:
     if (button != 1)
       break;
-    shape.setSecondX(1, 2 * std::abs(x - shape.FirstX(1)));
-    shape.setSecondY(1, 2 * std::abs(y - shape.FirstY(1)));
+    shapeediting::SpanEllipseTo(shape, x, y);
     modSharedPolygonFunctions::PositionEllipseShape(shape.FirstX(1), shape.FirstY(1), shape.SecondX(1),
                                                     shape.SecondY(1), *shpCircle);
     shpCircle->SetBorderColor(kBlue);

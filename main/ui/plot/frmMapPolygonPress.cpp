@@ -159,28 +159,8 @@ void frmMap::ShowShapeForEditing(const std::shared_ptr<clsPolygonStructure> &sha
 
 void frmMap::StartANewShape(double x, double y) {
   auto shape = std::make_shared<clsPolygonStructure>();
-  switch (glDrawingTool) {
-  case 3:
-    shape->setStyle(3);
-    shape->SetNumberOfLinesUpFront(4);
-    for (long i = 1; i <= 4; ++i) {
-      shape->setLineID(i, i);
-      shape->setFirstX(i, x);
-      shape->setFirstY(i, y);
-      shape->setSecondX(i, x);
-      shape->setSecondY(i, y);
-    }
-    break;
-  case 2:
-    shape->setStyle(2);
-    shape->SetNumberOfLinesUpFront(1);
-    shape->setFirstX(1, x);
-    shape->setFirstY(1, y);
-    break;
-  default:
-    shape->setStyle(1);
-    shape->AddLineSegmentWithSimpleCoordinates(1, x, y, x, y);
-    shape->setLineID(1, 1);
+  shapeediting::StartShapeAt(*shape, glDrawingTool, x, y);
+  if (glDrawingTool != 2 && glDrawingTool != 3) {
     Line1.UnloadAll();
     VertexCircle.UnloadAll();
     for (long i = 1; i <= 2; ++i) {
@@ -190,8 +170,6 @@ void frmMap::StartANewShape(double x, double y) {
       Line1.SetEnd(i, x, y);
       Line1.SetVisible(i, true);
     }
-    shape->AddLineSegmentWithSimpleCoordinates(2, x, y, x, y);
-    break;
   }
   gclsCurrentPolygon = shape;
   gbNewPolygonInProgress = true;

@@ -27,7 +27,8 @@ namespace modCostFunctions {
 
 using CostCurve = modGeneralModeling::CostCurve;
 
-// N points from just below the smallest included value (0.99 of it; -1e-10 when it is 0)
+// N points from just below the smallest included value (1 % of its size below it; -1e-10
+// when it is 0)
 // to the largest; at each goal the volume of the blocks the block-scale rule cleans, priced.
 // The design is not changed. False (curve untouched) when no included block has a value.
 bool CalculateBlockScaleCostCurve(long points, const std::vector<double> &values,

@@ -267,4 +267,14 @@ void LocateContaminantFields(dao::Database &db, const std::string &indexTable, l
   rs->Close();
 }
 
+vbrt::Variant MaximumOfTwo(const vbrt::Variant &first, const vbrt::Variant &second) {
+  const std::optional<int> order = vbrt::Compare(second, first, vbrt::CompareMethod::Binary);
+  return order && *order > 0 ? second : first;
+}
+
+vbrt::Variant MinimumOfTwo(const vbrt::Variant &first, const vbrt::Variant &second) {
+  const std::optional<int> order = vbrt::Compare(second, first, vbrt::CompareMethod::Binary);
+  return order && *order < 0 ? second : first;
+}
+
 } // namespace modAnalysisFunctions

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/vbrt/Variant.h"
+
 class clsAnalysisTypes;
 class colAxisFormats;
 class colTitles;
@@ -69,6 +71,19 @@ void RegisterResultsGalleryEntries(dao::Database &db, const std::string &tableNa
 void UpdateIndexTableRows(dao::Database &db, const std::string &tableName,
                           const std::vector<long> &contaminants, const std::vector<std::string> &names,
                           const std::vector<std::string> &casNumbers, const std::vector<long> &indexes);
+
+// The larger and the smaller of two values: the second only when it compares greater (or
+// less) than the first, so a tie gives the first. Plain numbers compare as numbers; values
+// of any kind follow the runtime's comparison with binary text comparison (a number is less
+// than a text, Empty is 0 or "", and a Null on either side keeps the first value).
+template <class T> T MaximumOfTwo(const T &first, const T &second) {
+  return second > first ? second : first;
+}
+template <class T> T MinimumOfTwo(const T &first, const T &second) {
+  return second < first ? second : first;
+}
+vbrt::Variant MaximumOfTwo(const vbrt::Variant &first, const vbrt::Variant &second);
+vbrt::Variant MinimumOfTwo(const vbrt::Variant &first, const vbrt::Variant &second);
 
 // The 0-based position of the field with exactly this name, -1 when there is none.
 long FieldIndexByName(dao::Recordset &rs, const std::string &fieldName);

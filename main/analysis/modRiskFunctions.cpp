@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main/analysis/modUnivariateStatistics.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 
@@ -29,21 +30,10 @@ void CalculateStatisticForValues(const std::vector<double> &blockValues,
                                  const std::vector<bool> &blockIncluded, double &value, long statisticCode) {
   if (statisticCode != 6 && statisticCode != 17)
     return;
-  double sum = 0;
-  double maximum = kNoValue;
-  long n = 0;
-  const size_t blocks = std::min(blockValues.size(), blockIncluded.size());
-  for (size_t i = 0; i < blocks; ++i) {
-    if (!blockIncluded[i] || blockValues[i] == kNoValue)
-      continue;
-    sum += blockValues[i];
-    maximum = n == 0 ? blockValues[i] : std::max(maximum, blockValues[i]);
-    ++n;
-  }
-  if (n == 0)
-    value = kNoValue;
-  else
-    value = statisticCode == 6 ? maximum : sum / static_cast<double>(n);
+  modStatisticalFunctions::StatisticsArray statistics{};
+  modStatisticalFunctions::IncludedValueStatistics(blockValues, blockIncluded, 0, statistics);
+  value = statistics[statisticCode == 6 ? modStatisticalFunctions::kLargestValue
+                                        : modStatisticalFunctions::kMean];
 }
 
 std::vector<long> SelectedContaminants(const ContaminantSelection &s) {

@@ -1,6 +1,7 @@
 #include "main/analysis/modStatisticalFunctions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace modStatisticalFunctions {
 
@@ -30,6 +31,17 @@ bool CheckValuesStrictlyIncreasing(long numberOfValues, const std::vector<double
         return false;
       }
   return true;
+}
+
+void LognormalParametersFromMeanAndVariance(double m, double v, double &mu, double &s2) {
+  const double ratio = v / (m * m) + 1;
+  s2 = std::log(ratio);
+  mu = std::log(m / std::sqrt(ratio));
+}
+
+void BackTransformLognormalMoments(double &mean, double &variance, double mu, double s2) {
+  mean = std::exp(mu + s2 / 2);
+  variance = std::exp(2 * mu + s2) * (std::exp(s2) - 1);
 }
 
 } // namespace modStatisticalFunctions

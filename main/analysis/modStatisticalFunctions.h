@@ -1,6 +1,6 @@
 #pragma once
-// Statistical helpers of the analyses: the empirical distribution at a set of cutoffs and
-// the check that cutoffs rise.
+// Statistical helpers of the analyses: the empirical distribution at a set of cutoffs, the
+// check that cutoffs rise and the moments of lognormal variables.
 #include <vector>
 
 namespace modStatisticalFunctions {
@@ -13,4 +13,10 @@ void CalculateEmpiricalCDFAtCutoffs(long numberOfCutoffs, const std::vector<doub
 // offending pair of positions (scanning the first position upwards, then the second).
 bool CheckValuesStrictlyIncreasing(long numberOfValues, const std::vector<double> &values, long &first,
                                    long &second);
+// The mean mu and variance s2 of the logarithm of a lognormal variable of mean m (not 0)
+// and variance v: s2 = ln(v / m^2 + 1), mu = ln(m / sqrt(v / m^2 + 1)).
+void LognormalParametersFromMeanAndVariance(double m, double v, double &mu, double &s2);
+// The mean and variance of a lognormal variable whose logarithm has mean mu and variance
+// s2: exp(mu + s2 / 2) and exp(2 mu + s2) (exp(s2) - 1).
+void BackTransformLognormalMoments(double &mean, double &variance, double mu, double s2);
 } // namespace modStatisticalFunctions

@@ -8,10 +8,10 @@
 class clsAlphaBetaData {
 public:
   clsAlphaBetaData() { SetToDefaultValues(); }
-  // Classes 0 to 7: no value, then 0, .1, .3, .5, .7, .9 and 1.0 as probability choices.
+  // Classes 0 to 7: no value, then probabilities of about 0, .1, 1/3, .5, 2/3, .9 and 1.
   void SetToDefaultValues();
-  // The highest class number.
-  long NumberOfValues() const { return static_cast<long>(mAlpha.size()) - 1; }
+  // The highest class number of the alpha list (0 while it holds nothing).
+  long NumberOfValues() const { return mAlpha.empty() ? 0 : static_cast<long>(mAlpha.size()) - 1; }
 
   // A class above the highest reads 0; setting one enlarges the lists.
   double alpha(long index) const;

@@ -77,6 +77,7 @@ long glNumberOfSamplesMethod = 0;
 bool gbDrawingSiteExtent = false;
 std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
 bool gbShowOnlyActivePolygons = false;
+bool gbPriorHoldsOnlyDefaultValues = false;
 long glDrawingTool = 0;
 std::shared_ptr<clsAlphaBetaData> gclsAlphaBetaData;
 std::shared_ptr<clsEcologicalRiskParameters> gclsEcologicalRiskParameters;
@@ -271,6 +272,7 @@ void CreateGlobalObjects() {
   vbrt::IgnoreErrors([] { gcolLayer->setCurrentLayerID(1); });
   glDrawingTool = 1;
   vbrt::IgnoreErrors([] { gclsAlphaBetaData = std::make_shared<clsAlphaBetaData>(); });
+  gbPriorHoldsOnlyDefaultValues = false;
   vbrt::IgnoreErrors([] {
     gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
     gclsEcologicalRiskParameters->setDecisionBasis(1);

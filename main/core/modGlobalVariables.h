@@ -124,6 +124,8 @@ extern std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
 extern bool gbShowOnlyActivePolygons;
 extern long glDrawingTool;
 extern std::shared_ptr<clsAlphaBetaData> gclsAlphaBetaData;
+// Whether the current prior still holds only the values it was made with.
+extern bool gbPriorHoldsOnlyDefaultValues;
 extern std::shared_ptr<clsEcologicalRiskParameters> gclsEcologicalRiskParameters;
 extern std::string gsImportDataFileName;
 extern std::shared_ptr<clsDuplicatesData> gclsDuplicatesData;

@@ -199,6 +199,9 @@ void CalculateRemediationVolumesForCost(const colLayer &layers, const clsGridDef
 void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &numberToClean, double &volume,
                                   const clsGeospatialParameters &settings, bool showWarning,
                                   bool &warningShown);
+// The volume of each block (1-based, size - 1 blocks in block grid order over the layers)
+// by the same rule.
+std::vector<double> BlockVolumes(const clsGridDefinition &grid, const colLayer &layers, size_t size);
 // Stable sorts (equal values keep their input order) of a 1-based array with its
 // companions, giving the sorted arrays and each entry's input position.
 void SortValuesWithProgress(const std::vector<double> &values, const std::vector<double> &first,

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "main/analysis/modAnalysisFunctions.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
@@ -148,11 +149,11 @@ std::string RemoveApostrophes(const std::string &text) {
 }
 
 double MinimumOfTwo(double a, double b) {
-  return a > b ? b : a;
+  return modAnalysisFunctions::MinimumOfTwo(a, b);
 }
 
 double MaximumOfTwo(double a, double b) {
-  return a >= b ? a : b;
+  return modAnalysisFunctions::MaximumOfTwo(a, b);
 }
 
 } // namespace modGeneralModeling

@@ -286,17 +286,29 @@ void CheckForTwoDimensionalLayers(const std::vector<double> &flags, long &number
         "the layer setup and assign them a non-zero thickness.");
     warningShown = true;
   }
-  const long perLayer = BlocksPerLayer(grid);
-  const double area = grid.XSize() * grid.YSize();
+  const std::vector<double> volumes = BlockVolumes(grid, layers, flags.size());
   numberToClean = 0;
   volume = 0;
   for (size_t k = 1; k < flags.size(); ++k) {
     if (flags[k] != kCleaned)
       continue;
     ++numberToClean;
-    const double t = model::LayerNumbered(layers, static_cast<long>(k - 1) / perLayer + 1).ZThickness();
-    volume += thick ? area * t : area;
+    volume += volumes[k];
   }
+}
+
+std::vector<double> BlockVolumes(const clsGridDefinition &grid, const colLayer &layers, size_t size) {
+  bool thick = false;
+  for (const auto &layer : layers)
+    thick = thick || layer->ZThickness() != 0;
+  const long perLayer = BlocksPerLayer(grid);
+  const double area = grid.XSize() * grid.YSize();
+  std::vector<double> volumes(size, 0.0);
+  for (size_t k = 1; k < size; ++k)
+    volumes[k] =
+        thick ? area * model::LayerNumbered(layers, static_cast<long>(k - 1) / perLayer + 1).ZThickness()
+              : area;
+  return volumes;
 }
 
 double InterpolateCostCurveValue(const std::vector<double> &abscissas, const std::vector<double> &ordinates,

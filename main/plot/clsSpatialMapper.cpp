@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <span>
 #include <tuple>
@@ -193,6 +194,45 @@ void PaintBlocksAsImage(const clsMapStructure &map, forms::Canvas &canvas, const
       const long colour = c == clsLegend::kNoColor ? kWhite : c;
       line[i - 1] = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                          static_cast<int>((colour >> 16) & 0xFF));
+    }
+  }
+  const double w = map.HorizontalBlockSize * static_cast<double>(nx);
+  const double h = map.VerticalBlockSize * static_cast<double>(ny);
+  canvas.PaintPicture(image, map.HorizontalBlockStart, map.VerticalBlockStart + h, w, -h);
+}
+
+// The value classes of a layer as one picture, a pixel per block (north row on top), over
+// the grid's extent: a class in its legend colour (looked up once per class), class 0
+// white, a block without class (-999, -1e20) transparent. A class the legend has no colour
+// for raises, as a lookup of the missing category does.
+void PaintClassBlocksAsImage(const clsMapStructure &map, forms::Canvas &canvas) {
+  const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
+  if (nx <= 0 || ny <= 0)
+    return;
+  QImage image(static_cast<int>(nx), static_cast<int>(ny), QImage::Format_ARGB32);
+  std::map<long, QRgb> colours;
+  const auto colourOf = [&](long classNumber) {
+    const auto found = colours.find(classNumber);
+    if (found != colours.end())
+      return found->second;
+    long colour = kWhite;
+    if (classNumber != 0) {
+      if (!map.Legend)
+        vbrt::Raise(91);
+      colour = static_cast<long>(map.Legend->CategoryColor(classNumber));
+    }
+    const QRgb rgb = qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                          static_cast<int>((colour >> 16) & 0xFF));
+    colours.emplace(classNumber, rgb);
+    return rgb;
+  };
+  const std::span<const double> values = map.BlockValues();
+  for (long j = 1; j <= ny; ++j) {
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(ny - j)));
+    for (long i = 1; i <= nx; ++i) {
+      const double value = values[static_cast<size_t>(nx * (j - 1) + i - 1)];
+      line[i - 1] =
+          value == kMissing || value == -999 ? qRgba(0, 0, 0, 0) : colourOf(static_cast<long>(value));
     }
   }
   const double w = map.HorizontalBlockSize * static_cast<double>(nx);
@@ -530,9 +570,7 @@ bool clsSpatialMapper::DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *
   });
 }
 
-bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
-                                                   const std::vector<std::vector<long>> &layerSlice,
-                                                   const clsPolygonLevel *level) {
+bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map, const clsPolygonLevel *level) {
   bool symbols = true;
   const bool completed = Trapped(map, true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
@@ -540,26 +578,7 @@ bool clsSpatialMapper::DrawProfessionalJudgmentMap(clsMapStructure &map,
     {
       PrinterClip clip(canvas);
       PrepareForBlocks(map, canvas);
-      const long nx = map.NumberOfHorizontalBlocks(), ny = map.NumberOfVerticalBlocks();
-      const double w = map.HorizontalBlockSize, h = map.VerticalBlockSize;
-      long k = 0;
-      for (long row = 1; row <= ny; ++row)
-        for (long column = 1; column <= nx; ++column) {
-          const double value = map.BlockValue(++k);
-          if (value == kMissing || value == -999)
-            continue;
-          long colour = kWhite;
-          if (value != 0) {
-            if (!map.Legend || column >= static_cast<long>(layerSlice.size()) ||
-                row >= static_cast<long>(layerSlice[static_cast<size_t>(column)].size()))
-              vbrt::Raise(map.Legend ? 9 : 91);
-            colour = static_cast<long>(
-                map.Legend->CategoryColor(layerSlice[static_cast<size_t>(column)][static_cast<size_t>(row)]));
-          }
-          const double x = map.HorizontalBlockStart + static_cast<double>(column - 1) * w;
-          const double y = map.VerticalBlockStart + static_cast<double>(row - 1) * h;
-          canvas.Line(x, y, x + w, y + h, colour, forms::Canvas::BoxStyle::BoxFilled);
-        }
+      PaintClassBlocksAsImage(map, canvas);
       canvas.FillStyle = forms::vbFSTransparent;
       DrawFrameAndTitles(map, !map.ShowingGIS);
       DrawTheGISLayers(map);

@@ -47,10 +47,11 @@ public:
   // status bar.
   bool DrawSiteMap(clsMapStructure &map, const clsPolygonLevel *level);
 
-  // --- the prior-data painting map: each block of the shown layer in its class colour
-  // (class 0 white), no colour legend.
-  bool DrawProfessionalJudgmentMap(clsMapStructure &map, const std::vector<std::vector<long>> &layerSlice,
-                                   const clsPolygonLevel *level);
+  // --- the prior-data painting map: each block of the shown layer (its class number the
+  // block value) in its class's legend colour, class 0 white, a block without class left
+  // as the canvas shows; drawn as one picture of a pixel per block, so a layer of a
+  // million blocks redraws at once. No colour legend.
+  bool DrawProfessionalJudgmentMap(clsMapStructure &map, const clsPolygonLevel *level);
 
   // --- colour legend box
   void DrawLegend(clsMapStructure &map);

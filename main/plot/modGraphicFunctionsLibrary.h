@@ -12,6 +12,7 @@ class clsGeospatialParameters;
 class clsGridDefinition;
 class colLayer;
 class clsPictureProperties;
+class PriorClassGrid;
 class clsMapStructure;
 class IPlotWindowForFillers;
 namespace plot {
@@ -107,14 +108,11 @@ void FitRangeToBoxAspect(double xRange, double yRange, double boxWidth, double b
 // leave the range.
 void SetContinuousLegendPlacement(clsMapStructure &map);
 
-// The value classes of a prior's blocks, indexed [column][row][layer] from 0 (index 0
-// carries no block); 0 is an unpainted block.
-using ClassArray = std::vector<std::vector<std::vector<long>>>;
 // The paint bucket: every block of the layer joined to the start by edges through blocks
-// of the old class takes the new class. A start outside the grid, or a new class equal to
-// the old one, changes nothing.
-void FloodFillBlocks(long column, long row, long nx, long ny, long newClass, long oldClass,
-                     ClassArray &classes, long layer);
+// of the start class takes the new class. A start outside the grid, or a new class equal to
+// the start class, changes nothing.
+void FloodFillBlocks(long column, long row, long nx, long ny, long newClass, long startClass,
+                     PriorClassGrid &classes, long layer);
 
 // A title template with its fields (names between two bars, letter case ignored) replaced
 // by their values; "Layer Value" (so written) stays as " |Layer Value|" when the sources
@@ -155,7 +153,7 @@ void SetBlockGridOfMapStructure(clsMapStructure &map, const clsGridDefinition &g
 // The value classes of one layer of a prior's grid, every block included, with the
 // caption "Rows: ny Columns:  nx Layers: L".
 void SetClassGridOfMapStructure(clsMapStructure &map, const clsGeospatialParameters &estimation, long layer,
-                                const ClassArray &classes);
+                                const PriorClassGrid &classes);
 // The include flags of one layer of the estimation grid; block values are left alone.
 void SetBlockInclusionOfMapStructure(clsMapStructure &map, const clsGeospatialParameters &estimation,
                                      long layer, const std::vector<bool> &include);

@@ -1,5 +1,6 @@
 #include "main/plot/modGraphicFunctionsLibrary.h"
 
+#include "main/core/PriorClassGrid.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
@@ -25,12 +26,6 @@ void CheckIndex(size_t size, long i) {
 }
 
 template <class T> T Entry(const std::vector<T> &values, long i) {
-  CheckIndex(values.size(), i);
-  return values[static_cast<size_t>(i)];
-}
-
-// One index into a nested array, without copying what lies below it.
-template <class T> const std::vector<T> &Inner(const std::vector<std::vector<T>> &values, long i) {
   CheckIndex(values.size(), i);
   return values[static_cast<size_t>(i)];
 }
@@ -69,14 +64,14 @@ void SetBlockGridOfMapStructure(clsMapStructure &map, const clsGridDefinition &g
 }
 
 void SetClassGridOfMapStructure(clsMapStructure &map, const clsGeospatialParameters &estimation, long layer,
-                                const ClassArray &classes) {
+                                const PriorClassGrid &classes) {
   const clsGridDefinition &grid = Required(estimation.GridDefinition());
   map.BlockResolutionCaption = "Rows: " + std::to_string(grid.NumberOfY()) +
                                " Columns:  " + std::to_string(grid.NumberOfX()) +
                                " Layers: " + std::to_string(Required(estimation.Layers()).Count());
   FillBlocks(map, grid, layer, [&](long k, long column, long row, long) {
     map.setIncludeTheBlock(k, true);
-    map.setBlockValue(k, static_cast<double>(Entry(Inner(Inner(classes, column), row), layer)));
+    map.setBlockValue(k, static_cast<double>(classes.Class(layer, row, column)));
   });
 }
 

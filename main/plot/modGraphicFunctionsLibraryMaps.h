@@ -121,9 +121,8 @@ void RenderSiteMap(clsMapStructure &map, const MapFillerInputs &inputs);
 // A stored result of the results gallery (content 41).
 void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &inputs, const clsResult &result);
 
-// --- the prior-data painting map (content 15)
-// The value class of each block of the shown layer, indexed [column][row] from 0.
-using LayerSlice = std::vector<std::vector<long>>;
+// --- the prior-data painting map (content 15): the shown layer (the current layer of
+// `layers`) of the class grid, each block in its class's legend colour.
 struct PriorDataMapInputs {
   std::string priorName;
   std::string casNumber;
@@ -133,8 +132,7 @@ struct PriorDataMapInputs {
   std::shared_ptr<clsGeospatialParameters> estimation;
   const std::vector<std::shared_ptr<clsGISDraw>> *gisOverlays = nullptr; // from index 1
   std::shared_ptr<clsLegend> legend;
-  const LayerSlice *layerSlice = nullptr;
-  const ClassArray *classes = nullptr;
+  const PriorClassGrid *classes = nullptr;
   std::shared_ptr<colLayer> layers;
   std::shared_ptr<colAxisFormats> axisFormats;
   std::shared_ptr<colTitles> titles;

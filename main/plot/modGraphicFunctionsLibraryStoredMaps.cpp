@@ -163,8 +163,7 @@ void SetupProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInputs
   try {
     RenderProfessionalJudgmentMap(map, inputs);
     const std::shared_ptr<clslayer> layer = Required(inputs.layers).CurrentLayer();
-    drawn = mapper.DrawProfessionalJudgmentMap(map, Required(inputs.layerSlice),
-                                               layer ? layer->PolygonLevel().get() : nullptr);
+    drawn = mapper.DrawProfessionalJudgmentMap(map, layer ? layer->PolygonLevel().get() : nullptr);
   } catch (const vbrt::RtError &) {
     // A failed set-up leaves no half-drawn page in the print queue.
     if (printer)

@@ -1,5 +1,6 @@
 #include "main/project/PriorTables.h"
 
+#include "main/core/PriorClassGrid.h"
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
@@ -15,8 +16,6 @@ namespace modDatabaseOperations {
 
 namespace {
 
-// More blocks than this would not fit in the memory of the machines the program runs on.
-constexpr long long kMostBlocks = 100'000'000;
 constexpr double kNoPriorValue = -1e20;
 
 // A prior's name names tables only when the program's name rule accepts it.
@@ -109,12 +108,7 @@ void Quietly(bool &ok, const std::function<void()> &read) {
 } // namespace
 
 long PriorBlockGrid::Blocks() const {
-  if (nx <= 0 || ny <= 0 || layers <= 0)
-    return 0;
-  const long long blocks = static_cast<long long>(nx) * ny * layers;
-  if (blocks > kMostBlocks)
-    vbrt::Raise(7, "Out of memory");
-  return static_cast<long>(blocks);
+  return PriorBlockCount(nx, ny, layers);
 }
 
 std::string AlphaBetaIndexValuesTableName(const std::string &priorName) {

@@ -60,6 +60,9 @@ public:
   // Switches the program-wide state (data, layers, site, step forms, goal and step) to the
   // current contaminant number, which the caller sets first.
   virtual void SwitchToNewContaminantInformation() = 0;
+  // Reads the current contaminant's data again (for a prior: its settings and value
+  // classes), as a change of contaminant does.
+  virtual void RetrieveTheCurrentAnalyte() = 0;
   // The analysis type list: every analysis that is set up and has a medium it applies to,
   // the selected one chosen (which raises the list's Click).
   virtual void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &analysisTypes, clsMediaData &media) = 0;

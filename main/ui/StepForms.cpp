@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -133,7 +134,9 @@ frmStepCost::frmStepCost() : StepForm("frmStepCost", "Cost Parameters", kStepFor
   for (int i = 0; i <= 1; ++i) {
     if (auto *label = ctlAs<QLabel>("lblCostPerBlock", i)) {
       label->setWordWrap(true);
-      label->setToolTip("The total cost to remediate a single block as defined in the Geospatial Tab.");
+      label->setToolTip(
+          "The cost to remediate one unit volume: a block costs this times its volume (its area "
+          "for two-dimensional layers), on the block scale and the Geobayesian curves alike.");
     }
   }
   addStepHelp(4425, 7725);
@@ -400,9 +403,28 @@ void frmStepSampleDesign::HalfwayCheckRadialNestedParameters(bool &proceed) {
 
 frmStepPriorProbabilityData::frmStepPriorProbabilityData()
     : StepForm("frmStepPriorProbabilityData", "Prior Data", kStepFormWidthTw, 8295) {
-  add(K::Label, "lblEditProfessionalJudgmentData", nullptr, {120, 120, 3000, 255},
-      "Click Here To Change Your Prior");
+  setStyleSheet("frmStepPriorProbabilityData { background: white; }");
+  setAttribute(Qt::WA_StyledBackground, true);
+  QWidget *link = add(K::Label, "lblEditProfessionalJudgmentData", nullptr, {120, 120, 3000, 255},
+                      "Click Here To Change Your Prior");
+  link->setStyleSheet("color: rgb(0, 0, 255);");
+  link->setCursor(Qt::PointingHandCursor);
+  link->installEventFilter(this);
   addStepHelp(4425, 7725);
+  modDatabaseOperations::SetFormHelpContext(*this, 1504);
+}
+
+bool frmStepPriorProbabilityData::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseButtonRelease && watched == ctl("lblEditProfessionalJudgmentData")) {
+    if (static_cast<QWidget *>(watched)->isEnabled())
+      lblEditProfessionalJudgmentData_Click();
+    return true;
+  }
+  return StepForm::eventFilter(watched, event);
+}
+
+void frmStepPriorProbabilityData::lblEditProfessionalJudgmentData_Click() {
+  CurrentStepPanelHost().ChangeTheCurrentPrior();
 }
 
 frmStepDecisionFramework::frmStepDecisionFramework()

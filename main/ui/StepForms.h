@@ -259,10 +259,15 @@ private:
   bool mGridBySize = false;
 };
 
+// "Prior Data" (step 18): its link opens the painting window on the current prior.
 class frmStepPriorProbabilityData : public StepForm {
   Q_OBJECT
 public:
   frmStepPriorProbabilityData();
+  void lblEditProfessionalJudgmentData_Click();
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 class frmStepDecisionFramework : public StepForm {

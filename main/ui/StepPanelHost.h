@@ -92,6 +92,10 @@ public:
                                        colPolygonLevels &levels, clsMediaData &media) {}
   // The indicator cutoff editor on the set, over the current analyte's samples.
   virtual void EditIndicatorCutoffs(clsVariographySet &set, bool useOnlySelected) {}
+  // The Geobayesian set-up screen, which goes on to the creation of a prior.
+  virtual void SetupGeoBayesianApproach() {}
+  // The painting window on the current prior (the prior data step's link).
+  virtual void ChangeTheCurrentPrior() {}
 };
 
 // The installed host (one that has nothing loaded until the program installs its own).

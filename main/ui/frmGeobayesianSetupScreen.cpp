@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "main/analysis/PriorCreation.h"
 #include "main/ui/DialogControls.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
 
-frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {
+frmGeobayesianSetupScreen::frmGeobayesianSetupScreen(std::function<void()> createANewPrior)
+    : mCreateANewPrior(std::move(createANewPrior)) {
   setObjectName("frmGeobayesianSetupScreen");
   setWindowTitle("Setup Geobayesian Approach");
   setWindowFlags(windowFlags() & ~Qt::WindowMinMaxButtonsHint);
@@ -53,7 +53,8 @@ frmGeobayesianSetupScreen::frmGeobayesianSetupScreen() {
 }
 
 void frmGeobayesianSetupScreen::Command1_Click() {
-  analysis::CurrentPriorCreation().CreateANewPrior();
+  if (mCreateANewPrior)
+    mCreateANewPrior();
   Unload();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // "Setup Geobayesian Approach": explains the approach; OK goes on to create the first
 // prior data set.
+#include <functional>
+
 #include "platform/forms/DialogBase.h"
 
 class QLabel;
@@ -9,7 +11,8 @@ class QPushButton;
 class frmGeobayesianSetupScreen : public forms::DialogBase {
   Q_OBJECT
 public:
-  frmGeobayesianSetupScreen();
+  // OK runs `createANewPrior`.
+  explicit frmGeobayesianSetupScreen(std::function<void()> createANewPrior);
   // OK: creates a new prior while the window is still open, then unloads it.
   void Command1_Click();
   // Cancel: unloads the window.
@@ -21,4 +24,7 @@ public:
   QPushButton *Command1;
   QPushButton *Command2;
   QPushButton *cmdHelp;
+
+private:
+  std::function<void()> mCreateANewPrior;
 };

@@ -1,5 +1,6 @@
 #include "main/model/estimation/OrdinaryKriging.h"
 
+#include "main/analysis/modStatisticalFunctions.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
@@ -47,8 +48,7 @@ void BackTransform(double &estimate, double &variance) {
   const double m = estimate, v = variance;
   if (m == kMissing || v < 0)
     return;
-  estimate = std::exp(m + v / 2);
-  variance = v > 0 ? std::exp(2 * m + v) * (std::exp(v) - 1) : 0.0;
+  modStatisticalFunctions::BackTransformLognormalMoments(estimate, variance, m, v);
 }
 
 std::size_t BlocksPerLayer(const clsGeospatialParameters &settings) {

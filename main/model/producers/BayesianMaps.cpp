@@ -55,6 +55,11 @@ Grid3 ByColumnRowLayer(const std::vector<double> &flat, const modDatabaseOperati
   return out;
 }
 
+// The volume of each block of the picture's grid over its layers.
+std::vector<double> VolumesOf(const PictureInputs &inputs, const std::vector<double> &blocks) {
+  return BlockVolumes(*inputs.settings.GridDefinition(), inputs.layers, blocks.size());
+}
+
 bool IncludeBlocks(const PictureInputs &inputs, std::vector<bool> &included, clsErrorReport &errors) {
   return producers::IncludeBlocksOfGrid(*inputs.settings.GridDefinition(), inputs.layers, included, errors,
                                         inputs.status);
@@ -121,22 +126,30 @@ void CommitPosterior(Posterior &post, std::vector<double> &&blockValues, produce
 }
 
 void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
-                                     const std::vector<bool> &included, double costPerBlock, long points,
-                                     CostCurve &curve) {
+                                     const std::vector<bool> &included,
+                                     const std::vector<double> &blockVolumes, double costPerUnitVolume,
+                                     long points, CostCurve &curve) {
   if (points < 2)
     vbrt::Raise(11);
-  std::vector<double> counted;
+  // The counted blocks by rising probability, with the volume above each of them summed
+  // from the top, so that each level takes the volume strictly above it at once.
+  std::vector<std::pair<double, double>> counted;
   for (std::size_t b = 1; b < probabilities.size() && b < included.size(); ++b)
     if (included[b] && probabilities[b] != -1e20)
-      counted.push_back(probabilities[b]);
+      counted.emplace_back(probabilities[b], b < blockVolumes.size() ? blockVolumes[b] : 0.0);
   std::sort(counted.begin(), counted.end());
+  std::vector<double> volumeFrom(counted.size() + 1, 0.0);
+  for (std::size_t i = counted.size(); i-- > 0;)
+    volumeFrom[i] = volumeFrom[i + 1] + counted[i].second;
   curve.levels.assign(std::size_t(points) + 1, 0.0);
   curve.costs.assign(std::size_t(points) + 1, 0.0);
   for (long i = 1; i <= points; ++i) {
     const double level = double(i - 1) * (1.0 / double(points - 1));
-    const auto above = counted.end() - std::upper_bound(counted.begin(), counted.end(), level);
+    const auto first =
+        std::upper_bound(counted.begin(), counted.end(), level,
+                         [](double l, const std::pair<double, double> &c) { return l < c.first; });
     curve.levels[std::size_t(i)] = level;
-    curve.costs[std::size_t(i)] = double(above) * costPerBlock;
+    curve.costs[std::size_t(i)] = volumeFrom[std::size_t(first - counted.begin())] * costPerUnitVolume;
   }
 }
 
@@ -155,18 +168,19 @@ void DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
 }
 
 void DevelopBayesianCostProbabilityMap(const PictureInputs &inputs, const BayesianRequest &request,
-                                       double costPerBlock, long points, CostCurve &curve, bool &success,
+                                       double costPerUnitVolume, long points, CostCurve &curve, bool &success,
                                        clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
     Posterior post;
     if (!UpdatePriorWithSupport(inputs, request, post, errors))
       return;
-    CalculateCostByProbabilityLevel(post.probability, post.blockIncluded, costPerBlock, points, curve);
+    CalculateCostByProbabilityLevel(post.probability, post.blockIncluded, VolumesOf(inputs, post.probability),
+                                    costPerUnitVolume, points, curve);
   });
 }
 
 void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
-                                    const PictureInputs &inputs, double costPerBlock, long points,
+                                    const PictureInputs &inputs, double costPerUnitVolume, long points,
                                     producers::PictureResults &results, CostCurve &curve,
                                     clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
@@ -177,7 +191,8 @@ void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorN
     if (!ReadPrior(db, priorName, PriorGrid(inputs.settings), probabilities, variances, errors))
       return;
     CostCurve computed;
-    CalculateCostByProbabilityLevel(probabilities, *out.blockIncluded, costPerBlock, points, computed);
+    CalculateCostByProbabilityLevel(probabilities, *out.blockIncluded, VolumesOf(inputs, probabilities),
+                                    costPerUnitVolume, points, computed);
     curve = std::move(computed);
     producers::CommitOutputs(std::move(out), results);
   });

@@ -60,13 +60,15 @@ void CommitPosterior(Posterior &posterior, std::vector<double> &&blockValues,
                      producers::PictureResults &results);
 
 // The cost curve: levels (i - 1) / (P - 1) for i = 1..P and the cost of the included blocks
-// whose probability (not -1e20) is above each level. P below 2 is a division by zero.
+// whose probability (not -1e20) is above each level: their volume (1-based, per block) times
+// the cost per unit volume. P below 2 is a division by zero.
 struct CostCurve {
   std::vector<double> levels, costs;
 };
 void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
-                                     const std::vector<bool> &included, double costPerBlock, long points,
-                                     CostCurve &curve);
+                                     const std::vector<bool> &included,
+                                     const std::vector<double> &blockVolumes, double costPerUnitVolume,
+                                     long points, CostCurve &curve);
 
 // Content 23: posterior probabilities in the block values, the supporting samples' 0/1
 // indicators as plotted values; the supporting samples replace the current samples.
@@ -77,12 +79,12 @@ void DevelopBayesianProbabilityMapForRemedialDesign(const producers::PictureInpu
                                                     clsErrorReport &errors);
 // Content 12 of a prior: the cost curve of the posterior probabilities.
 void DevelopBayesianCostProbabilityMap(const producers::PictureInputs &inputs, const BayesianRequest &request,
-                                       double costPerBlock, long points, CostCurve &curve, bool &success,
+                                       double costPerUnitVolume, long points, CostCurve &curve, bool &success,
                                        clsErrorReport &errors);
 // Content 40: the cost curve of the stored prior probabilities.
 void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
-                                    const producers::PictureInputs &inputs, double costPerBlock, long points,
-                                    producers::PictureResults &results, CostCurve &curve,
+                                    const producers::PictureInputs &inputs, double costPerUnitVolume,
+                                    long points, producers::PictureResults &results, CostCurve &curve,
                                     clsErrorReport &errors);
 
 } // namespace modGeneralModeling

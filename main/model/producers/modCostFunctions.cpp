@@ -87,7 +87,7 @@ bool CalculateBlockScaleCostCurve(long points, const std::vector<double> &values
   modGeneralModeling::FindMinimumAndMaximumOfIncludedValues(values, included, smallest, largest);
   if (smallest > largest)
     return false;
-  const double start = smallest != 0 ? smallest - 0.01 * smallest : -1e-10;
+  const double start = smallest != 0 ? smallest - 0.01 * std::fabs(smallest) : -1e-10;
   const double step = std::fabs(largest - start) / double(std::max(1L, points - 1));
   CostCurve built;
   SizeCurve(built, points);
@@ -95,7 +95,8 @@ bool CalculateBlockScaleCostCurve(long points, const std::vector<double> &values
   std::vector<double> flags;
   bool warningShown = false;
   for (long i = 1; i <= points; ++i) {
-    built.levels[At(i)] = start + double(i - 1) * step;
+    // The last goal is the largest value itself, not a sum of steps rounded below it.
+    built.levels[At(i)] = i == points && points > 1 ? largest : start + double(i - 1) * step;
     clone.setTheDecisionGoal(built.levels[At(i)]);
     modGeneralModeling::CalculateBlockScaleRemediation(settings, included, values, clone, flags,
                                                        !warningShown, warningShown);
@@ -169,6 +170,11 @@ void CalculateCostBenefitCurve(const producers::PictureInputs &inputs, const est
     curve = std::move(built);
     success = true;
   });
+}
+
+void CalculateIncludedValueStatistics(const std::vector<double> &values, const std::vector<bool> &included,
+                                      modStatisticalFunctions::StatisticsArray &statistics) {
+  modStatisticalFunctions::IncludedValueStatistics(values, included, 1, statistics);
 }
 
 } // namespace modCostFunctions

@@ -6,6 +6,7 @@
 // (entry 0 unused); costs are cleaned volumes times the cost per unit volume.
 #include <vector>
 
+#include "main/analysis/modUnivariateStatistics.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/PictureState.h"
 
@@ -26,7 +27,8 @@ namespace modCostFunctions {
 
 using CostCurve = modGeneralModeling::CostCurve;
 
-// N points from just below the smallest included value (0.99 of it; -1e-10 when it is 0)
+// N points from just below the smallest included value (1 % of its size below it; -1e-10
+// when it is 0)
 // to the largest; at each goal the volume of the blocks the block-scale rule cleans, priced.
 // The design is not changed. False (curve untouched) when no included block has a value.
 bool CalculateBlockScaleCostCurve(long points, const std::vector<double> &values,
@@ -60,5 +62,11 @@ void CalculateCostBenefitCurve(const producers::PictureInputs &inputs, const est
                                const std::vector<bool> &blockIncluded, const CostBenefitRequest &request,
                                const clsRemedialDesign &design, CostCurve &curve, bool &success,
                                clsErrorReport &errors);
+
+// Entries 1 to 21 of a statistics array from the included values other than -1e20 (the
+// block values of a map): the mean, the range and the smallest and largest value; the other
+// entries -1e20, and all of them when no value is included. Entry 0 is left as it is.
+void CalculateIncludedValueStatistics(const std::vector<double> &values, const std::vector<bool> &included,
+                                      modStatisticalFunctions::StatisticsArray &statistics);
 
 } // namespace modCostFunctions

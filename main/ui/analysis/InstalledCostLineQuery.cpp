@@ -1,17 +1,29 @@
-// The one in use: the stand-in until the program installs its own.
+// The one in use: a new "Line Inquiry" window for every inquiry, released afterwards, so
+// nothing typed survives to the next one.
 #include "main/ui/analysis/CostLineQuery.h"
 
-#include "main/ui/analysis/CostLineQueryStandIn.h"
+#include "main/ui/analysis/frmCostLineQuery.h"
 
 namespace analysis {
 
 namespace {
+
+class LineInquiryWindow : public CostLineQuery {
+public:
+  void ShowTheForm(const std::vector<double> &xValues, const std::vector<double> &yValues,
+                   const std::string &xFormat, const std::string &yFormat) override {
+    frmCostLineQuery window;
+    window.ShowTheForm(xValues, yValues, xFormat, yFormat);
+  }
+};
+
 CostLineQuery *gInstalled = nullptr;
-}
+
+} // namespace
 
 CostLineQuery &CurrentCostLineQuery() {
-  static CostLineQueryStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static LineInquiryWindow window;
+  return gInstalled ? *gInstalled : window;
 }
 
 CostLineQuery *SetCostLineQuery(CostLineQuery *query) {

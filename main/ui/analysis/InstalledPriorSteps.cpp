@@ -1,31 +1,27 @@
-// The one in use: the stand-in until the program installs its own.
+// The prior windows in use: the program's, until a test installs its own.
 #include "main/ui/analysis/PriorSteps.h"
 
-#include "main/ui/analysis/PriorStepsStandIn.h"
+#include "main/ui/analysis/PriorWindows.h"
 
 namespace analysis {
 
 namespace {
 PriorSteps *gInstalled = nullptr;
 
-PriorSteps &StandIn() {
-  static PriorStepsStandIn standIn;
-  return standIn;
+PriorSteps &ProgramWindows() {
+  static PriorWindows windows;
+  return windows;
 }
 } // namespace
 
 PriorSteps &CurrentPriorSteps() {
-  return gInstalled ? *gInstalled : StandIn();
+  return gInstalled ? *gInstalled : ProgramWindows();
 }
 
 PriorSteps *SetPriorSteps(PriorSteps *steps) {
   PriorSteps *previous = &CurrentPriorSteps();
   gInstalled = steps;
   return previous;
-}
-
-bool PriorStepsAreInstalled() {
-  return &CurrentPriorSteps() != &StandIn();
 }
 
 } // namespace analysis

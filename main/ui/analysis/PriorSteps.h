@@ -1,17 +1,24 @@
 #pragma once
-// The Geobayesian prior data windows that the step panel and the main window open: the
-// set-up screen, the name dialog of a new prior, the painting window of a prior's blocks and
-// the prior editing of the prior data step.
+// The Geobayesian prior windows that the step panel and the main window open: the set-up
+// screen, the name dialog of a new prior and the painting window of a prior's blocks.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "main/core/PriorClassGrid.h"
+
+class clsAlphaBetaData;
 class clsDataSpatialExtent;
+class clsGISDraw;
 class clsGeospatialParameters;
 class clsGridDefinition;
+class clsMediaData;
+class colAxisFormats;
+class colLayer;
 class colLayerDesigns;
 class colPolygonLevels;
-class clsMediaData;
+class colTitles;
 namespace dao {
 class Database;
 }
@@ -20,7 +27,10 @@ namespace analysis {
 
 // What the name dialog of a new prior is given and gives back: the name, the threshold, the
 // block grid over the extent, the hard-data contaminant (0 for none) and the layer design
-// chosen; the lists describe the project's data names and layer designs.
+// chosen; the lists describe the project's layer designs and data names: the contaminant
+// names (with the pooled entries after them), the contaminant numbers of each medium by
+// position, the number of contaminants of each medium and which contaminants are included
+// in the current analysis type. A list that is missing offers no hard data.
 struct PriorRequest {
   std::string name;
   double threshold = 0;
@@ -28,39 +38,55 @@ struct PriorRequest {
   std::shared_ptr<clsGridDefinition> grid;
   long hardDataChemicalId = 0;
   std::string layerDesignToBeUsed;
+
+  colLayerDesigns *layerDesigns = nullptr;
+  colPolygonLevels *polygonLevels = nullptr;
+  const clsMediaData *media = nullptr;
+  const std::vector<std::string> *contaminantNames = nullptr;
+  const std::vector<std::vector<long>> *contaminantsOfMedium = nullptr;
+  const std::vector<long> *contaminantsPerMedium = nullptr;
+  const std::vector<bool> *included = nullptr;
 };
 
-// What the painting window of a prior is given; it may change the threshold.
+// What the painting window of a prior is given: the prior's stored classes of every block
+// and the program's objects it works on (its layers, layer designs and polygon levels are
+// the program's own, so shapes and polygon levels changed there stay). On return the
+// threshold is as it came, `classes` is the value-class record the window ends with (a new
+// one after "Restore Defaults") and `showOnlyActivePolygons` the window's choice.
 struct PriorView {
   dao::Database *db = nullptr;
   std::string name;
   long projectKind = 0;
-  clsGeospatialParameters *geospatialParameters = nullptr;
+  std::shared_ptr<clsGeospatialParameters> geospatialParameters;
   std::shared_ptr<clsDataSpatialExtent> extent;
-  std::vector<long> blockClasses; // by flat block index, entry 0 unused
+  std::shared_ptr<colLayer> currentLayers;
+  colLayerDesigns *layerDesigns = nullptr;
+  PriorClassGrid blockClasses;
   double threshold = 0;
+  const std::vector<std::shared_ptr<clsGISDraw>> *gisOverlays = nullptr; // from index 1
+  std::shared_ptr<colAxisFormats> axisFormats;
+  std::shared_ptr<colTitles> titles;
+  colPolygonLevels *polygonLevels = nullptr;
+  bool showOnlyActivePolygons = false;
+  std::shared_ptr<clsAlphaBetaData> classes;
 };
 
 class PriorSteps {
 public:
   virtual ~PriorSteps() = default;
-  // The main window's "Add Geobayesian Data" command: the set-up screen.
-  virtual void SetupGeoBayesianApproach() = 0;
+  // The main window's "Add Geobayesian Data" command: the set-up screen, whose OK runs
+  // `createANewPrior` while the screen is still open.
+  virtual void SetupGeoBayesianApproach(const std::function<void()> &createANewPrior) = 0;
   // The name dialog of a new prior; the request holds what the analyst entered last and
   // receives the new entries. Gives false when the analyst cancelled.
   virtual bool ShowNewProbabilisticDataForm(PriorRequest &request) = 0;
-  // The painting window of a prior's blocks.
+  // The painting window of a prior's blocks; returns when it has closed.
   virtual void ShowProfessionalJudgementForm(PriorView &view) = 0;
-  // The prior data step's editing of the current prior.
-  virtual void EditProfessionalJudgmentData() = 0;
 };
 
-// The steps in use; never null.
+// The prior windows of the program, unless a test installed its own; never null.
 PriorSteps &CurrentPriorSteps();
-// Installs the steps (nullptr restores the default); gives the previous ones.
+// Installs the steps (nullptr restores the program's); gives the previous ones.
 PriorSteps *SetPriorSteps(PriorSteps *steps);
-// Whether steps other than the default are installed: the commands that make a prior are
-// available only then.
-bool PriorStepsAreInstalled();
 
 } // namespace analysis

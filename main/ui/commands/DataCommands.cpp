@@ -1,6 +1,7 @@
 #include "main/ui/commands/DataCommands.h"
 #include "main/core/Session.h"
 #include "main/ui/MainWindowHost.h"
+#include "main/ui/commands/PriorCommands.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -28,7 +29,6 @@
 #include "main/ui/ShowFailure.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
-#include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ContaminantWindows.h"
 #include "main/ui/data/DataManagementWindows.h"
@@ -229,7 +229,7 @@ void DataCommands::mnuEditData() {
   if (!gdbKOVAFile || !gclsMediaData)
     return;
   if (gclsMediaData->MediaId() == kGeobayesianMedium) {
-    analysis::CurrentPriorSteps().EditProfessionalJudgmentData();
+    PriorCommands(mHost).EditProfessionalJudgmentData();
     return;
   }
   dao::Database &db = *gdbKOVAFile;

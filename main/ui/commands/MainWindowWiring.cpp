@@ -112,10 +112,8 @@ void frmTheMainForm::WireControllerCommands() {
   auto *prior = Keep(mControllers, std::make_unique<PriorCommands>(*this));
   Wire(*this, prior,
        {{"mnuCreateANewPrior", &PriorCommands::mnuCreateANewPrior},
-        {"mnuSetupGeoBayesianApproach", &PriorCommands::mnuSetupGeoBayesianApproach}});
-  // The Geobayesian set-up screen goes on to this window's creation of a prior.
-  analysis::SetPriorCreation(prior);
-  mPriorCreation = prior;
+        {"mnuSetupGeoBayesianApproach", &PriorCommands::mnuSetupGeoBayesianApproach},
+        {"EditProfessionalJudgmentData", &PriorCommands::EditProfessionalJudgmentData}});
 
   auto *statistics = Keep(mControllers, std::make_unique<StatisticsCommands>(*this));
   Wire(*this, statistics,

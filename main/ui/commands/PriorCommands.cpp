@@ -1,7 +1,7 @@
 #include "main/ui/commands/PriorCommands.h"
 #include "main/ui/MainWindowHost.h"
 
-#include "main/analysis/PriorCreation.h"
+#include "main/core/PriorClassGrid.h"
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -9,6 +9,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsPolygonLevel.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
@@ -26,13 +27,20 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ShowFailure.h"
+#include "main/ui/StepForm.h"
+#include "main/ui/WindowState.h"
 #include "main/ui/analysis/PriorSteps.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QString>
+#include <QTableWidget>
 
 using namespace modGlobalVariables;
 
@@ -125,10 +133,17 @@ void PriorCommands::mnuCreateANewPrior() {
 }
 
 void PriorCommands::mnuSetupGeoBayesianApproach() {
-  analysis::CurrentPriorSteps().SetupGeoBayesianApproach();
+  analysis::CurrentPriorSteps().SetupGeoBayesianApproach([this] { AddNewProfessionalJudgmentData(); });
 }
 
 void PriorCommands::GetAProfessionalJudgmentName(analysis::PriorRequest &request, bool &canceled) {
+  request.layerDesigns = gcolLayerDesigns.get();
+  request.polygonLevels = gcolPolygonLevels.get();
+  request.media = gclsMediaData.get();
+  request.contaminantNames = &gasContaminantNames;
+  request.contaminantsOfMedium = &galContaminantsOfMedium;
+  request.contaminantsPerMedium = &galContaminantsPerMedium;
+  request.included = &gabContaminantIsIncluded;
   canceled = !analysis::CurrentPriorSteps().ShowNewProbabilisticDataForm(request);
 }
 
@@ -216,6 +231,8 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
 
     state = std::make_unique<modGlobalizedRoutines::ContaminantStateSnapshot>();
     gclsMediaData->setMediaIsAvailable(kGeobayesianMedium, true);
+    // The project remembers that it holds priors, so they can be chosen after it is opened again.
+    modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
     const long added = modGlobalizedRoutines::MakeRoomForANewContaminant(kGeobayesianMedium);
     long registeredAfter = before;
     modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables(
@@ -261,29 +278,83 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
   }
 }
 
-void PriorCommands::SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
-                                                     clsGeospatialParameters &geospatialParameters) {
-  const std::shared_ptr<clsGridDefinition> grid = geospatialParameters.GridDefinition();
+void PriorCommands::SetUpTheProfessionalJudgmentView(
+    dao::Database &db, const std::string &name,
+    const std::shared_ptr<clsGeospatialParameters> &geospatialParameters) {
+  const std::shared_ptr<clsGridDefinition> grid =
+      geospatialParameters ? geospatialParameters->GridDefinition() : nullptr;
   if (!grid)
     return;
-  const long layers = geospatialParameters.Layers() ? geospatialParameters.Layers()->Count() : 0;
+  const std::shared_ptr<colLayer> &layers = geospatialParameters->Layers();
+  const long layerCount = layers ? layers->Count() : 0;
   analysis::PriorView view;
   view.db = &db;
   view.name = name;
   view.projectKind = glKOVAFileType;
-  view.geospatialParameters = &geospatialParameters;
-  bool ok = false;
-  modDatabaseOperations::ReadAlphaBetaStorage(db, name, ok, view.blockClasses,
-                                              {grid->NumberOfX(), grid->NumberOfY(), layers});
+  view.geospatialParameters = geospatialParameters;
+  try {
+    bool ok = false;
+    std::vector<long> blocks;
+    modDatabaseOperations::ReadAlphaBetaStorage(db, name, ok, blocks,
+                                                {grid->NumberOfX(), grid->NumberOfY(), layerCount});
+    view.blockClasses = PriorClassGrid(grid->NumberOfX(), grid->NumberOfY(), layerCount, std::move(blocks));
+  } catch (const vbrt::RtError &e) {
+    forms::MsgBox(QString::fromStdString("An error (" + e.Description() +
+                                         ") occurred while reading the prior " + name +
+                                         ". The prior cannot be painted."),
+                  forms::vbOKOnly);
+    return;
+  }
   view.extent = std::make_shared<clsDataSpatialExtent>();
   view.extent->setEastingMinimum(grid->Xbegin());
   view.extent->setEastingMaximum(grid->Xbegin() + grid->XSize() * grid->NumberOfX());
   view.extent->setNorthingMinimum(grid->Ybegin());
   view.extent->setNorthingMaximum(grid->Ybegin() + grid->YSize() * grid->NumberOfY());
+  // The program's current layers are the prior's when the prior is current; otherwise the
+  // window works on the layers of the prior's own settings.
+  view.currentLayers = gcolLayer && layers && gcolLayer->Count() == layers->Count() ? gcolLayer : layers;
+  view.layerDesigns = gcolLayerDesigns.get();
   view.threshold = gclsRemedialDesign ? gclsRemedialDesign->ProbabilisticThreshold() : 0;
+  view.gisOverlays = &gaclsGISDraw;
+  view.axisFormats = gcolAxisFormats;
+  view.titles = gcolTitles;
+  view.polygonLevels = gcolPolygonLevels.get();
+  view.showOnlyActivePolygons = gbShowOnlyActivePolygons;
+  view.classes = gclsAlphaBetaData ? gclsAlphaBetaData : std::make_shared<clsAlphaBetaData>();
   analysis::CurrentPriorSteps().ShowProfessionalJudgementForm(view);
+  gbShowOnlyActivePolygons = view.showOnlyActivePolygons;
+  if (view.classes)
+    gclsAlphaBetaData = view.classes;
   if (gclsRemedialDesign)
     gclsRemedialDesign->setProbabilisticThreshold(view.threshold);
+}
+
+void PriorCommands::EditProfessionalJudgmentData() {
+  if (!gdbKOVAFile || !gcolGeospatialParameters || glChemicalId < 1 ||
+      static_cast<size_t>(glChemicalId) >= gasContaminantNames.size())
+    return;
+  dao::Database &db = *gdbKOVAFile;
+  const std::string name = gasContaminantNames[static_cast<size_t>(glChemicalId)];
+  SetUpTheProfessionalJudgmentView(db, name, gcolGeospatialParameters->Item(std::to_string(glChemicalId)));
+  // The prior's settings and value classes as stored now (its threshold among them).
+  ui::RunShowingFailure([&] { mHost.RetrieveTheCurrentAnalyte(); });
+  mHost.ControlMenuAndToolBarPropertiesOfMainForm();
+  if (mHost.ControlPanelIsLoaded())
+    mHost.ControlPanel().grdPointInformation->clearContents();
+  gbPriorHoldsOnlyDefaultValues = false;
+  ui::RunShowingFailure(
+      [&] { modDataManagerFunctions::StoreProfessionalJudgmentDefaultFlag(db, name, false); });
+  if (StepForm *site = gcolStepForms ? gcolStepForms->Item("23") : nullptr)
+    if (auto *levels = site->ctlAs<QComboBox>("cmbPolygonLevels"); levels && gcolPolygonLevels) {
+      const std::shared_ptr<clslayer> layer = gcolLayer ? gcolLayer->CurrentLayer() : nullptr;
+      const std::shared_ptr<clsPolygonLevel> level = layer ? layer->PolygonLevel() : nullptr;
+      // Only the list follows; its choice reaction stays quiet.
+      const QSignalBlocker quiet(levels);
+      modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *levels,
+                                                   level ? level->Name() : std::string());
+    }
+  if (mHost.ControlPanelIsLoaded())
+    mHost.ControlPanel().ReturnToBasePicture();
 }
 
 } // namespace commands

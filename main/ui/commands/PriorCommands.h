@@ -4,10 +4,10 @@
 // opening the painting window of an existing prior. A prior is stored whole or not at all:
 // its manager row, its registration and its three tables are one transaction, and the state
 // it enlarges is put back when any of it fails. The Geobayesian set-up screen goes on to
-// the creation of a prior through this controller.
+// the creation of a prior through this controller; the prior data step and the data
+// editor's command on a prior open its painting window through it.
+#include <memory>
 #include <string>
-
-#include "main/analysis/PriorCreation.h"
 
 class clsGeospatialParameters;
 namespace analysis {
@@ -21,18 +21,25 @@ namespace commands {
 
 class MainWindowHost;
 
-class PriorCommands : public analysis::PriorCreation {
+class PriorCommands {
 public:
   explicit PriorCommands(MainWindowHost &host) : mHost(host) {}
   void mnuCreateANewPrior();
   void mnuSetupGeoBayesianApproach();
-  void CreateANewPrior() override { mnuCreateANewPrior(); }
   // Writes the prior's manager row, registration and tables as one transaction and enlarges
   // the state; on a failure it says why, takes everything back and gives false.
   bool StoreNewPrior(analysis::PriorRequest &request);
-  // Opens the painting window of a prior over the grid and layers of its settings.
+  // Opens the painting window of a prior over the grid and layers of its settings, on the
+  // classes stored for its blocks; a prior whose blocks cannot be read is told and not
+  // opened. The value classes and the "Show Only Included Shapes" choice the window ends
+  // with become the program's.
   void SetUpTheProfessionalJudgmentView(dao::Database &db, const std::string &name,
-                                        clsGeospatialParameters &geospatialParameters);
+                                        const std::shared_ptr<clsGeospatialParameters> &geospatialParameters);
+  // "Click Here To Change Your Prior" of the prior data step (and the data editor's command
+  // on a prior): the painting window on the current prior, then the prior read again, its
+  // "only default values" mark cleared, the site step's polygon levels refilled and the
+  // goal's base picture redrawn.
+  void EditProfessionalJudgmentData();
 
 private:
   // Creates a Geobayesian prior and registers it as a data name of "Geobayesian Data".

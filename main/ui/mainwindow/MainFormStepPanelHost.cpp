@@ -91,6 +91,14 @@ void MainFormStepPanelHost::OpenLegendManager() {
   frame.RunCommand("mnuLegendManager");
 }
 
+void MainFormStepPanelHost::SetupGeoBayesianApproach() {
+  frmTheMainForm::DefaultInstance().RunCommand("mnuSetupGeoBayesianApproach");
+}
+
+void MainFormStepPanelHost::ChangeTheCurrentPrior() {
+  frmTheMainForm::DefaultInstance().RunCommand("EditProfessionalJudgmentData");
+}
+
 QComboBox *MainFormStepPanelHost::LayerList() {
   return frmTheMainForm::DefaultInstance().cmbLayers;
 }

@@ -42,4 +42,6 @@ public:
   void ShowEditLayerDesignForm(colLayerDesigns &designs, const std::string &name, colPolygonLevels &levels,
                                clsMediaData &media) override;
   void EditIndicatorCutoffs(clsVariographySet &set, bool useOnlySelected) override;
+  void SetupGeoBayesianApproach() override;
+  void ChangeTheCurrentPrior() override;
 };

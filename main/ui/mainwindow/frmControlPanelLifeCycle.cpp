@@ -37,7 +37,6 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
-#include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/design/DesignSteps.h"
@@ -172,7 +171,7 @@ void frmControlPanel::lblStep_Click(long position) {
         glPictureContent, !(gclsCanvasEvents && gclsCanvasEvents->CanvasEventInProgress()));
     break;
   case 25:
-    analysis::CurrentPriorSteps().SetupGeoBayesianApproach();
+    CurrentStepPanelHost().SetupGeoBayesianApproach();
     break;
   case 19:
     SetSoftDataSupport();

@@ -17,7 +17,6 @@
 
 #include <QCloseEvent>
 
-#include "main/analysis/PriorCreation.h"
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -33,7 +32,6 @@
 #include "main/plot/PictureContentTests.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
-#include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/commandstate/CommandStateInputs.h"
 #include "main/ui/commandstate/MainWindowRules.h"
 #include "main/ui/commandstate/NamedConditions.h"
@@ -70,9 +68,6 @@ kova::Session &frmTheMainForm::TheSession() {
 }
 
 frmTheMainForm::~frmTheMainForm() {
-  // The set-up screen must not go on to the creation of a window that is gone.
-  if (mPriorCreation && &analysis::CurrentPriorCreation() == mPriorCreation)
-    analysis::SetPriorCreation(nullptr);
   if (gDefaultInstance == this)
     gDefaultInstance = nullptr;
 }
@@ -248,9 +243,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   using modGlobalVariables::gclsAnalysisTypes;
   if (!gclsAnalysisTypes || gclsAnalysisTypes->SelectedAnalysis() != 2)
     names.insert(names.end(), {"TableScreenTool", "DataRiskTool"});
-  // The name dialog and the painting window of a new prior.
-  if (!analysis::PriorStepsAreInstalled())
-    names.insert(names.end(), {"mnuSetupGeoBayesianApproach", "mnuCreateANewPrior"});
   return names;
 }
 

@@ -44,10 +44,6 @@ class Database;
 namespace kova {
 class Session;
 }
-namespace analysis {
-class PriorCreation;
-}
-
 class frmTheMainForm : public QMainWindow, public commands::MainWindowHost {
   Q_OBJECT
 protected:
@@ -242,6 +238,7 @@ public:
   // Switches the program-wide state (data, layers, site, step forms, goal and step) to the
   // current contaminant number, which the caller sets first.
   void SwitchToNewContaminantInformation() override;
+  void RetrieveTheCurrentAnalyte() override { RetrieveSamplesOfTheCurrentContaminant(); }
   // Refreshes the step forms for the current contaminant after a switch; the flag has no
   // effect.
   void ControlledSwitchOfAnalytesWithinSameMedia(bool abAllowStepManagement);
@@ -294,7 +291,6 @@ private:
   // The report name item's command, which takes the item's index.
   std::function<void(int)> mReportNameChosen;
   // The creation of a prior that the window installed for the Geobayesian set-up screen.
-  analysis::PriorCreation *mPriorCreation = nullptr;
   std::map<QString, std::function<bool()>> mCommands;
   std::map<QString, QAction *> mMenuItems;
   std::map<QString, QMenu *> mMenus;

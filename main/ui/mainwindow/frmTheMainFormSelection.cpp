@@ -620,6 +620,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
       count, nonDetects, gr::galPrimaryDataColumns, *gclsDataExtent, *gclsAlphaBetaData, onlyDefaults,
       threshold, eastingBlock, northingBlock, layerDesignName, kova::NoFeedback());
   gr::gbDataAre3D = spreadIn3D;
+  gbPriorHoldsOnlyDefaultValues = medium == kGeobayesianMedium && onlyDefaults;
   if (gclsRemedialDesign)
     gclsRemedialDesign->setProbabilisticThreshold(medium == kGeobayesianMedium ? threshold : 0);
   if (medium == kGeobayesianMedium) {
@@ -629,6 +630,8 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
     const std::string &prior = gasContaminantNames.at(static_cast<size_t>(glChemicalId));
     modDatabaseOperations::ReadPriorGridDefinition(*gdbKOVAFile, prior, *parameters);
     modDatabaseOperations::ReadPriorLayerDesign(*gdbKOVAFile, prior, *parameters, *gcolLayerDesigns);
+    // The prior's hidden copy of its layer design is the design its pictures are drawn on.
+    gsPriorLayerDesignName = layerDesignName;
     gclsGridDefinition = parameters->GridDefinition();
     if (parameters->Layers())
       gclsSiteBoundaries = parameters->Layers()->SiteBoundary();

@@ -67,8 +67,11 @@ void PlotCanvas::paintSingle(QPainter &painter, const PlotOverlayItem &item) con
 }
 
 void PlotCanvas::DrawShape(QPainter &painter, const PlotOverlayItem &item, const QRectF &box) {
-  painter.setBrush(item.diagonalCrossFill ? QBrush(forms::ToQColor(item.fillColor), Qt::DiagCrossPattern)
-                                          : QBrush(Qt::NoBrush));
+  if (item.solidFill)
+    painter.setBrush(QBrush(forms::ToQColor(item.fillColor)));
+  else
+    painter.setBrush(item.diagonalCrossFill ? QBrush(forms::ToQColor(item.fillColor), Qt::DiagCrossPattern)
+                                            : QBrush(Qt::NoBrush));
   if (item.kind == PlotOverlayItem::Rectangle)
     painter.drawRect(box);
   else
@@ -96,8 +99,8 @@ void PlotCanvas::paintLines(QPainter &painter, const PlotOverlayArray &layer, co
     const QLineF line(ToDevice(item.x1, item.y1), ToDevice(item.x2, item.y2));
     if (!visible.intersects(QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)))
       continue;
-    if (!batchLook || item.borderColor != batchLook->borderColor || item.borderWidth != batchLook->borderWidth ||
-        item.borderStyle != batchLook->borderStyle) {
+    if (!batchLook || item.borderColor != batchLook->borderColor ||
+        item.borderWidth != batchLook->borderWidth || item.borderStyle != batchLook->borderStyle) {
       flush();
       batchLook = &item;
     }
@@ -130,14 +133,14 @@ void PlotCanvas::paintShapes(QPainter &painter, const PlotOverlayArray &layer, c
 bool PlotCanvas::SameLook(const PlotOverlayItem &a, const PlotOverlayItem &b) {
   return a.kind == b.kind && a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight &&
          a.borderColor == b.borderColor && a.borderWidth == b.borderWidth && a.borderStyle == b.borderStyle &&
-         a.fillColor == b.fillColor &&
-         a.diagonalCrossFill == b.diagonalCrossFill;
+         a.fillColor == b.fillColor && a.diagonalCrossFill == b.diagonalCrossFill &&
+         a.solidFill == b.solidFill;
 }
 
 const QImage &PlotCanvas::ShapeImage(const PlotOverlayItem &item) const {
   const int w = std::max(1, int(std::lround(item.pixelWidth)));
   const int h = std::max(1, int(std::lround(item.pixelHeight)));
-  const QString key = QString("%1/%2/%3/%4/%5/%6/%7/%8")
+  const QString key = QString("%1/%2/%3/%4/%5/%6/%7/%8/%9")
                           .arg(item.kind)
                           .arg(w)
                           .arg(h)
@@ -145,7 +148,8 @@ const QImage &PlotCanvas::ShapeImage(const PlotOverlayItem &item) const {
                           .arg(item.borderWidth)
                           .arg(item.borderStyle)
                           .arg(item.fillColor)
-                          .arg(item.diagonalCrossFill);
+                          .arg(item.diagonalCrossFill)
+                          .arg(item.solidFill);
   auto found = mShapeImages.find(key);
   if (found != mShapeImages.end())
     return *found;

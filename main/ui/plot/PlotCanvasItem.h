@@ -48,6 +48,12 @@ public:
   void SetBorderStyle(int v) { Set(mItem.borderStyle, v); }
   int BorderWidth() const { return mItem.borderWidth; }
   void SetBorderWidth(int v) { Set(mItem.borderWidth, v); }
+  // Shapes: filled all over in this colour (&HBBGGRR) from the first call on.
+  long FillColor() const { return mItem.fillColor; }
+  void SetFillColor(long v) {
+    Set(mItem.solidFill, true);
+    Set(mItem.fillColor, v);
+  }
   bool Visible() const { return mItem.visible; }
   void SetVisible(bool v) { Set(mItem.visible, v); }
 

@@ -22,13 +22,15 @@ struct PlotOverlayItem {
   // units instead: width and height are then lengths in user units.
   bool sizedInUserUnits = false;
   double width = 0, height = 0;
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines: end points, user units
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // lines: end points, user units
   long borderColor = 0;
   // 1 solid, 2 dash, 3 dot.
   int borderStyle = 1;
   int borderWidth = 1;
   long fillColor = 0;
   bool diagonalCrossFill = false;
+  // Filled all over in the fill colour (a brush preview).
+  bool solidFill = false;
   bool visible = false;
 };
 

@@ -10,6 +10,7 @@
 #include "main/core/clsPolygonStructure.h"
 #include "main/core/colPolygons.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/site/ShapeEditing.h"
 #include "main/ui/modSharedPolygonFunctions.h"
 #include "main/ui/plot/EllipseShapePlacement.h"
 #include "platform/forms/VbColor.h"
@@ -21,36 +22,6 @@ namespace {
 constexpr long kBlue = forms::RGBColor(0, 0, 255);
 constexpr long kRed = forms::RGBColor(255, 0, 0);
 
-// The stored coordinates that hold the rectangle's two eastings and two northings: x1 and
-// y1 of the drawing corner, x2 and y2 of the opposite one.
-enum Coordinate { FX, FY, SX, SY };
-struct Slot {
-  Coordinate which;
-  long line;
-};
-const Slot kX1[] = {{FX, 1}, {SX, 3}, {FX, 4}, {SX, 4}};
-const Slot kX2[] = {{SX, 1}, {FX, 2}, {SX, 2}, {FX, 3}};
-const Slot kY1[] = {{FY, 1}, {SY, 1}, {FY, 2}, {SY, 4}};
-const Slot kY2[] = {{SY, 2}, {FY, 3}, {SY, 3}, {FY, 4}};
-
-void Write(clsPolygonStructure &shape, const Slot (&targets)[4], double value) {
-  for (const Slot &s : targets) {
-    switch (s.which) {
-    case FX:
-      shape.setFirstX(s.line, value);
-      break;
-    case FY:
-      shape.setFirstY(s.line, value);
-      break;
-    case SX:
-      shape.setSecondX(s.line, value);
-      break;
-    case SY:
-      shape.setSecondY(s.line, value);
-      break;
-    }
-  }
-}
 } // namespace
 
 bool frmMap::PolygonMove(int button, double x, double y) {
@@ -108,15 +79,14 @@ void frmMap::RubberBandOfANewShape(int button, double x, double y) {
     break;
   }
   case 3:
-    Write(shape, kX2, x);
-    Write(shape, kY2, y);
+    // The pointer is the corner opposite the one where the drag began.
+    shapeediting::MoveRectangleCorner(shape, 3, x, y);
     SetPolygonLines(shape);
     break;
   case 2:
     if (button != 1)
       break;
-    shape.setSecondX(1, 2 * std::abs(x - shape.FirstX(1)));
-    shape.setSecondY(1, 2 * std::abs(y - shape.FirstY(1)));
+    shapeediting::SpanEllipseTo(shape, x, y);
     modSharedPolygonFunctions::PositionEllipseShape(shape.FirstX(1), shape.FirstY(1), shape.SecondX(1),
                                                     shape.SecondY(1), *shpCircle);
     shpCircle->SetBorderColor(kBlue);
@@ -153,12 +123,9 @@ void frmMap::DragAShapeUnderEdit(int, double x, double y) {
 
 void frmMap::MoveThePolygonLinesDuringEditing(clsPolygonStructure &shape, long v, double x, double y) {
   if (shape.Style() == 1) {
-    shape.setFirstX(v, x);
-    shape.setFirstY(v, y);
+    shapeediting::MovePolygonVertex(shape, v, x, y);
     vbrt::IgnoreErrors([&] { Line1.SetStart(v, x, y); });
     const long before = v < 2 ? shape.NumberOfLines() : v - 1;
-    shape.setSecondX(before, x);
-    shape.setSecondY(before, y);
     vbrt::IgnoreErrors([&] {
       Line1.SetEnd(before, x, y);
       Line1.SetVisible(before, true);
@@ -167,55 +134,15 @@ void frmMap::MoveThePolygonLinesDuringEditing(clsPolygonStructure &shape, long v
   }
   if (shape.Style() != 3 || v < 1 || v > 4)
     return;
-  Write(shape, v == 1 || v == 4 ? kX1 : kX2, x);
-  Write(shape, v == 1 || v == 2 ? kY1 : kY2, y);
+  shapeediting::MoveRectangleCorner(shape, v, x, y);
   vbrt::IgnoreErrors([&] { SetPolygonLines(shape); });
 }
 
 void frmMap::StretchEllipseDuringEditing(clsPolygonStructure &shape, long v, double x, double y) {
-  double cx = shape.FirstX(1), cy = shape.FirstY(1), w = shape.SecondX(1), h = shape.SecondY(1);
-  switch (v) {
-  case 1: {
-    const double d = x - (cx - w / 2);
-    if (w - d > 0) {
-      cx += d / 2;
-      w -= d;
-    }
-    break;
-  }
-  case 2: {
-    const double d = x - (cx + w / 2);
-    if (w + d > 0) {
-      cx += d / 2;
-      w += d;
-    }
-    break;
-  }
-  case 3: {
-    const double d = y - (cy + h / 2);
-    if (h + d > 0) {
-      cy += d / 2;
-      h += d;
-    }
-    break;
-  }
-  case 4: {
-    const double d = y - (cy - h / 2);
-    if (h - d > 0) {
-      cy += d / 2;
-      h -= d;
-    }
-    break;
-  }
-  default:
-    break;
-  }
-  shape.setFirstX(1, cx);
-  shape.setFirstY(1, cy);
-  shape.setSecondX(1, w);
-  shape.setSecondY(1, h);
+  shapeediting::StretchEllipse(shape, v, x, y);
   const long colour = shpCircle->BorderColor();
-  modSharedPolygonFunctions::PositionEllipseShape(cx, cy, w, h, *shpCircle);
+  modSharedPolygonFunctions::PositionEllipseShape(shape.FirstX(1), shape.FirstY(1), shape.SecondX(1),
+                                                  shape.SecondY(1), *shpCircle);
   shpCircle->SetBorderColor(colour);
   SetVerticesForCircleEditing(shape);
 }

@@ -14,6 +14,7 @@
 #include "main/core/colPolygons.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureContentTests.h"
+#include "main/site/ShapeEditing.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -58,11 +59,11 @@ void frmMap::SetVerticesForCircleEditing(clsPolygonStructure &shape) {
   if (shape.Style() != 2)
     return;
   VertexCircle.Reload(4);
-  const double cx = shape.FirstX(1), cy = shape.FirstY(1), w = shape.SecondX(1), h = shape.SecondY(1);
-  const double centres[4][2] = {{cx - w / 2, cy}, {cx + w / 2, cy}, {cx, cy + h / 2}, {cx, cy - h / 2}};
   for (long i = 1; i <= 4; ++i) {
+    double x = 0, y = 0;
+    shapeediting::EllipseHandleCentre(shape, i, x, y);
     VertexCircle.SetSize(i, ReferenceCircleWidth(), ReferenceCircleHeight());
-    VertexCircle.Centre(i, centres[i - 1][0], centres[i - 1][1]);
+    VertexCircle.Centre(i, x, y);
     VertexCircle.SetVisible(i, true);
   }
 }
@@ -158,28 +159,8 @@ void frmMap::ShowShapeForEditing(const std::shared_ptr<clsPolygonStructure> &sha
 
 void frmMap::StartANewShape(double x, double y) {
   auto shape = std::make_shared<clsPolygonStructure>();
-  switch (glDrawingTool) {
-  case 3:
-    shape->setStyle(3);
-    shape->SetNumberOfLinesUpFront(4);
-    for (long i = 1; i <= 4; ++i) {
-      shape->setLineID(i, i);
-      shape->setFirstX(i, x);
-      shape->setFirstY(i, y);
-      shape->setSecondX(i, x);
-      shape->setSecondY(i, y);
-    }
-    break;
-  case 2:
-    shape->setStyle(2);
-    shape->SetNumberOfLinesUpFront(1);
-    shape->setFirstX(1, x);
-    shape->setFirstY(1, y);
-    break;
-  default:
-    shape->setStyle(1);
-    shape->AddLineSegmentWithSimpleCoordinates(1, x, y, x, y);
-    shape->setLineID(1, 1);
+  shapeediting::StartShapeAt(*shape, glDrawingTool, x, y);
+  if (glDrawingTool != 2 && glDrawingTool != 3) {
     Line1.UnloadAll();
     VertexCircle.UnloadAll();
     for (long i = 1; i <= 2; ++i) {
@@ -189,8 +170,6 @@ void frmMap::StartANewShape(double x, double y) {
       Line1.SetEnd(i, x, y);
       Line1.SetVisible(i, true);
     }
-    shape->AddLineSegmentWithSimpleCoordinates(2, x, y, x, y);
-    break;
   }
   gclsCurrentPolygon = shape;
   gbNewPolygonInProgress = true;

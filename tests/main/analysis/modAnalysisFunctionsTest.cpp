@@ -1,6 +1,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "main/analysis/modAnalysisFunctions.h"
 #include "main/analysis/modEcoRisk.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -314,6 +316,44 @@ TEST(CustomAnalysisTitlesTest, DeletingACustomIndexMovesTheLaterOnesDown) {
   EXPECT_EQ(sets.titles.Item("19")->Maintitle().CustomBased("1"), "Screen: |Analyte Name|");
   // Key "3" is gone from every set.
   EXPECT_EQ(sets.titles.Item("19")->Maintitle().NumberOfCustomBasedValues(), 2);
+}
+
+} // namespace
+
+namespace {
+
+using vbrt::Variant;
+
+std::string Shown(const Variant &v) {
+  return v.IsNull() ? "Null" : v.ToString();
+}
+
+TEST(LargerAndSmallerOfTwoTest, VariantsFollowTheRuntimesComparison) {
+  const struct {
+    Variant first, second, larger, smaller;
+  } cases[] = {
+      {std::int32_t{3}, 3.0, std::int32_t{3}, std::int32_t{3}}, // a tie gives the first, kind kept
+      {Variant::Null(), 5.0, Variant::Null(), Variant::Null()},
+      {5.0, Variant::Null(), 5.0, 5.0},
+      {7.0, "abc", "abc", 7.0},              // a number is less than a text
+      {Variant(), -2.0, Variant(), -2.0},    // Empty counts as 0
+      {"B", "a", "a", "B"},                  // character codes: "B" < "a"
+      {Variant(), "", Variant(), Variant()}, // Empty equals ""
+      {-1e20, -999.0, -999.0, -1e20},        // markers are ordinary numbers
+      {std::int32_t{0}, std::int32_t{5}, std::int32_t{5}, std::int32_t{0}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(Shown(c.first) + " / " + Shown(c.second));
+    EXPECT_TRUE(modAnalysisFunctions::MaximumOfTwo(c.first, c.second).SameAs(c.larger));
+    EXPECT_TRUE(modAnalysisFunctions::MinimumOfTwo(c.first, c.second).SameAs(c.smaller));
+  }
+}
+
+TEST(LargerAndSmallerOfTwoTest, PlainNumbersGiveTheFirstOnATie) {
+  EXPECT_TRUE(std::signbit(modAnalysisFunctions::MaximumOfTwo(-0.0, 0.0)));
+  EXPECT_TRUE(std::signbit(modAnalysisFunctions::MinimumOfTwo(-0.0, 0.0)));
+  EXPECT_EQ(modAnalysisFunctions::MaximumOfTwo(2L, 7L), 7L);
+  EXPECT_EQ(modAnalysisFunctions::MinimumOfTwo(2L, 7L), 2L);
 }
 
 } // namespace

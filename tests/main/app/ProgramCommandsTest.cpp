@@ -175,7 +175,7 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
       startWindows.insert(window);
   // Commands whose windows start-up does not install stay disabled and say why.
   const std::pair<const char *, const char *> notYet[] = {
-      {"mnuSetupGeoBayesianApproach", "Add Geobayesian Data is not available yet."},
+      {"mnuHumanHealthRiskSetup", "Human Health Zida is not available yet."},
   };
   for (const auto &[name, tip] : notYet) {
     QAction *item = frame.MenuItem(name);
@@ -183,8 +183,8 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
     EXPECT_FALSE(item->isEnabled()) << name;
     EXPECT_EQ(item->toolTip(), tip) << name;
   }
-  // The sample data windows are in the program: their commands are offered.
-  for (const char *name : {"mnuEditData", "mnuAddANewContaminant", "InformationMenu"})
+  // The sample data windows and the prior windows are in the program: their commands are offered.
+  for (const char *name : {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "mnuSetupGeoBayesianApproach"})
     EXPECT_TRUE(frame.MenuItem(name)->isEnabled()) << name;
   EXPECT_TRUE(frame.TheMainToolBar->Button("InformationTool")->isEnabled());
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/PriorClassGrid.h"
+
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
@@ -60,8 +62,8 @@ TEST(BlockGridFillers, CaptionsReadAsStored) {
   clsGeospatialParameters estimation;
   estimation.setGridDefinition(Grid(20, 30));
   estimation.setLayers(Layers(4));
-  lib::ClassArray classes(21, std::vector<std::vector<long>>(31, std::vector<long>(5, 2)));
-  classes[20][30][4] = 7;
+  PriorClassGrid classes(20, 30, 4, 2);
+  classes.SetClass(4, 30, 20, 7);
   lib::SetClassGridOfMapStructure(map, estimation, 4, classes);
   EXPECT_EQ(map.BlockResolutionCaption, "Rows: 30 Columns:  20 Layers: 4");
   EXPECT_EQ(map.BlockValue(600), 7);

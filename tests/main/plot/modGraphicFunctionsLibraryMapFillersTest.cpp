@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "main/core/PriorClassGrid.h"
+
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsResult.h"
 #include "platform/forms/PrinterCanvas.h"
@@ -189,17 +191,13 @@ TEST_F(MapFillersTest, StoredResultDrawsItsOwnTitlesPointsAndBlocks) {
 
 struct PriorMapTest : ::testing::Test, MapFillerFixture {
   PriorMapTest() {
-    classes.assign(5, std::vector<std::vector<long>>(3, std::vector<long>(3, 0)));
-    classes[1][1][1] = 2;
-    classes[2][1][1] = 0;
-    classes[3][1][1] = 3;
-    classes[4][1][1] = -999;
-    classes[1][2][1] = 4;
-    classes[1][1][2] = 7;
-    slice.assign(5, std::vector<long>(3, 0));
-    for (long c = 1; c <= 4; ++c)
-      for (long r = 1; r <= 2; ++r)
-        slice[c][r] = classes[c][r][1];
+    classes = PriorClassGrid(4, 2, 2, 0);
+    classes.SetClass(1, 1, 1, 2);
+    classes.SetClass(1, 1, 2, 0);
+    classes.SetClass(1, 1, 3, 3);
+    classes.SetClass(1, 1, 4, -999);
+    classes.SetClass(1, 2, 1, 4);
+    classes.SetClass(2, 1, 1, 7);
     auto legend = std::make_shared<clsLegend>();
     legend->MakeADefaultCategorical();
     prior.priorName = "Prior A";
@@ -209,7 +207,6 @@ struct PriorMapTest : ::testing::Test, MapFillerFixture {
     prior.estimation = estimation;
     prior.gisOverlays = &overlays;
     prior.legend = legend;
-    prior.layerSlice = &slice;
     prior.classes = &classes;
     prior.layers = layers;
     prior.axisFormats = axisFormats;
@@ -219,8 +216,7 @@ struct PriorMapTest : ::testing::Test, MapFillerFixture {
     prior.target = &canvas;
     prior.rendererStatusBar = &statusBar;
   }
-  lib::ClassArray classes;
-  lib::LayerSlice slice;
+  PriorClassGrid classes;
   lib::PriorDataMapInputs prior;
 };
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "main/analysis/PriorCreation.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
@@ -17,6 +16,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/analysis/PriorSteps.h"
 #include "main/ui/data/frmCreationProgress.h"
@@ -118,6 +118,10 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
     EXPECT_NEAR(std::stod(row[1]), variance, 1e-12);
   }
   EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM [General Indexes]"), (Table{{"4"}}));
+  // The project itself records that it holds priors, so they are offered after a reopen.
+  clsMediaData stored;
+  modDatabaseOperations::ReadAvailableMedia(db, stored);
+  EXPECT_TRUE(stored.MediaIsAvailable(8));
 }
 
 TEST_F(PriorCommandsTest, RefusedNamesAskAgainAndNothingIsCreated) {
@@ -217,24 +221,28 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
   }
 }
 
-TEST_F(PriorCommandsTest, ThePaintingWindowGetsTheStoredBlocksAndItsThresholdIsKept) {
+TEST_F(PriorCommandsTest, ThePaintingWindowGetsTheStoredBlocksAndTheThresholdItHandsBackIsKept) {
   CreateProjectWithData();
   windows.answers = {{"Painted", 2, 2}};
   frame.RunCommand("mnuCreateANewPrior");
   ASSERT_EQ(glNumberOfContaminants, 4);
-  clsGeospatialParameters &settings = *gcolGeospatialParameters->Item("4");
-  settings.setLayers(gcolLayerDesigns->Item("Surface Only")->Layers());
-  commands::PriorCommands(frame).SetUpTheProfessionalJudgmentView(*gdbKOVAFile, "Painted", settings);
+  gcolGeospatialParameters->Item("4")->setLayers(gcolLayerDesigns->Item("Surface Only")->Layers());
+  gclsRemedialDesign->setProbabilisticThreshold(0.75);
+  windows.paint = [](analysis::PriorView &view) { view.threshold = 0.5; };
+  commands::PriorCommands(frame).SetUpTheProfessionalJudgmentView(*gdbKOVAFile, "Painted",
+                                                                  gcolGeospatialParameters->Item("4"));
   EXPECT_EQ(windows.shownBlocks, (std::vector<long>{0, 4, 4, 4, 4}));
-  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.75);
+  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.5) << "the threshold the window hands back";
 }
 
 TEST_F(PriorCommandsTest, TheSetupScreenCommandAndItsOkReachThisWindow) {
   CreateProjectWithData();
   frame.RunCommand("mnuSetupGeoBayesianApproach");
   EXPECT_EQ(windows.setupScreens, 1);
+  EXPECT_EQ(glNumberOfContaminants, 3) << "the screen was left";
   windows.answers = {{"Through The Screen", 2, 2}};
-  analysis::CurrentPriorCreation().CreateANewPrior();
+  windows.setupScreenOk = true;
+  frame.RunCommand("mnuSetupGeoBayesianApproach");
   EXPECT_EQ(glNumberOfContaminants, 4);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The prior windows of the main window as the prior command tests answer them.
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "main/analysis/PriorCreation.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/ui/analysis/PriorSteps.h"
 
@@ -18,7 +18,12 @@ struct NameAnswer {
 // (none left: cancelled) and notes what it was shown.
 class PriorWindowsFake : public analysis::PriorSteps {
 public:
-  void SetupGeoBayesianApproach() override { ++setupScreens; }
+  // The set-up screen answers OK when `setupScreenOk` is set.
+  void SetupGeoBayesianApproach(const std::function<void()> &createANewPrior) override {
+    ++setupScreens;
+    if (setupScreenOk)
+      createANewPrior();
+  }
   bool ShowNewProbabilisticDataForm(analysis::PriorRequest &request) override {
     shownNames.push_back(request.name);
     if (answers.empty() || answers.front().cancel)
@@ -38,10 +43,11 @@ public:
     return true;
   }
   void ShowProfessionalJudgementForm(analysis::PriorView &view) override {
-    shownBlocks = view.blockClasses;
-    view.threshold = 0.75;
+    shownBlocks = view.blockClasses.Blocks();
+    ++paintings;
+    if (paint)
+      paint(view);
   }
-  void EditProfessionalJudgmentData() override {}
 
   std::vector<NameAnswer> answers;
   // The supporting contaminant the dialog gives (0: "Not Used").
@@ -49,4 +55,8 @@ public:
   std::vector<std::string> shownNames;
   std::vector<long> shownBlocks;
   int setupScreens = 0;
+  bool setupScreenOk = false;
+  int paintings = 0;
+  // What the painting window does with the prior it is shown (nothing by default).
+  std::function<void(analysis::PriorView &)> paint;
 };

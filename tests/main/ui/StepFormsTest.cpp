@@ -89,7 +89,8 @@ TEST(ParameterStepFormsTest, CostNoteAndToolTips) {
             "feet your cost should be entered as the cost per cubic foot (per square foot for 2d).");
   for (int i = 0; i <= 1; ++i)
     EXPECT_EQ(cost.ctl("lblCostPerBlock", i)->toolTip(),
-              "The total cost to remediate a single block as defined in the Geospatial Tab.");
+              "The cost to remediate one unit volume: a block costs this times its volume (its area for "
+              "two-dimensional layers), on the block scale and the Geobayesian curves alike.");
   // The whole note shows inside its frame.
   const QWidget *frame = note->parentWidget();
   EXPECT_LE(note->geometry().bottom(), frame->height());

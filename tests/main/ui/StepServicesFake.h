@@ -31,13 +31,12 @@ public:
     ++softDataSetups;
     cancelled = true;
   }
-  void SetupGeoBayesianApproach() override { ++geobayesianSetups; }
+  void SetupGeoBayesianApproach(const std::function<void()> &) override { ++geobayesianSetups; }
   bool ShowNewProbabilisticDataForm(analysis::PriorRequest &) override {
     ++priorNameDialogs;
     return false;
   }
   void ShowProfessionalJudgementForm(analysis::PriorView &) override { ++priorPaintings; }
-  void EditProfessionalJudgmentData() override { ++priorEdits; }
   void MakeSureFormIsUptoDateWhenUserClicksOnStep() override { ++marssimStepRefreshes; }
   void SetUpSampleDesignForm() override { ++sampleDesignSetups; }
   void PopulateSampleDesignComboBox() override { ++designListFills; }
@@ -52,7 +51,6 @@ public:
   int geobayesianSetups = 0;
   int priorNameDialogs = 0;
   int priorPaintings = 0;
-  int priorEdits = 0;
   int marssimStepRefreshes = 0;
   int sampleDesignSetups = 0;
   int designListFills = 0;

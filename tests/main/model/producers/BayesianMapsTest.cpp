@@ -7,6 +7,9 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/colLayer.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/project/PriorTables.h"
 #include "platform/dao/DBEngine.h"
@@ -29,7 +32,8 @@ TEST(CostByProbabilityLevel, CountsIncludedBlocksStrictlyAboveEachLevel) {
     included.push_back(b % 13 != 0);
   }
   modGeneralModeling::CostCurve curve;
-  modGeneralModeling::CalculateCostByProbabilityLevel(p, included, 2.5, 100, curve);
+  const std::vector<double> unitVolumes(p.size(), 1.0);
+  modGeneralModeling::CalculateCostByProbabilityLevel(p, included, unitVolumes, 2.5, 100, curve);
   ASSERT_EQ(curve.levels.size(), 101u);
   for (long i = 1; i <= 100; ++i) {
     const double level = double(i - 1) / 99;
@@ -39,14 +43,41 @@ TEST(CostByProbabilityLevel, CountsIncludedBlocksStrictlyAboveEachLevel) {
     EXPECT_DOUBLE_EQ(curve.levels[std::size_t(i)], level) << i;
     EXPECT_EQ(curve.costs[std::size_t(i)], 2.5 * double(count)) << "level " << i;
   }
-  EXPECT_THROW(modGeneralModeling::CalculateCostByProbabilityLevel(p, included, 1, 1, curve), vbrt::RtError);
+  EXPECT_THROW(modGeneralModeling::CalculateCostByProbabilityLevel(p, included, unitVolumes, 1, 1, curve),
+               vbrt::RtError);
+}
+
+TEST(CostByProbabilityLevel, PricesTheVolumeOfTheBlocksAboveEachLevel) {
+  // Two layers of 2 x 1 blocks of 10 x 4: thickness 0.5 and 2, so volumes 20 and 80; the
+  // cost per unit volume is 3. Probabilities 0.2, 0.9 (layer 1) and 0.9, 0.5 (layer 2).
+  clsGridDefinition grid;
+  grid.setNumberOfX(2);
+  grid.setNumberOfY(1);
+  grid.setXSize(10);
+  grid.setYSize(4);
+  colLayer layers;
+  layers.Create({0, 0, 0.5}, {0, 0.5, 2.5}, {nullptr, nullptr, nullptr}, {false, false, false});
+  const std::vector<double> volumes = modGeneralModeling::BlockVolumes(grid, layers, 5);
+  EXPECT_EQ(volumes, (std::vector<double>{0, 20, 20, 80, 80}));
+  modGeneralModeling::CostCurve curve;
+  modGeneralModeling::CalculateCostByProbabilityLevel({0, 0.2, 0.9, 0.9, 0.5},
+                                                      {false, true, true, true, true}, volumes, 3, 3, curve);
+  // Levels 0, 0.5, 1: all four blocks (200 units); the two at 0.9 (100; 0.5 is not above
+  // 0.5); none.
+  EXPECT_EQ(curve.levels, (std::vector<double>{0, 0, 0.5, 1}));
+  EXPECT_EQ(curve.costs, (std::vector<double>{0, 600, 300, 0}));
+  // Layers without thickness price the block's area.
+  colLayer flat;
+  flat.Create({0, 0}, {0, 0}, {nullptr, nullptr}, {false, false});
+  EXPECT_EQ(modGeneralModeling::BlockVolumes(grid, flat, 3), (std::vector<double>{0, 40, 40}));
 }
 
 class BayesianMaps : public ::testing::Test {
 protected:
   BayesianMaps() : f(3, 6, 5) {
     db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/bayes" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvd");
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                        ".kvd");
     for (long b = 1; b <= 30; ++b) {
       probabilities.push_back(b == 4 ? -1e20 : 0.3);
       variances.push_back(b == 4 ? -1e20 : 0.01);
@@ -76,8 +107,8 @@ TEST_F(BayesianMaps, PosteriorOfThePriorUpdatedWithTheSupportingIndicators) {
   request.threshold = 7;
   estimation::SampleArrays current;
   bool success = false;
-  modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(f.Inputs(), request, results, current, success,
-                                                                     f.errors);
+  modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(f.Inputs(), request, results, current,
+                                                                     success, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_TRUE(success);
   EXPECT_EQ(results.plottedValues, (std::vector<double>{0, 0, 1, 0, 1, 0})) << "equal to the threshold is 0";
@@ -91,14 +122,16 @@ TEST_F(BayesianMaps, PosteriorOfThePriorUpdatedWithTheSupportingIndicators) {
 
 TEST_F(BayesianMaps, CostCurveOfTheStoredPriorOrTheReportWhenItDoesNotCoverTheGrid) {
   modGeneralModeling::CostCurve curve;
-  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Prior", f.Inputs(), 10, 3, results, curve, f.errors);
+  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Prior", f.Inputs(), 10, 3, results, curve,
+                                                     f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   // 24 included blocks below the boundary, one without a prior: 23 at 0.3.
   EXPECT_EQ(curve.levels, (std::vector<double>{0, 0, 0.5, 1}));
   EXPECT_EQ(curve.costs, (std::vector<double>{0, 230, 0, 0}));
   f.settings->GridDefinition()->setNumberOfX(7);
   results = EarlierPicture();
-  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Prior", f.Inputs(), 10, 3, results, curve, f.errors);
+  modGeneralModeling::DevelopBayesianCostRemedialMap(*db, "Prior", f.Inputs(), 10, 3, results, curve,
+                                                     f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   ExpectUnchanged(results);
 }

@@ -52,9 +52,12 @@ TEST_F(BlockScaleCostCurve, PricesTheIncludedBlocksAboveEachGoal) {
 }
 
 TEST_F(BlockScaleCostCurve, StartsJustBelowTheSmallestValue) {
+  // A negative smallest value (ordinary kriging can give one) starts 1 % of its size below
+  // it, not at 0.99 of it, which would lie above it.
   const BlockCase cases[] = {{{0, 0, 5, 6, 7, 0, -1e20}, -1e-10, 7},
                              {{0, 10, 15, 20, 12, 0, -1e20}, 9.9, 20},
-                             {{0, -10, 3, 4, 5, 0, -1e20}, -9.9, 5}};
+                             {{0, -10, 3, 4, 5, 0, -1e20}, -10.1, 5}};
+  double everyBlock = -1;
   for (const auto &c : cases) {
     CostCurve curve;
     ASSERT_TRUE(
@@ -62,6 +65,10 @@ TEST_F(BlockScaleCostCurve, StartsJustBelowTheSmallestValue) {
     EXPECT_DOUBLE_EQ(curve.levels[1], c.start);
     EXPECT_NEAR(curve.levels[100], c.largest, 1e-9);
     EXPECT_EQ(curve.costs[100], 0) << "nothing lies above the largest value";
+    // The first point cleans every valued block, whatever the sign of the values.
+    if (everyBlock < 0)
+      everyBlock = curve.costs[1];
+    EXPECT_EQ(curve.costs[1], everyBlock) << c.start;
   }
 }
 

@@ -63,6 +63,7 @@ public:
   forms::FormsComboBox &LabelList() override { return labels; }
   void ChooseListEntry(forms::FormsComboBox &, int) override { ++listChoices; }
   void SwitchToNewContaminantInformation() override { ++switches; }
+  void RetrieveTheCurrentAnalyte() override { ++retrievals; }
   void FillInTheAnalysisTypeComboBox(clsAnalysisTypes &, clsMediaData &) override { ++analysisListFills; }
 
   QMainWindow frame;
@@ -76,6 +77,7 @@ public:
   int polygonUnloads = 0;
   int listChoices = 0;
   int switches = 0;
+  int retrievals = 0;
   int analysisListFills = 0;
 
 private:

@@ -1,0 +1,121 @@
+// The "Line Inquiry" window over a curve: refusals, x to y and y to x by linear
+// interpolation on the first segment that holds the value (R: approx(x, y, xout)), the
+// range messages and the format option.
+#include "main/ui/analysis/frmCostLineQuery.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/forms/ScriptedResponder.h"
+
+namespace {
+
+// A rising cost curve: x = goals, y = costs.
+const std::vector<double> kX{0, 10, 20, 40};
+const std::vector<double> kY{0, 300, 100, 0};
+
+struct Inquiry {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  frmCostLineQuery window;
+
+  // Types the boxes (x then y per scenario; nullptr leaves a box empty), presses
+  // Calculate with the format option as given and reads the six boxes back.
+  std::vector<QString> Calculate(std::vector<std::pair<const char *, const char *>> entries, bool formatted,
+                                 const std::vector<double> &x = kX, const std::vector<double> &y = kY,
+                                 const std::string &xFormat = "0.0", const std::string &yFormat = "#,##0") {
+    std::vector<QString> boxes;
+    QTimer::singleShot(0, &window, [&] {
+      EXPECT_TRUE(window.chkFormatOption->isChecked());
+      window.chkFormatOption->setChecked(formatted);
+      for (size_t i = 0; i < entries.size(); ++i) {
+        window.txtXValue[i]->setText(entries[i].first ? entries[i].first : "");
+        window.txtYValue[i]->setText(entries[i].second ? entries[i].second : "");
+      }
+      window.cmdApply_Click();
+      for (int i = 0; i < 3; ++i)
+        boxes.insert(boxes.end(), {window.txtXValue[i]->text(), window.txtYValue[i]->text()});
+      window.Command1->click();
+    });
+    window.ShowTheForm(x, y, xFormat, yFormat);
+    return boxes;
+  }
+};
+
+TEST(LineInquiryTest, ReadsYAtXAndXAtYOnTheFirstSegmentHoldingTheValue) {
+  Inquiry inquiry;
+  // approx(c(10,20,40), c(300,100,0), xout = 15) = 200; at a point the point's y exactly,
+  // the largest x included; y 50 lies first on the segment (20,100)-(40,0): x = 30.
+  const auto boxes = inquiry.Calculate({{"15", nullptr}, {"40", nullptr}, {nullptr, "50"}}, false);
+  EXPECT_EQ(boxes, (std::vector<QString>{"15", "200", "40", "0", "30", "50"}));
+  EXPECT_TRUE(inquiry.responder.promptTexts().isEmpty());
+}
+
+TEST(LineInquiryTest, OutOfRangeAnswersDifferInTheirCapitalAboveTheLargestY) {
+  Inquiry inquiry;
+  const auto boxes = inquiry.Calculate({{"41", nullptr}, {nullptr, "301"}, {nullptr, "-1"}}, false);
+  EXPECT_EQ(boxes[1], "Out of range");
+  EXPECT_EQ(boxes[2], "Out of Range");
+  EXPECT_EQ(boxes[4], "Out of range");
+  Inquiry below;
+  EXPECT_EQ(below.Calculate({{"9", nullptr}}, false)[1], "Out of range");
+}
+
+TEST(LineInquiryTest, TheFormatOptionShowsResultsInTheAxisFormats) {
+  Inquiry inquiry;
+  const auto boxes = inquiry.Calculate({{"12.5", nullptr}, {nullptr, "150"}}, true);
+  EXPECT_EQ(boxes[1], "250");  // y format "#,##0"
+  EXPECT_EQ(boxes[2], "17.5"); // x format "0.0"
+}
+
+TEST(LineInquiryTest, ACurveOfOnePointHasNoValueToReadOff) {
+  Inquiry inquiry;
+  const auto boxes = inquiry.Calculate({{"5", nullptr}}, false, {0, 5}, {0, 7});
+  EXPECT_EQ(boxes[1], "Out of range");
+}
+
+TEST(LineInquiryTest, RefusalsEndTheCalculationAtTheFirstOne) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> entries;
+    QString message;
+  } cases[] = {
+      {{{"15", nullptr}, {"1", "2"}},
+       "You must leave one entry blank.  KOVA will calculate the other value."},
+      {{{"abc", nullptr}}, "You must enter a valid numerical expression for the x value."},
+      {{{nullptr, "1e"}}, "You must enter a valid numerical expression for the y value."},
+  };
+  for (const auto &c : cases) {
+    Inquiry inquiry;
+    const auto boxes = inquiry.Calculate(c.entries, false);
+    EXPECT_EQ(inquiry.responder.promptTexts(), QStringList{c.message});
+    if (c.entries.size() > 1)
+      EXPECT_EQ(boxes[1], ""); // the first scenario was not calculated
+  }
+  Inquiry empty;
+  empty.Calculate({}, false);
+  EXPECT_TRUE(empty.responder.promptTexts().isEmpty());
+}
+
+TEST(LineInquiryTest, CalculatingAgainWithoutClearingAsksToLeaveOneBlank) {
+  Inquiry inquiry;
+  QTimer::singleShot(0, &inquiry.window, [&] {
+    inquiry.window.txtXValue[0]->setText("15");
+    inquiry.window.cmdApply_Click();
+    inquiry.window.cmdApply_Click();
+    inquiry.window.cmdClearYRow->click();
+    EXPECT_EQ(inquiry.window.txtXValue[0]->text(), "15");
+    EXPECT_EQ(inquiry.window.txtYValue[0]->text(), "");
+    inquiry.window.cmdClear->click();
+    EXPECT_EQ(inquiry.window.txtXValue[0]->text(), "");
+    inquiry.window.close(); // the close box hides the window
+  });
+  inquiry.window.ShowTheForm(kX, kY, "", "");
+  EXPECT_FALSE(inquiry.window.isVisible());
+  EXPECT_EQ(inquiry.responder.promptTexts(),
+            QStringList{"You must leave one entry blank.  KOVA will calculate the other value."});
+}
+
+} // namespace

@@ -32,9 +32,6 @@ public:
   void setExtraPrefixForNextSaveLoad(const std::string &prefix) override {
     mOptions->setExtraPrefixForNextSaveLoad(prefix);
   }
-  std::int32_t numberShells() const override { return mOptions->numberShells(); }
-  double minValue() const override { return mOptions->minValue(); }
-  double maxValue() const override { return mOptions->maxValue(); }
 
   // Gives the view new options of `count` shells from `minimum` to `maximum`.
   static void give(CView3D &view, CView3D::ShellKind kind, std::int32_t count, double minimum,

@@ -1,5 +1,6 @@
 #include "risklib/common/modDatabaseRoutines.h"
 
+#include <functional>
 #include <optional>
 
 #include "platform/dao/DBEngine.h"
@@ -81,6 +82,20 @@ void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
   }
 }
 
+std::shared_ptr<dao::Database>
+OpenWithMessage(const std::string &path, bool &ok,
+                const std::function<std::shared_ptr<dao::Database>(const std::string &)> &open) {
+  ok = false;
+  try {
+    std::shared_ptr<dao::Database> database = open(path);
+    ok = true;
+    return database;
+  } catch (const vbrt::RtError &) {
+    plova::Inform("Cannot open database: " + path);
+    return nullptr;
+  }
+}
+
 } // namespace
 
 long LookupEcoLongValue(dao::Database &database, const std::string &table, const std::string &keyField,
@@ -115,21 +130,21 @@ double LookupEcoValue(dao::Database &database, const std::string &table, const s
 }
 
 std::shared_ptr<dao::Database> OpenDatabaseWithMessage(const std::string &path, bool &ok) {
-  ok = false;
-  try {
-    std::shared_ptr<dao::Database> database = dao::DBEngine().Workspaces(0).OpenDatabase(path);
-    ok = true;
-    return database;
-  } catch (const vbrt::RtError &) {
-    plova::Inform("Cannot open database: " + path);
-    return nullptr;
-  }
+  return OpenWithMessage(path, ok, [](const std::string &file) {
+    return dao::DBEngine().Workspaces(0).OpenDatabase(file);
+  });
+}
+
+std::shared_ptr<dao::Database> OpenPrivateCopyWithMessage(const std::string &path, bool &ok) {
+  return OpenWithMessage(path, ok, [](const std::string &file) {
+    return dao::DBEngine().Workspaces(0).OpenPrivateCopy(file);
+  });
 }
 
 void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok) {
   double version = 0;
   bool opened = false;
-  if (const std::shared_ptr<dao::Database> database = OpenDatabaseWithMessage(path, opened)) {
+  if (const std::shared_ptr<dao::Database> database = OpenPrivateCopyWithMessage(path, opened)) {
     vbrt::IgnoreErrors([&] {
       const std::shared_ptr<dao::Recordset> records =
           database->OpenRecordset("Select [Version] from [Ecological Benchmark Version]");

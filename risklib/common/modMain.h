@@ -62,7 +62,9 @@ std::vector<std::string> ReadFieldFromDatabaseFile(const std::string &path, cons
 std::vector<bool> FlagFieldsInList(const std::vector<std::string> &names, const dao::Recordset &records);
 // Makes `resultTable` hold the distinct pairs of the fields F1, F2 (fields[0], fields[1])
 // over all the source tables, in the order of F1 then F2, numbered 1, 2, ... in
-// "TableIndexer" under its primary unique index. A table of that name is replaced. All or
+// "TableIndexer" under its primary unique index. Pairs are distinct and ordered as the
+// database compares texts (letter case does not count; the first spelling read is kept).
+// A table of that name is replaced. All or
 // nothing: a missing table or field, or a failed write, raises the engine's error and the
 // database is left as it was.
 void BuildDistinctValueTable(dao::Database &database, const std::vector<std::string> &sourceTables,

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -13,6 +12,7 @@
 #include "platform/dao/Index.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
+#include "platform/dao/TextOrder.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -25,13 +25,20 @@ namespace {
 
 using plova::Bracketed;
 
-// A pair of values as DISTINCT compares them (Null equal to Null, texts exactly), ordered
-// by the first value, then the second, Nulls last.
+// A pair of values as DISTINCT compares them under the database's text order (Null equal to
+// Null, texts without regard to letter case), ordered by the first value, then the second,
+// Nulls last.
 struct PairKey {
   bool null1, null2;
   std::string text1, text2;
   bool operator<(const PairKey &o) const {
-    return std::tie(null1, text1, null2, text2) < std::tie(o.null1, o.text1, o.null2, o.text2);
+    if (null1 != o.null1)
+      return null1 < o.null1;
+    if (const int first = dao::CompareTexts(text1, o.text1); first != 0)
+      return first < 0;
+    if (null2 != o.null2)
+      return null2 < o.null2;
+    return dao::CompareTexts(text2, o.text2) < 0;
   }
 };
 

@@ -49,18 +49,6 @@ bool IsNumber(const dao::Value &value) {
   return !text || vbrt::IsNumeric(*text);
 }
 
-// A new table of the source's fields (name, type, size) under the target's name.
-void MakeTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name) {
-  std::shared_ptr<dao::TableDef> made = target.CreateTableDef(name);
-  for (int i = 0; i < source.Fields().Count(); ++i) {
-    const dao::Field &field = source.Fields(i);
-    std::shared_ptr<dao::Field> copy = made->CreateField(field.Name(), field.Type(), field.Size());
-    copy->SetAllowZeroLength(true);
-    made->Fields().Append(copy);
-  }
-  target.TableDefs().Append(made);
-}
-
 void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
                     const std::vector<std::string> &keys, const std::string &keyField, dao::Database &target,
                     const std::string &targetTable) {
@@ -68,7 +56,7 @@ void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
   const dao::TableDef &definition = source.TableDefs(sourceTable);
   if (dao::TableDef *old = target.TableDefs().Find(targetTable))
     target.TableDefs().Delete(old->Name());
-  MakeTableLike(target, definition, targetTable);
+  CreateTableLike(target, definition, targetTable);
   const std::shared_ptr<dao::Recordset> rows =
       source.OpenRecordset("select * from " + Bracketed(sourceTable) + " where " + Bracketed(keyField) +
                                " in (" + plova::Marks(keys.size()) + ")",
@@ -170,6 +158,17 @@ void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok) {
     plova::Inform(
         "This file is not a proper format for a ecological parameters file.  Please select a proper KOVA "
         "ecological parameters file.");
+}
+
+void CreateTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name) {
+  std::shared_ptr<dao::TableDef> made = target.CreateTableDef(name);
+  for (int i = 0; i < source.Fields().Count(); ++i) {
+    const dao::Field &field = source.Fields(i);
+    std::shared_ptr<dao::Field> copy = made->CreateField(field.Name(), field.Type(), field.Size());
+    copy->SetAllowZeroLength(true);
+    made->Fields().Append(copy);
+  }
+  target.TableDefs().Append(made);
 }
 
 bool CopyRowsIntoOtherDatabase(const std::vector<std::string> &keys, const std::string &sourcePath,

@@ -45,6 +45,10 @@ std::shared_ptr<dao::Database> OpenPrivateCopyWithMessage(const std::string &pat
 // more; an older one and anything that is no proper file each say so.
 void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok);
 
+// Creates a table of the source table's fields (names, types, sizes; zero-length texts
+// allowed) under the name, without rows or indexes. Raises the engine's error.
+void CreateTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name);
+
 // Replaces `targetTable` of the target file by the rows of `sourceTable` whose `keyField`
 // is one of the keys, with the source's field types. All or nothing: on any failure the
 // engine's description is shown and the target keeps the table it had. An empty key list

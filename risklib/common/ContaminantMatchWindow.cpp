@@ -11,6 +11,7 @@
 
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
+#include "risklib/common/IndexedLists.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/WindowPlacement.h"
 
@@ -30,18 +31,6 @@ void Paint(QWidget *widget, const QColor &color) {
   palette.setColor(QPalette::Text, color);
   palette.setColor(QPalette::ButtonText, color);
   widget->setPalette(palette);
-}
-
-template <class T> void Put(std::vector<T> &list, long i, const T &value) {
-  if (i < 1)
-    return;
-  if (static_cast<long>(list.size()) < i)
-    list.resize(static_cast<size_t>(i));
-  list[static_cast<size_t>(i) - 1] = value;
-}
-
-template <class T> T Get(const std::vector<T> &list, long i, const T &none) {
-  return i >= 1 && i <= static_cast<long>(list.size()) ? T(list[static_cast<size_t>(i) - 1]) : none;
 }
 
 } // namespace
@@ -130,28 +119,28 @@ void ContaminantMatchWindow::setNumberOfMatchupChoices(long m) {
 }
 
 void ContaminantMatchWindow::setContaminantNamesToBeRegistered(long i, const std::string &name) {
-  Put(mNames, i, name);
+  SetAt(mNames, i, name);
 }
 std::string ContaminantMatchWindow::ContaminantNamesToBeRegistered(long i) const {
-  return Get(mNames, i, std::string());
+  return GetAt(mNames, i, std::string());
 }
 void ContaminantMatchWindow::setCASNumbersForContaminantNamesToBeRegistered(long i, const std::string &cas) {
-  Put(mCas, i, cas);
+  SetAt(mCas, i, cas);
 }
 std::string ContaminantMatchWindow::CASNumbersForContaminantNamesToBeRegistered(long i) const {
-  return Get(mCas, i, std::string());
+  return GetAt(mCas, i, std::string());
 }
 void ContaminantMatchWindow::setSmartMatchResults(long i, long row) {
-  Put(mSmartResults, i, row);
+  SetAt(mSmartResults, i, row);
 }
 long ContaminantMatchWindow::SmartMatchResults(long i) const {
-  return Get(mSmartResults, i, 0L);
+  return GetAt(mSmartResults, i, 0L);
 }
 void ContaminantMatchWindow::setSmartMatchIndexRecommendations(long i, long entry) {
-  Put(mRecommendations, i, entry);
+  SetAt(mRecommendations, i, entry);
 }
 long ContaminantMatchWindow::SmartMatchIndexRecommendations(long i) const {
-  return Get(mRecommendations, i, 0L);
+  return GetAt(mRecommendations, i, 0L);
 }
 void ContaminantMatchWindow::setOfficiallyRegistered(long i, bool registered) {
   if (i < 1)
@@ -164,40 +153,40 @@ bool ContaminantMatchWindow::OfficiallyRegistered(long i) const {
   return i >= 1 && i <= static_cast<long>(mRegistered.size()) && mRegistered[static_cast<size_t>(i) - 1];
 }
 void ContaminantMatchWindow::setRegisteredContaminantIndex(long i, long entry) {
-  Put(mRegisteredIndex, i, entry);
+  SetAt(mRegisteredIndex, i, entry);
 }
 long ContaminantMatchWindow::RegisteredContaminantIndex(long i) const {
-  return Get(mRegisteredIndex, i, 0L);
+  return GetAt(mRegisteredIndex, i, 0L);
 }
 std::string ContaminantMatchWindow::MatchedNamesResults(long i) const {
-  return Get(mMatchedTexts, i, std::string());
+  return GetAt(mMatchedTexts, i, std::string());
 }
 void ContaminantMatchWindow::setContaminantMatchUpChoices(long k, const std::string &name) {
-  Put(mChoiceNames, k, name);
+  SetAt(mChoiceNames, k, name);
 }
 std::string ContaminantMatchWindow::ContaminantMatchUpChoices(long k) const {
-  return Get(mChoiceNames, k, std::string());
+  return GetAt(mChoiceNames, k, std::string());
 }
 void ContaminantMatchWindow::setCasNumbersForContaminantMatchUpChoices(long k, const std::string &cas) {
-  Put(mChoiceCas, k, cas);
+  SetAt(mChoiceCas, k, cas);
 }
 std::string ContaminantMatchWindow::CasNumbersForContaminantMatchUpChoices(long k) const {
-  return Get(mChoiceCas, k, std::string());
+  return GetAt(mChoiceCas, k, std::string());
 }
 void ContaminantMatchWindow::setAlphabeticalListToTableIndexListMap(long k, long entry) {
-  Put(mEntryOfPosition, k, entry);
+  SetAt(mEntryOfPosition, k, entry);
 }
 void ContaminantMatchWindow::setTableIndexListtoAlphabeticalListMap(long entry, long k) {
-  Put(mPositionOfEntry, entry, k);
+  SetAt(mPositionOfEntry, entry, k);
 }
 
 long ContaminantMatchWindow::PositionOfEntry(long entry) const {
-  const long k = mPositionOfEntry.empty() ? entry : Get(mPositionOfEntry, entry, 0L);
+  const long k = mPositionOfEntry.empty() ? entry : GetAt(mPositionOfEntry, entry, 0L);
   return k >= 1 && k <= NumberOfMatchupChoices() ? k : 0;
 }
 
 long ContaminantMatchWindow::EntryAtPosition(long k) const {
-  return mEntryOfPosition.empty() ? k : Get(mEntryOfPosition, k, 0L);
+  return mEntryOfPosition.empty() ? k : GetAt(mEntryOfPosition, k, 0L);
 }
 
 std::string ContaminantMatchWindow::ChoiceText(long k, bool withCas) const {
@@ -359,7 +348,7 @@ void ContaminantMatchWindow::ControlRegisterButtons(long row) {
 void ContaminantMatchWindow::RegisterContaminant(long i, long entry, const std::string &text) {
   setOfficiallyRegistered(i, true);
   setRegisteredContaminantIndex(i, entry);
-  Put(mMatchedTexts, i, text);
+  SetAt(mMatchedTexts, i, text);
 }
 
 void ContaminantMatchWindow::Register() {

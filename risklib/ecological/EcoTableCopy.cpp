@@ -197,8 +197,15 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs, const E
     plova::Inform(error.Description());
     return results;
   }
+  // The default pointer comes back before the matching window opens.
+  EcoContaminantScan::Progress scanProgress = progress;
+  scanProgress.restorePointer = [&busy, &progress] {
+    busy.restore();
+    if (progress.restorePointer)
+      progress.restorePointer();
+  };
   results = EcoContaminantScan::ScanEcologicalDatabase(inputs.contaminantNames, inputs.casNumbers, *source,
-                                                       ecotables::kTemporaryRecords, progress, matcher);
+                                                       ecotables::kTemporaryRecords, scanProgress, matcher);
   if (results.riskSetupComplete) {
     const std::vector<std::string> keys = modDatabaseRoutines::CollectSelectedIndexes(
         FromOne(inputs.contaminantNames),

@@ -173,7 +173,7 @@ void ReplaceBenchmarkRows(dao::Database &source, dao::Database &project, const s
         project.Execute("DELETE FROM [" + table + "] WHERE [Analyte] = ?", {dao::Value(chemicalName)});
       }
       const auto from = source.OpenRecordset(table);
-      const auto to = project.OpenRecordset("SELECT * FROM [" + table + "]", dao::dbOpenDynaset);
+      const auto to = project.OpenRecordset(table, dao::dbOpenDynaset);
       modDatabaseRoutines::UpdateTableFromSource(source, *from, ecotables::kNameField, replacementName, project, *to,
                                                  ecotables::kNameField, targetKey);
     }
@@ -206,7 +206,7 @@ void EcologicalRiskSetupLibrary::SingleContaminantRematch(dao::Database &db, con
       return;
     }
   for (const std::string &table : ecotables::BenchmarkTables())
-    if (!modDatabaseRoutines::OpenRecordsetWithMessage("SELECT * FROM [" + table + "]", db, ok)) {
+    if (!modDatabaseRoutines::OpenRecordsetWithMessage(table, db, ok)) {
       plova::Inform("Error opening " + table + " of " + db.Name());
       return;
     }

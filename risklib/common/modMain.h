@@ -58,6 +58,9 @@ long CountRecords(dao::Recordset &records);
 // the engine's description with its number, e.g. "... (3078)", and gives ok false.
 std::vector<std::string> ReadFieldFromDatabaseFile(const std::string &path, const std::string &table,
                                                    const std::string &field, bool &ok);
+// The same from a database open already (an outside file's private copy).
+std::vector<std::string> ReadFieldFromDatabase(dao::Database &database, const std::string &table,
+                                               const std::string &field, bool &ok);
 // One flag per field of the recordset: whether its name is one of the names (exactly).
 std::vector<bool> FlagFieldsInList(const std::vector<std::string> &names, const dao::Recordset &records);
 // Makes `resultTable` hold the distinct pairs of the fields F1, F2 (fields[0], fields[1])

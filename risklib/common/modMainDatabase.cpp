@@ -77,6 +77,12 @@ void MakeResultTable(dao::Database &database, const dao::TableDef &first,
   database.TableDefs().Append(made);
 }
 
+// The engine's description with its number; this message has no title of its own.
+void SayReadFailed(const vbrt::RtError &error) {
+  forms::MsgBox(QString::fromStdString(error.Description() + "(" + std::to_string(error.Number()) + ")"),
+                forms::vbOKOnly, QString());
+}
+
 } // namespace
 
 long CountRecords(dao::Recordset &records) {
@@ -93,27 +99,37 @@ long CountRecords(dao::Recordset &records) {
   }
 }
 
-std::vector<std::string> ReadFieldFromDatabaseFile(const std::string &path, const std::string &table,
-                                                   const std::string &field, bool &ok) {
+std::vector<std::string> ReadFieldFromDatabase(dao::Database &database, const std::string &table,
+                                               const std::string &field, bool &ok) {
   ok = false;
   std::vector<std::string> values;
   try {
-    const std::shared_ptr<dao::Database> database = dao::DBEngine().Workspaces(0).OpenDatabase(path);
-    plova::CheckNames(*database, table, {field});
+    plova::CheckNames(database, table, {field});
     const std::shared_ptr<dao::Recordset> rows =
-        database->OpenRecordset("select " + Bracketed(field) + " from " + Bracketed(table));
+        database.OpenRecordset("select " + Bracketed(field) + " from " + Bracketed(table));
     const bool firstIsNull = !rows->Eof() && rows->Fields(0).Value().IsNull();
     for (; !rows->Eof(); rows->MoveNext())
       values.push_back(firstIsNull ? std::string() : rows->Fields(0).Value().AsString());
     rows->Close();
     ok = true;
   } catch (const vbrt::RtError &error) {
-    // This message has no title of its own.
-    forms::MsgBox(QString::fromStdString(error.Description() + "(" + std::to_string(error.Number()) + ")"),
-                  forms::vbOKOnly, QString());
+    SayReadFailed(error);
     values.clear();
   }
   return values;
+}
+
+std::vector<std::string> ReadFieldFromDatabaseFile(const std::string &path, const std::string &table,
+                                                   const std::string &field, bool &ok) {
+  std::shared_ptr<dao::Database> database;
+  try {
+    database = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+  } catch (const vbrt::RtError &error) {
+    ok = false;
+    SayReadFailed(error);
+    return {};
+  }
+  return ReadFieldFromDatabase(*database, table, field, ok);
 }
 
 std::vector<bool> FlagFieldsInList(const std::vector<std::string> &names, const dao::Recordset &records) {

@@ -218,24 +218,18 @@ void EcologicalRiskSetupLibrary::SingleContaminantRematch(dao::Database &db, con
                   ").  No benchmark of the project was changed.");
     return;
   }
-  std::unique_ptr<SingleMatch> match = plova::Create<SingleMatch>();
-  match->CasNumber = casNumber;
-  match->ChemicalName = chemicalName;
-  match->SourceDatabaseName = path;
-  match->SourceDatabase = source.get();
-  match->SourceRecordSetName = kRematchList;
-  match->ThereIsACasNumberColumn = true;
   // The list table's own columns: CAS number first, name second.
-  match->FieldWhereMatchingCASMayBeFound = 0;
-  match->FieldWhereMatchingNameMayBeFound = 1;
-  match->CaptionForMatchupForm = "Ecological Zida - Benchmark Relink";
-  match->ShowMatchupOptions();
-  if (!match->ReplacementWasSelected)
+  bool chosen = false;
+  std::string name, cas;
+  long row = 0;
+  plova::Create<SingleMatch>()->ChooseRow("Ecological Zida - Benchmark Relink", *source, kRematchList, 1, 0, chosen,
+                                          name, cas, row);
+  if (!chosen)
     return;
-  EcologicalRematch::ReplaceBenchmarkRows(*source, db, chemicalName, match->ReplacementName);
+  EcologicalRematch::ReplaceBenchmarkRows(*source, db, chemicalName, name);
   selected = true;
-  replacementName = match->ReplacementName;
-  replacementCasNumber = match->ReplacementCasNumber;
+  replacementName = name;
+  replacementCasNumber = cas;
 }
 
 template <> std::unique_ptr<EcologicalRiskSetup> plova::MakeDefault<EcologicalRiskSetup>() {

@@ -3,12 +3,13 @@
 
 namespace {
 
-// The single-contaminant match until it is built: nothing is chosen.
+// The single-match window until it is built: nothing is chosen.
 class SingleMatchStandIn : public SingleMatch {
 public:
-  void ShowMatchupOptions() override {
-    ReplacementWasSelected = false;
-    plova::SayNotAvailable("The single contaminant match");
+  void ChooseRow(const std::string &, dao::Database &, const std::string &, long, long, bool &selected,
+                 std::string &, std::string &, long &) override {
+    selected = false;
+    plova::SayNotAvailable("Rematching a single contaminant");
   }
 };
 

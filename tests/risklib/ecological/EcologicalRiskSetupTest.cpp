@@ -316,18 +316,17 @@ TEST_F(EcologicalRiskSetupTest, TheVersionReportOfAProjectWithoutSetUpSaysWhatIs
 class ScriptedSingleMatch : public SingleMatch {
 public:
   explicit ScriptedSingleMatch(std::vector<std::string> &log, std::string pick) : mLog(log), mPick(std::move(pick)) {}
-  void ShowMatchupOptions() override {
-    mLog.push_back(SourceRecordSetName + "|" + CaptionForMatchupForm + "|" + std::to_string(FieldWhereMatchingCASMayBeFound) +
-                   "|" + std::to_string(FieldWhereMatchingNameMayBeFound));
-    const auto rows = ecotest::Rows(*SourceDatabase, "SELECT * FROM [" + SourceRecordSetName + "] ORDER BY TableIndexer");
+  void ChooseRow(const std::string &caption, dao::Database &db, const std::string &table, long namesColumn,
+                 long casColumn, bool &selected, std::string &name, std::string &cas, long &rowIndex) override {
+    mLog.push_back(table + "|" + caption + "|" + std::to_string(casColumn) + "|" + std::to_string(namesColumn));
+    const auto rows = ecotest::Rows(db, "SELECT * FROM [" + table + "] ORDER BY TableIndexer");
     mLog.insert(mLog.end(), rows.begin(), rows.end());
-    auto row = SourceDatabase->OpenRecordset("SELECT casnum, Analyte, TableIndexer FROM [" + SourceRecordSetName +
-                                             "] WHERE Analyte = ?",
-                                             {dao::Value(mPick)});
-    ReplacementWasSelected = !row->Eof();
-    if (ReplacementWasSelected) {
-      ReplacementCasNumber = row->Fields(FieldWhereMatchingCASMayBeFound).Value().AsString();
-      ReplacementName = row->Fields(FieldWhereMatchingNameMayBeFound).Value().AsString();
+    auto row = db.OpenRecordset("SELECT * FROM [" + table + "] WHERE Analyte = ?", {dao::Value(mPick)});
+    selected = !row->Eof();
+    if (selected) {
+      cas = row->Fields(static_cast<int>(casColumn)).Value().AsString();
+      name = row->Fields(static_cast<int>(namesColumn)).Value().AsString();
+      rowIndex = static_cast<long>(row->Fields("TableIndexer").Value().AsLong());
     }
   }
 

@@ -55,7 +55,8 @@ frmEcoBenchmarkShow::frmEcoBenchmarkShow(const Layout &layout, QWidget *parent)
   setClosePolicy(ClosePolicy::Hide);
   Toolbar1 = plova::AddResultToolBar(*this);
   Toolbar1->setGeometry(0, 0, width(), Twips::ToPixels(420));
-  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this, [this](const QString &key) { ToolBarClicked(key); });
+  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
+          [this](const QString &key) { ToolBarClicked(key); });
 
   Frame1 = Placed(new QGroupBox("Statistics", this), layout.statistics);
   Frame1->setObjectName("Frame1");
@@ -80,7 +81,8 @@ frmEcoBenchmarkShow::frmEcoBenchmarkShow(const Layout &layout, QWidget *parent)
   Frame3 = Placed(new QGroupBox("Sort (Click on column)", inner), layout.sort);
   Frame3->setObjectName("Frame3");
   const char *sorts[2] = {"Ascending", "Descending"};
-  const int sortLeft = layout.sortAndHelpInBenchmarks || layout.physical == PhysicalKind::Sediment ? 240 : 120;
+  const int sortLeft =
+      layout.sortAndHelpInBenchmarks || layout.physical == PhysicalKind::Sediment ? 240 : 120;
   for (int k = 0; k < 2; ++k) {
     optSort[k] = PlaceInTwips(new QRadioButton(sorts[k], Frame3), sortLeft, 240 + 360 * k, 1575, 255);
     optSort[k]->setObjectName(QStringLiteral("optSort_%1").arg(k));
@@ -107,7 +109,8 @@ void frmEcoBenchmarkShow::MakePhysicalControls() {
     fraDissolvedTotal->setObjectName("fraDissolvedTotal");
     const char *types[2] = {"Total", "Dissolved"};
     for (int k = 0; k < 2; ++k) {
-      optTotalDissolved[k] = PlaceInTwips(new QRadioButton(types[k], fraDissolvedTotal), 360, 240 + 360 * k, 1455, 255);
+      optTotalDissolved[k] =
+          PlaceInTwips(new QRadioButton(types[k], fraDissolvedTotal), 360, 240 + 360 * k, 1455, 255);
       optTotalDissolved[k]->setObjectName(QStringLiteral("optTotalDissolved_%1").arg(k));
     }
     optTotalDissolved[0]->setChecked(true);
@@ -123,8 +126,8 @@ void frmEcoBenchmarkShow::MakePhysicalControls() {
     txtpH->setToolTip("Range 3-11");
     cmdRecalculate = PlaceInTwips(new QPushButton("Recalculate", this), 9000, 2760, 1335, 375);
     lblBolded = PlaceInTwips(
-        new QLabel("Bolded cell contents are a function of water type, hardness, and/or pH.", this), 240, 4440, 5175,
-        255);
+        new QLabel("Bolded cell contents are a function of water type, hardness, and/or pH.", this), 240,
+        4440, 5175, 255);
     lblBolded->setObjectName("lblBolded");
   } else if (mLayout.physical == PhysicalKind::Sediment) {
     Frame2 = PlaceInTwips(new QGroupBox("Equilibrium Partitioning Constants", this), 9240, 600, 2655, 855);
@@ -176,7 +179,8 @@ void frmEcoBenchmarkShow::EnsureLoaded() {
   Frame1->setVisible(!mSuppress);
 }
 
-void frmEcoBenchmarkShow::ShowTheBenchmarks(const std::string &reportDirectory, const std::string &reportName) {
+void frmEcoBenchmarkShow::ShowTheBenchmarks(const std::string &reportDirectory,
+                                            const std::string &reportName) {
   Show(1, reportDirectory, reportName);
 }
 void frmEcoBenchmarkShow::ShowTheRatios(const std::string &reportDirectory, const std::string &reportName) {
@@ -197,7 +201,8 @@ void frmEcoBenchmarkShow::Show(long mode, const std::string &reportDirectory, co
   DisplayTheResults(reportDirectory, reportName);
 }
 
-void frmEcoBenchmarkShow::DisplayTheResults(const std::string &reportDirectory, const std::string &reportName) {
+void frmEcoBenchmarkShow::DisplayTheResults(const std::string &reportDirectory,
+                                            const std::string &reportName) {
   mReportDirectory = reportDirectory;
   mReportName = reportName;
   if (mLayout.showEnablesReport)
@@ -234,8 +239,9 @@ void frmEcoBenchmarkShow::ChangeTheResults() {
   if (mMode < 1 || mMode > 3)
     return;
   ReadInFieldsToInclude();
-  Fill(mMode == 1 ? modBenchmarkRoutines::GridKind::Values
-                  : mMode == 2 ? modBenchmarkRoutines::GridKind::Ratios : modBenchmarkRoutines::GridKind::Screens);
+  Fill(mMode == 1   ? modBenchmarkRoutines::GridKind::Values
+       : mMode == 2 ? modBenchmarkRoutines::GridKind::Ratios
+                    : modBenchmarkRoutines::GridKind::Screens);
 }
 
 void frmEcoBenchmarkShow::Fill(modBenchmarkRoutines::GridKind kind) {
@@ -289,9 +295,10 @@ void frmEcoBenchmarkShow::SortOnClick() {
   // A click on a column's heading chooses that column over every data row.
   if (grid.MouseRow() >= 0 && grid.MouseRow() < grid.FixedRows() && grid.MouseCol() >= 0 &&
       grid.Rows() > grid.FixedRows()) {
+    // Setting the current cell resets the selection: the cell first, then its extent.
     grid.SetRow(grid.FixedRows());
-    grid.SetRowSel(grid.Rows() - 1);
     grid.SetCol(grid.MouseCol());
+    grid.SetRowSel(grid.Rows() - 1);
     grid.SetColSel(grid.MouseCol());
   }
   if (optSort[0]->isChecked())
@@ -301,7 +308,8 @@ void frmEcoBenchmarkShow::SortOnClick() {
 }
 
 void frmEcoBenchmarkShow::ToolBarClicked(const QString &key) {
-  const std::string title = mMode >= 1 && mMode <= 3 ? mLayout.reportTitles[static_cast<size_t>(mMode) - 1] : "";
+  const std::string title =
+      mMode >= 1 && mMode <= 3 ? mLayout.reportTitles[static_cast<size_t>(mMode) - 1] : "";
   plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, mLayout.defaultFileName, mReportName, title);
 }
 
@@ -309,9 +317,11 @@ void frmEcoBenchmarkShow::ToolBarClicked(const QString &key) {
 
 void frmEcoBenchmarkShow::PlaceGrid() {
   const int toolBar = Toolbar1->height();
-  int top = toolBar + Twips::ToPixels(mLayout.benchmarks.height + 100) + (lblBolded ? lblBolded->height() : 0);
+  int top =
+      toolBar + Twips::ToPixels(mLayout.benchmarks.height + 100) + (lblBolded ? lblBolded->height() : 0);
   // Nothing above the grid is covered by it.
-  for (const QWidget *above : {static_cast<const QWidget *>(fraBenchmarks), static_cast<const QWidget *>(lblBolded)})
+  for (const QWidget *above :
+       {static_cast<const QWidget *>(fraBenchmarks), static_cast<const QWidget *>(lblBolded)})
     if (above)
       top = std::max(top, above->geometry().bottom() + Twips::ToPixels(60));
   const int height = this->height() - top;

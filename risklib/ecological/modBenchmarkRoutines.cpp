@@ -114,8 +114,8 @@ public:
     mGrid.SetCols(1);
     mGrid.SetRows(1);
     long columns = 0, statistics = 0, benchmarks = 0;
-    LoadBenchmarkGridHeader(window, mRecords, mGrid, mRequest.statistics, mRequest.suppressConcentrations, mFlags,
-                            columns, statistics, benchmarks);
+    LoadBenchmarkGridHeader(window, mRecords, mGrid, mRequest.statistics, mRequest.suppressConcentrations,
+                            mFlags, columns, statistics, benchmarks);
     mColumns = columns;
     mSuppressed = mRequest.suppressConcentrations && HonoursSuppression(mRequest.kind);
     const bool any = !(mRecords.Bof() && mRecords.Eof());
@@ -187,8 +187,8 @@ private:
                                                            adjusted);
     else if (mRequest.medium == kSurfaceWater) {
       double factor = 1.0;
-      modBenchmarkTransforms::SWBenchmarkTransform(*mLookups, analyte, field, p.waterType, p.hardness, factor, p.pH,
-                                                   adjusted);
+      modBenchmarkTransforms::SWBenchmarkTransform(*mLookups, analyte, field, p.waterType, p.hardness, factor,
+                                                   p.pH, adjusted);
     }
     return adjusted;
   }
@@ -208,7 +208,8 @@ private:
       mGrid.SetTextMatrix(row, cursor, Q(Rounded(adjusted)));
       break;
     case GridKind::Ratios:
-      mGrid.SetTextMatrix(row, cursor, known ? Q(Rounded(modMain::CalculateRatio(adjusted, concentration))) : "");
+      mGrid.SetTextMatrix(row, cursor,
+                          known ? Q(Rounded(modMain::CalculateRatio(adjusted, concentration))) : "");
       break;
     case GridKind::Screens:
       mGrid.SetTextMatrix(row, cursor,
@@ -231,9 +232,10 @@ private:
 void SortByAnalyte(forms::FlexGrid &grid) {
   if (grid.Rows() < 3)
     return;
+  // Setting the current cell resets the selection: the cell first, then its extent.
   grid.SetRow(1);
-  grid.SetRowSel(grid.Rows() - 1);
   grid.SetCol(0);
+  grid.SetRowSel(grid.Rows() - 1);
   grid.SetColSel(0);
   grid.SetSort(forms::flexSortGenericAscending);
 }
@@ -301,7 +303,8 @@ std::string GetBenchmarkVersionText(dao::Database &database) {
   try {
     version = modDatabaseRoutines::LookupEcoStringValue(database, ecotables::kVersion, "ID", "1", "Version",
                                                         versionRead);
-    date = modDatabaseRoutines::LookupEcoStringValue(database, ecotables::kVersion, "ID", "1", "Date", dateRead);
+    date =
+        modDatabaseRoutines::LookupEcoStringValue(database, ecotables::kVersion, "ID", "1", "Date", dateRead);
   } catch (const vbrt::RtError &) {
     versionRead = false;
   }

@@ -55,8 +55,8 @@ TEST_F(BenchmarkTransformsTest, SurfaceWaterBenchmarksFollowHardnessPHAndWaterTy
   };
   for (const SWCase &c : cases) {
     double factor = 7.0, value = c.stored;
-    modBenchmarkTransforms::SWBenchmarkTransform(*db, c.analyte, c.source, c.waterType, c.hardness, factor, c.pH,
-                                                 value);
+    modBenchmarkTransforms::SWBenchmarkTransform(*db, c.analyte, c.source, c.waterType, c.hardness, factor,
+                                                 c.pH, value);
     EXPECT_DOUBLE_EQ(modMain::RoundToSevenDecimals(value), c.expected)
         << c.analyte << " / " << c.source << " type " << c.waterType << " H " << c.hardness;
   }
@@ -83,7 +83,7 @@ struct SDCase {
 // Organic analytes: v * foc / 0.01, or v * foc for the two Washington sources (by hand).
 TEST_F(BenchmarkTransformsTest, SedimentBenchmarksOfOrganicsFollowTheOrganicCarbon) {
   const SDCase cases[] = {
-      {"Pyrene", "ARCS TEC", 0.02, 10, 20},      {"Pyrene", "NOAA ERL", 0.05, 0.665, 3.325},
+      {"Pyrene", "ARCS TEC", 0.02, 10, 20},       {"Pyrene", "NOAA ERL", 0.05, 0.665, 3.325},
       {"Pyrene", "Washington NEL", 0.02, 100, 2}, {"Pyrene", "Washington MAEL", 0.01, 140, 1.4},
       {"Copper", "ARCS TEC", 0.02, 28, 28},
   };

@@ -214,11 +214,21 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk library's analyses and screens are not in the program yet.
+  // The risk library's analyses and screens are not in the program yet; of the ecological
+  // analysis, the daily exposure doses, the terrestrial parameter editors and the
+  // contaminant's physical parameters.
   static const std::vector<QString> notBuilt = {
-      "mnuHumanHealthRisk",      "mnuEcological",          "mnuCustom",
-      "mnuHumanHealthRiskSetup", "mnuEcologicalRiskSetup", "mnuCustomAnalysis",
-      "mnuMARSSIMDataAnalysis",  "TableScreenTool",        "DataRiskTool",
+      "mnuHumanHealthRisk",
+      "mnuCustom",
+      "mnuHumanHealthRiskSetup",
+      "mnuCustomAnalysis",
+      "mnuMARSSIMDataAnalysis",
+      "TableScreenTool",
+      "DataRiskTool",
+      "mnuShowDailyExposureDose",
+      "mnuSetTerrestrialExposureParameters",
+      "mnuSetTerrestrialContaminantParameters",
+      "mnuPhysicalParameters",
   };
   std::vector<QString> names = notBuilt;
   // The data editor, the information grid and the new contaminant dialog.

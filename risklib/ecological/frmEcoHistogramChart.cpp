@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QLogValueAxis>
 #include <QPushButton>
@@ -64,19 +65,23 @@ frmEcoHistogramChart::frmEcoHistogramChart(QWidget *parent) : forms::DialogBase(
   resize(Twips::ToPixels(9645), Twips::ToPixels(7155));
   setClosePolicy(ClosePolicy::Hide);
   Toolbar1 = plova::AddResultToolBar(*this);
-  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this, [this](const QString &key) { ToolBarClicked(key); });
+  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
+          [this](const QString &key) { ToolBarClicked(key); });
   cmbScale = new QComboBox;
   cmbScale->setObjectName("cmbScale");
   cmbScale->setFixedWidth(Twips::ToPixels(2772));
   Toolbar1->addSeparator();
   Toolbar1->addWidget(cmbScale);
-  connect(cmbScale, &QComboBox::currentTextChanged, this, [this](const QString &scale) { ChooseScale(scale); });
+  connect(cmbScale, &QComboBox::currentTextChanged, this,
+          [this](const QString &scale) { ChooseScale(scale); });
   cmdHelp = new QPushButton("Help");
   cmdHelp->setObjectName("cmdHelp");
   cmdHelp->setFixedWidth(Twips::ToPixels(1335));
   Toolbar1->addSeparator();
   Toolbar1->addWidget(cmdHelp);
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
+  // The text buttons, the scale list and Help fit in one row of the tool bar.
+  resize(std::max(width(), Toolbar1->sizeHint().width() + 8), height());
   MSChart1 = new QChartView(this);
   MSChart1->setObjectName("MSChart1");
   MSFlexGrid1 = new forms::FlexGrid(this);
@@ -155,6 +160,14 @@ void frmEcoHistogramChart::BuildChart(long n) {
   for (long i = 1; i <= n; ++i)
     categories->append(Q(BenchmarkNames[static_cast<size_t>(i)]));
   categories->setGridLineVisible(false);
+  // Source names are shown whole: slanted when they would not fit side by side.
+  categories->setTruncateLabels(false);
+  const QFontMetrics metrics(categories->labelsFont());
+  int widths = 0;
+  for (const QString &label : categories->categories())
+    widths += metrics.horizontalAdvance(label) + 8;
+  if (widths > width() - Twips::ToPixels(1200))
+    categories->setLabelsAngle(-45);
   mChart->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);
   MSChart1->setChart(mChart);
@@ -227,9 +240,12 @@ void frmEcoHistogramChart::PlaceTexts() {
   const QRectF plot = mChart->plotArea();
   mAxisTitle->setPos(4, std::max(0.0, plot.top() - mAxisTitle->boundingRect().height() - 2));
   const std::string note = Footnote();
-  const std::string shown = note.empty() ? mScaleNote : mScaleNote.empty() ? note : note + "    " + mScaleNote;
+  const std::string shown = note.empty()         ? mScaleNote
+                            : mScaleNote.empty() ? note
+                                                 : note + "    " + mScaleNote;
   mFootnote->setText(Q(shown));
-  mFootnote->setPos(std::max(4.0, plot.left()), mChart->size().height() - mFootnote->boundingRect().height() - 6);
+  mFootnote->setPos(std::max(4.0, plot.left()),
+                    mChart->size().height() - mFootnote->boundingRect().height() - 6);
 }
 
 void frmEcoHistogramChart::LoadFlexGrid(long n) {
@@ -273,7 +289,8 @@ void frmEcoHistogramChart::AddToReport() {
   const std::string folder = InFolder(mReportDirectory);
   const std::string picture = NewPictureName(folder);
   if (!SaveHistogramPictureToFile(folder + picture)) {
-    plova::Inform("The chart could not be saved as " + folder + picture + ".  The report holds its table only.");
+    plova::Inform("The chart could not be saved as " + folder + picture +
+                  ".  The report holds its table only.");
     return;
   }
   try {

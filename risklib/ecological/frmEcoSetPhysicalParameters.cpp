@@ -46,16 +46,19 @@ frmEcoSetPhysicalParameters::frmEcoSetPhysicalParameters(QWidget *parent) : form
   setClosePolicy(ClosePolicy::Hide);
   Toolbar1 = plova::AddResultToolBar(*this);
   PlaceInTwips(Toolbar1, 0, 0, 4155, 420);
-  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this, [this](const QString &key) { ToolBarClicked(key); });
+  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
+          [this](const QString &key) { ToolBarClicked(key); });
   auto *intro = PlaceInTwips(new QLabel(this), 120, 600, 3855, 1095);
   intro->setObjectName("lblSetPhysicalParameters");
   intro->setWordWrap(true);
-  intro->setText("Certain contaminant benchmarks are a function of physical properties such as those listed below.  "
-                 "Adjust the values to reflect site-specific conditions and the screening benchmarks will be "
-                 "adjusted accordingly.");
+  intro->setText(
+      "Certain contaminant benchmarks are a function of physical properties such as those listed below.  "
+      "Adjust the values to reflect site-specific conditions and the screening benchmarks will be "
+      "adjusted accordingly.");
   auto *water = PlaceInTwips(new QGroupBox("Surface Water", this), 120, 1680, 3855, 2055);
   water->setObjectName("fraSurfaceWater");
-  PlaceInTwips(new QLabel("Water Analysis Type", water), 240, 600, 1692, 252)->setObjectName("lblWaterAnalysisType");
+  PlaceInTwips(new QLabel("Water Analysis Type", water), 240, 600, 1692, 252)
+      ->setObjectName("lblWaterAnalysisType");
   const char *types[2] = {"Total", "Dissolved"};
   for (int k = 0; k < 2; ++k) {
     optTotalDissolved[k] = PlaceInTwips(new QRadioButton(types[k], water), 2040, 360 + 360 * k, 1455, 255);
@@ -72,13 +75,18 @@ frmEcoSetPhysicalParameters::frmEcoSetPhysicalParameters(QWidget *parent) : form
   txtpH->setToolTip("Range 3-11");
   auto *sediment = PlaceInTwips(new QGroupBox("Sediment", this), 120, 3840, 3855, 735);
   sediment->setObjectName("fraSediment");
-  PlaceInTwips(new QLabel("Fraction organic &carbon (foc)", sediment), 240, 360, 2295, 255)->setObjectName("Label4");
+  auto *sedimentLabel =
+      PlaceInTwips(new QLabel("Fraction organic &carbon (foc)", sediment), 240, 360, 2295, 255);
+  sedimentLabel->setObjectName("Label4");
   txtOrganicCarbonSediment = PlaceInTwips(new QLineEdit("0.01", sediment), 2880, 240, 615, 285);
+  // Alt+C goes to the box; the label shows its access key instead of the ampersand.
+  sedimentLabel->setBuddy(txtOrganicCarbonSediment);
   txtOrganicCarbonSediment->setObjectName("txtOrganicCarbonSediment");
   txtOrganicCarbonSediment->setToolTip("Range 0-1");
   auto *soil = PlaceInTwips(new QGroupBox("Soil", this), 120, 4680, 3855, 735);
   soil->setObjectName("fraSoil");
-  PlaceInTwips(new QLabel("Fraction organic carbon (foc)", soil), 240, 360, 2415, 255)->setObjectName("lblNoneCurrently");
+  PlaceInTwips(new QLabel("Fraction organic carbon (foc)", soil), 240, 360, 2415, 255)
+      ->setObjectName("lblNoneCurrently");
   txtOrganicCarbonSoil = PlaceInTwips(new QLineEdit("0.01", soil), 2880, 240, 615, 285);
   txtOrganicCarbonSoil->setObjectName("txtOrganicCarbonSoil");
   txtOrganicCarbonSoil->setToolTip("Range 0-1");
@@ -120,7 +128,8 @@ void frmEcoSetPhysicalParameters::ShowValues() {
   txtOrganicCarbonSoil->setText(NumberText(mSoil));
 }
 
-void frmEcoSetPhysicalParameters::ShowTheForm(const std::string &reportDirectory, const std::string &reportName) {
+void frmEcoSetPhysicalParameters::ShowTheForm(const std::string &reportDirectory,
+                                              const std::string &reportName) {
   mReportDirectory = reportDirectory;
   mReportName = reportName;
   Toolbar1->Button("AddToReport")->setEnabled(!reportName.empty());
@@ -168,7 +177,8 @@ void frmEcoSetPhysicalParameters::Confirm() {
   setOrganicCarbonSoil(NumberIn(*txtOrganicCarbonSoil));
   mWaterType = optTotalDissolved[1]->isChecked() ? 1 : 0;
   const bool unchanged = NumberIn(*txtHardness) == mHardness && NumberIn(*txtpH) == mPH &&
-                         NumberIn(*txtOrganicCarbonSediment) == mSediment && NumberIn(*txtOrganicCarbonSoil) == mSoil;
+                         NumberIn(*txtOrganicCarbonSediment) == mSediment &&
+                         NumberIn(*txtOrganicCarbonSoil) == mSoil;
   if (!unchanged)
     ShowValues();
   LoadFlexGrid();

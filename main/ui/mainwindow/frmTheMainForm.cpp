@@ -215,8 +215,9 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The risk library's analyses and screens are not in the program yet; of the ecological
-  // analysis, the daily exposure doses, the terrestrial parameter editors and the
-  // contaminant's physical parameters.
+  // analysis, the benchmark windows of the project's samples (their representative
+  // concentrations and statistics are not computed yet), the daily exposure doses, the
+  // terrestrial parameter editors and the contaminant's physical parameters.
   static const std::vector<QString> notBuilt = {
       "mnuHumanHealthRisk",
       "mnuCustom",
@@ -225,6 +226,9 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "mnuMARSSIMDataAnalysis",
       "TableScreenTool",
       "DataRiskTool",
+      "mnuViewBenchmarks",
+      "mnuBenchmarkScreen",
+      "mnuCalculateRatios",
       "mnuShowDailyExposureDose",
       "mnuSetTerrestrialExposureParameters",
       "mnuSetTerrestrialContaminantParameters",

@@ -233,18 +233,30 @@ void frmHHSetExposureParametersWater::LoadBox(const std::string &table, const st
     plova::Inform("The scenario table " + table + " has no row for " + key + ".  Its value is shown empty.");
 }
 
+bool frmHHSetExposureParametersWater::TableOpens(const std::string &table) {
+  bool opened = false;
+  if (mDatabase)
+    if (const auto records = modDatabaseRoutines::OpenRecordsetWithMessage(table, *mDatabase, opened))
+      records->Close();
+  return opened;
+}
+
 void frmHHSetExposureParametersWater::LoadFormData() {
+  // A table that does not open says so once; its boxes stay empty.
   for (int s = 0; s < kScenarios; ++s) {
+    const bool opens = TableOpens(TableOf(s));
     for (int r = 0; r < kExposureRows; ++r)
-      LoadBox(TableOf(s), kExposure[r].key, *exposureBoxes[r][s]);
+      opens ? LoadBox(TableOf(s), kExposure[r].key, *exposureBoxes[r][s]) : exposureBoxes[r][s]->clear();
     if (s == 0) {
-      LoadBox(TableOf(0), kBodyWeight, *txtAdultBW);
-      LoadBox(TableOf(0), kLifetime, *txtAdultLifetime);
+      opens ? LoadBox(TableOf(0), kBodyWeight, *txtAdultBW) : txtAdultBW->clear();
+      opens ? LoadBox(TableOf(0), kLifetime, *txtAdultLifetime) : txtAdultLifetime->clear();
     }
   }
-  for (int f = 0; f < kFarms; ++f)
+  for (int f = 0; f < kFarms; ++f) {
+    const bool opens = TableOpens(FarmingTableOf(f));
     for (int r = 0; r < kFarmingRows; ++r)
-      LoadBox(FarmingTableOf(f), kFarming[r].key, *farmingBoxes[r][f]);
+      opens ? LoadBox(FarmingTableOf(f), kFarming[r].key, *farmingBoxes[r][f]) : farmingBoxes[r][f]->clear();
+  }
   LoadFlexGrid();
 }
 

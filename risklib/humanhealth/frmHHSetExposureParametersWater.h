@@ -65,6 +65,7 @@ public:
 
 private:
   void LoadFormData();
+  bool TableOpens(const std::string &table);
   void LoadBox(const std::string &table, const std::string &key, QLineEdit &box);
   std::string TableOf(int scenario) const;
   std::string FarmingTableOf(int farm) const;

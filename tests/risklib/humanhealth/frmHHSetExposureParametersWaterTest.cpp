@@ -333,4 +333,19 @@ TEST_F(WaterExposureEditorTest, TheLibraryOpensTheEditorForTheWaterMedia) {
   EXPECT_EQ(responder.promptTexts(), QStringList{"Editing the scenario parameters is not available yet."});
 }
 
+// A project without the human-health set-up: one message per missing table, empty boxes,
+// and an Update that stores nothing and says so.
+TEST_F(WaterExposureEditorTest, AProjectWithoutTheScenarioTablesSaysSoOncePerTable) {
+  Edit(1, [](Window &e) {
+    EXPECT_TRUE(e.exposureBoxes[0][0]->text().isEmpty());
+    EXPECT_TRUE(e.farmingBoxes[0][1]->text().isEmpty());
+  });
+  EXPECT_EQ(responder.promptTexts().size(), 7) << responder.promptTexts().join("\n").toStdString();
+  responder.clear();
+  Edit(1, [](Window &e) { e.cmdOK->click(); });
+  EXPECT_TRUE(responder.promptTexts().contains("Scenario parameters not updated successfully."));
+  project->TableDefs().Refresh();
+  EXPECT_EQ(project->TableDefs().Find("Residential Surfacewater"), nullptr);
+}
+
 } // namespace

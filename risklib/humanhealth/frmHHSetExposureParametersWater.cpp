@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FlexGrid.h"
@@ -26,6 +28,9 @@ using plova::PlaceInTwips;
 namespace {
 
 constexpr long kHelpContextId = 4516;
+// The labels' texts are wider in this font than the layout's twips allow: the boxes and
+// the units stand this much further right, in a window this much wider.
+constexpr int kShift = 600, kWidth = 11550 + kShift;
 const std::string kKeyField = "Description", kValueField = "Value";
 
 const char *const kScenarioNames[frmHHSetExposureParametersWater::kScenarios] = {
@@ -94,6 +99,8 @@ const std::string kBodyWeight = "Adult Body Weight", kLifetime = "Life Time";
 QLabel *NamedLabel(QWidget *parent, const char *name, const char *caption, int left, int top, int width) {
   auto *label = PlaceInTwips(new QLabel(caption, parent), left, top, width, 255);
   label->setObjectName(name);
+  // Never narrower than its text.
+  label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
   return label;
 }
 
@@ -130,19 +137,20 @@ frmHHSetExposureParametersWater::frmHHSetExposureParametersWater(QWidget *parent
   setWindowTitle("Set Human Health Exposure Parameters");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(forms::Twips::ToPixels(11550), forms::Twips::ToPixels(10500));
+  setFixedSize(forms::Twips::ToPixels(kWidth), forms::Twips::ToPixels(10500));
   setClosePolicy(ClosePolicy::Hide);
   Toolbar1 = plova::AddResultToolBar(*this);
-  PlaceInTwips(Toolbar1, 0, 0, 11550, 420);
+  PlaceInTwips(Toolbar1, 0, 0, kWidth, 420);
   connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
           [this](const QString &key) { ToolBarClicked(key); });
 
-  fraExposureParameters = Frame(this, "fraExposureParameters",
-                                "Exposure Parameters - Surface Water/Groundwater", 120, 480, 11295, 3855);
+  fraExposureParameters =
+      Frame(this, "fraExposureParameters", "Exposure Parameters - Surface Water/Groundwater", 120, 480,
+            11295 + kShift, 3855);
   const char *scenarioFrames[kScenarios] = {"Frame3", "Frame1", "Frame2", "Frame4", "Frame5"};
   for (int s = 0; s < kScenarios; ++s) {
-    QGroupBox *frame =
-        Frame(fraExposureParameters, scenarioFrames[s], kScenarioNames[s], 2280 + 1560 * s, 240, 1455, 3495);
+    QGroupBox *frame = Frame(fraExposureParameters, scenarioFrames[s], kScenarioNames[s],
+                             2280 + kShift + 1560 * s, 240, 1455, 3495);
     for (int r = 0; r < kExposureRows; ++r)
       exposureBoxes[r][s] =
           NamedBox(frame, QString(kExposure[r].stem) + kScenarioNames[s], 120, 240 + 360 * r);
@@ -152,28 +160,29 @@ frmHHSetExposureParametersWater::frmHHSetExposureParametersWater(QWidget *parent
     exposureLabels[r] =
         NamedLabel(fraExposureParameters, p.label, p.caption, 120, 480 + 360 * r, p.labelWidth);
     exposureUnits[r] =
-        NamedLabel(fraExposureParameters, p.unitsLabel, p.units, 10200, 480 + 360 * r, p.unitsWidth);
+        NamedLabel(fraExposureParameters, p.unitsLabel, p.units, 10200 + kShift, 480 + 360 * r, p.unitsWidth);
   }
   // Labels reach under the scenario frames: the frames, and so their boxes, lie above them.
   for (QGroupBox *frame : fraExposureParameters->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
     frame->raise();
 
-  QGroupBox *farming = Frame(this, "Frame14", "Farming Parameters", 120, 4440, 6975, 5295);
+  QGroupBox *farming = Frame(this, "Frame14", "Farming Parameters", 120, 4440, 6975 + kShift, 5295);
   const char *farmFrames[kFarms] = {"Frame15", "Frame7"};
   for (int f = 0; f < kFarms; ++f) {
-    QGroupBox *frame = Frame(farming, farmFrames[f], kFarmNames[f], 2880 + 1560 * f, 240, 1455, 4935);
+    QGroupBox *frame =
+        Frame(farming, farmFrames[f], kFarmNames[f], 2880 + kShift + 1560 * f, 240, 1455, 4935);
     for (int r = 0; r < kFarmingRows; ++r)
       farmingBoxes[r][f] = NamedBox(frame, QString(kFarming[r].stem) + kFarmNames[f], 120, 240 + 360 * r);
   }
   for (int r = 0; r < kFarmingRows; ++r) {
     const Parameter &p = kFarming[r];
     farmingLabels[r] = NamedLabel(farming, p.label, p.caption, 120, 480 + 360 * r, p.labelWidth);
-    farmingUnits[r] = NamedLabel(farming, p.unitsLabel, p.units, 6000, 480 + 360 * r, p.unitsWidth);
+    farmingUnits[r] = NamedLabel(farming, p.unitsLabel, p.units, 6000 + kShift, 480 + 360 * r, p.unitsWidth);
   }
   for (QGroupBox *frame : farming->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
     frame->raise();
 
-  QGroupBox *general = Frame(this, "fraGeneral", "General", 7200, 4440, 4215, 1335);
+  QGroupBox *general = Frame(this, "fraGeneral", "General", 7200 + kShift, 4440, 4215, 1335);
   QGroupBox *adult = Frame(general, "Frame6", "Adult", 1440, 240, 1455, 975);
   txtAdultBW = NamedBox(adult, "txtAdultBW", 120, 240);
   txtAdultLifetime = NamedBox(adult, "txtAdultLifetime", 120, 600);
@@ -186,11 +195,11 @@ frmHHSetExposureParametersWater::frmHHSetExposureParametersWater(QWidget *parent
   MSFlexGrid1 = PlaceInTwips(new forms::FlexGrid(this), 6120, 840, 1815, 855);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
   MSFlexGrid1->setVisible(false);
-  cmdOK = PlaceInTwips(new QPushButton("Update", this), 3360, 9960, 1335, 375);
+  cmdOK = PlaceInTwips(new QPushButton("Update", this), 3360 + kShift / 2, 9960, 1335, 375);
   cmdOK->setObjectName("cmdOK");
-  cmdHelp = PlaceInTwips(new QPushButton("Help", this), 5400, 9960, 1455, 375);
+  cmdHelp = PlaceInTwips(new QPushButton("Help", this), 5400 + kShift / 2, 9960, 1455, 375);
   cmdHelp->setObjectName("cmdHelp");
-  cmdExit = PlaceInTwips(new QPushButton("Exit", this), 7560, 9960, 1335, 375);
+  cmdExit = PlaceInTwips(new QPushButton("Exit", this), 7560 + kShift / 2, 9960, 1335, 375);
   cmdExit->setObjectName("cmdExit");
   connect(cmdOK, &QPushButton::clicked, this, [this] { UpdateParameters(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { HideWithCancel(); });

@@ -217,7 +217,8 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The risk library's analyses and screens are not in the program yet; of the ecological
   // analysis, the benchmark windows of the project's samples (their representative
   // concentrations and statistics are not computed yet), the daily exposure doses, the
-  // terrestrial parameter editors and the contaminant's physical parameters.
+  // terrestrial parameter editors, the rematch of a contaminant (its single-match window) and
+  // the contaminant's physical parameters.
   static const std::vector<QString> notBuilt = {
       "mnuHumanHealthRisk",
       "mnuCustom",
@@ -232,6 +233,7 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "mnuShowDailyExposureDose",
       "mnuSetTerrestrialExposureParameters",
       "mnuSetTerrestrialContaminantParameters",
+      "mnuSingleContaminantRematch",
       "mnuPhysicalParameters",
   };
   std::vector<QString> names = notBuilt;

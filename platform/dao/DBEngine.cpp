@@ -2,6 +2,7 @@
 
 #include "platform/dao/Backends.h"
 #include "platform/dao/backends/mdb/MdbShadow.h"
+#include "platform/dao/backends/sqlite/PrivateCopy.h"
 #include "platform/dao/detail/Collation.h"
 #include "platform/dao/detail/Connection.h"
 #include "platform/dao/detail/Names.h"
@@ -185,6 +186,31 @@ std::shared_ptr<Database> Workspace::OpenDatabase(const std::string &path, bool 
     return EngineAccess::Handle(c);
   // Writes to an Access file's copy are allowed: they stay in the copy.
   auto conn = OpenSqlite(file, path, connect, readOnly && !shadow, false);
+  EngineAccess::Add(*this, conn);
+  for (int d = 1; d <= mDepth; ++d)
+    conn->Savepoint(d);
+  return EngineAccess::Handle(conn);
+}
+
+std::shared_ptr<Database> Workspace::OpenPrivateCopy(const std::string &path) {
+  using namespace detail;
+  switch (Sniff(path)) {
+  case FileKind::Missing:
+    Fail(errFileNotFound, path);
+  case FileKind::SQLite:
+    break;
+  case FileKind::Access:
+    return OpenDatabase(path);
+  default:
+    Fail(errUnrecognizedFormat, path);
+  }
+  // A file open here must first hold what this process wrote to it.
+  if (auto open = Find(path); open && mDepth == 0)
+    open->CommitImplicit();
+  const std::string file = sqlite::PrivateCopyOf(path);
+  if (auto c = Find(file))
+    return EngineAccess::Handle(c);
+  auto conn = OpenSqlite(file, path, {}, false, false);
   EngineAccess::Add(*this, conn);
   for (int d = 1; d <= mDepth; ++d)
     conn->Savepoint(d);

@@ -23,6 +23,12 @@ public:
   // in the process shares its connection.
   std::shared_ptr<Database> OpenDatabase(const std::string &path, bool exclusive = false,
                                          bool readOnly = false, const std::string &connect = {});
+  // Opens an outside file the analyst chose without ever writing it: an SQLite database
+  // through a private copy of this process (an Access file through its copy as above).
+  // What is written goes to the copy, which every later open of the unchanged file shares
+  // for the life of the process; a changed file gets a fresh copy. The database's Name is
+  // the file's own path. 3024 when the file is missing, 3343 when it is not a database.
+  std::shared_ptr<Database> OpenPrivateCopy(const std::string &path);
   // Creates a new, empty database file (3204 when it exists). The locale and version
   // options are accepted and ignored.
   std::shared_ptr<Database> CreateDatabase(const std::string &path, const std::string &locale = dbLangGeneral,

@@ -8,5 +8,9 @@ namespace dao {
 
 // Below 0 when `a` sorts before `b`, 0 when the database takes them as equal, above 0 after.
 int CompareText(std::string_view a, std::string_view b);
+// True when the database takes the texts as equal (they differ in letter case alone).
+inline bool TextsEqual(std::string_view a, std::string_view b) {
+  return CompareText(a, b) == 0;
+}
 
 } // namespace dao

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/FlexGrid.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/Twips.h"
@@ -24,6 +25,19 @@ constexpr double kWidestColumn = 9000;
 constexpr long kMeasuredRows = 2000;
 
 } // namespace
+
+modOutputFunctions::GridCells CellsOf(const forms::FlexGrid &grid) {
+  return {grid.Rows(), grid.Cols(),
+          [&grid](long row, long column) { return grid.TextMatrix(int(row), int(column)).toStdString(); }};
+}
+
+modOutputFunctions::GridLayout PrintLayoutOf(const forms::FlexGrid &grid) {
+  modOutputFunctions::GridLayout layout;
+  layout.fixedRows = grid.FixedRows();
+  for (int column = 0; column < grid.Cols(); ++column)
+    layout.columnWidths.push_back(grid.ColWidth(column));
+  return layout;
+}
 
 modOutputFunctions::GridCells CellsOf(const TextGrid &grid) {
   modOutputFunctions::GridCells cells;
@@ -177,6 +191,18 @@ bool RunGridOutput(const std::string &key, const modOutputFunctions::GridCells &
 
 void SayReportUpdated() {
   Inform("Autodocumentation file updated.");
+}
+
+void RunGridToolBarKey(const std::string &key, const forms::FlexGrid &grid, const std::string &defaultFileName,
+                       const std::string &reportName, const std::string &reportTitle) {
+  const modOutputFunctions::GridCells cells = CellsOf(grid);
+  if (key == "PrintTool")
+    PrintResultGrid(cells, PrintLayoutOf(grid));
+  else if (key == "AddToReport") {
+    if (AddResultGridToReport(reportName, reportTitle, cells))
+      SayReportUpdated();
+  } else
+    RunGridOutput(key, cells, grid.FixedRows(), defaultFileName);
 }
 
 } // namespace plova

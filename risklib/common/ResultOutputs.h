@@ -8,7 +8,15 @@
 
 #include "risklib/common/modOutputFunctions.h"
 
+namespace forms {
+class FlexGrid;
+}
+
 namespace plova {
+
+// The cells of a window's grid, read when asked for, and its column widths for printing.
+modOutputFunctions::GridCells CellsOf(const forms::FlexGrid &grid);
+modOutputFunctions::GridLayout PrintLayoutOf(const forms::FlexGrid &grid);
 
 // A grid that holds its texts: row 0 first, every row as wide as the first.
 using TextGrid = std::vector<std::vector<std::string>>;
@@ -42,5 +50,10 @@ bool RunGridOutput(const std::string &key, const modOutputFunctions::GridCells &
                    const std::string &defaultFileName);
 // "Autodocumentation file updated." once the report holds what was asked for.
 void SayReportUpdated();
+// A result window's tool bar over its grid: the outputs of RunGridOutput (printed with the
+// grid's own column widths) and "AddToReport", which appends the grid under the title to
+// the report's working copy and then says so.
+void RunGridToolBarKey(const std::string &key, const forms::FlexGrid &grid, const std::string &defaultFileName,
+                       const std::string &reportName, const std::string &reportTitle);
 
 } // namespace plova

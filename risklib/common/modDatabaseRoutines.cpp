@@ -1,5 +1,6 @@
 #include "risklib/common/modDatabaseRoutines.h"
 
+#include <functional>
 #include <optional>
 
 #include "platform/dao/DBEngine.h"
@@ -48,18 +49,6 @@ bool IsNumber(const dao::Value &value) {
   return !text || vbrt::IsNumeric(*text);
 }
 
-// A new table of the source's fields (name, type, size) under the target's name.
-void MakeTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name) {
-  std::shared_ptr<dao::TableDef> made = target.CreateTableDef(name);
-  for (int i = 0; i < source.Fields().Count(); ++i) {
-    const dao::Field &field = source.Fields(i);
-    std::shared_ptr<dao::Field> copy = made->CreateField(field.Name(), field.Type(), field.Size());
-    copy->SetAllowZeroLength(true);
-    made->Fields().Append(copy);
-  }
-  target.TableDefs().Append(made);
-}
-
 void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
                     const std::vector<std::string> &keys, const std::string &keyField, dao::Database &target,
                     const std::string &targetTable) {
@@ -67,7 +56,7 @@ void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
   const dao::TableDef &definition = source.TableDefs(sourceTable);
   if (dao::TableDef *old = target.TableDefs().Find(targetTable))
     target.TableDefs().Delete(old->Name());
-  MakeTableLike(target, definition, targetTable);
+  CreateTableLike(target, definition, targetTable);
   const std::shared_ptr<dao::Recordset> rows =
       source.OpenRecordset("select * from " + Bracketed(sourceTable) + " where " + Bracketed(keyField) +
                                " in (" + plova::Marks(keys.size()) + ")",
@@ -78,6 +67,20 @@ void CopyChosenRows(dao::Database &source, const std::string &sourceTable,
     for (int i = 0; i < definition.Fields().Count(); ++i)
       copy->Fields(i).SetValue(rows->Fields(i).Value());
     copy->Update();
+  }
+}
+
+std::shared_ptr<dao::Database>
+OpenWithMessage(const std::string &path, bool &ok,
+                const std::function<std::shared_ptr<dao::Database>(const std::string &)> &open) {
+  ok = false;
+  try {
+    std::shared_ptr<dao::Database> database = open(path);
+    ok = true;
+    return database;
+  } catch (const vbrt::RtError &) {
+    plova::Inform("Cannot open database: " + path);
+    return nullptr;
   }
 }
 
@@ -115,21 +118,21 @@ double LookupEcoValue(dao::Database &database, const std::string &table, const s
 }
 
 std::shared_ptr<dao::Database> OpenDatabaseWithMessage(const std::string &path, bool &ok) {
-  ok = false;
-  try {
-    std::shared_ptr<dao::Database> database = dao::DBEngine().Workspaces(0).OpenDatabase(path);
-    ok = true;
-    return database;
-  } catch (const vbrt::RtError &) {
-    plova::Inform("Cannot open database: " + path);
-    return nullptr;
-  }
+  return OpenWithMessage(path, ok, [](const std::string &file) {
+    return dao::DBEngine().Workspaces(0).OpenDatabase(file);
+  });
+}
+
+std::shared_ptr<dao::Database> OpenPrivateCopyWithMessage(const std::string &path, bool &ok) {
+  return OpenWithMessage(path, ok, [](const std::string &file) {
+    return dao::DBEngine().Workspaces(0).OpenPrivateCopy(file);
+  });
 }
 
 void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok) {
   double version = 0;
   bool opened = false;
-  if (const std::shared_ptr<dao::Database> database = OpenDatabaseWithMessage(path, opened)) {
+  if (const std::shared_ptr<dao::Database> database = OpenPrivateCopyWithMessage(path, opened)) {
     vbrt::IgnoreErrors([&] {
       const std::shared_ptr<dao::Recordset> records =
           database->OpenRecordset("Select [Version] from [Ecological Benchmark Version]");
@@ -155,6 +158,17 @@ void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok) {
     plova::Inform(
         "This file is not a proper format for a ecological parameters file.  Please select a proper KOVA "
         "ecological parameters file.");
+}
+
+void CreateTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name) {
+  std::shared_ptr<dao::TableDef> made = target.CreateTableDef(name);
+  for (int i = 0; i < source.Fields().Count(); ++i) {
+    const dao::Field &field = source.Fields(i);
+    std::shared_ptr<dao::Field> copy = made->CreateField(field.Name(), field.Type(), field.Size());
+    copy->SetAllowZeroLength(true);
+    made->Fields().Append(copy);
+  }
+  target.TableDefs().Append(made);
 }
 
 bool CopyRowsIntoOtherDatabase(const std::vector<std::string> &keys, const std::string &sourcePath,

@@ -36,9 +36,18 @@ double LookupEcoValue(dao::Database &database, const std::string &table, const s
 // Opens the file; "Cannot open database: <path>" and ok false when it cannot be opened.
 std::shared_ptr<dao::Database> OpenDatabaseWithMessage(const std::string &path, bool &ok);
 
-// ok true only for a file whose "Ecological Benchmark Version" holds a version of 4 or
+// Opens a file the analyst chose without ever writing it: through the process's private
+// copy, which every later open of the unchanged file shares (the scratch tables a run
+// writes stay there). "Cannot open database: <path>" and ok false when it cannot be opened.
+std::shared_ptr<dao::Database> OpenPrivateCopyWithMessage(const std::string &path, bool &ok);
+
+// Read through the file's private copy: ok true only for a file whose "Ecological Benchmark Version" holds a version of 4 or
 // more; an older one and anything that is no proper file each say so.
 void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok);
+
+// Creates a table of the source table's fields (names, types, sizes; zero-length texts
+// allowed) under the name, without rows or indexes. Raises the engine's error.
+void CreateTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name);
 
 // Replaces `targetTable` of the target file by the rows of `sourceTable` whose `keyField`
 // is one of the keys, with the source's field types. All or nothing: on any failure the

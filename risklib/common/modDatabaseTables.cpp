@@ -11,6 +11,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/forms/FontMap.h"
+#include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
 #include "risklib/common/LibraryMessage.h"
@@ -76,18 +77,32 @@ void MakeStoredLayout(const dao::TableDef &source, const std::vector<std::string
   target.TableDefs().Append(made);
 }
 
+// A value in the text form its own field type gives it: a Single with 7 significant
+// digits, a date in its short form, a Boolean as "True" or "False", other numbers with 15.
+dao::Value AsStoredText(const dao::Value &value, int type) {
+  if (type == dao::dbSingle && value.IsNumeric())
+    return dao::Value(vbrt::GeneralNumber(static_cast<float>(value.AsDouble())));
+  // The text field writes a date or a Boolean in its own form.
+  if (value.kind() == dao::Value::Kind::Date || value.kind() == dao::Value::Kind::Boolean)
+    return value;
+  return dao::Value(value.AsString());
+}
+
 void CopyRowsAsText(dao::Database &source, const std::string &sourceTable,
                     const std::vector<std::string> &copied, dao::Database &target,
                     const std::string &targetTable) {
   const std::shared_ptr<dao::Recordset> in = source.OpenRecordset(sourceTable, dao::dbOpenTable);
   const std::shared_ptr<dao::Recordset> out = target.OpenRecordset(targetTable, dao::dbOpenTable);
+  std::vector<int> types;
+  for (const std::string &name : copied)
+    types.push_back(source.TableDefs(sourceTable).Fields(name).Type());
   long number = 1;
   for (; !in->Eof(); in->MoveNext()) {
     out->AddNew();
     for (size_t k = 0; k < copied.size(); ++k) {
       const dao::Value value = in->Fields(copied[k]).Value();
       if (!value.IsNull())
-        out->Fields(static_cast<int>(k)).SetValue(dao::Value(value.AsString()));
+        out->Fields(static_cast<int>(k)).SetValue(AsStoredText(value, types[k]));
     }
     out->Fields(kTableIndexer).SetValue(dao::Value(number++));
     out->Update();

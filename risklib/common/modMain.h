@@ -58,11 +58,16 @@ long CountRecords(dao::Recordset &records);
 // the engine's description with its number, e.g. "... (3078)", and gives ok false.
 std::vector<std::string> ReadFieldFromDatabaseFile(const std::string &path, const std::string &table,
                                                    const std::string &field, bool &ok);
+// The same from a database open already (an outside file's private copy).
+std::vector<std::string> ReadFieldFromDatabase(dao::Database &database, const std::string &table,
+                                               const std::string &field, bool &ok);
 // One flag per field of the recordset: whether its name is one of the names (exactly).
 std::vector<bool> FlagFieldsInList(const std::vector<std::string> &names, const dao::Recordset &records);
 // Makes `resultTable` hold the distinct pairs of the fields F1, F2 (fields[0], fields[1])
 // over all the source tables, in the order of F1 then F2, numbered 1, 2, ... in
-// "TableIndexer" under its primary unique index. A table of that name is replaced. All or
+// "TableIndexer" under its primary unique index. Pairs are distinct and ordered as the
+// database compares texts (letter case does not count; the first spelling read is kept).
+// A table of that name is replaced. All or
 // nothing: a missing table or field, or a failed write, raises the engine's error and the
 // database is left as it was.
 void BuildDistinctValueTable(dao::Database &database, const std::vector<std::string> &sourceTables,

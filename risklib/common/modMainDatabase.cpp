@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -13,6 +12,7 @@
 #include "platform/dao/Index.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
+#include "platform/dao/TextOrder.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -25,13 +25,20 @@ namespace {
 
 using plova::Bracketed;
 
-// A pair of values as DISTINCT compares them (Null equal to Null, texts exactly), ordered
-// by the first value, then the second, Nulls last.
+// A pair of values as DISTINCT compares them under the database's text order (Null equal to
+// Null, texts without regard to letter case), ordered by the first value, then the second,
+// Nulls last.
 struct PairKey {
   bool null1, null2;
   std::string text1, text2;
   bool operator<(const PairKey &o) const {
-    return std::tie(null1, text1, null2, text2) < std::tie(o.null1, o.text1, o.null2, o.text2);
+    if (null1 != o.null1)
+      return null1 < o.null1;
+    if (const int first = dao::CompareText(text1, o.text1); first != 0)
+      return first < 0;
+    if (null2 != o.null2)
+      return null2 < o.null2;
+    return dao::CompareText(text2, o.text2) < 0;
   }
 };
 
@@ -70,6 +77,12 @@ void MakeResultTable(dao::Database &database, const dao::TableDef &first,
   database.TableDefs().Append(made);
 }
 
+// The engine's description with its number; this message has no title of its own.
+void SayReadFailed(const vbrt::RtError &error) {
+  forms::MsgBox(QString::fromStdString(error.Description() + "(" + std::to_string(error.Number()) + ")"),
+                forms::vbOKOnly, QString());
+}
+
 } // namespace
 
 long CountRecords(dao::Recordset &records) {
@@ -86,27 +99,37 @@ long CountRecords(dao::Recordset &records) {
   }
 }
 
-std::vector<std::string> ReadFieldFromDatabaseFile(const std::string &path, const std::string &table,
-                                                   const std::string &field, bool &ok) {
+std::vector<std::string> ReadFieldFromDatabase(dao::Database &database, const std::string &table,
+                                               const std::string &field, bool &ok) {
   ok = false;
   std::vector<std::string> values;
   try {
-    const std::shared_ptr<dao::Database> database = dao::DBEngine().Workspaces(0).OpenDatabase(path);
-    plova::CheckNames(*database, table, {field});
+    plova::CheckNames(database, table, {field});
     const std::shared_ptr<dao::Recordset> rows =
-        database->OpenRecordset("select " + Bracketed(field) + " from " + Bracketed(table));
+        database.OpenRecordset("select " + Bracketed(field) + " from " + Bracketed(table));
     const bool firstIsNull = !rows->Eof() && rows->Fields(0).Value().IsNull();
     for (; !rows->Eof(); rows->MoveNext())
       values.push_back(firstIsNull ? std::string() : rows->Fields(0).Value().AsString());
     rows->Close();
     ok = true;
   } catch (const vbrt::RtError &error) {
-    // This message has no title of its own.
-    forms::MsgBox(QString::fromStdString(error.Description() + "(" + std::to_string(error.Number()) + ")"),
-                  forms::vbOKOnly, QString());
+    SayReadFailed(error);
     values.clear();
   }
   return values;
+}
+
+std::vector<std::string> ReadFieldFromDatabaseFile(const std::string &path, const std::string &table,
+                                                   const std::string &field, bool &ok) {
+  std::shared_ptr<dao::Database> database;
+  try {
+    database = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+  } catch (const vbrt::RtError &error) {
+    ok = false;
+    SayReadFailed(error);
+    return {};
+  }
+  return ReadFieldFromDatabase(*database, table, field, ok);
 }
 
 std::vector<bool> FlagFieldsInList(const std::vector<std::string> &names, const dao::Recordset &records) {

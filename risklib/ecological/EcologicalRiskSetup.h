@@ -20,17 +20,27 @@ public:
   dao::Database *TargetDatabaseForRiskSetup = nullptr;
   std::vector<std::string> SetOfContaminantNames{std::string()};
   std::vector<std::string> SetOfCasNumbers{std::string()};
+  // Kept and handed back as given.
+  std::vector<long> SetOfMediaTypes{0};
   bool RiskHasBeenPreviouslySetup = false;
   std::string ChemicalDatabaseName;
   std::string InstallationPath;
 
   virtual void ShowRiskWizard() = 0;
 
-  // Outputs of the wizard, per input entry i.
+  // Outputs of the wizard, per input entry i (made only by a run that read the benchmark
+  // data: always on a first set-up, after Reset on a set-up done before).
   bool RiskIsNowSetup = false;
   std::vector<bool> OfficiallyMatched{false};
   std::vector<std::string> ResultantContaminantNames{std::string()};
   std::vector<std::string> ResultantCasNumbers{std::string()};
+  // The ordinal of each contaminant's registered name among the registered names (0 for
+  // none).
+  std::vector<long> SubsetRecordsetPointers{0};
+  // The last run was cancelled (or failed on a first set-up); it read the benchmark data.
+  bool SetupCanceled = false;
+  bool ResetToxicologicalParameters = false;
+  bool RelinkCanceled = false;
 
   // Shows the version and dates of the project's ecological tables.
   virtual void CheckEcoVersion(dao::Database &db) = 0;

@@ -8,27 +8,17 @@
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/HTMLOutput.h"
+#include "risklib/common/ResultOutputs.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/frmHTMLOptions.h"
 #include "risklib/common/modOutputFunctions.h"
 
 namespace MARSSIMGridOutputs {
 
-namespace {
-
-modOutputFunctions::GridCells CellsOf(const forms::FlexGrid &grid) {
-  return {grid.Rows(), grid.Cols(),
-          [&grid](long row, long column) { return grid.TextMatrix(int(row), int(column)).toStdString(); }};
-}
-
-} // namespace
+using plova::CellsOf;
 
 void Print(const forms::FlexGrid &grid) {
-  modOutputFunctions::GridLayout layout;
-  layout.fixedRows = grid.FixedRows();
-  for (int column = 0; column < grid.Cols(); ++column)
-    layout.columnWidths.push_back(grid.ColWidth(column));
-  modOutputFunctions::PrintGrid(CellsOf(grid), layout, forms::PrinterCanvas::Instance());
+  modOutputFunctions::PrintGrid(CellsOf(grid), plova::PrintLayoutOf(grid), forms::PrinterCanvas::Instance());
 }
 
 void CopyBlock(const forms::FlexGrid &grid, int row1, int row2, int column1, int column2) {

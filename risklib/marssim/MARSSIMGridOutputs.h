@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "risklib/common/IndexedLists.h"
+
 namespace forms {
 class FlexGrid;
 }
@@ -43,12 +45,6 @@ private:
 };
 
 // An indexed let of the classes: grows the list to the 1-based index, keeping its contents.
-template <class T> void SetAt(std::vector<T> &list, long index, const T &value) {
-  if (index < 1)
-    return;
-  if (static_cast<long>(list.size()) < index)
-    list.resize(static_cast<size_t>(index));
-  list[static_cast<size_t>(index) - 1] = value;
-}
+using plova::SetAt;
 
 } // namespace MARSSIMGridOutputs

@@ -228,14 +228,26 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The library's ecological and custom analyses, its set-up wizards, its parameter editors
-  // and relinks are not in the program yet.
+  // The library's custom analyses, its human-health set-up wizard, parameter editors and
+  // relinks are not in the program yet; of the ecological analysis, the benchmark windows of
+  // the project's samples (their representative concentrations are not computed yet), the
+  // daily exposure doses, the terrestrial parameter editors and the rematch of a contaminant
+  // (its single-match window).
   static const std::vector<QString> notBuilt = {
-      "mnuEcological",          "mnuCustom",
-      "mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu",
-      "ScenarioParametersMenu", "mnuPhysicalParameters",
-      "ToxicologicalParametersMenu", "mnuEcologicalRiskSetup",
+      "mnuCustom",
+      "mnuHumanHealthRiskSetup",
+      "ToxicologicalLinkMenu",
+      "ScenarioParametersMenu",
+      "mnuPhysicalParameters",
+      "ToxicologicalParametersMenu",
       "mnuCustomAnalysis",
+      "mnuViewBenchmarks",
+      "mnuBenchmarkScreen",
+      "mnuCalculateRatios",
+      "mnuShowDailyExposureDose",
+      "mnuSetTerrestrialExposureParameters",
+      "mnuSetTerrestrialContaminantParameters",
+      "mnuSingleContaminantRematch",
   };
   std::vector<QString> names = notBuilt;
   // The screen and risk table buttons serve the human-health tables; for the other analyses

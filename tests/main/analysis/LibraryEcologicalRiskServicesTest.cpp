@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "main/analysis/EcologicalRiskServices.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsMediaData.h"
@@ -9,6 +11,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/analysis/RiskLibraryObjectFakes.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/TestHome.h"
 
 using namespace riskfakes;
@@ -39,8 +42,14 @@ protected:
     gclsEcologicalRiskParameters = keptChoices;
   }
 
+  // Cancels the library's benchmark choice window whenever it opens.
+  void CancelTheBenchmarkChoice() {
+    script.On("frmEcoBenchmarkScreening",
+              [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
+  }
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
+  kova::test::ModalScript script;
   analysis::LibraryEcologicalRiskServices services;
   std::shared_ptr<dao::Database> keptDb;
   std::shared_ptr<clsMediaData> keptMedia;
@@ -87,15 +96,21 @@ TEST_F(LibraryEcologyTest, DosesComeFromTheLibraryForSoilAndTheChoicesAreKept) {
   EXPECT_TRUE(gclsEcologicalRiskParameters->PathwaysSelected(2));
 }
 
-TEST_F(LibraryEcologyTest, TheLibraryNotBuiltYetRefusesBothWithItsOwnMessage) {
+// The benchmark choice of a project without the ecological set-up says the set-up is
+// missing; cancelled, it gives no ratios. The doses are not in the library yet.
+TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpACancelledChoiceGivesNoRatiosAndDosesAreNotAvailable) {
+  CancelTheBenchmarkChoice();
   std::vector<double> out;
   bool ratiosOk = true, dosesOk = true;
   services.RetrieveBenchmarkRatios("Lead", {0, 10}, out, true, ratiosOk);
   services.RetrieveDailyDose("Lead", {0, 10}, out, true, dosesOk);
   EXPECT_FALSE(ratiosOk);
   EXPECT_FALSE(dosesOk);
-  EXPECT_EQ(responder.promptTexts(), QStringList({"Looking up ecological benchmarks is not available yet.",
-                                                  "Computing ecological daily doses is not available yet."}));
+  const QStringList told = responder.promptTexts();
+  ASSERT_EQ(told.size(), 2) << told.join("\n").toStdString();
+  EXPECT_TRUE(told[0].startsWith("Cannot open Ecological Benchmark Hierarchies in "))
+      << told[0].toStdString();
+  EXPECT_EQ(told[1], "Computing ecological daily doses is not available yet.");
 }
 
 TEST_F(LibraryEcologyTest, WithoutAnOpenProjectNothingIsAsked) {
@@ -184,7 +199,8 @@ TEST_F(LibraryEcologyTest, AnotherDecisionBasisAsksNothingAndGivesZero) {
   EXPECT_TRUE(Log().empty());
 }
 
-TEST_F(LibraryEcologyTest, TheLibraryNotBuiltYetGivesNoEcologicalGoal) {
+TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpThereIsNoEcologicalGoal) {
+  CancelTheBenchmarkChoice();
   for (long basis : {1L, 2L}) {
     responder.clear();
     gclsEcologicalRiskParameters->setDecisionBasis(basis);
@@ -193,9 +209,7 @@ TEST_F(LibraryEcologyTest, TheLibraryNotBuiltYetGivesNoEcologicalGoal) {
     bool ok = true;
     services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
     EXPECT_FALSE(ok) << basis;
-    EXPECT_EQ(responder.promptTexts(),
-              QStringList{"Looking up an ecological benchmark or dose-based value is not available yet."})
-        << basis;
+    EXPECT_FALSE(responder.promptTexts().isEmpty()) << basis;
   }
 }
 

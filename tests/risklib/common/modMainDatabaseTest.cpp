@@ -102,6 +102,22 @@ TEST_F(ListHelpers, DistinctPairsOfSeveralTablesAreNumberedFromOne) {
   EXPECT_EQ(kova::test::DumpDatabase(*db), before);
 }
 
+TEST_F(ListHelpers, PairsThatDifferInLetterCaseAloneAreOnePair) {
+  db->Execute("CREATE TABLE [SD] ([casnum] TEXT, [Analyte] TEXT)");
+  for (const auto &[cas, name] : std::vector<std::pair<const char *, const char *>>{
+           {"7440508", "Copper"}, {"7440508", "COPPER"}, {"7440-50-8", "Copper"}, {"7440508", "copper"},
+           {"7439921", "lead"}, {"7439921", "Lead"}, {"7440508", "Copper II"}})
+    db->Execute("INSERT INTO [SD] VALUES (?, ?)", {dao::Value(cas), dao::Value(name)});
+  BuildDistinctValueTable(*db, {"SD"}, {"casnum", "Analyte"}, "TemporaryRecords");
+  // The first spelling read stays; one CAS number written two ways gives two pairs.
+  EXPECT_EQ(Rows("TemporaryRecords"), (Texts{"7439921|lead|1", "7440-50-8|Copper|2", "7440508|Copper|3",
+                                             "7440508|Copper II|4"}));
+  // SQLite's own case-blind DISTINCT agrees on the number of pairs (ASCII names).
+  auto oracle = db->OpenRecordset(
+      "SELECT count(*) FROM (SELECT DISTINCT casnum COLLATE NOCASE, Analyte COLLATE NOCASE FROM [SD])");
+  EXPECT_EQ(static_cast<long>(Rows("TemporaryRecords").size()), oracle->Fields(0).Value().AsLong());
+}
+
 TEST_F(ListHelpers, EachFailedWriteOfTheDistinctTableLeavesTheDatabaseAsItWas) {
   BuildDistinctValueTable(*db, {"SO"}, {"casnum", "Analyte"}, "Target");
   for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <QPushButton>
+
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/DecisionGoalSources.h"
@@ -16,6 +18,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
+#include "tests/support/ModalScript.h"
 
 using namespace producertest;
 
@@ -109,6 +112,10 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
   const auto kept = modGlobalVariables::gdbKOVAFile;
   modGlobalVariables::gdbKOVAFile =
       dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/riskmapfailures.kvd");
+  // The map's medium is none of the ecological media: the library's benchmark choice says
+  // so and is cancelled.
+  kova::test::ModalScript script;
+  script.On("frmEcoBenchmarkScreening", [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
   const FailureCase cases[] = {
       {"risk-based concentration 0",
        2,
@@ -122,7 +129,7 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
        5,
        "DevelopContourMap",
        "Unavailable ecological benchmark.",
-       {"Looking up ecological benchmarks is not available yet."}},
+       {"Invalid media type.", "Invalid Media Type"}},
       {"general analysis",
        1,
        5,

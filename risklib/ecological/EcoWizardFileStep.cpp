@@ -1,0 +1,61 @@
+#include "risklib/ecological/EcoWizardFileStep.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/CommonDialog.h"
+#include "platform/forms/HelpViewer.h"
+#include "platform/forms/MsgBox.h"
+#include "risklib/common/modFileFunctions.h"
+
+EcoWizardFileStep::EcoWizardFileStep(QWidget *parent) : forms::DialogBase(parent) {
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  for (int k = 0; k < 3; ++k) {
+    Label1[k] = new QLabel(this);
+    Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(k));
+    Label1[k]->setWordWrap(true);
+  }
+  Label1[1]->hide();
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName("Text1_0");
+  Command1 = new QPushButton("Browse", this);
+  Command1->setObjectName("Command1_0");
+  cmdHelp = new QPushButton("Help", this);
+  cmdHelp->setObjectName("cmdHelp");
+  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
+}
+
+void EcoWizardFileStep::FillInFileNames() {
+  if (mChemicalDatabaseName.empty())
+    mChemicalDatabaseName =
+        !mInstallationPath.empty() ? mInstallationPath : forms::AppPaths::installFolder().toStdString() + "/";
+  Text1->setText(QString::fromStdString(mChemicalDatabaseName));
+}
+
+void EcoWizardFileStep::BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok,
+                                        const std::string &startFolder) {
+  ok = false;
+  forms::CommonDialog dialog;
+  dialog.InitDir = QString::fromStdString(startFolder);
+  dialog.Filter = "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|";
+  dialog.FilterIndex = 1;
+  // A folder alone is offered as the starting folder only.
+  dialog.FileName =
+      !text.empty() && (text.back() == '/' || text.back() == '\\') ? QString() : QString::fromStdString(text);
+  if (!dialog.ShowOpen())
+    return;
+  fileName = dialog.FileName.toStdString();
+  ok = true;
+}
+
+void EcoWizardFileStep::CheckTheFileName(const std::string &fileName, bool &ok) {
+  modFileFunctions::CheckDatabaseFileName(fileName, ok);
+}
+
+bool EcoWizardFileStep::AnalystTerminates() {
+  return forms::MsgBox("Are you sure you want to terminate the risk setup now?",
+                       forms::vbYesNo | forms::vbInformation, QStringLiteral("KOVA")) == forms::vbYes;
+}

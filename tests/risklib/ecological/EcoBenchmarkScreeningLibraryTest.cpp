@@ -1,0 +1,267 @@
+#include "risklib/ecological/EcoBenchmarkScreeningLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/FormsToolBar.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "risklib/ecological/EcoTableCopy.h"
+#include "risklib/ecological/frmEcoBenchmarkHierarchy.h"
+#include "risklib/ecological/frmEcoBenchmarkScreening.h"
+#include "risklib/ecological/frmEcoSetPhysicalParameters.h"
+#include "tests/risklib/common/ProbedWork.h"
+#include "tests/risklib/ecological/EcoTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/ModalScript.h"
+
+namespace {
+
+using kova::test::ModalScript;
+using Texts = std::vector<std::string>;
+
+template <class Window> Window &As(QWidget &w) {
+  return dynamic_cast<Window &>(w);
+}
+
+// Presses the button once the script's handler has returned: a window the press opens runs
+// its own modal loop, in which the script must answer again.
+void PressLater(QPushButton *button, bool &pending) {
+  if (pending)
+    return;
+  pending = true;
+  QTimer::singleShot(0, button, [button, &pending] {
+    pending = false;
+    button->click();
+  });
+}
+
+// A project whose ecological set-up copied the tables of the test's parameters file.
+class ScreeningOfAProject : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EcoTableCopy::Inputs inputs;
+    inputs.chemicalDatabaseName = ecotest::WriteEcoFile("eco-screening");
+    inputs.project = project.get();
+    inputs.resetToxicologicalData = true;
+    inputs.recordSetNames = {"", "Ecological SW Benchmarks", "Ecological SD Benchmarks",
+                             "Ecological SO Benchmarks", "Ecological BIO Benchmarks"};
+    inputs.fieldNames = {"", "casnum", "Analyte"};
+    inputs.contaminantNames = {"", "Copper", "Pyrene", "Arsenic"};
+    inputs.casNumbers = {"", "7440508", "", ""};
+    ecotest::RecordedProgress progress;
+    ASSERT_TRUE(EcoTableCopy::ProcessEcologicalSetup(inputs, progress.Sink(), ecotest::RegisterProposals())
+                    .riskSetupComplete);
+    responder.clear();
+  }
+  Texts Parameters() {
+    return ecotest::Rows(*project, "SELECT Parameter, Value FROM [Ecological Physical Parameters] ORDER BY "
+                                   "TableIndexer");
+  }
+  Texts Hierarchy(const std::string &field) {
+    return ecotest::Rows(*project, "SELECT [" + field +
+                                       "] FROM [Ecological Benchmark Hierarchies] ORDER BY "
+                                       "TableIndexer");
+  }
+  std::shared_ptr<dao::Database> project = ecotest::ScratchProject("eco-screening-project");
+  EcoBenchmarkScreeningLibrary screening;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  ModalScript script;
+};
+
+const Texts kStoredDefaults{"Water Type|0", "Hardness|100", "pH|7.8", "Sediment Organic Carbon content|0.01",
+                            "Soil Organic Carbon content|0.01"};
+
+TEST_F(ScreeningOfAProject, PhysicalParametersOutOfRangeAreResetAndTheWindowStaysUntilAllAreValid) {
+  int okPresses = 0;
+  script.On("frmEcoSetPhysicalParameters", [&](QWidget &w) {
+    auto &editor = As<frmEcoSetPhysicalParameters>(w);
+    if (okPresses++ == 0) {
+      editor.txtHardness->setText("500");
+      editor.txtpH->setText("1e400");
+      editor.cmdOK->click();
+      EXPECT_TRUE(editor.isVisible()) << "a reset value keeps the window open";
+      EXPECT_EQ(editor.txtHardness->text(), "100");
+      EXPECT_EQ(editor.txtpH->text(), "7.8");
+      return;
+    }
+    editor.txtHardness->setText("150");
+    editor.txtpH->setText("6.5");
+    editor.txtOrganicCarbonSediment->setText("0.02");
+    editor.optTotalDissolved[1]->setChecked(true);
+    editor.cmdOK->click();
+  });
+  screening.SetPhysicalParameters(*project, "", "");
+  EXPECT_EQ(okPresses, 2);
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{"Valid Range for Hardness is 1 to 400, Hardness is reset to default value of 100",
+                         "Valid Range for pH is 0 to 14, ph is reset to default value of 7.8"}));
+  // The values survive closing and opening the project again.
+  const std::string path = project->Name();
+  project->Close();
+  project = dao::DBEngine().OpenDatabase(path);
+  EXPECT_EQ(Parameters(),
+            (Texts{"Water Type|1", "Hardness|150", "pH|6.5", "Sediment Organic Carbon content|0.02",
+                   "Soil Organic Carbon content|0.01"}));
+  EXPECT_EQ(screening.Hardness(), 150);
+  EXPECT_EQ(screening.WaterType(), 1);
+}
+
+TEST_F(ScreeningOfAProject, PhysicalParameterTableCopyAndResetValues) {
+  script.On("frmEcoSetPhysicalParameters", [&](QWidget &w) {
+    auto &editor = As<frmEcoSetPhysicalParameters>(w);
+    const forms::FlexGrid &grid = *editor.MSFlexGrid1;
+    const Texts expected[6] = {{"Parameter", "Value", "Units"},
+                               {"Water Analysis Type", "Total", ""},
+                               {"Hardness", "100", "mg/L CaCO3"},
+                               {"pH", "7.8", ""},
+                               {"Sediment Organic Carbon Fraction", "0.01", ""},
+                               {"Soil Organic Carbon Fraction", "0.01", ""}};
+    ASSERT_EQ(grid.Rows(), 6);
+    ASSERT_EQ(grid.Cols(), 3);
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(grid.TextMatrix(r, c).toStdString(), expected[r][c]) << r << "," << c;
+    EXPECT_FALSE(editor.Toolbar1->Button("AddToReport")->isEnabled()) << "no report file";
+    editor.Toolbar1->Button("copy")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Parameter\tValue\tUnits\rWater Analysis Type\tTotal\t\r"
+                                                 "Hardness\t100\tmg/L CaCO3\rpH\t7.8\t\r"
+                                                 "Sediment Organic Carbon Fraction\t0.01\t\r"
+                                                 "Soil Organic Carbon Fraction\t0.01\t");
+    editor.txtHardness->setText("300");
+    editor.txtOrganicCarbonSoil->setText("0.2");
+    editor.cmdResetDefault->click();
+    editor.cmdOK->click();
+  });
+  screening.SetPhysicalParameters(*project, "", "");
+  // Reset Values chooses dissolved water.
+  EXPECT_EQ(Parameters(),
+            (Texts{"Water Type|1", "Hardness|100", "pH|7.8", "Sediment Organic Carbon content|0.01",
+                   "Soil Organic Carbon content|0.01"}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("\n").toStdString();
+}
+
+TEST_F(ScreeningOfAProject, EachFailedWriteOfThePhysicalParametersLeavesTheStoredValues) {
+  script.On("frmEcoSetPhysicalParameters", [&](QWidget &w) {
+    auto &editor = As<frmEcoSetPhysicalParameters>(w);
+    editor.txtHardness->setText("250");
+    editor.txtOrganicCarbonSoil->setText("0.05");
+    editor.cmdOK->click();
+  });
+  const auto before = kova::test::DumpDatabase(*project);
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 40, [&](kova::test::FaultProbe &probe) {
+        responder.clear();
+        const bool raised =
+            kova::test::RaisesWhileProbed(probe, [&] { screening.SetPhysicalParameters(*project, "", ""); });
+        EXPECT_FALSE(raised) << probe.What();
+        if (probe.reached) {
+          EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
+          ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
+          EXPECT_TRUE(responder.promptTexts()[0].startsWith("The physical parameters could not be stored"));
+        }
+      });
+  EXPECT_GE(failures, 5);
+  EXPECT_EQ(Parameters()[1], "Hardness|250");
+  EXPECT_EQ(Parameters()[4], "Soil Organic Carbon content|0.05");
+}
+
+TEST_F(ScreeningOfAProject, OneSourceIsReturnedUnderItsCaption) {
+  script.On("frmEcoBenchmarkScreening", [](QWidget &w) {
+    auto &choice = As<frmEcoBenchmarkScreening>(w);
+    choice.optScreenType[0]->setChecked(true);
+    choice.cmbBenchmarkChoices->setCurrentText("Tolvan R4- Acute");
+    choice.cmdOK->click();
+  });
+  std::vector<std::string> types;
+  bool cancelled = true;
+  screening.RetrieveBenchmarkType(*project, 1, types, cancelled);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(types, (Texts{"", "Tolvan R4- Acute"})) << "from index 1";
+}
+
+// Stored B, A: the right list shows them in that order, the left the other choices; Down
+// on the second of three gives 1, 3, 2; OK stores the list from the first row down.
+TEST_F(ScreeningOfAProject, TheHierarchyShowsTheStoredOrderAndStoresTheNewOne) {
+  project->Execute("UPDATE [Ecological Benchmark Hierarchies] SET [Surface Water] = 'EC20 Daphnids' WHERE "
+                   "TableIndexer = 1");
+  project->Execute("UPDATE [Ecological Benchmark Hierarchies] SET [Surface Water] = 'Canadian WQG' WHERE "
+                   "TableIndexer = 2");
+  bool pending = false;
+  script.On("frmEcoBenchmarkScreening", [&](QWidget &w) {
+    auto &choice = As<frmEcoBenchmarkScreening>(w);
+    choice.optScreenType[2]->setChecked(true);
+    PressLater(choice.cmdOK, pending);
+  });
+  script.On("frmEcoBenchmarkHierarchy", [](QWidget &w) {
+    auto &h = As<frmEcoBenchmarkHierarchy>(w);
+    QStringList right, left;
+    for (int k = 0; k < h.lstScreeningBenchmarks->count(); ++k)
+      right << h.lstScreeningBenchmarks->item(k)->text();
+    for (int k = 0; k < h.lstSourceBenchmarks->count(); ++k)
+      left << h.lstSourceBenchmarks->item(k)->text();
+    EXPECT_EQ(right, (QStringList{"EC20 Daphnids", "Canadian WQG"}));
+    EXPECT_EQ(left,
+              (QStringList{"NAWQC- Acute", "NAWQC- Chronic", "Tolvan R4- Acute", "Tolvan R4- Chronic"}));
+    h.lstSourceBenchmarks->setCurrentRow(0);
+    h.lstSourceBenchmarks->item(0)->setSelected(true);
+    h.cmdAddBenchmarks[0]->click();
+    h.lstScreeningBenchmarks->setCurrentRow(1);
+    h.lstScreeningBenchmarks->item(1)->setSelected(true);
+    h.cmdMoveItem[1]->click();
+    h.cmdOK->click();
+  });
+  std::vector<std::string> types;
+  bool cancelled = true;
+  screening.RetrieveBenchmarkType(*project, 1, types, cancelled);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(types, (Texts{"", "EC20 Daphnids", "NAWQC- Acute", "Canadian WQG"}));
+  EXPECT_EQ(Hierarchy("Surface Water"), (Texts{"EC20 Daphnids", "NAWQC- Acute", "Canadian WQG", "", "", ""}));
+}
+
+TEST_F(ScreeningOfAProject, AnEmptyHierarchyIsRefusedAndCancelShowsTheChoiceAgain) {
+  int choices = 0;
+  bool pending = false;
+  script.On("frmEcoBenchmarkScreening", [&](QWidget &w) {
+    auto &choice = As<frmEcoBenchmarkScreening>(w);
+    if (pending)
+      return;
+    if (++choices == 1) {
+      choice.optScreenType[2]->setChecked(true);
+      PressLater(choice.cmdOK, pending);
+    } else {
+      choice.cmdCancel->click();
+    }
+  });
+  script.On("frmEcoBenchmarkHierarchy", [&](QWidget &w) {
+    auto &h = As<frmEcoBenchmarkHierarchy>(w);
+    h.cmdOK->click();
+    EXPECT_TRUE(h.isVisible()) << "nothing to screen: the window stays";
+    h.cmdCancel->click();
+  });
+  const auto before = kova::test::DumpDatabase(*project);
+  std::vector<std::string> types;
+  bool cancelled = false;
+  screening.RetrieveBenchmarkType(*project, 1, types, cancelled);
+  EXPECT_EQ(choices, 2);
+  EXPECT_TRUE(cancelled);
+  EXPECT_LE(types.size(), 1u) << "no source";
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"Move at least one benchmark source into the list of benchmarks to be screened, or press "
+                  "Cancel."});
+  EXPECT_EQ(kova::test::DumpDatabase(*project), before);
+}
+
+} // namespace

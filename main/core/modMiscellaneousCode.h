@@ -81,7 +81,8 @@ std::string FitTextToWidth(const std::string &text, double availableWidth,
 // Replaces how a written workbook is opened (the desktop's default program); for tests.
 void SetDocumentOpener(std::function<bool(const std::string &)> opener);
 // Writes the chosen rows and columns to a new workbook and opens it with the desktop's
-// program for it; returns the workbook's path. A workbook that cannot be written is removed
+// program for it (where none opens it, the analyst is told where it lies); returns the
+// workbook's path. A workbook that cannot be written is removed
 // and raises vbrt::RtError with what the analyst is told.
 std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long lastRow, long firstColumn,
                               long lastColumn);

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "main/core/AnalystPrompts.h"
 #include "main/core/GridOutputSource.h"
 #include "main/core/modCommonDatabase.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -161,7 +162,9 @@ std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long 
     QFile::remove(QString::fromStdString(path));
     vbrt::Raise(kFileAccessError, "An error occured exporting to excel." + book.Error());
   }
-  DocumentOpener()(path);
+  if (!DocumentOpener()(path))
+    kova::Prompts().Tell("The workbook was written to " + path +
+                         ". No program to open workbooks was found; open it from there.");
   return path;
 }
 

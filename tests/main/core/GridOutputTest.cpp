@@ -10,6 +10,7 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/main/core/FixedGrid.h"
 #include "tests/main/core/XlsxTestSupport.h"
+#include "tests/support/FakeAnalystPrompts.h"
 #include "tests/support/TestHome.h"
 
 using namespace modMiscellaneousCode;
@@ -109,3 +110,20 @@ TEST(GridOutput, SpreadsheetExportKeepsNumbersAndPlacesCaptionsInRowOne) {
   EXPECT_EQ(part.size(), 3u);
   SetDocumentOpener([](const std::string &) { return true; });
 }
+
+namespace {
+
+TEST(GridOutput, AWorkbookNoProgramOpensIsToldWhereItLies) {
+  kova::test::FakeAnalystPrompts prompts;
+  modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return false; });
+  const std::string path = modMiscellaneousCode::ExportGridToExcel(kova::test::NumberedGrid(2), 0, 1, 0, 2);
+  modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(path)));
+  EXPECT_EQ(prompts.told, (std::vector<std::string>{"The workbook was written to " + path +
+                                                    ". No program to open workbooks was found; open it "
+                                                    "from there."}));
+  QFile::remove(QString::fromStdString(path));
+}
+
+} // namespace

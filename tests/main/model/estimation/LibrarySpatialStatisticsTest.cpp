@@ -1,7 +1,8 @@
-// The program's local indicators against a brute-force computation over every pair of
-// neighbours (an independent O(k²) evaluation of the defining sums), the worked values
-// of the samples 1, 2, 3 and 6, and nodes where a statistic is undefined.
-#include "main/model/estimation/LocalSpatialStatistics.h"
+// The library's local indicators as the LISA maps hand them their nodes, against a
+// brute-force computation over every pair of neighbours (an independent O(k²) evaluation
+// of the defining sums), the worked values of the samples 1, 2, 3 and 6, and nodes where a
+// statistic is undefined.
+#include "main/model/estimation/LibrarySpatialStatistics.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,8 @@ std::vector<std::vector<double>> BruteNeighbours(const estimation::LISANodes &n)
         std::vector<double> c;
         const double x = n.x0 + double(q - 1) * n.dx, y = n.y0 + double(r - 1) * n.dy, z = n.depths[d];
         for (std::size_t i = 1; i < n.values.size(); ++i)
-          if (std::sqrt((n.x[i] - x) * (n.x[i] - x) + (n.y[i] - y) * (n.y[i] - y) + (n.z[i] - z) * (n.z[i] - z)) <=
-              n.searchRadius)
+          if (std::sqrt((n.x[i] - x) * (n.x[i] - x) + (n.y[i] - y) * (n.y[i] - y) +
+                        (n.z[i] - z) * (n.z[i] - z)) <= n.searchRadius)
             c.push_back(n.values[i]);
         all.push_back(c);
       }
@@ -73,7 +74,7 @@ Samples RandomSamples(unsigned seed, int count) {
   return s;
 }
 
-TEST(LocalSpatialStatisticsTest, EveryStatisticMatchesTheBrutePairSums) {
+TEST(LibrarySpatialStatisticsTest, EveryStatisticMatchesTheBrutePairSums) {
   const Samples s = RandomSamples(7, 120);
   const auto n = Nodes(s, 4.5);
   const auto neighbours = BruteNeighbours(n);
@@ -90,7 +91,7 @@ TEST(LocalSpatialStatisticsTest, EveryStatisticMatchesTheBrutePairSums) {
     estimates.push_back(i % 4 == 0 ? kMissing : 0.5 * double(i));
     includes.push_back(i % 3 != 0);
   }
-  estimation::LocalSpatialStatistics statistics;
+  estimation::LibrarySpatialStatistics statistics;
   std::vector<double> moran, geary, moranProduct, gearyProduct, ripley;
   bool ok[5] = {};
   statistics.ReturnLISAMoransI3D(n, moran, ok[0]);
@@ -127,7 +128,7 @@ TEST(LocalSpatialStatisticsTest, EveryStatisticMatchesTheBrutePairSums) {
         EXPECT_EQ(gearyProduct[i], kMissing);
       } else {
         EXPECT_NEAR(moranProduct[i], estimates[i] * mp, 1e-10 * (1 + std::fabs(estimates[i] * mp))) << i;
-        EXPECT_NEAR(gearyProduct[i], g, 1e-10 * (1 + std::fabs(g))) << i;
+        EXPECT_NEAR(gearyProduct[i], estimates[i] * g, 1e-10 * (1 + std::fabs(estimates[i] * g))) << i;
       }
     }
   }
@@ -137,7 +138,7 @@ TEST(LocalSpatialStatisticsTest, EveryStatisticMatchesTheBrutePairSums) {
 }
 
 // Samples 1, 2, 3 and 6; the node (0, 0) has 2 and 6 within the radius.
-TEST(LocalSpatialStatisticsTest, WorkedValuesOfFourSamples) {
+TEST(LibrarySpatialStatisticsTest, WorkedValuesOfFourSamples) {
   Samples s;
   s.Add(10, 10, 0, 1);
   s.Add(-0.5, 0, 0, 2);
@@ -147,7 +148,7 @@ TEST(LocalSpatialStatisticsTest, WorkedValuesOfFourSamples) {
   n.w = n.h = 1;
   n.depths = {0, 0};
   n.searchRadius = 0.6;
-  estimation::LocalSpatialStatistics statistics;
+  estimation::LibrarySpatialStatistics statistics;
   std::vector<double> r;
   bool ok = false;
   statistics.ReturnLISAMoransI3D(n, r, ok);
@@ -165,7 +166,7 @@ TEST(LocalSpatialStatisticsTest, WorkedValuesOfFourSamples) {
 
 // Equal values (or a single sample) leave no variance: the node has no statistic rather
 // than a division by zero.
-TEST(LocalSpatialStatisticsTest, NoVarianceGivesNoStatistic) {
+TEST(LibrarySpatialStatisticsTest, NoVarianceGivesNoStatistic) {
   struct Case {
     const char *name;
     std::vector<double> values;
@@ -178,7 +179,7 @@ TEST(LocalSpatialStatisticsTest, NoVarianceGivesNoStatistic) {
     n.w = n.h = 1;
     n.depths = {0, 0};
     n.searchRadius = 5;
-    estimation::LocalSpatialStatistics statistics;
+    estimation::LibrarySpatialStatistics statistics;
     std::vector<double> r;
     bool ok = false;
     statistics.ReturnLISAGearysC3D(n, r, ok);

@@ -177,43 +177,75 @@ struct LayerPoints {
   std::vector<std::size_t> ids;
 };
 
-std::vector<std::size_t> ByNorthing(const Points &points) {
-  std::vector<std::size_t> order;
-  for (std::size_t i = 0; i < points.Count(); ++i) {
-    const bool finite = std::isfinite(points.x[i]) && std::isfinite(points.y[i]) &&
-                        (points.z.empty() || std::isfinite(points.z[i]));
-    if (finite)
-      order.push_back(i);
-  }
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return points.y[a] < points.y[b]; });
-  return order;
+bool Finite(const Points &points, std::size_t i) {
+  return std::isfinite(points.x[i]) && std::isfinite(points.y[i]) &&
+         (points.z.empty() || std::isfinite(points.z[i]));
 }
 
+// The lowest and highest value of an axis.
+std::pair<double, double> Span(const std::vector<double> &axis) {
+  if (axis.empty())
+    return {0, 0};
+  const auto [low, high] = std::minmax_element(axis.begin(), axis.end());
+  return {*low, *high};
+}
+
+// The points that may reach some cell of the grid: finite, and within the reach of the
+// grid's box on every axis (a point farther on one axis is farther in distance too).
+std::vector<std::size_t> NearGrid(const GridAxes &grid, const Points &points, double reach) {
+  std::vector<std::size_t> near;
+  if (!(reach >= 0))
+    return near;
+  const auto [x0, x1] = Span(grid.columns);
+  const auto [y0, y1] = Span(grid.rows);
+  const auto [z0, z1] = Span(grid.layers);
+  const bool threeD = grid.threeD && !points.z.empty();
+  auto inside = [&](double v, double low, double high) {
+    return v >= low - Slack(reach, low) && v <= high + Slack(reach, high);
+  };
+  const bool orderedColumns = DirectionOf(grid.columns) != Direction::Neither;
+  for (std::size_t i = 0; i < points.Count(); ++i) {
+    if (!Finite(points, i))
+      continue;
+    if (orderedColumns && !inside(points.x[i], x0, x1))
+      continue;
+    if (!inside(points.y[i], y0, y1) || (threeD && !inside(points.z[i], z0, z1)))
+      continue;
+    near.push_back(i);
+  }
+  return near;
+}
+
+void ByNorthing(const Points &points, std::vector<std::size_t> &ids) {
+  std::stable_sort(ids.begin(), ids.end(),
+                   [&](std::size_t a, std::size_t b) { return points.y[a] < points.y[b]; });
+}
+
+// The runs of the points `nearGrid` (as NearGrid gives them), row by row.
 template <class WithinT, class Begin, class Run, class End>
-void RowRuns(const GridAxes &grid, const Points &points, double reach, const WithinT &within,
-             std::size_t firstLayer, std::size_t lastLayer, const Begin &begin, const Run &run,
-             const End &end) {
-  const bool searchable = reach >= 0 && !std::isnan(reach);
+void RowRuns(const GridAxes &grid, const Points &points, std::vector<std::size_t> nearGrid, double reach,
+             const WithinT &within, std::size_t firstLayer, std::size_t lastLayer, const Begin &begin,
+             const Run &run, const End &end) {
   const Direction direction = DirectionOf(grid.columns);
-  const std::vector<std::size_t> order = searchable ? ByNorthing(points) : std::vector<std::size_t>();
+  std::vector<std::size_t> order = std::move(nearGrid);
+  ByNorthing(points, order);
   const bool threeD = grid.threeD && !points.z.empty();
   for (std::size_t l = firstLayer; l <= lastLayer && l < grid.layers.size(); ++l) {
     const double depth = grid.layers[l];
-    LayerPoints near;
+    LayerPoints layer;
     for (std::size_t id : order)
       if (!threeD || std::fabs(points.z[id] - depth) <= Slack(reach, depth)) {
-        near.northings.push_back(points.y[id]);
-        near.ids.push_back(id);
+        layer.northings.push_back(points.y[id]);
+        layer.ids.push_back(id);
       }
     for (std::size_t r = 0; r < grid.rows.size(); ++r) {
       begin(l, r);
       const double northing = grid.rows[r];
       const double slack = Slack(reach, northing);
-      const auto from = std::lower_bound(near.northings.begin(), near.northings.end(), northing - slack);
-      const auto to = std::upper_bound(from, near.northings.end(), northing + slack);
+      const auto from = std::lower_bound(layer.northings.begin(), layer.northings.end(), northing - slack);
+      const auto to = std::upper_bound(from, layer.northings.end(), northing + slack);
       for (auto at = from; at != to; ++at) {
-        const std::size_t id = near.ids[static_cast<std::size_t>(at - near.northings.begin())];
+        const std::size_t id = layer.ids[static_cast<std::size_t>(at - layer.northings.begin())];
         const double dy = points.y[id] - northing;
         const double dz = threeD ? points.z[id] - depth : 0.0;
         const double a = dy * dy, b = dz * dz;
@@ -244,7 +276,8 @@ void ForEachRowRun(const GridAxes &grid, const Points &points, double reach, con
                    const RowVisitor &visitor) {
   if (grid.layers.empty())
     return;
-  RowRuns(grid, points, reach, within, 0, grid.layers.size() - 1, visitor.begin, visitor.run, visitor.end);
+  RowRuns(grid, points, NearGrid(grid, points, reach), reach, within, 0, grid.layers.size() - 1,
+          visitor.begin, visitor.run, visitor.end);
 }
 
 // ---------------------------------------------------------------- sums per cell
@@ -268,11 +301,20 @@ std::vector<std::int64_t> RanksOf(const std::vector<double> &values) {
 }
 
 void ForEachCellNeighbourhood(const GridAxes &grid, const Points &points, const std::vector<double> &values,
-                              const std::vector<std::int64_t> &ranks, double radius,
+                              double radius,
                               const std::function<void(std::size_t cell, const CellSums &sums)> &cell) {
   const std::size_t nx = grid.columns.size();
   if (grid.layers.empty() || nx == 0)
     return;
+  // Ranks only among the points that can be anyone's neighbour here.
+  std::vector<std::size_t> near = NearGrid(grid, points, radius);
+  std::vector<double> nearValues;
+  for (std::size_t id : near)
+    nearValues.push_back(values[id]);
+  const std::vector<std::int64_t> nearRanks = RanksOf(nearValues);
+  std::vector<std::int64_t> ranks(points.Count(), 0);
+  for (std::size_t k = 0; k < near.size(); ++k)
+    ranks[near[k]] = nearRanks[k];
   std::vector<CellSums> change(nx + 1);
   auto begin = [&](std::size_t, std::size_t) { std::fill(change.begin(), change.end(), CellSums()); };
   auto run = [&](std::size_t id, std::size_t first, std::size_t last) {
@@ -305,7 +347,7 @@ void ForEachCellNeighbourhood(const GridAxes &grid, const Points &points, const 
       cell(base + c + 1, running);
     }
   };
-  RowRuns(grid, points, radius, AtMost{radius}, 0, grid.layers.size() - 1, begin, run, end);
+  RowRuns(grid, points, std::move(near), radius, AtMost{radius}, 0, grid.layers.size() - 1, begin, run, end);
 }
 
 std::vector<long> PointsWithin(const GridAxes &grid, const Points &points, double radius,
@@ -327,7 +369,8 @@ std::vector<long> PointsWithin(const GridAxes &grid, const Points &points, doubl
       counts[base + c] = running;
     }
   };
-  RowRuns(grid, points, radius, AtMost{radius}, firstLayer, lastLayer, begin, run, end);
+  RowRuns(grid, points, NearGrid(grid, points, radius), radius, AtMost{radius}, firstLayer, lastLayer, begin,
+          run, end);
   return counts;
 }
 
@@ -352,7 +395,8 @@ void MarkReachedCells(const GridAxes &grid, const Points &points, double reach, 
         marked[base + c] = true;
     }
   };
-  RowRuns(grid, points, reach, reaches, 0, grid.layers.size() - 1, begin, run, end);
+  RowRuns(grid, points, NearGrid(grid, points, reach), reach, reaches, 0, grid.layers.size() - 1, begin, run,
+          end);
 }
 
 // ---------------------------------------------------------------- cells around cells

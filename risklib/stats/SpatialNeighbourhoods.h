@@ -80,9 +80,9 @@ struct CellSums {
 // The rank of each value among the distinct values (0 for the smallest).
 std::vector<std::int64_t> RanksOf(const std::vector<double> &values);
 // Calls cell(k, sums) for every cell k (1-based, cell order) with the sums over the points
-// whose distance is at most the radius; values and ranks are per point.
+// whose distance is at most the radius; values are per point.
 void ForEachCellNeighbourhood(const GridAxes &grid, const Points &points, const std::vector<double> &values,
-                              const std::vector<std::int64_t> &ranks, double radius,
+                              double radius,
                               const std::function<void(std::size_t cell, const CellSums &sums)> &cell);
 
 // The number of points within the radius of every cell of layers first..last (0-based),

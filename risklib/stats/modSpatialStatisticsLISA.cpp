@@ -118,7 +118,7 @@ void LocalIndicator(Indicator indicator, const LISACall &call, std::vector<doubl
                               : (global.n >= 2 ? global.squares / static_cast<double>(global.n - 1) : 0.0);
   const bool product = call.estimates != nullptr;
   spatialgrid::ForEachCellNeighbourhood(
-      grid, points, d, spatialgrid::RanksOf(values), call.radius, [&](std::size_t cell, const CellSums &s) {
+      grid, points, d, call.radius, [&](std::size_t cell, const CellSums &s) {
         if (indicator == Indicator::MoransI) {
           result[cell] = product ? MoransIProduct(s, EstimateAt(call.estimates, cell)) : MoransI(s, variance);
           return;

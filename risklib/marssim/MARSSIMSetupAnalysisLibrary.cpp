@@ -8,34 +8,24 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/AnalysisIndexTable.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
+#include "risklib/common/SetupValuesImport.h"
 #include "risklib/marssim/MARSSIMMatching.h"
-#include "risklib/marssim/MARSSIMSetupImport.h"
 #include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
 #include "risklib/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
 #include "risklib/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
 #include "risklib/marssim/frmMARSSIMContaminantMatch.h"
 
-using MARSSIMSetupImport::Refusal;
-using MARSSIMSetupImport::SetupSource;
+using SetupValuesImport::Refusal;
+using SetupValuesImport::SetupSource;
 
 namespace {
 
-const std::string kIndexesSuffix = " Indexes";
+using AnalysisIndexTable::kIndexesSuffix;
 // The longest analysis name whose indexes table still has a valid name (64 characters).
 constexpr qsizetype kLongestName = 64 - 8;
-
-bool HasIndexesLayout(const dao::TableDef &table) {
-  const char *fields[] = {"TableIndexer", "Officially Assigned", "Assigned Contaminant Names",
-                          "Assigned CasNumbers", "Index"};
-  if (table.Fields().Count() != 5)
-    return false;
-  for (const char *field : fields)
-    if (!table.Fields().Find(field))
-      return false;
-  return true;
-}
 
 // Why the name cannot name the analysis and its indexes table; empty when it can. Only an
 // earlier MARSSIM analysis (a table with an indexes table of that layout beside it) may be
@@ -56,7 +46,7 @@ std::string NameRefusal(dao::Database &db, const std::string &name) {
   const dao::TableDef *indexes = db.TableDefs().Find(name + kIndexesSuffix);
   if (!table && !indexes)
     return {};
-  if (table && indexes && HasIndexesLayout(*indexes))
+  if (table && indexes && AnalysisIndexTable::HasIndexesLayout(db, name + kIndexesSuffix))
     return {};
   return "The project already holds a table named " + (table ? name : name + kIndexesSuffix) +
          " that is not a MARSSIM analysis; it cannot be replaced.";
@@ -207,14 +197,14 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
     return;
   const std::string name = *settled;
   std::vector<std::string> columns;
-  if (!MARSSIMSetupImport::ReadColumnNames(source, columns))
+  if (!SetupValuesImport::ReadColumnNames(source, SetupValuesImport::kMARSSIMSetupFile, columns))
     return;
   Step step = Step::Import;
   ChosenColumns chosen;
   const bool done = AllOrNothing(db, step, [&] {
     if (db.TableDefs().Find(name))
       db.TableDefs().Delete(name);
-    MARSSIMSetupImport::ImportSetupFile(db, source, columns, name);
+    SetupValuesImport::ImportSetupFile(db, source, columns, name, SetupValuesImport::kMARSSIMSetupFile);
     chosen = ChooseColumns(db, name, columns);
     step = Step::Matching;
     const auto contaminants =

@@ -1,4 +1,4 @@
-#include "risklib/marssim/MARSSIMSetupImport.h"
+#include "risklib/common/SetupValuesImport.h"
 
 #include <memory>
 
@@ -8,30 +8,26 @@
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/common/SetupValuesFile.h"
 #include "risklib/common/modDatabaseRoutines.h"
-#include "risklib/marssim/MARSSIMSetupFile.h"
 
-namespace MARSSIMSetupImport {
+namespace SetupValuesImport {
 
 namespace {
-
-const char *const kRetrievalMessage =
-    "Error retrieving data from the MARSSIM setup file.  Please check that you "
-    "have selected the appropriate file and try the setup again.";
 
 bool IsControlField(const std::string &name) {
   return name == "TableIndexer" || name == "kovaCasNumbers";
 }
 
 bool ReadDelimitedNames(const std::string &path, std::vector<std::string> &names) {
-  const long columns = MARSSIMSetupFile::CountHeaderColumns(path);
+  const long columns = SetupValuesFile::CountHeaderColumns(path);
   if (columns < 0)
     return false;
-  if (columns > MARSSIMSetupFile::kMostColumns) {
-    names.assign(static_cast<size_t>(MARSSIMSetupFile::kMostColumns) + 1, {});
+  if (columns > SetupValuesFile::kMostColumns) {
+    names.assign(static_cast<size_t>(SetupValuesFile::kMostColumns) + 1, {});
     return true;
   }
-  MARSSIMSetupFile::DelimitedLines lines(path);
+  SetupValuesFile::DelimitedLines lines(path);
   long line = 0;
   return lines.IsOpen() && lines.Next(names, line);
 }
@@ -49,12 +45,12 @@ bool ReadTableNames(const SetupSource &source, std::vector<std::string> &names) 
 }
 
 void ImportDelimited(dao::Database &project, const std::string &path, const std::vector<std::string> &names,
-                     const std::string &name) {
+                     const std::string &name, const FileKind &kind) {
   project.TableDefs().Append(modDatabaseRoutines::StoredTextLayout(project, name, names));
   std::vector<std::string> fields = names;
   fields.push_back("TableIndexer");
   dao::TableAppender appender(project, name, fields);
-  MARSSIMSetupFile::DelimitedLines lines(path);
+  SetupValuesFile::DelimitedLines lines(path);
   std::vector<std::string> values;
   long line = 0;
   lines.Next(values, line); // the column names
@@ -63,7 +59,7 @@ void ImportDelimited(dao::Database &project, const std::string &path, const std:
   long number = 0;
   while (lines.Next(values, line)) {
     if (values.size() != columns)
-      throw Refusal("Line " + std::to_string(line) + " of the MARSSIM setup file holds " +
+      throw Refusal("Line " + std::to_string(line) + " of the " + kind.name + " holds " +
                     std::to_string(values.size()) + " values, but its first line names " +
                     std::to_string(columns) + " columns. Nothing was imported and the project is unchanged.");
     for (size_t k = 0; k < columns; ++k)
@@ -82,25 +78,31 @@ void ImportTable(dao::Database &project, const SetupSource &source, const std::s
     throw vbrt::RtError(3043, "the table " + source.table + " could not be copied");
 }
 
+void Say(const std::string &message) {
+  if (!message.empty())
+    plova::Inform(message);
+}
+
 } // namespace
 
-bool ReadColumnNames(const SetupSource &source, std::vector<std::string> &names) {
+bool ReadColumnNames(const SetupSource &source, const FileKind &kind, std::vector<std::string> &names) {
   names.clear();
   const bool read = source.fileType == kDatabaseFile ? ReadTableNames(source, names)
                                                      : ReadDelimitedNames(source.path, names);
-  if (read && static_cast<long>(names.size()) > MARSSIMSetupFile::kMostColumns) {
+  if (read && static_cast<long>(names.size()) > SetupValuesFile::kMostColumns) {
     plova::Inform("You cannot have more than 250 columns of data in you data file.");
     names.clear();
-    plova::Inform(kRetrievalMessage);
+    Say(kind.unreadableMessage);
     return false;
   }
   if (!read) {
     names.clear();
-    plova::Inform(kRetrievalMessage);
+    Say(kind.unreadableMessage);
     return false;
   }
   std::string message;
-  if (!MARSSIMSetupFile::CheckColumnNames(names, source.fileType == kDatabaseFile, message)) {
+  if (!SetupValuesFile::CheckColumnNames(names, source.fileType == kDatabaseFile, kind.fortyCharacterNames,
+                                         message)) {
     plova::Inform(message);
     return false;
   }
@@ -110,11 +112,11 @@ bool ReadColumnNames(const SetupSource &source, std::vector<std::string> &names)
 }
 
 void ImportSetupFile(dao::Database &project, const SetupSource &source, const std::vector<std::string> &names,
-                     const std::string &name) {
+                     const std::string &name, const FileKind &kind) {
   if (source.fileType == kDatabaseFile)
     ImportTable(project, source, name);
   else
-    ImportDelimited(project, source.path, names, name);
+    ImportDelimited(project, source.path, names, name, kind);
 }
 
-} // namespace MARSSIMSetupImport
+} // namespace SetupValuesImport

@@ -1,10 +1,10 @@
-#include "risklib/marssim/MARSSIMSetupFile.h"
+#include "risklib/common/SetupValuesFile.h"
 
 #include <cctype>
 
 #include "platform/vbrt/Cp1252.h"
 
-namespace MARSSIMSetupFile {
+namespace SetupValuesFile {
 
 namespace {
 
@@ -111,7 +111,8 @@ bool DelimitedLines::Next(std::vector<std::string> &values, long &line) {
   }
 }
 
-bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed, std::string &message) {
+bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed, bool fortyCharacterNames,
+                      std::string &message) {
   for (size_t k = 0; k < names.size(); ++k) {
     const long column = static_cast<long>(k) + 1;
     std::string &name = names[k];
@@ -132,7 +133,7 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
                 "that TableIndexer is also not a valid field name.";
       return false;
     }
-    if (name.size() > 40) {
+    if (fortyCharacterNames && name.size() > 40) {
       message = "Field names may not exceed 64 characters.  Error was in column number " + Number(column) +
                 " named " + name + ".";
       return false;
@@ -164,4 +165,4 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
   return true;
 }
 
-} // namespace MARSSIMSetupFile
+} // namespace SetupValuesFile

@@ -1,6 +1,7 @@
 #pragma once
-// A MARSSIM set-up file read as the set-up takes it: a comma-delimited file whose first line
-// names the columns, or a table of a database file. Comma-delimited values: a comma or the
+// A file of screening values read as the set-ups take it (a MARSSIM set-up file, a custom
+// analysis's file): a comma-delimited file whose first line names the columns, or a table
+// of a database file. Comma-delimited values: a comma or the
 // end of the line ends a value; blanks before a value are skipped and blanks after an
 // unquoted one dropped; a value that begins with a double quote runs to the next double
 // quote (commas and line ends included) and is taken without its quotes. Each line after
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace MARSSIMSetupFile {
+namespace SetupValuesFile {
 
 // The most columns a set-up file may have.
 inline constexpr long kMostColumns = 250;
@@ -38,11 +39,12 @@ private:
 // blanks around it first. The first name that breaks a rule ends the check with false and
 // the rule's message; true when every name passes. With `controlFieldsAllowed` the names
 // TableIndexer and kovaCasNumbers pass (a database table's own control fields, which the
-// import leaves out).
-bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed, std::string &message);
+// import leaves out). Names may have 64 characters; with `fortyCharacterNames` only 40.
+bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed, bool fortyCharacterNames,
+                      std::string &message);
 
 // The text of a file's bytes: UTF-8 as it stands, any other byte as its code-page 1252
 // character; a leading byte-order mark is dropped.
 std::string TextOfBytes(const std::string &bytes);
 
-} // namespace MARSSIMSetupFile
+} // namespace SetupValuesFile

@@ -1,4 +1,4 @@
-#include "risklib/marssim/frmMARSSIMAnalysisProgressForm.h"
+#include "risklib/common/AnalysisProgressPage.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -8,14 +8,16 @@
 
 using plova::PlaceInTwips;
 
-frmMARSSIMAnalysisProgressForm::frmMARSSIMAnalysisProgressForm(QWidget *parent) : QDialog(parent) {
-  setObjectName("frmMARSSIMAnalysisProgressForm");
+AnalysisProgressPage::AnalysisProgressPage(const char *objectName, long helpContextId, QWidget *parent)
+    : QDialog(parent), mRiskHelpContextID(helpContextId) {
+  setObjectName(objectName);
   setWindowTitle("Importing information . . .");
   setFixedSize(forms::Twips::ToPixels(5400), forms::Twips::ToPixels(1200));
   lblProgressLabel = PlaceInTwips(new QLabel("Label1", this), 240, 120, 4920, 255);
   lblProgressLabel->setObjectName("lblProgressLabel");
   barProgressBar = PlaceInTwips(new QProgressBar(this), 240, 480, 4920, 300);
   barProgressBar->setObjectName("barProgressBar");
-  plova::SetHelpContextIds(*this, mRiskHelpContextID);
+  if (mRiskHelpContextID != 0)
+    plova::SetHelpContextIds(*this, mRiskHelpContextID);
   plova::CenterFormOnScreen(*this);
 }

@@ -1,11 +1,8 @@
 #include "risklib/marssim/MARSSIMGridOutputs.h"
 
-#include <QDateTime>
+#include "risklib/common/FlexGridOutputs.h"
 
-#include "platform/forms/AppPaths.h"
 #include "platform/forms/FlexGrid.h"
-#include "platform/forms/OpenUrl.h"
-#include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/HTMLOutput.h"
 #include "risklib/common/LibraryMessage.h"
@@ -14,54 +11,12 @@
 
 namespace MARSSIMGridOutputs {
 
-namespace {
-
-modOutputFunctions::GridCells CellsOf(const forms::FlexGrid &grid) {
-  return {grid.Rows(), grid.Cols(),
-          [&grid](long row, long column) { return grid.TextMatrix(int(row), int(column)).toStdString(); }};
-}
-
-} // namespace
-
-void Print(const forms::FlexGrid &grid) {
-  modOutputFunctions::GridLayout layout;
-  layout.fixedRows = grid.FixedRows();
-  for (int column = 0; column < grid.Cols(); ++column)
-    layout.columnWidths.push_back(grid.ColWidth(column));
-  modOutputFunctions::PrintGrid(CellsOf(grid), layout, forms::PrinterCanvas::Instance());
-}
-
-void CopyBlock(const forms::FlexGrid &grid, int row1, int row2, int column1, int column2) {
-  modOutputFunctions::CopyGridToClipboard(CellsOf(grid), row1, row2, column1, column2);
-}
-
-void SaveAsCsv(const forms::FlexGrid &grid) {
-  const std::string path = modOutputFunctions::ChooseOutputFile("marssim.csv", "csv");
-  if (path.empty())
-    return;
-  std::string error;
-  if (!modOutputFunctions::WriteGridToCsv(CellsOf(grid), path, error))
-    plova::Inform(
-        "Error writing to the output file.  Make sure the file is not in use by another application.");
-}
-
-void ExportToWorkbook(const forms::FlexGrid &grid) {
-  const QString name = "marssim" + QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz") + ".xlsx";
-  const std::string path = forms::AppPaths::inProgramFolder(name).toStdString();
-  std::string error;
-  if (!modOutputFunctions::ExportGridToWorkbook(CellsOf(grid), path, error)) {
-    plova::Inform("An error has occurred." + error);
-    return;
-  }
-  forms::OpenUrl(QString::fromStdString(path));
-}
-
 void ReportTargets::setReportName(long index, const std::string &name) {
-  SetAt(mNames, index, name);
+  FlexGridOutputs::SetAt(mNames, index, name);
 }
 
 void ReportTargets::setFullReportPath(long index, const std::string &path) {
-  SetAt(mPaths, index, path);
+  FlexGridOutputs::SetAt(mPaths, index, path);
 }
 
 void ReportTargets::AddGridToReport(const forms::FlexGrid &grid, const std::string &title) {
@@ -92,7 +47,7 @@ void ReportTargets::AddGridToReport(const forms::FlexGrid &grid, const std::stri
   try {
     HTMLOutput output;
     output.MakeTableFromGrid(mPaths[static_cast<size_t>(mReportId) - 1], title, grid.Rows(), grid.Cols(),
-                             CellsOf(grid).text);
+                             FlexGridOutputs::CellsOf(grid).text);
   } catch (const vbrt::RtError &error) {
     plova::Inform("The table could not be added to the report (" + error.Description() + ").");
     return;

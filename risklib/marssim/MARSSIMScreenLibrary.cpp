@@ -2,6 +2,7 @@
 // reports it wrote to.
 #include <vector>
 
+#include "risklib/common/FlexGridOutputs.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/marssim/MARSSIMGridOutputs.h"
 #include "risklib/marssim/MARSSIMScreen.h"
@@ -22,11 +23,9 @@ public:
   }
   std::shared_ptr<dao::Recordset> CustomValuesRecordSet() const override { return mRecords; }
   void setRepresentativeConcentrations(long index, double value) override {
-    MARSSIMGridOutputs::SetAt(mConcentrations, index, value);
+    FlexGridOutputs::SetAt(mConcentrations, index, value);
   }
-  void setCustomIndexes(long index, long value) override {
-    MARSSIMGridOutputs::SetAt(mIndexes, index, value);
-  }
+  void setCustomIndexes(long index, long value) override { FlexGridOutputs::SetAt(mIndexes, index, value); }
   long CustomIndexes(long index) const override {
     return index >= 1 && index <= static_cast<long>(mIndexes.size())
                ? mIndexes[static_cast<size_t>(index) - 1]
@@ -35,10 +34,10 @@ public:
   long ReportId() const override { return mReportId; }
   void setReportId(long id) override { mReportId = id; }
   void setReportNames(long index, const std::string &name) override {
-    MARSSIMGridOutputs::SetAt(mNames, index, name);
+    FlexGridOutputs::SetAt(mNames, index, name);
   }
   void setFullReportPaths(long index, const std::string &path) override {
-    MARSSIMGridOutputs::SetAt(mPaths, index, path);
+    FlexGridOutputs::SetAt(mPaths, index, path);
   }
 
   void ShowScreeningResults() override {

@@ -1,6 +1,7 @@
 #include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
 
 #include "platform/forms/AppPaths.h"
+#include "risklib/custom/modUserPicksTableFromDatabase.h"
 
 namespace {
 

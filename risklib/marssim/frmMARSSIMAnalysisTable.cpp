@@ -11,6 +11,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/FlexGridOutputs.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/WindowPlacement.h"
 
@@ -112,14 +113,14 @@ void frmMARSSIMAnalysisTable::ShowScreeningValues(dao::Recordset &records,
 
 void frmMARSSIMAnalysisTable::ToolbarClick(const QString &key) {
   if (key == "Print")
-    MARSSIMGridOutputs::Print(*MSFlexGrid1);
+    FlexGridOutputs::Print(*MSFlexGrid1);
   else if (key == "Report")
     mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
   else if (key == "Copy")
-    MARSSIMGridOutputs::CopyBlock(*MSFlexGrid1, MSFlexGrid1->Row(), MSFlexGrid1->RowSel(), MSFlexGrid1->Col(),
-                                  MSFlexGrid1->ColSel());
+    FlexGridOutputs::CopyBlock(*MSFlexGrid1, MSFlexGrid1->Row(), MSFlexGrid1->RowSel(), MSFlexGrid1->Col(),
+                               MSFlexGrid1->ColSel());
   else if (key == "CopyToFloppy")
-    MARSSIMGridOutputs::SaveAsCsv(*MSFlexGrid1);
+    FlexGridOutputs::SaveAsCsv(*MSFlexGrid1, "marssim.csv");
   else if (key == "Excel")
-    MARSSIMGridOutputs::ExportToWorkbook(*MSFlexGrid1);
+    FlexGridOutputs::ExportToWorkbook(*MSFlexGrid1, "marssim");
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/FlexGridOutputs.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/WindowPlacement.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
@@ -105,13 +106,13 @@ void frmMARSSIMGeneralSpreadsheet::LaunchTheSpreadSheet() {
 
 void frmMARSSIMGeneralSpreadsheet::ToolbarClick(const QString &key) {
   if (key == "PrintTool")
-    MARSSIMGridOutputs::Print(*MSFlexGrid1);
+    FlexGridOutputs::Print(*MSFlexGrid1);
   else if (key == "Copy")
-    MARSSIMGridOutputs::CopyBlock(*MSFlexGrid1, 0, MSFlexGrid1->Rows() - 1, 0, MSFlexGrid1->Cols() - 1);
+    FlexGridOutputs::CopyBlock(*MSFlexGrid1, 0, MSFlexGrid1->Rows() - 1, 0, MSFlexGrid1->Cols() - 1);
   else if (key == "CopyToFloppy")
-    MARSSIMGridOutputs::SaveAsCsv(*MSFlexGrid1);
+    FlexGridOutputs::SaveAsCsv(*MSFlexGrid1, "marssim.csv");
   else if (key == "AddToReport")
     mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
   else if (key == "ExportToExcel")
-    MARSSIMGridOutputs::ExportToWorkbook(*MSFlexGrid1);
+    FlexGridOutputs::ExportToWorkbook(*MSFlexGrid1, "marssim");
 }

@@ -1,0 +1,58 @@
+#include "risklib/common/FlexGridOutputs.h"
+
+#include <QDateTime>
+
+#include "platform/forms/AppPaths.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/OpenUrl.h"
+#include "platform/forms/PrinterCanvas.h"
+#include "risklib/common/LibraryMessage.h"
+#include "risklib/common/ResultOutputs.h"
+
+namespace FlexGridOutputs {
+
+modOutputFunctions::GridCells CellsOf(const forms::FlexGrid &grid) {
+  return {grid.Rows(), grid.Cols(),
+          [&grid](long row, long column) { return grid.TextMatrix(int(row), int(column)).toStdString(); }};
+}
+
+void Print(const forms::FlexGrid &grid) {
+  modOutputFunctions::GridLayout layout;
+  layout.fixedRows = grid.FixedRows();
+  for (int column = 0; column < grid.Cols(); ++column)
+    layout.columnWidths.push_back(grid.ColWidth(column));
+  modOutputFunctions::PrintGrid(CellsOf(grid), layout, forms::PrinterCanvas::Instance());
+}
+
+void CopyBlock(const forms::FlexGrid &grid, int row1, int row2, int column1, int column2) {
+  modOutputFunctions::CopyGridToClipboard(CellsOf(grid), row1, row2, column1, column2);
+}
+
+void SaveAsCsv(const forms::FlexGrid &grid, const std::string &defaultFileName) {
+  const std::string path = modOutputFunctions::ChooseOutputFile(defaultFileName, "csv");
+  if (path.empty())
+    return;
+  std::string error;
+  if (!modOutputFunctions::WriteGridToCsv(CellsOf(grid), path, error))
+    plova::Inform(
+        "Error writing to the output file.  Make sure the file is not in use by another application.");
+}
+
+void ExportToWorkbook(const forms::FlexGrid &grid, const std::string &namePrefix) {
+  const QString name = QString::fromStdString(namePrefix) +
+                       QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz") + ".xlsx";
+  const std::string path = forms::AppPaths::inProgramFolder(name).toStdString();
+  std::string error;
+  if (!modOutputFunctions::ExportGridToWorkbook(CellsOf(grid), path, error)) {
+    plova::Inform("An error has occurred." + error);
+    return;
+  }
+  forms::OpenUrl(QString::fromStdString(path));
+}
+
+void AddToReport(const forms::FlexGrid &grid, const std::string &reportPath, const std::string &title) {
+  if (plova::AddResultGridToReport(reportPath, title, CellsOf(grid)))
+    plova::SayReportUpdated();
+}
+
+} // namespace FlexGridOutputs

@@ -1,0 +1,40 @@
+#pragma once
+// The outputs of the library's windows that show a flex grid: the grid printed, a block of
+// it copied, the whole grid saved as a comma-delimited file or exported to a workbook, or
+// appended to an HTML report; each tells the analyst of its own failure.
+#include <string>
+#include <vector>
+
+#include "risklib/common/modOutputFunctions.h"
+
+namespace forms {
+class FlexGrid;
+}
+
+namespace FlexGridOutputs {
+
+modOutputFunctions::GridCells CellsOf(const forms::FlexGrid &grid);
+
+void Print(const forms::FlexGrid &grid);
+// The block between the two corners (either first), tab-separated, on the clipboard.
+void CopyBlock(const forms::FlexGrid &grid, int row1, int row2, int column1, int column2);
+// Asks for the file (the default name proposed) and writes the whole grid; nothing after a
+// cancel.
+void SaveAsCsv(const forms::FlexGrid &grid, const std::string &defaultFileName);
+// Writes the whole grid to a new workbook in the program folder, named from the prefix and
+// the time, and opens it.
+void ExportToWorkbook(const forms::FlexGrid &grid, const std::string &namePrefix);
+// Appends the grid under the bold title to the report and says "Autodocumentation file
+// updated."; a report that cannot be written says so.
+void AddToReport(const forms::FlexGrid &grid, const std::string &reportPath, const std::string &title);
+
+// An indexed let of the classes: grows the list to the 1-based index, keeping its contents.
+template <class T> void SetAt(std::vector<T> &list, long index, const T &value) {
+  if (index < 1)
+    return;
+  if (static_cast<long>(list.size()) < index)
+    list.resize(static_cast<size_t>(index));
+  list[static_cast<size_t>(index) - 1] = value;
+}
+
+} // namespace FlexGridOutputs

@@ -9,6 +9,7 @@
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/AnalysisIndexTable.h"
+#include "risklib/common/AnalysisSetupSteps.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/SetupValuesImport.h"
@@ -24,23 +25,15 @@ using SetupValuesImport::SetupSource;
 namespace {
 
 using AnalysisIndexTable::kIndexesSuffix;
-// The longest analysis name whose indexes table still has a valid name (64 characters).
-constexpr qsizetype kLongestName = 64 - 8;
+using AnalysisSetupSteps::AllOrNothing;
+using AnalysisSetupSteps::Step;
 
 // Why the name cannot name the analysis and its indexes table; empty when it can. Only an
 // earlier MARSSIM analysis (a table with an indexes table of that layout beside it) may be
 // replaced: the set-up never deletes any other table of the project.
 std::string NameRefusal(dao::Database &db, const std::string &name) {
-  const QString text = QString::fromStdString(name);
-  if (text.trimmed().isEmpty())
-    return "An analysis needs a name.";
-  if (text.size() > kLongestName)
-    return "The name " + name + " is too long: an analysis name may have at most 56 characters.";
-  if (text.startsWith(' ') || text.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive))
-    return "The name " + name + " may not start with a blank or with MSys.";
-  for (QChar c : text)
-    if (c == '.' || c == '!' || c == '`' || c == '[' || c == ']' || c.unicode() < 32)
-      return "The name " + name + " may not hold periods, exclamation points, accents grave or brackets.";
+  if (std::string broken = AnalysisSetupSteps::NameRuleBroken(name); !broken.empty())
+    return broken;
   db.TableDefs().Refresh();
   const dao::TableDef *table = db.TableDefs().Find(name);
   const dao::TableDef *indexes = db.TableDefs().Find(name + kIndexesSuffix);
@@ -96,49 +89,6 @@ ChosenColumns ChooseColumns(dao::Database &db, const std::string &name,
     throw Refusal("");
   return {window.NamesColumnIndex() - 1,
           window.CasNumbersColumnIndex() > 0 ? window.CasNumbersColumnIndex() - 1 : -1};
-}
-
-// Which step of a set-up failed, for its message.
-enum class Step { Import, Matching, Indexes };
-
-void TellFailure(Step step, const vbrt::RtError &error) {
-  switch (step) {
-  case Step::Import:
-    if (error.Number() == 3125)
-      plova::Inform(
-          "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field "
-          "names must be less than 40 characters, must begin with a letter, and may not include "
-          "punctuation or spaces.");
-    else
-      plova::Inform("An error (" + error.Description() + ") has occured in importing the data.");
-    return;
-  case Step::Matching:
-    plova::Inform(
-        "An error (" + error.Description() +
-        ") occured while accessing the supplemental information database. This may have resulted from "
-        "an incorrect file/path name or there may be an error in the database itself.");
-    return;
-  case Step::Indexes:
-    plova::Inform("An error (" + error.Description() +
-                  ") has occured while writing the indexes of the analysis. The project is unchanged.");
-    return;
-  }
-}
-
-// Runs the work in one transaction; a refusal or an engine error is told and leaves the
-// project as it was. True when the work completed.
-template <class Work> bool AllOrNothing(dao::Database &db, Step &step, Work work) {
-  try {
-    plova::InOneTransaction(work);
-    return true;
-  } catch (const Refusal &refusal) {
-    if (*refusal.what())
-      plova::Inform(refusal.what());
-  } catch (const vbrt::RtError &error) {
-    TellFailure(step, error);
-  }
-  vbrt::IgnoreErrors([&] { db.TableDefs().Refresh(); });
-  return false;
 }
 
 } // namespace

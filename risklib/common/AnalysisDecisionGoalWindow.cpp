@@ -38,7 +38,7 @@ AnalysisDecisionGoalWindow::AnalysisDecisionGoalWindow(const Look &look, QWidget
   connect(Command1, &QPushButton::clicked, this, [this] { TakeTheChoice(); });
   connect(List1, &QListWidget::itemDoubleClicked, this, [this] { TakeTheChoice(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  if (look.help)
+  if (mRiskHelpContextID != 0)
     plova::SetHelpContextIds(*this, mRiskHelpContextID);
   if (look.centred)
     plova::CenterFormOnScreen(*this);

@@ -49,7 +49,7 @@ AnalysisFileNamePage::AnalysisFileNamePage(Look look, QWidget *parent)
   connect(cmdCancel, &QPushButton::clicked, this, [this] { HideWithCancel(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   txtFileName->setText(QString::fromStdString(mLook.startingPath));
-  if (mLook.help)
+  if (mRiskHelpContextID != 0)
     plova::SetHelpContextIds(*this, mRiskHelpContextID);
   plova::CenterFormOnScreen(*this);
 }

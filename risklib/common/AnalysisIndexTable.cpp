@@ -3,6 +3,8 @@
 #include "platform/dao/Appender.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/common/LibraryTransaction.h"
 
 namespace AnalysisIndexTable {
 
@@ -74,6 +76,25 @@ void WriteIndexesTable(dao::Database &db, const std::string &table,
     rows.Append({dao::Value(++t), dao::Value(assignment.officiallyAssigned), dao::Value(assignment.name),
                  dao::Value(assignment.casNumber), dao::Value(assignment.index)});
   rows.Close();
+}
+
+bool DeleteAnalysisTables(dao::Database &db, const std::string &analysisName, bool &bothWereThere) {
+  bothWereThere = true;
+  try {
+    plova::InOneTransaction([&] {
+      db.TableDefs().Refresh();
+      for (const std::string &table : {analysisName, analysisName + kIndexesSuffix}) {
+        if (db.TableDefs().Find(table))
+          db.TableDefs().Delete(table);
+        else
+          bothWereThere = false;
+      }
+    });
+    return true;
+  } catch (const vbrt::RtError &) {
+    vbrt::IgnoreErrors([&] { db.TableDefs().Refresh(); });
+    return false;
+  }
 }
 
 } // namespace AnalysisIndexTable

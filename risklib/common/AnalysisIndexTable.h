@@ -45,4 +45,8 @@ bool HasIndexesLayout(dao::Database &db, const std::string &table);
 void WriteIndexesTable(dao::Database &db, const std::string &table,
                        const std::vector<Assignment> &assignments);
 
+// Deletes the analysis table and its index table in one transaction; a missing one is
+// passed over (bothWereThere tells). False, with both kept, when a delete failed.
+bool DeleteAnalysisTables(dao::Database &db, const std::string &analysisName, bool &bothWereThere);
+
 } // namespace AnalysisIndexTable

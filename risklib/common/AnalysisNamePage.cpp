@@ -43,7 +43,7 @@ AnalysisNamePage::AnalysisNamePage(const Look &look, QWidget *parent)
   });
   connect(Cancel, &QPushButton::clicked, this, [this] { HideWithCancel(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  if (look.help)
+  if (mRiskHelpContextID != 0)
     plova::SetHelpContextIds(*this, mRiskHelpContextID);
   plova::CenterFormOnScreen(*this);
 }

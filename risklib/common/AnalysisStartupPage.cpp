@@ -46,7 +46,7 @@ AnalysisStartupPage::AnalysisStartupPage(const Look &look, QWidget *parent)
   cmdNext->setObjectName("cmdNext");
   connect(Command1, &QPushButton::clicked, this, [this] { HideWithCancel(); });
   connect(cmdNext, &QPushButton::clicked, this, [this] { HideWithOk(); });
-  if (look.help)
+  if (mRiskHelpContextID != 0)
     plova::SetHelpContextIds(*this, mRiskHelpContextID);
   plova::CenterFormOnScreen(*this);
 }

@@ -53,7 +53,7 @@ ColumnDefinitionsPage::ColumnDefinitionsPage(const Look &look, QWidget *parent)
     HideWithCancel();
   });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  if (look.help)
+  if (mRiskHelpContextID != 0)
     plova::SetHelpContextIds(*this, mRiskHelpContextID);
   plova::CenterFormOnScreen(*this);
 }

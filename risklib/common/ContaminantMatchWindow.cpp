@@ -103,7 +103,7 @@ ContaminantMatchWindow::ContaminantMatchWindow(const Look &look, QWidget *parent
   connect(Command1[kNext], &QPushButton::clicked, this, [this] { NextClicked(); });
   connect(Command1[kCancel], &QPushButton::clicked, this, [this] { QuitConversion(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  if (look.help)
+  if (mRiskHelpContextID != 0)
     plova::SetHelpContextIds(*this, mRiskHelpContextID);
 }
 

@@ -19,12 +19,6 @@
 #include "risklib/common/WindowPlacement.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 
-namespace {
-
-constexpr long kHiddenMark = -1;
-
-} // namespace
-
 frmMARSSIMGeneralSpreadsheet::frmMARSSIMGeneralSpreadsheet(QWidget *parent) : forms::DialogBase(parent) {
   setObjectName("frmMARSSIMGeneralSpreadsheet");
   setWindowTitle("General Spreadsheet");
@@ -67,34 +61,7 @@ frmMARSSIMGeneralSpreadsheet::frmMARSSIMGeneralSpreadsheet(QWidget *parent) : fo
 void frmMARSSIMGeneralSpreadsheet::FillTheGrid() {
   Toolbar1->Button("AddToReport")->setEnabled(mReports.HasPaths());
   setWindowTitle(QString::fromStdString(mCaption));
-  if (!mRecords) {
-    forms::MsgBox("The recordset has not been set. You must pass a non-empty recordset to the spreadsheet.",
-                  forms::vbOKOnly);
-    return;
-  }
-  try {
-    if (mRecords->Bof() && mRecords->Eof()) {
-      forms::MsgBox("The recordset has no records. You must pass a non-empty recordset to the spreadsheet.",
-                    forms::vbOKOnly);
-      return;
-    }
-  } catch (const vbrt::RtError &error) {
-    plova::Inform("An error (" + error.Description() +
-                  ") has occured while setting up the recordset editor.  "
-                  "Terminating.");
-    return;
-  }
-  const long fixedColumns =
-      static_cast<long>(std::count_if(mFixed.begin(), mFixed.end(), [](long f) { return f >= 0; }));
-  std::vector<long> fieldToColumn, columnToField;
-  bool mapped = false;
-  modHHCommonDatabase::MapRecordsetFieldsToGrid(mRecords->Fields().Count(), mFixed, mSuppressed, kHiddenMark,
-                                                fieldToColumn, columnToField, mapped);
-  if (!mapped)
-    fieldToColumn.clear();
-  bool loaded = false;
-  modHHCommonDatabase::LoadRecordsetIntoGrid(MSFlexGrid1, *mRecords, 1, fixedColumns, fieldToColumn,
-                                             kHiddenMark, loaded);
+  modHHCommonDatabase::SetupRecordsetEditor(MSFlexGrid1, mRecords.get(), mFixed, mSuppressed, 1);
 }
 
 void frmMARSSIMGeneralSpreadsheet::LaunchTheSpreadSheet() {

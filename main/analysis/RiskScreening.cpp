@@ -1,6 +1,6 @@
 #include "main/analysis/RiskScreening.h"
 
-#include "main/analysis/RiskScreeningStandIn.h"
+#include "main/analysis/ProgramRiskScreening.h"
 
 namespace analysis {
 
@@ -9,8 +9,8 @@ RiskScreening *gInstalled = nullptr;
 }
 
 RiskScreening &CurrentRiskScreening() {
-  static RiskScreeningStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static ProgramRiskScreening program;
+  return gInstalled ? *gInstalled : program;
 }
 
 RiskScreening *SetRiskScreening(RiskScreening *screening) {

@@ -1,5 +1,5 @@
 #pragma once
-// Default risk screening routines while the analysis types' screening is not built: the
+// The risk screening routines while the analysis types' screening is not built: the
 // analyst is told that the feature is not available yet and nothing completes.
 #include "main/analysis/RiskScreening.h"
 

@@ -109,7 +109,7 @@ void SetupCustomAnalysisLibrary::MatchUpContaminantSets(
   matched.assign(static_cast<size_t>(n) + 1, false);
   matchedChoices.assign(static_cast<size_t>(n) + 1, 0);
   try {
-    frmContaminantMatch window;
+    plova::frmContaminantMatch window;
     window.ClearAndResetAllRegistrationProperties();
     window.setNumberOfContaminantsToMatch(n);
     window.setNumberOfMatchupChoices(m);

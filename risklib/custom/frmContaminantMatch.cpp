@@ -20,4 +20,5 @@ ContaminantMatchWindow::Look CustomLook() {
 
 } // namespace
 
-frmContaminantMatch::frmContaminantMatch(QWidget *parent) : ContaminantMatchWindow(CustomLook(), parent) {}
+plova::frmContaminantMatch::frmContaminantMatch(QWidget *parent)
+    : ContaminantMatchWindow(CustomLook(), parent) {}

@@ -214,11 +214,12 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk library's analyses and screens are not in the program yet.
+  // The risk library's human health, ecological and MARSSIM analyses and screens are not in
+  // the program yet.
   static const std::vector<QString> notBuilt = {
-      "mnuHumanHealthRisk",      "mnuEcological",          "mnuCustom",
-      "mnuHumanHealthRiskSetup", "mnuEcologicalRiskSetup", "mnuCustomAnalysis",
-      "mnuMARSSIMDataAnalysis",  "TableScreenTool",        "DataRiskTool",
+      "mnuHumanHealthRisk",     "mnuEcological",          "mnuHumanHealthRiskSetup",
+      "mnuEcologicalRiskSetup", "mnuMARSSIMDataAnalysis", "TableScreenTool",
+      "DataRiskTool",
   };
   std::vector<QString> names = notBuilt;
   // The data editor, the information grid and the new contaminant dialog.

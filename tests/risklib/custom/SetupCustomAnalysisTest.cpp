@@ -49,7 +49,7 @@ protected:
       page.cmdOk->click();
     });
     script.On("frmContaminantMatch", [this](QWidget &w) {
-      auto &window = dynamic_cast<frmContaminantMatch &>(w);
+      auto &window = dynamic_cast<plova::frmContaminantMatch &>(w);
       for (int guard = 0; guard < 10 && window.Command1[kRegisterAll]->isEnabled(); ++guard)
         window.Command1[kRegisterAll]->click();
       proposals = window.List1->count();
@@ -307,7 +307,7 @@ TEST_F(SetupCustomAnalysisTest, ACancelAnywhereLeavesTheProjectAsItWas) {
       {"frmContaminantMatch",
        [this](QWidget &w) {
          responder.queueMessage(forms::vbYes);
-         dynamic_cast<frmContaminantMatch &>(w).Command1[kCancel]->click();
+         dynamic_cast<plova::frmContaminantMatch &>(w).Command1[kCancel]->click();
        }},
   };
   for (const auto &c : cases) {
@@ -360,7 +360,7 @@ TEST_F(SetupCustomAnalysisTest, AResetRewritesTheIndexTableOnlyWhenTheMatchingCo
   const auto before = kova::test::DumpDatabase(*db);
   script.On("frmContaminantMatch", [this](QWidget &w) {
     responder.queueMessage(forms::vbYes);
-    dynamic_cast<frmContaminantMatch &>(w).Command1[kCancel]->click();
+    dynamic_cast<plova::frmContaminantMatch &>(w).Command1[kCancel]->click();
   });
   setup.ResetACustomAnalysis(*db, "General Indexes", 2, 3, "Screens", 0, 1, ok);
   EXPECT_FALSE(ok);

@@ -55,4 +55,22 @@ void AddToReport(const forms::FlexGrid &grid, const std::string &reportPath, con
     plova::SayReportUpdated();
 }
 
+void RunToolbarKey(const forms::FlexGrid &grid, const QString &key, const ToolbarKeys &keys,
+                   const ToolbarOutputs &outputs) {
+  if (key == keys.print) {
+    Print(grid);
+  } else if (key == keys.copy) {
+    if (outputs.copyWholeGrid)
+      CopyBlock(grid, 0, grid.Rows() - 1, 0, grid.Cols() - 1);
+    else
+      CopyBlock(grid, grid.Row(), grid.RowSel(), grid.Col(), grid.ColSel());
+  } else if (key == keys.save) {
+    SaveAsCsv(grid, outputs.csvName);
+  } else if (key == keys.workbook) {
+    ExportToWorkbook(grid, outputs.workbookPrefix);
+  } else if (key == keys.report && outputs.report) {
+    outputs.report();
+  }
+}
+
 } // namespace FlexGridOutputs

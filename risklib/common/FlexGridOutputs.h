@@ -2,6 +2,9 @@
 // The outputs of the library's windows that show a flex grid: the grid printed, a block of
 // it copied, the whole grid saved as a comma-delimited file or exported to a workbook, or
 // appended to an HTML report; each tells the analyst of its own failure.
+#include <QString>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,20 @@ void ExportToWorkbook(const forms::FlexGrid &grid, const std::string &namePrefix
 // Appends the grid under the bold title to the report and says "Autodocumentation file
 // updated."; a report that cannot be written says so.
 void AddToReport(const forms::FlexGrid &grid, const std::string &reportPath, const std::string &title);
+
+// A grid window's tool bar: the key of each output button and what its outputs are
+// called; Copy takes the whole grid or the selected block, Report calls `report`.
+struct ToolbarKeys {
+  const char *print, *copy, *save, *report, *workbook;
+};
+struct ToolbarOutputs {
+  std::string csvName, workbookPrefix;
+  bool copyWholeGrid = true;
+  std::function<void()> report;
+};
+// Runs the output of the button `key` (other keys do nothing).
+void RunToolbarKey(const forms::FlexGrid &grid, const QString &key, const ToolbarKeys &keys,
+                   const ToolbarOutputs &outputs);
 
 // An indexed let of the classes: grows the list to the 1-based index, keeping its contents.
 template <class T> void SetAt(std::vector<T> &list, long index, const T &value) {

@@ -83,14 +83,8 @@ void frmCustomAnalysisTable::ShowScreeningValues(dao::Recordset &records,
 }
 
 void frmCustomAnalysisTable::ToolbarClick(const QString &key) {
-  if (key == "Print")
-    FlexGridOutputs::Print(*MSFlexGrid1);
-  else if (key == "Report")
-    FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, windowTitle().toStdString());
-  else if (key == "Copy")
-    FlexGridOutputs::CopyBlock(*MSFlexGrid1, 0, MSFlexGrid1->Rows() - 1, 0, MSFlexGrid1->Cols() - 1);
-  else if (key == "CopyToFloppy")
-    FlexGridOutputs::SaveAsCsv(*MSFlexGrid1, "custom.csv");
-  else if (key == "Excel")
-    FlexGridOutputs::ExportToWorkbook(*MSFlexGrid1, "custom");
+  FlexGridOutputs::RunToolbarKey(
+      *MSFlexGrid1, key, {"Print", "Copy", "CopyToFloppy", "Report", "Excel"},
+      {"custom.csv", "custom", true,
+       [this] { FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, windowTitle().toStdString()); }});
 }

@@ -59,14 +59,8 @@ void frmGeneralSpreadsheet::LaunchTheSpreadSheet(const std::vector<long> &suppre
 }
 
 void frmGeneralSpreadsheet::ToolbarClick(const QString &key) {
-  if (key == "PrintTool")
-    FlexGridOutputs::Print(*MSFlexGrid1);
-  else if (key == "CopyToFloppy")
-    FlexGridOutputs::SaveAsCsv(*MSFlexGrid1, "custom.csv");
-  else if (key == "ExportToExcel")
-    FlexGridOutputs::ExportToWorkbook(*MSFlexGrid1, "custom");
-  else if (key == "Copy")
-    FlexGridOutputs::CopyBlock(*MSFlexGrid1, 0, MSFlexGrid1->Rows() - 1, 0, MSFlexGrid1->Cols() - 1);
-  else if (key == "AddToReport")
-    FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, windowTitle().toStdString());
+  FlexGridOutputs::RunToolbarKey(
+      *MSFlexGrid1, key, {"PrintTool", "Copy", "CopyToFloppy", "AddToReport", "ExportToExcel"},
+      {"custom.csv", "custom", true,
+       [this] { FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, windowTitle().toStdString()); }});
 }

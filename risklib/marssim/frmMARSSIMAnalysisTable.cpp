@@ -81,15 +81,8 @@ void frmMARSSIMAnalysisTable::ShowScreeningValues(dao::Recordset &records,
 }
 
 void frmMARSSIMAnalysisTable::ToolbarClick(const QString &key) {
-  if (key == "Print")
-    FlexGridOutputs::Print(*MSFlexGrid1);
-  else if (key == "Report")
-    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
-  else if (key == "Copy")
-    FlexGridOutputs::CopyBlock(*MSFlexGrid1, MSFlexGrid1->Row(), MSFlexGrid1->RowSel(), MSFlexGrid1->Col(),
-                               MSFlexGrid1->ColSel());
-  else if (key == "CopyToFloppy")
-    FlexGridOutputs::SaveAsCsv(*MSFlexGrid1, "marssim.csv");
-  else if (key == "Excel")
-    FlexGridOutputs::ExportToWorkbook(*MSFlexGrid1, "marssim");
+  FlexGridOutputs::RunToolbarKey(*MSFlexGrid1, key, {"Print", "Copy", "CopyToFloppy", "Report", "Excel"},
+                                 {"marssim.csv", "marssim", false, [this] {
+                                    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
+                                  }});
 }

@@ -72,14 +72,9 @@ void frmMARSSIMGeneralSpreadsheet::LaunchTheSpreadSheet() {
 }
 
 void frmMARSSIMGeneralSpreadsheet::ToolbarClick(const QString &key) {
-  if (key == "PrintTool")
-    FlexGridOutputs::Print(*MSFlexGrid1);
-  else if (key == "Copy")
-    FlexGridOutputs::CopyBlock(*MSFlexGrid1, 0, MSFlexGrid1->Rows() - 1, 0, MSFlexGrid1->Cols() - 1);
-  else if (key == "CopyToFloppy")
-    FlexGridOutputs::SaveAsCsv(*MSFlexGrid1, "marssim.csv");
-  else if (key == "AddToReport")
-    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
-  else if (key == "ExportToExcel")
-    FlexGridOutputs::ExportToWorkbook(*MSFlexGrid1, "marssim");
+  FlexGridOutputs::RunToolbarKey(*MSFlexGrid1, key,
+                                 {"PrintTool", "Copy", "CopyToFloppy", "AddToReport", "ExportToExcel"},
+                                 {"marssim.csv", "marssim", true, [this] {
+                                    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
+                                  }});
 }

@@ -13,7 +13,7 @@
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/WindowPlacement.h"
-#include "risklib/marssim/modMARSSIM.h"
+#include "risklib/common/modDatabaseRoutines.h"
 
 using plova::PlaceInTwips;
 
@@ -110,7 +110,8 @@ void AnalysisDecisionGoalWindow::TakeTheChoice() {
   mChosenField = mPositions[static_cast<size_t>(line)];
   mValue = 0;
   try {
-    modMARSSIM::RetrieveAnalysisValue(*mDatabase, mTable, mKey, mChosenField, mValue, mFieldName, mSuccess);
+    modDatabaseRoutines::RetrieveAnalysisValue(*mDatabase, mTable, mKey, mChosenField, mValue, mFieldName,
+                                               mSuccess);
   } catch (const vbrt::RtError &error) {
     plova::Inform("An error (" + error.Description() +
                   ") has occured.  Returning a zero for decision value.");

@@ -8,8 +8,8 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Twips.h"
 #include "risklib/common/WindowPlacement.h"
+#include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/common/modFileFunctions.h"
-#include "risklib/humanhealth/modHHCommonDatabase.h"
 
 using plova::PlaceInTwips;
 
@@ -78,7 +78,7 @@ void AnalysisFileNamePage::cmdNext_Click() {
   if (!ok)
     return;
   long opens = 0;
-  modHHCommonDatabase::TestDatabaseOpens(path, opens);
+  modDatabaseRoutines::TestDatabaseOpens(path, opens);
   mFileType = opens == 1 ? kDatabaseFile : kDelimitedFile;
   if (mFileType == kDatabaseFile) {
     const std::string table = mLook.pickTable ? mLook.pickTable(path) : std::string();

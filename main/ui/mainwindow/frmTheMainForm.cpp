@@ -214,12 +214,18 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The risk library's human health, ecological and MARSSIM analyses and screens are not in
-  // the program yet.
+  // The risk library's human health, ecological and MARSSIM analyses and screens, and its
+  // single-match window (the rematch of a custom analysis's contaminant), are not in the
+  // program yet.
   static const std::vector<QString> notBuilt = {
-      "mnuHumanHealthRisk",     "mnuEcological",          "mnuHumanHealthRiskSetup",
-      "mnuEcologicalRiskSetup", "mnuMARSSIMDataAnalysis", "TableScreenTool",
+      "mnuHumanHealthRisk",
+      "mnuEcological",
+      "mnuHumanHealthRiskSetup",
+      "mnuEcologicalRiskSetup",
+      "mnuMARSSIMDataAnalysis",
+      "TableScreenTool",
       "DataRiskTool",
+      "mnuRematchThisContaminant",
   };
   std::vector<QString> names = notBuilt;
   // The data editor, the information grid and the new contaminant dialog.

@@ -15,7 +15,7 @@
 #include "platform/dao/Database.h"
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/marssim/MARSSIMMatching.h"
-#include "risklib/marssim/MARSSIMSetupImport.h"
+#include "risklib/common/SetupValuesImport.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void BM_ImportSetupFile(benchmark::State &state) {
       db->Execute("INSERT INTO Contaminants VALUES (?, ?, ?)",
                   {dao::Value(t), dao::Value("nuclide-" + std::to_string(t * 7)), dao::Value(std::string())});
   });
-  const MARSSIMSetupImport::SetupSource source{path, MARSSIMSetupImport::kDelimitedFile, ""};
+  const SetupValuesImport::SetupSource source{path, SetupValuesImport::kDelimitedFile, ""};
   const MARSSIMMatching::MatchWindow registerAll = [](const auto &names, const auto &, const auto &,
                                                       const auto &, const auto &results, const auto &rows) {
     MARSSIMSetupAnalysis::MatchUp match;
@@ -51,12 +51,12 @@ void BM_ImportSetupFile(benchmark::State &state) {
   };
   for (auto _ : state) {
     std::vector<std::string> columns;
-    if (!MARSSIMSetupImport::ReadColumnNames(source, columns))
+    if (!SetupValuesImport::ReadColumnNames(source, SetupValuesImport::kMARSSIMSetupFile, columns))
       state.SkipWithError("the header was refused");
     plova::InOneTransaction([&] {
       if (db->TableDefs().Find("Screens"))
         db->TableDefs().Delete("Screens");
-      MARSSIMSetupImport::ImportSetupFile(*db, source, columns, "Screens");
+      SetupValuesImport::ImportSetupFile(*db, source, columns, "Screens", SetupValuesImport::kMARSSIMSetupFile);
       const auto contaminants = MARSSIMMatching::ReadContaminantTable(*db, "Contaminants", 1, 2);
       const auto choices = MARSSIMMatching::ReadMatchChoices(*db, "Screens", 0);
       std::vector<MARSSIMMatching::Assignment> assignments;

@@ -2,9 +2,10 @@
 // The program's risk screening: the human-health PRG, risk and screen tables of the current
 // contaminant (or of the contaminants a pooled entry stands for) in the library's results
 // window, with the representative concentration of an estimated picture from its included
-// blocks. What is not built yet (the representative concentrations of sample data, the
-// ecological gathering of samples, the custom screens) refuses with the "not available yet"
-// notice.
+// blocks, and the custom analysis's screen and values of the current contaminant (every
+// registered and included contaminant of the medium for a pooled entry). What is not built
+// yet (the representative concentrations of sample data, the ecological gathering of
+// samples) refuses with the "not available yet" notice.
 #include "main/analysis/RiskScreening.h"
 #include "main/analysis/RiskScreeningStandIn.h"
 
@@ -17,8 +18,15 @@ public:
                      bool &ok) override;
   void ShowPRGScreenTable(HumanHealthTable &table, bool pictureHasEstimates, long screeningStatistic,
                           double targetRisk, double targetIndex, bool &ok) override;
+  // The representative concentration of each contaminant from its samples under the data
+  // query by the screening statistic (6 the maximum, 16 the maximum detect, 17 the mean), or,
+  // for a single contaminant on a picture of estimates, the largest included block value;
+  // -1e20 where none can be worked out. Each goes to the screen with the TableIndexer of the
+  // contaminant's row of the analysis table.
   void ScreenAgainstCustomValues(CustomScreen &screen, bool pictureHasEstimates,
                                  long screeningStatistic) override;
+  // The rows of the analysis table matched to the contaminants, their names (and CAS)
+  // fields fixed and TableIndexer hidden.
   void ViewCustomValues(::ViewCustomValues &view, bool &ok) override;
   void CalculateRepresentativeConcentrations(const std::vector<long> &contaminants, long statisticCode,
                                              std::vector<double> &concentrations, bool &ok) override;

@@ -1,7 +1,7 @@
 #pragma once
 // The risk screening routines not built yet (representative concentrations of sample data,
-// the samples the ecological summaries gather, the custom screens) and the human-health
-// tables while they were not: the analyst is told that the feature is not available yet and
+// the samples the ecological summaries gather) and the human-health tables and custom
+// screens while they were not: the analyst is told that the feature is not available yet and
 // nothing completes.
 #include "main/analysis/RiskScreening.h"
 

@@ -6,7 +6,7 @@
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/RtError.h"
-#include "risklib/custom/CustomAnalysis.h"
+#include "risklib/custom/DeleteAnalysis.h"
 #include "risklib/ecological/EcologicalRiskSetup.h"
 
 #include <QString>
@@ -120,7 +120,7 @@ void DeleteTablesOfAnalysis(dao::Database &db, const clsAnalysisTypes &types, lo
   }
   const std::string name = types.Name(analysis);
   bool deleted = false;
-  plova::Create<CustomAnalysis>()->DeleteAnalysis(db, name, deleted);
+  plova::Create<::DeleteAnalysis>()->Delete(db, name, deleted);
   if (!deleted)
     vbrt::Raise(3011, "The analysis's tables could not be deleted");
 }

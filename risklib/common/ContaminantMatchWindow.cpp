@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/Twips.h"
 #include "risklib/common/IndexedLists.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/WindowPlacement.h"
@@ -85,6 +88,48 @@ ContaminantMatchWindow::ContaminantMatchWindow(Style style, long helpContextId, 
   connect(Command1[kNext], &QPushButton::clicked, this, [this] { NextClicked(); });
   connect(Command1[kCancel], &QPushButton::clicked, this, [this] { QuitConversion(); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
+}
+
+void ContaminantMatchWindow::PlaceStandardLayout(const char *objectName, const std::string &explanation,
+                                                 const StandardLayout &layout) {
+  setObjectName(objectName);
+  setWindowTitle("Zida Setup Wizard - Database matching results");
+  setFixedSize(forms::Twips::ToPixels(8400), forms::Twips::ToPixels(5700));
+  auto *text = PlaceInTwips(new QLabel(this), 240, 120, 7920, 480);
+  text->setObjectName("lblExplanation");
+  text->setWordWrap(true);
+  text->setText(Text(explanation));
+  const int highest = *std::min_element(layout.rowTops, layout.rowTops + 3);
+  const char *headings[2] = {"Your Contaminants", "Match"};
+  const int headingLefts[2] = {1680, 4800};
+  for (int k = 0; k < 2; ++k) {
+    Label1[k]->setText(headings[k]);
+    PlaceInTwips(Label1[k], headingLefts[k], highest - 330, 3000, 255);
+  }
+  for (int row = 0; row < 3; ++row) {
+    const bool shown = layout.rowCaptions[row] != nullptr;
+    Label1[row + 2]->setText(shown ? layout.rowCaptions[row] : "");
+    PlaceInTwips(Label1[row + 2], 480, layout.rowTops[row] + 30, 1140, 255);
+    PlaceInTwips(Combo1[row], 1680, layout.rowTops[row], 3000, 315);
+    PlaceInTwips(Combo2[row], 4800, layout.rowTops[row], 3360, 315);
+    Label1[row + 2]->setVisible(shown);
+    Combo1[row]->setVisible(shown);
+    Combo2[row]->setVisible(shown);
+  }
+  Label1[5]->setText("Registered Contaminants");
+  PlaceInTwips(Label1[5], 480, layout.registeredTop + 30, 3000, 255);
+  QFont bold = Label1[5]->font();
+  bold.setBold(true);
+  Label1[5]->setFont(bold);
+  Picture1->setText(QStringLiteral("\u25B6"));
+  PlaceInTwips(Picture1, 180, highest + 30, 240, 255);
+  PlaceInTwips(List1, 480, layout.registeredTop + 300, 5400, 2040);
+  for (int k = 0; k < 5; ++k)
+    PlaceInTwips(Command1[k], layout.buttonLefts[k], layout.buttonTops[k], 1335, 375);
+  PlaceInTwips(cmdHelp, 3652, layout.buttonTops[kNext], 1335, 375);
+  cmdHelp->setVisible(layout.help);
+  if (mRiskHelpContextID != 0)
+    plova::SetHelpContextIds(*this, mRiskHelpContextID);
 }
 
 // ---------------------------------------------------------------- the lists

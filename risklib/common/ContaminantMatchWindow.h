@@ -36,6 +36,19 @@ public:
     bool quitWithCancel = false;
   };
 
+  // Where the set-ups that share the standard look place the rows, the list and the buttons
+  // (twips): each row's caption and top (a row without a caption is not shown), the top of
+  // the registered list's caption, each button's corner (Command1 by its role) and whether
+  // Help is shown. The headings stand above the highest row, the marker beside it and Help
+  // beside Next >>.
+  struct StandardLayout {
+    const char *rowCaptions[3];
+    int rowTops[3];
+    int registeredTop;
+    int buttonLefts[5], buttonTops[5];
+    bool help = true;
+  };
+
   ContaminantMatchWindow(Style style, long helpContextId, QWidget *parent = nullptr);
 
   long RiskHelpContextID() const { return mRiskHelpContextID; }
@@ -97,6 +110,11 @@ public:
   QPushButton *Command1[5], *cmdHelp;
 
 protected:
+  // The standard look: a window of 8400 x 5700 twips with the explanation on top and the
+  // widgets where the layout puts them; help context ids are set when the window has one.
+  void PlaceStandardLayout(const char *objectName, const std::string &explanation,
+                           const StandardLayout &layout);
+
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;

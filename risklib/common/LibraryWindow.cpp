@@ -12,8 +12,8 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/VbColor.h"
 #include "platform/vbrt/Format.h"
-#include "risklib/common/modMain.h"
 #include "risklib/common/WindowPlacement.h"
+#include "risklib/common/modMain.h"
 
 namespace plova {
 

@@ -191,4 +191,40 @@ bool CopyRowsIntoOtherDatabase(const std::vector<std::string> &keys, const std::
   }
 }
 
+void RetrieveAnalysisValue(dao::Database &database, const std::string &table, long key, long position,
+                           double &value, std::string &fieldName, bool &ok) {
+  ok = false;
+  auto records = database.OpenRecordset(table, dao::dbOpenTable);
+  records->SetIndex("TableIndexer");
+  records->Seek("=", static_cast<double>(key));
+  fieldName = records->Fields(static_cast<int>(position)).Name();
+  if (records->NoMatch()) {
+    plova::Inform("The table " + table + " has no row " + std::to_string(key) + ".");
+    return;
+  }
+  const dao::Value stored = records->Fields(static_cast<int>(position)).Value();
+  if (stored.IsNull()) {
+    plova::Inform("Value in " + fieldName + " doesn't have a value.");
+    return;
+  }
+  const std::string text = stored.AsString();
+  if (!vbrt::IsNumeric(text)) {
+    plova::Inform("Value in " + fieldName + " doesn't have a numerical value.");
+    return;
+  }
+  value = vbrt::CDbl(text);
+  ok = true;
+}
+
+void TestDatabaseOpens(const std::string &path, long &status) {
+  status = 0;
+  try {
+    dao::DBEngine().Workspaces(0).OpenDatabase(path)->Close();
+    status = 1;
+  } catch (const vbrt::RtError &) {
+    vbrt::Err().Clear();
+    status = 3;
+  }
+}
+
 } // namespace modDatabaseRoutines

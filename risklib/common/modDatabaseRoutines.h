@@ -136,4 +136,15 @@ void UpdateTableFromSource(dao::Database &sourceDatabase, dao::Recordset &source
                            dao::Database &targetDatabase, dao::Recordset &targetRecords,
                            const std::string &targetKeyField, const std::string &targetKey);
 
+// The value at the 0-based field position of the row whose TableIndexer is the key, with
+// the field's name. A Null value says "Value in <field> doesn't have a value.", a text that
+// is no number "... doesn't have a numerical value.", a key without a row "The table <table>
+// has no row <key>."; each leaves ok false and the value as it was. A table or position that
+// cannot be read raises the engine's error.
+void RetrieveAnalysisValue(dao::Database &database, const std::string &table, long key, long position,
+                           double &value, std::string &fieldName, bool &ok);
+
+// 1 when the file opens as a database (closed again at once), 3 when it does not; silent.
+void TestDatabaseOpens(const std::string &path, long &status);
+
 } // namespace modDatabaseRoutines

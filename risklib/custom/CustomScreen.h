@@ -1,6 +1,10 @@
 #pragma once
-// The library's screening of representative concentrations against the values of a custom
-// analysis's table, shown and written into the working report.
+// Screening of representative concentrations against the values of a custom analysis: one
+// row per contaminant with its record's names and CAS texts, "Yes" under every numeric value
+// its concentration reaches or exceeds, "No" under every one above it, and the concentration
+// last, in the "Custom Analysis" window (printed, copied, saved, exported or added to the
+// current report). A contaminant without a concentration (-1e20) or without a record of the
+// analysis table gets no "Yes" or "No".
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,24 +12,30 @@
 #include "risklib/common/ObjectFactory.h"
 
 namespace dao {
-class Database;
+class Recordset;
 }
 
 class CustomScreen {
 public:
   virtual ~CustomScreen() = default;
-
-  // Inputs; the lists run from 1 (entry 0 unused): per screened contaminant its name, its
-  // representative concentration and the TableIndexer of its row of the analysis's table.
-  dao::Database *Database = nullptr;
-  std::string TableName;
-  long NamesColumn = 0; // 0-based
-  long CasColumn = -1;  // 0-based, -1 without a CAS column
-  std::vector<std::string> ContaminantNames{std::string()};
-  std::vector<double> Concentrations{0.0};
-  std::vector<long> MatchIndexes{0};
-
-  virtual void ShowScreeningResults(const std::string &reportFolder, const std::string &workingReport) = 0;
+  // 1-based positions of the names and CAS fields in the analysis table (a CAS position that
+  // matches no field means none).
+  virtual void setCASNumberFieldIndex(long index) = 0;
+  virtual long CASNumberFieldIndex() const = 0;
+  // The analysis table opened as a table, owned by the caller; the screen sets its index.
+  virtual void setCustomValuesRecordSet(std::shared_ptr<dao::Recordset> records) = 0;
+  virtual std::shared_ptr<dao::Recordset> CustomValuesRecordSet() const = 0;
+  virtual void setNamesFieldIndex(long index) = 0;
+  virtual long NamesFieldIndex() const = 0;
+  // Per contaminant i (from 1): its concentration and the TableIndexer of its record; a let
+  // beyond the lists grows them.
+  virtual void setRepresentativeConcentrations(long index, double value) = 0;
+  virtual void setCustomIndexes(long index, long value) = 0;
+  virtual long CustomIndexes(long index) const = 0;
+  // Builds and shows the table; the report folder and working copy are empty without a
+  // report (the window's "Report" button is then disabled).
+  virtual void ShowScreeningResults(const std::string &asHTMLReportDirectory,
+                                    const std::string &asHTMLReportName) = 0;
 };
 
 template <> std::unique_ptr<CustomScreen> plova::MakeDefault<CustomScreen>();

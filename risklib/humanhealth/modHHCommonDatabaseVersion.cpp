@@ -82,14 +82,7 @@ void CheckScenarioDatabaseVersion(const std::string &path, bool &ok) {
 }
 
 void TestDatabaseOpens(const std::string &path, long &status) {
-  status = 0;
-  try {
-    dao::DBEngine().Workspaces(0).OpenDatabase(path)->Close();
-    status = 1;
-  } catch (const vbrt::RtError &) {
-    vbrt::Err().Clear();
-    status = 3;
-  }
+  modDatabaseRoutines::TestDatabaseOpens(path, status);
 }
 
 } // namespace modHHCommonDatabase

@@ -4,7 +4,6 @@
 
 #include <unordered_map>
 
-#include "platform/dao/Appender.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 
@@ -20,35 +19,12 @@ std::string Folded(const std::string &name) {
   return QString::fromStdString(name).toCaseFolded().toStdString();
 }
 
-// A table-type recordset of the table in its TableIndexer order (stored order without one).
-std::shared_ptr<dao::Recordset> InIndexerOrder(dao::Database &db, const std::string &table) {
-  auto records = db.OpenRecordset(table, dao::dbOpenTable);
-  if (db.TableDefs(table).Indexes().Find("TableIndexer")) {
-    records->SetIndex("TableIndexer");
-    if (!records->Bof() || !records->Eof())
-      records->MoveFirst();
-  }
-  return records;
-}
-
 } // namespace
-
-ProjectContaminants ReadContaminantTable(dao::Database &db, const std::string &table, long namesPosition,
-                                         long casPosition) {
-  ProjectContaminants contaminants;
-  auto records = InIndexerOrder(db, table);
-  for (; !records->Eof(); records->MoveNext()) {
-    contaminants.names.push_back(TextOf(records->Fields(static_cast<int>(namesPosition)).Value()));
-    contaminants.casNumbers.push_back(
-        casPosition >= 0 ? TextOf(records->Fields(static_cast<int>(casPosition)).Value()) : std::string());
-  }
-  return contaminants;
-}
 
 std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable,
                                           long namesColumn) {
   std::vector<std::string> choices;
-  auto records = InIndexerOrder(db, analysisTable);
+  auto records = AnalysisIndexTable::InIndexerOrder(db, analysisTable);
   for (; !records->Eof(); records->MoveNext())
     choices.push_back(TextOf(records->Fields(static_cast<int>(namesColumn)).Value()));
   return choices;
@@ -91,35 +67,6 @@ bool MatchContaminants(const ProjectContaminants &contaminants, const std::vecto
   }
   assignments = std::move(made);
   return true;
-}
-
-void WriteIndexesTable(dao::Database &db, const std::string &table,
-                       const std::vector<Assignment> &assignments) {
-  if (db.TableDefs().Find(table))
-    db.TableDefs().Delete(table);
-  auto made = db.CreateTableDef(table);
-  made->Fields().Append(made->CreateField("TableIndexer", dao::dbLong));
-  made->Fields().Append(made->CreateField("Officially Assigned", dao::dbBoolean));
-  for (const char *text : {"Assigned Contaminant Names", "Assigned CasNumbers"}) {
-    auto field = made->CreateField(text, dao::dbText);
-    field->SetAllowZeroLength(true);
-    made->Fields().Append(field);
-  }
-  made->Fields().Append(made->CreateField("Index", dao::dbLong));
-  auto primary = made->CreateIndex("TableIndexer");
-  primary->Fields().Append(primary->CreateField("TableIndexer"));
-  primary->SetPrimary(true);
-  primary->SetUnique(true);
-  made->Indexes().Append(primary);
-  db.TableDefs().Append(made);
-  dao::TableAppender rows(
-      db, table,
-      {"TableIndexer", "Officially Assigned", "Assigned Contaminant Names", "Assigned CasNumbers", "Index"});
-  long t = 0;
-  for (const Assignment &assignment : assignments)
-    rows.Append({dao::Value(++t), dao::Value(assignment.officiallyAssigned), dao::Value(assignment.name),
-                 dao::Value(assignment.casNumber), dao::Value(assignment.index)});
-  rows.Close();
 }
 
 } // namespace MARSSIMMatching

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "risklib/common/AnalysisIndexTable.h"
 #include "risklib/marssim/MARSSIMSetupAnalysis.h"
 
 namespace dao {
@@ -15,21 +16,10 @@ class Database;
 
 namespace MARSSIMMatching {
 
-// The project's contaminants as the contaminant table lists them (TableIndexer order).
-struct ProjectContaminants {
-  std::vector<std::string> names, casNumbers;
-};
-// One contaminant's row of the indexes table.
-struct Assignment {
-  bool officiallyAssigned = false;
-  std::string name, casNumber;
-  long index = 0;
-};
-
-// The contaminant table's names and CAS numbers at the 0-based field positions (a missing
-// value reads as empty text). Raises the engine's error when the table cannot be read.
-ProjectContaminants ReadContaminantTable(dao::Database &db, const std::string &table, long namesPosition,
-                                         long casPosition);
+using AnalysisIndexTable::Assignment;
+using AnalysisIndexTable::ProjectContaminants;
+using AnalysisIndexTable::ReadContaminantTable;
+using AnalysisIndexTable::WriteIndexesTable;
 
 // The analysis table's names column (0-based), row by row in TableIndexer order.
 std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable,
@@ -43,10 +33,5 @@ using MatchWindow = std::function<MARSSIMSetupAnalysis::MatchUp(
 // contaminant; false (assignments untouched) when the matching was not completed.
 bool MatchContaminants(const ProjectContaminants &contaminants, const std::vector<std::string> &choices,
                        const MatchWindow &window, std::vector<Assignment> &assignments);
-
-// Replaces the indexes table with one row per assignment (TableIndexer 1, 2, ...). Raises
-// the engine's error; the caller's transaction keeps it all or nothing.
-void WriteIndexesTable(dao::Database &db, const std::string &table,
-                       const std::vector<Assignment> &assignments);
 
 } // namespace MARSSIMMatching

@@ -2,10 +2,12 @@
 // reports it wrote to.
 #include <vector>
 
+#include "risklib/common/FlexGridOutputs.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/marssim/MARSSIMGridOutputs.h"
 #include "risklib/marssim/MARSSIMScreen.h"
 #include "risklib/marssim/frmMARSSIMAnalysisTable.h"
+#include "risklib/common/IndexedLists.h"
 
 namespace {
 
@@ -22,11 +24,9 @@ public:
   }
   std::shared_ptr<dao::Recordset> CustomValuesRecordSet() const override { return mRecords; }
   void setRepresentativeConcentrations(long index, double value) override {
-    MARSSIMGridOutputs::SetAt(mConcentrations, index, value);
+    plova::SetAt(mConcentrations, index, value);
   }
-  void setCustomIndexes(long index, long value) override {
-    MARSSIMGridOutputs::SetAt(mIndexes, index, value);
-  }
+  void setCustomIndexes(long index, long value) override { plova::SetAt(mIndexes, index, value); }
   long CustomIndexes(long index) const override {
     return index >= 1 && index <= static_cast<long>(mIndexes.size())
                ? mIndexes[static_cast<size_t>(index) - 1]
@@ -35,10 +35,10 @@ public:
   long ReportId() const override { return mReportId; }
   void setReportId(long id) override { mReportId = id; }
   void setReportNames(long index, const std::string &name) override {
-    MARSSIMGridOutputs::SetAt(mNames, index, name);
+    plova::SetAt(mNames, index, name);
   }
   void setFullReportPaths(long index, const std::string &path) override {
-    MARSSIMGridOutputs::SetAt(mPaths, index, path);
+    plova::SetAt(mPaths, index, path);
   }
 
   void ShowScreeningResults() override {

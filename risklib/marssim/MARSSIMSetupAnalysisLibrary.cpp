@@ -8,55 +8,38 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/AnalysisIndexTable.h"
+#include "risklib/common/AnalysisSetupSteps.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
+#include "risklib/common/SetupValuesImport.h"
 #include "risklib/marssim/MARSSIMMatching.h"
-#include "risklib/marssim/MARSSIMSetupImport.h"
 #include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
 #include "risklib/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
 #include "risklib/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
 #include "risklib/marssim/frmMARSSIMContaminantMatch.h"
 
-using MARSSIMSetupImport::Refusal;
-using MARSSIMSetupImport::SetupSource;
+using SetupValuesImport::Refusal;
+using SetupValuesImport::SetupSource;
 
 namespace {
 
-const std::string kIndexesSuffix = " Indexes";
-// The longest analysis name whose indexes table still has a valid name (64 characters).
-constexpr qsizetype kLongestName = 64 - 8;
-
-bool HasIndexesLayout(const dao::TableDef &table) {
-  const char *fields[] = {"TableIndexer", "Officially Assigned", "Assigned Contaminant Names",
-                          "Assigned CasNumbers", "Index"};
-  if (table.Fields().Count() != 5)
-    return false;
-  for (const char *field : fields)
-    if (!table.Fields().Find(field))
-      return false;
-  return true;
-}
+using AnalysisIndexTable::kIndexesSuffix;
+using AnalysisSetupSteps::AllOrNothing;
+using AnalysisSetupSteps::Step;
 
 // Why the name cannot name the analysis and its indexes table; empty when it can. Only an
 // earlier MARSSIM analysis (a table with an indexes table of that layout beside it) may be
 // replaced: the set-up never deletes any other table of the project.
 std::string NameRefusal(dao::Database &db, const std::string &name) {
-  const QString text = QString::fromStdString(name);
-  if (text.trimmed().isEmpty())
-    return "An analysis needs a name.";
-  if (text.size() > kLongestName)
-    return "The name " + name + " is too long: an analysis name may have at most 56 characters.";
-  if (text.startsWith(' ') || text.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive))
-    return "The name " + name + " may not start with a blank or with MSys.";
-  for (QChar c : text)
-    if (c == '.' || c == '!' || c == '`' || c == '[' || c == ']' || c.unicode() < 32)
-      return "The name " + name + " may not hold periods, exclamation points, accents grave or brackets.";
+  if (std::string broken = AnalysisSetupSteps::NameRuleBroken(name); !broken.empty())
+    return broken;
   db.TableDefs().Refresh();
   const dao::TableDef *table = db.TableDefs().Find(name);
   const dao::TableDef *indexes = db.TableDefs().Find(name + kIndexesSuffix);
   if (!table && !indexes)
     return {};
-  if (table && indexes && HasIndexesLayout(*indexes))
+  if (table && indexes && AnalysisIndexTable::HasIndexesLayout(db, name + kIndexesSuffix))
     return {};
   return "The project already holds a table named " + (table ? name : name + kIndexesSuffix) +
          " that is not a MARSSIM analysis; it cannot be replaced.";
@@ -106,49 +89,6 @@ ChosenColumns ChooseColumns(dao::Database &db, const std::string &name,
     throw Refusal("");
   return {window.NamesColumnIndex() - 1,
           window.CasNumbersColumnIndex() > 0 ? window.CasNumbersColumnIndex() - 1 : -1};
-}
-
-// Which step of a set-up failed, for its message.
-enum class Step { Import, Matching, Indexes };
-
-void TellFailure(Step step, const vbrt::RtError &error) {
-  switch (step) {
-  case Step::Import:
-    if (error.Number() == 3125)
-      plova::Inform(
-          "Error number 3125:  One of the field names (can't identify from here) is invalid.  Field "
-          "names must be less than 40 characters, must begin with a letter, and may not include "
-          "punctuation or spaces.");
-    else
-      plova::Inform("An error (" + error.Description() + ") has occured in importing the data.");
-    return;
-  case Step::Matching:
-    plova::Inform(
-        "An error (" + error.Description() +
-        ") occured while accessing the supplemental information database. This may have resulted from "
-        "an incorrect file/path name or there may be an error in the database itself.");
-    return;
-  case Step::Indexes:
-    plova::Inform("An error (" + error.Description() +
-                  ") has occured while writing the indexes of the analysis. The project is unchanged.");
-    return;
-  }
-}
-
-// Runs the work in one transaction; a refusal or an engine error is told and leaves the
-// project as it was. True when the work completed.
-template <class Work> bool AllOrNothing(dao::Database &db, Step &step, Work work) {
-  try {
-    plova::InOneTransaction(work);
-    return true;
-  } catch (const Refusal &refusal) {
-    if (*refusal.what())
-      plova::Inform(refusal.what());
-  } catch (const vbrt::RtError &error) {
-    TellFailure(step, error);
-  }
-  vbrt::IgnoreErrors([&] { db.TableDefs().Refresh(); });
-  return false;
 }
 
 } // namespace
@@ -207,14 +147,14 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
     return;
   const std::string name = *settled;
   std::vector<std::string> columns;
-  if (!MARSSIMSetupImport::ReadColumnNames(source, columns))
+  if (!SetupValuesImport::ReadColumnNames(source, SetupValuesImport::kMARSSIMSetupFile, columns))
     return;
   Step step = Step::Import;
   ChosenColumns chosen;
   const bool done = AllOrNothing(db, step, [&] {
     if (db.TableDefs().Find(name))
       db.TableDefs().Delete(name);
-    MARSSIMSetupImport::ImportSetupFile(db, source, columns, name);
+    SetupValuesImport::ImportSetupFile(db, source, columns, name, SetupValuesImport::kMARSSIMSetupFile);
     chosen = ChooseColumns(db, name, columns);
     step = Step::Matching;
     const auto contaminants =

@@ -1,9 +1,11 @@
 // The library's value viewer: each call shows a fresh general spreadsheet window.
 #include <vector>
 
+#include "risklib/common/FlexGridOutputs.h"
 #include "risklib/marssim/MARSSIMGridOutputs.h"
 #include "risklib/marssim/MARSSIMViewValues.h"
 #include "risklib/marssim/frmMARSSIMGeneralSpreadsheet.h"
+#include "risklib/common/IndexedLists.h"
 
 namespace {
 
@@ -12,10 +14,10 @@ public:
   long ModifiedReports(long index) const override { return mModified.at(static_cast<size_t>(index) - 1); }
   long NumberOfModifiedReports() const override { return static_cast<long>(mModified.size()); }
   void setFullReportPaths(long index, const std::string &path) override {
-    MARSSIMGridOutputs::SetAt(mPaths, index, path);
+    plova::SetAt(mPaths, index, path);
   }
   void setReportNames(long index, const std::string &name) override {
-    MARSSIMGridOutputs::SetAt(mNames, index, name);
+    plova::SetAt(mNames, index, name);
   }
   long ReportId() const override { return mReportId; }
   void setReportId(long id) override { mReportId = id; }
@@ -23,11 +25,9 @@ public:
   void setNumberOfFixedRows(long rows) override { mFixedRows = rows; }
   void setUserCaption(const std::string &caption) override { mCaption = caption; }
   void setMakeAutoDocumentationAvailable(bool available) override { mAutoDocumentation = available; }
-  void setFieldsToBeFixed(long index, long field) override {
-    MARSSIMGridOutputs::SetAt(mFixed, index, field);
-  }
+  void setFieldsToBeFixed(long index, long field) override { plova::SetAt(mFixed, index, field); }
   void setFieldsToSuppress(long index, long field) override {
-    MARSSIMGridOutputs::SetAt(mSuppressed, index, field);
+    plova::SetAt(mSuppressed, index, field);
   }
   void setRecordset(std::shared_ptr<dao::Recordset> records) override { mRecords = std::move(records); }
   void setReadOnly(bool readOnly) override { mReadOnly = readOnly; }

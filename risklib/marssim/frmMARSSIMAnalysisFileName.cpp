@@ -1,100 +1,22 @@
 #include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "platform/forms/AppPaths.h"
-#include "platform/forms/CommonDialog.h"
-#include "platform/forms/HelpViewer.h"
-#include "platform/forms/Twips.h"
-#include "risklib/common/WindowPlacement.h"
-#include "risklib/common/modFileFunctions.h"
-#include "risklib/humanhealth/modHHCommonDatabase.h"
-
-using plova::PlaceInTwips;
+#include "risklib/custom/modUserPicksTableFromDatabase.h"
 
 namespace {
 
-constexpr long kDatabaseFile = 1, kDelimitedFile = 3;
-
-// The table a database set-up file is imported from.
-std::string PickMARSSIMTable() {
-  return "MARSSIM";
+AnalysisFileNamePage::Look MARSSIMLook() {
+  return {
+      "frmMARSSIMAnalysisFileName", "MARSSIM Analysis Setup",
+      "Please specify the comma delimited file or Microsoft Access 97 database that contains the information "
+      "you want to import.  The default file is marssim.mdb.",
+      "Microsoft Access (.mdb)|*.mdb|Comma Delimited (.csv)|*.csv|All Files (*.*)|*.*",
+      (forms::AppPaths::installDataFolder() + "/marssim.mdb").toStdString(), true, 5010,
+      // A database file's table is always MARSSIM.
+      [](const std::string &) { return std::string("MARSSIM"); }};
 }
 
 } // namespace
 
-frmMARSSIMAnalysisFileName::frmMARSSIMAnalysisFileName(QWidget *parent) : forms::DialogBase(parent) {
-  setObjectName("frmMARSSIMAnalysisFileName");
-  setWindowTitle("MARSSIM Analysis Setup");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(forms::Twips::ToPixels(7440), forms::Twips::ToPixels(2820));
-  setClosePolicy(ClosePolicy::Cancel);
-  lblExplanation = PlaceInTwips(new QLabel(this), 240, 120, 6960, 735);
-  lblExplanation->setObjectName("Label1_2");
-  lblExplanation->setWordWrap(true);
-  lblExplanation->setText(
-      "Please specify the comma delimited file or Microsoft Access 97 database that contains "
-      "the information you want to import.  The default file is marssim.mdb.");
-  lblFileNameIs = PlaceInTwips(new QLabel("The filename is . . .", this), 240, 960, 3000, 255);
-  lblFileNameIs->setObjectName("Label1_0");
-  txtFileName = PlaceInTwips(new QLineEdit(this), 240, 1260, 5640, 315);
-  txtFileName->setObjectName("txtFileName");
-  cmdBrowse = PlaceInTwips(new QPushButton("Browse", this), 6000, 1230, 1200, 375);
-  cmdBrowse->setObjectName("cmdBrowse");
-  cmdCancel = PlaceInTwips(new QPushButton("Cancel", this), 240, 2220, 1335, 375);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdHelp = PlaceInTwips(new QPushButton("Help", this), 3050, 2220, 1335, 375);
-  cmdHelp->setObjectName("cmdHelp");
-  cmdNext = PlaceInTwips(new QPushButton("Next >", this), 5865, 2220, 1335, 375);
-  cmdNext->setObjectName("cmdNext");
-  connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
-  connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { HideWithCancel(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  txtFileName->setText(forms::AppPaths::installDataFolder() + "/marssim.mdb");
-  plova::SetHelpContextIds(*this, mRiskHelpContextID);
-  plova::CenterFormOnScreen(*this);
-}
-
-void frmMARSSIMAnalysisFileName::ShowTheForm() {
-  ShowModal();
-}
-
-void frmMARSSIMAnalysisFileName::CheckTheFileName(const std::string &path, bool &ok) {
-  modFileFunctions::CheckDatabaseFileName(path, ok);
-}
-
-void frmMARSSIMAnalysisFileName::cmdBrowse_Click() {
-  forms::CommonDialog dialog;
-  dialog.Filter =
-      QStringLiteral("Microsoft Access (.mdb)|*.mdb|Comma Delimited (.csv)|*.csv|All Files (*.*)|*.*");
-  dialog.FilterIndex = 1;
-  dialog.FileName = txtFileName->text();
-  if (dialog.ShowOpen())
-    txtFileName->setText(dialog.FileName);
-}
-
-void frmMARSSIMAnalysisFileName::cmdNext_Click() {
-  const std::string path = txtFileName->text().toStdString();
-  bool ok = false;
-  CheckTheFileName(path, ok);
-  if (!ok)
-    return;
-  long opens = 0;
-  modHHCommonDatabase::TestDatabaseOpens(path, opens);
-  mFileType = opens == 1 ? kDatabaseFile : kDelimitedFile;
-  if (mFileType == kDatabaseFile) {
-    mImportTableName = PickMARSSIMTable();
-    mAnalysisName = mImportTableName;
-  } else {
-    mImportTableName.clear();
-    const std::string name = modFileFunctions::FileNameFromPath(path);
-    const long dot = modFileFunctions::PositionOfFirstDot(name);
-    mAnalysisName = dot > 0 ? name.substr(0, static_cast<size_t>(dot) - 1) : name;
-  }
-  mDataFileName = path;
-  HideWithOk();
-}
+frmMARSSIMAnalysisFileName::frmMARSSIMAnalysisFileName(QWidget *parent)
+    : AnalysisFileNamePage(MARSSIMLook(), parent) {}

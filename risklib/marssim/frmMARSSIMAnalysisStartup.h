@@ -1,18 +1,8 @@
 #pragma once
-// The start page of the MARSSIM analysis set-up: what an analysis of outside values does.
-#include "platform/forms/DialogBase.h"
+// The start page of the MARSSIM analysis set-up.
+#include "risklib/common/AnalysisStartupPage.h"
 
-class QLabel;
-class QPushButton;
-
-class frmMARSSIMAnalysisStartup : public forms::DialogBase {
+class frmMARSSIMAnalysisStartup : public AnalysisStartupPage {
 public:
   explicit frmMARSSIMAnalysisStartup(QWidget *parent = nullptr);
-  long RiskHelpContextID() const { return mRiskHelpContextID; }
-
-  QLabel *Label2[3];
-  QPushButton *Command1, *cmdHelp, *cmdNext;
-
-private:
-  long mRiskHelpContextID = 5010;
 };

@@ -11,14 +11,12 @@
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/FlexGridOutputs.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/common/ScreeningGrid.h"
 #include "risklib/common/WindowPlacement.h"
 
 namespace {
-
-QString TextOf(const dao::Value &value) {
-  return QString::fromStdString(value.AsString());
-}
 
 // "Yes" when the stored value is a number below the concentration.
 bool Exceeds(const dao::Value &value, double concentration) {
@@ -61,44 +59,16 @@ frmMARSSIMAnalysisTable::frmMARSSIMAnalysisTable(QWidget *parent) : forms::Dialo
 bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vector<long> &customIndexes,
                                           const std::vector<double> &concentrations, long namesFieldIndex,
                                           long casFieldIndex) {
-  const long n = static_cast<long>(customIndexes.size());
-  if (n == 0) {
+  if (customIndexes.empty()) {
     plova::Inform("There are no contaminants to screen against. Terminating . . .");
     return false;
   }
   Toolbar1->Button("Report")->setEnabled(mReports.HasPaths());
-  const int fields = records.Fields().Count();
-  MSFlexGrid1->Clear();
-  MSFlexGrid1->SetFixedRows(0);
-  MSFlexGrid1->SetFixedCols(0);
-  MSFlexGrid1->SetRows(static_cast<int>(n) + 1);
-  MSFlexGrid1->SetCols(fields);
-  MSFlexGrid1->SetFixedRows(1);
-  records.SetIndex("TableIndexer");
-  for (int c = 0; c + 1 < fields; ++c)
-    MSFlexGrid1->SetTextMatrix(0, c, QString::fromStdString(records.Fields(c).Name()));
-  MSFlexGrid1->SetTextMatrix(0, fields - 1, "Conc");
-  for (long r = 1; r <= n; ++r) {
-    const bool hasConcentration = r <= static_cast<long>(concentrations.size());
-    const double concentration = hasConcentration ? concentrations[static_cast<size_t>(r) - 1] : 0;
-    if (hasConcentration)
-      MSFlexGrid1->SetTextMatrix(int(r), fields - 1,
-                                 QString::fromStdString(vbrt::GeneralNumber(concentration)));
-    vbrt::IgnoreErrors([&] {
-      records.Seek("=", static_cast<double>(customIndexes[static_cast<size_t>(r) - 1]));
-      if (records.NoMatch())
-        return;
-      for (int c = 0; c + 1 < fields; ++c) {
-        const dao::Value value = records.Fields(c).Value();
-        if (c + 1 == namesFieldIndex || c + 1 == casFieldIndex) {
-          if (!value.IsNull())
-            MSFlexGrid1->SetTextMatrix(int(r), c, TextOf(value));
-        } else if (hasConcentration && Exceeds(value, concentration)) {
-          MSFlexGrid1->SetTextMatrix(int(r), c, "Yes");
-        }
-      }
-    });
-  }
+  const std::vector<std::optional<double>> given(concentrations.begin(), concentrations.end());
+  ScreeningGrid::Fill(*MSFlexGrid1, records, customIndexes, given, namesFieldIndex, casFieldIndex, 0,
+                      [](const dao::Value &value, double concentration) {
+                        return Exceeds(value, concentration) ? QStringLiteral("Yes") : QString();
+                      });
   return true;
 }
 
@@ -111,15 +81,8 @@ void frmMARSSIMAnalysisTable::ShowScreeningValues(dao::Recordset &records,
 }
 
 void frmMARSSIMAnalysisTable::ToolbarClick(const QString &key) {
-  if (key == "Print")
-    MARSSIMGridOutputs::Print(*MSFlexGrid1);
-  else if (key == "Report")
-    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
-  else if (key == "Copy")
-    MARSSIMGridOutputs::CopyBlock(*MSFlexGrid1, MSFlexGrid1->Row(), MSFlexGrid1->RowSel(), MSFlexGrid1->Col(),
-                                  MSFlexGrid1->ColSel());
-  else if (key == "CopyToFloppy")
-    MARSSIMGridOutputs::SaveAsCsv(*MSFlexGrid1);
-  else if (key == "Excel")
-    MARSSIMGridOutputs::ExportToWorkbook(*MSFlexGrid1);
+  FlexGridOutputs::RunToolbarKey(*MSFlexGrid1, key, {"Print", "Copy", "CopyToFloppy", "Report", "Excel"},
+                                 {"marssim.csv", "marssim", false, [this] {
+                                    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
+                                  }});
 }

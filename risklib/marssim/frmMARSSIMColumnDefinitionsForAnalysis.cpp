@@ -1,92 +1,9 @@
 #include "risklib/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
 
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
-
-#include "platform/forms/HelpViewer.h"
-#include "platform/forms/Twips.h"
-#include "risklib/common/WindowPlacement.h"
-
-using plova::PlaceInTwips;
-
 frmMARSSIMColumnDefinitionsForAnalysis::frmMARSSIMColumnDefinitionsForAnalysis(QWidget *parent)
-    : forms::DialogBase(parent) {
-  setObjectName("frmMARSSIMColumnDefinitionsForAnalysis");
-  setWindowTitle("Custom Analysis Field Definitions");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(forms::Twips::ToPixels(6240), forms::Twips::ToPixels(2760));
-  lblExplanation = PlaceInTwips(new QLabel(this), 240, 120, 5760, 600);
-  lblExplanation->setObjectName("lblExplanation");
-  lblExplanation->setWordWrap(true);
-  lblExplanation->setText("Choose the column of the set-up file that holds the radionuclide names and the "
-                          "column that holds their CAS numbers.");
-  auto *names = PlaceInTwips(new QLabel("Contaminant Names", this), 240, 870, 2040, 255);
-  names->setObjectName("lblNames");
-  cmbNames = PlaceInTwips(new QComboBox(this), 2400, 840, 3600, 315);
-  cmbNames->setObjectName("cmbNames");
-  auto *cas = PlaceInTwips(new QLabel("CAS Numbers", this), 240, 1350, 2040, 255);
-  cas->setObjectName("lblCasNumbers");
-  cmbCasNumbers = PlaceInTwips(new QComboBox(this), 2400, 1320, 3600, 315);
-  cmbCasNumbers->setObjectName("cmbCasNumbers");
-  cmdCancel = PlaceInTwips(new QPushButton("Cancel", this), 240, 2160, 1335, 375);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdHelp = PlaceInTwips(new QPushButton("Help", this), 2452, 2160, 1335, 375);
-  cmdHelp->setObjectName("cmdHelp");
-  cmdOk = PlaceInTwips(new QPushButton("Next >", this), 4665, 2160, 1335, 375);
-  cmdOk->setObjectName("cmdOk");
-  connect(cmbNames, &QComboBox::currentIndexChanged, this,
-          [this](int index) { mNamesColumnIndex = index + 1; });
-  connect(cmbCasNumbers, &QComboBox::currentIndexChanged, this, [this] { cmbCasNumbers_Click(); });
-  connect(cmdOk, &QPushButton::clicked, this, [this] {
-    mNamesColumnIndex = cmbNames->currentIndex() + 1;
-    mCasNumbersColumnIndex = cmbCasNumbers->currentIndex() + 1;
-    if (mCasNumbersColumnIndex > mNumberOfColumns)
-      mCasNumbersColumnIndex = -1;
-    mCanceled = false;
-    HideWithOk();
-  });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] {
-    mCanceled = true;
-    HideWithCancel();
-  });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  plova::SetHelpContextIds(*this, mRiskHelpContextID);
-  plova::CenterFormOnScreen(*this);
-}
-
-void frmMARSSIMColumnDefinitionsForAnalysis::cmbCasNumbers_Click() {
-  const long position = cmbCasNumbers->currentIndex() + 1;
-  mCasNumbersColumnIndex = position == cmbCasNumbers->count() ? -1 : position;
-}
-
-void frmMARSSIMColumnDefinitionsForAnalysis::SetColumnFields(const std::vector<std::string> &columnNames) {
-  mNumberOfColumns = static_cast<long>(columnNames.size());
-  cmbNames->clear();
-  cmbCasNumbers->clear();
-  for (const std::string &name : columnNames) {
-    cmbNames->addItem(QString::fromStdString(name));
-    cmbCasNumbers->addItem(QString::fromStdString(name));
-  }
-  cmbCasNumbers->addItem("(none)");
-  cmbNames->setCurrentIndex(0);
-  cmbCasNumbers->setCurrentIndex(0);
-  mNamesColumnIndex = mNumberOfColumns > 0 ? 1 : 0;
-  cmbCasNumbers_Click();
-}
-
-void frmMARSSIMColumnDefinitionsForAnalysis::InitializeForm() {
-  cmbNames->clear();
-  cmbCasNumbers->clear();
-  mNamesColumnIndex = mCasNumbersColumnIndex = 0;
-  mSourceFileName.clear();
-  mSourceTableName.clear();
-  mSourceFileType = 0;
-}
-
-void frmMARSSIMColumnDefinitionsForAnalysis::closeEvent(QCloseEvent *event) {
-  event->ignore();
-  mCanceled = true;
-}
+    : ColumnDefinitionsPage(
+          {"frmMARSSIMColumnDefinitionsForAnalysis",
+           "Choose the column of the set-up file that holds the radionuclide names and the column that holds "
+           "their CAS numbers.",
+           true, 5010},
+          parent) {}

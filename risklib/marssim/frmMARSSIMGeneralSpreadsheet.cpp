@@ -14,15 +14,10 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/FlexGridOutputs.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/WindowPlacement.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
-
-namespace {
-
-constexpr long kHiddenMark = -1;
-
-} // namespace
 
 frmMARSSIMGeneralSpreadsheet::frmMARSSIMGeneralSpreadsheet(QWidget *parent) : forms::DialogBase(parent) {
   setObjectName("frmMARSSIMGeneralSpreadsheet");
@@ -66,34 +61,7 @@ frmMARSSIMGeneralSpreadsheet::frmMARSSIMGeneralSpreadsheet(QWidget *parent) : fo
 void frmMARSSIMGeneralSpreadsheet::FillTheGrid() {
   Toolbar1->Button("AddToReport")->setEnabled(mReports.HasPaths());
   setWindowTitle(QString::fromStdString(mCaption));
-  if (!mRecords) {
-    forms::MsgBox("The recordset has not been set. You must pass a non-empty recordset to the spreadsheet.",
-                  forms::vbOKOnly);
-    return;
-  }
-  try {
-    if (mRecords->Bof() && mRecords->Eof()) {
-      forms::MsgBox("The recordset has no records. You must pass a non-empty recordset to the spreadsheet.",
-                    forms::vbOKOnly);
-      return;
-    }
-  } catch (const vbrt::RtError &error) {
-    plova::Inform("An error (" + error.Description() +
-                  ") has occured while setting up the recordset editor.  "
-                  "Terminating.");
-    return;
-  }
-  const long fixedColumns =
-      static_cast<long>(std::count_if(mFixed.begin(), mFixed.end(), [](long f) { return f >= 0; }));
-  std::vector<long> fieldToColumn, columnToField;
-  bool mapped = false;
-  modHHCommonDatabase::MapRecordsetFieldsToGrid(mRecords->Fields().Count(), mFixed, mSuppressed, kHiddenMark,
-                                                fieldToColumn, columnToField, mapped);
-  if (!mapped)
-    fieldToColumn.clear();
-  bool loaded = false;
-  modHHCommonDatabase::LoadRecordsetIntoGrid(MSFlexGrid1, *mRecords, 1, fixedColumns, fieldToColumn,
-                                             kHiddenMark, loaded);
+  modHHCommonDatabase::SetupRecordsetEditor(MSFlexGrid1, mRecords.get(), mFixed, mSuppressed, 1);
 }
 
 void frmMARSSIMGeneralSpreadsheet::LaunchTheSpreadSheet() {
@@ -104,14 +72,9 @@ void frmMARSSIMGeneralSpreadsheet::LaunchTheSpreadSheet() {
 }
 
 void frmMARSSIMGeneralSpreadsheet::ToolbarClick(const QString &key) {
-  if (key == "PrintTool")
-    MARSSIMGridOutputs::Print(*MSFlexGrid1);
-  else if (key == "Copy")
-    MARSSIMGridOutputs::CopyBlock(*MSFlexGrid1, 0, MSFlexGrid1->Rows() - 1, 0, MSFlexGrid1->Cols() - 1);
-  else if (key == "CopyToFloppy")
-    MARSSIMGridOutputs::SaveAsCsv(*MSFlexGrid1);
-  else if (key == "AddToReport")
-    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
-  else if (key == "ExportToExcel")
-    MARSSIMGridOutputs::ExportToWorkbook(*MSFlexGrid1);
+  FlexGridOutputs::RunToolbarKey(*MSFlexGrid1, key,
+                                 {"PrintTool", "Copy", "CopyToFloppy", "AddToReport", "ExportToExcel"},
+                                 {"marssim.csv", "marssim", true, [this] {
+                                    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
+                                  }});
 }

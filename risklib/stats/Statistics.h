@@ -1,7 +1,8 @@
 #pragma once
-// The library's statistics of sample sets as the main program asks for them: how many
-// samples the sign test or the Wilcoxon rank sum test needs, the two tests themselves and
-// the univariate statistics of groups of samples. Each member shows the library's own
+// The library's statistics as the main program asks for them: the spatial statistics of a
+// grid of candidate sample locations (modSpatialStatistics says what each computes), how
+// many samples the sign test or the Wilcoxon rank sum test needs, the two tests themselves
+// and the univariate statistics of groups of samples. Each member shows the library's own
 // window; the result may be appended to the working copy of the current report, whose
 // folder and working copy name are passed (both empty when no report is current). Every
 // array holds its values from element 1 on; element 0 is not used, so an array of one
@@ -16,6 +17,212 @@ class Database;
 class Statistics {
 public:
   virtual ~Statistics() = default;
+
+  // The spatial statistics, in the order of the class's interface.
+  virtual void Create2DGridWithKOVAInputs(std::vector<double> &adGridXCoordinates,
+                                          std::vector<double> &adGridYCoordinates, long alGridEastingN,
+                                          long alGridNorthingN, double adGridXResolution,
+                                          double adGridYResolution, double adGridXBegin,
+                                          double adGridYBegin) = 0;
+  virtual void Create3DGridWithKOVAInputs(std::vector<double> &adGridXValues,
+                                          std::vector<double> &adGridYValues,
+                                          std::vector<double> &adGridZValues, long alGridEastingN,
+                                          long alGridNorthingN, const std::vector<double> &adZDepthValues,
+                                          double adGridXResolution, double adGridYResolution,
+                                          double adGridXBegin, double adGridYBegin) = 0;
+  virtual void ReturnLISAGearysC2D(const std::vector<double> &adSampleXCoordinates,
+                                   const std::vector<double> &adSampleYCoordinates,
+                                   const std::vector<double> &adConcentrations, long alGridEastingN,
+                                   long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+                                   double adGridXResolution, double adGridYResolution,
+                                   const std::vector<bool> &abIncludes, double adSearchRadius,
+                                   std::vector<double> &adLISAGearysC, bool &abOK) = 0;
+  virtual void ReturnLISAGearysC3D(const std::vector<double> &adSampleXCoordinates,
+                                   const std::vector<double> &adSampleYCoordinates,
+                                   const std::vector<double> &adSampleZCoordinates,
+                                   const std::vector<double> &adConcentrations, long alGridEastingN,
+                                   long alGridNorthingN, const std::vector<double> &adGridZDepthValues,
+                                   double adGridXResolution, double adGridYResolution, double adGridXBegin,
+                                   double adGridYBegin, const std::vector<bool> &abIncludes,
+                                   double adSearchRadius, std::vector<double> &adLISAGearysC, bool &abOK) = 0;
+  virtual void ReturnLISAGearysCProduct2D(
+      const std::vector<double> &adSampleXCoordinates, const std::vector<double> &adSampleYCoordinates,
+      const std::vector<double> &adConcentrations, long alGridEastingN, long alGridNorthingN,
+      const std::vector<double> &adInterpolatedConcentrations, double adGridXBegin, double adGridYBegin,
+      double adGridXResolution, double adGridYResolution, const std::vector<bool> &abIncludes,
+      double adSearchRadius, std::vector<double> &adLISAGearysCProduct, bool &abOK) = 0;
+  virtual void ReturnLISAGearysCProduct3D(
+      const std::vector<double> &adSampleXCoordinates, const std::vector<double> &adSampleYCoordinates,
+      const std::vector<double> &adSampleZCoordinates, const std::vector<double> &adConcentrations,
+      long alGridEastingN, long alGridNorthingN, const std::vector<double> &adInterpolatedConcentrations,
+      const std::vector<double> &adGridZDepthValues, double adGridXResolution, double adGridYResolution,
+      double adGridXBegin, double adGridYBegin, const std::vector<bool> &abIncludes, double adSearchRadius,
+      std::vector<double> &adLISAGearysCProduct, bool &abOK) = 0;
+  virtual void ReturnLISAMoransI2D(const std::vector<double> &adSampleXCoordinates,
+                                   const std::vector<double> &adSampleYCoordinates,
+                                   const std::vector<double> &adConcentrations, long alGridEastingN,
+                                   long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+                                   double adGridXResolution, double adGridYResolution,
+                                   const std::vector<bool> &abIncludes, double adSearchRadius,
+                                   std::vector<double> &adLISAMoransI, bool &abOK) = 0;
+  virtual void ReturnLISAMoransI3D(const std::vector<double> &adSampleXCoordinates,
+                                   const std::vector<double> &adSampleYCoordinates,
+                                   const std::vector<double> &adSampleZCoordinates,
+                                   const std::vector<double> &adConcentrations, long alGridEastingN,
+                                   long alGridNorthingN, const std::vector<double> &adGridZDepthValues,
+                                   double adGridXResolution, double adGridYResolution, double adGridXBegin,
+                                   double adGridYBegin, const std::vector<bool> &abIncludes,
+                                   double adSearchRadius, std::vector<double> &adLISAMoransI, bool &abOK) = 0;
+  virtual void ReturnLISAMoransIProduct2D(
+      const std::vector<double> &adSampleXCoordinates, const std::vector<double> &adSampleYCoordinates,
+      const std::vector<double> &adConcentrations, long alGridEastingN, long alGridNorthingN,
+      const std::vector<double> &adInterpolatedConcentrations, double adGridXBegin, double adGridYBegin,
+      double adGridXResolution, double adGridYResolution, const std::vector<bool> &abIncludes,
+      double adSearchRadius, std::vector<double> &adLISAMoransIProduct, bool &abOK) = 0;
+  virtual void ReturnLISAMoransIProduct3D(
+      const std::vector<double> &adSampleXCoordinates, const std::vector<double> &adSampleYCoordinates,
+      const std::vector<double> &adSampleZCoordinates, const std::vector<double> &adConcentrations,
+      long alGridEastingN, long alGridNorthingN, const std::vector<double> &adInterpolatedConcentrations,
+      const std::vector<double> &adGridZDepthValues, double adGridXResolution, double adGridYResolution,
+      double adGridXBegin, double adGridYBegin, const std::vector<bool> &abIncludes, double adSearchRadius,
+      std::vector<double> &adLISAMoransIProduct, bool &abOK) = 0;
+  virtual void ReturnArrayMaximumValueforGearySampleDesigns(const std::vector<double> &adStatisticalArray,
+                                                            const std::vector<bool> &abInclude,
+                                                            long &alHowManyWinners,
+                                                            std::vector<long> &alWinningIndices,
+                                                            bool &abFoundOne) = 0;
+  virtual void ReturnArrayMinimumValueforRipleyMoranSampleDesigns(
+      const std::vector<double> &adStatisticalArray, const std::vector<bool> &abInclude,
+      long &alHowManyWinners, std::vector<long> &alWinningIndices, bool &abFoundOne) = 0;
+  virtual void SampleDesignFindAWinner3D(long alTieBreakingMethod, const std::vector<long> &alWinningIndices,
+                                         const std::vector<bool> &abIncludes, long alGridEastingN,
+                                         long alGridNorthingN, const std::vector<double> &adGridZDepthValues,
+                                         double adGridXResolution, double adGridYResolution,
+                                         double adGridXBegin, double adGridYBegin,
+                                         const std::vector<double> &adSampleXCoordinates,
+                                         const std::vector<double> &adSampleYCoordinates,
+                                         const std::vector<double> &adSampleZCoordinates, double adSeed,
+                                         long &alTheWinningIndex) = 0;
+  virtual void ReturnRipleysL2D(const std::vector<double> &adXValues, const std::vector<double> &adYValues,
+                                const std::vector<double> &adXGridValues,
+                                const std::vector<double> &adYGridValues, double adSearchRadius,
+                                std::vector<double> &adRipleysL, bool &abOK) = 0;
+  virtual void ReturnRipleysK2D(const std::vector<double> &adSampleXCoordinates,
+                                const std::vector<double> &adSampleYCoordinates, long alGridEastingN,
+                                long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+                                double adGridXResolution, double adGridYResolution,
+                                const std::vector<bool> &abIncludes, double adSearchRadius,
+                                std::vector<double> &adRipleysK, bool &abOK) = 0;
+  virtual void ReturnRipleysK3D(const std::vector<double> &adSampleXCoordinates,
+                                const std::vector<double> &adSampleYCoordinates,
+                                const std::vector<double> &adSampleZCoordinates, long alGridEastingN,
+                                long alGridNorthingN, const std::vector<double> &adZUniqueDepthValues,
+                                long alNthDepthValuetoConsider, double adGridXResolution,
+                                double adGridYResolution, double adGridXBegin, double adGridYBegin,
+                                const std::vector<bool> &abAllIncludes, double adSearchRadius,
+                                std::vector<double> &adRipleysK, bool &abOK) = 0;
+  virtual void ReturnRipleysK3DWithEdgeEffect(
+      const std::vector<double> &adSampleXCoordinates, const std::vector<double> &adSampleYCoordinates,
+      const std::vector<double> &adSampleZCoordinates, long alGridEastingN, long alGridNorthingN,
+      const std::vector<double> &adZUniqueDepthValues, long alNthDepthValuetoConsider,
+      double adGridXResolution, double adGridYResolution, double adGridXBegin, double adGridYBegin,
+      const std::vector<bool> &abAllIncludes, double adSearchRadius, std::vector<double> &adRipleysK,
+      bool &abOK) = 0;
+  virtual void SampleDesignGearysC2D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleConcentrations, long alGridEastingN, long alGridNorthingN,
+      double adGridXBegin, double adGridYBegin, double adGridXResolution, double adGridYResolution,
+      const std::vector<bool> &abIncludes, const std::vector<double> &adInterpolatedConcentrations,
+      double adSearchRadius, double adSecondaryConstraint, long alNumberofNewSamples,
+      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues,
+      std::vector<double> &adGearysCOriginal, std::vector<double> &adGearysCFinal,
+      std::vector<long> &alWinnerIndices, bool &abOK) = 0;
+  virtual void SampleDesignGearysCProduct2D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleConcentrations, long alGridEastingN, long alGridNorthingN,
+      double adGridXBegin, double adGridYBegin, double adGridXResolution, double adGridYResolution,
+      const std::vector<bool> &abIncludes, const std::vector<double> &adInterpolatedConcentrations,
+      double adSearchRadius, double adSecondaryConstraint, long alNumberofNewSamples,
+      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues,
+      std::vector<double> &adGearysCOriginal, std::vector<double> &adGearysCProductScoreOriginal,
+      std::vector<double> &adGearysCProductScoreFinal, std::vector<long> &alWinnerIndices, bool &abOK) = 0;
+  virtual void SampleDesignGearysC3D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleZCoordinates, std::vector<double> &adSampleConcentrations,
+      long alGridEastingN, long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+      double adGridXResolution, double adGridYResolution, const std::vector<double> &adGridZDepthValues,
+      const std::vector<bool> &abIncludes, const std::vector<double> &adInterpolatedConcentrations,
+      double adSearchRadius, double adSecondaryConstraint, long alNumberofNewSamples,
+      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues, std::vector<double> &adNewZValues,
+      std::vector<double> &adGearysCOriginal, std::vector<double> &adGearysCFinal, bool abCoreSampling,
+      std::vector<long> &alWinnerIndices, bool &abOK) = 0;
+  virtual void SampleDesignGearysCProduct3D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleZCoordinates, std::vector<double> &adSampleConcentrations,
+      long alGridEastingN, long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+      double adGridXResolution, double adGridYResolution, const std::vector<double> &adGridZDepthValues,
+      const std::vector<bool> &abIncludes, const std::vector<double> &adInterpolatedConcentrations,
+      double adSearchRadius, double adSecondaryConstraint, long alNumberofNewSamples,
+      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues, std::vector<double> &adNewZValues,
+      std::vector<double> &adGearysCOriginal, std::vector<double> &adGearysCProductOriginal,
+      std::vector<double> &adGearysCProductFinal, bool abCoreSampling, std::vector<long> &alWinnerIndices,
+      bool &abOK) = 0;
+  virtual void SampleDesignMoransI2D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleConcentrations, const std::vector<double> &adInterpolatedConcentrations,
+      long alGridEastingN, long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+      double adGridXResolution, double adGridYResolution, const std::vector<bool> &abIncludes,
+      double adSearchRadius, double adSecondaryConstraint, long alNumberofNewSamples,
+      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues,
+      std::vector<double> &adMoransIOriginal, std::vector<double> &adMoransIFinal,
+      std::vector<long> &alWinnerIndices, bool &abOK) = 0;
+  virtual void SampleDesignMoransIProduct2D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleConcentrations, const std::vector<double> &adInterpolatedConcentrations,
+      long alGridEastingN, long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+      double adGridXResolution, double adGridYResolution, const std::vector<bool> &abIncludes,
+      double adSearchRadius, double adSecondaryConstraint, long alNumberofNewSamples,
+      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues,
+      std::vector<double> &adMoransIOriginal, std::vector<double> &adMoransIProductOriginal,
+      std::vector<double> &adMoransIProductFinal, std::vector<long> &alWinnerIndices, bool &abOK) = 0;
+  virtual void SampleDesignMoransI3D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleZCoordinates, std::vector<double> &adSampleConcentrations,
+      const std::vector<double> &adInterpolatedConcentrations, const std::vector<bool> &abIncludes,
+      long alGridEastingN, long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+      double adGridXResolution, double adGridYResolution, const std::vector<double> &adGridZDepthValues,
+      double adSearchRadius, double adSecondaryConstraint, long alNumberofNewSamples,
+      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues, std::vector<double> &adNewZValues,
+      std::vector<double> &adMoransIOriginal, std::vector<double> &adMoransIFinal, bool abCoreSampling,
+      std::vector<long> &alWinnerIndices, bool &abOK) = 0;
+  virtual void SampleDesignMoransIProduct3D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleZCoordinates, std::vector<double> &adSampleConcentrations,
+      const std::vector<double> &adInterpolatedConcentrations, const std::vector<bool> &abIncludes,
+      long alGridEastingN, long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+      double adGridXResolution, double adGridYResolution, const std::vector<double> &adGridZDepthValues,
+      double adSearchRadius, double adSecondaryConstraint, long alNumberofNewSamples,
+      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues, std::vector<double> &adNewZValues,
+      std::vector<double> &adMoransIOriginal, std::vector<double> &adMoransIProductOriginal,
+      std::vector<double> &adMoransIProductFinal, bool abCoreSampling, std::vector<long> &alWinnerIndices,
+      bool &abOK) = 0;
+  virtual void SampleDesignRipleysK2D(std::vector<double> &adSampleXCoordinates,
+                                      std::vector<double> &adSampleYCoordinates, long alGridEastingN,
+                                      long alGridNorthingN, double adGridXBegin, double adGridYBegin,
+                                      double adGridXResolution, double adGridYResolution,
+                                      const std::vector<bool> &abIncludes, double adSearchRadius,
+                                      double adSecondaryConstraint, long alNumberofNewSamples,
+                                      std::vector<double> &adNewXValues, std::vector<double> &adNewYValues,
+                                      std::vector<double> &adRipleysK, std::vector<long> &alWinnerIndices,
+                                      bool &abOK) = 0;
+  virtual void SampleDesignRipleysK3D(
+      std::vector<double> &adSampleXCoordinates, std::vector<double> &adSampleYCoordinates,
+      std::vector<double> &adSampleZCoordinates, long alGridEastingN, long alGridNorthingN,
+      const std::vector<double> &adZDepthValues, double adGridXResolution, double adGridYResolution,
+      double adGridXBegin, double adGridYBegin, const std::vector<bool> &abIncludes, double adSearchRadius,
+      double adSecondaryConstraint, long alNumberofNewSamples, std::vector<double> &adNewXValues,
+      std::vector<double> &adNewYValues, std::vector<double> &adNewZValues, std::vector<double> &adRipleysK,
+      bool abCoreSampling, std::vector<long> &alWinnerIndices, bool &abOK) = 0;
 
   // Copies the 26 statistical lookup tables from the statistical tables database into a
   // new project in the stored-table layout (Text fields, "TableIndexer"), replacing tables

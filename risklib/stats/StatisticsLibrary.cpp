@@ -117,7 +117,7 @@ void StatisticsLibrary::Simulate3DEllipses(const std::vector<double> &adXSampleP
                                            double &adAverageNumberofHitsInTheEllipsoid) {
   modEllipse3D::SimulateEllipsoidHits(adXSamplePoints, adYSamplePoints, adZSamplePoints, alNumberOfRuns,
                                       adEllipseXAxisLength, adEllipseYAxisLength, adEllipseZAxisLength,
-                                      {adMinX, adMinY, adMinZ, adMaxX, adMaxY, adMaxZ}, adProbabilityofHit,
+                                      adMinX, adMinY, adMinZ, adMaxX, adMaxY, adMaxZ, adProbabilityofHit,
                                       adAverageNumberofHitsInTheEllipsoid);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The library's own statistics entry points: they check the data a caller hands over,
 // apply the sample size windows' starting values and open the matching window.
-#include "risklib/stats/Statistics.h"
+#include "risklib/stats/StatisticsSpatialMembers.h"
 
-class StatisticsLibrary : public Statistics {
+class StatisticsLibrary : public StatisticsSpatialMembers {
 public:
   void AddStatisticalTablesToAccessDatabase(dao::Database &adbStatisticalTablesDatabase,
                                             dao::Database &adbKOVAFile) override;

@@ -1,78 +1,106 @@
 #include "risklib/stats/modEllipse3D.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
 
 #include "platform/vbrt/Random.h"
+#include "risklib/common/modMain.h"
 
 namespace modEllipse3D {
 
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
+constexpr double kPi = 3.14159265;
 
-double Uniform(double low, double high) {
-  return low + (high - low) * static_cast<double>(vbrt::Rnd());
-}
-
-// Rz(a) * Ry(b) * Rx(c): the ellipsoid's own axes in the box's frame, one per column.
-Matrix Turn(double a, double b, double c) {
-  const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cc = std::cos(c),
-               sc = std::sin(c);
-  return {{{ca * cb, ca * sb * sc - sa * cc, ca * sb * cc + sa * sc},
-           {sa * cb, sa * sb * sc + ca * cc, sa * sb * cc - ca * sc},
-           {-sb, cb * sc, cb * cc}}};
-}
-
-struct Placement {
-  std::array<double, 3> centre;
-  Matrix axes;
+struct Run {
+  double cx, cy, cz, a, b, c;
 };
 
-Placement RandomPlacement(const Box &box) {
-  Placement placement;
-  placement.centre = {Uniform(box.minX, box.maxX), Uniform(box.minY, box.maxY), Uniform(box.minZ, box.maxZ)};
-  const double halfTurn = std::numbers::pi;
-  const double a = Uniform(0, halfTurn), b = Uniform(0, halfTurn), c = Uniform(0, halfTurn);
-  placement.axes = Turn(a, b, c);
-  return placement;
+double Larger(double a, double b, double c) {
+  return modMain::MaximumOfTwo(modMain::MaximumOfTwo(a, b), c);
+}
+double Smaller(double a, double b, double c) {
+  return modMain::MinimumOfTwo(modMain::MinimumOfTwo(a, b), c);
 }
 
-// The point in the ellipsoid's own frame (the transpose of the turn) against the semi-axes.
-bool Inside(const Placement &placement, const std::array<double, 3> &semiAxes, double x, double y, double z) {
-  const std::array<double, 3> d = {x - placement.centre[0], y - placement.centre[1], z - placement.centre[2]};
-  double sum = 0;
-  for (int k = 0; k < 3; ++k) {
-    const double along =
-        placement.axes[0][k] * d[0] + placement.axes[1][k] * d[1] + placement.axes[2][k] * d[2];
-    sum += (along / semiAxes[k]) * (along / semiAxes[k]);
-  }
-  return sum <= 1;
+Run Draw(double minX, double minY, double minZ, double maxX, double maxY, double maxZ) {
+  Run run{};
+  run.cx = minX + (maxX - minX) * static_cast<double>(vbrt::Rnd());
+  run.cy = minY + (maxY - minY) * static_cast<double>(vbrt::Rnd());
+  run.cz = minZ + (maxZ - minZ) * static_cast<double>(vbrt::Rnd());
+  run.a = 180 * static_cast<double>(vbrt::Rnd()) * kPi / 180;
+  run.b = 180 * static_cast<double>(vbrt::Rnd()) * kPi / 180;
+  run.c = 180 * static_cast<double>(vbrt::Rnd()) * kPi / 180;
+  return run;
+}
+
+// The point between the two spheres, at offset (x, y, z) and distance d from the centre:
+// turned about the easting axis by a, the northing axis by b, the depth axis by c, it is
+// inside when it is no farther than the surface point above its turned (X', Y').
+bool InsideTurned(double x, double y, double z, double d, double a, double b, double c, double semiX,
+                  double semiY, double semiZ) {
+  const double ty = y * std::cos(a) - z * std::sin(a);
+  const double tz = y * std::sin(a) + z * std::cos(a);
+  y = ty;
+  z = tz;
+  const double tx = x * std::cos(b) + z * std::sin(b);
+  z = -x * std::sin(b) + z * std::cos(b);
+  x = tx;
+  const double ux = x * std::cos(c) - y * std::sin(c);
+  const double uy = x * std::sin(c) + y * std::cos(c);
+  if (ux >= semiX || uy >= semiY || semiX == 0 || semiY == 0)
+    return false;
+  const double under = (1 - ux * ux / (semiX * semiX) - uy * uy / (semiY * semiY)) * semiZ * semiZ;
+  if (!(under >= 0))
+    return false;
+  return d <= std::sqrt(ux * ux + uy * uy + under);
+}
+
+// The test of one point by the distance d from the centre, against the spheres first.
+bool HitAt(double dx, double dy, double dz, double d, double a, double b, double c, double semiX,
+           double semiY, double semiZ, double rMin, double rMax) {
+  if (d <= rMin)
+    return true;
+  return d <= rMax && InsideTurned(dx, dy, dz, d, a, b, c, semiX, semiY, semiZ);
+}
+
+double Length(double dx, double dy, double dz) {
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 } // namespace
 
+bool IsHit(double dx, double dy, double dz, double a, double b, double c, double semiX, double semiY,
+           double semiZ) {
+  return HitAt(dx, dy, dz, Length(dx, dy, dz), a, b, c, semiX, semiY, semiZ, Smaller(semiX, semiY, semiZ),
+               Larger(semiX, semiY, semiZ));
+}
+
 void SimulateEllipsoidHits(const std::vector<double> &x, const std::vector<double> &y,
-                           const std::vector<double> &z, long runs, double xAxis, double yAxis, double zAxis,
-                           const Box &box, double &probabilityOfHit, double &averageHits) {
-  probabilityOfHit = averageHits = 0;
-  const size_t points = std::min({x.size(), y.size(), z.size()});
-  if (runs <= 0 || points == 0)
+                           const std::vector<double> &z, long runs, double semiX, double semiY, double semiZ,
+                           double minX, double minY, double minZ, double maxX, double maxY, double maxZ,
+                           double &probability, double &averageHits) {
+  // No run, no hit: a request for no runs gives 0 rather than a share of nothing.
+  probability = averageHits = 0;
+  if (runs < 1)
     return;
-  const std::array<double, 3> semiAxes = {xAxis, yAxis, zAxis};
-  long runsWithAHit = 0, hits = 0;
-  for (long run = 0; run < runs; ++run) {
-    const Placement placement = RandomPlacement(box);
-    long inside = 0;
-    for (size_t i = 0; i < points; ++i)
-      inside += Inside(placement, semiAxes, x[i], y[i], z[i]) ? 1 : 0;
-    hits += inside;
-    runsWithAHit += inside > 0 ? 1 : 0;
+  const std::size_t n = x.size() > 1 ? x.size() - 1 : 0;
+  const double rMax = Larger(semiX, semiY, semiZ), rMin = Smaller(semiX, semiY, semiZ);
+  double total = 0;
+  long runsWithAHit = 0;
+  for (long i = 1; i <= runs; ++i) {
+    const Run run = Draw(minX, minY, minZ, maxX, maxY, maxZ);
+    long hits = 0;
+    for (std::size_t k = 1; k <= n; ++k) {
+      const double dx = x[k] - run.cx, dy = y.at(k) - run.cy, dz = z.at(k) - run.cz;
+      if (HitAt(dx, dy, dz, Length(dx, dy, dz), run.a, run.b, run.c, semiX, semiY, semiZ, rMin, rMax))
+        ++hits;
+    }
+    total += static_cast<double>(hits);
+    if (hits > 0)
+      ++runsWithAHit;
   }
-  probabilityOfHit = static_cast<double>(runsWithAHit) / static_cast<double>(runs);
-  averageHits = static_cast<double>(hits) / static_cast<double>(runs);
+  averageHits = total / static_cast<double>(runs);
+  probability = static_cast<double>(runsWithAHit) / static_cast<double>(runs);
 }
 
 } // namespace modEllipse3D

@@ -6,17 +6,26 @@
 
 namespace modEllipse3D {
 
-struct Box {
-  double minX = 0, minY = 0, minZ = 0, maxX = 0, maxY = 0, maxZ = 0;
-};
+// Each run draws six numbers from the process's random sequence: the centre uniformly in
+// the box, then three angles from 0 up to 180 degrees. A point is inside when it lies no
+// farther from the centre than the smallest semi-axis, outside when farther than the
+// largest; in between, its offset is turned about the easting, northing and depth axes by
+// the three angles in turn and tested against the ellipsoid's surface. The points are
+// (x[i], y[i], z[i]) for i from 1 to the upper bound of x. Gives the share of runs with at
+// least one point inside and the mean number of points inside per run; both 0 without
+// runs.
+void SimulateEllipsoidHits(const std::vector<double> &adXSamplePoints,
+                           const std::vector<double> &adYSamplePoints,
+                           const std::vector<double> &adZSamplePoints, long alNumberOfRuns,
+                           double adEllipseXAxisLength, double adEllipseYAxisLength,
+                           double adEllipseZAxisLength, double adMinX, double adMinY, double adMinZ,
+                           double adMaxX, double adMaxY, double adMaxZ, double &adProbabilityofHit,
+                           double &adAverageNumberofHitsInTheEllipsoid);
 
-// Each run centres the ellipsoid (semi-axes xAxis, yAxis, zAxis) uniformly in the box,
-// turns it about z, y and x by three uniform angles from 0 to 180 degrees, and counts
-// the points (x[i], y[i], z[i]) inside it. Gives the share of runs with at least one
-// point inside and the mean number of points inside per run; both 0 without runs or
-// without points. Draws from the process's random sequence.
-void SimulateEllipsoidHits(const std::vector<double> &x, const std::vector<double> &y,
-                           const std::vector<double> &z, long runs, double xAxis, double yAxis, double zAxis,
-                           const Box &box, double &probabilityOfHit, double &averageHits);
+// One run's test of one point at offset (dx, dy, dz) from the centre, with the run's angles
+// in radians: inside the inner sphere, outside the outer one, or decided by the turned
+// offset against the surface (a semi-axis of 0 takes in only the centre itself).
+bool IsHit(double dx, double dy, double dz, double a, double b, double c, double semiX, double semiY,
+           double semiZ);
 
 } // namespace modEllipse3D

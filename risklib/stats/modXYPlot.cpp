@@ -121,6 +121,19 @@ void Draw(forms::Canvas &picture, const std::vector<double> &x, const std::vecto
 
 } // namespace
 
+void PrintRotatedText(forms::Canvas &surface, const std::string &text, std::int16_t angle,
+                      std::optional<double> x, std::optional<double> y) {
+  if (x)
+    surface.CurrentX = *x;
+  if (y)
+    surface.CurrentY = *y;
+  const double degrees = static_cast<double>(angle) / 10.0;
+  if (degrees == 0)
+    surface.Print(QString::fromStdString(text));
+  else
+    surface.PrintRotated(QString::fromStdString(text), degrees);
+}
+
 void DrawXYPlot(forms::Canvas &picture, const std::vector<double> &x, const std::vector<double> &y,
                 const std::string &title, const std::string &xTitle, const std::string &yTitle) {
   Draw(picture, x, y, title, xTitle, yTitle);

@@ -14,6 +14,8 @@
 #include "main/model/producers/ProducerContract.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/SeqFile.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/stats/Statistics.h"
 
 namespace design {
 
@@ -149,21 +151,16 @@ private:
 
 std::vector<long> ExtremeStatisticNodes(const std::vector<double> &statistic,
                                         const std::vector<bool> &qualifying, bool largest) {
-  std::vector<long> tied;
-  double best = 0;
-  for (std::size_t i = 1; i < statistic.size() && i < qualifying.size(); ++i) {
-    const double v = statistic[i];
-    if (!qualifying[i] || v == -1e20)
-      continue;
-    const bool better = tied.empty() || (largest ? v > best : v < best);
-    if (better) {
-      best = v;
-      tied.assign(1, long(i));
-    } else if (v == best) {
-      tied.push_back(long(i));
-    }
-  }
-  return tied;
+  long count = 0;
+  std::vector<long> winners;
+  bool found = false;
+  auto statistics = plova::Create<Statistics>();
+  if (largest)
+    statistics->ReturnArrayMaximumValueforGearySampleDesigns(statistic, qualifying, count, winners, found);
+  else
+    statistics->ReturnArrayMinimumValueforRipleyMoranSampleDesigns(statistic, qualifying, count, winners,
+                                                                   found);
+  return found ? std::vector<long>(winners.begin() + 1, winners.end()) : std::vector<long>();
 }
 
 void WriteRipleysKFile(const std::filesystem::path &path, const std::vector<double> &statistic) {

@@ -14,7 +14,8 @@ class clsErrorReport;
 namespace design {
 
 // The qualifying nodes (1-based flat order) holding exactly the smallest (or largest)
-// statistic; a node without a statistic (-1e20) never counts, -999 does. Empty when none.
+// statistic, as the risk library's extreme searches find them; a node without a statistic
+// (-1e20) never counts, -999 does. Empty when none.
 std::vector<long> ExtremeStatisticNodes(const std::vector<double> &statistic,
                                         const std::vector<bool> &qualifying, bool largest);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The local indicators of spatial association on the block grid (Moran's I, Ripley's K,
-// Geary's C) and their products with an estimate grid (Moran's I times the estimate,
-// Geary's C where estimated), computed one super block at a time by the spatial
+// Geary's C) and their products with an estimate grid (each times the block's estimate,
+// none where a block has no estimate), computed one super block at a time by the spatial
 // statistics at the block centres, where the estimates lie.
 #include "main/model/estimation/EstimationContext.h"
 

@@ -1,6 +1,6 @@
 #include "main/model/estimation/SpatialStatistics.h"
 
-#include "main/model/estimation/LocalSpatialStatistics.h"
+#include "main/model/estimation/LibrarySpatialStatistics.h"
 
 namespace estimation {
 
@@ -9,8 +9,8 @@ SpatialStatistics *gInstalled = nullptr;
 } // namespace
 
 SpatialStatistics &CurrentSpatialStatistics() {
-  static LocalSpatialStatistics local;
-  return gInstalled ? *gInstalled : local;
+  static LibrarySpatialStatistics library;
+  return gInstalled ? *gInstalled : library;
 }
 
 SpatialStatistics *SetSpatialStatistics(SpatialStatistics *statistics) {

@@ -1,16 +1,17 @@
 #pragma once
 // The risk library's local indicators of spatial association as the LISA maps use them.
-// Nodes of one call: w x h per depth, node (r, q) at x0 + (q-1)·dx, y0 + (r-1)·dy, in
-// order depth by depth, row by row (south to north), column by column; the neighbours of
-// a node are the samples within the search radius in three dimensions. Each operation
-// fills its result (1-based) and sets ok; a failure raises the runtime's error.
+// Nodes of one call: w x h per depth, node (r, q) at x0 + (q-1)·dx, y0 + (r-1)·dy (the
+// callers pass block centres), in order depth by depth, row by row (south to north),
+// column by column; the neighbours of a node are the samples within the search radius in
+// three dimensions. Each operation fills its result (1-based) and sets ok; a statistic
+// that cannot be computed at a node is -1e20 there.
 #include <memory>
 #include <vector>
 
 namespace estimation {
 
-// What the calls of one run share about its samples (a search structure, their moments),
-// made once by the statistics' Prepare; only the statistics that made it look inside.
+// What the calls of one run share, made once by the statistics' Prepare; only the
+// statistics that made it look inside.
 class LISASamples {
 public:
   virtual ~LISASamples() = default;
@@ -44,10 +45,10 @@ public:
                                           std::vector<double> &result, bool &ok) = 0;
 };
 
-// The statistics in use: the program's own (LocalSpatialStatistics) unless others are
+// The statistics in use: the library's (LibrarySpatialStatistics) unless others are
 // installed.
 SpatialStatistics &CurrentSpatialStatistics();
-// Installs statistics (nullptr restores the program's own); gives the previous ones.
+// Installs statistics (nullptr restores the library's); gives the previous ones.
 SpatialStatistics *SetSpatialStatistics(SpatialStatistics *statistics);
 
 } // namespace estimation

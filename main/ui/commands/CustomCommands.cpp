@@ -16,9 +16,10 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
-#include "risklib/custom/CustomAnalysis.h"
 #include "risklib/custom/CustomScreen.h"
+#include "risklib/custom/SetupCustomAnalysis.h"
 #include "risklib/custom/ViewCustomValues.h"
+#include "risklib/humanhealth/SingleMatch.h"
 
 using namespace modGlobalVariables;
 using namespace riskcommands;
@@ -27,14 +28,15 @@ namespace commands {
 
 namespace {
 
-// The analysis types with custom analysis m added after the last one.
-clsAnalysisTypes WithCustomAnalysis(const clsAnalysisTypes &types, const std::string &name,
-                                    long namesPosition, long casPosition) {
+// The analysis types with custom analysis m added after the last one; the columns of its
+// table are stored 1-based (a missing CAS column, -2, as -1).
+clsAnalysisTypes WithCustomAnalysis(const clsAnalysisTypes &types, const std::string &name, long namesColumn,
+                                    long casColumn) {
   clsAnalysisTypes added = types;
   const long m = types.Number() + 1;
   added.setNumber(m);
-  added.setCasNumberFieldIndex(m, casPosition + 1);
-  added.setNamesFieldIndex(m, namesPosition + 1);
+  added.setCasNumberFieldIndex(m, casColumn + 1);
+  added.setNamesFieldIndex(m, namesColumn + 1);
   added.setName(m, name);
   added.setSetup(m, true);
   added.setExposureStatistic(m, 20);
@@ -55,15 +57,16 @@ void CustomCommands::mnuCustomAnalysis() {
     // Whatever the library creates in this run is stored with the analysis or not at all:
     // a cancelled or failed set-up leaves every table that existed before untouched.
     projecttables::Transaction tx;
-    std::string name, createdTable;
+    std::string name;
+    long namesColumn = 0, casColumn = -2;
     bool ok = false;
-    plova::Create<CustomAnalysis>()->SetupACustomAnalysis(*gdbKOVAFile, contaminantTable, namesPosition,
-                                                          casPosition, name, createdTable, ok);
+    plova::Create<SetupCustomAnalysis>()->SetupACustomAnalysis(*gdbKOVAFile, contaminantTable, namesPosition,
+                                                               casPosition, name, namesColumn, casColumn, ok);
     if (!ok) {
       CustomAnalysisWasCanceled();
       return;
     }
-    added = WithCustomAnalysis(*gclsAnalysisTypes, name, namesPosition, casPosition);
+    added = WithCustomAnalysis(*gclsAnalysisTypes, name, namesColumn, casColumn);
     const long m = added.Number();
     if (!modAnalysisFunctions::TablesOfAnalysisAreItsOwn(added, m)) {
       forms::MsgBox(
@@ -151,9 +154,9 @@ void CustomCommands::mnuRematchThisContaminant() {
     bool selected = false;
     std::string name, cas;
     long row = 0;
-    plova::Create<CustomAnalysis>()->SingleMatch("Rematch for " + a.names[k] + " in " + types.Name(s) + ".",
-                                                 *gdbKOVAFile, types.Name(s), types.NamesFieldIndex(s) - 1,
-                                                 casColumn >= 0 ? casColumn : -1, selected, name, cas, row);
+    plova::Create<SingleMatch>()->ChooseRow("Rematch for " + a.names[k] + " in " + types.Name(s) + ".",
+                                            *gdbKOVAFile, types.Name(s), types.NamesFieldIndex(s) - 1,
+                                            casColumn >= 0 ? casColumn : -1, selected, name, cas, row);
     if (selected) {
       a.names[k] = name;
       a.casNumbers[k] = cas;

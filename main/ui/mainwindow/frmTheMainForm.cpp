@@ -228,19 +228,17 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The library's custom analyses, its human-health set-up wizard, parameter editors and
-  // relinks are not in the program yet; of the ecological analysis, the benchmark windows of
-  // the project's samples (their representative concentrations are not computed yet), the
-  // daily exposure doses, the terrestrial parameter editors and the rematch of a contaminant
-  // (its single-match window).
+  // The library's human-health set-up wizard, parameter editors and relinks are not in the
+  // program yet; of the ecological analysis, the benchmark windows of the project's samples
+  // (their representative concentrations are not computed yet), the daily exposure doses, the
+  // terrestrial parameter editors and the rematch of a contaminant; of a custom analysis, the
+  // rematch of its contaminant (both rematches need the single-match window).
   static const std::vector<QString> notBuilt = {
-      "mnuCustom",
       "mnuHumanHealthRiskSetup",
       "ToxicologicalLinkMenu",
       "ScenarioParametersMenu",
       "mnuPhysicalParameters",
       "ToxicologicalParametersMenu",
-      "mnuCustomAnalysis",
       "mnuViewBenchmarks",
       "mnuBenchmarkScreen",
       "mnuCalculateRatios",
@@ -248,6 +246,7 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "mnuSetTerrestrialExposureParameters",
       "mnuSetTerrestrialContaminantParameters",
       "mnuSingleContaminantRematch",
+      "mnuRematchThisContaminant",
   };
   std::vector<QString> names = notBuilt;
   // The screen and risk table buttons serve the human-health tables; for the other analyses

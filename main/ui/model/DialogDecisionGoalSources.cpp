@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmUserDefinedDecisionCriteria.h"
 #include "platform/forms/MsgBox.h"
 #include "risklib/common/ObjectFactory.h"
+#include "risklib/custom/SingleCustomValue.h"
 #include "risklib/marssim/MARSSIM.h"
 
 void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &caption,
@@ -45,5 +47,13 @@ double DialogDecisionGoalSources::ProducePRGValue(long contaminant) {
 
 void DialogDecisionGoalSources::RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value,
                                                                  std::string &columnName, bool &ok) {
-  mDefaults.RetrieveCustomScreeningCriterion(matchIndex, column, value, columnName, ok);
+  using namespace modGlobalVariables;
+  value = -1e20;
+  ok = false;
+  if (!gdbKOVAFile || !gclsAnalysisTypes)
+    return;
+  const long s = gclsAnalysisTypes->SelectedAnalysis();
+  plova::Create<SingleCustomValue>()->GetCustomCriteria(
+      *gdbKOVAFile, matchIndex, gclsAnalysisTypes->Name(s), gclsAnalysisTypes->NamesFieldIndex(s),
+      gclsAnalysisTypes->CasNumberFieldIndex(s), column, value, columnName, ok);
 }

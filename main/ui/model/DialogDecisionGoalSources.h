@@ -1,7 +1,8 @@
 #pragma once
 // The decision goal sources of the program's windows: the analyst types a goal in the "User
-// Defined Decision Criteria" dialog; the sources of subsystems not built yet say that they
-// are not available yet and give nothing.
+// Defined Decision Criteria" dialog or picks a custom analysis's value field in the risk
+// library's window; the sources of subsystems not built yet say that they are not
+// available yet and give nothing.
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/DecisionGoalSourcesStandIn.h"
 
@@ -17,6 +18,8 @@ public:
                              double &value, bool &ok) override;
   void ChooseRiskScenario(long contaminant, clsErrorReport &errors) override;
   double ProducePRGValue(long contaminant) override;
+  // The value of the field the analyst picks in the contaminant's row of the selected custom
+  // analysis; ok false (the library said why) when none was read.
   void RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value, std::string &columnName,
                                         bool &ok) override;
 

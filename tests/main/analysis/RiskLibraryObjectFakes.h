@@ -10,8 +10,9 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Database.h"
-#include "risklib/custom/CustomAnalysis.h"
 #include "risklib/custom/CustomScreen.h"
+#include "risklib/custom/DeleteAnalysis.h"
+#include "risklib/custom/SetupCustomAnalysis.h"
 #include "risklib/custom/ViewCustomValues.h"
 #include "risklib/ecological/EcoBenchmarkScreening.h"
 #include "risklib/ecological/EcoRisk.h"
@@ -19,6 +20,7 @@
 #include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
+#include "risklib/humanhealth/SingleMatch.h"
 #include "risklib/humanhealth/SingleToxicologicalRelink.h"
 
 namespace riskfakes {
@@ -315,7 +317,7 @@ public:
 
 struct CustomScript {
   // Set-up: the tables the run creates (the first is the analysis's table, whose index table
-  // the run also creates when it succeeds) and the outcome.
+  // the run also creates when it succeeds) and the outcome; the columns it gives back.
   bool setupOk = true;
   std::string name = "Soil Screening";
   std::vector<std::string> created{"Soil Screening"};
@@ -333,11 +335,11 @@ struct CustomScript {
   long count = 0; // contaminants of the index table the set-up creates
 };
 
-class CustomAnalysisFake : public CustomAnalysis {
+class SetupCustomAnalysisFake : public SetupCustomAnalysis {
 public:
-  explicit CustomAnalysisFake(CustomScript &script) : mScript(script) {}
-  void SetupACustomAnalysis(dao::Database &db, const std::string &contaminantTable, long &namesPosition,
-                            long &casPosition, std::string &analysisName, std::string &createdTable,
+  explicit SetupCustomAnalysisFake(CustomScript &script) : mScript(script) {}
+  void SetupACustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
+                            long casPosition, std::string &analysisName, long &namesColumn, long &casColumn,
                             bool &ok) override {
     Log().push_back("SetupACustomAnalysis");
     mScript.givenContaminantTable = contaminantTable;
@@ -346,7 +348,6 @@ public:
     for (const std::string &table : mScript.created)
       CreatePlainTable(db, table);
     analysisName = mScript.name;
-    createdTable = mScript.created.empty() ? std::string() : mScript.created.front();
     ok = mScript.setupOk;
     if (!ok)
       return;
@@ -355,15 +356,29 @@ public:
     std::vector<long> indexes(names.size(), 0);
     modDatabaseOperations::CreateAnalysisIndexesTable(db, mScript.name + " Indexes", names, cas, registered,
                                                       indexes, mScript.count);
-    namesPosition = mScript.namesColumn;
-    casPosition = mScript.casColumn;
+    namesColumn = mScript.namesColumn;
+    casColumn = mScript.casColumn;
   }
   void ResetACustomAnalysis(dao::Database &, const std::string &, long, long, const std::string &, long, long,
                             bool &ok) override {
     Log().push_back("ResetACustomAnalysis");
     ok = false;
   }
-  void DeleteAnalysis(dao::Database &db, const std::string &analysisName, bool &ok) override {
+  void MatchUpContaminantSets(const std::vector<std::string> &, const std::vector<std::string> &,
+                              const std::vector<std::string> &, const std::vector<std::string> &,
+                              const std::vector<long> &, const std::vector<long> &, std::vector<bool> &,
+                              long &, std::vector<long> &, bool &complete) override {
+    complete = false;
+  }
+
+private:
+  CustomScript &mScript;
+};
+
+class DeleteAnalysisFake : public DeleteAnalysis {
+public:
+  explicit DeleteAnalysisFake(CustomScript &script) : mScript(script) {}
+  void Delete(dao::Database &db, const std::string &analysisName, bool &ok) override {
     Log().push_back("DeleteAnalysis " + analysisName);
     ok = mScript.deleteOk;
     if (!ok)
@@ -371,9 +386,17 @@ public:
     projecttables::DropTableIfExists(db, analysisName);
     projecttables::DropTableIfExists(db, analysisName + " Indexes");
   }
-  void SingleMatch(const std::string &caption, dao::Database &, const std::string &tableName,
-                   long namesColumn, long casColumn, bool &selected, std::string &name,
-                   std::string &casNumber, long &row) override {
+
+private:
+  CustomScript &mScript;
+};
+
+class SingleMatchFake : public SingleMatch {
+public:
+  explicit SingleMatchFake(CustomScript &script) : mScript(script) {}
+  void ChooseRow(const std::string &caption, dao::Database &, const std::string &tableName, long namesColumn,
+                 long casColumn, bool &selected, std::string &name, std::string &casNumber,
+                 long &row) override {
     Log().push_back("SingleMatch " + tableName);
     mScript.givenCaption = caption;
     mScript.givenNamesColumn = namesColumn;
@@ -388,6 +411,17 @@ public:
 
 private:
   CustomScript &mScript;
+};
+
+// The three custom analysis objects of the library, answering as the script says.
+struct InstalledCustomFakes {
+  explicit InstalledCustomFakes(CustomScript &script)
+      : setup([&script] { return std::make_unique<SetupCustomAnalysisFake>(script); }),
+        removal([&script] { return std::make_unique<DeleteAnalysisFake>(script); }),
+        match([&script] { return std::make_unique<SingleMatchFake>(script); }) {}
+  InstalledFake<SetupCustomAnalysis> setup;
+  InstalledFake<DeleteAnalysis> removal;
+  InstalledFake<SingleMatch> match;
 };
 
 } // namespace riskfakes

@@ -92,7 +92,7 @@ protected:
   CustomScript customScript;
   InstalledFake<EcologicalRiskSetup> eco{
       [this] { return std::make_unique<EcologicalRiskSetupFake>(ecoScript); }};
-  InstalledFake<CustomAnalysis> custom{[this] { return std::make_unique<CustomAnalysisFake>(customScript); }};
+  InstalledCustomFakes custom{customScript};
 };
 
 clsAnalysisTypes Stored(dao::Database &db) {

@@ -1,5 +1,5 @@
 // The tie breaker of the ranked designs, against straight loops over its rules on a small
-// grid of block corners.
+// grid of block centres.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +19,13 @@ TieGrid Grid() {
   return TieGrid{4, 3, {0.0, 1.0, 4.0}, 2, 5, 10, 20};
 }
 
-struct Corner {
+struct Centre {
   double x, y, z;
 };
 
-Corner CornerOf(long index) {
+Centre CentreOf(long index) {
   const long layer = (index - 1) / 12 + 1, within = (index - 1) % 12;
-  return {10 + 2.0 * double(within % 4), 20 + 5.0 * double(within / 4), layer == 1 ? 1.0 : 4.0};
+  return {11 + 2.0 * double(within % 4), 22.5 + 5.0 * double(within / 4), layer == 1 ? 1.0 : 4.0};
 }
 
 std::vector<long> AllNodes() {
@@ -36,17 +36,18 @@ std::vector<long> AllNodes() {
 }
 
 TEST(TieBreaker, ClosestToCentreTakesTheNodeNearestTheRoundedGridCentre) {
-  // First corner (10, 20, 1), last (16, 30, 4): centre (13, 25, 2.5) after rounding 2.5 and 1
-  // -> (1 + 4) / 2; the nearest corners are (12, 25) and (14, 25) of either layer, distance
-  // sqrt(1 + 1.5^2); the earliest in the list wins.
+  // First centre (11, 22.5, 1), last (17, 32.5, 4): each rounded half to even before the
+  // sum, the grid's centre is ((11 + 17) / 2, (22 + 32) / 2, (1 + 4) / 2) = (14, 27, 2.5);
+  // the nearest block centres are (13, 27.5) and (15, 27.5) of either layer, at
+  // sqrt(1 + 0.25 + 1.5^2); the earliest in the list wins.
   const std::vector<double> none{0.0};
   const long winner = SampleDesignFindAWinner3D(3, AllNodes(), Grid(), none, none, none, 0);
   EXPECT_EQ(winner, 6);
-  const Corner c = CornerOf(winner);
-  EXPECT_EQ(c.x, 12);
-  EXPECT_EQ(c.y, 25);
+  const Centre c = CentreOf(winner);
+  EXPECT_EQ(c.x, 13);
+  EXPECT_EQ(c.y, 27.5);
   EXPECT_EQ(SampleDesignFindAWinner3D(3, {7, 18, 6}, Grid(), none, none, none, 0), 7)
-      << "(14, 25) is as near as (12, 25): the earlier of the list";
+      << "(15, 27.5) is as near as (13, 27.5): the earlier of the list";
 }
 
 TEST(TieBreaker, SpatialCoverageTakesTheNodeWhoseNearestPointIsFarthest) {
@@ -55,7 +56,7 @@ TEST(TieBreaker, SpatialCoverageTakesTheNodeWhoseNearestPointIsFarthest) {
   long expected = 0;
   double bestGap = -1;
   for (long node : tied) {
-    const Corner c = CornerOf(node);
+    const Centre c = CentreOf(node);
     double gap = 1e300;
     for (std::size_t p = 1; p < e.size(); ++p)
       gap = std::min(gap, std::hypot(std::hypot(c.x - e[p], c.y - n[p]), c.z - z[p]));

@@ -43,7 +43,7 @@ protected:
   }
 
   CustomScript script;
-  InstalledFake<CustomAnalysis> custom{[this] { return std::make_unique<CustomAnalysisFake>(script); }};
+  InstalledCustomFakes custom{script};
 };
 
 TEST_F(CustomCommandsTest, SetUpAddsTheAnalysisAfterTheLastAndMovesToItsFirstStep) {

@@ -9,9 +9,6 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/NotAvailable.h"
-#include "risklib/custom/CustomAnalysis.h"
-#include "risklib/custom/CustomScreen.h"
-#include "risklib/custom/ViewCustomValues.h"
 #include "risklib/ecological/EcoRisk.h"
 #include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
@@ -89,37 +86,12 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
          plova::Create<EcoRisk>()->ShowDailyExposureDose(2, {""}, {0.0}, db, "", "");
          return false;
        }},
-      {"CustomScreen.ShowScreeningResults", "The custom screen table is not available yet.",
-       [](dao::Database &) {
-         plova::Create<CustomScreen>()->ShowScreeningResults("", "");
-         return false;
-       }},
-      {"ViewCustomValues.ShowValues", "The custom values table is not available yet.",
-       [](dao::Database &) {
-         plova::Create<ViewCustomValues>()->ShowValues("", "");
-         return false;
-       }},
-      {"CustomAnalysis.SetupACustomAnalysis", "Setting up a custom analysis is not available yet.",
-       [](dao::Database &db) {
-         long names = 0, cas = 1;
-         std::string name, created = "leftover";
-         bool ok = true;
-         plova::Create<CustomAnalysis>()->SetupACustomAnalysis(db, "General Indexes", names, cas, name,
-                                                               created, ok);
-         return ok || !created.empty();
-       }},
-      {"CustomAnalysis.DeleteAnalysis", "Deleting a custom analysis is not available yet.",
-       [](dao::Database &db) {
-         bool ok = true;
-         plova::Create<CustomAnalysis>()->DeleteAnalysis(db, "X", ok);
-         return ok;
-       }},
-      {"CustomAnalysis.SingleMatch", "Rematching a contaminant of a custom analysis is not available yet.",
+      {"SingleMatch.ChooseRow (custom rematch)", "Rematching a single contaminant is not available yet.",
        [](dao::Database &db) {
          bool selected = true;
          std::string name, cas;
          long row = 0;
-         plova::Create<CustomAnalysis>()->SingleMatch("Rematch", db, "X", 0, -1, selected, name, cas, row);
+         plova::Create<SingleMatch>()->ChooseRow("Rematch", db, "X", 0, -1, selected, name, cas, row);
          return selected;
        }},
   };

@@ -16,7 +16,7 @@
 #include "platform/dao/Testing.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "risklib/marssim/MARSSIMSetupFile.h"
+#include "risklib/common/SetupValuesFile.h"
 #include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
 #include "risklib/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
 #include "risklib/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
@@ -337,14 +337,14 @@ TEST_F(MARSSIMSetupTest, AResetMatchesAgainAndRewritesTheIndexes) {
   EXPECT_EQ(Rows(*db, "Screens Indexes")[1], (std::vector<std::string>{"2", "True", "Sr-90", "", "3"}));
 }
 
-TEST(MARSSIMSetupFileLines, QuotedValuesHoldCommasAndBlanksAroundValuesGo) {
+TEST(SetupValuesFileLines, QuotedValuesHoldCommasAndBlanksAroundValuesGo) {
   const std::string path = WriteFile("lines.csv", "\"x,y\", z\n  a ,\"b\" tail, \n\"two\nlines\",c,d\n");
-  MARSSIMSetupFile::DelimitedLines lines(path);
+  SetupValuesFile::DelimitedLines lines(path);
   std::vector<std::string> values;
   long line = 0;
   ASSERT_TRUE(lines.Next(values, line));
   EXPECT_EQ(values, (std::vector<std::string>{"x,y", "z"}));
-  EXPECT_EQ(MARSSIMSetupFile::CountHeaderColumns(path), 2);
+  EXPECT_EQ(SetupValuesFile::CountHeaderColumns(path), 2);
   ASSERT_TRUE(lines.Next(values, line));
   EXPECT_EQ(values, (std::vector<std::string>{"a", "b", ""}));
   EXPECT_EQ(line, 2);
@@ -354,7 +354,7 @@ TEST(MARSSIMSetupFileLines, QuotedValuesHoldCommasAndBlanksAroundValuesGo) {
   EXPECT_FALSE(lines.Next(values, line));
 }
 
-TEST(MARSSIMSetupFileNames, EachRuleHasItsMessage) {
+TEST(SetupValuesFileNames, EachRuleHasItsMessage) {
   const struct {
     std::vector<std::string> names;
     const char *message; // nullptr: passes
@@ -378,15 +378,15 @@ TEST(MARSSIMSetupFileNames, EachRuleHasItsMessage) {
   for (const auto &c : cases) {
     std::vector<std::string> names = c.names;
     std::string message;
-    EXPECT_EQ(MARSSIMSetupFile::CheckColumnNames(names, false, message), c.message == nullptr);
+    EXPECT_EQ(SetupValuesFile::CheckColumnNames(names, false, true, message), c.message == nullptr);
     EXPECT_EQ(message, c.message ? c.message : "");
   }
   std::vector<std::string> trimmed{" Radionuclide "};
   std::string message;
-  MARSSIMSetupFile::CheckColumnNames(trimmed, false, message);
+  SetupValuesFile::CheckColumnNames(trimmed, false, true, message);
   EXPECT_EQ(trimmed[0], "Radionuclide");
   std::vector<std::string> control{"TableIndexer", "Name"};
-  EXPECT_TRUE(MARSSIMSetupFile::CheckColumnNames(control, true, message)) << "a database table's own";
+  EXPECT_TRUE(SetupValuesFile::CheckColumnNames(control, true, true, message)) << "a database table's own";
 }
 
 } // namespace

@@ -2,13 +2,13 @@
 // The library's statistics for tests: the sample size windows give back scripted values,
 // sizes and OK, and every call is logged, in a log the test may share with other fakes. The
 // command releases its object, so what the sample size windows were given is kept in a
-// list of the test's.
+// list of the test's. The spatial statistics are the library's own.
 #include <string>
 #include <vector>
 
-#include "risklib/stats/Statistics.h"
+#include "risklib/stats/StatisticsSpatialMembers.h"
 
-class StatisticsFake : public Statistics {
+class StatisticsFake : public StatisticsSpatialMembers {
 public:
   // What a sample size window was given.
   struct SampleSizeCall {

@@ -146,7 +146,7 @@ TEST_F(StatisticsEntryPoints, EllipsoidSimulationGivesTheSimulationsResults) {
   statistics->Simulate3DEllipses({5, 6}, {5, 5}, {5, 5}, 500, 3, 2, 1, 0, 0, 0, 10, 10, 10, probability,
                                  average);
   vbrt::Rnd(-3.0f);
-  modEllipse3D::SimulateEllipsoidHits({5, 6}, {5, 5}, {5, 5}, 500, 3, 2, 1, {0, 0, 0, 10, 10, 10}, direct,
+  modEllipse3D::SimulateEllipsoidHits({5, 6}, {5, 5}, {5, 5}, 500, 3, 2, 1, 0, 0, 0, 10, 10, 10, direct,
                                       directAverage);
   EXPECT_EQ(probability, direct);
   EXPECT_EQ(average, directAverage);

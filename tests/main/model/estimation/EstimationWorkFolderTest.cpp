@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,8 +33,9 @@ TEST(EstimationWorkFolderTest, OnlyFoldersOfEndedProgramsAreRemovedAtStart) {
   const fs::path outside = home / "outside";
   fs::create_directories(outside);
   std::ofstream(outside / "keep.txt") << "analyst's file";
-  for (const std::string &name : {ended, parent, own, std::string("estimation-"), std::string("estimation-12x"),
-                                  std::string("estimation-0123"), std::string("estimations-1"), std::string("other")}) {
+  for (const std::string &name :
+       {ended, parent, own, std::string("estimation-"), std::string("estimation-12x"),
+        std::string("estimation-0123"), std::string("estimations-1"), std::string("other")}) {
     fs::create_directories(home / name);
     std::ofstream(home / name / "temp.dat") << " 1  2  0  3 \r\n";
   }
@@ -46,8 +47,9 @@ TEST(EstimationWorkFolderTest, OnlyFoldersOfEndedProgramsAreRemovedAtStart) {
   estimation::RemoveStaleEstimationWorkFolders(home);
 
   EXPECT_FALSE(fs::exists(home / ended));
-  for (const std::string &kept : {parent, own, std::string("estimation-"), std::string("estimation-12x"),
-                                  std::string("estimation-0123"), std::string("estimations-1"), std::string("other")})
+  for (const std::string &kept :
+       {parent, own, std::string("estimation-"), std::string("estimation-12x"),
+        std::string("estimation-0123"), std::string("estimations-1"), std::string("other")})
     EXPECT_TRUE(fs::exists(home / kept / "temp.dat")) << kept;
   EXPECT_TRUE(fs::is_symlink(home / linkName));
   EXPECT_TRUE(fs::exists(outside / "keep.txt"));

@@ -1,11 +1,11 @@
 // The LISA maps: super blocks handed to the spatial statistics at the block centres,
 // results stored per block, Ripley's K judged by each block's own flag. The worked values
 // hold for a test double written from the pair formulas of local Moran's I, Geary's C and
-// Ripley's K, and for the program's own statistics.
+// Ripley's K, and for the library's statistics the program uses.
 #include "main/model/estimation/LISAMethods.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
-#include "main/model/estimation/LocalSpatialStatistics.h"
+#include "main/model/estimation/LibrarySpatialStatistics.h"
 #include "main/model/estimation/SpatialStatistics.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 
@@ -52,8 +52,7 @@ public:
                                   std::vector<double> &r, bool &ok) override {
     ReturnLISAGearysC3D(n, r, ok);
     for (std::size_t i = 1; i < r.size(); ++i)
-      if (e[i] == -1e20)
-        r[i] = -1e20;
+      r[i] = (r[i] == -1e20 || e[i] == -1e20) ? -1e20 : r[i] * e[i];
   }
 
 private:
@@ -160,7 +159,7 @@ TEST(LISAMethodTest, WorkedValuesAtTheBlockCentres) {
   ExpectWorkedValues();
 }
 
-TEST(LISAMethodTest, TheProgramsOwnStatisticsGiveTheWorkedValues) {
+TEST(LISAMethodTest, TheLibrarysStatisticsGiveTheWorkedValues) {
   ExpectWorkedValues();
 }
 
@@ -172,7 +171,9 @@ void ExpectWorkedProducts() {
       // Neighbours 2 and 6: own mean 4, own variance 4, S/P = -4: -1 times the estimate 5.
       {4, {0, 1, 5, 1}, {0, -1e20, -5, -1e20}},
       {4, {0, 1, -1e20, 1}, {0, -1e20, -1e20, -1e20}},
-      {5, {0, 1, 5, 1}, {0, -1e20, 16.0 / 2 / (14.0 / 3), -1e20}},
+      // Geary's C (6 - 2)² / 2 / s² with s² = 14/3 of all four values, times the estimate 5.
+      {5, {0, 1, 5, 1}, {0, -1e20, 5 * (16.0 / 2 / (14.0 / 3)), -1e20}},
+      {5, {0, 1, -1e20, 1}, {0, -1e20, -1e20, -1e20}},
       {1, {0, 1, 5, 1}, {0, 0, 0, 0}},
   };
   for (const auto &c : cases) {
@@ -186,40 +187,40 @@ void ExpectWorkedProducts() {
   }
 }
 
-TEST(LISAProductMethodTest, MoransIProductMultipliesByTheEstimate) {
+TEST(LISAProductMethodTest, BothProductsMultiplyByTheEstimate) {
   Installed installed;
   ExpectWorkedProducts();
 }
 
-TEST(LISAProductMethodTest, TheProgramsOwnStatisticsGiveTheWorkedProducts) {
+TEST(LISAProductMethodTest, TheLibrarysStatisticsGiveTheWorkedProducts) {
   ExpectWorkedProducts();
 }
 
-// The program's own statistics, noting what each call was handed: Prepare is asked once per
-// run, and every super block's call gets its result.
-class PreparedRecorder : public estimation::LocalSpatialStatistics {
+// The library's statistics, noting what each call was handed: Prepare (one library object
+// per run) is asked once, and every super block's call gets its result.
+class PreparedRecorder : public estimation::LibrarySpatialStatistics {
 public:
   std::shared_ptr<const estimation::LISASamples> Prepare(const estimation::LISANodes &n) override {
-    auto prepared = LocalSpatialStatistics::Prepare(n);
+    auto prepared = LibrarySpatialStatistics::Prepare(n);
     made.push_back(prepared.get());
     return prepared;
   }
   void ReturnLISAMoransI3D(const estimation::LISANodes &n, std::vector<double> &r, bool &ok) override {
     handed.push_back(n.prepared);
-    LocalSpatialStatistics::ReturnLISAMoransI3D(n, r, ok);
-    // The same call without the prepared samples must give the same values.
+    LibrarySpatialStatistics::ReturnLISAMoransI3D(n, r, ok);
+    // The same call without the run's object must give the same values.
     estimation::LISANodes own = n;
     own.prepared = nullptr;
     std::vector<double> unprepared;
     bool unpreparedOk = false;
-    LocalSpatialStatistics::ReturnLISAMoransI3D(own, unprepared, unpreparedOk);
+    LibrarySpatialStatistics::ReturnLISAMoransI3D(own, unprepared, unpreparedOk);
     sameAsUnprepared = sameAsUnprepared && unprepared == r;
   }
   std::vector<const estimation::LISASamples *> made, handed;
   bool sameAsUnprepared = true;
 };
 
-TEST(LISAMethodTest, TheSamplesArePreparedOnceForEverySuperBlockOfARun) {
+TEST(LISAMethodTest, OneLibraryObjectServesEverySuperBlockOfARun) {
   PreparedRecorder recorder;
   estimation::SetSpatialStatistics(&recorder);
   LISARun run;

@@ -100,8 +100,8 @@ TEST(InverseDistanceParametersTest, TheLevelIsTheLayersInterpolationPoint) {
     auto settings = MakeSettings(2, 10, 10, 2, 1, 0, 0, 6);
     SetSearch(*settings);
     settings->Layers()->Item(2)->setLayerInterpolationOption(c.option);
-    modGeneralModeling::WriteInverseDistanceParametersToFile(*settings, Block(*settings, 10, 10, 0, 0, 2), true,
-                                                             d.path());
+    modGeneralModeling::WriteInverseDistanceParametersToFile(*settings, Block(*settings, 10, 10, 0, 0, 2),
+                                                             true, d.path());
     EXPECT_EQ(Lines(d.path() / "id.par").at(6), c.line7) << c.option;
   }
 }

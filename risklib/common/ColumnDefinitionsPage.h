@@ -1,0 +1,61 @@
+#pragma once
+// The page of the library's set-ups on which the analyst says which field of a freshly
+// imported analysis table holds the contaminant names and which their CAS numbers
+// ("(none)" for none).
+#include <string>
+#include <vector>
+
+#include "platform/forms/DialogBase.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class ColumnDefinitionsPage : public forms::DialogBase {
+public:
+  // The page's name, its explanation and its Help button (and help context).
+  struct Look {
+    const char *objectName;
+    std::string explanation;
+    bool help = false;
+    long helpContextId = 0;
+  };
+  explicit ColumnDefinitionsPage(const Look &look, QWidget *parent = nullptr);
+
+  long RiskHelpContextID() const { return mRiskHelpContextID; }
+  // True after Cancel or the close box, false after "Next >" (and in a new window).
+  bool Canceled() const { return mCanceled; }
+  void setCanceled(bool canceled) { mCanceled = canceled; }
+  const std::string &AnalysisName() const { return mAnalysisName; }
+  void setAnalysisName(const std::string &name) { mAnalysisName = name; }
+  // 1-based positions in the column list; the CAS column is -1 for "(none)".
+  long NamesColumnIndex() const { return mNamesColumnIndex; }
+  long CasNumbersColumnIndex() const { return mCasNumbersColumnIndex; }
+  bool OperationWasSuccessful() const { return false; }
+  void setSourceFileName(const std::string &name) { mSourceFileName = name; }
+  void setSourceFileType(long type) { mSourceFileType = type; }
+  void setSourceTableName(const std::string &name) { mSourceTableName = name; }
+
+  // Lists the column names in both lists, "(none)" after them in the CAS list, and selects
+  // the first entry of each.
+  void SetColumnFields(const std::vector<std::string> &columnNames);
+  void InitializeForm();
+
+  QLabel *lblExplanation;
+  QComboBox *cmbNames, *cmbCasNumbers;
+  QPushButton *cmdCancel, *cmdHelp, *cmdOk;
+
+protected:
+  // The close box is refused; the window stays, marked cancelled.
+  void closeEvent(QCloseEvent *event) override;
+
+private:
+  void cmbCasNumbers_Click();
+
+  long mRiskHelpContextID = 0;
+  bool mCanceled = false;
+  std::string mAnalysisName, mSourceFileName, mSourceTableName;
+  long mSourceFileType = 0;
+  long mNamesColumnIndex = 0, mCasNumbersColumnIndex = 0;
+  long mNumberOfColumns = 0;
+};

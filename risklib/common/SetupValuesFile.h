@@ -1,0 +1,50 @@
+#pragma once
+// A file of screening values read as the set-ups take it (a MARSSIM set-up file, a custom
+// analysis's file): a comma-delimited file whose first line names the columns, or a table
+// of a database file. Comma-delimited values: a comma or the
+// end of the line ends a value; blanks before a value are skipped and blanks after an
+// unquoted one dropped; a value that begins with a double quote runs to the next double
+// quote (commas and line ends included) and is taken without its quotes. Each line after
+// the first is one row and must hold exactly as many values as the first line names.
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace SetupValuesFile {
+
+// The most columns a set-up file may have.
+inline constexpr long kMostColumns = 250;
+
+// The number of columns the first line names: 1 + its commas outside double quotes (each
+// quote switches between outside and inside); -1 when the file cannot be read.
+long CountHeaderColumns(const std::string &path);
+
+// Splits one line (the first of a record; a quoted value may take further lines from the
+// stream, counted in `line`) into its values. False at the end of the file.
+class DelimitedLines {
+public:
+  explicit DelimitedLines(const std::string &path);
+  bool IsOpen() const { return mIn.is_open(); }
+  // The next record's values; blank lines are passed over. `line` is the 1-based line the
+  // record starts on.
+  bool Next(std::vector<std::string> &values, long &line);
+
+private:
+  bool ReadLine(std::string &text);
+  std::ifstream mIn;
+  long mLine = 0;
+};
+
+// The rules a column name must meet, checked column by column; each name is trimmed of the
+// blanks around it first. The first name that breaks a rule ends the check with false and
+// the rule's message; true when every name passes. With `controlFieldsAllowed` the names
+// TableIndexer and kovaCasNumbers pass (a database table's own control fields, which the
+// import leaves out). Names may have 64 characters; with `fortyCharacterNames` only 40.
+bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed, bool fortyCharacterNames,
+                      std::string &message);
+
+// The text of a file's bytes: UTF-8 as it stands, any other byte as its code-page 1252
+// character; a leading byte-order mark is dropped.
+std::string TextOfBytes(const std::string &bytes);
+
+} // namespace SetupValuesFile

@@ -1,0 +1,148 @@
+// The custom screening table: "Yes" where the concentration reaches a value, "No" where the
+// value is above it, nothing for text, for a contaminant without a concentration or without
+// a record; the window's report lines and the class's refusals.
+#include "risklib/custom/CustomScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/FormsToolBar.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "risklib/custom/frmCustomAnalysisTable.h"
+#include "tests/risklib/custom/CustomTestSupport.h"
+
+namespace {
+
+using Texts = std::vector<std::vector<std::string>>;
+
+// An analysis table as the set-up leaves it: every column text, TableIndexer last.
+std::shared_ptr<dao::Database> AnalysisProject() {
+  auto db = kova::test::ScratchProject("customscreen");
+  db->Execute("CREATE TABLE Screens (Name TEXT, CAS TEXT, SoilRBC TEXT, Note TEXT, TableIndexer INTEGER)");
+  db->Execute("CREATE UNIQUE INDEX TableIndexer ON Screens (TableIndexer)");
+  db->Execute("INSERT INTO Screens VALUES ('Lead', '7439921', '400', 'ND', 1), ('Zinc <total>', NULL, "
+              "'2300', '', 2)");
+  return db;
+}
+
+Texts GridTexts(const forms::FlexGrid &grid) {
+  Texts rows;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    rows.emplace_back();
+    for (int c = 0; c < grid.Cols(); ++c)
+      rows.back().push_back(grid.TextMatrix(r, c).toStdString());
+  }
+  return rows;
+}
+
+// The oracle, in R: ifelse(is.na(v <- suppressWarnings(as.numeric(x))), "", ifelse(v <= c, "Yes", "No"))
+TEST(CustomScreeningTable, YesWhereTheConcentrationReachesTheValueAndNothingWithoutOne) {
+  auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  const struct {
+    double concentration;
+    Texts rows;
+  } cases[] = {
+      {500, {{"Name", "CAS", "SoilRBC", "Note", "Conc"}, {"Lead", "7439921", "Yes", "", "500"}}},
+      {400, {{"Name", "CAS", "SoilRBC", "Note", "Conc"}, {"Lead", "7439921", "Yes", "", "400"}}},
+      {399.9, {{"Name", "CAS", "SoilRBC", "Note", "Conc"}, {"Lead", "7439921", "No", "", "399.9"}}},
+      // No concentration passes no screen: the verdicts stay empty.
+      {-1e20, {{"Name", "CAS", "SoilRBC", "Note", "Conc"}, {"Lead", "7439921", "", "", "-1E+20"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.concentration);
+    frmCustomAnalysisTable window;
+    ASSERT_TRUE(window.FillTheGrid(*records, {0, 1}, {0, c.concentration}, 1, 2));
+    EXPECT_EQ(GridTexts(*window.MSFlexGrid1), c.rows);
+    EXPECT_EQ(window.MSFlexGrid1->FixedCols(), 2);
+    EXPECT_EQ(window.MSFlexGrid1->FixedRows(), 1);
+  }
+  // A contaminant without a record (index 0: unmatched) gets its concentration only; one
+  // without a CAS value an empty CAS cell.
+  frmCustomAnalysisTable window;
+  ASSERT_TRUE(window.FillTheGrid(*records, {0, 0, 2}, {0, 5, 3000}, 1, 2));
+  EXPECT_EQ(GridTexts(*window.MSFlexGrid1), (Texts{{"Name", "CAS", "SoilRBC", "Note", "Conc"},
+                                                   {"", "", "", "", "5"},
+                                                   {"Zinc <total>", "", "Yes", "", "3000"}}));
+}
+
+TEST(CustomScreeningTable, TheReportGetsTheTableEscapedAndWithoutAFolderItIsOff) {
+  auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  const std::string report = kova::test::MakeScratchFolder("customreport") + "/tempA.htm";
+  std::ofstream(report) << "";
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  frmCustomAnalysisTable window;
+  QTimer::singleShot(0, [&] {
+    auto *shown = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->Toolbar1->Button("Report")->isEnabled());
+    emit shown->Toolbar1->ButtonClick("Report");
+    shown->close();
+  });
+  window.ShowScreeningValues(*records, {0, 1, 2}, {0, 500, 10}, 1, 2, "/some/folder", report);
+  std::stringstream html;
+  html << std::ifstream(report).rdbuf();
+  EXPECT_NE(html.str().find("<b>Custom Analysis</b>"), std::string::npos) << html.str();
+  EXPECT_NE(html.str().find("<table width=500 border=1>"), std::string::npos) << html.str();
+  EXPECT_NE(html.str().find("<td>Zinc &lt;total&gt;</td>"), std::string::npos) << "cell texts are escaped";
+  EXPECT_NE(html.str().find("<td>Yes</td>"), std::string::npos);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Autodocumentation file updated."});
+  frmCustomAnalysisTable noReport;
+  QTimer::singleShot(0, [&] {
+    auto *shown = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->Toolbar1->Button("Report")->isEnabled());
+    shown->close();
+  });
+  noReport.ShowScreeningValues(*records, {0, 1}, {0, 500}, 1, 2, "", "");
+}
+
+TEST(CustomScreenClass, WithoutIndexesItSaysSoAndTheListsGrowOnALet) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto screen = plova::Create<CustomScreen>();
+  screen->ShowScreeningResults("", "");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"There are no items to screen against the custom values. Terminating . . ."});
+  screen->setCustomIndexes(3, 7);
+  EXPECT_EQ(screen->CustomIndexes(3), 7);
+  EXPECT_EQ(screen->CustomIndexes(1), 0);
+  EXPECT_EQ(screen->CustomIndexes(4), 0);
+  screen->setNamesFieldIndex(1);
+  screen->setCASNumberFieldIndex(2);
+  EXPECT_EQ(screen->NamesFieldIndex(), 1);
+  EXPECT_EQ(screen->CASNumberFieldIndex(), 2);
+}
+
+TEST(CustomScreenClass, TheClassShowsTheWindowOfItsContaminants) {
+  auto db = AnalysisProject();
+  auto screen = plova::Create<CustomScreen>();
+  screen->setCustomValuesRecordSet(db->OpenRecordset("Screens", dao::dbOpenTable));
+  screen->setNamesFieldIndex(1);
+  screen->setCASNumberFieldIndex(2);
+  screen->setCustomIndexes(1, 2);
+  screen->setRepresentativeConcentrations(1, 100);
+  Texts shown;
+  QTimer::singleShot(0, [&] {
+    auto *window = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    shown = GridTexts(*window->MSFlexGrid1);
+    window->close();
+  });
+  screen->ShowScreeningResults("", "");
+  EXPECT_EQ(shown,
+            (Texts{{"Name", "CAS", "SoilRBC", "Note", "Conc"}, {"Zinc <total>", "", "No", "", "100"}}));
+}
+
+} // namespace

@@ -76,7 +76,8 @@ double LargestIncludedBlockValue() {
   double largest = modRiskFunctions::kNoValue;
   for (size_t k = 1; k < analyte.blockValues.size(); ++k) {
     const double v = analyte.blockValues[k];
-    if (k < analyte.blockIncluded.size() && analyte.blockIncluded[k] && v != modRiskFunctions::kNoValue && v != -999)
+    if (k < analyte.blockIncluded.size() && analyte.blockIncluded[k] && v != modRiskFunctions::kNoValue &&
+        v != -999)
       largest = std::max(largest, v);
   }
   return largest;

@@ -299,8 +299,9 @@ void ContaminantMatchWindow::RebuildRow(long row) {
       mLineContaminant.push_back(i);
     } else if (SmartMatchResults(i) == row) {
       const std::string name = ContaminantNamesToBeRegistered(i);
-      shown << Text(mStyle.contaminantsWithCas ? name + " (" + CASNumbersForContaminantNamesToBeRegistered(i) + ")"
-                                               : name);
+      shown << Text(mStyle.contaminantsWithCas
+                        ? name + " (" + CASNumbersForContaminantNamesToBeRegistered(i) + ")"
+                        : name);
     }
   }
   Combo1[row]->addItems(shown);

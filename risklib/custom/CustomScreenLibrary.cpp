@@ -4,9 +4,9 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/MsgBox.h"
 #include "risklib/common/FlexGridOutputs.h"
+#include "risklib/common/IndexedLists.h"
 #include "risklib/custom/CustomScreen.h"
 #include "risklib/custom/frmCustomAnalysisTable.h"
-#include "risklib/common/IndexedLists.h"
 
 namespace {
 
@@ -24,9 +24,7 @@ public:
   void setRepresentativeConcentrations(long index, double value) override {
     plova::SetAt(mConcentrations, index + 1, value);
   }
-  void setCustomIndexes(long index, long value) override {
-    plova::SetAt(mIndexes, index + 1, value);
-  }
+  void setCustomIndexes(long index, long value) override { plova::SetAt(mIndexes, index + 1, value); }
   long CustomIndexes(long index) const override {
     return index >= 0 && index < static_cast<long>(mIndexes.size()) ? mIndexes[static_cast<size_t>(index)]
                                                                     : 0;

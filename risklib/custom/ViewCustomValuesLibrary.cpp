@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "risklib/common/FlexGridOutputs.h"
+#include "risklib/common/IndexedLists.h"
 #include "risklib/custom/ViewCustomValues.h"
 #include "risklib/custom/frmGeneralSpreadsheet.h"
-#include "risklib/common/IndexedLists.h"
 
 namespace {
 
@@ -14,9 +14,7 @@ public:
   void setNumberOfFixedRows(long rows) override { mFixedRows = rows; }
   void setUserCaption(const std::string &caption) override { mCaption = caption; }
   void setFieldsToBeFixed(long index, long field) override { plova::SetAt(mFixed, index, field); }
-  void setFieldsToSuppress(long index, long field) override {
-    plova::SetAt(mSuppressed, index, field);
-  }
+  void setFieldsToSuppress(long index, long field) override { plova::SetAt(mSuppressed, index, field); }
   void setRecordset(std::shared_ptr<dao::Recordset> records) override { mRecords = std::move(records); }
 
   void ViewCustomValuesInASpreadSheet(const std::string &directory, const std::string &report) override {

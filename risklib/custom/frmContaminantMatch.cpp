@@ -2,12 +2,6 @@
 
 namespace {
 
-plova::ContaminantMatchWindow::Style CustomStyle() {
-  plova::ContaminantMatchWindow::Style style;
-  style.finalCaption = "Contaminant Identification Results";
-  return style;
-}
-
 // Rows from the top: "Matched" (2), "Partial Match" (1), "No Match" (0); the buttons along
 // the bottom, from the left: Cancel, Unregister, Register, Register All, Next >>.
 plova::ContaminantMatchWindow::StandardLayout CustomLayout() {
@@ -22,9 +16,10 @@ plova::ContaminantMatchWindow::StandardLayout CustomLayout() {
 } // namespace
 
 plova::frmContaminantMatch::frmContaminantMatch(QWidget *parent)
-    : ContaminantMatchWindow(CustomStyle(), 0, parent) {
-  PlaceStandardLayout("frmContaminantMatch",
-                      "KOVA has attempted to match your contaminants with contaminants found in source file by "
-                      "Name and/or CAS number.  Accept (register) or modify the results below as needed",
-                      CustomLayout());
+    : ContaminantMatchWindow({.finalCaption = "Contaminant Identification Results"}, 0, parent) {
+  PlaceStandardLayout(
+      "frmContaminantMatch",
+      "KOVA has attempted to match your contaminants with contaminants found in source file by "
+      "Name and/or CAS number.  Accept (register) or modify the results below as needed",
+      CustomLayout());
 }

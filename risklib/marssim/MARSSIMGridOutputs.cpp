@@ -5,11 +5,11 @@
 #include "platform/forms/FlexGrid.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/HTMLOutput.h"
+#include "risklib/common/IndexedLists.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/common/ResultOutputs.h"
 #include "risklib/common/frmHTMLOptions.h"
 #include "risklib/common/modOutputFunctions.h"
-#include "risklib/common/IndexedLists.h"
-#include "risklib/common/ResultOutputs.h"
 
 namespace MARSSIMGridOutputs {
 

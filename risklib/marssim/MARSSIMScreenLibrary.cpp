@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "risklib/common/FlexGridOutputs.h"
+#include "risklib/common/IndexedLists.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/marssim/MARSSIMGridOutputs.h"
 #include "risklib/marssim/MARSSIMScreen.h"
 #include "risklib/marssim/frmMARSSIMAnalysisTable.h"
-#include "risklib/common/IndexedLists.h"
 
 namespace {
 
@@ -34,12 +34,8 @@ public:
   }
   long ReportId() const override { return mReportId; }
   void setReportId(long id) override { mReportId = id; }
-  void setReportNames(long index, const std::string &name) override {
-    plova::SetAt(mNames, index, name);
-  }
-  void setFullReportPaths(long index, const std::string &path) override {
-    plova::SetAt(mPaths, index, path);
-  }
+  void setReportNames(long index, const std::string &name) override { plova::SetAt(mNames, index, name); }
+  void setFullReportPaths(long index, const std::string &path) override { plova::SetAt(mPaths, index, path); }
 
   void ShowScreeningResults() override {
     if (mIndexes.empty()) {

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "risklib/common/FlexGridOutputs.h"
+#include "risklib/common/IndexedLists.h"
 #include "risklib/marssim/MARSSIMGridOutputs.h"
 #include "risklib/marssim/MARSSIMViewValues.h"
 #include "risklib/marssim/frmMARSSIMGeneralSpreadsheet.h"
-#include "risklib/common/IndexedLists.h"
 
 namespace {
 
@@ -13,12 +13,8 @@ class MARSSIMViewValuesLibrary : public MARSSIMViewValues {
 public:
   long ModifiedReports(long index) const override { return mModified.at(static_cast<size_t>(index) - 1); }
   long NumberOfModifiedReports() const override { return static_cast<long>(mModified.size()); }
-  void setFullReportPaths(long index, const std::string &path) override {
-    plova::SetAt(mPaths, index, path);
-  }
-  void setReportNames(long index, const std::string &name) override {
-    plova::SetAt(mNames, index, name);
-  }
+  void setFullReportPaths(long index, const std::string &path) override { plova::SetAt(mPaths, index, path); }
+  void setReportNames(long index, const std::string &name) override { plova::SetAt(mNames, index, name); }
   long ReportId() const override { return mReportId; }
   void setReportId(long id) override { mReportId = id; }
   long NumberOfFixedRows() const override { return mFixedRows; }
@@ -26,9 +22,7 @@ public:
   void setUserCaption(const std::string &caption) override { mCaption = caption; }
   void setMakeAutoDocumentationAvailable(bool available) override { mAutoDocumentation = available; }
   void setFieldsToBeFixed(long index, long field) override { plova::SetAt(mFixed, index, field); }
-  void setFieldsToSuppress(long index, long field) override {
-    plova::SetAt(mSuppressed, index, field);
-  }
+  void setFieldsToSuppress(long index, long field) override { plova::SetAt(mSuppressed, index, field); }
   void setRecordset(std::shared_ptr<dao::Recordset> records) override { mRecords = std::move(records); }
   void setReadOnly(bool readOnly) override { mReadOnly = readOnly; }
 

@@ -2,12 +2,6 @@
 
 namespace {
 
-plova::ContaminantMatchWindow::Style MarssimStyle() {
-  plova::ContaminantMatchWindow::Style style;
-  style.finalCaption = "Contaminant Identification Results";
-  return style;
-}
-
 // Row 1 ("Matched") above row 0 ("No Match"); row 2 is not shown.
 plova::ContaminantMatchWindow::StandardLayout MarssimLayout() {
   return {{"No Match", "Matched", nullptr},
@@ -21,7 +15,7 @@ plova::ContaminantMatchWindow::StandardLayout MarssimLayout() {
 } // namespace
 
 frmMARSSIMContaminantMatch::frmMARSSIMContaminantMatch(QWidget *parent)
-    : plova::ContaminantMatchWindow(MarssimStyle(), 5010, parent) {
+    : plova::ContaminantMatchWindow({.finalCaption = "Contaminant Identification Results"}, 5010, parent) {
   PlaceStandardLayout("frmMARSSIMContaminantMatch",
                       "KOVA has attempted to match your contaminants with radionuclides found in the source "
                       "file by name.  Accept (register) or modify the results below as needed",

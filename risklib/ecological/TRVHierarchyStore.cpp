@@ -70,7 +70,9 @@ void StoreHierarchy(dao::Database &db, long medium, const std::vector<std::strin
   plova::InOneTransaction([&] {
     if (!HasField(db, field)) {
       dao::TableDef &table = db.TableDefs(ecotables::kHierarchies);
-      table.Fields().Append(table.CreateField(field, dao::dbText, 255));
+      auto column = table.CreateField(field, dao::dbText, 255);
+      column->SetAllowZeroLength(true); // rows below the list hold the empty text
+      table.Fields().Append(column);
     }
     modDatabaseRoutines::WriteListIntoField(db, ecotables::kHierarchies, field, entries);
   });

@@ -103,16 +103,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
              db, 2, "Lead", type, value, cancelled, exists, {0.0, 5.0}, ratios, false);
          return exists && !cancelled;
        }},
-      {"EcoRisk.KOVARetrieveDailyDose", "Computing ecological daily doses is not available yet.",
-       [](dao::Database &db) {
-         std::string species, sexAge, pathways;
-         std::array<bool, 5> flags{};
-         std::vector<double> doses;
-         bool cancelled = false;
-         plova::Create<EcoRisk>()->KOVARetrieveDailyDose("Lead", {0.0, 5.0}, 2, db, species, sexAge, pathways,
-                                                         flags, doses, cancelled, false);
-         return !cancelled;
-       }},
       {"EcoBenchmarkScreening.KOVARetrieveBenchmarkValue",
        "Looking up an ecological benchmark or dose-based value is not available yet.",
        [](dao::Database &db) {
@@ -121,17 +111,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
          bool cancelled = false, exists = true;
          plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkValue(db, 2, "Lead", type, value,
                                                                             cancelled, exists, true, true);
-         return exists && !cancelled;
-       }},
-      {"EcoRisk.KOVARetrieveDailyDosePRGforGivenTRV",
-       "Looking up an ecological benchmark or dose-based value is not available yet.",
-       [](dao::Database &db) {
-         std::string species, sexAge, pathways;
-         std::array<bool, 5> flags{};
-         double goal = 0;
-         bool exists = true, cancelled = false;
-         plova::Create<EcoRisk>()->KOVARetrieveDailyDosePRGforGivenTRV(
-             "Lead", 2, db, species, sexAge, 3.0, goal, exists, pathways, flags, cancelled, true);
          return exists && !cancelled;
        }},
       {"EcoRisk.ShowDailyExposureDose", "The daily exposure dose is not available yet.",

@@ -8,6 +8,7 @@
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "risklib/ecological/frmEcoSelectTerrestrialPathways.h"
+#include "risklib/ecological/frmEcoShowTerrDailyExposureDose.h"
 #include "risklib/ecological/frmEcoTRVSelection.h"
 #include "risklib/ecological/modEcoRiskRoutines.h"
 
@@ -457,12 +458,27 @@ void EcoRiskLibrary::KOVARetrieveDailyRiskScreen(const std::string &contaminantN
   screens = ScreensOf(ratios);
 }
 
-// ------------------------------------------------------------------ windows not built yet
+// ------------------------------------------------------------------ windows
 
-void EcoRiskLibrary::ShowDailyExposureDose(long, const std::vector<std::string> &,
-                                           const std::vector<double> &, dao::Database &, const std::string &,
-                                           const std::string &) {
-  plova::SayNotAvailable("The daily exposure dose");
+void EcoRiskLibrary::ShowDailyExposureDose(long mediumId, const std::vector<std::string> &analyteNames,
+                                           const std::vector<double> &concentrations, dao::Database &db,
+                                           const std::string &reportFolder,
+                                           const std::string &workingReport) {
+  if (mediumId != kSoil) {
+    plova::Inform("Invalid media for showing daily exposure dose.");
+    return;
+  }
+  bool listed = false;
+  const std::vector<std::string> receptors = modEcoRiskRoutines::TerrestrialReceptorList(db, listed);
+  std::vector<std::string> species{std::string()};
+  species.insert(species.end(), receptors.begin(), receptors.end());
+  frmEcoShowTerrDailyExposureDose window;
+  window.setDatabase(db);
+  window.setContaminantChoices(analyteNames);
+  window.setConcentrations(concentrations);
+  window.setSpeciesChoices(species);
+  window.ShowTheForm(reportFolder, workingReport);
+  window.Unload();
 }
 
 void EcoRiskLibrary::SetTerrestrialExposureParameters(dao::Database &, const std::string &,

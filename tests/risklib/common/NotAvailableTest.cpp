@@ -13,7 +13,6 @@
 #include "risklib/custom/CustomScreen.h"
 #include "risklib/custom/ViewCustomValues.h"
 #include "risklib/ecological/EcoBenchmarkScreening.h"
-#include "risklib/ecological/EcoRisk.h"
 #include "risklib/ecological/EcologicalRiskSetup.h"
 #include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
@@ -112,11 +111,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
          plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkValue(db, 2, "Lead", type, value,
                                                                             cancelled, exists, true, true);
          return exists && !cancelled;
-       }},
-      {"EcoRisk.ShowDailyExposureDose", "The daily exposure dose is not available yet.",
-       [](dao::Database &db) {
-         plova::Create<EcoRisk>()->ShowDailyExposureDose(2, {""}, {0.0}, db, "", "");
-         return false;
        }},
       {"CustomScreen.ShowScreeningResults", "The custom screen table is not available yet.",
        [](dao::Database &) {

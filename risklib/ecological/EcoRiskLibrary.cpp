@@ -40,6 +40,16 @@ struct PathwaySum {
   std::string failures; // "Food Ingestion", " Soil Ingestion", ...
   std::vector<std::string> notes;
   bool AnyFailed() const { return !failures.empty(); }
+  // Every chosen pathway failed: nothing could be computed.
+  bool AllFailed(const Flags &chosen) const {
+    bool any = false;
+    for (size_t p = 1; p <= 4; ++p) {
+      if (chosen[p] && !failed[p])
+        return false;
+      any = any || chosen[p];
+    }
+    return any;
+  }
 };
 
 PathwaySum SumPathways(dao::Database &db, const std::string &analyte, const std::string &species,
@@ -47,14 +57,17 @@ PathwaySum SumPathways(dao::Database &db, const std::string &analyte, const std:
   PathwaySum sum;
   sum.doses.assign(c.size(), 0);
   // Only the four classes name an exposure table; any other text computes nothing.
+  // A project whose ecological set-up is missing computes nothing either (one note, no
+  // lookup messages).
   const bool known = modEcoRiskRoutines::IsSexAgeClass(sexAge);
   modEcoRiskRoutines::Exposure exposure{
       db, species, modEcoRiskRoutines::kExposureTablePrefix + sexAge, analyte, ecotables::kSOBenchmarks, {}};
+  const bool setUp = !known || modEcoRiskRoutines::TablesPresent(exposure);
   for (int p = 1; p <= 4; ++p) {
     if (!chosen[size_t(p)])
       continue;
     Values dose;
-    const bool ok = known && modEcoRiskRoutines::PathwayDose(Pathway(p), exposure, c, dose);
+    const bool ok = known && setUp && modEcoRiskRoutines::PathwayDose(Pathway(p), exposure, c, dose);
     if (!ok) {
       sum.failed[size_t(p)] = true;
       sum.failures += kPathwayNames[p];
@@ -118,6 +131,8 @@ void EcoRiskLibrary::RetrieveDailyDose(const std::string &contaminantName,
   const PathwaySum sum = SumPathways(db, contaminantName, species, sexAge, chosen, c);
   doses = ToOne(sum.doses);
   Say(sum.AnyFailed() ? FailureMessage(sum.failures) : std::string(), sum.notes);
+  // Doses of which nothing could be computed are no doses: a map of zeros would read as safe.
+  cancelled = sum.AllFailed(chosen);
   pathways = Flags{};
   pathwayNames.clear();
   for (int p = 1; p <= 4; ++p) {
@@ -146,6 +161,7 @@ void EcoRiskLibrary::KOVARetrieveDailyDose(const std::string &contaminantName,
   }
   const PathwaySum sum = SumPathways(db, contaminantName, species, sexAge, pathways, FromOne(concentrations));
   doses = ToOne(sum.doses);
+  cancelled = sum.AllFailed(pathways);
   Say(sum.AnyFailed()
           ? sum.failures + "Some information could not be calculated, this is likely due to missing "
                            "parameters.  Check input parameters and try again."

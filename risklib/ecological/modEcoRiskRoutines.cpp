@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -428,6 +430,17 @@ bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, d
   if (refused)
     return false;
   dose = factor * c * dcf / kDaysPerYear;
+  return true;
+}
+
+bool TablesPresent(Exposure &e) {
+  for (const std::string *table : {&e.speciesTable, &e.analyteTable})
+    if (!e.db.TableDefs().Find(*table)) {
+      e.Note("The table \"" + *table +
+             "\" is not in the project.  The ecological risk assessment may need to be "
+             "set up (again if necessary).");
+      return false;
+    }
   return true;
 }
 

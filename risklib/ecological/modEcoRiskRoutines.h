@@ -78,6 +78,10 @@ double SoilOrganicCarbonContent(dao::Database &db, bool &ok);
 bool ExternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose);
 bool InternalRadiationDose(Exposure &e, const std::string &receptor, double c, double &dose);
 
+// Whether the species and analyte tables of the exposure are in the project; a missing one
+// leaves a note that the ecological set-up is needed.
+bool TablesPresent(Exposure &e);
+
 // The non-empty entries of "Terrestrial Receptors"; ok only when there is one.
 std::vector<std::string> TerrestrialReceptorList(dao::Database &db, bool &ok);
 

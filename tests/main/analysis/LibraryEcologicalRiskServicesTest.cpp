@@ -87,15 +87,20 @@ TEST_F(LibraryEcologyTest, DosesComeFromTheLibraryForSoilAndTheChoicesAreKept) {
   EXPECT_TRUE(gclsEcologicalRiskParameters->PathwaysSelected(2));
 }
 
-TEST_F(LibraryEcologyTest, TheLibraryNotBuiltYetRefusesBothWithItsOwnMessage) {
+TEST_F(LibraryEcologyTest, DosesOfAProjectWithoutTheEcologicalSetUpAreRefused) {
+  gclsEcologicalRiskParameters->setCommonSpeciesName("Short-tailed shrew");
+  gclsEcologicalRiskParameters->setSexAge("SSL");
+  gclsEcologicalRiskParameters->setPathwaysSelected(1, true);
   std::vector<double> out;
-  bool ratiosOk = true, dosesOk = true;
-  services.RetrieveBenchmarkRatios("Lead", {0, 10}, out, true, ratiosOk);
-  services.RetrieveDailyDose("Lead", {0, 10}, out, true, dosesOk);
-  EXPECT_FALSE(ratiosOk);
+  bool dosesOk = true;
+  services.RetrieveDailyDose("Lead", {0, 10}, out, false, dosesOk);
   EXPECT_FALSE(dosesOk);
-  EXPECT_EQ(responder.promptTexts(), QStringList({"Looking up ecological benchmarks is not available yet.",
-                                                  "Computing ecological daily doses is not available yet."}));
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList(
+                {"Food IngestionSome information could not be calculated, this is likely due to missing "
+                 "parameters.  Check input parameters and try again.\n\nThe table \"Ecological Terrestrial "
+                 "Exposure Parameters SSL\" is not in the project.  The ecological risk assessment may need "
+                 "to be set up (again if necessary)."}));
 }
 
 TEST_F(LibraryEcologyTest, WithoutAnOpenProjectNothingIsAsked) {
@@ -184,19 +189,17 @@ TEST_F(LibraryEcologyTest, AnotherDecisionBasisAsksNothingAndGivesZero) {
   EXPECT_TRUE(Log().empty());
 }
 
-TEST_F(LibraryEcologyTest, TheLibraryNotBuiltYetGivesNoEcologicalGoal) {
-  for (long basis : {1L, 2L}) {
-    responder.clear();
-    gclsEcologicalRiskParameters->setDecisionBasis(basis);
-    std::string description;
-    double value = -1;
-    bool ok = true;
-    services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
-    EXPECT_FALSE(ok) << basis;
-    EXPECT_EQ(responder.promptTexts(),
-              QStringList{"Looking up an ecological benchmark or dose-based value is not available yet."})
-        << basis;
-  }
+TEST_F(LibraryEcologyTest, ADoseGoalWithoutACriterionIsNoGoal) {
+  gclsEcologicalRiskParameters->setDecisionBasis(2);
+  gclsEcologicalRiskParameters->setDoseCriteria(0);
+  std::string description;
+  double value = -1;
+  bool ok = true;
+  services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Unable to derive a PRG value, likely due to missing parameters."});
 }
 
 } // namespace

@@ -114,8 +114,26 @@ bool TissueRegression(Exposure &e, const std::string &prefix, const Values &x, V
 }
 
 // Foliage, seed or earthworm tissue by the analyte's model code.
+bool ModelledConcentration(Exposure &e, const std::string &prefix, bool (*kow)(Exposure &, double &),
+                           const Values &c, Values &tissue);
+
 bool PlantOrWormConcentration(Exposure &e, const std::string &prefix, bool (*kow)(Exposure &, double &),
                               const Values &c, Values &tissue) {
+  const bool kept = e.tissuesOf == &c;
+  if (kept)
+    for (const auto &[name, known] : e.tissues)
+      if (name == prefix) {
+        tissue = known.values;
+        return known.ok;
+      }
+  const bool ok = ModelledConcentration(e, prefix, kow, c, tissue);
+  if (kept)
+    e.tissues.push_back({prefix, Exposure::Tissue{ok, tissue}});
+  return ok;
+}
+
+bool ModelledConcentration(Exposure &e, const std::string &prefix, bool (*kow)(Exposure &, double &),
+                           const Values &c, Values &tissue) {
   long code = 0;
   bool ok = Code(e, prefix + "_Model", code);
   if (code == 0 || code == 1) {
@@ -300,7 +318,26 @@ bool AirConcentration(Exposure &e, const Values &c, Values &air) {
   return true;
 }
 
+// Keeps the tissues of the soil concentrations for the length of one food dose.
+class KeptTissues {
+public:
+  KeptTissues(Exposure &e, const Values &c) : mE(e) {
+    e.tissues.clear();
+    e.tissuesOf = &c;
+  }
+  ~KeptTissues() {
+    mE.tissues.clear();
+    mE.tissuesOf = nullptr;
+  }
+  KeptTissues(const KeptTissues &) = delete;
+  KeptTissues &operator=(const KeptTissues &) = delete;
+
+private:
+  Exposure &mE;
+};
+
 bool FoodIngestionDose(Exposure &e, const Values &c, Values &dose) {
+  const KeptTissues kept(e, c);
   const size_t n = c.size();
   double fir = 0, fFol = 0, fSeed = 0, fMam = 0, fWorm = 0, bw = 0, auf = 0;
   Values tFol, tSeed, tMam, tWorm;

@@ -44,6 +44,14 @@ struct Exposure {
   // Texts for the analyst, each once: refused values and the air concentration notice.
   std::vector<std::string> notes;
   void Note(const std::string &text);
+  // Plant and earthworm tissues computed during one food dose (its own food types and the
+  // prey diet of its mammals need the same ones).
+  struct Tissue {
+    bool ok = false;
+    std::vector<double> values;
+  };
+  const std::vector<double> *tissuesOf = nullptr;
+  std::vector<std::pair<std::string, Tissue>> tissues;
 };
 
 using Values = std::vector<double>;

@@ -224,6 +224,9 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The data editor, the information grid and the new contaminant dialog.
   if (!datawindows::DataManagementWindowsAreInstalled())
     names.insert(names.end(), {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "InformationTool"});
+  // The editors of the terrestrial exposure and contaminant parameters.
+  names.insert(names.end(),
+               {"mnuSetTerrestrialExposureParameters", "mnuSetTerrestrialContaminantParameters"});
   // The name dialog and the painting window of a new prior.
   if (!analysis::PriorStepsAreInstalled())
     names.insert(names.end(), {"mnuSetupGeoBayesianApproach", "mnuCreateANewPrior"});

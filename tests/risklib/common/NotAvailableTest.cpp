@@ -12,8 +12,6 @@
 #include "risklib/custom/CustomAnalysis.h"
 #include "risklib/custom/CustomScreen.h"
 #include "risklib/custom/ViewCustomValues.h"
-#include "risklib/ecological/EcoBenchmarkScreening.h"
-#include "risklib/ecological/EcologicalRiskSetup.h"
 #include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
@@ -69,48 +67,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
        [](dao::Database &db) {
          plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(db, 2, "", "");
          return false;
-       }},
-      {"EcologicalRiskSetup.ShowRiskWizard", "The ecological risk set-up is not available yet.",
-       [](dao::Database &) {
-         auto setup = plova::Create<EcologicalRiskSetup>();
-         setup->RiskIsNowSetup = true;
-         setup->ShowRiskWizard();
-         return setup->RiskIsNowSetup;
-       }},
-      {"EcologicalRiskSetup.SingleContaminantRematch",
-       "Rematching an ecological benchmark is not available yet.",
-       [](dao::Database &db) {
-         bool selected = true;
-         std::string name = "x", cas = "y";
-         plova::Create<EcologicalRiskSetup>()->SingleContaminantRematch(db, "a", "b", selected, name, cas);
-         return selected || !name.empty() || !cas.empty();
-       }},
-      {"EcoBenchmarkScreening.ShowBenchmarkRatios", "Showing the benchmark ratios is not available yet.",
-       [](dao::Database &db) {
-         plova::Create<EcoBenchmarkScreening>()->ShowBenchmarkRatios(2, EcoBenchmarkScreening::Samples{}, db,
-                                                                     "", "");
-         return false;
-       }},
-      {"EcoBenchmarkScreening.KOVARetrieveBenchmarkRatios",
-       "Looking up ecological benchmarks is not available yet.",
-       [](dao::Database &db) {
-         std::string type = "Chronic";
-         double value = 1;
-         bool cancelled = false, exists = true;
-         std::vector<double> ratios;
-         plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkRatios(
-             db, 2, "Lead", type, value, cancelled, exists, {0.0, 5.0}, ratios, false);
-         return exists && !cancelled;
-       }},
-      {"EcoBenchmarkScreening.KOVARetrieveBenchmarkValue",
-       "Looking up an ecological benchmark or dose-based value is not available yet.",
-       [](dao::Database &db) {
-         std::string type = "Chronic";
-         double value = 1;
-         bool cancelled = false, exists = true;
-         plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkValue(db, 2, "Lead", type, value,
-                                                                            cancelled, exists, true, true);
-         return exists && !cancelled;
        }},
       {"CustomScreen.ShowScreeningResults", "The custom screen table is not available yet.",
        [](dao::Database &) {

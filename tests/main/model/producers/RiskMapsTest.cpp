@@ -3,6 +3,8 @@
 // benchmark or dose that is missing or cancelled, each keeping the earlier picture.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include <cmath>
 
 #include "main/analysis/HumanHealthRiskServices.h"
@@ -16,6 +18,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
+#include "tests/support/ModalScript.h"
 
 using namespace producertest;
 
@@ -105,7 +108,10 @@ struct FailureCase {
 };
 
 TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
-  // The ecological benchmark is asked of the risk library for the open project.
+  // The ecological benchmark is asked of the risk library for the open project; the
+  // analyst cancels the choice of benchmark.
+  kova::test::ModalScript script;
+  script.On("frmEcoBenchmarkScreening", [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
   const auto kept = modGlobalVariables::gdbKOVAFile;
   modGlobalVariables::gdbKOVAFile =
       dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/riskmapfailures.kvd");
@@ -122,7 +128,7 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
        5,
        "DevelopContourMap",
        "Unavailable ecological benchmark.",
-       {"Looking up ecological benchmarks is not available yet."}},
+       {"Invalid media type.", "Invalid Media Type"}}, // the current medium has no benchmarks
       {"general analysis",
        1,
        5,
@@ -189,6 +195,10 @@ TEST_F(RiskMaps, APooledEntryWithoutItsPooledRunFailsThePointRisks) {
 }
 
 TEST_F(RiskMaps, CancelledEcologicalQuestionsReplaceTheLocation) {
+  // The library's questions of benchmark and of species and pathways are cancelled.
+  kova::test::ModalScript script;
+  for (const char *question : {"frmEcoBenchmarkScreening", "frmEcoSelectTerrestrialPathways"})
+    script.On(question, [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
   request.selectedAnalysis = 3;
   modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
   EXPECT_EQ(f.errors.ErrorLocation(), "");

@@ -230,7 +230,7 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The library's human-health set-up wizard, parameter editors and relinks are not in the
   // program yet; of the ecological analysis, the benchmark windows of the project's samples
-  // (their representative concentrations are not computed yet), the daily exposure doses, the
+  // (their representative concentrations are not computed yet), the
   // terrestrial parameter editors and the rematch of a contaminant; of a custom analysis, the
   // rematch of its contaminant (both rematches need the single-match window).
   static const std::vector<QString> notBuilt = {
@@ -242,7 +242,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "mnuViewBenchmarks",
       "mnuBenchmarkScreen",
       "mnuCalculateRatios",
-      "mnuShowDailyExposureDose",
       "mnuSetTerrestrialExposureParameters",
       "mnuSetTerrestrialContaminantParameters",
       "mnuSingleContaminantRematch",

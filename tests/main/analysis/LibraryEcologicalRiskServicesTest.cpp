@@ -97,20 +97,32 @@ TEST_F(LibraryEcologyTest, DosesComeFromTheLibraryForSoilAndTheChoicesAreKept) {
 }
 
 // The benchmark choice of a project without the ecological set-up says the set-up is
-// missing; cancelled, it gives no ratios. The doses are not in the library yet.
-TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpACancelledChoiceGivesNoRatiosAndDosesAreNotAvailable) {
+// missing; cancelled, it gives no ratios.
+TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpACancelledChoiceGivesNoRatios) {
   CancelTheBenchmarkChoice();
   std::vector<double> out;
-  bool ratiosOk = true, dosesOk = true;
+  bool ratiosOk = true;
   services.RetrieveBenchmarkRatios("Lead", {0, 10}, out, true, ratiosOk);
-  services.RetrieveDailyDose("Lead", {0, 10}, out, true, dosesOk);
   EXPECT_FALSE(ratiosOk);
-  EXPECT_FALSE(dosesOk);
   const QStringList told = responder.promptTexts();
-  ASSERT_EQ(told.size(), 2) << told.join("\n").toStdString();
-  EXPECT_TRUE(told[0].startsWith("Cannot open Ecological Benchmark Hierarchies in "))
-      << told[0].toStdString();
-  EXPECT_EQ(told[1], "Computing ecological daily doses is not available yet.");
+  ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+  EXPECT_TRUE(told[0].startsWith("Cannot open Ecological Benchmark Hierarchies in ")) << told[0].toStdString();
+}
+
+TEST_F(LibraryEcologyTest, DosesOfAProjectWithoutTheEcologicalSetUpAreRefused) {
+  gclsEcologicalRiskParameters->setCommonSpeciesName("Short-tailed shrew");
+  gclsEcologicalRiskParameters->setSexAge("SSL");
+  gclsEcologicalRiskParameters->setPathwaysSelected(1, true);
+  std::vector<double> out;
+  bool dosesOk = true;
+  services.RetrieveDailyDose("Lead", {0, 10}, out, false, dosesOk);
+  EXPECT_FALSE(dosesOk);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList(
+                {"Food IngestionSome information could not be calculated, this is likely due to missing "
+                 "parameters.  Check input parameters and try again.\n\nThe table \"Ecological Terrestrial "
+                 "Exposure Parameters SSL\" is not in the project.  The ecological risk assessment may need "
+                 "to be set up (again if necessary)."}));
 }
 
 TEST_F(LibraryEcologyTest, WithoutAnOpenProjectNothingIsAsked) {
@@ -201,7 +213,7 @@ TEST_F(LibraryEcologyTest, AnotherDecisionBasisAsksNothingAndGivesZero) {
 
 TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpThereIsNoEcologicalGoal) {
   CancelTheBenchmarkChoice();
-  for (long basis : {1L, 2L}) {
+  for (long basis : {1L}) {
     responder.clear();
     gclsEcologicalRiskParameters->setDecisionBasis(basis);
     std::string description;
@@ -211,6 +223,19 @@ TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpThereIsNoEcologicalGoal) {
     EXPECT_FALSE(ok) << basis;
     EXPECT_FALSE(responder.promptTexts().isEmpty()) << basis;
   }
+}
+
+TEST_F(LibraryEcologyTest, ADoseGoalWithoutACriterionIsNoGoal) {
+  gclsEcologicalRiskParameters->setDecisionBasis(2);
+  gclsEcologicalRiskParameters->setDoseCriteria(0);
+  std::string description;
+  double value = -1;
+  bool ok = true;
+  services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Unable to derive a PRG value, likely due to missing parameters."});
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/NotAvailable.h"
-#include "risklib/ecological/EcoRisk.h"
 #include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
@@ -59,32 +58,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
          long row = 0;
          plova::Create<SingleMatch>()->ChooseRow("Relink", db, "X", 1, 0, selected, name, cas, row);
          return selected;
-       }},
-      {"EcoRisk.KOVARetrieveDailyDose", "Computing ecological daily doses is not available yet.",
-       [](dao::Database &db) {
-         std::string species, sexAge, pathways;
-         std::array<bool, 5> flags{};
-         std::vector<double> doses;
-         bool cancelled = false;
-         plova::Create<EcoRisk>()->KOVARetrieveDailyDose("Lead", {0.0, 5.0}, 2, db, species, sexAge, pathways,
-                                                         flags, doses, cancelled, false);
-         return !cancelled;
-       }},
-      {"EcoRisk.KOVARetrieveDailyDosePRGforGivenTRV",
-       "Looking up an ecological benchmark or dose-based value is not available yet.",
-       [](dao::Database &db) {
-         std::string species, sexAge, pathways;
-         std::array<bool, 5> flags{};
-         double goal = 0;
-         bool exists = true, cancelled = false;
-         plova::Create<EcoRisk>()->KOVARetrieveDailyDosePRGforGivenTRV(
-             "Lead", 2, db, species, sexAge, 3.0, goal, exists, pathways, flags, cancelled, true);
-         return exists && !cancelled;
-       }},
-      {"EcoRisk.ShowDailyExposureDose", "The daily exposure dose is not available yet.",
-       [](dao::Database &db) {
-         plova::Create<EcoRisk>()->ShowDailyExposureDose(2, {""}, {0.0}, db, "", "");
-         return false;
        }},
       {"SingleMatch.ChooseRow (custom rematch)", "Rematching a single contaminant is not available yet.",
        [](dao::Database &db) {

@@ -3,9 +3,9 @@
 // benchmark or dose that is missing or cancelled, each keeping the earlier picture.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <QPushButton>
+
+#include <cmath>
 
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/modGlobalVariables.h"
@@ -108,7 +108,10 @@ struct FailureCase {
 };
 
 TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
-  // The ecological benchmark is asked of the risk library for the open project.
+  // The ecological benchmark is asked of the risk library for the open project; the
+  // analyst cancels the choice of benchmark.
+  kova::test::ModalScript script;
+  script.On("frmEcoBenchmarkScreening", [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
   const auto kept = modGlobalVariables::gdbKOVAFile;
   modGlobalVariables::gdbKOVAFile =
       dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/riskmapfailures.kvd");
@@ -129,7 +132,7 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
        5,
        "DevelopContourMap",
        "Unavailable ecological benchmark.",
-       {"Invalid media type.", "Invalid Media Type"}},
+       {"Invalid media type.", "Invalid Media Type"}}, // the current medium has no benchmarks
       {"general analysis",
        1,
        5,
@@ -196,6 +199,10 @@ TEST_F(RiskMaps, APooledEntryWithoutItsPooledRunFailsThePointRisks) {
 }
 
 TEST_F(RiskMaps, CancelledEcologicalQuestionsReplaceTheLocation) {
+  // The library's questions of benchmark and of species and pathways are cancelled.
+  kova::test::ModalScript script;
+  for (const char *question : {"frmEcoBenchmarkScreening", "frmEcoSelectTerrestrialPathways"})
+    script.On(question, [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
   request.selectedAnalysis = 3;
   modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
   EXPECT_EQ(f.errors.ErrorLocation(), "");

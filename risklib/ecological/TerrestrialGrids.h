@@ -1,0 +1,30 @@
+#pragma once
+// The tables of the terrestrial result windows: one header row, then one row per analyte
+// with its name, its soil concentration and the daily dose of each ticked pathway (the
+// total of the ticked pathways last when it is ticked), each cell computed by the dose
+// model for that analyte's concentration alone. A dose the model cannot compute shows "NA"
+// and counts 0 in the total. Doses and concentrations are rounded to seven decimals.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace dao {
+class Database;
+}
+
+namespace terrestrialgrids {
+
+using TextGrid = std::vector<std::vector<std::string>>;
+
+// Boxes 0 food, 1 soil, 2 dermal, 3 inhalation, 4 the total.
+using Boxes = std::array<bool, 5>;
+inline const std::array<const char *, 5> kDoseCaptions{"Food Ingestion", "Soil Ingestion", "Dermal Contact",
+                                                       "Inhalation", "Total Dose"};
+
+// Analyte names and concentrations from index 1 (entry 0 unused). `notes` gathers what the
+// model refused, each once, for one message after the table is built.
+TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
+                       const Boxes &boxes, const std::vector<std::string> &analytes,
+                       const std::vector<double> &concentrations, std::vector<std::string> &notes);
+
+} // namespace terrestrialgrids

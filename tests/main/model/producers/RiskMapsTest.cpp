@@ -117,8 +117,6 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
       dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/riskmapfailures.kvd");
   // The map's medium is none of the ecological media: the library's benchmark choice says
   // so and is cancelled.
-  kova::test::ModalScript script;
-  script.On("frmEcoBenchmarkScreening", [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
   const FailureCase cases[] = {
       {"risk-based concentration 0",
        2,

@@ -397,7 +397,6 @@ void frmControlPanel::RefillForTheProject() {
   if (glKOVAFileType == 1 || glKOVAFileType == 2)
     RefillSiteSetUpStep();
   frame.UnloadThePolygon();
-  results::CurrentResultsSteps().InitializeFormatAndOverlaySteps();
   if (auto *format = gcolStepForms->Get<frmStepFormat>(5))
     format->InitializeFormat();
   // The overlay step's rows mirror the project's list of GIS layers.

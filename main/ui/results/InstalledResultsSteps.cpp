@@ -1,7 +1,7 @@
-// The one in use: the stand-in until the program installs its own.
+// The one in use: the report step's own until another is installed (tests install fakes).
 #include "main/ui/results/ResultsSteps.h"
 
-#include "main/ui/results/ResultsStepsStandIn.h"
+#include "main/ui/results/ReportStepResults.h"
 
 namespace results {
 
@@ -10,8 +10,8 @@ ResultsSteps *gInstalled = nullptr;
 }
 
 ResultsSteps &CurrentResultsSteps() {
-  static ResultsStepsStandIn standIn;
-  return gInstalled ? *gInstalled : standIn;
+  static ReportStepResults reportStep;
+  return gInstalled ? *gInstalled : reportStep;
 }
 
 ResultsSteps *SetResultsSteps(ResultsSteps *steps) {

@@ -41,7 +41,6 @@ public:
   void SetUpSampleDesignForm() override { ++sampleDesignSetups; }
   void PopulateSampleDesignComboBox() override { ++designListFills; }
   void HandleNewAndExistingJudgmentalEditing() override { ++judgmentalEditings; }
-  void InitializeFormatAndOverlaySteps() override { ++formatAndOverlaySetups; }
   void PopulateReportCombo() override { ++reportListFills; }
   void SetupConeForm() override { ++coneSetups; }
 
@@ -55,7 +54,6 @@ public:
   int sampleDesignSetups = 0;
   int designListFills = 0;
   int judgmentalEditings = 0;
-  int formatAndOverlaySetups = 0;
   int reportListFills = 0;
   int coneSetups = 0;
 };

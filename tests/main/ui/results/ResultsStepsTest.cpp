@@ -2,21 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "main/ui/results/ResultsStepsStandIn.h"
+#include "main/ui/results/ReportStepResults.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/ui/StepServicesFake.h"
 
 namespace {
 
-// Without a project's step forms there is nothing to set up or fill, and the analyst is not
+// Without a project's step forms the report step has nothing to fill, and the analyst is not
 // asked anything.
-TEST(ResultsSteps, StandInSetsUpNothingAndAsksNothing) {
+TEST(ResultsSteps, WithoutStepFormsTheReportStepFillsNothingAndAsksNothing) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   results::ResultsSteps &steps = results::CurrentResultsSteps();
-  ASSERT_NE(dynamic_cast<results::ResultsStepsStandIn *>(&steps), nullptr);
+  ASSERT_NE(dynamic_cast<results::ReportStepResults *>(&steps), nullptr);
   steps.UpdateAutoDocumentation(8, true);
-  steps.InitializeFormatAndOverlaySteps();
   steps.PopulateReportCombo();
   EXPECT_TRUE(responder.records().empty());
 }
@@ -27,7 +26,7 @@ TEST(ResultsSteps, InstalledStepsServeUntilTheDefaultIsRestored) {
   results::CurrentResultsSteps().UpdateAutoDocumentation(8, false);
   EXPECT_EQ(fake.autoDocumentationContents, std::vector<long>{8});
   StepServicesFake::Install(nullptr);
-  EXPECT_NE(dynamic_cast<results::ResultsStepsStandIn *>(&results::CurrentResultsSteps()), nullptr);
+  EXPECT_NE(dynamic_cast<results::ReportStepResults *>(&results::CurrentResultsSteps()), nullptr);
 }
 
 } // namespace

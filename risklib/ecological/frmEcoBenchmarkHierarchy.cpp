@@ -25,6 +25,37 @@ void AddSorted(QListWidget &list, const std::string &text) {
   list.insertItem(at, QString::fromStdString(text));
 }
 
+void FillHierarchyLists(QListWidget &sources, QListWidget &hierarchy, const std::vector<std::string> &choices,
+                        const std::vector<std::string> &entries) {
+  sources.clear();
+  hierarchy.clear();
+  for (size_t k = 1; k < choices.size(); ++k)
+    if (!choices[k].empty())
+      AddSorted(sources, choices[k]);
+  for (size_t k = 1; k < entries.size(); ++k)
+    if (!entries[k].empty())
+      hierarchy.addItem(QString::fromStdString(entries[k]));
+  for (QListWidget *list : {&sources, &hierarchy})
+    if (list->count() > 0)
+      list->setCurrentRow(0);
+}
+
+void MoveCurrentEntry(QListWidget &list, int offset) {
+  const int at = list.currentRow();
+  const int other = at + offset;
+  if (at < 0 || !list.item(at)->isSelected() || other < 0 || other >= list.count())
+    return;
+  list.insertItem(other, list.takeItem(at));
+  list.setCurrentRow(other);
+}
+
+std::vector<std::string> Texts(const QListWidget &list) {
+  std::vector<std::string> texts;
+  for (int k = 0; k < list.count(); ++k)
+    texts.push_back(list.item(k)->text().toStdString());
+  return texts;
+}
+
 } // namespace ecolists
 
 frmEcoBenchmarkHierarchy::frmEcoBenchmarkHierarchy(QWidget *parent) : forms::DialogBase(parent) {
@@ -37,11 +68,13 @@ frmEcoBenchmarkHierarchy::frmEcoBenchmarkHierarchy(QWidget *parent) : forms::Dia
   auto *instructions = PlaceInTwips(new QLabel(this), 960, 240, 6135, 855);
   instructions->setObjectName("lblInstructions");
   instructions->setWordWrap(true);
-  instructions->setText("Select benchmark data sources from the list on the left and add them to the list of "
-                        "benchmarks to be screened.  Make sure that the list is in the order that you want them to "
-                        "be accessed.  The first available benchmark (value > 0) from the list on the right will be "
-                        "used.");
-  PlaceInTwips(new QLabel("Source Benchmarks", this), 960, 1320, 2415, 255)->setObjectName("lblSourceBenchmarks");
+  instructions->setText(
+      "Select benchmark data sources from the list on the left and add them to the list of "
+      "benchmarks to be screened.  Make sure that the list is in the order that you want them to "
+      "be accessed.  The first available benchmark (value > 0) from the list on the right will be "
+      "used.");
+  PlaceInTwips(new QLabel("Source Benchmarks", this), 960, 1320, 2415, 255)
+      ->setObjectName("lblSourceBenchmarks");
   lstSourceBenchmarks = PlaceInTwips(new QListWidget(this), 960, 1680, 2415, 3180);
   lstSourceBenchmarks->setObjectName("lstSourceBenchmarks");
   PlaceInTwips(new QLabel("Benchmarks to be Screened", this), 4680, 1320, 2415, 255)
@@ -90,17 +123,7 @@ void frmEcoBenchmarkHierarchy::Load() {
     return;
   mLoaded = true;
   plova::PrepareLibraryWindow(*this, RiskHelpContextID());
-  lstSourceBenchmarks->clear();
-  lstScreeningBenchmarks->clear();
-  for (size_t k = 1; k < mChoices.size(); ++k)
-    if (!mChoices[k].empty())
-      ecolists::AddSorted(*lstSourceBenchmarks, mChoices[k]);
-  for (size_t k = 1; k < mHierarchy.size(); ++k)
-    if (!mHierarchy[k].empty())
-      lstScreeningBenchmarks->addItem(QString::fromStdString(mHierarchy[k]));
-  for (QListWidget *list : {lstSourceBenchmarks, lstScreeningBenchmarks})
-    if (list->count() > 0)
-      list->setCurrentRow(0);
+  ecolists::FillHierarchyLists(*lstSourceBenchmarks, *lstScreeningBenchmarks, mChoices, mHierarchy);
 }
 
 void frmEcoBenchmarkHierarchy::Move(QListWidget &from, QListWidget &to, bool sorted) {
@@ -131,14 +154,7 @@ void frmEcoBenchmarkHierarchy::MoveToSources() {
 }
 
 void frmEcoBenchmarkHierarchy::Swap(int offset) {
-  QListWidget &list = *lstScreeningBenchmarks;
-  const int at = list.currentRow();
-  const int other = at + offset;
-  if (at < 0 || !list.item(at)->isSelected() || other < 0 || other >= list.count())
-    return;
-  QListWidgetItem *moved = list.takeItem(at);
-  list.insertItem(other, moved);
-  list.setCurrentRow(other);
+  ecolists::MoveCurrentEntry(*lstScreeningBenchmarks, offset);
 }
 
 void frmEcoBenchmarkHierarchy::MoveUp() {
@@ -150,9 +166,7 @@ void frmEcoBenchmarkHierarchy::MoveDown() {
 }
 
 void frmEcoBenchmarkHierarchy::Confirm() {
-  std::vector<std::string> entries;
-  for (int k = 0; k < lstScreeningBenchmarks->count(); ++k)
-    entries.push_back(lstScreeningBenchmarks->item(k)->text().toStdString());
+  const std::vector<std::string> entries = ecolists::Texts(*lstScreeningBenchmarks);
   if (entries.empty()) {
     plova::Inform("Move at least one benchmark source into the list of benchmarks to be screened, or press "
                   "Cancel.");

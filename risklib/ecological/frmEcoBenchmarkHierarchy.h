@@ -57,4 +57,12 @@ private:
 namespace ecolists {
 // Adds the text to the list at its place in the database's text order.
 void AddSorted(QListWidget &list, const std::string &text);
+// The lists of a hierarchy window: the sources offered (sorted, entries from index 1) and the
+// hierarchy in its order; each list selects its first entry.
+void FillHierarchyLists(QListWidget &sources, QListWidget &hierarchy, const std::vector<std::string> &choices,
+                        const std::vector<std::string> &entries);
+// Moves the selected current entry of the list `offset` places, within the list.
+void MoveCurrentEntry(QListWidget &list, int offset);
+// The texts of the list in its order.
+std::vector<std::string> Texts(const QListWidget &list);
 } // namespace ecolists

@@ -77,17 +77,7 @@ void frmEcoTRVHierarchy::Load() {
     return;
   mLoaded = true;
   plova::PrepareLibraryWindow(*this, RiskHelpContextID());
-  lstSourceTRVs->clear();
-  lstScreeningTRVs->clear();
-  for (size_t k = 1; k < mChoices.size(); ++k)
-    if (!mChoices[k].empty())
-      ecolists::AddSorted(*lstSourceTRVs, mChoices[k]);
-  for (size_t k = 1; k < mHierarchy.size(); ++k)
-    if (!mHierarchy[k].empty())
-      lstScreeningTRVs->addItem(QString::fromStdString(mHierarchy[k]));
-  for (QListWidget *list : {lstSourceTRVs, lstScreeningTRVs})
-    if (list->count() > 0)
-      list->setCurrentRow(0);
+  ecolists::FillHierarchyLists(*lstSourceTRVs, *lstScreeningTRVs, mChoices, mHierarchy);
 }
 
 namespace {
@@ -118,13 +108,7 @@ void frmEcoTRVHierarchy::MoveToSources() {
 }
 
 void frmEcoTRVHierarchy::Swap(int offset) {
-  QListWidget &list = *lstScreeningTRVs;
-  const int at = list.currentRow();
-  const int other = at + offset;
-  if (at < 0 || !list.item(at)->isSelected() || other < 0 || other >= list.count())
-    return;
-  list.insertItem(other, list.takeItem(at));
-  list.setCurrentRow(other);
+  ecolists::MoveCurrentEntry(*lstScreeningTRVs, offset);
 }
 
 void frmEcoTRVHierarchy::MoveUp() {
@@ -140,9 +124,7 @@ void frmEcoTRVHierarchy::Confirm() {
     plova::Inform("Invalid media type.");
     return;
   }
-  std::vector<std::string> entries;
-  for (int k = 0; k < lstScreeningTRVs->count(); ++k)
-    entries.push_back(lstScreeningTRVs->item(k)->text().toStdString());
+  const std::vector<std::string> entries = ecolists::Texts(*lstScreeningTRVs);
   try {
     if (!mDatabase)
       throw vbrt::RtError(91, "Object variable or With block variable not set");

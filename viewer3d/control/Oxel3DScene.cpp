@@ -25,7 +25,7 @@ extern "C" void glBlendFuncSeparate(GLenum sfactorRGB, GLenum dfactorRGB, GLenum
 namespace oxel {
 
 namespace {
-// Parts that draw in site coordinates (the cube's frame, the axes) are moved by the local
+// Scene pieces that draw in site coordinates (the cube's frame, the axes) are moved by the local
 // origin under the model transform; their lines and letters do not need the finer steps.
 template <class Draw> void inSiteCoordinates(const std::array<double, 3> &origin, Draw draw) {
   glMatrixMode(GL_MODELVIEW);

@@ -307,8 +307,9 @@ TEST_F(PublishedScreeningLevels, TheTapwaterTotalOfAntimonyIsThePublishedValue) 
   const double c[] = {0.5};
   EvaluateRiskValues(kResidential, 2, 9, kCarcinogenic, 2, sets, arsenic, models, false, {1, 2, 3}, c, risks);
   EXPECT_TRUE(Near12(risks.at(0), sum));
-  // The total PRG with the spec's adult soil dermal is 0.7245 mg/kg against the RSL resident
-  // 0.68, which uses the age-adjusted dermal factor: the gap is that convention.
+  // With the adult soil dermal terms this model uses, the total PRG is 0.7245 mg/kg against
+  // the published resident RSL of 0.68, which uses the age-adjusted dermal factor: the gap is
+  // that convention.
   const double soilTotal = PRG(arsenic, 2, kResidential, 9, kCarcinogenic, 2, {1, 2, 3});
   EXPECT_NEAR(soilTotal, 0.7245, 5e-5);
 }

@@ -1,6 +1,7 @@
 // The data editor on one contaminant's million samples: the load of its rows into the grid,
 // the check of every cell by its column's role, and the write-back of every row in one
 // transaction.
+#include "bench/common/BenchRuns.h"
 #include "main/data/DataEditorCells.h"
 #include "main/data/DataEditorChecks.h"
 #include "main/data/DataEditorTransfers.h"
@@ -28,16 +29,7 @@ const std::vector<long> kHidden{0, 0, 9, 10, 11, 12, 7, 1};
 
 // The run's files, removed when the run ends.
 const fs::path &WorkFolder() {
-  struct Folder {
-    fs::path path = fs::temp_directory_path() / ("kova-bench-editor-" + std::to_string(::getpid()));
-    Folder() { fs::create_directories(path); }
-    ~Folder() {
-      std::error_code ignored;
-      fs::remove_all(path, ignored);
-    }
-  };
-  static Folder folder;
-  return folder.path;
+  return benchsupport::RunFolder("kova-bench-editor-");
 }
 
 // A project table of the sample layout holding a million samples of contaminant 1, made once.
@@ -45,21 +37,21 @@ dao::Database &Samples() {
   static std::shared_ptr<dao::Database> db = [] {
     auto made = dao::DBEngine().Workspaces(0).CreateDatabase((WorkFolder() / "editor.kvd").string());
     std::string media, depth;
-    modDatabaseOperations::CreateSampleDataTable(*made, 9, kRoles,
-                                                 {"", "Name", "CAS", "Easting", "Northing", "Depth", "Value",
-                                                  "Detect", "Media", "Date"},
-                                                 kTable, media, depth);
+    modDatabaseOperations::CreateSampleDataTable(
+        *made, 9, kRoles,
+        {"", "Name", "CAS", "Easting", "Northing", "Depth", "Value", "Detect", "Media", "Date"}, kTable,
+        media, depth);
     std::mt19937 random(11);
     std::uniform_real_distribution<double> coordinate(0, 10000), value(0.1, 500);
     dao::TableAppender rows(*made, kTable,
-                            {"Name", "CAS", "Easting", "Northing", "Depth", "Value", "Detect", "Media", "Date",
-                             "DuplicateID", "ChemicalId", "ContaminantIsIncluded"});
+                            {"Name", "CAS", "Easting", "Northing", "Depth", "Value", "Detect", "Media",
+                             "Date", "DuplicateID", "ChemicalId", "ContaminantIsIncluded"});
     const dao::Value date = modDatabaseOperations::TypedSampleText("2020-05-17", dao::dbDate);
     for (long i = 0; i < kRows; ++i)
       rows.Append({dao::Value("Lead"), dao::Value("7439-92-1"), dao::Value(coordinate(random)),
                    dao::Value(coordinate(random)), dao::Value(static_cast<double>(i % 7)),
-                   dao::Value(std::to_string(value(random))), dao::Value(i % 9 ? "1" : "0"), dao::Value("SO"), date,
-                   dao::Value(0L), dao::Value(1L), dao::Value(-1L)});
+                   dao::Value(std::to_string(value(random))), dao::Value(i % 9 ? "1" : "0"), dao::Value("SO"),
+                   date, dao::Value(0L), dao::Value(1L), dao::Value(-1L)});
     rows.Close();
     return made;
   }();

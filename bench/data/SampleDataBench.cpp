@@ -3,6 +3,7 @@
 // retrieval of one contaminant's samples from projects of two sizes (the contaminant's
 // own number of samples is the same in both).
 #include "bench/common/BenchModels.h"
+#include "bench/common/BenchRuns.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
@@ -35,17 +36,8 @@ constexpr long kContaminants = 50;
 constexpr long kSamplesPerContaminant = 2000;
 
 // The run's files, removed when the run ends.
-fs::path WorkFolder() {
-  struct Folder {
-    fs::path path = fs::temp_directory_path() / ("kova-bench-data-" + std::to_string(::getpid()));
-    Folder() { fs::create_directories(path); }
-    ~Folder() {
-      std::error_code ignored;
-      fs::remove_all(path, ignored);
-    }
-  };
-  static Folder folder;
-  return folder.path;
+const fs::path &WorkFolder() {
+  return benchsupport::RunFolder("kova-bench-data-");
 }
 
 std::string NewPath(const std::string &stem) {
@@ -136,8 +128,7 @@ bool ImportCsvIntoNewProject(const std::string &csv, long contaminantsExpected) 
   if (ok)
     ScanTextDataFile(csv, columns, rows, kova::NoFeedback(), ok);
   if (ok)
-    ConvertImportFile(*db, csv, "", columns, names, ok, "Original Data",
-                      kova::NoFeedback());
+    ConvertImportFile(*db, csv, "", columns, names, ok, "Original Data", kova::NoFeedback());
   if (ok)
     ScanInContaminants(*db, mediaRecord, media, roles, contaminants, contaminantNames, counts, cas, logNormal,
                        kova::NoFeedback(), ok);

@@ -2,6 +2,7 @@
 // project of 10,000 contaminants. The sample tables are written directly; every other table
 // comes from a real project creation. Besides the time of each operation, the counters give
 // the time of each step and its share of the operation.
+#include "bench/common/BenchRuns.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colVariographySets.h"
@@ -12,13 +13,13 @@
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
-#include "platform/vbrt/RtError.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
@@ -299,10 +300,5 @@ BENCHMARK(BM_OpenProjectOf10000Contaminants)->Unit(benchmark::kMillisecond)->Ite
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunOffscreenBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // besides the estimation settings of 50 contaminants: the time of the save and the peak
 // memory of a process that opens and saves it. Also the time to make and fill the results
 // table as the summed-risk picture does (one prepared statement, one transaction).
+#include "bench/common/BenchRuns.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
@@ -207,10 +208,5 @@ BENCHMARK(BM_MakeAndFillResultsTable)->Unit(benchmark::kMillisecond)->UseRealTim
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunOffscreenBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 
 #include <random>
 
+#include "bench/common/BenchRuns.h"
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/colLayer.h"
@@ -70,10 +71,5 @@ BENCHMARK(BM_InformationGridOfAMillionBlocksOpens)->Unit(benchmark::kMillisecond
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunOffscreenBenchmarks(argc, argv);
 }

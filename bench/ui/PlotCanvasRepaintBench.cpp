@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
+#include "bench/common/BenchRuns.h"
 #include "main/ui/plot/PlotCanvas.h"
 #include "main/ui/plot/PlotOverlayArray.h"
 
@@ -60,10 +61,5 @@ BENCHMARK(BM_RepaintWithTenThousandVerticesAndMarkers)->Unit(benchmark::kMillise
 } // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return benchsupport::RunOffscreenBenchmarks(argc, argv);
 }

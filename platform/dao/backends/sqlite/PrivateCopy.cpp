@@ -58,8 +58,10 @@ std::string PrivateCopyOf(const std::string &path) {
   std::lock_guard lock(gMutex);
   if (auto it = Copies().find(key); it != Copies().end() && fs::exists(it->second, ec))
     return it->second;
-  const fs::path out =
-      fs::path(mdb::ScratchFolder()) / ("private-" + std::to_string(Copies().size() + 1) + ".db");
+  // Numbered by a count that only rises, so a key copied again never takes the file of a copy
+  // still in use.
+  static long made = 0;
+  const fs::path out = fs::path(mdb::ScratchFolder()) / ("private-" + std::to_string(++made) + ".db");
   fs::remove(out, ec);
   if (!Snapshot(canonical, out.string())) {
     fs::remove(out, ec);

@@ -113,3 +113,24 @@ TEST(PrivateCopyTest, AMissingFileOrOneThatIsNoDatabaseIsRefused) {
 }
 
 } // namespace
+
+namespace {
+
+// A file whose copy went missing is copied again under a new name: the copy of another file
+// that is still open keeps its own file and its writes.
+TEST(PrivateCopyTest, ACopyMadeAgainNeverTakesTheFileOfAnotherCopy) {
+  const std::string first = AnalystFile("private-again-a");
+  const std::string second = AnalystFile("private-again-b");
+  const std::string firstCopy = dao::sqlite::PrivateCopyOf(first);
+  fs::remove(firstCopy);
+  const std::string secondCopy = dao::sqlite::PrivateCopyOf(second);
+  auto open = DBEngine().OpenDatabase(secondCopy);
+  open->Execute("CREATE TABLE [KeptRows] (ID INTEGER)");
+  const std::string againCopy = dao::sqlite::PrivateCopyOf(first);
+  EXPECT_NE(againCopy, secondCopy);
+  EXPECT_TRUE(fs::exists(secondCopy));
+  EXPECT_NE(open->TableDefs().Find("KeptRows"), nullptr);
+  open->Close();
+}
+
+} // namespace

@@ -64,11 +64,7 @@ void Oxel3DScene::drawMapLayers(CView3D &) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   }
-  const std::array<double, 3> &origin = mParts.grid->localOrigin();
-  glPushMatrix();
-  glTranslated(-origin[0], -origin[1], -origin[2]);
-  mParts.layers->WriteOpenGLforONLayers(false);
-  glPopMatrix();
+  inSiteCoordinates(mParts.grid->localOrigin(), [&] { mParts.layers->WriteOpenGLforONLayers(false); });
   glPopAttrib();
 }
 

@@ -64,12 +64,13 @@ void AppendToFile(const std::string &path, const std::string &text, bool &bError
   errorText = description;
 }
 
-void DeleteFileIfThere(const std::string &path) {
+bool DeleteFileIfThere(const std::string &path) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(path, error);
   if (error || fs::is_directory(status) || !fs::exists(status))
-    return;
+    return true;
   fs::remove(path, error);
+  return !error;
 }
 
 bool bFileExists(const std::string &path) {

@@ -20,8 +20,9 @@ constexpr long vbDirectory = 16;
 void AppendToFile(const std::string &path, const std::string &text, bool &bError, std::string &errorText,
                   bool bOverwrite = false, bool bLogErrors = true);
 
-// Deletes a file or a link; a folder is never removed, and any failure is ignored.
-void DeleteFileIfThere(const std::string &path);
+// Deletes a file or a link; a folder is never removed. False when the file is there and
+// could not be removed.
+bool DeleteFileIfThere(const std::string &path);
 // A plain, existing file (not a folder, not hidden).
 bool bFileExists(const std::string &path);
 // Lines at positions 1 to n without their line ends; position 0 stays empty.

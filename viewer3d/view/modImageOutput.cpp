@@ -62,7 +62,7 @@ std::string SavePictureToJPEGFile(const QImage &picture, const std::string &file
       restoreTimes(fileName, *kept);
     return {};
   }
-  modLogger::LogError(failed, "Failed to save to JPG " + reason, 26001, 0, true);
+  modLogger::LogError(failed, "Failed to save to JPG " + reason, 26001, 0, false);
   return failed;
 }
 

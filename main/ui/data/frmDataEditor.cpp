@@ -268,7 +268,10 @@ bool frmDataEditor::PrepareEditor() {
     step([&] { FillContaminantList(); });
     mChemicalIdNumber = mChemicalIdNumbers[1];
     mvarCurrentContaminantIndex = 0;
-    step([&] { LoadDataIntoGrid(mChemicalIdNumber, true); });
+    if (!LoadDataIntoGridTellingWhy(mChemicalIdNumber, true)) {
+      mEditingWasCanceled = true;
+      return false;
+    }
     lblCAS->show();
     Text1->show();
     Text1->setText(QString::fromStdString(CasNumbers(1)));
@@ -278,7 +281,10 @@ bool frmDataEditor::PrepareEditor() {
     Combo1->addItem("All");
     mvarFillingContaminantList = false;
     Combo1->setEnabled(false);
-    step([&] { LoadDataIntoGrid(0, true); });
+    if (!LoadDataIntoGridTellingWhy(0, true)) {
+      mEditingWasCanceled = true;
+      return false;
+    }
     lblCAS->hide();
     Text1->hide();
   }
@@ -315,7 +321,20 @@ void frmDataEditor::FillContaminantList() {
   mvarFillingContaminantList = false;
 }
 
+bool frmDataEditor::LoadDataIntoGridTellingWhy(long chemicalId, bool withProgress) {
+  try {
+    LoadDataIntoGrid(chemicalId, withProgress);
+    return true;
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(QString::fromStdString("The data could not be read (" + error.Description() +
+                                         "). Nothing was changed."),
+                  forms::vbOKOnly);
+  }
+  return false;
+}
+
 void frmDataEditor::LoadDataIntoGrid(long chemicalId, bool withProgress) {
+  mGridIsComplete = false;
   if (!mDatabase)
     vbrt::Raise(91, "Object variable or With block variable not set");
   std::unique_ptr<dataeditor::EditorProgress> progress;
@@ -332,6 +351,7 @@ void frmDataEditor::LoadDataIntoGrid(long chemicalId, bool withProgress) {
   }
   mModel->SetCaptions(std::vector<std::string>(mFields.columnNames.begin() + 1, mFields.columnNames.end()));
   mModel->CellsChanged();
+  mGridIsComplete = true;
   Grid->resizeColumnsToContents();
   for (int c = 0; c < mModel->columnCount(); ++c)
     Grid->setColumnWidth(c, std::clamp(Grid->columnWidth(c), 60, 220));
@@ -396,7 +416,7 @@ void frmDataEditor::Redraw() {
 // ---------------------------------------------------------------- write-back
 
 bool frmDataEditor::UpdateRecordSet() {
-  if (!isVisible() || !mDatabase)
+  if (!isVisible() || !mDatabase || !mGridIsComplete)
     return false;
   StatusPanelProgress status(*StatusPanel1);
   const long shown = mvarCurrentContaminantIndex + 1;
@@ -489,10 +509,17 @@ void frmDataEditor::Combo1_Click() {
     restore();
     return;
   }
+  const long previous = mChemicalIdNumber;
   mChemicalIdNumber = mChemicalIdNumbers.at(static_cast<std::size_t>(chosen) + 1);
+  if (!LoadDataIntoGridTellingWhy(mChemicalIdNumber, false)) {
+    // The rows just stored are shown again; a grid that cannot be reloaded stays unwritable.
+    mChemicalIdNumber = previous;
+    restore();
+    vbrt::IgnoreErrors([&] { LoadDataIntoGrid(mChemicalIdNumber, false); });
+    return;
+  }
   mvarCurrentContaminantIndex = chosen;
   Text1->setText(QString::fromStdString(CasNumbers(chosen + 1)));
-  vbrt::IgnoreErrors([&] { LoadDataIntoGrid(mChemicalIdNumber, false); });
   if (mAutomaticErrorChecking)
     CheckWholeDataSet(true, false, false);
 }

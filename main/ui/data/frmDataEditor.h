@@ -125,6 +125,8 @@ protected:
 private:
   void FillContaminantList();
   void LoadDataIntoGrid(long chemicalId, bool withProgress);
+  // The load of the rows, a failure told to the analyst; false when the grid is not complete.
+  bool LoadDataIntoGridTellingWhy(long chemicalId, bool withProgress);
   void CheckWholeDataSet(bool reportErrors, bool reportNoErrors, bool withProgress);
   bool CheckAllStoppingAtFirstError();
   void CheckTheCellEntry(long row, long col);
@@ -150,6 +152,9 @@ private:
   long mNamesColumnIndex = -1, mMediaColumnIndex = -1, mEastingColumn = -1, mNorthingColumn = -1;
   long mVerticalColumn = -1, mDetectColumn = -1, mCasNumberColumn = -1;
   bool mEditingWasCanceled = false;
+  // Whether the grid holds every row of its last load; a grid whose load failed is never
+  // written back (the write-back replaces the stored rows by the grid's).
+  bool mGridIsComplete = false;
   long mStartRow = 0, mStartColumn = 0;
   std::string mStartNote;
 

@@ -309,7 +309,8 @@ void frmOptions::cmdViews_DeleteSelectedView_Click() {
     if (ask(QStringLiteral("Delete the view in the file '") + q(path) + QStringLiteral("'?"),
             forms::vbYesNo | forms::vbDefaultButton2, QStringLiteral("Delete View")) != forms::vbYes)
       return;
-    modFileUtilities::DeleteFileIfThere(path);
+    if (!modFileUtilities::DeleteFileIfThere(path))
+      tell(QStringLiteral("The view file '") + q(path) + QStringLiteral("' could not be deleted."));
     loadViewFilesFromDirectoryIntoList();
     return;
   }

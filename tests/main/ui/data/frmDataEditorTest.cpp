@@ -381,4 +381,25 @@ TEST_F(frmDataEditorTest, AWholeTableShowsEveryColumnAndNoContaminantChoice) {
   EXPECT_EQ(editor.Grid->model()->headerData(0, Qt::Horizontal).toString(), "Name");
 }
 
+// Rows that cannot be read never open an editor: its write-back would replace the stored
+// rows by a partial grid. The analyst is told and the caller takes it as a cancel.
+TEST_F(frmDataEditorTest, RowsThatCannotBeReadOpenNoEditorAndChangeNothing) {
+  Copy(1);
+  const Table before = Working();
+  for (bool byContaminant : {true, false}) {
+    SCOPED_TRACE(byContaminant ? "by contaminant" : "whole table");
+    responder.clear();
+    frmDataEditor editor;
+    SetUpEditor(editor, {{1, "Lead"}});
+    editor.setByContaminant(byContaminant);
+    editor.setRecordSetName("No Such Table");
+    EXPECT_FALSE(editor.PrepareEditor());
+    EXPECT_TRUE(editor.EditingWasCanceled());
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_TRUE(responder.promptTexts()[0].startsWith("The data could not be read ("))
+        << responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(Working(), before);
+  }
+}
+
 } // namespace

@@ -113,13 +113,12 @@ void ConvertAlphaAndBetaValuesToMuAndVarianceValues(const clsAlphaBetaData &clas
       variances[n] = byClass[static_cast<size_t>(k)].variance;
       continue;
     }
-    vbrt::IgnoreErrors([&] {
-      const double p = classes.Probability(k), v = classes.Variance(k);
-      probabilities[n] = p;
-      variances[n] = v;
-      if (k >= 0 && static_cast<size_t>(k) < byClass.size())
-        byClass[static_cast<size_t>(k)] = {true, p, v};
-    });
+    // A class that cannot be read fails the conversion: its blocks are never stored as 0.
+    const double p = classes.Probability(k), v = classes.Variance(k);
+    probabilities[n] = p;
+    variances[n] = v;
+    if (k >= 0 && static_cast<size_t>(k) < byClass.size())
+      byClass[static_cast<size_t>(k)] = {true, p, v};
   }
 }
 

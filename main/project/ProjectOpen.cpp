@@ -22,6 +22,7 @@
 #include "platform/dao/DatabaseFiles.h"
 #include "platform/dao/Integrity.h"
 #include "platform/forms/Hourglass.h"
+#include "risklib/humanhealth/HumanHealth.h"
 
 #include <QFile>
 #include <QString>
@@ -40,6 +41,8 @@
 using namespace modGlobalVariables;
 
 namespace modGlobalizedRoutines {
+
+constexpr long kHumanHealthAnalysis = 2;
 
 const char *const kVersion40Question = "You are about to open a version 4.0 file. When KOVA 4.1 opens a "
                                        "version 4.0 file it upgrades the file to a "
@@ -410,6 +413,11 @@ std::string OpenSteps(const OpenSource &source) {
     // A half-loaded project is never left open: a later save would write it back.
     return RefuseOpen(LoadFailureMessage(NameTheProjectFile(reason)));
   }
+
+  // A version 4.0 project whose human-health analysis is set up gets the lookup indexes and
+  // the farming descriptions its parameter editors need.
+  if (major == 4 && minor == 0 && gclsAnalysisTypes && gclsAnalysisTypes->Setup(kHumanHealthAnalysis))
+    plova::Create<HumanHealth>()->Version4HHFix(*gdbKOVAFile);
 
   if (olderRelease)
     for (auto &key : gasLegendKeys)

@@ -47,6 +47,9 @@ FileKind Sniff(const std::string &path) {
     return FileKind::Missing;
   if (fs::is_directory(path, ec))
     return FileKind::Other;
+  // A pipe, socket or device is no database, and reading one could block.
+  if (!fs::is_regular_file(path, ec))
+    return FileKind::Other;
   std::ifstream in(path, std::ios::binary);
   char head[32] = {};
   in.read(head, sizeof head);

@@ -1,5 +1,7 @@
 #include "risklib/common/modFileFunctions.h"
 
+#include <filesystem>
+
 #include "platform/vbrt/RtError.h"
 #include "platform/vbrt/SeqFile.h"
 #include "risklib/common/LibraryMessage.h"
@@ -32,6 +34,14 @@ std::string FileCheckMessage(long errorNumber) {
 
 void CheckDatabaseFileName(const std::string &path, bool &ok) {
   ok = false;
+  // A pipe, socket or device is no database file, and reading one could wait for ever.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+      !std::filesystem::is_directory(status)) {
+    plova::Inform(FileCheckMessage(75));
+    return;
+  }
   try {
     vbrt::SeqFile file(path, vbrt::OpenMode::Input);
     file.Close();

@@ -49,7 +49,7 @@ void CheckVersion(const VersionCheck &check, const std::string &path, bool &ok) 
   double version = 0;
   bool opened = false;
   if (const std::shared_ptr<dao::Database> database =
-          modDatabaseRoutines::OpenDatabaseWithMessage(path, opened))
+          modDatabaseRoutines::OpenPrivateCopyWithMessage(path, opened))
     version = ReadVersion(*database, check.query);
   const std::string kind = check.kind;
   if (version >= check.threshold) {

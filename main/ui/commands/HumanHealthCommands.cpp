@@ -52,6 +52,24 @@ std::shared_ptr<HumanHealthTable> NewHumanHealthTable() {
   return table;
 }
 
+// The project's own tables, and those of its analyses, which no scenario parameters file
+// may replace.
+std::function<bool(const std::string &)> ProjectKeepsTable(const clsAnalysisTypes &types) {
+  std::vector<std::string> analysisTables;
+  for (long a = 1; a <= types.Number(); ++a) {
+    analysisTables.push_back(types.Name(a));
+    analysisTables.push_back(modAnalysisFunctions::IndexTableName(types, a));
+  }
+  return [analysisTables](const std::string &name) {
+    if (modAnalysisFunctions::IsReservedTableName(name))
+      return true;
+    for (const std::string &table : analysisTables)
+      if (QString::fromStdString(table).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+        return true;
+    return false;
+  };
+}
+
 } // namespace
 
 void HumanHealthCommands::mnuHumanHealthRiskSetup() {
@@ -75,6 +93,7 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
     setup->RiskHasBeenPreviouslySetup = gclsAnalysisTypes->Setup(kHumanHealth);
     setup->ChemicalDatabaseName = gsProgramFolder + "/";
     setup->ScenarioDatabaseName = gsProgramFolder + "/";
+    setup->ProjectKeepsTable = ProjectKeepsTable(*gclsAnalysisTypes);
     // The wizard's tables and the analysis's own rows are written together or not at all.
     projecttables::Transaction tx;
     setup->ShowRiskWizard();

@@ -63,6 +63,10 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool IsLayerMetadataName(std::string_view name) {
+  return Fold(name).rfind("msysdao", 0) == 0;
+}
+
 void CheckObjectName(std::string_view name, bool isField) {
   auto bad = [&] { Fail(errInvalidName, std::string(name)); };
   if (name.empty() || name.size() > 64 || name.front() == ' ')
@@ -73,6 +77,9 @@ void CheckObjectName(std::string_view name, bool isField) {
   // Names SQLite keeps for itself.
   std::string f = Fold(name);
   if (!isField && f.rfind("sqlite_", 0) == 0)
+    bad();
+  // Nor may a table take the name of one of the layer's own description tables.
+  if (!isField && IsLayerMetadataName(name))
     bad();
   if (isField && (f == "rowid" || f == "oid" || f == "_rowid_"))
     bad();

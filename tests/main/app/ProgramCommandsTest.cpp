@@ -173,16 +173,8 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
   for (QWidget *window : QApplication::topLevelWidgets())
     if (window->isVisible())
       startWindows.insert(window);
-  // Commands whose windows start-up does not install stay disabled and say why.
-  const std::pair<const char *, const char *> notYet[] = {
-      {"mnuHumanHealthRiskSetup", "Human Health Zida is not available yet."},
-  };
-  for (const auto &[name, tip] : notYet) {
-    QAction *item = frame.MenuItem(name);
-    ASSERT_TRUE(item) << name;
-    EXPECT_FALSE(item->isEnabled()) << name;
-    EXPECT_EQ(item->toolTip(), tip) << name;
-  }
+  // The human-health set-up wizard is in the program: its command is offered.
+  EXPECT_TRUE(frame.MenuItem("mnuHumanHealthRiskSetup")->isEnabled());
   // The sample data windows and the prior windows are in the program: their commands are offered.
   for (const char *name : {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "mnuSetupGeoBayesianApproach"})
     EXPECT_TRUE(frame.MenuItem(name)->isEnabled()) << name;

@@ -401,8 +401,10 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   EXPECT_FALSE(listed("TableScreenTool"));
   EXPECT_FALSE(listed("DataRiskTool"));
   EXPECT_FALSE(listed("mnuHumanHealthRisk"));
-  // The parameter editors and the relinks of the profiles are still to come.
-  for (const char *name : {"mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu", "ScenarioParametersMenu",
+  // The set-up wizard is in the program; the parameter editors and the relinks of the
+  // profiles are still to come.
+  EXPECT_FALSE(listed("mnuHumanHealthRiskSetup"));
+  for (const char *name : {"ToxicologicalLinkMenu", "ScenarioParametersMenu",
                            "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
     EXPECT_TRUE(listed(name)) << name;
   ApplyTheCommandStateOfAnOpenProject();

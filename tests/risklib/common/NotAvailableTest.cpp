@@ -10,7 +10,6 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/NotAvailable.h"
 #include "risklib/humanhealth/HumanHealth.h"
-#include "risklib/humanhealth/HumanHealthRiskSetup.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
 #include "risklib/humanhealth/SingleMatch.h"
 #include "risklib/humanhealth/SingleToxicologicalRelink.h"
@@ -30,13 +29,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
   auto db =
       dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("standins") + "/p.kvd");
   const StandInCase cases[] = {
-      {"HumanHealthRiskSetup.ShowRiskWizard", "The human health risk set-up is not available yet.",
-       [](dao::Database &) {
-         auto setup = plova::Create<HumanHealthRiskSetup>();
-         setup->RiskIsNowSetup = true;
-         setup->ShowRiskWizard();
-         return setup->RiskIsNowSetup;
-       }},
       {"SingleToxicologicalRelink.ShowRelinkOptions",
        "Rematching a toxicological profile is not available yet.",
        [](dao::Database &) {

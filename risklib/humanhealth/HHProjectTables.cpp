@@ -8,6 +8,7 @@
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/LibraryTransaction.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 
 namespace HHProjectTables {
@@ -99,6 +100,37 @@ std::shared_ptr<dao::Index> CopyOfIndex(dao::TableDef &def, const dao::Index &so
   return index;
 }
 
+// The rows keyed 1 .. n (n the row count) by "TableIndexer"; a missing key is skipped.
+void CopyRowsByKey(dao::Database &source, const std::string &sourceTable, dao::Recordset &copy,
+                   const std::string &name) {
+  const auto rows = ByTableIndexer(source, sourceTable);
+  const long n = modHHCommonDatabase::CountRecords(rows.get());
+  if (n < 0)
+    vbrt::Raise(kNoCurrentRecord, "Error copying the table from " + sourceTable + " to " + name + ".");
+  const int fields = rows->Fields().Count();
+  for (long key = 1; key <= n; ++key) {
+    rows->Seek("=", key);
+    if (rows->NoMatch())
+      continue;
+    copy.AddNew();
+    CopyFieldsByPosition(*rows, copy, fields);
+    copy.Update();
+  }
+  rows->Close();
+}
+
+// A table without the key (a version table) is copied whole in its stored order.
+void CopyRowsInStoredOrder(dao::Database &source, const std::string &sourceTable, dao::Recordset &copy) {
+  const auto rows = source.OpenRecordset(sourceTable, dao::dbOpenTable);
+  const int fields = rows->Fields().Count();
+  for (; !rows->Eof(); rows->MoveNext()) {
+    copy.AddNew();
+    CopyFieldsByPosition(*rows, copy, fields);
+    copy.Update();
+  }
+  rows->Close();
+}
+
 } // namespace
 
 void CreateChemicalParameters(dao::Database &project, const std::string &toxicologicalPath,
@@ -146,6 +178,17 @@ std::vector<std::string> SetupScenarioParameters(const std::string &scenarioPath
   return CopyScenarioTables(*scenario, project, progress, isProtected);
 }
 
+std::vector<std::string> WriteHumanHealthTables(const Run &run, const Progress &progress) {
+  std::vector<std::string> skipped;
+  plova::InOneTransaction([&] {
+    if (run.resetToxicological)
+      CreateChemicalParameters(*run.project, run.toxicologicalPath, run.registered, run.chosenRows, progress);
+    if (run.resetScenario)
+      skipped = SetupScenarioParameters(run.scenarioPath, *run.project, progress, run.isProtected);
+  });
+  return skipped;
+}
+
 std::string ScenarioProgressText(long i, long k) {
   // A file of one table has nothing to count between its first and its last.
   const double percent = k <= 1 ? 100.0 : static_cast<double>(i) / static_cast<double>(k - 1) * 100.0;
@@ -191,21 +234,12 @@ void CopyTableBetweenDatabases(dao::Database &source, const std::string &sourceT
   target.TableDefs().Append(def);
 
   const auto copy = target.OpenRecordset(name, dao::dbOpenTable);
-  const auto rows = ByTableIndexer(source, sourceTable);
-  const long n = modHHCommonDatabase::CountRecords(rows.get());
-  if (n < 0)
-    vbrt::Raise(kNoCurrentRecord, "Error copying the table from " + sourceTable + " to " + name + ".");
-  const int fields = rows->Fields().Count();
-  for (long key = 1; key <= n; ++key) {
-    rows->Seek("=", key);
-    if (rows->NoMatch())
-      continue;
-    copy->AddNew();
-    CopyFieldsByPosition(*rows, *copy, fields);
-    copy->Update();
-  }
+  const bool keyed = from.Indexes().Find(kTableIndexer) != nullptr;
+  if (keyed)
+    CopyRowsByKey(source, sourceTable, *copy, name);
+  else
+    CopyRowsInStoredOrder(source, sourceTable, *copy);
   copy->Close();
-  rows->Close();
 }
 
 } // namespace HHProjectTables

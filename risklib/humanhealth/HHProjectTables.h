@@ -48,10 +48,25 @@ std::vector<std::string> CopyScenarioTables(dao::Database &scenario, dao::Databa
 
 // Replaces the target table (the source's name when targetTable is empty) by a copy of the
 // source table: its fields as texts, its indexes with their settings, the rows keyed 1 .. n
-// by "TableIndexer" (n the source's row count; a missing key is skipped). A source name
-// beginning "MSys" is passed over.
+// by "TableIndexer" (n the source's row count; a missing key is skipped), or every row in
+// stored order for a table without that index. A source name beginning "MSys" is passed
+// over.
 void CopyTableBetweenDatabases(dao::Database &source, const std::string &sourceTable, dao::Database &target,
                                const std::string &targetTable);
+
+// The tables of one set-up run in one transaction: "Chemical Parameters" when the
+// toxicological part is reset, the scenario tables when the scenario part is. On any failure
+// the project is left as it was and the error passes on; otherwise gives the protected
+// names not copied.
+struct Run {
+  dao::Database *project = nullptr;
+  bool resetToxicological = false, resetScenario = false;
+  std::string toxicologicalPath, scenarioPath;
+  std::vector<bool> registered{false};
+  std::vector<long> chosenRows{0};
+  ProtectedTable isProtected;
+};
+std::vector<std::string> WriteHumanHealthTables(const Run &run, const Progress &progress);
 
 // "Setting up scenario parameters <p>% . . ." of table i (from 0) out of k.
 std::string ScenarioProgressText(long i, long k);

@@ -9,7 +9,6 @@
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/IndexedLists.h"
 #include "risklib/common/LibraryMessage.h"
-#include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/WindowPlacement.h"
 #include "risklib/humanhealth/frmHHRiskSetup.h"
 
@@ -149,16 +148,18 @@ void frmHHRiskSetupWizard::WriteTables() {
     mComplete = false;
     return;
   }
+  HHProjectTables::Run run;
+  run.project = mProject;
+  run.resetToxicological = mResetToxicological;
+  run.resetScenario = mResetScenario;
+  run.toxicologicalPath = mChemicalDatabaseName;
+  run.scenarioPath = mScenarioDatabaseName;
+  run.registered = mResults.distinctRegistered;
+  run.chosenRows = mResults.distinctChosenRows;
+  run.isProtected = mProtected;
   std::vector<std::string> skipped;
   try {
-    plova::InOneTransaction([&] {
-      if (mResetToxicological)
-        HHProjectTables::CreateChemicalParameters(*mProject, mChemicalDatabaseName, mResults.distinctRegistered,
-                                                  mResults.distinctChosenRows, TableProgress());
-      if (mResetScenario)
-        skipped = HHProjectTables::SetupScenarioParameters(mScenarioDatabaseName, *mProject, TableProgress(),
-                                                           mProtected);
-    });
+    skipped = HHProjectTables::WriteHumanHealthTables(run, TableProgress());
   } catch (const vbrt::RtError &error) {
     mComplete = false;
     plova::Inform("An error (" + error.Description() +

@@ -22,6 +22,7 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
 
@@ -618,6 +619,42 @@ TEST_F(ProjectOpenSaveTest, SaveAsIntoAReadOnlyFolderSaysTheFolderMayNotBeWritte
   EXPECT_TRUE(responder.promptTexts()[0].contains("The error is (Path/File access error ("))
       << responder.promptTexts()[0].toStdString();
   EXPECT_TRUE(gdbKOVAFile);
+}
+
+} // namespace
+
+namespace {
+
+// A version 4.0 project whose human-health analysis is set up gets the version-4 fix of its
+// human-health tables when it is opened (and upgraded): the "Names" lookup index and the
+// farming descriptions; a 4.1 project is left as it is.
+TEST_F(ProjectOpenSaveTest, AVersion40ProjectWithHumanHealthSetUpGetsTheHumanHealthFixOnOpening) {
+  for (const char *version : {"Version 4.0.200", "Version 4.1.50"}) {
+    const std::string path = MakeClosedProject(std::string("hh") + version[10] + ".kvd");
+    {
+      auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+      db->Execute("UPDATE [AnalysisTypeTable] SET [Setup] = True WHERE [TableIndexer] = 2");
+      kova::test::MakeChemicalParameters(*db, {kova::test::ArsenicRow(1)});
+      kova::test::MakeScenarioTable(*db, "Residential Farming Soil", {std::string("0.5"), std::string("0.5")}, {},
+                                    {"Value"}, {{"old beef text", "", ""}, {"old dairy text", "", ""}});
+      db->Close();
+    }
+    SetVersion(path, version);
+    responder.clear();
+    if (std::string(version) == "Version 4.0.200")
+      responder.queueMessage(forms::vbYes);
+    Open(path);
+    ASSERT_TRUE(gdbKOVAFile) << version << responder.promptTexts().join("|").toStdString();
+    const bool fixed = std::string(version) == "Version 4.0.200";
+    gdbKOVAFile->TableDefs().Refresh();
+    EXPECT_EQ(gdbKOVAFile->TableDefs("Chemical Parameters").Indexes().Find("Names") != nullptr, fixed) << version;
+    EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Description] FROM [Residential Farming Soil] ORDER BY [TableIndexer]"),
+              fixed ? (Table{{"Fraction of beef cattle food that comes from the site"},
+                             {"Fraction of dairy cattle food that comes from the site"}})
+                    : (Table{{"old beef text"}, {"old dairy text"}}))
+        << version;
+    Close();
+  }
 }
 
 } // namespace

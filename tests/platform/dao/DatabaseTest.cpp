@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 using namespace dao;
 using dao::test::ErrorOf;
 namespace fs = std::filesystem;
@@ -621,6 +623,41 @@ TEST(DatabaseTest, QuickCheckFindsDamagedPages) {
   const std::string text = fs::path(path).parent_path().string() + "/text.kvd";
   std::ofstream(text) << std::string(5000, 't');
   EXPECT_EQ(QuickCheckFile(text).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A table may not take the name of one of the layer's own description tables, in any letter
+// case: creating, renaming into or deleting such a name fails and the descriptions stay.
+TEST(DatabaseTest, TheLayersDescriptionTableNamesAreRefusedInAnyLetterCase) {
+  auto db = dao::test::NewDatabase("reserved-names");
+  dao::test::MakeItemsTable(*db);
+  for (const char *name : {"MSysDaoFields", "msysDaoFields", "MSYSDAOINDEXES", "msysdaoDb", "MSysDaoOther"}) {
+    auto def = db->CreateTableDef(name);
+    def->Fields().Append(def->CreateField("X", dbText));
+    EXPECT_EQ(ErrorOf([&] { db->TableDefs().Append(def); }), 3125) << name;
+    EXPECT_EQ(ErrorOf([&] { db->TableDefs().Delete(name); }), 3265) << name;
+  }
+  // The description of the table made before is intact.
+  db->TableDefs().Refresh();
+  EXPECT_EQ(db->TableDefs("Items").Fields(0).Name(), "ID");
+  EXPECT_TRUE(db->TableDefs("Items").Indexes().Find("PrimaryKey"));
+  // A name that only begins alike is an ordinary name.
+  auto ordinary = db->CreateTableDef("MSysExtra");
+  ordinary->Fields().Append(ordinary->CreateField("X", dbText));
+  EXPECT_EQ(ErrorOf([&] { db->TableDefs().Append(ordinary); }), 0);
+}
+
+// A pipe (or any file that is not a regular one) is no database: opening it fails at once
+// instead of waiting for a writer.
+TEST(DatabaseTest, APipeIsRefusedAsNoDatabaseWithoutBlocking) {
+  const std::string folder = kova::test::MakeScratchFolder("pipe-open");
+  const std::string pipe = folder + "/profiles.mdb";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorOf([&] { DBEngine().Workspaces(0).OpenDatabase(pipe); }), 3343);
+  EXPECT_EQ(ErrorOf([&] { DBEngine().Workspaces(0).OpenPrivateCopy(pipe); }), 3343);
 }
 
 } // namespace

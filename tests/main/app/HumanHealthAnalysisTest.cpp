@@ -7,6 +7,7 @@
 // With KOVA_HH_DEMO_PROJECT set to a path, the project is also saved there, to be opened in the
 // program by hand.
 #include <QAction>
+#include <QLineEdit>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FormsCheckBox.h"
@@ -37,9 +39,13 @@
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
 #include "risklib/humanhealth/frmHHHumanHealthRiskScenario.h"
 #include "risklib/humanhealth/frmHHRiskBasedResults.h"
+#include "risklib/humanhealth/frmHHRiskSetup.h"
+#include "risklib/humanhealth/frmHHRiskWizardFiles.h"
+#include "risklib/humanhealth/frmHHRiskWizardStartup.h"
 #include "tests/main/analysis/RiskLibraryObjectFakes.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/HumanHealthProjectTables.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 namespace {
@@ -120,8 +126,7 @@ protected:
     modMiscellaneousCode::ResetSession();
     modGeneralModeling::Main("\"" + path + "\"");
     ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
-    riskfakes::InstalledFake<HumanHealthRiskSetup> wizard([] { return std::make_unique<CopyingWizard>(); });
-    ASSERT_TRUE(Frame().RunCommand("mnuHumanHealthRiskSetup"));
+    RunTheSetUp();
     ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2) << responder.promptTexts().join("|").toStdString();
     if (const char *demo = std::getenv("KOVA_HH_DEMO_PROJECT")) {
       ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -140,6 +145,11 @@ protected:
     modMiscellaneousCode::ResetSession();
   }
   static frmTheMainForm &Frame() { return frmTheMainForm::DefaultInstance(); }
+  // Setup > Human Health Zida, with this test's wizard.
+  virtual void RunTheSetUp() {
+    riskfakes::InstalledFake<HumanHealthRiskSetup> wizard([] { return std::make_unique<CopyingWizard>(); });
+    ASSERT_TRUE(Frame().RunCommand("mnuHumanHealthRiskSetup"));
+  }
   // Chooses the data name (a contaminant, or the pooled entry last) as the analyst does.
   void Choose(const QString &name) {
     forms::FormsComboBox &names = *Frame().AnalyteComboBox;
@@ -355,6 +365,64 @@ TEST_F(HumanHealthAnalysisTest, AnEmptyScenarioValueIsNoPRGAndAnUnreadableOneIsT
       responder.promptTexts().last(),
       "An error (Type mismatch) has occured while setting up the database information.  Setup terminating.");
   EXPECT_EQ(table.TextMatrix(0, 0), "No scenario parameters.") << "a partial load is a failure";
+}
+
+// The same project set up by the program's own wizard from parameter files the analyst
+// chooses (written here as the program's databases hold them): the analyst answers Yes,
+// names the two files, registers the partial matches (both CAS numbers are written with
+// hyphens, so both are matched by name) and goes on; the engine's PRGs are those of the
+// published values the files hold.
+class HumanHealthSetUpWizardTest : public HumanHealthAnalysisTest {
+protected:
+  void RunTheSetUp() override {
+    const std::string tox = dir + "/ToxicologicalProfiles.mdb", scenario = dir + "/ScenarioParameters.mdb";
+    {
+      auto db = dao::DBEngine().Workspaces(0).CreateDatabase(tox);
+      kova::test::MakeChemicalParameters(*db, {kova::test::ArsenicRow(1), kova::test::LeadRow(2)});
+      db->TableDefs("Chemical Parameters").SetName("ToxicologicalProfiles");
+      db->Execute("CREATE TABLE [Version] ([Version] DOUBLE)");
+      db->Execute("INSERT INTO [Version] ([Version]) VALUES (4.1)");
+      db->Close();
+      auto parameters = dao::DBEngine().Workspaces(0).CreateDatabase(scenario);
+      kova::test::MakeHumanHealthScenarioTables(*parameters);
+      parameters->Execute("CREATE TABLE [ScenarioVersion] ([Version] DOUBLE)");
+      parameters->Execute("INSERT INTO [ScenarioVersion] ([Version]) VALUES (4.1)");
+      parameters->Close();
+    }
+    kova::test::ModalScript script;
+    script.On("frmHHRiskWizardStartup", [](QWidget &w) { static_cast<frmHHRiskWizardStartup &>(w).Command1[0]->click(); });
+    script.On("frmHHRiskWizardFiles", [&](QWidget &w) {
+      auto &page = static_cast<frmHHRiskWizardFiles &>(w);
+      page.Text1[0]->setText(QString::fromStdString(tox));
+      page.Text1[1]->setText(QString::fromStdString(scenario));
+      page.Command2[2]->click();
+    });
+    script.On("frmHHRiskSetup", [](QWidget &w) {
+      auto &page = static_cast<frmHHRiskSetup &>(w);
+      page.Command1[1]->click();
+      page.Command1[2]->click();
+    });
+    ASSERT_TRUE(Frame().RunCommand("mnuHumanHealthRiskSetup"));
+    EXPECT_EQ(script.handled, (QStringList{"frmHHRiskWizardStartup", "frmHHRiskWizardFiles", "frmHHRiskSetup"}));
+  }
+};
+
+TEST_F(HumanHealthSetUpWizardTest, TheWizardsTablesGiveTheEnginesPRGs) {
+  EXPECT_TRUE(modGlobalizedRoutines::gabContaminantIsRegistered[1] &&
+              modGlobalizedRoutines::gabContaminantIsRegistered[2]);
+  EXPECT_TRUE(gclsAnalysisTypes->Setup(2));
+  Choose("Pooled Data");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  gclsRiskParameters->setTargetRisk(1e-6);
+  gclsRiskParameters->setTargetIndex(1);
+  Frame().MenuItem("CalculateRBGsMenu")->trigger();
+  ASSERT_EQ(answer.tables.size(), 1u) << responder.promptTexts().join("|").toStdString();
+  const HHResultsGrid &table = answer.tables[0];
+  EXPECT_EQ(table.TextMatrix(1, 0), "Arsenic");
+  EXPECT_EQ(table.TextMatrix(2, 0), "Lead");
+  // RSL resident soil ingestion: 1e-6 x ATc / (SFo x RBA x 1e-6 x IFS_adj) = 0.77 and 82.
+  EXPECT_EQ(table.TextMatrix(1, 2), "7.7E-1");
+  EXPECT_EQ(table.TextMatrix(2, 2), "8.2E+1");
 }
 
 } // namespace

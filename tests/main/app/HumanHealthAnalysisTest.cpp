@@ -5,7 +5,8 @@
 // window come from the engine.
 //
 // With KOVA_HH_DEMO_PROJECT set to a path, the project is also saved there, to be opened in the
-// program by hand.
+// program by hand; with KOVA_HH_PARAMETER_FOLDER set to a folder, the parameter files of the
+// wizard's test are copied there, to be chosen in the program's set-up by hand.
 #include <QAction>
 #include <QLineEdit>
 #include <QApplication>
@@ -389,6 +390,10 @@ protected:
       parameters->Execute("INSERT INTO [ScenarioVersion] ([Version]) VALUES (4.1)");
       parameters->Close();
     }
+    if (const char *folder = std::getenv("KOVA_HH_PARAMETER_FOLDER"))
+      for (const std::string &file : {tox, scenario})
+        std::filesystem::copy_file(file, std::string(folder) + "/" + std::filesystem::path(file).filename().string(),
+                                   std::filesystem::copy_options::overwrite_existing);
     kova::test::ModalScript script;
     script.On("frmHHRiskWizardStartup", [](QWidget &w) { static_cast<frmHHRiskWizardStartup &>(w).Command1[0]->click(); });
     script.On("frmHHRiskWizardFiles", [&](QWidget &w) {

@@ -12,10 +12,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/humanhealth/HHSetupMatching.h"
 #include "risklib/humanhealth/frmHHRiskSetup.h"
 #include "risklib/humanhealth/frmHHRiskSetupWizard.h"
 #include "risklib/humanhealth/frmHHRiskWizardFiles.h"
@@ -24,6 +26,7 @@
 #include "tests/risklib/humanhealth/HHSetupTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -239,6 +242,75 @@ TEST_F(HumanHealthRiskSetupTest, ProcessingThatCannotReadTheProfilesTerminates) 
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].endsWith("itself.3024"));
   EXPECT_TRUE(kova::test::DumpDatabase(*project).empty());
+}
+
+// Outside files that do not hold what the set-up needs: each run ends with a message, the
+// processing terminates, and the project keeps exactly what it held.
+TEST_F(HumanHealthRiskSetupTest, HostileParameterFilesEndWithAMessageAndLeaveTheProjectAsItWas) {
+  hhsetuptest::MakeTable(*project, "Chemical Parameters", {{"Names", dao::dbText}}, {{"kept"}});
+  const auto before = kova::test::DumpDatabase(*project);
+  auto quoted = hhsetuptest::StandardProfiles();
+  quoted[0].name = "Benzene'; DROP TABLE [Chemical Parameters]; --";
+  hhsetuptest::ToxOptions quotedOptions;
+  quotedOptions.profiles = quoted;
+  const std::string textKeys = kova::test::MakeScratchFolder("hostile-text-keys") + "/tox.mdb";
+  {
+    auto db = dao::DBEngine().Workspaces(0).CreateDatabase(textKeys);
+    hhsetuptest::MakeTable(*db, "ToxicologicalProfiles",
+                           {{"Names", dao::dbText}, {"CAS", dao::dbText}, {"TableIndexer", dao::dbText}},
+                           {{"Benzene", "71432", "a"}});
+    db->Close();
+  }
+  struct Case {
+    const char *what;
+    std::string tox, scenario;
+    const char *messageStart;
+  };
+  const Case cases[] = {
+      {"no profiles table", hhsetuptest::WriteScenarioFile("hostile-no-profiles", {.only = {"Food Ingestion"}}),
+       scenario, "An error ("},
+      {"profiles keyed by text", textKeys, scenario, "An error ("},
+      {"scenario file not a database", hhsetuptest::WriteToxFile("hostile-tox"), tox + ".none", "An error ("},
+  };
+  for (const Case &c : cases) {
+    responder.clear();
+    frmHHRiskSetupWizard processing;
+    processing.setKOVAFile(*project);
+    processing.setResetToxicologicalData(true);
+    processing.setResetScenarioData(true);
+    processing.setChemicalDatabaseName(c.tox);
+    processing.setScenarioDatabaseName(c.scenario);
+    processing.setCompleteListOfCasNumbers(1, "71432");
+    processing.setCompleteListOfContaminantNames(1, "Benzene");
+    processing.LaunchSetupWizard([](const HHSetupMatching::MatchRequest &request) {
+      HHSetupMatching::MatchAnswer answer;
+      answer.completed = true;
+      answer.registered = {false, true};
+      answer.chosenRows = {0, std::max(1L, request.recommendations.at(1))};
+      return answer;
+    });
+    EXPECT_FALSE(processing.RiskSetupComplete()) << c.what;
+    EXPECT_EQ(processing.Label2->text(), "Zida Setup (Terminated)") << c.what;
+    ASSERT_EQ(responder.promptTexts().size(), 1) << c.what;
+    EXPECT_TRUE(responder.promptTexts()[0].startsWith(c.messageStart)) << responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(kova::test::DumpDatabase(*project), before) << c.what;
+  }
+  // A name with quotes is only a value: it is matched and copied as it stands.
+  frmHHRiskSetupWizard processing;
+  processing.setKOVAFile(*project);
+  processing.setResetToxicologicalData(true);
+  processing.setChemicalDatabaseName(hhsetuptest::WriteToxFile("hostile-quoted", quotedOptions));
+  processing.setCompleteListOfCasNumbers(1, "");
+  processing.setCompleteListOfContaminantNames(1, quoted[0].name.value());
+  processing.LaunchSetupWizard([](const HHSetupMatching::MatchRequest &request) {
+    HHSetupMatching::MatchAnswer answer;
+    answer.completed = true;
+    answer.registered = {false, request.recommendations.at(1) == 1};
+    answer.chosenRows = {0, 1};
+    return answer;
+  });
+  ASSERT_TRUE(processing.RiskSetupComplete());
+  EXPECT_EQ(Rows(*project, "SELECT [Names] FROM [Chemical Parameters]"), (Texts{quoted[0].name.value()}));
 }
 
 } // namespace

@@ -139,7 +139,8 @@ void CreateChemicalParameters(dao::Database &project, const std::string &toxicol
   DeleteIfPresent(project, kChemicalParameters);
   Bar(progress, 0, 100, 0);
   Say(progress, "Creating parameter base");
-  const std::shared_ptr<dao::Database> source = dao::DBEngine().Workspaces(0).OpenPrivateCopy(toxicologicalPath);
+  const std::shared_ptr<dao::Database> source =
+      dao::DBEngine().Workspaces(0).OpenPrivateCopy(toxicologicalPath);
   const dao::TableDef &profiles = source->TableDefs(kToxicologicalProfiles);
   const int copied = profiles.Fields().Count() - 1;
   project.TableDefs().Append(ChemicalParametersLayout(project, profiles, progress));
@@ -173,7 +174,8 @@ void CreateChemicalParameters(dao::Database &project, const std::string &toxicol
 }
 
 std::vector<std::string> SetupScenarioParameters(const std::string &scenarioPath, dao::Database &project,
-                                                 const Progress &progress, const ProtectedTable &isProtected) {
+                                                 const Progress &progress,
+                                                 const ProtectedTable &isProtected) {
   const std::shared_ptr<dao::Database> scenario = dao::DBEngine().Workspaces(0).OpenPrivateCopy(scenarioPath);
   return CopyScenarioTables(*scenario, project, progress, isProtected);
 }

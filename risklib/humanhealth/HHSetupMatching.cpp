@@ -29,7 +29,8 @@ void SayScanFailed(const vbrt::RtError &error) {
 }
 
 void SayNoProfiles() {
-  plova::Inform("The toxicological database holds no profiles: its table \"" + HHProjectTables::kToxicologicalProfiles +
+  plova::Inform("The toxicological database holds no profiles: its table \"" +
+                HHProjectTables::kToxicologicalProfiles +
                 "\" is empty, so no contaminant can be matched.  Please select a proper KOVA toxicological "
                 "parameters file.");
 }
@@ -176,7 +177,8 @@ std::vector<Profile> ReadProfiles(dao::Database &source) {
   return profiles;
 }
 
-Results MatchContaminantsToDatabase(const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
+Results MatchContaminantsToDatabase(const std::vector<std::string> &names,
+                                    const std::vector<std::string> &casNumbers,
                                     const std::string &toxicologicalPath, const Progress &progress,
                                     const Matcher &matcher) {
   Results results;
@@ -191,7 +193,8 @@ Results MatchContaminantsToDatabase(const std::vector<std::string> &names, const
   const long m = static_cast<long>(distinct.size());
   progress.label("Scanning toxicological database 0%");
   try {
-    const std::shared_ptr<dao::Database> source = dao::DBEngine().Workspaces(0).OpenPrivateCopy(toxicologicalPath);
+    const std::shared_ptr<dao::Database> source =
+        dao::DBEngine().Workspaces(0).OpenPrivateCopy(toxicologicalPath);
     const std::vector<Profile> profiles = ReadProfiles(*source);
     const long r = static_cast<long>(profiles.size());
     progress.bar(0, r, 0);

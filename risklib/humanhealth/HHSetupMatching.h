@@ -26,10 +26,10 @@ struct Profile {
 struct Distinct {
   std::string name, casNumber;
   long firstEntry = 0;
-  long kind = 0;             // 2 matched, 1 partial match, 0 no match
-  long recommendation = -1;  // TableIndexer of the proposed profile
+  long kind = 0;            // 2 matched, 1 partial match, 0 no match
+  long recommendation = -1; // TableIndexer of the proposed profile
   bool registered = false;
-  long chosenRow = 0;        // TableIndexer of the registered profile
+  long chosenRow = 0; // TableIndexer of the registered profile
 };
 
 // The distinct contaminants of the entries (lists from index 1) in first-occurrence order,
@@ -89,7 +89,8 @@ struct Results {
 // Runs the stage on the profiles file (read through its private copy). A file or table that
 // cannot be read tells the analyst why; a table without profiles says so before the page;
 // either, or the analyst leaving the page, ends with complete false.
-Results MatchContaminantsToDatabase(const std::vector<std::string> &names, const std::vector<std::string> &casNumbers,
+Results MatchContaminantsToDatabase(const std::vector<std::string> &names,
+                                    const std::vector<std::string> &casNumbers,
                                     const std::string &toxicologicalPath, const Progress &progress,
                                     const Matcher &matcher);
 

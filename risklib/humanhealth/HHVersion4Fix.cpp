@@ -34,7 +34,8 @@ template <class Step> void UnlessMissing(Step step) {
   try {
     step();
   } catch (const vbrt::RtError &error) {
-    if (error.Number() != kNoCurrentRecord && error.Number() != kNoSuchIndex && error.Number() != kItemNotFound)
+    if (error.Number() != kNoCurrentRecord && error.Number() != kNoSuchIndex &&
+        error.Number() != kItemNotFound)
       throw;
   }
   vbrt::Err().Clear();
@@ -46,7 +47,9 @@ void WriteDescription(dao::Database &db, const std::string &table, const std::st
   const auto records = modDatabaseRoutines::OpenRecordsetWithMessage(table, db, opened);
   if (!opened)
     return;
-  UnlessMissing([&] { modDatabaseRoutines::StoreStringValue(description, *records, "TableIndexer", key, "Description"); });
+  UnlessMissing([&] {
+    modDatabaseRoutines::StoreStringValue(description, *records, "TableIndexer", key, "Description");
+  });
   records->Close();
 }
 
@@ -68,7 +71,7 @@ void HumanHealth::Version4HHFix(dao::Database &db) {
   try {
     plova::InOneTransaction([&] { FixTables(db); });
   } catch (const vbrt::RtError &error) {
-    plova::Inform("The human health tables of the project could not be brought up to date (" + error.Description() +
-                  ").  They were left as they were.");
+    plova::Inform("The human health tables of the project could not be brought up to date (" +
+                  error.Description() + ").  They were left as they were.");
   }
 }

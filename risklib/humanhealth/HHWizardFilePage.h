@@ -27,7 +27,8 @@ public:
   // the message of its failure.
   void CheckTheFileName(const std::string &fileName, bool &ok);
   // The open-file dialog for databases, starting in the folder; ok false after a cancel.
-  void BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok, const std::string &startFolder);
+  void BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok,
+                       const std::string &startFolder);
   // "Are you sure you want to terminate the risk setup now?": Yes ends the set-up as
   // cancelled and hides the page (cancel then false); No changes nothing (cancel true).
   void QuitConversion(bool &cancel);

@@ -113,7 +113,8 @@ void HumanHealthRiskSetupLibrary::ShowRiskWizard() {
   // A first set-up that stops before its tables are written leaves nothing to fix.
   const bool hadTables = ProjectHasHumanHealthTables();
   frmHHRiskSetupWizard processing;
-  const bool chosen = RiskHasBeenPreviouslySetup ? ChooseRepeatedFiles(processing) : ChooseFirstFiles(processing);
+  const bool chosen =
+      RiskHasBeenPreviouslySetup ? ChooseRepeatedFiles(processing) : ChooseFirstFiles(processing);
   if (!chosen) {
     SetupCanceled = true;
     return;
@@ -128,8 +129,8 @@ void HumanHealthRiskSetupLibrary::ShowRiskWizard() {
     for (long i = 1; i <= mEntries; ++i) {
       const auto k = static_cast<size_t>(i);
       processing.setCompleteListOfCasNumbers(i, SetOfCasNumbers[k]);
-      processing.setCompleteListOfContaminantNames(i, k < SetOfContaminantNames.size() ? SetOfContaminantNames[k]
-                                                                                        : std::string());
+      processing.setCompleteListOfContaminantNames(
+          i, k < SetOfContaminantNames.size() ? SetOfContaminantNames[k] : std::string());
     }
   processing.LaunchSetupWizard();
   if (processing.RiskSetupComplete()) {

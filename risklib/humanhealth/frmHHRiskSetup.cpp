@@ -22,10 +22,11 @@ frmHHRiskSetup::frmHHRiskSetup(QWidget *parent)
                                      .contaminantsWithCas = true,
                                      .choicesWithCas = true},
                                     kHelpContextId, parent) {
-  PlaceStandardLayout("frmHHRiskSetup",
-                      "An attempt has been made to match your contaminants with contaminants found in source "
-                      "file by Name and/or CAS number.  Accept (register) or modify the results below as needed.",
-                      SetupLayout());
+  PlaceStandardLayout(
+      "frmHHRiskSetup",
+      "An attempt has been made to match your contaminants with contaminants found in source "
+      "file by Name and/or CAS number.  Accept (register) or modify the results below as needed.",
+      SetupLayout());
 }
 
 void frmHHRiskSetup::Fill(const HHSetupMatching::MatchRequest &request) {

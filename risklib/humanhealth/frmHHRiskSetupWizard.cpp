@@ -131,8 +131,8 @@ void frmHHRiskSetupWizard::ProcessTheSetup(const HHSetupMatching::Matcher &match
     };
     {
       forms::Hourglass hourglass;
-      mResults = HHSetupMatching::MatchContaminantsToDatabase(FromOne(mNames), FromOne(mCas), mChemicalDatabaseName,
-                                                              progress, matcher);
+      mResults = HHSetupMatching::MatchContaminantsToDatabase(FromOne(mNames), FromOne(mCas),
+                                                              mChemicalDatabaseName, progress, matcher);
     }
     mComplete = mResults.complete;
   } else {
@@ -162,13 +162,15 @@ void frmHHRiskSetupWizard::WriteTables() {
     skipped = HHProjectTables::WriteHumanHealthTables(run, TableProgress());
   } catch (const vbrt::RtError &error) {
     mComplete = false;
-    plova::Inform("An error (" + error.Description() +
-                  ") occured while writing the human health tables into the project.  Nothing has been changed: "
-                  "the project keeps the tables it had, and the risk setup has not been completed.");
+    plova::Inform(
+        "An error (" + error.Description() +
+        ") occured while writing the human health tables into the project.  Nothing has been changed: "
+        "the project keeps the tables it had, and the risk setup has not been completed.");
     return;
   }
   if (!skipped.empty())
-    plova::Inform("These tables of the scenario parameters database were not copied, because the project keeps "
-                  "tables of the same names for itself: " +
-                  JoinNames(skipped) + ".");
+    plova::Inform(
+        "These tables of the scenario parameters database were not copied, because the project keeps "
+        "tables of the same names for itself: " +
+        JoinNames(skipped) + ".");
 }

@@ -104,15 +104,17 @@ void frmHHRiskWizardFiles::Next() {
     database->TableDefs().Refresh();
     versioned = database->TableDefs().Find("ScenarioVersion") != nullptr;
   } catch (const vbrt::RtError &error) {
-    plova::Inform("An error (" + error.Description() + ") occured while verifying the databases.  Terminating setup.");
+    plova::Inform("An error (" + error.Description() +
+                  ") occured while verifying the databases.  Terminating setup.");
     bool cancel = false;
     QuitConversion(cancel);
     return;
   }
   if (!versioned &&
-      forms::MsgBox("The selected scenario parameters database is Version 1.0.  To continue, it must be converted to "
-                    "Version 2.0. Would you like to continue?",
-                    forms::vbYesNo) != forms::vbYes)
+      forms::MsgBox(
+          "The selected scenario parameters database is Version 1.0.  To continue, it must be converted to "
+          "Version 2.0. Would you like to continue?",
+          forms::vbYesNo) != forms::vbYes)
     return;
   mChemicalDatabaseName = toxicological;
   mScenarioDatabaseName = scenario;

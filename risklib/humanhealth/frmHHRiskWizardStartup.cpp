@@ -23,8 +23,8 @@ frmHHRiskWizardStartup::frmHHRiskWizardStartup(QWidget *parent) : forms::DialogB
   Picture1->setAlignment(Qt::AlignCenter);
   const int side = forms::Twips::ToPixels(1200);
   Picture1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(side, side));
-  Label1 = PlaceInTwips(new QLabel("Would you like to continue with the human health risk setup?", this), 2280, 240,
-                        4800, 960);
+  Label1 = PlaceInTwips(new QLabel("Would you like to continue with the human health risk setup?", this),
+                        2280, 240, 4800, 960);
   Label1->setObjectName("Label1_0");
   Label1->setWordWrap(true);
   QFont font = Label1->font();

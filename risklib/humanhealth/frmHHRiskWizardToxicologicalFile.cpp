@@ -12,12 +12,15 @@ using plova::PlaceInTwips;
 
 namespace {
 
-const char *const kStepLabels[2] = {"The toxicological database is . . .", "The scenario parameters database is . . ."};
-const char *const kStepCaptions[2] = {"Zida Setup Wizard - Toxicological Setup", "Zida Setup Wizard - Scenario Setup"};
+const char *const kStepLabels[2] = {"The toxicological database is . . .",
+                                    "The scenario parameters database is . . ."};
+const char *const kStepCaptions[2] = {"Zida Setup Wizard - Toxicological Setup",
+                                      "Zida Setup Wizard - Scenario Setup"};
 
 } // namespace
 
-frmHHRiskWizardToxicologicalFile::frmHHRiskWizardToxicologicalFile(QWidget *parent) : HHWizardFilePage(parent) {
+frmHHRiskWizardToxicologicalFile::frmHHRiskWizardToxicologicalFile(QWidget *parent)
+    : HHWizardFilePage(parent) {
   setObjectName("frmHHRiskWizardToxicologicalFile");
   setFixedSize(forms::Twips::ToPixels(7260), forms::Twips::ToPixels(3180));
   for (int k = 0; k < 3; ++k) {
@@ -26,9 +29,10 @@ frmHHRiskWizardToxicologicalFile::frmHHRiskWizardToxicologicalFile(QWidget *pare
     Label1[k]->setWordWrap(true);
   }
   Label1[1]->hide();
-  Label1[2]->setText("You have previously set up the human health risk component.  To update the setup, enter the "
-                     "name of the file to be setup.  If you do not wish to reset either the toxicological or "
-                     "scenario components, you may press Skip and this portion will not be reset.");
+  Label1[2]->setText(
+      "You have previously set up the human health risk component.  To update the setup, enter the "
+      "name of the file to be setup.  If you do not wish to reset either the toxicological or "
+      "scenario components, you may press Skip and this portion will not be reset.");
   PlaceInTwips(Label1[2], 240, 120, 6780, 1140);
   PlaceInTwips(Label1[0], 240, 1380, 6780, 255);
   Text1 = PlaceInTwips(new QLineEdit(this), 240, 1680, 5415, 315);

@@ -8,8 +8,8 @@
 // program by hand; with KOVA_HH_PARAMETER_FOLDER set to a folder, the parameter files of the
 // wizard's test are copied there, to be chosen in the program's set-up by hand.
 #include <QAction>
-#include <QLineEdit>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -392,10 +392,12 @@ protected:
     }
     if (const char *folder = std::getenv("KOVA_HH_PARAMETER_FOLDER"))
       for (const std::string &file : {tox, scenario})
-        std::filesystem::copy_file(file, std::string(folder) + "/" + std::filesystem::path(file).filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(
+            file, std::string(folder) + "/" + std::filesystem::path(file).filename().string(),
+            std::filesystem::copy_options::overwrite_existing);
     kova::test::ModalScript script;
-    script.On("frmHHRiskWizardStartup", [](QWidget &w) { static_cast<frmHHRiskWizardStartup &>(w).Command1[0]->click(); });
+    script.On("frmHHRiskWizardStartup",
+              [](QWidget &w) { static_cast<frmHHRiskWizardStartup &>(w).Command1[0]->click(); });
     script.On("frmHHRiskWizardFiles", [&](QWidget &w) {
       auto &page = static_cast<frmHHRiskWizardFiles &>(w);
       page.Text1[0]->setText(QString::fromStdString(tox));
@@ -408,7 +410,8 @@ protected:
       page.Command1[2]->click();
     });
     ASSERT_TRUE(Frame().RunCommand("mnuHumanHealthRiskSetup"));
-    EXPECT_EQ(script.handled, (QStringList{"frmHHRiskWizardStartup", "frmHHRiskWizardFiles", "frmHHRiskSetup"}));
+    EXPECT_EQ(script.handled,
+              (QStringList{"frmHHRiskWizardStartup", "frmHHRiskWizardFiles", "frmHHRiskSetup"}));
   }
 };
 

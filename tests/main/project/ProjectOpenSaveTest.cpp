@@ -635,8 +635,8 @@ TEST_F(ProjectOpenSaveTest, AVersion40ProjectWithHumanHealthSetUpGetsTheHumanHea
       auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
       db->Execute("UPDATE [AnalysisTypeTable] SET [Setup] = True WHERE [TableIndexer] = 2");
       kova::test::MakeChemicalParameters(*db, {kova::test::ArsenicRow(1)});
-      kova::test::MakeScenarioTable(*db, "Residential Farming Soil", {std::string("0.5"), std::string("0.5")}, {},
-                                    {"Value"}, {{"old beef text", "", ""}, {"old dairy text", "", ""}});
+      kova::test::MakeScenarioTable(*db, "Residential Farming Soil", {std::string("0.5"), std::string("0.5")},
+                                    {}, {"Value"}, {{"old beef text", "", ""}, {"old dairy text", "", ""}});
       db->Close();
     }
     SetVersion(path, version);
@@ -647,11 +647,13 @@ TEST_F(ProjectOpenSaveTest, AVersion40ProjectWithHumanHealthSetUpGetsTheHumanHea
     ASSERT_TRUE(gdbKOVAFile) << version << responder.promptTexts().join("|").toStdString();
     const bool fixed = std::string(version) == "Version 4.0.200";
     gdbKOVAFile->TableDefs().Refresh();
-    EXPECT_EQ(gdbKOVAFile->TableDefs("Chemical Parameters").Indexes().Find("Names") != nullptr, fixed) << version;
-    EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Description] FROM [Residential Farming Soil] ORDER BY [TableIndexer]"),
-              fixed ? (Table{{"Fraction of beef cattle food that comes from the site"},
-                             {"Fraction of dairy cattle food that comes from the site"}})
-                    : (Table{{"old beef text"}, {"old dairy text"}}))
+    EXPECT_EQ(gdbKOVAFile->TableDefs("Chemical Parameters").Indexes().Find("Names") != nullptr, fixed)
+        << version;
+    EXPECT_EQ(
+        Rows(*gdbKOVAFile, "SELECT [Description] FROM [Residential Farming Soil] ORDER BY [TableIndexer]"),
+        fixed ? (Table{{"Fraction of beef cattle food that comes from the site"},
+                       {"Fraction of dairy cattle food that comes from the site"}})
+              : (Table{{"old beef text"}, {"old dairy text"}}))
         << version;
     Close();
   }

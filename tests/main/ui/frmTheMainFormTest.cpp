@@ -404,8 +404,8 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   // The set-up wizard is in the program; the parameter editors and the relinks of the
   // profiles are still to come.
   EXPECT_FALSE(listed("mnuHumanHealthRiskSetup"));
-  for (const char *name : {"ToxicologicalLinkMenu", "ScenarioParametersMenu",
-                           "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
+  for (const char *name : {"ToxicologicalLinkMenu", "ScenarioParametersMenu", "mnuPhysicalParameters",
+                           "ToxicologicalParametersMenu"})
     EXPECT_TRUE(listed(name)) << name;
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));

@@ -102,14 +102,15 @@ TEST_F(HHProjectTablesTest, AChosenRowTheProfilesLackFailsTheBuild) {
 }
 
 TEST_F(HHProjectTablesTest, ScenarioCopyTakesEveryTableButTheSystemOnesAsTextsWithTheirIndexesAndKeyedRows) {
-  const std::string scenario = hhsetuptest::WriteScenarioFile("hh-tables-scen", {.more = [](dao::Database &db) {
-    dao::TableDef &food = db.TableDefs("Food Ingestion");
-    auto index = food.CreateIndex("Symbol");
-    index->SetUnique(true);
-    index->SetIgnoreNulls(true);
-    index->Fields().Append(index->CreateField("Symbol"));
-    food.Indexes().Append(index);
-  }});
+  const std::string scenario =
+      hhsetuptest::WriteScenarioFile("hh-tables-scen", {.more = [](dao::Database &db) {
+                                       dao::TableDef &food = db.TableDefs("Food Ingestion");
+                                       auto index = food.CreateIndex("Symbol");
+                                       index->SetUnique(true);
+                                       index->SetIgnoreNulls(true);
+                                       index->Fields().Append(index->CreateField("Symbol"));
+                                       food.Indexes().Append(index);
+                                     }});
   // A project table the source does not hold stays.
   hhsetuptest::MakeTable(*project, "Selected Data", {{"X", dao::dbText}}, {{"kept"}});
   const Texts skipped = HHProjectTables::SetupScenarioParameters(scenario, *project, progress.Sink(), {});
@@ -152,8 +153,8 @@ TEST_F(HHProjectTablesTest, ScenarioProgressCountsEveryListedTableAndAFileOfOneT
   for (const Case &c : cases)
     EXPECT_EQ(HHProjectTables::ScenarioProgressText(c.i, c.k), c.text) << c.i << "/" << c.k;
 
-  const std::string one = hhsetuptest::WriteScenarioFile("hh-tables-one", {.withVersionTable = false,
-                                                                           .only = {"Food Ingestion"}});
+  const std::string one = hhsetuptest::WriteScenarioFile(
+      "hh-tables-one", {.withVersionTable = false, .only = {"Food Ingestion"}});
   HHProjectTables::SetupScenarioParameters(one, *project, progress.Sink(), {});
   EXPECT_EQ(progress.labels,
             (Texts{"Setting up scenario parameters 100% . . .", "Setting up scenario parameters 100%"}));
@@ -163,11 +164,12 @@ TEST_F(HHProjectTablesTest, ScenarioProgressCountsEveryListedTableAndAFileOfOneT
 // A scenario file may hold tables named like the project's own: those are never replaced,
 // and the database layer refuses its own description tables' names in any letter case.
 TEST_F(HHProjectTablesTest, TablesTheProjectKeepsForItselfAreNotReplaced) {
-  const std::string scenario =
-      hhsetuptest::WriteScenarioFile("hh-tables-hostile", {.only = {"Food Ingestion"}, .more = [](dao::Database &db) {
-        hhsetuptest::MakeTable(db, "Selected Data", {{"TableIndexer", dao::dbLong}, {"X", dao::dbText}},
-                               {{dao::Value(1L), "from the file"}});
-      }});
+  const std::string scenario = hhsetuptest::WriteScenarioFile(
+      "hh-tables-hostile", {.only = {"Food Ingestion"}, .more = [](dao::Database &db) {
+                              hhsetuptest::MakeTable(db, "Selected Data",
+                                                     {{"TableIndexer", dao::dbLong}, {"X", dao::dbText}},
+                                                     {{dao::Value(1L), "from the file"}});
+                            }});
   hhsetuptest::MakeTable(*project, "Selected Data", {{"X", dao::dbText}}, {{"the analyst's samples"}});
   const Texts skipped = HHProjectTables::SetupScenarioParameters(
       scenario, *project, progress.Sink(), [](const std::string &name) { return name == "Selected Data"; });

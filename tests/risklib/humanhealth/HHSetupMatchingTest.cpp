@@ -63,9 +63,9 @@ TEST_F(HHSetupMatchingTest, EachDistinctContaminantGetsTheKindAndRowOfTheMatchin
     long kind, row;
   };
   const Case cases[] = {
-      {"Benzene", "71432", 2, 1},      {"BENZENE", "71432", 2, 1},    {"Chromium", "7440473", 1, 3},
-      {"Lead", "1234567", 0, -1},      {"Arsenic", "7440-38-2", 1, 7}, {"4,4'-DDT", "", 1, 5},
-      {"Mercury", "", 0, -1},          {"Uranium-238", "", 1, 6},      {"Lead", "   ", 1, 4},
+      {"Benzene", "71432", 2, 1},       {"BENZENE", "71432", 2, 1},     {"Chromium", "7440473", 1, 3},
+      {"Lead", "1234567", 0, -1},       {"Arsenic", "7440-38-2", 1, 7}, {"4,4'-DDT", "", 1, 5},
+      {"Mercury", "", 0, -1},           {"Uranium-238", "", 1, 6},      {"Lead", "   ", 1, 4},
       {"chromium vi", "7440473", 2, 3},
   };
   const std::string path = hhsetuptest::WriteToxFile("match-rule");
@@ -78,16 +78,17 @@ TEST_F(HHSetupMatchingTest, EachDistinctContaminantGetsTheKindAndRowOfTheMatchin
   }
 }
 
-TEST_F(HHSetupMatchingTest, EntriesOfOneNameShareTheFirstEntrysMatchAndRowWhileOtherCaseIsAnotherContaminant) {
+TEST_F(HHSetupMatchingTest,
+       EntriesOfOneNameShareTheFirstEntrysMatchAndRowWhileOtherCaseIsAnotherContaminant) {
   const std::string path = hhsetuptest::WriteToxFile("match-entries");
   RegisteringMatcher matcher;
-  const auto results = Run({"Benzene", "BENZENE", "Chromium", "Lead", "Arsenic", "4,4'-DDT", "Mercury", "Benzene"},
-                           {"71432", "71432", "7440473", "1234567", "7440-38-2", "", "", "999"}, path,
-                           matcher.Matcher());
+  const auto results =
+      Run({"Benzene", "BENZENE", "Chromium", "Lead", "Arsenic", "4,4'-DDT", "Mercury", "Benzene"},
+          {"71432", "71432", "7440473", "1234567", "7440-38-2", "", "", "999"}, path, matcher.Matcher());
   ASSERT_TRUE(results.complete);
   // Seven distinct contaminants: the last Benzene is the first one again.
-  EXPECT_EQ(matcher.request.names, (Texts{"", "Benzene", "BENZENE", "Chromium", "Lead", "Arsenic", "4,4'-DDT",
-                                          "Mercury"}));
+  EXPECT_EQ(matcher.request.names,
+            (Texts{"", "Benzene", "BENZENE", "Chromium", "Lead", "Arsenic", "4,4'-DDT", "Mercury"}));
   EXPECT_EQ(matcher.request.casNumbers.at(1), "71432");
   // The choices stand at their TableIndexer; a Null CAS number is an empty text.
   EXPECT_EQ(matcher.request.choiceNames.at(3), "Chromium VI");
@@ -98,10 +99,14 @@ TEST_F(HHSetupMatchingTest, EntriesOfOneNameShareTheFirstEntrysMatchAndRowWhileO
     bool registered;
     const char *name, *cas;
     long row;
-  } expected[] = {{true, "Benzene", "71432", 1},      {true, "Benzene", "71432", 2},
-                  {true, "Chromium VI", "7440473", 3}, {false, "", "", 0},
-                  {true, "Arsenic", "7440382", 4},     {true, "4,4'-DDT", "50293", 5},
-                  {false, "", "", 0},                  {true, "Benzene", "71432", 1}};
+  } expected[] = {{true, "Benzene", "71432", 1},
+                  {true, "Benzene", "71432", 2},
+                  {true, "Chromium VI", "7440473", 3},
+                  {false, "", "", 0},
+                  {true, "Arsenic", "7440382", 4},
+                  {true, "4,4'-DDT", "50293", 5},
+                  {false, "", "", 0},
+                  {true, "Benzene", "71432", 1}};
   for (size_t i = 1; i <= 8; ++i) {
     EXPECT_EQ(results.officiallyRegistered[i], expected[i - 1].registered) << i;
     EXPECT_EQ(results.resultantContaminantNames[i], expected[i - 1].name) << i;
@@ -122,11 +127,11 @@ TEST_F(HHSetupMatchingTest, ProgressTextsRoundHalfUpAndLeaveAZeroPercentEmpty) {
   const std::string path = hhsetuptest::WriteToxFile("match-progress", options);
   RegisteringMatcher matcher;
   Run({"Benzene", "Lead", "Arsenic"}, {"71432", "7439921", "7440382"}, path, matcher.Matcher());
-  const Texts expected = {"Scanning toxicological database 0%",   "Scanning toxicological database 13%",
-                          "Scanning toxicological database 25%",  "Scanning toxicological database 38%",
-                          "Scanning toxicological database 50%",  "Scanning toxicological database 63%",
-                          "Scanning toxicological database 75%",  "Scanning toxicological database 88%",
-                          "Scanning toxicological database 100%", "Matching contaminants to database 0%",
+  const Texts expected = {"Scanning toxicological database 0%",    "Scanning toxicological database 13%",
+                          "Scanning toxicological database 25%",   "Scanning toxicological database 38%",
+                          "Scanning toxicological database 50%",   "Scanning toxicological database 63%",
+                          "Scanning toxicological database 75%",   "Scanning toxicological database 88%",
+                          "Scanning toxicological database 100%",  "Matching contaminants to database 0%",
                           "Matching Contaminants to database 33%", "Matching Contaminants to database 67%",
                           "Matching Contaminants to database 100%"};
   EXPECT_EQ(progress.labels, expected);
@@ -135,7 +140,8 @@ TEST_F(HHSetupMatchingTest, ProgressTextsRoundHalfUpAndLeaveAZeroPercentEmpty) {
 TEST_F(HHSetupMatchingTest, OneRowOfAThousandRoundsToNoNumberAtAll) {
   std::vector<hhsetuptest::Profile> profiles;
   for (long k = 1; k <= 1000; ++k)
-    profiles.push_back({k, "Profile " + std::to_string(k), std::to_string(100000 + k), "Organics", "No", "Both", {}});
+    profiles.push_back(
+        {k, "Profile " + std::to_string(k), std::to_string(100000 + k), "Organics", "No", "Both", {}});
   hhsetuptest::ToxOptions options;
   options.profiles = profiles;
   RegisteringMatcher matcher;

@@ -21,7 +21,8 @@ std::vector<Row> ScenarioRows(long count, const std::vector<std::string> &descri
   std::vector<Row> rows;
   for (long n = 1; n <= count; ++n) {
     const auto k = static_cast<size_t>(n - 1);
-    const std::string description = k < descriptions.size() ? descriptions[k] : "Parameter " + std::to_string(n);
+    const std::string description =
+        k < descriptions.size() ? descriptions[k] : "Parameter " + std::to_string(n);
     rows.push_back({dao::Value(n), dao::Value(description), dao::Value("u" + std::to_string(n)),
                     dao::Value("s" + std::to_string(n)), dao::Value(base + static_cast<double>(n))});
   }
@@ -34,21 +35,20 @@ const std::vector<Column> kScenarioColumns = {{"TableIndexer", dao::dbLong},
                                               {"Symbol", dao::dbText},
                                               {"Value", dao::dbDouble}};
 
-const std::vector<std::string> kSoilDescriptions = {
-    "Soil ingestion rate adult", "Soil ingestion rate child", "Exposure frequency", "Exposure time",
-    "Inhalation rate adult",     "Inhalation rate child",     "Skin surface area adult", "Skin surface area child",
-    "Adherence factor adult",    "Adherence factor child",    "Exposure Duration Adult", "Exposure Duration Child",
-    "Body weight adult",         "Body weight child",         "Exposure Duration"};
-const std::vector<std::string> kFarmDescriptions = {"Fraction of beef food from the site (old)",
-                                                    "Fraction of dairy food from the site (old)",
-                                                    "Quantity of soil eaten by Beef cattle",
-                                                    "Quantity of soil eaten by Dairy cattle",
-                                                    "Quantity of forage eaten by Beef cattle",
-                                                    "Quantity of forage eaten by Dairy cattle",
-                                                    "Quantity of grain eaten by Beef cattle",
-                                                    "Quantity of grain eaten by Dairy cattle",
-                                                    "Fraction of produce from the site",
-                                                    "Produce ingestion rate"};
+const std::vector<std::string> kSoilDescriptions = {"Soil ingestion rate adult", "Soil ingestion rate child",
+                                                    "Exposure frequency",        "Exposure time",
+                                                    "Inhalation rate adult",     "Inhalation rate child",
+                                                    "Skin surface area adult",   "Skin surface area child",
+                                                    "Adherence factor adult",    "Adherence factor child",
+                                                    "Exposure Duration Adult",   "Exposure Duration Child",
+                                                    "Body weight adult",         "Body weight child",
+                                                    "Exposure Duration"};
+const std::vector<std::string> kFarmDescriptions = {
+    "Fraction of beef food from the site (old)", "Fraction of dairy food from the site (old)",
+    "Quantity of soil eaten by Beef cattle",     "Quantity of soil eaten by Dairy cattle",
+    "Quantity of forage eaten by Beef cattle",   "Quantity of forage eaten by Dairy cattle",
+    "Quantity of grain eaten by Beef cattle",    "Quantity of grain eaten by Dairy cattle",
+    "Fraction of produce from the site",         "Produce ingestion rate"};
 
 bool Wanted(const ScenarioOptions &options, const std::string &name) {
   if (options.only.empty())
@@ -92,16 +92,40 @@ void MakeTable(dao::Database &db, const std::string &name, const std::vector<Col
 }
 
 const std::vector<std::string> &ValueFieldNames() {
-  static const std::vector<std::string> names = {
-      "Oral RfD Water",       "Oral SF Water",         "Oral RfD Soil",           "Oral SF Soil",
-      "Oral RfD Diet",        "Oral SF Diet",          "Inhalation RfC Water",    "Inhalation UR/SF Water",
-      "Inhalation RfC Soil",  "Inhalation UR/SF Soil", "Dermal RfD Water",        "Dermal SF Water",
-      "Dermal RfD Soil",      "Dermal SF Soil",        "External SF Soil",        "Wet BV",
-      "Dry BV",               "Milk BTF",              "Beef BTF",                "Fish BTF",
-      "VF",                   "PEF",                   "ABS",                     "KP",
-      "HalfLife",             "CSAT",                  "Oral Sub RfD Water",      "Oral Sub RfD Soil",
-      "Oral Sub RfD Diet",    "Inhalation Sub RfC Water", "Inhalation Sub RfC Soil", "Dermal Sub RfD Water",
-      "Dermal Sub RfD Soil",  "IEF"};
+  static const std::vector<std::string> names = {"Oral RfD Water",
+                                                 "Oral SF Water",
+                                                 "Oral RfD Soil",
+                                                 "Oral SF Soil",
+                                                 "Oral RfD Diet",
+                                                 "Oral SF Diet",
+                                                 "Inhalation RfC Water",
+                                                 "Inhalation UR/SF Water",
+                                                 "Inhalation RfC Soil",
+                                                 "Inhalation UR/SF Soil",
+                                                 "Dermal RfD Water",
+                                                 "Dermal SF Water",
+                                                 "Dermal RfD Soil",
+                                                 "Dermal SF Soil",
+                                                 "External SF Soil",
+                                                 "Wet BV",
+                                                 "Dry BV",
+                                                 "Milk BTF",
+                                                 "Beef BTF",
+                                                 "Fish BTF",
+                                                 "VF",
+                                                 "PEF",
+                                                 "ABS",
+                                                 "KP",
+                                                 "HalfLife",
+                                                 "CSAT",
+                                                 "Oral Sub RfD Water",
+                                                 "Oral Sub RfD Soil",
+                                                 "Oral Sub RfD Diet",
+                                                 "Inhalation Sub RfC Water",
+                                                 "Inhalation Sub RfC Soil",
+                                                 "Dermal Sub RfD Water",
+                                                 "Dermal Sub RfD Soil",
+                                                 "IEF"};
   return names;
 }
 
@@ -128,8 +152,9 @@ std::vector<Profile> StandardProfiles() {
     p.volatileOrganic = h.vol;
     p.type = h.type;
     for (int k = 1; k <= 34; ++k)
-      p.values.push_back(key == 6 && k % 2 == 0 ? std::nullopt
-                                                 : std::optional<double>(static_cast<double>(key) + k / 100.0));
+      p.values.push_back(key == 6 && k % 2 == 0
+                             ? std::nullopt
+                             : std::optional<double>(static_cast<double>(key) + k / 100.0));
     profiles.push_back(p);
   }
   return profiles;
@@ -142,9 +167,9 @@ std::string WriteToxFile(const std::string &hint, const ToxOptions &options) {
     std::vector<Row> versions;
     for (const dao::Value &v : options.versions)
       versions.push_back({v});
-    MakeTable(*db, "Version", {{"Version", options.versions.empty() || !options.versions[0].IsText()
-                                               ? dao::dbDouble
-                                               : dao::dbText}},
+    MakeTable(*db, "Version",
+              {{"Version",
+                options.versions.empty() || !options.versions[0].IsText() ? dao::dbDouble : dao::dbText}},
               versions);
   }
   std::vector<Column> columns = {{"Names", dao::dbText},
@@ -157,7 +182,8 @@ std::string WriteToxFile(const std::string &hint, const ToxOptions &options) {
   columns.push_back({"TableIndexer", dao::dbLong});
   std::vector<Row> rows;
   for (const Profile &p : options.profiles.value_or(StandardProfiles())) {
-    Row row = {Optional(p.name), Optional(p.cas), Optional(p.anatype), Optional(p.volatileOrganic), Optional(p.type)};
+    Row row = {Optional(p.name), Optional(p.cas), Optional(p.anatype), Optional(p.volatileOrganic),
+               Optional(p.type)};
     for (size_t k = 0; k < 34; ++k)
       row.push_back(k < p.values.size() && p.values[k] ? dao::Value(*p.values[k]) : dao::Value());
     row.push_back(dao::Value(p.key));
@@ -183,8 +209,8 @@ std::string WriteScenarioFile(const std::string &hint, const ScenarioOptions &op
   const std::string path = kova::test::MakeScratchFolder(hint) + "/scen_ok.mdb";
   auto db = dao::DBEngine().Workspaces(0).CreateDatabase(path);
   if (options.withVersionTable)
-    MakeTable(*db, "ScenarioVersion",
-              {{"Version", options.version.IsText() ? dao::dbText : dao::dbDouble}}, {{options.version}});
+    MakeTable(*db, "ScenarioVersion", {{"Version", options.version.IsText() ? dao::dbText : dao::dbDouble}},
+              {{options.version}});
   if (Wanted(options, "Food Ingestion"))
     MakeTable(*db, "Food Ingestion", kScenarioColumns, ScenarioRows(15, {}, 100));
   double base = 0;
@@ -193,7 +219,8 @@ std::string WriteScenarioFile(const std::string &hint, const ScenarioOptions &op
     if (!Wanted(options, table))
       continue;
     const bool farm = table.find("Farming") != std::string::npos;
-    const bool soilOrSediment = table.find("Soil") != std::string::npos || table.find("Sediment") != std::string::npos;
+    const bool soilOrSediment =
+        table.find("Soil") != std::string::npos || table.find("Sediment") != std::string::npos;
     if (farm && soilOrSediment)
       MakeTable(*db, table, kScenarioColumns, ScenarioRows(10, kFarmDescriptions, base));
     else if (soilOrSediment)

@@ -56,7 +56,8 @@ TEST_F(HHVersion4FixTest, DescriptionsAreRewrittenAndEveryLookupIndexIsCreatedOn
                        "Fraction of dairy cattle food that comes from the site"}))
           << table << " run " << run;
     // The water farming tables keep their rows.
-    EXPECT_EQ(Rows(*project, "SELECT [Description] FROM [Residential Farming Groundwater] WHERE [TableIndexer] = '1'"),
+    EXPECT_EQ(Rows(*project,
+                   "SELECT [Description] FROM [Residential Farming Groundwater] WHERE [TableIndexer] = '1'"),
               (Texts{"Parameter 1"}));
     project->TableDefs().Refresh();
     const dao::Index &names = project->TableDefs("Chemical Parameters").Indexes("Names");
@@ -79,8 +80,9 @@ TEST_F(HHVersion4FixTest, AMissingFarmingTableIsToldTwiceAndTheRestIsStillFixed)
   auto project = SetUpProject("fix-missing", {"Agricultural Farming Sediment"});
   Fix(*project);
   EXPECT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(Rows(*project, "SELECT [Description] FROM [Agricultural Farming Soil] WHERE [TableIndexer] = '2'"),
-            (Texts{"Fraction of dairy cattle food that comes from the site"}));
+  EXPECT_EQ(
+      Rows(*project, "SELECT [Description] FROM [Agricultural Farming Soil] WHERE [TableIndexer] = '2'"),
+      (Texts{"Fraction of dairy cattle food that comes from the site"}));
   project->TableDefs().Refresh();
   EXPECT_TRUE(project->TableDefs("Agricultural Farming Groundwater").Indexes().Find("Description"));
   EXPECT_TRUE(project->TableDefs("Chemical Parameters").Indexes().Find("Names"));
@@ -98,8 +100,9 @@ TEST_F(HHVersion4FixTest, AProjectWithoutHumanHealthTablesGetsNoIndexAndOnlyTheO
 TEST_F(HHVersion4FixTest, AFixFailingAtAnyWriteLeavesTheTablesAsTheyWereAndSaysSo) {
   // The four tables of the descriptions and one water table keep the rounds short.
   scenario = hhsetuptest::WriteScenarioFile(
-      "fix-probe-scen", {.only = {"Residential Farming Soil", "Residential Farming Sediment", "Agricultural Farming Soil",
-                                  "Agricultural Farming Sediment", "Residential Groundwater"}});
+      "fix-probe-scen",
+      {.only = {"Residential Farming Soil", "Residential Farming Sediment", "Agricultural Farming Soil",
+                "Agricultural Farming Sediment", "Residential Groundwater"}});
   auto project = SetUpProject("fix-probe");
   const auto before = kova::test::DumpDatabase(*project);
   const auto indexesOf = [&] {

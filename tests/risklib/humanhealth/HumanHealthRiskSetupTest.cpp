@@ -139,14 +139,16 @@ TEST_F(HumanHealthRiskSetupTest, AFirstSetUpMatchesBuildsTheTablesAndGivesEachEn
   EXPECT_EQ(setup->ResultantContaminantNames, (Texts{"", "Benzene", "Lead", "Benzene", ""}));
   EXPECT_EQ(setup->ResultantCasNumbers, (Texts{"", "71432", "7439921", "71432", ""}));
   EXPECT_EQ(setup->SubsetRecordsetPointers, (std::vector<long>{0, 1, 2, 1, 0}));
-  EXPECT_EQ(Rows(*project, "SELECT [TableIndexer], [Names] FROM [Chemical Parameters] ORDER BY [TableIndexer]"),
-            (Texts{"1|Benzene", "2|Lead"}));
+  EXPECT_EQ(
+      Rows(*project, "SELECT [TableIndexer], [Names] FROM [Chemical Parameters] ORDER BY [TableIndexer]"),
+      (Texts{"1|Benzene", "2|Lead"}));
   EXPECT_TRUE(HasTable("Residential Soil"));
   EXPECT_TRUE(HasTable("ScenarioVersion"));
   // The version-4 fix ran: the lookup index is there and nothing was said.
   EXPECT_TRUE(project->TableDefs("Chemical Parameters").Indexes().Find("Names"));
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(script.handled, (QStringList{"frmHHRiskWizardStartup", "frmHHRiskWizardFiles", "frmHHRiskSetup"}));
+  EXPECT_EQ(script.handled,
+            (QStringList{"frmHHRiskWizardStartup", "frmHHRiskWizardFiles", "frmHHRiskSetup"}));
 }
 
 // Leaving the matching page is no cancel: nothing is set up or written, and on a first set-up
@@ -159,7 +161,8 @@ TEST_F(HumanHealthRiskSetupTest, QuittingTheMatchingPageOfAFirstSetUpWritesNothi
   EXPECT_FALSE(setup->SetupCanceled);
   EXPECT_FALSE(setup->RiskIsNowSetup);
   EXPECT_EQ(setup->OfficiallyMatched.size(), 1u);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Are you sure you want to terminate matching operations now?"});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Are you sure you want to terminate matching operations now?"});
   EXPECT_TRUE(kova::test::DumpDatabase(*project).empty());
 }
 
@@ -174,7 +177,8 @@ TEST_F(HumanHealthRiskSetupTest, ARepeatedSetUpResetsOnlyThePartsTheAnalystReset
   hhsetuptest::ToxOptions options;
   options.profiles = profiles;
   const std::string otherTox = hhsetuptest::WriteToxFile("wizard-tox-2", options);
-  const std::string otherScenario = hhsetuptest::WriteScenarioFile("wizard-scen-2", {.only = {"Food Ingestion"}});
+  const std::string otherScenario =
+      hhsetuptest::WriteScenarioFile("wizard-scen-2", {.only = {"Food Ingestion"}});
   struct Case {
     bool resetToxicological, resetScenario;
   };
@@ -208,8 +212,9 @@ TEST_F(HumanHealthRiskSetupTest, ARepeatedSetUpResetsOnlyThePartsTheAnalystReset
       continue;
     }
     EXPECT_EQ(again->ChemicalDatabaseName, otherTox);
-    EXPECT_EQ(Rows(*project, "SELECT [TableIndexer], [Names] FROM [Chemical Parameters] ORDER BY [TableIndexer]"),
-              (Texts{"1|Benzene", "2|Lead"}));
+    EXPECT_EQ(
+        Rows(*project, "SELECT [TableIndexer], [Names] FROM [Chemical Parameters] ORDER BY [TableIndexer]"),
+        (Texts{"1|Benzene", "2|Lead"}));
     EXPECT_EQ(Rows(*project, "SELECT [Oral RfD Water] FROM [Chemical Parameters] ORDER BY [TableIndexer]"),
               (Texts{"0.004", "4.01"}));
     auto now = kova::test::DumpDatabase(*project);
@@ -267,8 +272,9 @@ TEST_F(HumanHealthRiskSetupTest, HostileParameterFilesEndWithAMessageAndLeaveThe
     const char *messageStart;
   };
   const Case cases[] = {
-      {"no profiles table", hhsetuptest::WriteScenarioFile("hostile-no-profiles", {.only = {"Food Ingestion"}}),
-       scenario, "An error ("},
+      {"no profiles table",
+       hhsetuptest::WriteScenarioFile("hostile-no-profiles", {.only = {"Food Ingestion"}}), scenario,
+       "An error ("},
       {"profiles keyed by text", textKeys, scenario, "An error ("},
       {"scenario file not a database", hhsetuptest::WriteToxFile("hostile-tox"), tox + ".none", "An error ("},
   };
@@ -292,7 +298,8 @@ TEST_F(HumanHealthRiskSetupTest, HostileParameterFilesEndWithAMessageAndLeaveThe
     EXPECT_FALSE(processing.RiskSetupComplete()) << c.what;
     EXPECT_EQ(processing.Label2->text(), "Zida Setup (Terminated)") << c.what;
     ASSERT_EQ(responder.promptTexts().size(), 1) << c.what;
-    EXPECT_TRUE(responder.promptTexts()[0].startsWith(c.messageStart)) << responder.promptTexts()[0].toStdString();
+    EXPECT_TRUE(responder.promptTexts()[0].startsWith(c.messageStart))
+        << responder.promptTexts()[0].toStdString();
     EXPECT_EQ(kova::test::DumpDatabase(*project), before) << c.what;
   }
   // A name with quotes is only a value: it is matched and copied as it stands.

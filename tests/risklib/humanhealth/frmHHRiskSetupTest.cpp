@@ -64,7 +64,8 @@ TEST_F(frmHHRiskSetupTest, BoxesAndTheRegisteredListShowNamesWithTheirCasNumbers
     page.Command1[2]->click();
   });
   EXPECT_EQ(matched, QStringList{"Benzene (71432)"});
-  EXPECT_EQ(choices, (QStringList{"(None)", "Benzene (71432)", "Chromium III (7440473)", "Chromium VI (7440473)"}));
+  EXPECT_EQ(choices,
+            (QStringList{"(None)", "Benzene (71432)", "Chromium III (7440473)", "Chromium VI (7440473)"}));
   EXPECT_EQ(registered, QStringList{"Chromium (7440473) as Chromium VI (7440473)"});
   ASSERT_TRUE(answer.completed);
   EXPECT_EQ(answer.registered, (std::vector<bool>{false, false, true, false}));

@@ -23,8 +23,9 @@ namespace {
 
 const QString kNotFound = "The database you selected was not found.";
 const QString kTerminate = "Are you sure you want to terminate the risk setup now?";
-const QString kVersionOne = "The selected scenario parameters database is Version 1.0.  To continue, it must be "
-                            "converted to Version 2.0. Would you like to continue?";
+const QString kVersionOne =
+    "The selected scenario parameters database is Version 1.0.  To continue, it must be "
+    "converted to Version 2.0. Would you like to continue?";
 
 class frmHHRiskWizardFilesTest : public ::testing::Test {
 protected:
@@ -142,9 +143,10 @@ TEST_F(frmHHRiskWizardFilesTest, BrowseStartsInTheFolderAndAsksAgainUntilAFileOf
   EXPECT_EQ(dialogs[0].initDir.toStdString(), folder + "/");
   EXPECT_TRUE(dialogs[0].fileName.isEmpty());
   EXPECT_EQ(dialogs[0].filter, "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|");
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"The Version Number of this toxicological file (3.9) is too old for this version of KOVA.  "
-                        "Please use a more recent version of the toxicological parameters file."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"The Version Number of this toxicological file (3.9) is too old for this version of KOVA.  "
+                  "Please use a more recent version of the toxicological parameters file."});
   EXPECT_EQ(page.ChemicalDatabaseName(), tox);
   EXPECT_EQ(page.Text1[0]->text().toStdString(), tox);
   EXPECT_EQ(page.ScenarioDatabaseName(), folder + "/");

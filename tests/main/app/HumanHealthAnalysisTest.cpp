@@ -375,6 +375,8 @@ TEST_F(HumanHealthAnalysisTest, AnEmptyScenarioValueIsNoPRGAndAnUnreadableOneIsT
 // published values the files hold.
 class HumanHealthSetUpWizardTest : public HumanHealthAnalysisTest {
 protected:
+  std::vector<std::vector<std::string>> samplesBefore, samplesAfter;
+  QStringList told;
   void RunTheSetUp() override {
     const std::string tox = dir + "/ToxicologicalProfiles.mdb", scenario = dir + "/ScenarioParameters.mdb";
     {
@@ -388,6 +390,12 @@ protected:
       kova::test::MakeHumanHealthScenarioTables(*parameters);
       parameters->Execute("CREATE TABLE [ScenarioVersion] ([Version] DOUBLE)");
       parameters->Execute("INSERT INTO [ScenarioVersion] ([Version]) VALUES (4.1)");
+      // Tables named like the project's own, which the set-up must never replace.
+      for (const char *table : {"Selected Data", "Human Health Indexes"}) {
+        parameters->Execute(std::string("CREATE TABLE [") + table + "] ([TableIndexer] LONG, [X] TEXT)");
+        parameters->Execute(std::string("INSERT INTO [") + table +
+                            "] ([TableIndexer], [X]) VALUES (1, 'file')");
+      }
       parameters->Close();
     }
     if (const char *folder = std::getenv("KOVA_HH_PARAMETER_FOLDER"))
@@ -409,11 +417,23 @@ protected:
       page.Command1[1]->click();
       page.Command1[2]->click();
     });
+    samplesBefore = projecttest::Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Selected Data]");
     ASSERT_TRUE(Frame().RunCommand("mnuHumanHealthRiskSetup"));
+    samplesAfter = projecttest::Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Selected Data]");
+    told = responder.promptTexts();
     EXPECT_EQ(script.handled,
               (QStringList{"frmHHRiskWizardStartup", "frmHHRiskWizardFiles", "frmHHRiskSetup"}));
   }
 };
+
+TEST_F(HumanHealthSetUpWizardTest, ScenarioTablesNamedLikeTheProjectsOwnAreNotCopied) {
+  EXPECT_EQ(samplesAfter, samplesBefore);
+  EXPECT_NE(samplesBefore, (std::vector<std::vector<std::string>>{{"1"}}));
+  EXPECT_EQ(told, QStringList{
+                      "These tables of the scenario parameters database were not copied, because the project "
+                      "keeps tables of the same names for itself: \"Selected Data\", \"Human Health "
+                      "Indexes\"."});
+}
 
 TEST_F(HumanHealthSetUpWizardTest, TheWizardsTablesGiveTheEnginesPRGs) {
   EXPECT_TRUE(modGlobalizedRoutines::gabContaminantIsRegistered[1] &&

@@ -292,6 +292,7 @@ void frmEcoSetTerrSpeciesExposureParameters::ShowPicture() {
   if (file.empty()) {
     // The values of the species are shown all the same; only the picture is missing.
     picSpeciesImage->clear();
+    picSpeciesImage->setText("(no picture)");
     plova::Inform("Picture for species not found.");
     return;
   }
@@ -299,6 +300,8 @@ void frmEcoSetTerrSpeciesExposureParameters::ShowPicture() {
   if (!picture.isNull())
     picSpeciesImage->setPixmap(
         picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  else if (picSpeciesImage->pixmap().isNull())
+    picSpeciesImage->setText("(no picture)");
 }
 
 void frmEcoSetTerrSpeciesExposureParameters::LoadSpeciesParameters() {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <fstream>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -26,6 +27,7 @@
 #include "tests/risklib/ecological/TerrestrialTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -262,12 +264,21 @@ TEST_F(ContaminantEditor, WithoutTheSetUpNothingOpensAndTheAnalystIsTold) {
 
 TEST_F(ContaminantEditor, TheToolBarCopiesTheTableAsLoaded) {
   terrestrial::SetAnalyte(*db, "Cs-137", "Foliage_Model", "5");
+  const std::string path = kova::test::MakeScratchFolder("contaminant-csv") + "/parameters.csv";
+  responder.queueDialog(forms::FileDialogAnswer{true, QString::fromStdString(path), 1});
   Edit("Cs-137", [&](Editor &e) {
     e.txtVF->setText("5");
     e.Toolbar1->Button("copy")->trigger();
+    e.Toolbar1->Button("CopyToFloppyTool")->trigger();
   });
   const QStringList lines = QApplication::clipboard()->text().split('\r');
   ASSERT_EQ(lines.size(), 28);
+  ASSERT_EQ(responder.dialogs().size(), 1);
+  EXPECT_EQ(responder.dialogs()[0].fileName, "contaminantparameters.csv");
+  std::ifstream csv(path);
+  std::string first;
+  std::getline(csv, first);
+  EXPECT_EQ(first, "\"Cs-137 Parameters\",Value,Units\r");
   EXPECT_EQ(lines[0], "Cs-137 Parameters\tValue\tUnits");
   EXPECT_EQ(lines[3], "Volatilization Factor\t\tm3/kg") << "typed but not updated";
   EXPECT_EQ(lines[6], "Foliage Model Type\t\t") << "a code of no model chooses none";

@@ -251,7 +251,10 @@ TEST_F(SpeciesEditor, TheToolBarCopiesTheWholeTable) {
     Show(e, "Short-tailed shrew");
     e.Toolbar1->Button("copy")->trigger();
     EXPECT_FALSE(e.Toolbar1->Button("AddToReport")->isEnabled());
+    e.Toolbar1->Button("CopyToFloppyTool")->trigger();
   });
+  ASSERT_EQ(responder.dialogs().size(), 1);
+  EXPECT_EQ(responder.dialogs()[0].fileName, "speciesparameters.csv");
   const QStringList lines = QApplication::clipboard()->text().split('\r');
   ASSERT_EQ(lines.size(), 16);
   EXPECT_EQ(lines[0], "Short-tailed shrew parameters for SSL\tValue\tUnits");

@@ -41,8 +41,8 @@ std::shared_ptr<dao::Database> OpenDatabaseWithMessage(const std::string &path, 
 // writes stay there). "Cannot open database: <path>" and ok false when it cannot be opened.
 std::shared_ptr<dao::Database> OpenPrivateCopyWithMessage(const std::string &path, bool &ok);
 
-// Read through the file's private copy: ok true only for a file whose "Ecological Benchmark Version" holds a version of 4 or
-// more; an older one and anything that is no proper file each say so.
+// Read through the file's private copy: ok true only for a file whose "Ecological Benchmark Version" holds a
+// version of 4 or more; an older one and anything that is no proper file each say so.
 void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok);
 
 // Creates a table of the source table's fields (names, types, sizes; zero-length texts
@@ -124,6 +124,10 @@ void StoreStringValue(const std::string &value, dao::Recordset &records, const s
                       const std::string &key, const std::string &field);
 void StoreLongValue(long value, dao::Recordset &records, const std::string &indexName, const std::string &key,
                     const std::string &field);
+// Writes the field's empty value the same way: Null into a field of numbers, dates or
+// Booleans (which cannot hold a text), the empty text into a text field.
+void StoreEmptyValue(dao::Recordset &records, const std::string &indexName, const std::string &key,
+                     const std::string &field);
 
 // Makes the target table's row of the target key equal to the source table's row of the
 // source key: replaced when both exist, added when only the source row exists, deleted

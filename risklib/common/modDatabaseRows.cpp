@@ -3,6 +3,7 @@
 // through an indexed seek and merging one row by key.
 #include <QString>
 
+#include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Field.h"
 #include "platform/dao/Recordset.h"
@@ -207,6 +208,14 @@ void StoreStringValue(const std::string &value, dao::Recordset &records, const s
 void StoreLongValue(long value, dao::Recordset &records, const std::string &indexName, const std::string &key,
                     const std::string &field) {
   StoreValue(dao::Value(value), records, indexName, key, field, "");
+}
+
+void StoreEmptyValue(dao::Recordset &records, const std::string &indexName, const std::string &key,
+                     const std::string &field) {
+  const long position = FieldIndexInRecordset(records, field);
+  const bool text = position >= 0 && (records.Fields(static_cast<int>(position)).Type() == dao::dbText ||
+                                      records.Fields(static_cast<int>(position)).Type() == dao::dbMemo);
+  StoreValue(text ? dao::Value(std::string()) : dao::Value(), records, indexName, key, field, "");
 }
 
 void UpdateTableFromSource(dao::Database &sourceDatabase, dao::Recordset &sourceRecords,

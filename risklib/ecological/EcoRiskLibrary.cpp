@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "platform/dao/Recordset.h"
 #include "risklib/common/LibraryMessage.h"
-#include "risklib/common/NotAvailable.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "risklib/ecological/frmEcoSelectTerrestrialPathways.h"
+#include "risklib/ecological/frmEcoSetTerrModelingContaminantParameters.h"
+#include "risklib/ecological/frmEcoSetTerrSpeciesExposureParameters.h"
 #include "risklib/ecological/frmEcoShowTerrDailyExposureDose.h"
 #include "risklib/ecological/frmEcoTRVSelection.h"
 #include "risklib/ecological/modEcoRiskRoutines.h"
@@ -497,14 +500,66 @@ void EcoRiskLibrary::ShowDailyExposureDose(long mediumId, const std::vector<std:
   window.Unload();
 }
 
-void EcoRiskLibrary::SetTerrestrialExposureParameters(dao::Database &, const std::string &,
-                                                      const std::string &) {
-  plova::SayNotAvailable("Editing the terrestrial exposure parameters");
+namespace {
+
+// The entries (from index 1) an editor offers, when the ecological set-up left the table it
+// writes and the list it offers; otherwise none, each failure told.
+std::vector<std::string> EditorChoices(dao::Database &db, const std::string &table,
+                                       const std::string &listName,
+                                       const std::function<std::vector<std::string>(bool &)> &list) {
+  bool opened = false;
+  if (const auto records = modDatabaseRoutines::OpenRecordsetWithMessage(table, db, opened))
+    records->Close();
+  if (!opened)
+    return {};
+  bool listed = false;
+  const std::vector<std::string> entries = list(listed);
+  if (!listed) {
+    plova::Inform("There are no " + listName +
+                  " to edit.  The ecological risk component may need to be set up "
+                  "(again if necessary).");
+    return {};
+  }
+  std::vector<std::string> choices{std::string()};
+  choices.insert(choices.end(), entries.begin(), entries.end());
+  return choices;
 }
 
-void EcoRiskLibrary::SetTerrestrialContaminantParameters(dao::Database &, const std::string &,
-                                                         const std::string &, const std::string &) {
-  plova::SayNotAvailable("Editing the terrestrial contaminant parameters");
+} // namespace
+
+void EcoRiskLibrary::SetTerrestrialExposureParameters(dao::Database &db, const std::string &reportFolder,
+                                                      const std::string &workingReport) {
+  const std::vector<std::string> species =
+      EditorChoices(db, modEcoRiskRoutines::kExposureTablePrefix + "SSL",
+                    "terrestrial receptors (\"" + modEcoRiskRoutines::kReceptorsField + "\" of " +
+                        ecotables::kHierarchies + ")",
+                    [&](bool &listed) { return modEcoRiskRoutines::TerrestrialReceptorList(db, listed); });
+  if (species.size() < 2)
+    return;
+  frmEcoSetTerrSpeciesExposureParameters window;
+  window.setDatabase(db);
+  window.setSpeciesChoices(species);
+  window.ShowTheForm(reportFolder, workingReport);
+  window.Unload();
+}
+
+void EcoRiskLibrary::SetTerrestrialContaminantParameters(dao::Database &db,
+                                                         const std::string &contaminantName,
+                                                         const std::string &reportFolder,
+                                                         const std::string &workingReport) {
+  const std::vector<std::string> analytes = EditorChoices(
+      db, ecotables::kSOBenchmarks, "soil analytes (" + ecotables::kSOBenchmarks + ")", [&](bool &listed) {
+        return modDatabaseRoutines::ListFieldValues(db, ecotables::kSOBenchmarks, ecotables::kNameField,
+                                                    listed);
+      });
+  if (analytes.size() < 2)
+    return;
+  frmEcoSetTerrModelingContaminantParameters window;
+  window.setDatabase(db);
+  window.setContaminantChoices(analytes);
+  window.ContaminantSelected = contaminantName;
+  window.ShowTheForm(reportFolder, workingReport);
+  window.Unload();
 }
 
 template <> std::unique_ptr<EcoRisk> plova::MakeDefault<EcoRisk>() {

@@ -6,11 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/forms/FlexGrid.h"
-#include "platform/forms/FontMap.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Twips.h"
@@ -19,6 +15,7 @@
 #include "risklib/common/ResultOutputs.h"
 #include "risklib/common/WindowPlacement.h"
 #include "risklib/common/modMath.h"
+#include "risklib/ecological/EcoSummaryGrid.h"
 
 using plova::PlaceInTwips;
 
@@ -141,29 +138,15 @@ void frmEcoSetPhysicalParameters::ShowTheForm(const std::string &reportDirectory
 }
 
 void frmEcoSetPhysicalParameters::LoadFlexGrid() {
-  forms::FlexGrid &grid = *MSFlexGrid1;
-  grid.setVisible(false);
-  grid.Clear();
-  grid.SetCols(3);
-  grid.SetRows(6);
-  const QString rows[6][3] = {
-      {"Parameter", "Value", "Units"},
-      {"Water Analysis Type", optTotalDissolved[1]->isChecked() ? "Dissolved" : "Total", ""},
-      {"Hardness", txtHardness->text(), "mg/L CaCO3"},
-      {"pH", txtpH->text(), ""},
-      {"Sediment Organic Carbon Fraction", txtOrganicCarbonSediment->text(), ""},
-      {"Soil Organic Carbon Fraction", txtOrganicCarbonSoil->text(), ""}};
-  const QFont font = this->font();
-  auto width = [&](const QString &text) {
-    return static_cast<int>(std::lround(1.25 * forms::FontMap::TextWidthTwips(font, text)));
-  };
-  for (int c = 0; c < 3; ++c)
-    grid.SetColWidth(c, width(rows[0][c]));
-  for (int r = 0; r < 6; ++r)
-    for (int c = 0; c < 3; ++c) {
-      grid.SetTextMatrix(r, c, rows[r][c]);
-      grid.SetColWidth(c, std::max(grid.ColWidth(c), width(rows[r][c])));
-    }
+  ecosummary::LoadSummaryGrid(
+      *MSFlexGrid1,
+      {{"Parameter", "Value", "Units"},
+       {"Water Analysis Type", optTotalDissolved[1]->isChecked() ? "Dissolved" : "Total", ""},
+       {"Hardness", txtHardness->text(), "mg/L CaCO3"},
+       {"pH", txtpH->text(), ""},
+       {"Sediment Organic Carbon Fraction", txtOrganicCarbonSediment->text(), ""},
+       {"Soil Organic Carbon Fraction", txtOrganicCarbonSoil->text(), ""}},
+      font());
 }
 
 void frmEcoSetPhysicalParameters::Confirm() {

@@ -66,6 +66,16 @@ std::vector<std::string> AssignedNames(const std::vector<long> &contaminants) {
   return names;
 }
 
+// The soil analyte the current contaminant was registered as (the ecological tables are
+// keyed by it); the contaminant's own name when it is not registered.
+std::string RegisteredNameOfCurrentContaminant() {
+  const auto c = static_cast<size_t>(glChemicalId);
+  const auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+  if (glChemicalId < 1 || c >= registered.size() || !registered[c])
+    return CurrentContaminantName();
+  return AssignedNames({0, glChemicalId})[1];
+}
+
 } // namespace
 
 void EcologicalCommands::mnuEcologicalRiskSetup() {
@@ -253,7 +263,7 @@ void EcologicalCommands::mnuSetTerrestrialContaminantParameters() {
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   plova::Create<EcoRisk>()->SetTerrestrialContaminantParameters(
-      *gdbKOVAFile, CurrentContaminantName(), CurrentReportFolder(), CurrentWorkingReportName());
+      *gdbKOVAFile, RegisteredNameOfCurrentContaminant(), CurrentReportFolder(), CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 

@@ -229,10 +229,10 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The library's human-health parameter editors and relinks are not in the program yet; of
-  // the ecological analysis, the benchmark windows of the project's samples
-  // (their representative concentrations are not computed yet), the
-  // terrestrial parameter editors and the rematch of a contaminant; of a custom analysis, the
-  // rematch of its contaminant (both rematches need the single-match window).
+  // the ecological analysis, the benchmark windows of the project's samples (their
+  // representative concentrations are not computed yet) and the rematch of a contaminant; of a
+  // custom analysis, the rematch of its contaminant (both rematches need the single-match
+  // window).
   static const std::vector<QString> notBuilt = {
       "ToxicologicalLinkMenu",
       "ScenarioParametersMenu",
@@ -241,8 +241,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "mnuViewBenchmarks",
       "mnuBenchmarkScreen",
       "mnuCalculateRatios",
-      "mnuSetTerrestrialExposureParameters",
-      "mnuSetTerrestrialContaminantParameters",
       "mnuSingleContaminantRematch",
       "mnuRematchThisContaminant",
   };

@@ -229,13 +229,14 @@ TEST_F(EcologicalCommandsTest, HistogramBrowseAndEditorsRunInTheReportFrame) {
         "mnuSetTerrestrialContaminantParameters"})
     frame().RunCommand(command);
   frame().RunCommand("mnuCheckEcoVersion");
-  EXPECT_EQ(Log(),
-            (std::vector<std::string>{
-                "release report", "ShowBenchmarkHistogram 2||Arsenic", "reload report", "release report",
-                "BrowseBenchmarkTables 2", "reload report", "release report", "BrowseBenchmarkHistograms 2",
-                "reload report", "release report", "SetPhysicalParameters", "reload report", "release report",
-                "SetTerrestrialExposureParameters", "reload report", "release report",
-                "SetTerrestrialContaminantParameters Arsenic", "reload report", "CheckEcoVersion"}));
+  EXPECT_EQ(
+      Log(),
+      (std::vector<std::string>{
+          "release report", "ShowBenchmarkHistogram 2||Arsenic", "reload report", "release report",
+          "BrowseBenchmarkTables 2", "reload report", "release report", "BrowseBenchmarkHistograms 2",
+          "reload report", "release report", "SetPhysicalParameters", "reload report", "release report",
+          "SetTerrestrialExposureParameters", "reload report", "release report",
+          "SetTerrestrialContaminantParameters Arsenic (benchmark)", "reload report", "CheckEcoVersion"}));
 }
 
 TEST_F(EcologicalCommandsTest, RatiosKeyRunsTheBenchmarkRatiosOfTheEcologicalAnalysis) {

@@ -382,7 +382,8 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
         frame->PastePolygonMenu, frame->MenuItem("NewMenu"), frame->MenuItem("OpenWorkspaceMenu"),
         frame->MenuItem("SaveAsMenu"), frame->MenuItem("mnuSearchLabels"),
         frame->MenuItem("ContaminantMangerMenu"), frame->MenuItem("AboutKOVAMenu"),
-        frame->MenuItem("mnuCustomAnalysis"), frame->TheMainToolBar->Button("OpenTool"),
+        frame->MenuItem("mnuCustomAnalysis"), frame->MenuItem("mnuSetTerrestrialExposureParameters"),
+        frame->MenuItem("mnuSetTerrestrialContaminantParameters"), frame->TheMainToolBar->Button("OpenTool"),
         frame->TheMainToolBar->Button("CopyTool")}) {
     SCOPED_TRACE(command->objectName().toStdString());
     EXPECT_TRUE(command->isEnabled());

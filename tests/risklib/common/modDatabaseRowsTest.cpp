@@ -169,6 +169,27 @@ TEST_F(RowRoutines, StoredValuesGoIntoTheRowThatTheIndexFinds) {
     EXPECT_TRUE(prompt.title.isEmpty()) << "the missing field message has no title of its own";
 }
 
+// A text field takes the empty text, a field of numbers Null (it cannot hold a text).
+TEST_F(RowRoutines, AnEmptyValueIsTheEmptyTextOfATextFieldAndNullOfANumberField) {
+  auto numbers = db->CreateTableDef("Typed");
+  numbers->Fields().Append(numbers->CreateField("Key", dao::dbText));
+  numbers->Fields().Append(numbers->CreateField("Number", dao::dbDouble));
+  auto index = numbers->CreateIndex("Key");
+  index->Fields().Append(index->CreateField("Key"));
+  numbers->Indexes().Append(index);
+  db->TableDefs().Append(numbers);
+  db->Execute("INSERT INTO [Typed] VALUES ('a', 2.5)");
+  auto typed = db->OpenRecordset("Typed", dao::dbOpenTable);
+  StoreEmptyValue(*typed, "Key", "a", "Number");
+  auto rows = db->OpenRecordset("SW", dao::dbOpenTable);
+  StoreEmptyValue(*rows, "TableIndexer", "3", "Value");
+  EXPECT_EQ(Column(*db, "SW", "Value"), (Texts{"1.5", "2.5", "", "4.5", "5.5"}));
+  EXPECT_TRUE(db->OpenRecordset("SELECT Number FROM Typed")->Fields(0).Value().IsNull());
+  EXPECT_THROW(StoreEmptyValue(*rows, "TableIndexer", "99", "Value"), vbrt::RtError) << "no row";
+  StoreEmptyValue(*rows, "TableIndexer", "1", "Absent");
+  EXPECT_EQ(responder.promptTexts(), QStringList({"Could not find field called Absent in table of SW"}));
+}
+
 TEST_F(RowRoutines, AFailedStoreRaisesAndChangesNothing) {
   auto rows = db->OpenRecordset("SW", dao::dbOpenTable);
   for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {

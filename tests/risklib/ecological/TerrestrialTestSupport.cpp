@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "platform/dao/Constants.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Index.h"
+#include "platform/dao/TableDef.h"
+#include "risklib/ecological/EcoTableCopy.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 
 namespace terrestrial {
@@ -271,6 +275,96 @@ std::shared_ptr<dao::Database> MakeProject(const std::string &hint) {
                       {"", "", "White-tailed deer NOAEL", "", "5"},
                       {"", "", "White-tailed deer LOAEL", "", "6"}});
   return db;
+}
+
+namespace {
+
+const char *const kClasses[] = {"SSL", "Female", "Juvenile", "Male"};
+
+// The analytes and species in the outside file's layout: typed fields, the exposure tables
+// with an index "CommonName", the receptor list in the hierarchies.
+void WriteTerrestrialTables(dao::Database &eco) {
+  std::vector<Column> so{{"Analyte", dao::dbText}, {"casnum", dao::dbText}};
+  for (const auto &code : kCodes)
+    so.push_back({code, dao::dbLong});
+  for (const auto &number : kNumbers)
+    so.push_back({number, dao::dbDouble});
+  std::vector<Row> analytes;
+  long cas = 1000;
+  for (const auto &[name, fields] : Analytes()) {
+    Row row{dao::Value(name), dao::Value(std::to_string(++cas))};
+    for (size_t k = 2; k < so.size(); ++k)
+      row.push_back(Typed(Get(fields, so[k].name), so[k].type));
+    analytes.push_back(row);
+  }
+  ecotest::MakeTable(eco, "Ecological SO Benchmarks", so, analytes);
+  std::vector<Column> exposure{{"CommonName", dao::dbText}};
+  for (const auto &field : kSpeciesFields)
+    exposure.push_back({field, field == "Scientific Name" || field == "Range" ? dao::dbText : dao::dbDouble});
+  std::vector<Row> species;
+  for (const auto &[name, fields] : SpeciesRows()) {
+    Row row{dao::Value(name)};
+    for (size_t k = 1; k < exposure.size(); ++k)
+      row.push_back(Typed(Get(fields, exposure[k].name), exposure[k].type));
+    species.push_back(row);
+  }
+  for (const char *sexAge : kClasses) {
+    const std::string table = "Ecological Terrestrial Exposure Parameters " + std::string(sexAge);
+    ecotest::MakeTable(eco, table, exposure, species);
+    dao::TableDef &definition = eco.TableDefs(table);
+    auto index = definition.CreateIndex("CommonName");
+    index->Fields().Append(index->CreateField("CommonName"));
+    definition.Indexes().Append(index);
+  }
+  std::vector<Column> hierarchy;
+  for (const char *name :
+       {"Terrestrial Receptors", "Surface Water Choices", "Soil Choices", "Sediment Choices", "Biota Choices",
+        "Surface Water TRV Choices", "Soil TRV Choices", "Sediment TRV Choices", "Biota TRV Choices",
+        "Surface Water", "Soil", "Sediment", "Biota"})
+    hierarchy.push_back({name, dao::dbText});
+  const char *receptors[] = {"Fixture species", "Short-tailed shrew", "American kestrel", "Red fox"};
+  const char *trvs[] = {"Deer mouse NOAEL", "Deer mouse LOAEL", "Short-tailed shrew NOAEL",
+                        "Short-tailed shrew LOAEL"};
+  std::vector<Row> rows;
+  for (size_t r = 0; r < 4; ++r) {
+    Row row{dao::Value(receptors[r]), dao::Value("NAWQC- Acute"), dao::Value("Eco-SSL Plants")};
+    for (int k = 0; k < 3; ++k)
+      row.push_back(dao::Value());
+    row.push_back(dao::Value(trvs[r]));
+    for (int k = 0; k < 6; ++k)
+      row.push_back(dao::Value());
+    rows.push_back(row);
+  }
+  ecotest::MakeTable(eco, "Ecological Benchmark Hierarchies", hierarchy, rows);
+}
+
+} // namespace
+
+std::shared_ptr<dao::Database> MakeSetUpProject(const std::string &hint) {
+  ecotest::EcoFileOptions options;
+  options.withoutTables = {"Ecological SO Benchmarks", "Ecological Benchmark Hierarchies"};
+  for (const char *sexAge : kClasses)
+    options.withoutTables.insert("Ecological Terrestrial Exposure Parameters " + std::string(sexAge));
+  options.more = WriteTerrestrialTables;
+  std::shared_ptr<dao::Database> project = ecotest::ScratchProject(hint);
+  EcoTableCopy::Inputs inputs;
+  inputs.chemicalDatabaseName = ecotest::WriteEcoFile(hint + "-eco", options);
+  inputs.project = project.get();
+  inputs.resetToxicologicalData = true;
+  inputs.recordSetNames = {"", "Ecological SW Benchmarks", "Ecological SD Benchmarks",
+                           "Ecological SO Benchmarks", "Ecological BIO Benchmarks"};
+  inputs.fieldNames = {"", "casnum", "Analyte"};
+  inputs.contaminantNames = {""};
+  inputs.casNumbers = {""};
+  for (const auto &[name, fields] : Analytes()) {
+    inputs.contaminantNames.push_back(name);
+    inputs.casNumbers.push_back("");
+  }
+  ecotest::RecordedProgress progress;
+  if (!EcoTableCopy::ProcessEcologicalSetup(inputs, progress.Sink(), ecotest::RegisterProposals())
+           .riskSetupComplete)
+    return nullptr;
+  return project;
 }
 
 void SetAnalyte(dao::Database &db, const std::string &analyte, const std::string &field,

@@ -23,6 +23,13 @@ using Fields = std::map<std::string, std::string>; // field -> text ("" is Null)
 
 std::shared_ptr<dao::Database> MakeProject(const std::string &hint);
 
+// A project as the ecological set-up leaves it: the set-up copied, from an ecological
+// parameters file holding the analytes and species above (typed fields, indexes
+// "CommonName" on the exposure tables), the exposure tables of all four classes (text)
+// and the soil benchmarks of the analytes (typed, primary index "Analyte"). The receptor
+// list also names "Red fox", which no exposure table holds.
+std::shared_ptr<dao::Database> MakeSetUpProject(const std::string &hint);
+
 // Sets one field of the analyte's row of "Ecological SO Benchmarks" ("" makes it Null).
 void SetAnalyte(dao::Database &db, const std::string &analyte, const std::string &field,
                 const std::string &value);

@@ -401,10 +401,11 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   EXPECT_FALSE(listed("TableScreenTool"));
   EXPECT_FALSE(listed("DataRiskTool"));
   EXPECT_FALSE(listed("mnuHumanHealthRisk"));
-  // The parameter editors and the relinks of the profiles are still to come.
-  for (const char *name : {"mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu", "ScenarioParametersMenu",
-                           "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
+  // The relinks of the profiles are still to come; the parameter editors are there.
+  for (const char *name : {"mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu"})
     EXPECT_TRUE(listed(name)) << name;
+  for (const char *name : {"ScenarioParametersMenu", "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
+    EXPECT_FALSE(listed(name)) << name;
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));
   for (long other : {1L, 3L, 6L}) {

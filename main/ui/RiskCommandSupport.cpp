@@ -33,13 +33,15 @@ std::string CurrentContaminantName() {
 std::string CurrentHumanHealthProfileName() {
   using namespace modGlobalizedRoutines;
   const auto k = static_cast<size_t>(glChemicalId);
-  const bool matched = glChemicalId > 0 && k < gabContaminantIsRegistered.size() && gabContaminantIsRegistered[k] &&
-                       k < galContaminantAnalysisIndex.size() && galContaminantAnalysisIndex[k] > 0;
+  const bool matched = glChemicalId > 0 && k < gabContaminantIsRegistered.size() &&
+                       gabContaminantIsRegistered[k] && k < galContaminantAnalysisIndex.size() &&
+                       galContaminantAnalysisIndex[k] > 0;
   if (matched && gdbKOVAFile) {
     std::string name;
     vbrt::IgnoreErrors([&] {
-      const auto rows = gdbKOVAFile->OpenRecordset(
-          "SELECT [Names] FROM [Chemical Parameters] WHERE [TableIndexer] = ?", {dao::Value(galContaminantAnalysisIndex[k])});
+      const auto rows =
+          gdbKOVAFile->OpenRecordset("SELECT [Names] FROM [Chemical Parameters] WHERE [TableIndexer] = ?",
+                                     {dao::Value(galContaminantAnalysisIndex[k])});
       if (!rows->Eof())
         name = rows->Fields(0).Value().AsString();
     });

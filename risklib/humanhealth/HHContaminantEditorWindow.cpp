@@ -11,8 +11,8 @@ HHContaminantEditorWindow::HHContaminantEditorWindow(const Kind &kind, QWidget *
     : HHParameterEditorWindow(kind, true, parent) {}
 
 void HHContaminantEditorWindow::BuildGeneral(int width, int labels) {
-  cmbAnalyteName = plova::PlaceInTwips(new forms::FormsComboBox(this, forms::FormsComboBox::DropdownList), 120,
-                                       540, 4815, 315);
+  cmbAnalyteName = plova::PlaceInTwips(new forms::FormsComboBox(this, forms::FormsComboBox::DropdownList),
+                                       120, 540, 4815, 315);
   cmbAnalyteName->setObjectName("cmbAnalyteName");
   connect(cmbAnalyteName, &forms::FormsComboBox::Click, this, [this] { ContaminantChosen(); });
   Frame1 = Frame(this, "Frame1", "General", 120, 960, width, 300 + 270 * labels);
@@ -21,7 +21,8 @@ void HHContaminantEditorWindow::BuildGeneral(int width, int labels) {
   lblVolatile = NamedLabel(Frame1, "lblVolatile", "", 240, 810, width - 480);
 }
 
-void HHContaminantEditorWindow::ShowTheForm(const std::string &reportDirectory, const std::string &reportName) {
+void HHContaminantEditorWindow::ShowTheForm(const std::string &reportDirectory,
+                                            const std::string &reportName) {
   ShowModally(reportDirectory, reportName, [this] {
     cmbAnalyteName->Clear();
     for (const std::string &name : ContaminantChoices)

@@ -35,9 +35,9 @@ namespace {
 bool RowMissing(dao::Database &database, const std::string &table, const std::string &keyField,
                 const std::string &key) {
   try {
-    const auto rows = database.OpenRecordset(
-        "SELECT COUNT(*) FROM " + plova::Bracketed(table) + " WHERE " + plova::Bracketed(keyField) + " = ?",
-        {dao::Value(key)});
+    const auto rows = database.OpenRecordset("SELECT COUNT(*) FROM " + plova::Bracketed(table) + " WHERE " +
+                                                 plova::Bracketed(keyField) + " = ?",
+                                             {dao::Value(key)});
     return rows->Fields(0).Value().AsDouble() == 0;
   } catch (const vbrt::RtError &) {
     return false;
@@ -105,8 +105,9 @@ void HHParameterEditorWindow::UpdateParameters() {
 std::string HHParameterEditorWindow::Lookup(const std::string &table, const std::string &key,
                                             const std::string &field, bool &ok) const {
   ok = false;
-  return mDatabase ? modDatabaseRoutines::LookupEcoStringValue(*mDatabase, table, mKind.keyField, key, field, ok)
-                   : std::string();
+  return mDatabase
+             ? modDatabaseRoutines::LookupEcoStringValue(*mDatabase, table, mKind.keyField, key, field, ok)
+             : std::string();
 }
 
 bool HHParameterEditorWindow::TableOpens(const std::string &table) const {
@@ -169,7 +170,8 @@ void HHParameterEditorWindow::StoreAllOrNothing(bool &ok, const std::function<bo
 bool HHParameterEditorWindow::SaveTextBoxStringToDatabase(dao::Recordset &records, QLineEdit &box,
                                                           const std::string &key, const std::string &field) {
   const std::string text = box.text().toStdString();
-  return SaveValueToDatabase(records, key, field, text.empty() ? std::nullopt : std::optional(vbrt::CDbl(text)));
+  return SaveValueToDatabase(records, key, field,
+                             text.empty() ? std::nullopt : std::optional(vbrt::CDbl(text)));
 }
 
 bool HHParameterEditorWindow::SaveValueToDatabase(dao::Recordset &records, const std::string &key,
@@ -251,5 +253,6 @@ QGroupBox *HHParameterEditorWindow::Frame(QWidget *parent, const char *name, con
 }
 
 void HHParameterEditorWindow::ToolBarClicked(const QString &key) {
-  plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, mKind.fileName, HTMLReportName, mKind.reportTitle);
+  plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, mKind.fileName, HTMLReportName,
+                           mKind.reportTitle);
 }

@@ -111,8 +111,8 @@ protected:
   static bool CheckNonNegative(QLineEdit &box, const std::string &valueName);
   static bool CheckFraction(QLineEdit &box, const std::string &valueName);
   // Checks the box and, when it passes, writes it.
-  bool CheckAndStore(dao::Recordset &records, QLineEdit &box, const std::string &key, const std::string &field,
-                     const std::string &valueName);
+  bool CheckAndStore(dao::Recordset &records, QLineEdit &box, const std::string &key,
+                     const std::string &field, const std::string &valueName);
 
   // The grid's column takes the larger of its width and 1.25 times the text's width.
   void WidenColumn(int column, const QString &text);

@@ -38,8 +38,8 @@ std::vector<std::string> ContaminantChoices(dao::Database &db) {
 }
 
 template <class Window>
-void ShowContaminantWindow(dao::Database &db, const std::string &contaminantName, const std::string &reportFolder,
-                           const std::string &workingReport) {
+void ShowContaminantWindow(dao::Database &db, const std::string &contaminantName,
+                           const std::string &reportFolder, const std::string &workingReport) {
   std::vector<std::string> choices = ContaminantChoices(db);
   if (choices.empty())
     return;
@@ -70,7 +70,8 @@ public:
       ShowExposureWindow<frmHHSetExposureParametersSoil>(db, mediaId, reportFolder, workingReport);
   }
   void SetHumanHealthContaminantToxicity(dao::Database &db, const std::string &contaminantName,
-                                         const std::string &reportFolder, const std::string &workingReport) override {
+                                         const std::string &reportFolder,
+                                         const std::string &workingReport) override {
     ShowContaminantWindow<frmHHSetContaminantToxicity>(db, contaminantName, reportFolder, workingReport);
   }
   void SetHumanHealthContaminantParameters(dao::Database &db, const std::string &contaminantName,

@@ -62,9 +62,8 @@ frmHHSetContaminantParameters::frmHHSetContaminantParameters(QWidget *parent)
     : HHContaminantEditorWindow(kWindow, parent) {
   BuildGeneral(kWidth - 240, 3);
   const int physicalTop = 2160, foodTop = physicalTop + 240 + kPhysicalLines * kRowStep + 240;
-  fraPhysical =
-      Frame(this, "fraPhysical", "Physical Contaminant Parameters", 120, physicalTop, kWidth - 240,
-            240 + kPhysicalLines * kRowStep + 180);
+  fraPhysical = Frame(this, "fraPhysical", "Physical Contaminant Parameters", 120, physicalTop, kWidth - 240,
+                      240 + kPhysicalLines * kRowStep + 180);
   fraFoodChain = Frame(this, "fraFoodChain", "Food Chain Contaminant Parameters", 120, foodTop, kWidth - 240,
                        240 + kFoodChainLines * kRowStep + 180);
   for (int l = 0; l < kLines; ++l) {

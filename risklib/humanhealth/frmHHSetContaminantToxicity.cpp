@@ -14,7 +14,8 @@ namespace {
 using Window = frmHHSetContaminantToxicity;
 
 constexpr int kWidth = 11700, kHeight = 8520;
-constexpr int kRowStep = 360, kFirstGroup = 4320, kGroupStep = 1560, kUnitsLeft = kFirstGroup + 3 * kGroupStep + 120;
+constexpr int kRowStep = 360, kFirstGroup = 4320, kGroupStep = 1560,
+              kUnitsLeft = kFirstGroup + 3 * kGroupStep + 120;
 
 struct ParameterRow {
   const char *label, *caption, *unitsLabel, *units;
@@ -125,8 +126,8 @@ frmHHSetContaminantToxicity::frmHHSetContaminantToxicity(QWidget *parent)
               kWidth - 240, 240 + rows * kRowStep + 420);
     (kind == kNoncarcinogenic ? fraNoncarcinogenicToxicity : fraCarinogenicToxicity) = outer;
     for (int g = 0; g < kGroups; ++g) {
-      QGroupBox *column = Frame(outer, kGroupFrameNames[kind][g], kGroupCaptions[g], kFirstGroup + kGroupStep * g,
-                                240, 1455, rows * kRowStep + 360);
+      QGroupBox *column = Frame(outer, kGroupFrameNames[kind][g], kGroupCaptions[g],
+                                kFirstGroup + kGroupStep * g, 240, 1455, rows * kRowStep + 360);
       groupFrames[kind][g] = column;
       for (int r = FirstRow(kind); r < EndRow(kind); ++r)
         if (const char *box = kParameterRows[r].boxes[g])

@@ -16,8 +16,8 @@ using Window = frmHHSetExposureParametersSoil;
 constexpr int kWidth = 12900, kHeight = 9840;
 const std::string kValueField = "Value";
 
-const char *const kScenarioNames[Window::kScenarios] = {"Residential", "Industrial", "Recreational", "Excavation",
-                                                        "Agricultural"};
+const char *const kScenarioNames[Window::kScenarios] = {"Residential", "Industrial", "Recreational",
+                                                        "Excavation", "Agricultural"};
 const char *const kFarmNames[Window::kFarms] = {"Residential", "Agricultural"};
 
 struct Parameter {
@@ -38,10 +38,11 @@ const Parameter kScenarioParameters[Window::kScenarioRows] = {
      nullptr, "txtChildSIR"},
     {"lblFI", "Fraction ingested", "lblFIUnits", "unitless", "Fraction Ingested", nullptr, "txtFI"},
     {"lblIR", "Inhalation rate", "lblIRUnits", "m^3/day", "Total Inhalation Rate", nullptr, "txtIR"},
-    {"lblAdultSA", "Adult surface area", "lblAdultSAUnits", "m^2/day", "Adult Surface Area", nullptr, "txtSA"},
+    {"lblAdultSA", "Adult surface area", "lblAdultSAUnits", "m^2/day", "Adult Surface Area", nullptr,
+     "txtSA"},
     {"lblAF", "Adherence factor", "lblAFUnits", "mg/cm^2", "Adherence factor", nullptr, "txtAF"},
-    {"lblGammaEF", "Gamma exposure factor", "lblGammaEFUnits", "unitless", "Gamma exposure time factor", nullptr,
-     "txtGammaEF"},
+    {"lblGammaEF", "Gamma exposure factor", "lblGammaEFUnits", "unitless", "Gamma exposure time factor",
+     nullptr, "txtGammaEF"},
     {"lblGammaSF", "Gamma shielding factor", "lblGammaSFUnits", "unitless", "Gamma shielding factor", nullptr,
      "txtGammaSF"},
 };
@@ -54,8 +55,8 @@ const char *const kSharedDescriptions[Window::kSharedRows] = {"Adult Body Weight
 const Parameter kFarmingParameters[Window::kFarmingRows] = {
     {"lblPlantMLF", "Plant MLF", "lblPlantMLFUnits", "unitless", "Plant mass loading factor for vegetables",
      nullptr, "txtPlantMLF"},
-    {"lblPasture", "Pasture MLF", "lblPastureUnits", "unitless", "Plant mass loading factor for pasture", nullptr,
-     "txtPastureMLF"},
+    {"lblPasture", "Pasture MLF", "lblPastureUnits", "unitless", "Plant mass loading factor for pasture",
+     nullptr, "txtPastureMLF"},
     {"lblFOnsiteMilk", "Fraction on-site", "lblFOnsiteMilkUnits", "unitless",
      "Fraction of the year that dairy cattle are on site", nullptr, "txtFOnsiteMilk"},
     {"lblFFeedMilk", "Fraction feed from site", "lblFFeedMilkUnits", "unitless",
@@ -116,8 +117,8 @@ frmHHSetExposureParametersSoil::frmHHSetExposureParametersSoil(QWidget *parent)
 }
 
 void frmHHSetExposureParametersSoil::BuildScenarioFrame() {
-  fraExposureParameters = Frame(this, "fraExposureParameters", "Exposure Parameters - Soil/Sediment", 120, 480,
-                                kWidth - 240, 240 + kScenarioRows * kRowStep + 300);
+  fraExposureParameters = Frame(this, "fraExposureParameters", "Exposure Parameters - Soil/Sediment", 120,
+                                480, kWidth - 240, 240 + kScenarioRows * kRowStep + 300);
   const char *scenarioFrames[kScenarios] = {"Frame3", "Frame1", "Frame2", "Frame4", "Frame5"};
   for (int s = 0; s < kScenarios; ++s) {
     QGroupBox *frame = Frame(fraExposureParameters, scenarioFrames[s], kScenarioNames[s],
@@ -134,8 +135,10 @@ void frmHHSetExposureParametersSoil::BuildScenarioFrame() {
   }
   for (int r = 0; r < kScenarioRows; ++r) {
     const Parameter &p = kScenarioParameters[r];
-    scenarioLabels[r] = NamedLabel(fraExposureParameters, p.label, p.caption, 120, 510 + kRowStep * r, kLabelWidth);
-    scenarioUnits[r] = NamedLabel(fraExposureParameters, p.unitsLabel, p.units, kUnitsLeft, 510 + kRowStep * r, 900);
+    scenarioLabels[r] =
+        NamedLabel(fraExposureParameters, p.label, p.caption, 120, 510 + kRowStep * r, kLabelWidth);
+    scenarioUnits[r] =
+        NamedLabel(fraExposureParameters, p.unitsLabel, p.units, kUnitsLeft, 510 + kRowStep * r, 900);
   }
   // Labels reach under the scenario frames: the frames, and so their boxes, lie above them.
   for (QGroupBox *frame : fraExposureParameters->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
@@ -158,9 +161,11 @@ void frmHHSetExposureParametersSoil::BuildGeneralFrames(int top) {
 
   QGroupBox *loading = Frame(this, "Frame8", "Mass loading factors", 5400, top, kWidth - 5520, 1335);
   for (int f = 0; f < kFarms; ++f) {
-    QGroupBox *frame = Frame(loading, f == 0 ? "Frame9" : "Frame10", kFarmNames[f], 2160 + 1560 * f, 240, 1455, 975);
+    QGroupBox *frame =
+        Frame(loading, f == 0 ? "Frame9" : "Frame10", kFarmNames[f], 2160 + 1560 * f, 240, 1455, 975);
     for (int r = 0; r < 2; ++r)
-      farmingBoxes[r][f] = NamedBox(frame, QString(kFarmingParameters[r].stem) + kFarmNames[f], 120, 240 + kRowStep * r);
+      farmingBoxes[r][f] =
+          NamedBox(frame, QString(kFarmingParameters[r].stem) + kFarmNames[f], 120, 240 + kRowStep * r);
   }
   for (int r = 0; r < 2; ++r) {
     const Parameter &p = kFarmingParameters[r];
@@ -173,16 +178,18 @@ void frmHHSetExposureParametersSoil::BuildGeneralFrames(int top) {
 
 void frmHHSetExposureParametersSoil::BuildFoodChainFrames(int top) {
   const int half = (kWidth - 360) / 2;
-  const char *captions[2] = {"Milk food chain pathway (Dairy cattle)", "Beef food chain pathway (Beef cattle)"};
+  const char *captions[2] = {"Milk food chain pathway (Dairy cattle)",
+                             "Beef food chain pathway (Beef cattle)"};
   for (int chain = 0; chain < 2; ++chain) {
-    QGroupBox *outer = Frame(this, chain == 0 ? "fraMilk" : "fraBeef", captions[chain], 120 + (half + 120) * chain,
-                             top, half, 240 + 4 * kRowStep + 420);
+    QGroupBox *outer = Frame(this, chain == 0 ? "fraMilk" : "fraBeef", captions[chain],
+                             120 + (half + 120) * chain, top, half, 240 + 4 * kRowStep + 420);
     for (int f = 0; f < kFarms; ++f) {
       QGroupBox *frame = Frame(outer, "", kFarmNames[f], 2520 + 1560 * f, 240, 1455, 4 * kRowStep + 300);
       frame->setObjectName(QString(chain == 0 ? "fraMilk" : "fraBeef") + kFarmNames[f]);
       for (int k = 0; k < 4; ++k) {
         const int r = 2 + 4 * chain + k;
-        farmingBoxes[r][f] = NamedBox(frame, QString(kFarmingParameters[r].stem) + kFarmNames[f], 120, 240 + kRowStep * k);
+        farmingBoxes[r][f] =
+            NamedBox(frame, QString(kFarmingParameters[r].stem) + kFarmNames[f], 120, 240 + kRowStep * k);
       }
     }
     for (int k = 0; k < 4; ++k) {
@@ -225,8 +232,9 @@ void frmHHSetExposureParametersSoil::LoadFormData() {
         continue;
       }
       bool ok = false;
-      lblTotalED[s]->setText(opens ? QString::fromStdString(Lookup(table, kScenarioParameters[r].read, kValueField, ok))
-                                   : QString());
+      lblTotalED[s]->setText(
+          opens ? QString::fromStdString(Lookup(table, kScenarioParameters[r].read, kValueField, ok))
+                : QString());
     }
     if (s == 0) {
       QLineEdit *shared[kSharedRows] = {txtAdultBW, txtChildBW, txtAdultLifetime};
@@ -290,7 +298,8 @@ void frmHHSetExposureParametersSoil::LoadFlexGrid() {
 }
 
 bool frmHHSetExposureParametersSoil::SaveDoubleToDatabase(dao::Recordset &records, double value,
-                                                          const std::string &description, const std::string &field) {
+                                                          const std::string &description,
+                                                          const std::string &field) {
   return SaveValueToDatabase(records, description, field, value);
 }
 
@@ -337,8 +346,8 @@ void frmHHSetExposureParametersSoil::SaveFormData(bool &ok) {
       const bool valid = CheckNonNegative(*shared[k], kSharedDescriptions[k]);
       all = valid && all;
       for (int s = 0; valid && s < kScenarios; ++s)
-        all = SaveTextBoxStringToDatabase(*records[static_cast<size_t>(s)], *shared[k], kSharedDescriptions[k],
-                                          kValueField) &&
+        all = SaveTextBoxStringToDatabase(*records[static_cast<size_t>(s)], *shared[k],
+                                          kSharedDescriptions[k], kValueField) &&
               all;
     }
     for (const int r : kFarmingSaveOrder) {

@@ -252,11 +252,12 @@ void frmHHSetExposureParametersWater::SaveFormData(bool &ok) {
     bool all = true;
     for (int r = 0; r < kExposureRows; ++r)
       for (int s = 0; s < kScenarios; ++s)
-        all = CheckAndStore(*records[static_cast<size_t>(s)], *exposureBoxes[r][s], kExposure[r].key, kValueField,
-                            kExposure[r].key) &&
+        all = CheckAndStore(*records[static_cast<size_t>(s)], *exposureBoxes[r][s], kExposure[r].key,
+                            kValueField, kExposure[r].key) &&
               all;
     // One box for the five scenarios: checked once, and stored in all five or in none.
-    for (const auto &[box, key] : {std::pair{txtAdultBW, kBodyWeight}, std::pair{txtAdultLifetime, kLifetime}}) {
+    for (const auto &[box, key] :
+         {std::pair{txtAdultBW, kBodyWeight}, std::pair{txtAdultLifetime, kLifetime}}) {
       const bool valid = CheckNonNegative(*box, key);
       all = valid && all;
       for (int s = 0; valid && s < kScenarios; ++s)
@@ -264,8 +265,8 @@ void frmHHSetExposureParametersWater::SaveFormData(bool &ok) {
     }
     for (const int r : kFarmingSaveOrder)
       for (int f = 0; f < kFarms; ++f)
-        all = CheckAndStore(*records[static_cast<size_t>(kScenarios + f)], *farmingBoxes[r][f], kFarming[r].key,
-                            kValueField, kFarming[r].key) &&
+        all = CheckAndStore(*records[static_cast<size_t>(kScenarios + f)], *farmingBoxes[r][f],
+                            kFarming[r].key, kValueField, kFarming[r].key) &&
               all;
     for (const auto &table : records)
       table->Close();

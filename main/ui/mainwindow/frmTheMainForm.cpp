@@ -228,10 +228,10 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The library's human-health set-up wizard and relinks are not in the program yet; of the ecological analysis, the benchmark windows of the project's samples
-  // (their representative concentrations are not computed yet), the
-  // terrestrial parameter editors and the rematch of a contaminant; of a custom analysis, the
-  // rematch of its contaminant (both rematches need the single-match window).
+  // The library's human-health set-up wizard and relinks are not in the program yet; of the ecological
+  // analysis, the benchmark windows of the project's samples (their representative concentrations are not
+  // computed yet), the terrestrial parameter editors and the rematch of a contaminant; of a custom analysis,
+  // the rematch of its contaminant (both rematches need the single-match window).
   static const std::vector<QString> notBuilt = {
       "mnuHumanHealthRiskSetup",
       "ToxicologicalLinkMenu",

@@ -409,7 +409,8 @@ TEST_F(HumanHealthAnalysisTest, EachEditorsValueOutlivesReopeningAndTheRiskFollo
     ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
     Choose("Arsenic");
   };
-  for (const char *command : {"ToxicologicalParametersMenu", "mnuPhysicalParameters", "ScenarioParametersMenu"})
+  for (const char *command :
+       {"ToxicologicalParametersMenu", "mnuPhysicalParameters", "ScenarioParametersMenu"})
     ASSERT_TRUE(Frame().MenuItem(command)->isEnabled()) << command;
 
   // The toxicity editor: the soil slope factor doubled doubles the ingestion risk.
@@ -449,7 +450,8 @@ TEST_F(HumanHealthAnalysisTest, EachEditorsValueOutlivesReopeningAndTheRiskFollo
   });
   Frame().MenuItem("ScenarioParametersMenu")->trigger();
   reopen();
-  EXPECT_EQ(StoredText("SELECT Value FROM [Residential Soil] WHERE Description = 'Exposure Frequency'"), "175");
+  EXPECT_EQ(StoredText("SELECT Value FROM [Residential Soil] WHERE Description = 'Exposure Frequency'"),
+            "175");
   EXPECT_NEAR(ArsenicRisk(1), ingestion, 1e-15);
   EXPECT_EQ(script.handled, (QStringList{"frmHHSetContaminantToxicity", "frmHHSetContaminantParameters",
                                          "frmHHSetExposureParametersSoil"}));

@@ -16,7 +16,8 @@ const char *const kNonNegativeTail =
     "calculation.";
 
 std::string StoredScenarioValue(dao::Database &db, const std::string &table, const std::string &description) {
-  auto rows = db.OpenRecordset("SELECT Value FROM [" + table + "] WHERE Description = ?", {dao::Value(description)});
+  auto rows =
+      db.OpenRecordset("SELECT Value FROM [" + table + "] WHERE Description = ?", {dao::Value(description)});
   if (rows->Eof())
     return "<no row>";
   const dao::Value v = rows->Fields(0).Value();
@@ -24,7 +25,8 @@ std::string StoredScenarioValue(dao::Database &db, const std::string &table, con
 }
 
 std::string StoredChemicalValues(dao::Database &db, const std::string &name, const std::string &field) {
-  auto rows = db.OpenRecordset("SELECT [" + field + "] FROM [Chemical Parameters] WHERE Names = ? ORDER BY TableIndexer",
+  auto rows = db.OpenRecordset("SELECT [" + field +
+                                   "] FROM [Chemical Parameters] WHERE Names = ? ORDER BY TableIndexer",
                                {dao::Value(name)});
   std::string values;
   for (bool first = true; !rows->Eof(); rows->MoveNext(), first = false) {

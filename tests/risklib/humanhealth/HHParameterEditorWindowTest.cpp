@@ -107,11 +107,12 @@ TEST_P(EditorOutputsTest, TheReportGetsOneTitledTableAClickAndNeedsAReport) {
       },
       report);
   const std::string html = hhedit::FileText(report);
-  const std::string start = std::string("<br><b>") + GetParam().title + "</b>\r\n<table width=" +
-                            std::to_string(GetParam().width) + " border=1>\r\n";
+  const std::string start = std::string("<br><b>") + GetParam().title +
+                            "</b>\r\n<table width=" + std::to_string(GetParam().width) + " border=1>\r\n";
   EXPECT_EQ(hhedit::Occurrences(html, start), 2u) << html;
   EXPECT_EQ(hhedit::Occurrences(html, "</table>\r\n"), 2u);
-  EXPECT_EQ(responder.promptTexts(), (QStringList{"Autodocumentation file updated.", "Autodocumentation file updated."}));
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{"Autodocumentation file updated.", "Autodocumentation file updated."}));
   Show([](HHParameterEditorWindow &e) { EXPECT_FALSE(e.Toolbar1->Button("AddToReport")->isEnabled()); }, "");
 }
 
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Outputs{"frmHHSetContaminantToxicity", "contaminanttoxicityparameters.csv",
                               "Human Health Contaminant Toxicity", 500, "\"Arsenic\",,,,\r\n"},
                       Outputs{"frmHHSetExposureParametersSoil", "contaminantexposureparameters.csv",
-                              "Human Health Exposure Parameters", 700, "\"Exposure Parameters - Soil\",,,,,,\r\n"}),
+                              "Human Health Exposure Parameters", 700,
+                              "\"Exposure Parameters - Soil\",,,,,,\r\n"}),
     [](const ::testing::TestParamInfo<Outputs> &info) { return std::string(info.param.window).substr(3); });
 
 } // namespace

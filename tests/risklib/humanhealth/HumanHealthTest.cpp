@@ -64,8 +64,9 @@ TEST_F(HumanHealthEditorsEntryTest, EachMediumOpensItsExposureEditorAndAnyOtherN
 // The list holds each name once (two contaminants matched to one profile share it); the
 // one asked for is shown, else the first.
 TEST_F(HumanHealthEditorsEntryTest, TheContaminantEditorsListTheNamesOnceAndShowTheOneAsked) {
-  kova::test::MakeChemicalParameters(*project, {kova::test::ArsenicRow(1), kova::test::LeadRow(2),
-                                                kova::test::ArsenicRow(3), ChemicalRow{"", {}, {}, {}, {}, {}, 4}});
+  kova::test::MakeChemicalParameters(*project,
+                                     {kova::test::ArsenicRow(1), kova::test::LeadRow(2),
+                                      kova::test::ArsenicRow(3), ChemicalRow{"", {}, {}, {}, {}, {}, 4}});
   WatchEditors();
   auto humanHealth = plova::Create<HumanHealth>();
   humanHealth->SetHumanHealthContaminantParameters(*project, "Lead", "", "");
@@ -81,7 +82,8 @@ TEST_F(HumanHealthEditorsEntryTest, NoContaminantWindowWithoutNamesOrWithoutTheT
   humanHealth->SetHumanHealthContaminantParameters(*project, "Lead", "", "");
   EXPECT_EQ(responder.promptTexts().size(), 1) << "the open's own message";
   responder.clear();
-  kova::test::MakeChemicalParameters(*project, {ChemicalRow{"", {}, {}, {}, {}, {}, 1}, ChemicalRow{{}, {}, {}, {}, {}, {}, 2}});
+  kova::test::MakeChemicalParameters(
+      *project, {ChemicalRow{"", {}, {}, {}, {}, {}, 1}, ChemicalRow{{}, {}, {}, {}, {}, {}, 2}});
   humanHealth->SetHumanHealthContaminantToxicity(*project, "Lead", "", "");
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << "no name, no message";
   EXPECT_TRUE(opened.empty());

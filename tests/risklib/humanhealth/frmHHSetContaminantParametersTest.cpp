@@ -24,8 +24,8 @@ using hhedit::kNonNegativeTail;
 using kova::test::ChemicalRow;
 using kova::test::ProfileValues;
 
-const char *const kFields[Window::kLines] = {"VF",     "PEF",    "ABS",      "KP",       "CSAT",     "HalfLife",
-                                             "IEF",    "Wet BV", "Dry BV",   "Milk BTF", "Beef BTF", "Fish BTF"};
+const char *const kFields[Window::kLines] = {"VF",  "PEF",    "ABS",    "KP",       "CSAT",     "HalfLife",
+                                             "IEF", "Wet BV", "Dry BV", "Milk BTF", "Beef BTF", "Fish BTF"};
 enum { kVF, kPEF, kABS, kKP, kCSAT, kHalfLife, kIEF };
 
 // Positions (1 .. 34) of the twelve fields among the values of a profile.
@@ -42,15 +42,12 @@ ChemicalRow Profile(const char *name, const char *anatype, const char *volatileT
 class PhysicalParametersEditorTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    kova::test::MakeChemicalParameters(*project, {Profile("Benzene", "Organics", "YES", 1),
-                                                  Profile("Toluene", "Organics", "Yes", 2),
-                                                  Profile("Chromium VI", "Inorganics", "Yes", 3),
-                                                  Profile("Lead", "Inorganics", "No", 4),
-                                                  Profile("Cesium-137", "Radionuclides", "Yes", 5),
-                                                  Profile("Uranium-238", "Radionuclides", "No", 6),
-                                                  Profile("Mystery", "", "", 7),
-                                                  Profile("4,4'-DDT", "Organics", "YES", 8),
-                                                  Profile("Benzene", "Organics", "YES", 9)});
+    kova::test::MakeChemicalParameters(
+        *project, {Profile("Benzene", "Organics", "YES", 1), Profile("Toluene", "Organics", "Yes", 2),
+                   Profile("Chromium VI", "Inorganics", "Yes", 3), Profile("Lead", "Inorganics", "No", 4),
+                   Profile("Cesium-137", "Radionuclides", "Yes", 5),
+                   Profile("Uranium-238", "Radionuclides", "No", 6), Profile("Mystery", "", "", 7),
+                   Profile("4,4'-DDT", "Organics", "YES", 8), Profile("Benzene", "Organics", "YES", 9)});
   }
   std::string Stored(const std::string &name, const std::string &field) {
     return hhedit::StoredChemicalValues(*project, name, field);
@@ -64,8 +61,8 @@ protected:
     });
     Window window;
     window.setDatabase(*project);
-    window.ContaminantChoices = {"Benzene", "Toluene", "Chromium VI", "Lead", "Cesium-137", "Uranium-238",
-                                 "Mystery", "4,4'-DDT"};
+    window.ContaminantChoices = {"Benzene",    "Toluene",     "Chromium VI", "Lead",
+                                 "Cesium-137", "Uranium-238", "Mystery",     "4,4'-DDT"};
     window.ContaminantSelected = contaminant;
     window.ShowTheForm("", report);
   }
@@ -111,8 +108,8 @@ TEST_F(PhysicalParametersEditorTest, TheContaminantsValuesAndGeneralTextsAreShow
 TEST_F(PhysicalParametersEditorTest, TheClassAndVolatilityDecideWhichLinesAreOpenAndWhichAreStored) {
   struct Case {
     const char *name;
-    const char *enabled;  // VF ABS KP CSAT HalfLife IEF: 1 open
-    const char *written;  // the twelve lines: 1 stored
+    const char *enabled; // VF ABS KP CSAT HalfLife IEF: 1 open
+    const char *written; // the twelve lines: 1 stored
   } cases[] = {
       {"Benzene", "111100", "111110011111"},     {"Toluene", "111100", "011110011111"},
       {"Chromium VI", "111100", "011110011111"}, {"Lead", "011100", "011110011111"},
@@ -181,10 +178,11 @@ TEST_F(PhysicalParametersEditorTest, RefusedEntriesAreResetNamedAndNotStored) {
     EXPECT_EQ(e.lineBoxes[kABS]->text(), "0.03") << "the stored value again";
   });
   EXPECT_EQ(responder.promptTexts(),
-            (QStringList{QString("VF") + kNonNegativeTail,
-                         "ABS value is non-numeric or outside the range of zero to one.  It has been reset to zero or "
-                         "the previous accepted value.  Enter a positive value within the range of zero to one.",
-                         "Contaminant parameters not updated successfully."}));
+            (QStringList{
+                QString("VF") + kNonNegativeTail,
+                "ABS value is non-numeric or outside the range of zero to one.  It has been reset to zero or "
+                "the previous accepted value.  Enter a positive value within the range of zero to one.",
+                "Contaminant parameters not updated successfully."}));
   EXPECT_EQ(Stored("Benzene", "VF"), "0.01|0.01");
   EXPECT_EQ(Stored("Benzene", "ABS"), "0.03|0.03");
   EXPECT_EQ(Stored("Benzene", "KP"), "2|2") << "the valid ones are stored";

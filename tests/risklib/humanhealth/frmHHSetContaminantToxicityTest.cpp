@@ -35,17 +35,28 @@ struct Field {
   int position, row, group;
 };
 const Field kFields[22] = {
-    {"Oral RfD Water", 1, 0, 0},           {"Oral RfD Soil", 3, 0, 1},
-    {"Oral RfD Diet", 5, 0, 2},            {"Oral Sub RfD Water", 27, 1, 0},
-    {"Oral Sub RfD Soil", 28, 1, 1},       {"Oral Sub RfD Diet", 29, 1, 2},
-    {"Inhalation RfC Water", 7, 2, 0},     {"Inhalation RfC Soil", 9, 2, 1},
-    {"Inhalation Sub RfC Water", 30, 3, 0}, {"Inhalation Sub RfC Soil", 31, 3, 1},
-    {"Dermal RfD Water", 11, 4, 0},        {"Dermal RfD Soil", 13, 4, 1},
-    {"Dermal Sub RfD Water", 32, 5, 0},    {"Dermal Sub RfD Soil", 33, 5, 1},
-    {"Oral SF Water", 2, 6, 0},            {"Oral SF Soil", 4, 6, 1},
-    {"Oral SF Diet", 6, 6, 2},             {"Inhalation UR/SF Water", 8, 7, 0},
-    {"Inhalation UR/SF Soil", 10, 7, 1},   {"Dermal SF Water", 12, 8, 0},
-    {"Dermal SF Soil", 14, 8, 1},          {"External SF Soil", 15, 9, 1},
+    {"Oral RfD Water", 1, 0, 0},
+    {"Oral RfD Soil", 3, 0, 1},
+    {"Oral RfD Diet", 5, 0, 2},
+    {"Oral Sub RfD Water", 27, 1, 0},
+    {"Oral Sub RfD Soil", 28, 1, 1},
+    {"Oral Sub RfD Diet", 29, 1, 2},
+    {"Inhalation RfC Water", 7, 2, 0},
+    {"Inhalation RfC Soil", 9, 2, 1},
+    {"Inhalation Sub RfC Water", 30, 3, 0},
+    {"Inhalation Sub RfC Soil", 31, 3, 1},
+    {"Dermal RfD Water", 11, 4, 0},
+    {"Dermal RfD Soil", 13, 4, 1},
+    {"Dermal Sub RfD Water", 32, 5, 0},
+    {"Dermal Sub RfD Soil", 33, 5, 1},
+    {"Oral SF Water", 2, 6, 0},
+    {"Oral SF Soil", 4, 6, 1},
+    {"Oral SF Diet", 6, 6, 2},
+    {"Inhalation UR/SF Water", 8, 7, 0},
+    {"Inhalation UR/SF Soil", 10, 7, 1},
+    {"Dermal SF Water", 12, 8, 0},
+    {"Dermal SF Soil", 14, 8, 1},
+    {"External SF Soil", 15, 9, 1},
 };
 
 // Field k holds k + 1.
@@ -59,15 +70,17 @@ ChemicalRow Profile(const char *name, const char *type, long key) {
 class ToxicityEditorTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    kova::test::MakeChemicalParameters(*project, {Profile("Arsenic", "Both", 1), Profile("Benzene", "Carcinogen", 2),
-                                                  Profile("Antimony", "Noncarcinogen", 3), Profile("Odd", "", 4),
-                                                  Profile("Cd <0.5> & \"Pb\"", "Both", 5)});
+    kova::test::MakeChemicalParameters(*project,
+                                       {Profile("Arsenic", "Both", 1), Profile("Benzene", "Carcinogen", 2),
+                                        Profile("Antimony", "Noncarcinogen", 3), Profile("Odd", "", 4),
+                                        Profile("Cd <0.5> & \"Pb\"", "Both", 5)});
   }
   std::string Stored(const std::string &name, const std::string &field) {
     return hhedit::StoredChemicalValues(*project, name, field);
   }
   QLineEdit &Box(Window &e, int k) { return *e.valueBoxes[kFields[k].row][kFields[k].group]; }
-  void Edit(const std::string &contaminant, const std::function<void(Window &)> &act, const std::string &report = "") {
+  void Edit(const std::string &contaminant, const std::function<void(Window &)> &act,
+            const std::string &report = "") {
     script.On("frmHHSetContaminantToxicity", [act](QWidget &w) {
       auto &editor = dynamic_cast<Window &>(w);
       act(editor);
@@ -122,7 +135,8 @@ TEST_F(ToxicityEditorTest, TheToxicityTypeDecidesWhatIsStored) {
   struct Case {
     const char *name;
     bool noncarcinogenic, carcinogenic;
-  } cases[] = {{"Arsenic", true, true}, {"Benzene", false, true}, {"Antimony", true, false}, {"Odd", false, false}};
+  } cases[] = {
+      {"Arsenic", true, true}, {"Benzene", false, true}, {"Antimony", true, false}, {"Odd", false, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     responder.clear();
@@ -146,7 +160,7 @@ TEST_F(ToxicityEditorTest, TheToxicityTypeDecidesWhatIsStored) {
 
 TEST_F(ToxicityEditorTest, ClosedBoxesAreNotCheckedAndRefusedOnesAreNamedInOrder) {
   Edit("Benzene", [this](Window &e) {
-    Box(e, 0).setText("-3");  // closed: neither checked nor stored
+    Box(e, 0).setText("-3"); // closed: neither checked nor stored
     Box(e, 16).setText("-1");
     Box(e, 19).setText("abc");
     Box(e, 21).setText("");
@@ -155,9 +169,9 @@ TEST_F(ToxicityEditorTest, ClosedBoxesAreNotCheckedAndRefusedOnesAreNamedInOrder
     EXPECT_EQ(Box(e, 16).text(), "17") << "the stored value again";
     EXPECT_EQ(Box(e, 19).text(), "20");
   });
-  EXPECT_EQ(responder.promptTexts(),
-            (QStringList{QString("Oral SF Diet") + kNonNegativeTail, QString("Dermal SF Water") + kNonNegativeTail,
-                         "Toxicity parameters not updated successfully."}));
+  EXPECT_EQ(responder.promptTexts(), (QStringList{QString("Oral SF Diet") + kNonNegativeTail,
+                                                  QString("Dermal SF Water") + kNonNegativeTail,
+                                                  "Toxicity parameters not updated successfully."}));
   EXPECT_EQ(Stored("Benzene", "Oral RfD Water"), "1");
   EXPECT_EQ(Stored("Benzene", "Oral SF Water"), "1.5");
   EXPECT_EQ(Stored("Benzene", "External SF Soil"), "") << "an emptied box is the empty text, not Null";

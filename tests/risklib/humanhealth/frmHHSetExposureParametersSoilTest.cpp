@@ -157,10 +157,9 @@ TEST_F(SoilExposureEditorTest, ARefusedBodyWeightLeavesAllFiveTablesAndTheOtherB
     EXPECT_EQ(e.txtAdultBW->text(), "80") << "the stored value is shown again";
     EXPECT_EQ(e.scenarioBoxes[kAdultSIR][1]->text(), "100");
   });
-  EXPECT_EQ(responder.promptTexts(),
-            (QStringList{QString("Adult Soil Ingestion Rate") + kNonNegativeTail,
-                         QString("Adult Body Weight") + kNonNegativeTail,
-                         "Scenario parameters not updated successfully."}));
+  EXPECT_EQ(responder.promptTexts(), (QStringList{QString("Adult Soil Ingestion Rate") + kNonNegativeTail,
+                                                  QString("Adult Body Weight") + kNonNegativeTail,
+                                                  "Scenario parameters not updated successfully."}));
   for (const char *scenario : kScenarios)
     EXPECT_EQ(Stored(std::string(scenario) + " Soil", "Adult Body Weight"), "80") << scenario;
   EXPECT_EQ(Stored("Industrial Soil", "Adult Soil Ingestion Rate"), "100");
@@ -187,7 +186,9 @@ TEST_F(SoilExposureEditorTest, ABlankDurationKeepsTheStoredTotal) {
       const std::string d = rows->Fields("Description").Value().AsString();
       if (d == "Adult Exposure Duration" || d == "Child Exposure Duration" || d == "Exposure Duration") {
         rows->Edit();
-        rows->Set("Value", d == "Adult Exposure Duration" ? "20" : d == "Child Exposure Duration" ? "6" : "26");
+        rows->Set("Value", d == "Adult Exposure Duration"   ? "20"
+                           : d == "Child Exposure Duration" ? "6"
+                                                            : "26");
         rows->Update();
       }
     }

@@ -13,7 +13,7 @@ namespace {
 
 using Window = frmHHSetExposureParametersSoil;
 
-constexpr int kWidth = 12900, kHeight = 9840;
+constexpr int kWidth = 13500, kHeight = 9840;
 const std::string kValueField = "Value";
 
 const char *const kScenarioNames[Window::kScenarios] = {"Residential", "Industrial", "Recreational",
@@ -113,7 +113,7 @@ frmHHSetExposureParametersSoil::frmHHSetExposureParametersSoil(QWidget *parent)
   BuildScenarioFrame();
   BuildGeneralFrames(5340);
   BuildFoodChainFrames(6840);
-  PlaceButtons(3480, 9060);
+  PlaceButtons(3960, 9060);
 }
 
 void frmHHSetExposureParametersSoil::BuildScenarioFrame() {
@@ -184,7 +184,7 @@ void frmHHSetExposureParametersSoil::BuildFoodChainFrames(int top) {
     QGroupBox *outer = Frame(this, chain == 0 ? "fraMilk" : "fraBeef", captions[chain],
                              120 + (half + 120) * chain, top, half, 240 + 4 * kRowStep + 420);
     for (int f = 0; f < kFarms; ++f) {
-      QGroupBox *frame = Frame(outer, "", kFarmNames[f], 2520 + 1560 * f, 240, 1455, 4 * kRowStep + 300);
+      QGroupBox *frame = Frame(outer, "", kFarmNames[f], 2400 + 1560 * f, 240, 1455, 4 * kRowStep + 300);
       frame->setObjectName(QString(chain == 0 ? "fraMilk" : "fraBeef") + kFarmNames[f]);
       for (int k = 0; k < 4; ++k) {
         const int r = 2 + 4 * chain + k;
@@ -196,7 +196,7 @@ void frmHHSetExposureParametersSoil::BuildFoodChainFrames(int top) {
       const int r = 2 + 4 * chain + k;
       const Parameter &p = kFarmingParameters[r];
       farmingLabels[r] = NamedLabel(outer, p.label, p.caption, 120, 510 + kRowStep * k, 2280);
-      farmingUnits[r] = NamedLabel(outer, p.unitsLabel, p.units, 5700, 510 + kRowStep * k, 600);
+      farmingUnits[r] = NamedLabel(outer, p.unitsLabel, p.units, 5580, 510 + kRowStep * k, 600);
     }
     for (QGroupBox *frame : outer->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
       frame->raise();

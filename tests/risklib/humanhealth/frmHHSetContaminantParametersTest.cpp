@@ -236,3 +236,24 @@ TEST_F(PhysicalParametersEditorTest, EachFailedWriteOfAnUpdateLeavesTheTable) {
 }
 
 } // namespace
+
+namespace {
+
+// Typed values that were not updated are dropped: by Exit, and by choosing another
+// contaminant (choosing the one shown reloads nothing).
+TEST_F(PhysicalParametersEditorTest, EntriesNotUpdatedAreDroppedByExitOrAnotherContaminant) {
+  const auto before = kova::test::DumpDatabase(*project);
+  Edit("Lead", [](Window &e) {
+    e.lineBoxes[kPEF]->setText("99");
+    e.cmbAnalyteName->SetText("Lead");
+    EXPECT_EQ(e.lineBoxes[kPEF]->text(), "99") << "the contaminant shown is not reloaded";
+    e.cmbAnalyteName->SetText("Toluene");
+    e.cmbAnalyteName->SetText("Lead");
+    EXPECT_EQ(e.lineBoxes[kPEF]->text(), "0.02");
+    e.lineBoxes[kPEF]->setText("98");
+  });
+  EXPECT_EQ(kova::test::DumpDatabase(*project), before);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+} // namespace

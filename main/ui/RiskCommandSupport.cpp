@@ -5,6 +5,8 @@
 #include "main/data/modGeneral.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -26,6 +28,27 @@ long MediumOf(long contaminant) {
 std::string CurrentContaminantName() {
   const auto k = static_cast<size_t>(glChemicalId);
   return glChemicalId > 0 && k < gasContaminantNames.size() ? gasContaminantNames[k] : std::string();
+}
+
+std::string CurrentHumanHealthProfileName() {
+  using namespace modGlobalizedRoutines;
+  const auto k = static_cast<size_t>(glChemicalId);
+  const bool matched = glChemicalId > 0 && k < gabContaminantIsRegistered.size() &&
+                       gabContaminantIsRegistered[k] && k < galContaminantAnalysisIndex.size() &&
+                       galContaminantAnalysisIndex[k] > 0;
+  if (matched && gdbKOVAFile) {
+    std::string name;
+    vbrt::IgnoreErrors([&] {
+      const auto rows =
+          gdbKOVAFile->OpenRecordset("SELECT [Names] FROM [Chemical Parameters] WHERE [TableIndexer] = ?",
+                                     {dao::Value(galContaminantAnalysisIndex[k])});
+      if (!rows->Eof())
+        name = rows->Fields(0).Value().AsString();
+    });
+    if (!name.empty())
+      return name;
+  }
+  return CurrentContaminantName();
 }
 
 bool CurrentPictureHasEstimates() {

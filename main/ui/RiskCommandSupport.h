@@ -17,6 +17,10 @@ long CurrentMedium();
 // The medium of a contaminant (0 for a number without one).
 long MediumOf(long contaminant);
 std::string CurrentContaminantName();
+// The name the human-health profile of the current contaminant has in "Chemical
+// Parameters" when the contaminant is matched to one, else the current contaminant's name:
+// the contaminant editors find its row by that name.
+std::string CurrentHumanHealthProfileName();
 bool CurrentPictureHasEstimates();
 // The folder of the current report and the full path of its working copy; both empty when
 // no report is current.

@@ -26,7 +26,16 @@ std::string Quoted(const std::string &text) {
   return quoted + "\"";
 }
 
-std::string CsvField(const std::string &text, bool alwaysQuoted) {
+// A spreadsheet opening the file would take a text that starts like a formula ("=cmd|...",
+// "+1+2", "@SUM(...)") for one and run it: such a text that is no number is written after
+// an apostrophe, which shows it as the text it is.
+std::string NoFormula(const std::string &text) {
+  const bool formulaLike = !text.empty() && std::string("=+-@\t\r").find(text.front()) != std::string::npos;
+  return formulaLike && !vbrt::IsNumeric(text) ? "'" + text : text;
+}
+
+std::string CsvField(const std::string &cell, bool alwaysQuoted) {
+  const std::string text = NoFormula(cell);
   const bool needsQuotes = text.find_first_of(",\"\r\n") != std::string::npos;
   return alwaysQuoted || needsQuotes ? Quoted(text) : text;
 }

@@ -25,7 +25,9 @@ std::string GridClipboardText(const GridCells &grid, long row1, long row2, long 
 void CopyGridToClipboard(const GridCells &grid, long row1, long row2, long column1, long column2);
 
 // Writes every cell (fixed rows included) as RFC 4180 lines: column 0 always quoted, any
-// other text quoted when it holds a comma, a quote, CR or LF, and inner quotes doubled.
+// other text quoted when it holds a comma, a quote, CR or LF, and inner quotes doubled. A
+// text that is no number and starts with "=", "+", "-", "@", a tab or CR gets an apostrophe
+// before it, so that no spreadsheet runs it as a formula.
 // The file is replaced only when it was written completely; false with error set else.
 bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error);
 

@@ -39,8 +39,17 @@ template <class ValueOf> void WriteRows(dao::Recordset &table, long count, Value
 
 } // namespace
 
+bool IsBlank(const dao::Value &value) {
+  if (value.IsNull())
+    return true;
+  if (value.kind() != dao::Value::Kind::Text)
+    return false;
+  const std::string text = value.AsString();
+  return text.find_first_not_of(" \t") == std::string::npos;
+}
+
 double ValueOrZero(const dao::Value &value) {
-  return value.IsNull() ? 0.0 : value.AsDouble();
+  return IsBlank(value) ? 0.0 : value.AsDouble();
 }
 
 void SeekParameterRow(dao::Recordset &table, long parameter) {
@@ -188,7 +197,7 @@ void PlainParameterSet::LoadSkippingBadRows(dao::Recordset &table) {
     entry = 0;
     vbrt::IgnoreErrors([&] {
       const dao::Value value = table("Value");
-      if (value.IsNull())
+      if (IsBlank(value))
         vbrt::Raise(kInvalidUseOfNull);
       entry = value.AsDouble();
     });
@@ -202,7 +211,7 @@ void PlainParameterSet::LoadStoppingAtBadRows(dao::Recordset &table) {
     double &entry = mValues[static_cast<size_t>(n)];
     entry = 0;
     const dao::Value value = table("Value");
-    if (value.IsNull())
+    if (IsBlank(value))
       vbrt::Raise(kInvalidUseOfNull);
     entry = value.AsDouble();
   }

@@ -17,8 +17,11 @@ class Value;
 
 namespace hhparameters {
 
-// The value of a row's "Value" field: Null gives 0, a number itself, a text that reads as
-// a number that number; any other text raises 13.
+// Whether a row's "Value" holds nothing: Null, or a text of blanks alone (the parameter
+// editors store a box left empty as the empty text).
+bool IsBlank(const dao::Value &value);
+// The value of a row's "Value" field: nothing (Null or an empty text) gives 0, a number
+// itself, a text that reads as a number that number; any other text raises 13.
 double ValueOrZero(const dao::Value &value);
 // Moves the table-type recordset to the row whose "TableIndexer" is the parameter number;
 // after a miss the recordset has no current record.
@@ -117,9 +120,11 @@ protected:
   explicit PlainParameterSet(long count);
 
   // The load of a set that ignores a row it cannot read: after the first seek, a missing
-  // row, a Null or a value that is no number leaves that entry 0 and the load goes on.
+  // row, a Null or empty value or a value that is no number leaves that entry 0 and the
+  // load goes on.
   void LoadSkippingBadRows(dao::Recordset &table);
-  // The load that stops at the first row it cannot read, a Null "Value" included (94).
+  // The load that stops at the first row it cannot read, a Null or empty "Value" included
+  // (94).
   void LoadStoppingAtBadRows(dao::Recordset &table);
   // Writes every value into the "Value" field of its row; all rows or none.
   void WriteValues(dao::Recordset &table) const;

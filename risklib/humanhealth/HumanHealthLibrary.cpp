@@ -1,32 +1,83 @@
-#include "risklib/common/NotAvailable.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/dao/TextOrder.h"
+#include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/humanhealth/HumanHealth.h"
+#include "risklib/humanhealth/frmHHSetContaminantParameters.h"
+#include "risklib/humanhealth/frmHHSetContaminantToxicity.h"
+#include "risklib/humanhealth/frmHHSetExposureParametersSoil.h"
 #include "risklib/humanhealth/frmHHSetExposureParametersWater.h"
+
+#include <algorithm>
 
 namespace {
 
-constexpr long kSurfaceWater = 1, kGroundwater = 3;
+constexpr long kSurfaceWater = 1, kSoil = 2, kGroundwater = 3, kSediment = 4;
 
-// The parameter editors of the library: the exposure parameters of the water media. The
-// soil and sediment exposure editor and the contaminant editors are not built yet and say so.
+// The names of "Chemical Parameters", each once (two contaminants matched to one profile
+// have a row each under the same name); empty when the table cannot be opened or holds no
+// name, after the routines' own message.
+std::vector<std::string> ContaminantChoices(dao::Database &db) {
+  bool opened = false;
+  if (const auto check =
+          modDatabaseRoutines::OpenRecordsetWithMessage(HHContaminantEditorWindow::kTable, db, opened))
+    check->Close();
+  if (!opened)
+    return {};
+  bool listed = false;
+  const std::vector<std::string> names =
+      modDatabaseRoutines::ListFieldValues(db, HHContaminantEditorWindow::kTable, "Names", listed);
+  if (!listed)
+    return {};
+  std::vector<std::string> choices;
+  for (const std::string &name : names)
+    if (std::none_of(choices.begin(), choices.end(),
+                     [&](const std::string &choice) { return dao::TextsEqual(choice, name); }))
+      choices.push_back(name);
+  return choices;
+}
+
+template <class Window>
+void ShowContaminantWindow(dao::Database &db, const std::string &contaminantName,
+                           const std::string &reportFolder, const std::string &workingReport) {
+  std::vector<std::string> choices = ContaminantChoices(db);
+  if (choices.empty())
+    return;
+  Window window;
+  window.setDatabase(db);
+  window.ContaminantChoices = std::move(choices);
+  window.ContaminantSelected = contaminantName;
+  window.ShowTheForm(reportFolder, workingReport);
+}
+
+template <class Window>
+void ShowExposureWindow(dao::Database &db, long mediaId, const std::string &reportFolder,
+                        const std::string &workingReport) {
+  Window window;
+  window.setDatabase(db);
+  window.ShowTheForm(mediaId, reportFolder, workingReport);
+}
+
+// The parameter editors of the library: the exposure parameters of a medium, the physical
+// parameters and the toxicity of a contaminant, each in its modal window.
 class HumanHealthLibrary : public HumanHealth {
 public:
   void SetHumanHealthExposureParameters(dao::Database &db, long mediaId, const std::string &reportFolder,
                                         const std::string &workingReport) override {
-    if (mediaId == kSurfaceWater || mediaId == kGroundwater) {
-      frmHHSetExposureParametersWater window;
-      window.setDatabase(db);
-      window.ShowTheForm(mediaId, reportFolder, workingReport);
-      return;
-    }
-    plova::SayNotAvailable("Editing the scenario parameters");
+    if (mediaId == kSurfaceWater || mediaId == kGroundwater)
+      ShowExposureWindow<frmHHSetExposureParametersWater>(db, mediaId, reportFolder, workingReport);
+    else if (mediaId == kSoil || mediaId == kSediment)
+      ShowExposureWindow<frmHHSetExposureParametersSoil>(db, mediaId, reportFolder, workingReport);
   }
-  void SetHumanHealthContaminantToxicity(dao::Database &, const std::string &, const std::string &,
-                                         const std::string &) override {
-    plova::SayNotAvailable("Editing the toxicological parameters");
+  void SetHumanHealthContaminantToxicity(dao::Database &db, const std::string &contaminantName,
+                                         const std::string &reportFolder,
+                                         const std::string &workingReport) override {
+    ShowContaminantWindow<frmHHSetContaminantToxicity>(db, contaminantName, reportFolder, workingReport);
   }
-  void SetHumanHealthContaminantParameters(dao::Database &, const std::string &, const std::string &,
-                                           const std::string &) override {
-    plova::SayNotAvailable("Editing the physical parameters");
+  void SetHumanHealthContaminantParameters(dao::Database &db, const std::string &contaminantName,
+                                           const std::string &reportFolder,
+                                           const std::string &workingReport) override {
+    ShowContaminantWindow<frmHHSetContaminantParameters>(db, contaminantName, reportFolder, workingReport);
   }
 };
 

@@ -27,7 +27,6 @@ using plova::PlaceInTwips;
 
 namespace {
 
-constexpr long kHelpContextId = 4516;
 // The labels' texts are wider in this font than the layout's twips allow: the boxes and
 // the units stand this much further right, in a window this much wider.
 constexpr int kShift = 600, kWidth = 11550 + kShift;
@@ -96,53 +95,22 @@ const int kFarmingSaveOrder[frmHHSetExposureParametersWater::kFarmingRows] = {0,
 
 const std::string kBodyWeight = "Adult Body Weight", kLifetime = "Life Time";
 
-QLabel *NamedLabel(QWidget *parent, const char *name, const char *caption, int left, int top, int width) {
-  auto *label = PlaceInTwips(new QLabel(caption, parent), left, top, width, 255);
-  label->setObjectName(name);
-  // Never narrower than its text.
-  label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-  return label;
-}
-
-QLineEdit *NamedBox(QWidget *parent, const QString &name, int left, int top) {
-  auto *box = PlaceInTwips(new QLineEdit(parent), left, top, 1215, 288);
-  box->setObjectName(name);
-  return box;
-}
-
-QGroupBox *Frame(QWidget *parent, const char *name, const char *caption, int left, int top, int width,
-                 int height) {
-  auto *frame = PlaceInTwips(new QGroupBox(caption, parent), left, top, width, height);
-  frame->setObjectName(name);
-  return frame;
-}
-
-// Whether the table has no row of the key (false when the table cannot be read: its
-// lookup has already said so).
-bool RowMissing(dao::Database &database, const std::string &table, const std::string &key) {
-  try {
-    const auto rows = database.OpenRecordset(
-        "SELECT COUNT(*) FROM [" + table + "] WHERE [" + kKeyField + "] = ?", {dao::Value(key)});
-    return rows->Fields(0).Value().AsDouble() == 0;
-  } catch (const vbrt::RtError &) {
-    return false;
-  }
-}
-
 } // namespace
 
+const HHParameterEditorWindow::Kind kWindow{"frmHHSetExposureParametersWater",
+                                            "Set Human Health Exposure Parameters",
+                                            kWidth,
+                                            10500,
+                                            4516,
+                                            "Description",
+                                            "contaminantexposureparameters.csv",
+                                            "Human Health Exposure Parameters",
+                                            "Scenario parameters updated successfully.",
+                                            "Scenario parameters not updated successfully.",
+                                            "the scenario parameters"};
+
 frmHHSetExposureParametersWater::frmHHSetExposureParametersWater(QWidget *parent)
-    : forms::DialogBase(parent) {
-  setObjectName("frmHHSetExposureParametersWater");
-  setWindowTitle("Set Human Health Exposure Parameters");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(forms::Twips::ToPixels(kWidth), forms::Twips::ToPixels(10500));
-  setClosePolicy(ClosePolicy::Hide);
-  Toolbar1 = plova::AddResultToolBar(*this);
-  PlaceInTwips(Toolbar1, 0, 0, kWidth, 420);
-  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
-          [this](const QString &key) { ToolBarClicked(key); });
+    : HHParameterEditorWindow(kWindow, false, parent) {
 
   fraExposureParameters =
       Frame(this, "fraExposureParameters", "Exposure Parameters - Surface Water/Groundwater", 120, 480,
@@ -192,19 +160,7 @@ frmHHSetExposureParametersWater::frmHHSetExposureParametersWater(QWidget *parent
   lblLifetimeUnits = NamedLabel(general, "lblLifetimeUnits", "years", 3240, 840, 495);
   adult->raise();
 
-  MSFlexGrid1 = PlaceInTwips(new forms::FlexGrid(this), 6120, 840, 1815, 855);
-  MSFlexGrid1->setObjectName("MSFlexGrid1");
-  MSFlexGrid1->setVisible(false);
-  cmdOK = PlaceInTwips(new QPushButton("Update", this), 3360 + kShift / 2, 9960, 1335, 375);
-  cmdOK->setObjectName("cmdOK");
-  cmdHelp = PlaceInTwips(new QPushButton("Help", this), 5400 + kShift / 2, 9960, 1455, 375);
-  cmdHelp->setObjectName("cmdHelp");
-  cmdExit = PlaceInTwips(new QPushButton("Exit", this), 7560 + kShift / 2, 9960, 1335, 375);
-  cmdExit->setObjectName("cmdExit");
-  connect(cmdOK, &QPushButton::clicked, this, [this] { UpdateParameters(); });
-  connect(cmdExit, &QPushButton::clicked, this, [this] { HideWithCancel(); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  plova::NoDefaultButtons(*this);
+  PlaceButtons(3360 + kShift / 2, 9960);
 }
 
 std::string frmHHSetExposureParametersWater::TableOf(int scenario) const {
@@ -217,37 +173,12 @@ std::string frmHHSetExposureParametersWater::FarmingTableOf(int farm) const {
 
 void frmHHSetExposureParametersWater::ShowTheForm(long mediaId, const std::string &reportDirectory,
                                                   const std::string &reportName) {
-  HTMLReportDirectory = reportDirectory;
-  HTMLReportName = reportName;
   MediaId = mediaId;
   if (MediaId == 1)
     fraExposureParameters->setTitle("Exposure Parameters - Surface Water");
   else if (MediaId == 3)
     fraExposureParameters->setTitle("Exposure Parameters - Groundwater");
-  Toolbar1->Button("AddToReport")->setEnabled(!HTMLReportName.empty());
-  RiskHelpContextID = kHelpContextId;
-  plova::PrepareLibraryWindow(*this, RiskHelpContextID);
-  LoadFormData();
-  ShowModal();
-}
-
-void frmHHSetExposureParametersWater::LoadBox(const std::string &table, const std::string &key,
-                                              QLineEdit &box) {
-  bool ok = false;
-  const std::string text = mDatabase ? modDatabaseRoutines::LookupEcoStringValue(*mDatabase, table, kKeyField,
-                                                                                 key, kValueField, ok)
-                                     : std::string();
-  box.setText(QString::fromStdString(text));
-  if (!ok && mDatabase && RowMissing(*mDatabase, table, key))
-    plova::Inform("The scenario table " + table + " has no row for " + key + ".  Its value is shown empty.");
-}
-
-bool frmHHSetExposureParametersWater::TableOpens(const std::string &table) {
-  bool opened = false;
-  if (mDatabase)
-    if (const auto records = modDatabaseRoutines::OpenRecordsetWithMessage(table, *mDatabase, opened))
-      records->Close();
-  return opened;
+  ShowModally(reportDirectory, reportName);
 }
 
 void frmHHSetExposureParametersWater::LoadFormData() {
@@ -255,16 +186,16 @@ void frmHHSetExposureParametersWater::LoadFormData() {
   for (int s = 0; s < kScenarios; ++s) {
     const bool opens = TableOpens(TableOf(s));
     for (int r = 0; r < kExposureRows; ++r)
-      opens ? LoadBox(TableOf(s), kExposure[r].key, *exposureBoxes[r][s]) : exposureBoxes[r][s]->clear();
+      LoadBox(opens, TableOf(s), kExposure[r].key, kValueField, *exposureBoxes[r][s]);
     if (s == 0) {
-      opens ? LoadBox(TableOf(0), kBodyWeight, *txtAdultBW) : txtAdultBW->clear();
-      opens ? LoadBox(TableOf(0), kLifetime, *txtAdultLifetime) : txtAdultLifetime->clear();
+      LoadBox(opens, TableOf(0), kBodyWeight, kValueField, *txtAdultBW);
+      LoadBox(opens, TableOf(0), kLifetime, kValueField, *txtAdultLifetime);
     }
   }
   for (int f = 0; f < kFarms; ++f) {
     const bool opens = TableOpens(FarmingTableOf(f));
     for (int r = 0; r < kFarmingRows; ++r)
-      opens ? LoadBox(FarmingTableOf(f), kFarming[r].key, *farmingBoxes[r][f]) : farmingBoxes[r][f]->clear();
+      LoadBox(opens, FarmingTableOf(f), kFarming[r].key, kValueField, *farmingBoxes[r][f]);
   }
   LoadFlexGrid();
 }
@@ -308,100 +239,37 @@ void frmHHSetExposureParametersWater::LoadFlexGrid() {
   }
 }
 
-bool frmHHSetExposureParametersWater::SaveTextBoxStringToDatabase(dao::Recordset &records, QLineEdit &box,
-                                                                  const std::string &key,
-                                                                  const std::string &field) {
-  const std::string text = box.text().toStdString();
-  const bool hasField = modDatabaseRoutines::FieldIndexInRecordset(records, field) >= 0;
-  if (hasField) {
-    records.SetIndex(kKeyField);
-    records.Seek("=", dao::Value(key));
-    // A row the set-up did not copy is not written; the save reports it did not succeed.
-    if (records.NoMatch())
-      return false;
-  }
-  if (text.empty())
-    modDatabaseRoutines::StoreStringValue("", records, kKeyField, key, field);
-  else
-    modDatabaseRoutines::StoreDoubleValue(vbrt::CDbl(text), records, kKeyField, key, field);
-  return hasField;
-}
-
-bool frmHHSetExposureParametersWater::SaveBox(dao::Recordset &records, QLineEdit &box,
-                                              const std::string &key) {
-  std::string text = box.text().toStdString();
-  bool valid = false;
-  modFormManipulation::ValidateNonNegativeEntry(text, key, valid, 2);
-  box.setText(QString::fromStdString(text));
-  return valid && SaveTextBoxStringToDatabase(records, box, key, kValueField);
-}
-
 void frmHHSetExposureParametersWater::SaveFormData(bool &ok) {
-  ok = false;
-  if (!mDatabase) {
-    LoadFlexGrid();
-    return;
-  }
-  try {
-    plova::InOneTransaction([&] {
-      std::vector<std::string> tables;
+  std::vector<std::string> tables;
+  for (int s = 0; s < kScenarios; ++s)
+    tables.push_back(TableOf(s));
+  for (int f = 0; f < kFarms; ++f)
+    tables.push_back(FarmingTableOf(f));
+  StoreAllOrNothing(ok, [&] {
+    const auto records = OpenForSeeking(tables);
+    if (records.empty())
+      return false;
+    bool all = true;
+    for (int r = 0; r < kExposureRows; ++r)
       for (int s = 0; s < kScenarios; ++s)
-        tables.push_back(TableOf(s));
-      for (int f = 0; f < kFarms; ++f)
-        tables.push_back(FarmingTableOf(f));
-      std::vector<std::shared_ptr<dao::Recordset>> records;
-      for (const std::string &table : tables) {
-        bool opened = false;
-        auto opening = modDatabaseRoutines::OpenRecordsetWithMessage(table, *mDatabase, opened);
-        if (!opened)
-          return;
-        const bool keyed = modDatabaseRoutines::FieldIndexInRecordset(*opening, kKeyField) >= 0;
-        opening->Close();
-        // The writes seek on "Description": a table copied without that index gets it.
-        if (keyed)
-          modDatabaseRoutines::CreateFieldIndex(*mDatabase, table, kKeyField);
-        records.push_back(mDatabase->OpenRecordset(table, dao::dbOpenTable));
-      }
-      bool all = true;
-      for (int r = 0; r < kExposureRows; ++r)
-        for (int s = 0; s < kScenarios; ++s)
-          all = SaveBox(*records[static_cast<size_t>(s)], *exposureBoxes[r][s], kExposure[r].key) && all;
-      for (const auto &[box, key] :
-           {std::pair{txtAdultBW, kBodyWeight}, std::pair{txtAdultLifetime, kLifetime}}) {
-        std::string text = box->text().toStdString();
-        bool valid = false;
-        modFormManipulation::ValidateNonNegativeEntry(text, key, valid, 2);
-        box->setText(QString::fromStdString(text));
-        all = valid && all;
-        for (int s = 0; valid && s < kScenarios; ++s)
-          all = SaveTextBoxStringToDatabase(*records[static_cast<size_t>(s)], *box, key, kValueField) && all;
-      }
-      for (const int r : kFarmingSaveOrder)
-        for (int f = 0; f < kFarms; ++f)
-          all =
-              SaveBox(*records[static_cast<size_t>(kScenarios + f)], *farmingBoxes[r][f], kFarming[r].key) &&
+        all = CheckAndStore(*records[static_cast<size_t>(s)], *exposureBoxes[r][s], kExposure[r].key,
+                            kValueField, kExposure[r].key) &&
               all;
-      for (const auto &table : records)
-        table->Close();
-      ok = all;
-    });
-  } catch (const vbrt::RtError &error) {
-    ok = false;
-    plova::Inform("An error (" + error.Description() +
-                  ") occured while storing the scenario parameters.  No value was stored.");
-  }
-  LoadFlexGrid();
-}
-
-void frmHHSetExposureParametersWater::UpdateParameters() {
-  bool ok = false;
-  SaveFormData(ok);
-  plova::Inform(ok ? "Scenario parameters updated successfully."
-                   : "Scenario parameters not updated successfully.");
-  LoadFormData();
-}
-
-void frmHHSetExposureParametersWater::ToolBarClicked(const QString &key) {
-  plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, "contaminantexposureparameters.csv",
-                           HTMLReportName, "Human Health Exposure Parameters");
+    // One box for the five scenarios: checked once, and stored in all five or in none.
+    for (const auto &[box, key] :
+         {std::pair{txtAdultBW, kBodyWeight}, std::pair{txtAdultLifetime, kLifetime}}) {
+      const bool valid = CheckNonNegative(*box, key);
+      all = valid && all;
+      for (int s = 0; valid && s < kScenarios; ++s)
+        all = SaveTextBoxStringToDatabase(*records[static_cast<size_t>(s)], *box, key, kValueField) && all;
+    }
+    for (const int r : kFarmingSaveOrder)
+      for (int f = 0; f < kFarms; ++f)
+        all = CheckAndStore(*records[static_cast<size_t>(kScenarios + f)], *farmingBoxes[r][f],
+                            kFarming[r].key, kValueField, kFarming[r].key) &&
+              all;
+    for (const auto &table : records)
+      table->Close();
+    return all;
+  });
 }

@@ -75,21 +75,23 @@ void WriteTable(dao::Database &db, const std::string &name, const Rows &rows) {
   MakeScenarioTable(db, name, values, {}, {"Value"}, texts);
 }
 
+// The descriptions are those of the distributed scenario parameters, which the parameter
+// editors find the rows by (the farming soil tables as their version-4 fix leaves them).
 // Soil and sediment: AF, BWa, EDa, IRa, SAa, BWc, EDc, IRc, EF, FI, Te, Se, IR, LT, ED.
 Rows SoilRows(std::vector<double> v) {
-  const RowTexts texts[] = {{"Adherence Factor", "mg/cm2", "AF"},
+  const RowTexts texts[] = {{"Adherence factor", "mg/cm2", "AF"},
                             {"Adult Body Weight", "kg", "BWa"},
                             {"Adult Exposure Duration", "yr", "EDa"},
-                            {"Adult Ingestion Rate", "mg/day", "IRa"},
+                            {"Adult Soil Ingestion Rate", "mg/day", "IRa"},
                             {"Adult Surface Area", "m2", "SAa"},
                             {"Child Body Weight", "kg", "BWc"},
                             {"Child Exposure Duration", "yr", "EDc"},
-                            {"Child Ingestion Rate", "mg/day", "IRc"},
+                            {"Child Soil Ingestion Rate", "mg/day", "IRc"},
                             {"Exposure Frequency", "day/yr", "EF"},
                             {"Fraction Ingested", "unitless", "FI"},
-                            {"Gamma Exposure Time Factor", "hr/hr", "Te"},
-                            {"Gamma Shielding Factor", "unitless", "Se"},
-                            {"Inhalation Rate", "m3/day", "IR"},
+                            {"Gamma exposure time factor", "hr/hr", "Te"},
+                            {"Gamma shielding factor", "unitless", "Se"},
+                            {"Total Inhalation Rate", "m3/day", "IR"},
                             {"Life Time", "yr", "LT"},
                             {"Exposure Duration", "yr", "ED"}};
   Rows rows;
@@ -100,8 +102,8 @@ Rows SoilRows(std::vector<double> v) {
 
 // Surface water and groundwater: BW, SA, LT, ED, EF, ET, FI, fish IR, IR air, IR water, EF fish.
 Rows WaterRows(std::vector<double> v) {
-  const RowTexts texts[] = {{"Body Weight", "kg", "BW"},
-                            {"Surface Area", "m2", "SA"},
+  const RowTexts texts[] = {{"Adult Body Weight", "kg", "BW"},
+                            {"Adult Total Body Surface Area", "m2", "SA"},
                             {"Life Time", "yr", "LT"},
                             {"Exposure Duration", "yr", "ED"},
                             {"Exposure Frequency", "day/yr", "EF"},
@@ -110,7 +112,7 @@ Rows WaterRows(std::vector<double> v) {
                             {"Fish Ingestion Rate", "kg/day", "IRf"},
                             {"Inhalation Rate", "m3/day", "IRa"},
                             {"Water Ingestion Rate", "L/day", "IRw"},
-                            {"Fish Exposure Frequency", "day/yr", "EFf"}};
+                            {"Exposure Frequency Fish", "day/yr", "EFf"}};
   Rows rows;
   for (size_t i = 0; i < v.size(); ++i)
     rows.emplace_back(texts[i], v[i]);
@@ -118,29 +120,29 @@ Rows WaterRows(std::vector<double> v) {
 }
 
 Rows FarmingSoilRows() {
-  return {{{"Fraction of Beef Cattle Food from Site", "unitless", "Fs"}, 1},
-          {{"Fraction of Dairy Cattle Food from Site", "unitless", "Fs"}, 1},
-          {{"Fraction of Year Beef Cattle are on Site", "unitless", "Fp"}, 1},
-          {{"Fraction of Year Dairy Cattle are on Site", "unitless", "Fp"}, 1},
-          {{"Plant Mass Loading Factor for Pasture", "unitless", "MLF"}, 0.25},
-          {{"Plant Mass Loading Factor for Vegetables", "unitless", "MLF"}, 0.25},
-          {{"Quantity of Pasture Ingested by Beef Cattle", "kg/day", "Qp"}, 11.77},
-          {{"Quantity of Pasture Ingested by Dairy Cattle", "kg/day", "Qp"}, 16.9},
-          {{"Quantity of Soil Ingested by Beef Cattle", "kg/day", "Qs"}, 0.5},
-          {{"Quantity of Soil Ingested by Dairy Cattle", "kg/day", "Qs"}, 0.4}};
+  return {{{"Fraction of beef cattle food that comes from the site", "unitless", "Fs"}, 1},
+          {{"Fraction of dairy cattle food that comes from the site", "unitless", "Fs"}, 1},
+          {{"Fraction of the year that beef cattle are on site", "unitless", "Fp"}, 1},
+          {{"Fraction of the year that dairy cattle are on site", "unitless", "Fp"}, 1},
+          {{"Plant mass loading factor for pasture", "unitless", "MLF"}, 0.25},
+          {{"Plant mass loading factor for vegetables", "unitless", "MLF"}, 0.25},
+          {{"Quantity of pasture ingested by Beef cattle", "kg/day", "Qp"}, 11.77},
+          {{"Quantity of pasture ingested by dairy cattle", "kg/day", "Qp"}, 16.9},
+          {{"Quantity of soil ingested by Beef cattle", "kg/day", "Qs"}, 0.5},
+          {{"Quantity of soil ingested by dairy cattle", "kg/day", "Qs"}, 0.4}};
 }
 
 Rows FarmingWaterRows() {
-  return {{{"Above Ground Exposure Time for Vegetables", "day", "Tv"}, 60},
+  return {{{"Above Ground Exposure Time", "day", "Tv"}, 60},
           {{"Area Density for Root Zone", "kg/m2", "P"}, 240},
           {{"Interception Fraction", "unitless", "If"}, 0.4},
           {{"Irrigation Period", "unitless", "F"}, 0.5},
           {{"Irrigation Rate", "L/(m2-day)", "Ir"}, 3},
           {{"Long Term Deposition and Buildup", "day", "Tb"}, 10950},
-          {{"Plant Mass Loading Factor for Vegetables", "unitless", "MLF"}, 0.25},
-          {{"Wet Plant Yield", "kg/m2", "Yv"}, 2},
-          {{"Quantity of Water Ingested by Beef Cattle", "L/day", "Qw"}, 50},
-          {{"Quantity of Water Ingested by Dairy Cattle", "L/day", "Qw"}, 60},
+          {{"Plant Mass Loading Factor - Vegetables", "unitless", "MLF"}, 0.25},
+          {{"Plant Yield Wet", "kg/m2", "Yv"}, 2},
+          {{"Quantity of Water Ingested - Beef Cattle", "L/day", "Qw"}, 50},
+          {{"Quantity of Water Ingested - Dairy Cattle", "L/day", "Qw"}, 60},
           {{"Soil Leaching Rate", "1/day", "SLR"}, 0.001},
           {{"Translocation Factor", "unitless", "T"}, 1},
           {{"Weathering Half Life", "day", "Tw"}, 14}};

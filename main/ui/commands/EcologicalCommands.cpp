@@ -273,7 +273,7 @@ void EcologicalCommands::mnuPhysicalParameters() {
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   plova::Create<HumanHealth>()->SetHumanHealthContaminantParameters(
-      *gdbKOVAFile, CurrentContaminantName(), CurrentReportFolder(), CurrentWorkingReportName());
+      *gdbKOVAFile, CurrentHumanHealthProfileName(), CurrentReportFolder(), CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 

@@ -280,7 +280,7 @@ void HumanHealthCommands::ToxicologicalParametersMenu() {
   std::unique_ptr<HumanHealth> humanHealth = plova::Create<HumanHealth>();
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  humanHealth->SetHumanHealthContaminantToxicity(*gdbKOVAFile, CurrentContaminantName(),
+  humanHealth->SetHumanHealthContaminantToxicity(*gdbKOVAFile, CurrentHumanHealthProfileName(),
                                                  CurrentReportFolder(), CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }

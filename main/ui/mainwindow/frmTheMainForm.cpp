@@ -228,16 +228,12 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The library's human-health parameter editors and relinks are not in the program yet; of
-  // the ecological analysis, the benchmark windows of the project's samples (their
-  // representative concentrations are not computed yet) and the rematch of a contaminant; of a
-  // custom analysis, the rematch of its contaminant (both rematches need the single-match
-  // window).
+  // The library's relinks of the human-health profiles are not in the program yet; of the
+  // ecological analysis, the benchmark windows of the project's samples (their representative
+  // concentrations are not computed yet) and the rematch of a contaminant; of a custom
+  // analysis, the rematch of its contaminant (both rematches need the single-match window).
   static const std::vector<QString> notBuilt = {
       "ToxicologicalLinkMenu",
-      "ScenarioParametersMenu",
-      "mnuPhysicalParameters",
-      "ToxicologicalParametersMenu",
       "mnuViewBenchmarks",
       "mnuBenchmarkScreen",
       "mnuCalculateRatios",

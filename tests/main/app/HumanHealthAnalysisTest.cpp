@@ -43,6 +43,9 @@
 #include "risklib/humanhealth/frmHHRiskSetup.h"
 #include "risklib/humanhealth/frmHHRiskWizardFiles.h"
 #include "risklib/humanhealth/frmHHRiskWizardStartup.h"
+#include "risklib/humanhealth/frmHHSetContaminantParameters.h"
+#include "risklib/humanhealth/frmHHSetContaminantToxicity.h"
+#include "risklib/humanhealth/frmHHSetExposureParametersSoil.h"
 #include "tests/main/analysis/RiskLibraryObjectFakes.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/HumanHealthProjectTables.h"
@@ -451,6 +454,106 @@ TEST_F(HumanHealthSetUpWizardTest, TheWizardsTablesGiveTheEnginesPRGs) {
   // RSL resident soil ingestion: 1e-6 x ATc / (SFo x RBA x 1e-6 x IFS_adj) = 0.77 and 82.
   EXPECT_EQ(table.TextMatrix(1, 2), "7.7E-1");
   EXPECT_EQ(table.TextMatrix(2, 2), "8.2E+1");
+}
+
+} // namespace
+
+namespace {
+
+// Arsenic's risk at a concentration of 4 by one pathway of the residential soil scenario
+// (1 ingestion, 3 dermal contact), as the engine computes it from the project's tables.
+double ArsenicRisk(long pathway) {
+  gclsRiskParameters->setScenarioId(1);
+  gclsRiskParameters->setRadId(2);
+  gclsRiskParameters->setCarcId(1);
+  gclsRiskParameters->setAgeId(2);
+  gclsRiskParameters->setPathwayId(pathway);
+  std::vector<double> risks;
+  clsErrorReport errors;
+  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(1, false, {0, 4}, risks, errors);
+  EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  return risks.size() == 2 ? risks[1] : -1;
+}
+
+std::string StoredText(const std::string &sql) {
+  auto rows = gdbKOVAFile->OpenRecordset(sql);
+  return rows->Eof() ? "<no row>" : rows->Fields(0).Value().AsString();
+}
+
+// Each editor from its menu item: a value is changed and updated, the project saved, closed
+// and opened again; the value is there and the engine's risk follows it.
+TEST_F(HumanHealthAnalysisTest, EachEditorsValueOutlivesReopeningAndTheRiskFollowsIt) {
+  Choose("Arsenic");
+  // Hand-worked: 4 x SFo 0.9 x 1e-6 kg/mg x IFSadj / ATc, IFSadj = 350 (6 x 200 / 15 + 20 x 100 / 80).
+  const double ingestion = ArsenicRisk(1);
+  EXPECT_NEAR(ingestion, 4 * 0.9 * 1e-6 * kIFSadj / kATc, 1e-15);
+  const double dermal = ArsenicRisk(3);
+  ASSERT_GT(dermal, 0);
+  kova::test::ModalScript script;
+  const auto reopen = [this] {
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
+    modMiscellaneousCode::ResetSession();
+    modGeneralModeling::Main("\"" + path + "\"");
+    ASSERT_TRUE(gdbKOVAFile);
+    // The analyst chooses the human-health analysis again.
+    forms::FormsComboBox &analyses = *Frame().cmbAnalysisType;
+    for (int i = 0; i < analyses.ListCount(); ++i)
+      if (analyses.List(i) == "Human Health")
+        analyses.SetListIndex(i);
+    ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
+    Choose("Arsenic");
+  };
+  for (const char *command :
+       {"ToxicologicalParametersMenu", "mnuPhysicalParameters", "ScenarioParametersMenu"})
+    ASSERT_TRUE(Frame().MenuItem(command)->isEnabled()) << command;
+
+  // The toxicity editor: the soil slope factor doubled doubles the ingestion risk.
+  script.On("frmHHSetContaminantToxicity", [](QWidget &w) {
+    auto &editor = dynamic_cast<frmHHSetContaminantToxicity &>(w);
+    EXPECT_EQ(editor.cmbAnalyteName->Text(), "Arsenic");
+    editor.valueBoxes[6][1]->setText("1.8");
+    editor.cmdOK->click();
+    editor.cmdExit->click();
+  });
+  Frame().MenuItem("ToxicologicalParametersMenu")->trigger();
+  reopen();
+  EXPECT_EQ(StoredText("SELECT [Oral SF Soil] FROM [Chemical Parameters] WHERE Names = 'Arsenic'"), "1.8");
+  EXPECT_NEAR(ArsenicRisk(1), 2 * ingestion, 1e-15);
+
+  // The physical parameters editor: dermal absorption doubled doubles the dermal risk.
+  script.On("frmHHSetContaminantParameters", [](QWidget &w) {
+    auto &editor = dynamic_cast<frmHHSetContaminantParameters &>(w);
+    EXPECT_EQ(editor.lineBoxes[2]->text(), "0.03");
+    editor.lineBoxes[2]->setText("0.06");
+    editor.cmdOK->click();
+    editor.cmdExit->click();
+  });
+  Frame().MenuItem("mnuPhysicalParameters")->trigger();
+  reopen();
+  EXPECT_EQ(StoredText("SELECT ABS FROM [Chemical Parameters] WHERE Names = 'Arsenic'"), "0.06");
+  EXPECT_NEAR(ArsenicRisk(3), 2 * dermal, 1e-12 * dermal);
+
+  // The soil exposure editor: the residential exposure frequency halved halves the ingestion
+  // risk (IFSadj is proportional to it).
+  script.On("frmHHSetExposureParametersSoil", [](QWidget &w) {
+    auto &editor = dynamic_cast<frmHHSetExposureParametersSoil &>(w);
+    EXPECT_EQ(editor.MediaId, 2);
+    editor.scenarioBoxes[0][0]->setText("175");
+    editor.cmdOK->click();
+    editor.cmdExit->click();
+  });
+  Frame().MenuItem("ScenarioParametersMenu")->trigger();
+  reopen();
+  EXPECT_EQ(StoredText("SELECT Value FROM [Residential Soil] WHERE Description = 'Exposure Frequency'"),
+            "175");
+  EXPECT_NEAR(ArsenicRisk(1), ingestion, 1e-15);
+  EXPECT_EQ(script.handled, (QStringList{"frmHHSetContaminantToxicity", "frmHHSetContaminantParameters",
+                                         "frmHHSetExposureParametersSoil"}));
+  QStringList told = responder.promptTexts();
+  told.removeAll("Toxicity parameters updated successfully.");
+  told.removeAll("Contaminant parameters updated successfully.");
+  told.removeAll("Scenario parameters updated successfully.");
+  EXPECT_EQ(responder.promptTexts().size() - told.size(), 3) << told.join("|").toStdString();
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "tests/main/ui/CommandStateRunCount.h"
 #include "tests/main/ui/RiskCommandsTestSupport.h"
 
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/commands/CustomCommands.h"
 #include "main/ui/commands/EcologicalCommands.h"
 #include "main/ui/commands/HumanHealthCommands.h"
 #include "main/ui/commands/RiskAnalysisSupport.h"
+#include "platform/dao/Database.h"
+#include "tests/support/HumanHealthProjectTables.h"
 
 using namespace modGlobalVariables;
 using namespace riskfakes;
@@ -352,6 +355,30 @@ TEST_F(HumanHealthCommandsTest, EditorsGetTheMediumOrContaminantAndTheReportFram
   EXPECT_EQ(Log(), (std::vector<std::string>{
                        "release report", "SetHumanHealthExposureParameters 2||", "reload report",
                        "release report", "SetHumanHealthContaminantToxicity Arsenic||", "reload report",
+                       "release report", "SetHumanHealthContaminantParameters Arsenic||", "reload report"}));
+}
+
+// "Chemical Parameters" holds the profile's spelling of a matched contaminant's name: the
+// contaminant editors are given that one, which finds its row.
+TEST_F(HumanHealthCommandsTest, TheContaminantEditorsGetTheMatchedProfilesName) {
+  kova::test::MakeChemicalParameters(*gdbKOVAFile,
+                                     {kova::test::ChemicalRow{"ARSENIC", {}, {}, {}, {}, {}, 7}});
+  const auto c = static_cast<size_t>(glChemicalId);
+  modGlobalizedRoutines::gabContaminantIsRegistered.resize(
+      std::max(c + 1, modGlobalizedRoutines::gabContaminantIsRegistered.size()));
+  modGlobalizedRoutines::galContaminantAnalysisIndex.resize(
+      std::max(c + 1, modGlobalizedRoutines::galContaminantAnalysisIndex.size()));
+  modGlobalizedRoutines::gabContaminantIsRegistered[c] = true;
+  modGlobalizedRoutines::galContaminantAnalysisIndex[c] = 7;
+  frame().RunCommand("ToxicologicalParametersMenu");
+  modGlobalizedRoutines::galContaminantAnalysisIndex[c] = 8; // no such row: the main window's name
+  frame().RunCommand("mnuPhysicalParameters");
+  modGlobalizedRoutines::gabContaminantIsRegistered[c] = false;
+  modGlobalizedRoutines::galContaminantAnalysisIndex[c] = 7;
+  frame().RunCommand("mnuPhysicalParameters");
+  EXPECT_EQ(Log(), (std::vector<std::string>{
+                       "release report", "SetHumanHealthContaminantToxicity ARSENIC||", "reload report",
+                       "release report", "SetHumanHealthContaminantParameters Arsenic||", "reload report",
                        "release report", "SetHumanHealthContaminantParameters Arsenic||", "reload report"}));
 }
 

@@ -402,12 +402,13 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   EXPECT_FALSE(listed("TableScreenTool"));
   EXPECT_FALSE(listed("DataRiskTool"));
   EXPECT_FALSE(listed("mnuHumanHealthRisk"));
-  // The set-up wizard is in the program; the parameter editors and the relinks of the
-  // profiles are still to come.
+  // The relinks of the profiles are still to come; the set-up wizard and the parameter
+  // editors are there.
   EXPECT_FALSE(listed("mnuHumanHealthRiskSetup"));
-  for (const char *name : {"ToxicologicalLinkMenu", "ScenarioParametersMenu", "mnuPhysicalParameters",
-                           "ToxicologicalParametersMenu"})
+  for (const char *name : {"ToxicologicalLinkMenu"})
     EXPECT_TRUE(listed(name)) << name;
+  for (const char *name : {"ScenarioParametersMenu", "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
+    EXPECT_FALSE(listed(name)) << name;
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));
   for (long other : {1L, 3L, 6L}) {

@@ -9,7 +9,6 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/NotAvailable.h"
-#include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
 #include "risklib/humanhealth/SingleMatch.h"
 #include "risklib/humanhealth/SingleToxicologicalRelink.h"
@@ -36,12 +35,6 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
          relink->ReplacementWasSelected = true;
          relink->ShowRelinkOptions();
          return relink->ReplacementWasSelected;
-       }},
-      {"HumanHealth.SetHumanHealthExposureParameters",
-       "Editing the scenario parameters is not available yet.",
-       [](dao::Database &db) {
-         plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(db, 2, "", "");
-         return false;
        }},
       {"SingleMatch.ChooseRow", "Rematching a single contaminant is not available yet.",
        [](dao::Database &db) {

@@ -61,6 +61,30 @@ TEST(GridOutput, CsvLinesFollowRfc4180) {
   EXPECT_EQ(all.str(), "\"a\",b,c\r\n\"1,5\",,x\r\n");
 }
 
+// Names from imported data that start like a formula reach a spreadsheet as text.
+TEST(GridOutput, CsvCellsThatStartLikeAFormulaAreWrittenAsText) {
+  struct Case {
+    const char *cell, *written;
+  } cases[] = {{"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+               {"+1+2", "'+1+2"},
+               {"@SUM(A1)", "'@SUM(A1)"},
+               {"-Benzo", "'-Benzo"},
+               {"-0.25", "-0.25"},
+               {"+3", "+3"},
+               {"1E-05", "1E-05"},
+               {"a=b", "a=b"},
+               {"=1,2", "\"'=1,2\""}};
+  for (const Case &c : cases) {
+    const std::string path = kova::test::MakeScratchFolder("csv") + "/formula.csv";
+    std::string error;
+    ASSERT_TRUE(modOutputFunctions::WriteGridToCsv(Grid({{"x", c.cell}}), path, error)) << error;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_EQ(all.str(), std::string("\"x\",") + c.written + "\r\n") << c.cell;
+  }
+}
+
 TEST(GridOutput, CsvReadsBackEqualWithPythonsCsvModule) {
   const std::string path = kova::test::MakeScratchFolder("csv") + "/awkward.csv";
   std::string error;

@@ -106,3 +106,35 @@ TEST_F(ScenarioParameterSetsLoad, ADamagedTableSaysSoAndChangesNoSet) {
 }
 
 } // namespace
+
+namespace {
+
+// The parameter editors store a box left empty as the empty text: the loaders take it as a
+// parameter of no value (0), as they take a Null, so one blank entry does not stop every
+// human-health result of the medium.
+TEST_F(ScenarioParameterSetsLoad, AnEmptyStoredValueLoadsAsZeroLikeANull) {
+  struct Case {
+    const char *stored;
+    bool loads;
+    double duration;
+  } cases[] = {{"", true, 0}, {"   ", true, 0}, {"7.5", true, 7.5}, {"three", false, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string("stored \"") + c.stored + "\"");
+    auto residential = db->OpenRecordset("Residential Soil");
+    residential->SetIndex("TableIndexer");
+    residential->Seek("=", 15);
+    residential->Edit();
+    residential->Set("Value", c.stored);
+    residential->Update();
+    responder.clear();
+    HHScenarioParameterSets loaded;
+    EXPECT_EQ(loaded.LoadScenarioParameterSets(*db, 2), c.loads);
+    EXPECT_EQ(responder.promptTexts().isEmpty(), c.loads);
+    if (c.loads) {
+      EXPECT_EQ(loaded.Soil.ExposureDuration(1, 1), c.duration);
+      EXPECT_EQ(loaded.Soil.ExposureDuration(2, 1), 215) << "the other rows load as they are";
+    }
+  }
+}
+
+} // namespace

@@ -109,16 +109,18 @@ TEST_F(SoilScenarioParameters, AMissingRowEndsTheLoadAfterResettingItsEntry) {
 
 TEST_F(SoilScenarioParameters, AValueThatIsNoNumberEndsTheLoadWithTypeMismatch) {
   auto values = NumberedValues(15, 0);
-  for (const char *bad : {"abc", ""}) {
-    SCOPED_TRACE(bad);
-    values[3] = bad;
-    const std::string table = *bad ? "Recreational Soil" : "Recreational Sediment";
-    MakeScenarioTable(*db, table, values);
-    auto records = db->OpenRecordset(table);
-    EXPECT_EQ(ErrorOf([&] { set.LoadAllParametersFromRecordset(4, 1, *records); }), 13);
-    EXPECT_EQ(set.AdultIngestionRate(4, 1), 0);
-    EXPECT_EQ(set.AdultExposureDuration(4, 1), 3);
-  }
+  values[3] = "abc";
+  MakeScenarioTable(*db, "Recreational Soil", values);
+  auto records = db->OpenRecordset("Recreational Soil");
+  EXPECT_EQ(ErrorOf([&] { set.LoadAllParametersFromRecordset(4, 1, *records); }), 13);
+  EXPECT_EQ(set.AdultIngestionRate(4, 1), 0);
+  EXPECT_EQ(set.AdultExposureDuration(4, 1), 3);
+  // An empty text is what the parameter editors store for a blank box: no value, as a Null.
+  values[3] = "";
+  MakeScenarioTable(*db, "Recreational Sediment", values);
+  Load("Recreational Sediment", 4, 1);
+  EXPECT_EQ(set.AdultIngestionRate(4, 1), 0);
+  EXPECT_EQ(set.AdultSurfaceArea(4, 1), 5) << "the rows after it are read";
   values[3] = "1E-3";
   MakeScenarioTable(*db, "Agricultural Soil", values);
   Load("Agricultural Soil", 3, 1);

@@ -328,9 +328,7 @@ TEST_F(WaterExposureEditorTest, TheLibraryOpensTheEditorForTheWaterMedia) {
     e.cmdExit->click();
   });
   plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(*project, 3, folder, "");
-  EXPECT_EQ(script.handled.size(), 1);
-  plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(*project, 2, folder, "");
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Editing the scenario parameters is not available yet."});
+  EXPECT_EQ(script.handled, QStringList{"frmHHSetExposureParametersWater"});
 }
 
 // A project without the human-health set-up: one message per missing table, empty boxes,

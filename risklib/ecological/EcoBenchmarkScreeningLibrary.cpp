@@ -7,7 +7,6 @@
 #include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
@@ -15,6 +14,7 @@
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/common/modMath.h"
 #include "risklib/ecological/EcoBenchmarkPresenter.h"
+#include "risklib/ecological/EcoFileChoice.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "risklib/ecological/frmEcoBenchmarkScreening.h"
 #include "risklib/ecological/frmEcoBenchmarkShow.h"
@@ -402,28 +402,9 @@ void EcoBenchmarkScreeningLibrary::ShowBenchmarkHistogram(dao::Database &db, lon
   ShowChart(db, mediumId, names[1], reportFolder, workingReport);
 }
 
-std::shared_ptr<dao::Database> EcoBenchmarkScreeningLibrary::ChooseEcologicalFile() {
-  for (;;) {
-    forms::CommonDialog dialog;
-    dialog.Filter = "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|";
-    dialog.FilterIndex = 1;
-    dialog.FileName = "eco_toxdata.mdb";
-    dialog.InitDir = QString::fromStdString(InstallationPath);
-    if (!dialog.ShowOpen())
-      return nullptr;
-    const std::string path = dialog.FileName.toStdString();
-    bool proper = false;
-    modDatabaseRoutines::CheckEcologicalDatabaseVersion(path, proper);
-    if (!proper)
-      continue;
-    bool opened = false;
-    return modDatabaseRoutines::OpenPrivateCopyWithMessage(path, opened);
-  }
-}
-
 void EcoBenchmarkScreeningLibrary::BrowseBenchmarkTables(long mediumId, const std::string &reportFolder,
                                                          const std::string &workingReport) {
-  const std::shared_ptr<dao::Database> file = ChooseEcologicalFile();
+  const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
   if (!file)
     return;
   frmEcoBrowseTables browse;
@@ -468,7 +449,7 @@ void EcoBenchmarkScreeningLibrary::BrowseBenchmarkTables(long mediumId, const st
 void EcoBenchmarkScreeningLibrary::BrowseBenchmarkHistograms(long mediumId, const std::string &reportFolder,
                                                              const std::string &workingReport) {
   MediaType = mediumId;
-  const std::shared_ptr<dao::Database> file = ChooseEcologicalFile();
+  const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
   if (!file)
     return;
   // The chart shows the benchmarks at the conditions its footnote names.

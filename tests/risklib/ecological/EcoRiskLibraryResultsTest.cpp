@@ -78,7 +78,7 @@ TEST_F(TerrestrialResults, TheChosenTRVSourceGivesTheRatiosAndAnAnalyteWithoutOn
   ASSERT_EQ(seen["Deer mouse NOAEL"].size(), 3u);
   EXPECT_EQ(seen["Deer mouse LOAEL"][0], (QStringList{"Analyte", "Concentration"}));
   // Soil ingestion of the fixture species at 10 mg/kg: 0.2 * 0.05 * 10 = 0.1.
-  EXPECT_EQ(seen["Deer mouse LOAEL"][1], (QStringList{"X", "10", "0.008"}));     // 0.1 / 12.5
+  EXPECT_EQ(seen["Deer mouse LOAEL"][1], (QStringList{"X", "10", "0.008"})); // 0.1 / 12.5
   EXPECT_EQ(seen["Deer mouse LOAEL"][2], (QStringList{"Cadmium", "10", "no TRV"}));
   EXPECT_EQ(seen["Deer mouse NOAEL"][1], (QStringList{"X", "10", "no TRV"}));
   EXPECT_NEAR(seen["Deer mouse NOAEL"][2][2].toDouble() / (0.1 / 0.77), 1.0, 1e-14); // 15 digits shown
@@ -111,7 +111,8 @@ TEST_F(TerrestrialResults, RadiationDosesOfTheTwoReceptors) {
   });
   risk.ShowDailyRadDose(2, {"", "Cs-137"}, {0.0, 2.0}, *db, "folder", "folder/report.html");
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0], (QStringList{"Analyte", "Concentration", "Internal Dose", "External Dose", "Total Dose"}));
+  EXPECT_EQ(seen[0],
+            (QStringList{"Analyte", "Concentration", "Internal Dose", "External Dose", "Total Dose"}));
   EXPECT_EQ(seen[1], (QStringList{"Cs-137", "2", "0", "0.0027379", "0.0027379"}));
   EXPECT_EQ(seen[2], (QStringList{"Cs-137", "2", "0.0016427", "0.0027379", "0.0043806"}));
 }

@@ -265,6 +265,9 @@ void EcoBenchmarkScreeningLibrary::ShowBenchmarks(GridKind kind, long medium, co
   bool selected = true;
   std::shared_ptr<dao::Recordset> rows =
       modDatabaseRoutines::SelectRowsByKeyList(keys, db, table, "Analyte", selected);
+  // Rows that cannot be selected have been reported; a window without them would show nothing.
+  if (!rows || !selected)
+    return;
   mPresenter = std::make_unique<EcoBenchmarkPresenter>(medium);
   mPresenter->setBenchmarkRecordset(rows);
   mPresenter->setDatabase(db);

@@ -433,3 +433,23 @@ TEST_F(RetrievalFromAFile, BrowsedHistogramShowsTheFixedConditionsItsFootnoteNam
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RetrievalFromAFile, RowsThatCannotBeSelectedOpenNoWindowAfterTheirMessage) {
+  db->Execute("DROP TABLE [Ecological BIO Benchmarks]");
+  EcoBenchmarkScreening::Samples samples;
+  samples.analyteNames = {"", "Copper"};
+  samples.contaminantNames = samples.analyteNames;
+  samples.concentrations = {0.0, 1.0};
+  samples.firstPositions = {0, 1};
+  samples.values = {0.0, 1.0};
+  samples.detects = {false, true};
+  script.On("frmEcoBenchmarkShowBIO", [](QWidget &w) { w.close(); });
+  screening.ShowBenchmarkValues(5, samples, *db, "", "");
+  EXPECT_TRUE(script.handled.isEmpty());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("There has been an error retrieving data"));
+}
+
+} // namespace

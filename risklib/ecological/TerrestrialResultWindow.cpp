@@ -25,9 +25,11 @@ using plova::PlaceInTwips;
 
 namespace {
 
-// A column as wide as its text, times 1.15 (whole twips, halves to even).
+// A column as wide as its text, times 1.15 (whole twips, halves to even), and the cell's
+// own margins, so that no text is cut.
 int WidthOf(const std::string &text) {
-  return static_cast<int>(std::nearbyint(modDatabaseRoutines::MeasureTextWidth(text) * 1.15));
+  constexpr int kCellMargins = 180;
+  return static_cast<int>(std::nearbyint(modDatabaseRoutines::MeasureTextWidth(text) * 1.15)) + kCellMargins;
 }
 
 void Fill(QComboBox &list, const std::vector<std::string> &entries) {
@@ -54,10 +56,17 @@ TerrestrialResultWindow::TerrestrialResultWindow(const Design &design, QWidget *
     plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, mDesign.csvFileName, mReportName,
                              mDesign.reportTitle);
   });
-  cmbSpeciesChoices = PlaceInTwips(new QComboBox(this), 3000, 30, 1932, 330);
+  // The lists stand in the tool bar after its buttons, whose captions are wider than icons.
+  cmbSpeciesChoices = new QComboBox(this);
   cmbSpeciesChoices->setObjectName("cmbSpeciesChoices");
-  cmbSexAge = PlaceInTwips(new QComboBox(this), 4980, 30, 1572, 330);
+  cmbSpeciesChoices->setMinimumWidth(Twips::ToPixels(1932));
+  cmbSpeciesChoices->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  cmbSexAge = new QComboBox(this);
   cmbSexAge->setObjectName("cmbSexAge");
+  cmbSexAge->setMinimumWidth(Twips::ToPixels(1572));
+  Toolbar1->addSeparator();
+  Toolbar1->addWidget(cmbSpeciesChoices);
+  QAction *classes = Toolbar1->addWidget(cmbSexAge);
   fraTerrExposurePathways =
       PlaceInTwips(new QGroupBox("Terrestrial Exposure Pathways", this), 0, 480, 6012, 1092);
   fraTerrExposurePathways->setObjectName("fraTerrExposurePathways");
@@ -73,7 +82,7 @@ TerrestrialResultWindow::TerrestrialResultWindow(const Design &design, QWidget *
     chkExpPathway[k]->setChecked(design.startChecked[size_t(k)]);
     connect(chkExpPathway[k], &QCheckBox::clicked, this, [this] { ChangeTheResults(); });
   }
-  cmbSexAge->setVisible(design.sexAgeClasses);
+  classes->setVisible(design.sexAgeClasses);
   fraTerrExposurePathways->setVisible(design.sexAgeClasses);
   cmdHelp = PlaceInTwips(new QPushButton("Help", this), design.helpLeft, design.helpTop, 1095, 375);
   cmdHelp->setObjectName("cmdHelp");
@@ -103,6 +112,7 @@ void TerrestrialResultWindow::ShowTheForm(const std::string &reportDirectory, co
   SpeciesSelected = mSpecies.size() > 1 ? mSpecies[1] : std::string();
   SexAgeSelected = mDesign.sexAgeClasses ? classes[1] : std::string();
   ChangeTheResults();
+  resize(std::max(width(), Toolbar1->sizeHint().width()), height());
   PlaceGrid();
   ShowModal();
 }
@@ -124,8 +134,9 @@ void TerrestrialResultWindow::ChangeTheResults() {
   g.SetFixedRows(1);
   g.SetFixedCols(0);
   for (size_t c = 0; c < grid[0].size(); ++c) {
+    // Every column is as wide as its widest text: no number or name is cut.
     int width = WidthOf(grid[0][c]);
-    for (size_t r = 1; r < grid.size() && Widened(c); ++r)
+    for (size_t r = 1; r < grid.size(); ++r)
       if (grid[r][c] != "NA")
         width = std::max(width, WidthOf(grid[r][c]));
     g.SetColWidth(static_cast<int>(c), width);

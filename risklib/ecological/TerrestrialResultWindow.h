@@ -69,8 +69,6 @@ protected:
   // refused, each once.
   virtual terrestrialgrids::TextGrid BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
                                                std::vector<std::string> &notes) const = 0;
-  // Whether the column follows its widest text (otherwise it keeps its heading's width).
-  virtual bool Widened(size_t column) const = 0;
   const std::vector<std::string> &Analytes() const { return mAnalytes; }
   const std::vector<double> &ConcentrationList() const { return mConcentrations; }
   void resizeEvent(QResizeEvent *event) override;

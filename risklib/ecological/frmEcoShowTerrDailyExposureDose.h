@@ -12,6 +12,4 @@ public:
 protected:
   terrestrialgrids::TextGrid BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
                                        std::vector<std::string> &notes) const override;
-  // The concentration column keeps its heading's width; the others follow their texts.
-  bool Widened(size_t column) const override { return column != 1; }
 };

@@ -10,5 +10,4 @@ public:
 protected:
   terrestrialgrids::TextGrid BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
                                        std::vector<std::string> &notes) const override;
-  bool Widened(size_t column) const override { return column != 1; }
 };

@@ -14,8 +14,6 @@ public:
 protected:
   terrestrialgrids::TextGrid BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
                                        std::vector<std::string> &notes) const override;
-  // The ratios keep their headings' widths; the names follow their texts.
-  bool Widened(size_t column) const override { return column == 0; }
 
 private:
   std::vector<double> mTRVs{0.0};

@@ -16,9 +16,12 @@ namespace modTRVRoutines {
 
 namespace {
 
+// The text's width times 1.15 and the cell's own margins, so that no text is cut.
 int WidthOf(const QWidget &window, const std::string &text) {
-  return static_cast<int>(
-      std::nearbyint(1.15 * forms::FontMap::TextWidthTwips(window.font(), QString::fromStdString(text))));
+  constexpr int kCellMargins = 180;
+  return static_cast<int>(std::nearbyint(
+             1.15 * forms::FontMap::TextWidthTwips(window.font(), QString::fromStdString(text)))) +
+         kCellMargins;
 }
 
 // A number (or a text that reads as one) rounded to seven decimals; any other text as it is.
@@ -68,8 +71,9 @@ void LoadSoilTRVGrid(QWidget &window, dao::Recordset &records, forms::FlexGrid &
       ++c;
     }
   }
-  // Fixed cells only where a scrolling cell remains beside them.
-  grid.SetFixedCols(grid.Cols() > fixedCols + 1 ? int(fixedCols) : std::min(1, grid.Cols() - 1));
+  // The heading row stays fixed where a row remains below it; the analyte column scrolls
+  // with the values, as in the other result grids, so that its names are shown whole.
+  (void)fixedCols;
   grid.SetFixedRows(grid.Rows() > fixedRows + 1 ? int(fixedRows) : std::min(1, grid.Rows() - 1));
   grid.setUpdatesEnabled(true);
   success = true;

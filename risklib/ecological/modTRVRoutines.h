@@ -18,7 +18,8 @@ class FlexGrid;
 namespace modTRVRoutines {
 
 // The grid has at least two columns; texts are measured in the window's font and every
-// column is as wide as its widest text times 1.15. `success` is true once it is filled.
+// column is as wide as its widest text times 1.15. Only heading rows are fixed: a fixed
+// analyte column would not follow its names' widths. `success` is true once it is filled.
 void LoadSoilTRVGrid(QWidget &window, dao::Recordset &records, forms::FlexGrid &grid, long fixedRows,
                      long fixedCols, const std::vector<std::string> &fieldsToInclude, bool &success);
 

@@ -154,8 +154,10 @@ void TerrestrialResultWindow::ChangeTheResults() {
 }
 
 void TerrestrialResultWindow::PlaceGrid() {
+  // Below the pathway frame, or below the Help button where there is no frame.
   const int frame =
-      mDesign.sexAgeClasses ? fraTerrExposurePathways->geometry().bottom() + Twips::ToPixels(60) : 0;
+      (mDesign.sexAgeClasses ? fraTerrExposurePathways->geometry().bottom() : cmdHelp->geometry().bottom()) +
+      Twips::ToPixels(60);
   const int top = std::max(Toolbar1->height() + Twips::ToPixels(100), frame);
   const int available = height() - top;
   if (available <= 0)

@@ -8,9 +8,9 @@ const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrDailyRadDose",
                                               false,
                                               {},
                                               "Total Dose",
-                                              6360,
-                                              120,
+                                              7800,
                                               480,
+                                              960,
                                               "dailydose.csv",
                                               "Daily Terrestrial Exposure Dose"};
 

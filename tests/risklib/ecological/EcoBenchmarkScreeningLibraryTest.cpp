@@ -23,6 +23,7 @@
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/frmEcoBenchmarkHierarchy.h"
 #include "risklib/ecological/frmEcoBenchmarkScreening.h"
+#include "risklib/ecological/frmEcoBenchmarkShow.h"
 #include "risklib/ecological/frmEcoHistogramChart.h"
 #include "risklib/ecological/frmEcoSetPhysicalParameters.h"
 #include "tests/risklib/common/ProbedWork.h"
@@ -180,6 +181,37 @@ TEST_F(ScreeningOfAProject, EachFailedWriteOfThePhysicalParametersLeavesTheStore
   EXPECT_GE(failures, 5);
   EXPECT_EQ(Parameters()[1], "Hardness|250");
   EXPECT_EQ(Parameters()[4], "Soil Organic Carbon content|0.05");
+}
+
+TEST_F(ScreeningOfAProject, EachFailedWriteBackOfTheSurfaceWaterWindowLeavesTheStoredValues) {
+  EcoBenchmarkScreening::Samples samples;
+  samples.analyteNames = {"", "Copper"};
+  samples.contaminantNames = samples.analyteNames;
+  samples.concentrations = {0.0, 0.01};
+  samples.firstPositions = {0, 1};
+  samples.values = {0.0, 0.01};
+  samples.detects = {false, true};
+  script.On("frmEcoBenchmarkShowSW", [&](QWidget &w) {
+    auto &window = As<frmEcoBenchmarkShow>(w);
+    window.txtHardness->setText("250");
+    window.cmdRecalculate->click();
+    window.close();
+  });
+  const auto before = kova::test::DumpDatabase(*project);
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 40, [&](kova::test::FaultProbe &probe) {
+        responder.clear();
+        const bool raised = kova::test::RaisesWhileProbed(
+            probe, [&] { screening.ShowBenchmarkValues(1, samples, *project, "", ""); });
+        EXPECT_FALSE(raised) << probe.What();
+        if (probe.reached) {
+          EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
+          ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
+          EXPECT_TRUE(responder.promptTexts()[0].startsWith("The physical parameters could not be stored"));
+        }
+      });
+  EXPECT_GE(failures, 3);
+  EXPECT_EQ(Parameters()[1], "Hardness|250");
 }
 
 TEST_F(ScreeningOfAProject, OneSourceIsReturnedUnderItsCaption) {

@@ -3,11 +3,11 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
@@ -15,6 +15,7 @@
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/common/modMath.h"
 #include "risklib/ecological/EcoBenchmarkPresenter.h"
+#include "risklib/ecological/EcoFileChoice.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "risklib/ecological/frmEcoBenchmarkScreening.h"
 #include "risklib/ecological/frmEcoBenchmarkShow.h"
@@ -93,8 +94,9 @@ void EcoBenchmarkScreeningLibrary::setOrganicCarbonSoil(double fraction) {
 
 // ---------------------------------------------------------------- retrieval
 
-std::vector<double> EcoBenchmarkScreeningLibrary::RetrieveBenchmarkRatios(double benchmark,
-                                                                           const std::vector<double> &concentrations) {
+std::vector<double>
+EcoBenchmarkScreeningLibrary::RetrieveBenchmarkRatios(double benchmark,
+                                                      const std::vector<double> &concentrations) {
   std::vector<double> ratios(concentrations.size(), 0.0);
   for (size_t i = 1; i < concentrations.size(); ++i)
     ratios[i] = concentrations[i] / benchmark;
@@ -116,9 +118,9 @@ void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkType(dao::Database &db, long
   choice.Unload();
 }
 
-void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkValue(dao::Database &db, long medium, const std::string &analyte,
-                                                          const std::string &type, double &value, bool &exists,
-                                                          bool &changed) {
+void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkValue(dao::Database &db, long medium,
+                                                          const std::string &analyte, const std::string &type,
+                                                          double &value, bool &exists, bool &changed) {
   if (mFixed) {
     mWaterType = mFixed->waterType;
     mHardness = mFixed->hardness;
@@ -148,7 +150,8 @@ void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkValue(dao::Database &db, lon
   const double looked = value;
   if (medium == kSurfaceWater) {
     double factor = 1.0;
-    modBenchmarkTransforms::SWBenchmarkTransform(db, analyte, type, mWaterType, mHardness, factor, mPH, value);
+    modBenchmarkTransforms::SWBenchmarkTransform(db, analyte, type, mWaterType, mHardness, factor, mPH,
+                                                 value);
   } else if (medium == kSediment) {
     modBenchmarkTransforms::SDOrganicCarbonNormalization(db, analyte, type, mOrganicCarbonSediment, value);
   } else if (!ecotables::IsEcologicalMedium(medium)) {
@@ -156,11 +159,17 @@ void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkValue(dao::Database &db, lon
     return;
   }
   changed = value != looked;
+  // An adjustment that leaves no benchmark above 0 (a missing conversion factor, an
+  // overflow) leaves none at all: it would divide the ratios by 0.
+  exists = std::isfinite(value) && value > 0;
+  if (!exists)
+    value = 0;
 }
 
 void EcoBenchmarkScreeningLibrary::KOVARetrieve(dao::Database &db, long medium, const std::string &analyte,
-                                                std::string &type, double &value, bool &cancelled, bool &exists,
-                                                bool ask, bool showMessages, bool alwaysSay, bool sayNoneSelected) {
+                                                std::string &type, double &value, bool &cancelled,
+                                                bool &exists, bool ask, bool showMessages, bool alwaysSay,
+                                                bool sayNoneSelected) {
   bool changed = false;
   if (ask) {
     std::vector<std::string> types;
@@ -191,7 +200,8 @@ void EcoBenchmarkScreeningLibrary::KOVARetrieve(dao::Database &db, long medium, 
   if (field.empty())
     plova::Inform("Invalid Media Type");
   bool listed = false;
-  const std::vector<std::string> valid = modDatabaseRoutines::ListFieldValues(db, ecotables::kHierarchies, field, listed);
+  const std::vector<std::string> valid =
+      modDatabaseRoutines::ListFieldValues(db, ecotables::kHierarchies, field, listed);
   if (std::find(valid.begin(), valid.end(), type) == valid.end() || type.empty()) {
     plova::Inform("Supplied Benchmark Type (" + type + ") does not match any in database.");
     cancelled = true;
@@ -204,20 +214,19 @@ void EcoBenchmarkScreeningLibrary::KOVARetrieve(dao::Database &db, long medium, 
 
 void EcoBenchmarkScreeningLibrary::KOVARetrieveBenchmarkValue(dao::Database &db, long mediumId,
                                                               const std::string &analyteName,
-                                                              std::string &benchmarkType, double &benchmarkValue,
-                                                              bool &cancelled, bool &exists, bool ask,
-                                                              bool showMessages) {
-  KOVARetrieve(db, mediumId, analyteName, benchmarkType, benchmarkValue, cancelled, exists, ask, showMessages, false,
-               false);
+                                                              std::string &benchmarkType,
+                                                              double &benchmarkValue, bool &cancelled,
+                                                              bool &exists, bool ask, bool showMessages) {
+  KOVARetrieve(db, mediumId, analyteName, benchmarkType, benchmarkValue, cancelled, exists, ask, showMessages,
+               false, false);
 }
 
-void EcoBenchmarkScreeningLibrary::KOVARetrieveBenchmarkRatios(dao::Database &db, long mediumId,
-                                                               const std::string &analyteName,
-                                                               std::string &benchmarkType, double &benchmarkValue,
-                                                               bool &cancelled, bool &exists,
-                                                               const std::vector<double> &concentrations,
-                                                               std::vector<double> &ratios, bool ask) {
-  KOVARetrieve(db, mediumId, analyteName, benchmarkType, benchmarkValue, cancelled, exists, ask, true, true, true);
+void EcoBenchmarkScreeningLibrary::KOVARetrieveBenchmarkRatios(
+    dao::Database &db, long mediumId, const std::string &analyteName, std::string &benchmarkType,
+    double &benchmarkValue, bool &cancelled, bool &exists, const std::vector<double> &concentrations,
+    std::vector<double> &ratios, bool ask) {
+  KOVARetrieve(db, mediumId, analyteName, benchmarkType, benchmarkValue, cancelled, exists, ask, true, true,
+               true);
   if (exists)
     ratios = RetrieveBenchmarkRatios(benchmarkValue, concentrations);
 }
@@ -254,7 +263,11 @@ void EcoBenchmarkScreeningLibrary::ShowBenchmarks(GridKind kind, long medium, co
   if (table.empty() || keys.empty())
     return;
   bool selected = true;
-  std::shared_ptr<dao::Recordset> rows = modDatabaseRoutines::SelectRowsByKeyList(keys, db, table, "Analyte", selected);
+  std::shared_ptr<dao::Recordset> rows =
+      modDatabaseRoutines::SelectRowsByKeyList(keys, db, table, "Analyte", selected);
+  // Rows that cannot be selected have been reported; a window without them would show nothing.
+  if (!rows || !selected)
+    return;
   mPresenter = std::make_unique<EcoBenchmarkPresenter>(medium);
   mPresenter->setBenchmarkRecordset(rows);
   mPresenter->setDatabase(db);
@@ -295,20 +308,20 @@ void EcoBenchmarkScreeningLibrary::ShowBenchmarks(GridKind kind, long medium, co
   }
 }
 
-void EcoBenchmarkScreeningLibrary::ShowBenchmarkValues(long mediumId, const Samples &samples, dao::Database &db,
-                                                       const std::string &reportFolder,
+void EcoBenchmarkScreeningLibrary::ShowBenchmarkValues(long mediumId, const Samples &samples,
+                                                       dao::Database &db, const std::string &reportFolder,
                                                        const std::string &workingReport) {
   ShowBenchmarks(GridKind::Values, mediumId, samples, db, reportFolder, workingReport);
 }
 
-void EcoBenchmarkScreeningLibrary::ShowBenchmarkScreens(long mediumId, const Samples &samples, dao::Database &db,
-                                                        const std::string &reportFolder,
+void EcoBenchmarkScreeningLibrary::ShowBenchmarkScreens(long mediumId, const Samples &samples,
+                                                        dao::Database &db, const std::string &reportFolder,
                                                         const std::string &workingReport) {
   ShowBenchmarks(GridKind::Screens, mediumId, samples, db, reportFolder, workingReport);
 }
 
-void EcoBenchmarkScreeningLibrary::ShowBenchmarkRatios(long mediumId, const Samples &samples, dao::Database &db,
-                                                       const std::string &reportFolder,
+void EcoBenchmarkScreeningLibrary::ShowBenchmarkRatios(long mediumId, const Samples &samples,
+                                                       dao::Database &db, const std::string &reportFolder,
                                                        const std::string &workingReport) {
   ShowBenchmarks(GridKind::Ratios, mediumId, samples, db, reportFolder, workingReport);
 }
@@ -316,12 +329,14 @@ void EcoBenchmarkScreeningLibrary::ShowBenchmarkRatios(long mediumId, const Samp
 void EcoBenchmarkScreeningLibrary::SetPhysicalParameters(dao::Database &db, const std::string &reportFolder,
                                                          const std::string &workingReport) {
   bool opened = false;
-  if (const auto records = modDatabaseRoutines::OpenRecordsetWithMessage(ecotables::kPhysicalParameters, db, opened))
+  if (const auto records =
+          modDatabaseRoutines::OpenRecordsetWithMessage(ecotables::kPhysicalParameters, db, opened))
     records->Close();
   if (!opened) {
-    plova::Inform("Unable to open " + ecotables::kPhysicalParameters + " in " + db.Name() +
-                  ".  Ecological risk may not be setup or setup inproperly.  Please setup the ecological risk for "
-                  "this file (again if necessary).");
+    plova::Inform(
+        "Unable to open " + ecotables::kPhysicalParameters + " in " + db.Name() +
+        ".  Ecological risk may not be setup or setup inproperly.  Please setup the ecological risk for "
+        "this file (again if necessary).");
     return;
   }
   modBenchmarkTransforms::GetSWPhysicalParameters(db, mWaterType, mHardness, mPH);
@@ -352,10 +367,11 @@ void EcoBenchmarkScreeningLibrary::SetPhysicalParameters(dao::Database &db, cons
 // ---------------------------------------------------------------- charts and browsing
 
 void EcoBenchmarkScreeningLibrary::ShowChart(dao::Database &db, long medium, const std::string &analyte,
-                                             const std::string &reportFolder, const std::string &workingReport) {
+                                             const std::string &reportFolder,
+                                             const std::string &workingReport) {
   bool listed = false;
-  const std::vector<std::string> sources =
-      modDatabaseRoutines::ListFieldValues(db, ecotables::kHierarchies, ecotables::ChoicesFieldOf(medium), listed);
+  const std::vector<std::string> sources = modDatabaseRoutines::ListFieldValues(
+      db, ecotables::kHierarchies, ecotables::ChoicesFieldOf(medium), listed);
   frmEcoHistogramChart chart;
   chart.BenchmarkNames = {std::string()};
   chart.BenchmarkValues = {0.0};
@@ -395,35 +411,16 @@ void EcoBenchmarkScreeningLibrary::ShowBenchmarkHistogram(dao::Database &db, lon
   if (names.size() < 2 || !ecotables::IsEcologicalMedium(mediumId))
     return;
   bool selected = true;
-  if (!modDatabaseRoutines::SelectRowsByKeyList({names[1]}, db, ecotables::BenchmarkTableOf(mediumId), "Analyte",
-                                                selected) ||
+  if (!modDatabaseRoutines::SelectRowsByKeyList({names[1]}, db, ecotables::BenchmarkTableOf(mediumId),
+                                                "Analyte", selected) ||
       !selected)
     return;
   ShowChart(db, mediumId, names[1], reportFolder, workingReport);
 }
 
-std::shared_ptr<dao::Database> EcoBenchmarkScreeningLibrary::ChooseEcologicalFile() {
-  for (;;) {
-    forms::CommonDialog dialog;
-    dialog.Filter = "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|";
-    dialog.FilterIndex = 1;
-    dialog.FileName = "eco_toxdata.mdb";
-    dialog.InitDir = QString::fromStdString(InstallationPath);
-    if (!dialog.ShowOpen())
-      return nullptr;
-    const std::string path = dialog.FileName.toStdString();
-    bool proper = false;
-    modDatabaseRoutines::CheckEcologicalDatabaseVersion(path, proper);
-    if (!proper)
-      continue;
-    bool opened = false;
-    return modDatabaseRoutines::OpenPrivateCopyWithMessage(path, opened);
-  }
-}
-
 void EcoBenchmarkScreeningLibrary::BrowseBenchmarkTables(long mediumId, const std::string &reportFolder,
                                                          const std::string &workingReport) {
-  const std::shared_ptr<dao::Database> file = ChooseEcologicalFile();
+  const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
   if (!file)
     return;
   frmEcoBrowseTables browse;
@@ -468,7 +465,7 @@ void EcoBenchmarkScreeningLibrary::BrowseBenchmarkTables(long mediumId, const st
 void EcoBenchmarkScreeningLibrary::BrowseBenchmarkHistograms(long mediumId, const std::string &reportFolder,
                                                              const std::string &workingReport) {
   MediaType = mediumId;
-  const std::shared_ptr<dao::Database> file = ChooseEcologicalFile();
+  const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
   if (!file)
     return;
   // The chart shows the benchmarks at the conditions its footnote names.
@@ -485,8 +482,8 @@ void EcoBenchmarkScreeningLibrary::BrowseBenchmarkHistograms(long mediumId, cons
     if (mSite.selectedAnalytes.size() < 2)
       continue;
     bool selected = true;
-    if (!modDatabaseRoutines::SelectRowsByKeyList({mSite.selectedAnalytes[1]}, *file,
-                                                  ecotables::BenchmarkTableOf(MediaType), "Analyte", selected))
+    if (!modDatabaseRoutines::SelectRowsByKeyList(
+            {mSite.selectedAnalytes[1]}, *file, ecotables::BenchmarkTableOf(MediaType), "Analyte", selected))
       continue;
     ShowChart(*file, MediaType, mSite.selectedAnalytes[1], reportFolder, workingReport);
   }

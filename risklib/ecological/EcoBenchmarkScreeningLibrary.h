@@ -78,7 +78,6 @@ private:
                       const std::string &reportFolder, const std::string &workingReport);
   void KOVARetrieve(dao::Database &db, long medium, const std::string &analyte, std::string &type, double &value,
                     bool &cancelled, bool &exists, bool ask, bool showMessages, bool alwaysSay, bool sayNoneSelected);
-  std::shared_ptr<dao::Database> ChooseEcologicalFile();
   void ShowChart(dao::Database &db, long medium, const std::string &analyte, const std::string &reportFolder,
                  const std::string &workingReport);
   std::optional<Fixed> mFixed;

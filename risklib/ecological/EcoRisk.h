@@ -37,6 +37,24 @@ public:
                                                    double &remediationGoal, bool &exists,
                                                    std::string &pathwayNames, std::array<bool, 5> &pathways,
                                                    bool &cancelled, bool ask) = 0;
+  // The risk ratios of the analytes' daily doses against their TRVs, the TRV sources chosen
+  // by the analyst (an analyte without a TRV is shown without ratios, never as safe).
+  virtual void ShowDailyRiskRatio(long mediumId, const std::vector<std::string> &analyteNames,
+                                  const std::vector<double> &concentrations, dao::Database &db) = 0;
+  // The radiation doses of the analytes for a terrestrial plant or animal.
+  virtual void ShowDailyRadDose(long mediumId, const std::vector<std::string> &analyteNames,
+                                const std::vector<double> &concentrations, dao::Database &db,
+                                const std::string &reportFolder, const std::string &workingReport) = 0;
+  // The soil TRVs of the analytes as a table, and of one analyte (entry 1 of `names`) as a
+  // chart; the same from an ecological parameters file the analyst picks.
+  virtual void ShowTRVValues(long mediumId, const std::vector<std::string> &analyteNames, dao::Database &db,
+                             const std::string &reportFolder, const std::string &workingReport) = 0;
+  virtual void ShowTRVHistogram(dao::Database &db, long mediumId, const std::vector<std::string> &names,
+                                const std::string &reportFolder, const std::string &workingReport) = 0;
+  virtual void BrowseTRVTables(long mediumId, const std::string &reportFolder,
+                               const std::string &workingReport) = 0;
+  virtual void BrowseTRVHistograms(long mediumId, const std::string &reportFolder,
+                                   const std::string &workingReport) = 0;
   virtual void SetTerrestrialExposureParameters(dao::Database &db, const std::string &reportFolder,
                                                 const std::string &workingReport) = 0;
   virtual void SetTerrestrialContaminantParameters(dao::Database &db, const std::string &contaminantName,

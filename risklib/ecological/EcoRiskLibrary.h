@@ -25,6 +25,21 @@ public:
                                            double referenceValue, double &remediationGoal, bool &exists,
                                            std::string &pathwayNames, Flags &pathways, bool &cancelled,
                                            bool ask) override;
+  void ShowDailyRiskRatio(long mediumId, const std::vector<std::string> &analyteNames,
+                          const std::vector<double> &concentrations, dao::Database &db) override;
+  void ShowDailyRadDose(long mediumId, const std::vector<std::string> &analyteNames,
+                        const std::vector<double> &concentrations, dao::Database &db,
+                        const std::string &reportFolder, const std::string &workingReport) override;
+  void ShowTRVValues(long mediumId, const std::vector<std::string> &analyteNames, dao::Database &db,
+                     const std::string &reportFolder, const std::string &workingReport) override;
+  void ShowTRVHistogram(dao::Database &db, long mediumId, const std::vector<std::string> &names,
+                        const std::string &reportFolder, const std::string &workingReport) override;
+  void BrowseTRVTables(long mediumId, const std::string &reportFolder,
+                       const std::string &workingReport) override;
+  void BrowseTRVHistograms(long mediumId, const std::string &reportFolder,
+                           const std::string &workingReport) override;
+  // The folder the browse members' file dialog starts in.
+  std::string InstallationPath;
   void SetTerrestrialExposureParameters(dao::Database &db, const std::string &reportFolder,
                                         const std::string &workingReport) override;
   void SetTerrestrialContaminantParameters(dao::Database &db, const std::string &contaminantName,
@@ -73,6 +88,12 @@ public:
                                    bool &cancelled, bool ask);
 
 private:
+  // The chart of the soil TRVs of the analyte; nothing when its row cannot be selected.
+  void ShowTRVChart(dao::Database &db, const std::string &analyte, const std::string &reportFolder,
+                    const std::string &workingReport);
+  // The soil TRV table of the analytes' rows of the database.
+  void ShowSoilTRVTable(dao::Database &db, const std::vector<std::string> &analytes,
+                        const std::string &reportFolder, const std::string &workingReport);
   // Doses and ratios of concentrations a dialog or the caller's TRV already settled.
   void RatiosOfDoses(const std::string &contaminantName, const std::vector<double> &concentrations,
                      dao::Database &db, std::string &species, std::string &sexAge, double trvValue,

@@ -1,6 +1,7 @@
 #include "risklib/ecological/TerrestrialGrids.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/vbrt/Format.h"
 #include "risklib/common/modMain.h"
@@ -21,20 +22,22 @@ void Gather(std::vector<std::string> &notes, const std::vector<std::string> &mor
       notes.push_back(note);
 }
 
-} // namespace
-
-TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
-                       const Boxes &boxes, const std::vector<std::string> &analytes,
-                       const std::vector<double> &concentrations, std::vector<std::string> &notes) {
+// The pathway table of either kind: `cell` gives the value of one pathway for one analyte
+// (false when it cannot be computed), `text` writes a value.
+template <class Cell, class Text>
+TextGrid PathwayGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
+                     const Boxes &boxes, const std::array<const char *, 5> &captions,
+                     const std::vector<std::string> &analytes, const std::vector<double> &concentrations,
+                     std::vector<std::string> &notes, Cell cell, Text text) {
   TextGrid grid{{"Analyte", "Concentration"}};
   for (size_t b = 0; b < boxes.size(); ++b)
     if (boxes[b])
-      grid[0].push_back(kDoseCaptions[b]);
-  // Only the four classes name an exposure table: any other text gives no dose.
+      grid[0].push_back(captions[b]);
+  // Only the four classes name an exposure table: any other text gives no value.
   const bool known = modEcoRiskRoutines::IsSexAgeClass(sexAge);
   for (size_t r = 1; r < concentrations.size(); ++r) {
     const std::string analyte = r < analytes.size() ? analytes[r] : std::string();
-    std::vector<std::string> row{analyte, Rounded(concentrations[r])};
+    std::vector<std::string> row{analyte, text(concentrations[r])};
     modEcoRiskRoutines::Exposure exposure{
         db, species, modEcoRiskRoutines::kExposureTablePrefix + sexAge, analyte, ecotables::kSOBenchmarks,
         {}};
@@ -42,17 +45,79 @@ TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::
     for (int p = 1; p <= 4; ++p) {
       if (!boxes[size_t(p - 1)])
         continue;
-      modEcoRiskRoutines::Values dose;
-      if (known && modEcoRiskRoutines::PathwayDose(modEcoRiskRoutines::Pathway(p), exposure,
-                                                   {concentrations[r]}, dose)) {
-        row.push_back(Rounded(dose[0]));
-        total += dose[0];
+      double value = 0;
+      if (known && cell(modEcoRiskRoutines::Pathway(p), exposure, r, value)) {
+        row.push_back(text(value));
+        total += value;
       } else {
         row.push_back("NA");
       }
     }
     if (boxes[4])
-      row.push_back(Rounded(total));
+      row.push_back(text(total));
+    Gather(notes, exposure.notes);
+    grid.push_back(row);
+  }
+  return grid;
+}
+
+} // namespace
+
+TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
+                       const Boxes &boxes, const std::vector<std::string> &analytes,
+                       const std::vector<double> &concentrations, std::vector<std::string> &notes) {
+  return PathwayGrid(
+      db, sexAge, species, boxes, kDoseCaptions, analytes, concentrations, notes,
+      [&](modEcoRiskRoutines::Pathway p, modEcoRiskRoutines::Exposure &e, size_t r, double &value) {
+        modEcoRiskRoutines::Values dose;
+        if (!modEcoRiskRoutines::PathwayDose(p, e, {concentrations[r]}, dose))
+          return false;
+        value = dose[0];
+        return true;
+      },
+      Rounded);
+}
+
+TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
+                       const Boxes &boxes, const std::vector<std::string> &analytes,
+                       const std::vector<double> &concentrations, const std::vector<double> &trvs,
+                       std::vector<std::string> &notes) {
+  auto trvOf = [&](size_t r) { return r < trvs.size() && std::isfinite(trvs[r]) ? trvs[r] : 0.0; };
+  TextGrid grid = PathwayGrid(
+      db, sexAge, species, boxes, kRatioCaptions, analytes, concentrations, notes,
+      [&](modEcoRiskRoutines::Pathway p, modEcoRiskRoutines::Exposure &e, size_t r, double &value) {
+        modEcoRiskRoutines::Values ratio;
+        if (!(trvOf(r) > 0) ||
+            !modEcoRiskRoutines::PathwayRiskRatio(p, e, {concentrations[r]}, trvOf(r), ratio))
+          return false;
+        value = ratio[0];
+        return true;
+      },
+      [](double value) { return vbrt::CStr(value); });
+  // Without a TRV there is no ratio: neither a pathway nor the total may read as safe.
+  for (size_t r = 1; r < grid.size(); ++r)
+    if (!(trvOf(r) > 0))
+      for (size_t c = 2; c < grid[r].size(); ++c)
+        grid[r][c] = kNoTRV;
+  return grid;
+}
+
+TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
+                           const std::vector<std::string> &analytes,
+                           const std::vector<double> &concentrations, std::vector<std::string> &notes) {
+  TextGrid grid{{"Analyte", "Concentration", "Internal Dose", "External Dose", "Total Dose"}};
+  for (size_t r = 1; r < concentrations.size(); ++r) {
+    const std::string analyte = r < analytes.size() ? analytes[r] : std::string();
+    modEcoRiskRoutines::Exposure exposure{db, receptor, std::string(), analyte, ecotables::kSOBenchmarks, {}};
+    std::vector<std::string> row{analyte, Rounded(concentrations[r])};
+    double internal = 0, external = 0;
+    const bool in =
+        modEcoRiskRoutines::InternalRadiationDose(exposure, receptor, concentrations[r], internal);
+    const bool ex =
+        modEcoRiskRoutines::ExternalRadiationDose(exposure, receptor, concentrations[r], external);
+    row.push_back(in ? Rounded(internal) : "NA");
+    row.push_back(ex ? Rounded(external) : "NA");
+    row.push_back(Rounded((in ? internal : 0.0) + (ex ? external : 0.0)));
     Gather(notes, exposure.notes);
     grid.push_back(row);
   }

@@ -1,9 +1,10 @@
 #pragma once
 // The tables of the terrestrial result windows: one header row, then one row per analyte
-// with its name, its soil concentration and the daily dose of each ticked pathway (the
-// total of the ticked pathways last when it is ticked), each cell computed by the dose
-// model for that analyte's concentration alone. A dose the model cannot compute shows "NA"
-// and counts 0 in the total. Doses and concentrations are rounded to seven decimals.
+// with its name, its soil concentration and the daily dose (or the risk ratio, dose over
+// the analyte's TRV) of each ticked pathway (the total of the ticked pathways last when it
+// is ticked), each cell computed by the dose model for that analyte's concentration alone.
+// A value the model cannot compute shows "NA" and counts 0 in the total. Doses and
+// concentrations are rounded to seven decimals; ratios are shown unrounded.
 #include <array>
 #include <string>
 #include <vector>
@@ -26,5 +27,24 @@ inline const std::array<const char *, 5> kDoseCaptions{"Food Ingestion", "Soil I
 TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
                        const Boxes &boxes, const std::vector<std::string> &analytes,
                        const std::vector<double> &concentrations, std::vector<std::string> &notes);
+
+inline const std::array<const char *, 5> kRatioCaptions{"Food Ingestion", "Soil Ingestion", "Dermal Contact",
+                                                        "Inhalation", "Total"};
+
+inline const std::string kNoTRV = "no TRV";
+
+// The same table of risk ratios against `trvs` (from index 1, one per analyte); an analyte
+// whose TRV is not above 0 has no TRV and shows "no TRV" in every result column, the total
+// included.
+TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
+                       const Boxes &boxes, const std::vector<std::string> &analytes,
+                       const std::vector<double> &concentrations, const std::vector<double> &trvs,
+                       std::vector<std::string> &notes);
+
+// The internal, external and total radiation dose of "Terrestrial Plant" or "Terrestrial
+// Animal"; a dose that cannot be computed shows "NA" and counts 0 in the total.
+TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
+                           const std::vector<std::string> &analytes,
+                           const std::vector<double> &concentrations, std::vector<std::string> &notes);
 
 } // namespace terrestrialgrids

@@ -24,22 +24,24 @@ frmEcoBenchmarkScreening::frmEcoBenchmarkScreening(QWidget *parent) : forms::Dia
   setWindowTitle("Ecological Benchmark Screening");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(forms::Twips::ToPixels(6225), forms::Twips::ToPixels(4020));
+  setFixedSize(forms::Twips::ToPixels(7065), forms::Twips::ToPixels(4020));
   setClosePolicy(ClosePolicy::Hide);
   auto *label = PlaceInTwips(
-      new QLabel("Select one of the following choices for conducting an ecological benchmark screening:", this), 720,
-      360, 4695, 495);
+      new QLabel("Select one of the following choices for conducting an ecological benchmark screening:",
+                 this),
+      720, 360, 4695, 495);
   label->setObjectName("Label1");
   label->setWordWrap(true);
-  auto *frame = PlaceInTwips(new QGroupBox("Benchmark Screening &Choices:", this), 960, 1080, 4095, 2055);
+  auto *frame = PlaceInTwips(new QGroupBox("Benchmark Screening &Choices:", this), 960, 1080, 5175, 2055);
   frame->setObjectName("Frame1");
-  optScreenType[0] = PlaceInTwips(new QRadioButton("Screen Using O&ne Benchmark Source", this), 1320, 1440, 3135, 495);
+  optScreenType[0] =
+      PlaceInTwips(new QRadioButton("Screen Using O&ne Benchmark Source", this), 1320, 1440, 3135, 495);
   optScreenType[0]->setObjectName("optScreenType_0");
   cmbBenchmarkChoices = PlaceInTwips(new QComboBox(this), 1560, 1920, 2775, 288);
   cmbBenchmarkChoices->setObjectName("cmbBenchmarkChoices");
   optScreenType[2] =
-      PlaceInTwips(new QRadioButton("Screen Using a Priorititized &List of Benchmark Sources", this), 1320, 2400, 3135,
-                   495);
+      PlaceInTwips(new QRadioButton("Screen Using a Priorititized &List of Benchmark Sources", this), 1320,
+                   2400, 4695, 495);
   optScreenType[2]->setObjectName("optScreenType_2");
   cmdOK = PlaceInTwips(new QPushButton("&OK", this), 480, 3480, 1335, 375);
   cmdOK->setObjectName("cmdOK");
@@ -113,8 +115,9 @@ void frmEcoBenchmarkScreening::EditHierarchy() {
     plova::Inform("Invalid media type.");
   bool ok = false;
   std::vector<std::string> stored =
-      mDatabase && !field.empty() ? modDatabaseRoutines::ListFieldValues(*mDatabase, ecotables::kHierarchies, field, ok)
-                                  : std::vector<std::string>{std::string()};
+      mDatabase && !field.empty()
+          ? modDatabaseRoutines::ListFieldValues(*mDatabase, ecotables::kHierarchies, field, ok)
+          : std::vector<std::string>{std::string()};
   if (!stored.empty() && !stored.front().empty()) {
     std::vector<std::string> hierarchyList{std::string()};
     hierarchyList.insert(hierarchyList.end(), stored.begin(), stored.end());

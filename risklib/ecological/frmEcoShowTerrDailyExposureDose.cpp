@@ -1,162 +1,27 @@
 #include "risklib/ecological/frmEcoShowTerrDailyExposureDose.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QResizeEvent>
-
-#include <algorithm>
-#include <cmath>
-
-#include "platform/forms/FlexGrid.h"
-#include "platform/forms/FormsToolBar.h"
-#include "platform/forms/HelpViewer.h"
-#include "platform/forms/Twips.h"
-#include "risklib/common/LibraryMessage.h"
-#include "risklib/common/LibraryWindow.h"
-#include "risklib/common/ResultOutputs.h"
-#include "risklib/common/modDatabaseRoutines.h"
-#include "risklib/ecological/TerrestrialGrids.h"
-#include "risklib/ecological/modEcoRiskRoutines.h"
-
-using forms::Twips;
-using plova::PlaceInTwips;
-
 namespace {
 
-// A column as wide as its widest text, times 1.15 (whole twips, halves to even).
-int WidthOf(const std::string &text) {
-  return static_cast<int>(std::nearbyint(modDatabaseRoutines::MeasureTextWidth(text) * 1.15));
-}
-
-void Fill(QComboBox &list, const std::vector<std::string> &entries) {
-  const QSignalBlocker quiet(list);
-  list.clear();
-  for (size_t k = 1; k < entries.size(); ++k)
-    list.addItem(QString::fromStdString(entries[k]));
-  if (list.count() > 0)
-    list.setCurrentIndex(0);
-}
+const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrDailyExposureDose",
+                                              "Terrestrial Daily Exposure Dose (mg/kg)/day",
+                                              3028,
+                                              true,
+                                              {true, true, false, false, true},
+                                              "Total Dose",
+                                              6600,
+                                              1200,
+                                              1680,
+                                              "dailydose.csv",
+                                              "Daily Terrestrial Exposure Dose"};
 
 } // namespace
 
 frmEcoShowTerrDailyExposureDose::frmEcoShowTerrDailyExposureDose(QWidget *parent)
-    : forms::DialogBase(parent) {
-  setObjectName("frmEcoShowTerrDailyExposureDose");
-  setWindowTitle("Terrestrial Daily Exposure Dose (mg/kg)/day");
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  resize(Twips::ToPixels(9060), Twips::ToPixels(6330));
-  setClosePolicy(ClosePolicy::Hide);
-  Toolbar1 = plova::AddResultToolBar(*this);
-  Toolbar1->setGeometry(0, 0, width(), Twips::ToPixels(420));
-  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this, [this](const QString &key) {
-    plova::RunGridToolBarKey(key.toStdString(), *MSFlexGrid1, "dailydose.csv", mReportName,
-                             "Daily Terrestrial Exposure Dose");
-  });
-  cmbSpeciesChoices = PlaceInTwips(new QComboBox(this), 3000, 30, 1932, 330);
-  cmbSpeciesChoices->setObjectName("cmbSpeciesChoices");
-  cmbSexAge = PlaceInTwips(new QComboBox(this), 4980, 30, 1572, 330);
-  cmbSexAge->setObjectName("cmbSexAge");
-  fraTerrExposurePathways =
-      PlaceInTwips(new QGroupBox("Terrestrial Exposure Pathways", this), 0, 480, 6012, 1092);
-  fraTerrExposurePathways->setObjectName("fraTerrExposurePathways");
-  const int places[5][3] = {
-      {240, 360, 1695}, {240, 720, 1935}, {2160, 360, 1815}, {2160, 720, 1815}, {4200, 360, 1572}};
-  const char *tips[5] = {"Food ingestion", "Soil ingestion", "Dermal contact", "Inhalation", "Total"};
-  for (int k = 0; k < 5; ++k) {
-    chkExpPathway[k] =
-        PlaceInTwips(new QCheckBox(terrestrialgrids::kDoseCaptions[size_t(k)], fraTerrExposurePathways),
-                     places[k][0], places[k][1], places[k][2], 300);
-    chkExpPathway[k]->setObjectName(QStringLiteral("chkExpPathway_%1").arg(k));
-    chkExpPathway[k]->setToolTip(tips[k]);
-    chkExpPathway[k]->setChecked(k == 0 || k == 1 || k == 4);
-    connect(chkExpPathway[k], &QCheckBox::clicked, this, [this] { ChangeTheResults(); });
-  }
-  cmdHelp = PlaceInTwips(new QPushButton("Help", this), 6600, 1200, 1095, 375);
-  cmdHelp->setObjectName("cmdHelp");
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  MSFlexGrid1 = PlaceInTwips(new forms::FlexGrid(this), 0, 1680, 9012, 4572);
-  MSFlexGrid1->setObjectName("MSFlexGrid1");
-  connect(cmbSpeciesChoices, &QComboBox::activated, this, [this] {
-    SpeciesSelected = cmbSpeciesChoices->currentText().toStdString();
-    ChangeTheResults();
-  });
-  connect(cmbSexAge, &QComboBox::activated, this, [this] {
-    SexAgeSelected = cmbSexAge->currentText().toStdString();
-    ChangeTheResults();
-  });
-}
+    : TerrestrialResultWindow(kDesign, parent) {}
 
-void frmEcoShowTerrDailyExposureDose::ShowTheForm(const std::string &reportDirectory,
-                                                  const std::string &reportName) {
-  mReportDirectory = reportDirectory;
-  mReportName = reportName;
-  Toolbar1->Button("AddToReport")->setEnabled(!reportName.empty());
-  plova::PrepareLibraryWindow(*this, RiskHelpContextID());
-  std::vector<std::string> classes{std::string()};
-  for (const std::string &sexAge : modEcoRiskRoutines::SexAgeClasses())
-    classes.push_back(sexAge);
-  Fill(*cmbSpeciesChoices, mSpecies);
-  Fill(*cmbSexAge, classes);
-  SpeciesSelected = mSpecies.size() > 1 ? mSpecies[1] : std::string();
-  SexAgeSelected = classes[1];
-  ChangeTheResults();
-  PlaceGrid();
-  ShowModal();
-}
-
-void frmEcoShowTerrDailyExposureDose::ChangeTheResults() {
-  if (!mDatabase || mFilling)
-    return;
-  mFilling = true;
-  terrestrialgrids::Boxes boxes{};
-  for (int k = 0; k < 5; ++k)
-    boxes[size_t(k)] = chkExpPathway[k]->isChecked();
-  std::vector<std::string> notes;
-  const terrestrialgrids::TextGrid grid = terrestrialgrids::DailyDoseGrid(
-      *mDatabase, SexAgeSelected, SpeciesSelected, boxes, mAnalytes, mConcentrations, notes);
-  forms::FlexGrid &g = *MSFlexGrid1;
-  g.setUpdatesEnabled(false);
-  g.Clear();
-  g.SetRows(static_cast<int>(grid.size()));
-  g.SetCols(static_cast<int>(grid[0].size()));
-  g.SetFixedRows(1);
-  g.SetFixedCols(0);
-  for (size_t c = 0; c < grid[0].size(); ++c) {
-    // The concentration column keeps its heading's width; the others follow their texts.
-    int width = WidthOf(grid[0][c]);
-    for (size_t r = 1; r < grid.size() && c != 1; ++r)
-      if (grid[r][c] != "NA")
-        width = std::max(width, WidthOf(grid[r][c]));
-    g.SetColWidth(static_cast<int>(c), width);
-    for (size_t r = 0; r < grid.size(); ++r)
-      g.SetTextMatrix(static_cast<int>(r), static_cast<int>(c), QString::fromStdString(grid[r][c]));
-  }
-  g.setUpdatesEnabled(true);
-  mFilling = false;
-  if (!notes.empty()) {
-    std::string text = "Some doses could not be calculated (NA):";
-    for (const std::string &note : notes)
-      text += "\n\n" + note;
-    plova::Inform(text);
-  }
-}
-
-void frmEcoShowTerrDailyExposureDose::PlaceGrid() {
-  const int top = Toolbar1->height() + fraTerrExposurePathways->height() + Twips::ToPixels(100);
-  const int available = height() - top;
-  if (available <= 0)
-    return; // too small: the grid keeps its last place
-  MSFlexGrid1->setGeometry(0,
-                           std::max(top, fraTerrExposurePathways->geometry().bottom() + Twips::ToPixels(60)),
-                           width(), available);
-}
-
-void frmEcoShowTerrDailyExposureDose::resizeEvent(QResizeEvent *event) {
-  forms::DialogBase::resizeEvent(event);
-  if (isMinimized())
-    return;
-  Toolbar1->setGeometry(0, 0, width(), Toolbar1->height());
-  PlaceGrid();
+terrestrialgrids::TextGrid frmEcoShowTerrDailyExposureDose::BuildGrid(dao::Database &db,
+                                                                      const terrestrialgrids::Boxes &boxes,
+                                                                      std::vector<std::string> &notes) const {
+  return terrestrialgrids::DailyDoseGrid(db, SexAgeSelected, SpeciesSelected, boxes, Analytes(),
+                                         ConcentrationList(), notes);
 }

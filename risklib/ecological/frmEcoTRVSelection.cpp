@@ -22,7 +22,7 @@ frmEcoTRVSelection::frmEcoTRVSelection(QWidget *parent) : forms::DialogBase(pare
   setWindowTitle("Ecological TRV Selection");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(forms::Twips::ToPixels(6225), forms::Twips::ToPixels(4020));
+  setFixedSize(forms::Twips::ToPixels(7065), forms::Twips::ToPixels(4020));
   setClosePolicy(ClosePolicy::Cancel);
   auto *label = PlaceInTwips(
       new QLabel(
@@ -31,7 +31,7 @@ frmEcoTRVSelection::frmEcoTRVSelection(QWidget *parent) : forms::DialogBase(pare
       720, 360, 4695, 495);
   label->setObjectName("Label1");
   label->setWordWrap(true);
-  PlaceInTwips(new QGroupBox("Toxicity Reference Value &Choices:", this), 960, 1080, 4095, 2055)
+  PlaceInTwips(new QGroupBox("Toxicity Reference Value &Choices:", this), 960, 1080, 5175, 2055)
       ->setObjectName("Frame1");
   optScreenType[0] =
       PlaceInTwips(new QRadioButton("Screen Using O&ne TRV Source", this), 1320, 1440, 3135, 495);
@@ -40,7 +40,7 @@ frmEcoTRVSelection::frmEcoTRVSelection(QWidget *parent) : forms::DialogBase(pare
   cmbTRVChoices = PlaceInTwips(new QComboBox(this), 1560, 1920, 2775, 288);
   cmbTRVChoices->setObjectName("cmbTRVChoices");
   optScreenType[2] = PlaceInTwips(new QRadioButton("Screen Using a Priorititized &List of TRV Sources", this),
-                                  1320, 2400, 3135, 495);
+                                  1320, 2400, 4695, 495);
   optScreenType[2]->setObjectName("optScreenType_2");
   cmdOK = PlaceInTwips(new QPushButton("&OK", this), 960, 3480, 1095, 375);
   cmdOK->setObjectName("cmdOK");

@@ -117,6 +117,14 @@ void EcologicalCommands::mnuShowDailyExposureDose() {
   RunEcologicalScreen(EcoScreen::Dose);
 }
 
+void EcologicalCommands::mnuShowDailyRiskRatio() {
+  RunEcologicalScreen(EcoScreen::RiskRatio);
+}
+
+void EcologicalCommands::mnuShowDailyRadDose() {
+  RunEcologicalScreen(EcoScreen::RadiationDose);
+}
+
 void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
   if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsMediaData)
     return;
@@ -192,6 +200,11 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
     if (command == EcoScreen::Dose) {
       plova::Create<EcoRisk>()->ShowDailyExposureDose(medium, names, concentrations, *gdbKOVAFile,
                                                       CurrentReportFolder(), CurrentWorkingReportName());
+    } else if (command == EcoScreen::RiskRatio) {
+      plova::Create<EcoRisk>()->ShowDailyRiskRatio(medium, names, concentrations, *gdbKOVAFile);
+    } else if (command == EcoScreen::RadiationDose) {
+      plova::Create<EcoRisk>()->ShowDailyRadDose(medium, names, concentrations, *gdbKOVAFile,
+                                                 CurrentReportFolder(), CurrentWorkingReportName());
     } else {
       std::unique_ptr<EcoBenchmarkScreening> benchmarks = plova::Create<EcoBenchmarkScreening>();
       if (command == EcoScreen::Values)
@@ -218,6 +231,62 @@ void EcologicalCommands::mnuShowBenchmarkHistogram() {
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   plova::Create<EcoBenchmarkScreening>()->ShowBenchmarkHistogram(
       *gdbKOVAFile, CurrentMedium(), names, CurrentReportFolder(), CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void EcologicalCommands::mnuShowTRVValues() {
+  if (!gdbKOVAFile)
+    return;
+  // The current contaminant, or every registered included contaminant of the medium.
+  std::vector<long> list{0, glChemicalId};
+  if (glChemicalId > glNumberOfContaminants) {
+    const auto m = static_cast<size_t>(CurrentMedium());
+    const std::vector<long> none(1, 0);
+    list = modRiskFunctions::CollectIncludedContaminantIndexes(
+        m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0,
+        m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none,
+        modGlobalizedRoutines::gabContaminantIsRegistered, gabContaminantIsIncluded);
+  }
+  if (list.size() < 2 || list[1] < 1)
+    return;
+  std::vector<std::string> names;
+  try {
+    names = AssignedNames(list);
+  } catch (const vbrt::RtError &error) {
+    forms::MsgBox(QString::fromStdString("An error (" + error.Description() + ") occurred."));
+    return;
+  }
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoRisk>()->ShowTRVValues(CurrentMedium(), names, *gdbKOVAFile, CurrentReportFolder(),
+                                          CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void EcologicalCommands::mnuShowTRVHistogram() {
+  if (!gdbKOVAFile)
+    return;
+  const std::vector<std::string> names{std::string(), CurrentContaminantName()};
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoRisk>()->ShowTRVHistogram(*gdbKOVAFile, CurrentMedium(), names, CurrentReportFolder(),
+                                             CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void EcologicalCommands::mnuBrowseTRVTablesFrom() {
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoRisk>()->BrowseTRVTables(CurrentMedium(), CurrentReportFolder(),
+                                            CurrentWorkingReportName());
+  windows.UpdateTheReportAfterAnExternalSourceHasModified();
+}
+
+void EcologicalCommands::mnuBrowseTRVHistogramFrom() {
+  auto &windows = CurrentRiskCommandWindows();
+  windows.PrepareCurrentlyLoadedReportForOutsideControl();
+  plova::Create<EcoRisk>()->BrowseTRVHistograms(CurrentMedium(), CurrentReportFolder(),
+                                                CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The ecological risk commands: the set-up, the benchmark tables, screens and ratios, the
-// daily exposure dose, the benchmark histograms, the physical and terrestrial parameters,
-// the statistic choosers, the version check, the rematch and the deletion of the analysis.
+// daily exposure dose, risk ratios and radiation doses, the soil TRVs, the benchmark histograms, the physical
+// and terrestrial parameters, the statistic choosers, the version check, the rematch and the deletion of the
+// analysis.
 
 namespace commands {
 
@@ -17,6 +18,12 @@ public:
   void mnuCalculateRatios();
   void mnuShowBenchmarkHistogram();
   void mnuShowDailyExposureDose();
+  void mnuShowDailyRiskRatio();
+  void mnuShowDailyRadDose();
+  void mnuShowTRVValues();
+  void mnuShowTRVHistogram();
+  void mnuBrowseTRVTablesFrom();
+  void mnuBrowseTRVHistogramFrom();
   void mnuCheckEcoVersion();
   void mnEcoScreeningStatistics();
   void mnuEcoExposureStatistics();
@@ -30,7 +37,7 @@ public:
   void mnuPhysicalParameters();
 
 private:
-  enum class EcoScreen { Values, Screens, Ratios, Dose };
+  enum class EcoScreen { Values, Screens, Ratios, Dose, RiskRatio, RadiationDose };
   void RunEcologicalScreen(EcoScreen command);
 
   MainWindowHost &mHost;

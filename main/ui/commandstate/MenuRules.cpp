@@ -159,11 +159,16 @@ std::vector<RuleRow> EcologicalRows() {
          return And({OwnEnabled(x, "DataRiskTool"), PictureShown(x.in)});
        },
        kFalse},
-      {{"mnuShowBenchmarkHistogram"},
+      {{"mnuShowBenchmarkHistogram", "mnuShowTRVValues", "mnuShowTRVHistogram"},
        Property::Enabled,
        [](X x) {
          return And({Compatible(x.in), Assigned(x.in), Not(Pooled(x.in))});
        },
+       kFalse},
+      // The risk ratios and radiation doses take the daily dose's analytes and concentrations.
+      {{"mnuShowDailyRiskRatio", "mnuShowDailyRadDose"},
+       Property::Enabled,
+       [](X x) { return OwnEnabled(x, "mnuShowDailyExposureDose"); },
        kFalse},
       {{"mnuConfigureEcologicalRisk"}, Property::Enabled, CompatibleNoCanvasShown, kFalse},
       {{"mnuEcoBrowse"}, Property::Enabled, NoCanvas, kFalse},

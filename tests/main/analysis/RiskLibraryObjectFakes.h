@@ -306,6 +306,28 @@ public:
     cancelled = doseCancelled;
   }
   bool doseCancelled = false;
+  void ShowDailyRiskRatio(long medium, const std::vector<std::string> &names, const std::vector<double> &,
+                          dao::Database &) override {
+    Log().push_back("ShowDailyRiskRatio " + std::to_string(medium) + "|" + Join(names));
+  }
+  void ShowDailyRadDose(long medium, const std::vector<std::string> &names, const std::vector<double> &,
+                        dao::Database &, const std::string &, const std::string &) override {
+    Log().push_back("ShowDailyRadDose " + std::to_string(medium) + "|" + Join(names));
+  }
+  void ShowTRVValues(long medium, const std::vector<std::string> &names, dao::Database &, const std::string &,
+                     const std::string &) override {
+    Log().push_back("ShowTRVValues " + std::to_string(medium) + "|" + Join(names));
+  }
+  void ShowTRVHistogram(dao::Database &, long medium, const std::vector<std::string> &names,
+                        const std::string &, const std::string &) override {
+    Log().push_back("ShowTRVHistogram " + std::to_string(medium) + "|" + Join(names));
+  }
+  void BrowseTRVTables(long medium, const std::string &, const std::string &) override {
+    Log().push_back("BrowseTRVTables " + std::to_string(medium));
+  }
+  void BrowseTRVHistograms(long medium, const std::string &, const std::string &) override {
+    Log().push_back("BrowseTRVHistograms " + std::to_string(medium));
+  }
   void SetTerrestrialExposureParameters(dao::Database &, const std::string &, const std::string &) override {
     Log().push_back("SetTerrestrialExposureParameters");
   }

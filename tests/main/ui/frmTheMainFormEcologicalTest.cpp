@@ -158,6 +158,13 @@ TEST_F(EcologicalCommandsTest, SingleContaminantCommandsByTheirStatisticAndSampl
       {"mnuShowDailyExposureDose",
        {"current concentration 18", "release report", "ShowDailyExposureDose 2|Arsenic (benchmark)",
         "reload report"}},
+      {"mnuShowDailyRiskRatio",
+       {"current concentration 18", "release report", "ShowDailyRiskRatio 2|Arsenic (benchmark)",
+        "reload report"}},
+      {"mnuShowDailyRadDose",
+       {"current concentration 18", "release report", "ShowDailyRadDose 2|Arsenic (benchmark)",
+        "reload report"}},
+      {"mnuShowTRVValues", {"release report", "ShowTRVValues 2|Arsenic (benchmark)", "reload report"}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.command);

@@ -11,14 +11,20 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/modDatabaseRoutines.h"
+#include "risklib/ecological/EcoBrowseDialog.h"
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/frmEcoBenchmarkHierarchy.h"
 #include "risklib/ecological/frmEcoBenchmarkScreening.h"
+#include "risklib/ecological/frmEcoBenchmarkShow.h"
+#include "risklib/ecological/frmEcoHistogramChart.h"
 #include "risklib/ecological/frmEcoSetPhysicalParameters.h"
 #include "tests/risklib/common/ProbedWork.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
@@ -177,6 +183,37 @@ TEST_F(ScreeningOfAProject, EachFailedWriteOfThePhysicalParametersLeavesTheStore
   EXPECT_EQ(Parameters()[4], "Soil Organic Carbon content|0.05");
 }
 
+TEST_F(ScreeningOfAProject, EachFailedWriteBackOfTheSurfaceWaterWindowLeavesTheStoredValues) {
+  EcoBenchmarkScreening::Samples samples;
+  samples.analyteNames = {"", "Copper"};
+  samples.contaminantNames = samples.analyteNames;
+  samples.concentrations = {0.0, 0.01};
+  samples.firstPositions = {0, 1};
+  samples.values = {0.0, 0.01};
+  samples.detects = {false, true};
+  script.On("frmEcoBenchmarkShowSW", [&](QWidget &w) {
+    auto &window = As<frmEcoBenchmarkShow>(w);
+    window.txtHardness->setText("250");
+    window.cmdRecalculate->click();
+    window.close();
+  });
+  const auto before = kova::test::DumpDatabase(*project);
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 40, [&](kova::test::FaultProbe &probe) {
+        responder.clear();
+        const bool raised = kova::test::RaisesWhileProbed(
+            probe, [&] { screening.ShowBenchmarkValues(1, samples, *project, "", ""); });
+        EXPECT_FALSE(raised) << probe.What();
+        if (probe.reached) {
+          EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
+          ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
+          EXPECT_TRUE(responder.promptTexts()[0].startsWith("The physical parameters could not be stored"));
+        }
+      });
+  EXPECT_GE(failures, 3);
+  EXPECT_EQ(Parameters()[1], "Hardness|250");
+}
+
 TEST_F(ScreeningOfAProject, OneSourceIsReturnedUnderItsCaption) {
   script.On("frmEcoBenchmarkScreening", [](QWidget &w) {
     auto &choice = As<frmEcoBenchmarkScreening>(w);
@@ -262,6 +299,189 @@ TEST_F(ScreeningOfAProject, AnEmptyHierarchyIsRefusedAndCancelShowsTheChoiceAgai
       QStringList{"Move at least one benchmark source into the list of benchmarks to be screened, or press "
                   "Cancel."});
   EXPECT_EQ(kova::test::DumpDatabase(*project), before);
+}
+
+} // namespace
+
+namespace {
+
+// The retrieval reads the tables of whatever database it is given: here the parameters
+// file itself, with its physical parameters total water, hardness 100 and pH 7.8.
+class RetrievalFromAFile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ecotest::EcoFileOptions options;
+    options.more = [](dao::Database &db) {
+      // A listed source that is no column of the table.
+      db.Execute("UPDATE [Ecological Benchmark Hierarchies] SET [Soil Choices] = 'Not A Column' WHERE "
+                 "[Soil Choices] IS NULL");
+    };
+    path = ecotest::WriteEcoFile("eco-retrieval", options);
+    bool opened = false;
+    db = modDatabaseRoutines::OpenPrivateCopyWithMessage(path, opened);
+    ASSERT_TRUE(opened);
+  }
+  void SetParameter(const std::string &parameter, double value) {
+    db->Execute("UPDATE [Ecological Physical Parameters] SET [Value] = ? WHERE Parameter = ?",
+                {dao::Value(value), dao::Value(parameter)});
+  }
+  std::string path;
+  std::shared_ptr<dao::Database> db;
+  EcoBenchmarkScreeningLibrary screening;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  ModalScript script;
+};
+
+TEST_F(RetrievalFromAFile, SuppliedTypesGiveTheAdjustedBenchmarkOrSayWhyThereIsNone) {
+  const struct {
+    long medium;
+    const char *analyte, *type;
+    double value;
+    bool exists, cancelled;
+    QStringList messages;
+  } cases[] = {
+      // exp(0.8545 ln 100 - 1.702) / 1000 (R: exp(0.8545*log(100)-1.702)/1000).
+      {1, "Copper", "NAWQC- Chronic", 0.0093289076055564392, true, false, {}},
+      // Arsenic is never adjusted.
+      {1, "Arsenic", "NAWQC- Chronic", 0.15, true, false, {}},
+      {1,
+       "Arsenic",
+       "EC20 Daphnids",
+       0,
+       false,
+       false,
+       {"Arsenic does not have a benchmark for EC20 Daphnids"}},
+      {1,
+       "Copper",
+       "nawqc- acute",
+       42,
+       false,
+       true,
+       {"Supplied Benchmark Type (nawqc- acute) does not match any in database."}},
+      {2, "Copper", "Dutch Target", 36, true, false, {}},
+      // A listed source that is no column: no benchmark, never the value passed in.
+      {2, "Copper", "Not A Column", 0, false, false, {}},
+      // Sediment organics at foc 0.01: unchanged for a 1 % source, x 0.01 for Washington.
+      {4, "Pyrene", "ARCS TEC", 10, true, false, {}},
+      {4, "Pyrene", "Washington NEL", 1, true, false, {}},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(std::string(k.analyte) + " " + k.type);
+    responder.clear();
+    std::string type = k.type;
+    double value = 42;
+    bool cancelled = false, exists = false;
+    screening.KOVARetrieveBenchmarkValue(*db, k.medium, k.analyte, type, value, cancelled, exists, false,
+                                         true);
+    EXPECT_NEAR(value, k.value, 1e-12 * std::max(1.0, k.value));
+    EXPECT_EQ(exists, k.exists);
+    EXPECT_EQ(cancelled, k.cancelled);
+    if (std::string(k.type) != "Not A Column") // the lookup names the failed query
+      EXPECT_EQ(responder.promptTexts(), k.messages);
+  }
+}
+
+TEST_F(RetrievalFromAFile, RatiosDivideEveryValueAndAMissingBenchmarkLeavesThemAlone) {
+  EXPECT_EQ(EcoBenchmarkScreeningLibrary::RetrieveBenchmarkRatios(0.5, {0.0, 1.0, 0.5, -1e20}),
+            (std::vector<double>{0.0, 2.0, 1.0, -2e20}));
+  std::string type = "EC20 Daphnids";
+  double value = 0;
+  bool cancelled = false, exists = false;
+  std::vector<double> ratios{7.0};
+  // The ratios member always says so, whatever the messages flag of the value member.
+  screening.KOVARetrieveBenchmarkRatios(*db, 1, "Arsenic", type, value, cancelled, exists, {0.0, 1.0}, ratios,
+                                        false);
+  EXPECT_FALSE(exists);
+  EXPECT_EQ(ratios, std::vector<double>{7.0});
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Arsenic does not have a benchmark for EC20 Daphnids"});
+}
+
+TEST_F(RetrievalFromAFile, DissolvedWaterWithoutItsConversionFactorHasNoBenchmarkInsteadOfZero) {
+  SetParameter("Water Type", 1);
+  std::string type = "NAWQC- Chronic";
+  double value = 0;
+  bool cancelled = false, exists = false;
+  std::vector<double> ratios;
+  screening.KOVARetrieveBenchmarkRatios(*db, 1, "Copper", type, value, cancelled, exists, {0.0, 1.0}, ratios,
+                                        false);
+  ASSERT_TRUE(exists);
+  // R: exp(0.8545*log(100)-1.702)/1000*0.96
+  EXPECT_NEAR(value / 0.0089557513013341812, 1.0, 1e-14);
+  db->Execute("UPDATE [Ecological SW Conversion Factors] SET [Chronic CF] = NULL WHERE Analyte = 'Copper'");
+  ratios = {7.0};
+  exists = false;
+  screening.KOVARetrieveBenchmarkRatios(*db, 1, "Copper", type, value, cancelled, exists, {0.0, 1.0}, ratios,
+                                        false);
+  EXPECT_FALSE(exists);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(ratios, std::vector<double>{7.0}); // no division by 0
+}
+
+TEST_F(RetrievalFromAFile, BrowsedHistogramShowsTheFixedConditionsItsFootnoteNames) {
+  // The file holds hardness 50 and dissolved water; the browse charts total water at 100.
+  SetParameter("Hardness", 50);
+  SetParameter("Water Type", 1);
+  db->Close();
+  db.reset();
+  const std::string file = path;
+  // The private copy above is the one changed: write the same values into the file itself.
+  {
+    auto own = dao::DBEngine().Workspaces(0).OpenDatabase(file);
+    own->Execute("UPDATE [Ecological Physical Parameters] SET [Value] = 50 WHERE Parameter = 'Hardness'");
+    own->Execute("UPDATE [Ecological Physical Parameters] SET [Value] = 1 WHERE Parameter = 'Water Type'");
+    own->Close();
+  }
+  responder.queueOpenFile(QString::fromStdString(file));
+  int browses = 0;
+  std::vector<double> values;
+  std::vector<std::string> names;
+  std::string footnote;
+  script.On("frmEcoBrowseHistograms", [&](QWidget &w) {
+    auto &browse = As<EcoBrowseDialog>(w);
+    if (browses++ == 0) {
+      const QList<QListWidgetItem *> copper = browse.lstAnalyteList->findItems("Copper", Qt::MatchExactly);
+      ASSERT_EQ(copper.size(), 1);
+      browse.lstAnalyteList->clearSelection();
+      copper[0]->setSelected(true);
+      browse.cmdOK->click();
+    } else {
+      browse.cmdCancel->click();
+    }
+  });
+  script.On("frmEcoHistogramChart", [&](QWidget &w) {
+    auto &chart = As<frmEcoHistogramChart>(w);
+    names = chart.BenchmarkNames;
+    values = chart.BenchmarkValues;
+    footnote = chart.Footnote();
+    chart.close();
+  });
+  screening.BrowseBenchmarkHistograms(1, "", "");
+  ASSERT_EQ(names.size(), 7u);
+  EXPECT_EQ(names[2], "NAWQC- Chronic");
+  // Total water at hardness 100, not dissolved water at 50 (R: exp(0.8545*log(100)-1.702)/1000).
+  EXPECT_NEAR(values[2] / 0.0093289076055564392, 1.0, 1e-14);
+  EXPECT_EQ(footnote, "Water Type = Total, Hardness = 100 mg/L CaCO3, pH = 7.8");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RetrievalFromAFile, RowsThatCannotBeSelectedOpenNoWindowAfterTheirMessage) {
+  db->Execute("DROP TABLE [Ecological BIO Benchmarks]");
+  EcoBenchmarkScreening::Samples samples;
+  samples.analyteNames = {"", "Copper"};
+  samples.contaminantNames = samples.analyteNames;
+  samples.concentrations = {0.0, 1.0};
+  samples.firstPositions = {0, 1};
+  samples.values = {0.0, 1.0};
+  samples.detects = {false, true};
+  script.On("frmEcoBenchmarkShowBIO", [](QWidget &w) { w.close(); });
+  screening.ShowBenchmarkValues(5, samples, *db, "", "");
+  EXPECT_TRUE(script.handled.isEmpty());
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith("There has been an error retrieving data"));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QFile>
 
+#include <cmath>
+
 #include "platform/dao/Database.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsToolBar.h"
@@ -54,6 +56,92 @@ TEST_F(DailyDoseTable, AFailedPathwayShowsNAAndTheTotalKeepsTheOthers) {
   const Grid grid = Table({true, true, false, false, true});
   EXPECT_EQ(grid[1], (std::vector<std::string>{"X", "10", "NA", "0.1", "0.1"}));
   EXPECT_EQ(notes.size(), 1u); // the refused fraction, once for both analytes
+}
+
+// Doses worked by hand from the fixture's parameters (custom BAFs and published uptake
+// regressions), independent of the model: food = FIR * AUF * sum(fraction * tissue),
+// soil = FIR * AUF * soil fraction * C, tissue = BAF * C or exp(slope * ln C + intercept).
+struct Worked {
+  double food, soil;
+};
+
+Worked ByHand(const std::string &species, const std::string &analyte, double c) {
+  const double lnC = std::log(c);
+  if (species == "Short-tailed shrew") { // FIR 0.209, earthworms only, soil fraction 0.03
+    const double worm = analyte == "Linear"    ? 1.5 * c
+                        : analyte == "Cadmium" ? std::exp(0.795 * lnC + 2.114)
+                                               : std::exp(0.8 * lnC + 1.0); // X
+    return {0.209 * worm, 0.209 * 0.03 * c};
+  }
+  // Fixture species: FIR 0.2; foliage 0.1, seed 0.1, earthworm 0.6, mammal 0.2; soil 0.05.
+  if (analyte == "Linear")
+    return {0.2 * (0.1 * 0.4 * c + 0.1 * 0.2 * c + 0.6 * 1.5 * c + 0.2 * 0.3 * c), 0.2 * 0.05 * c};
+  if (analyte == "Cadmium") {
+    const double plant = std::exp(0.546 * lnC - 0.475);
+    return {0.2 * (0.1 * plant + 0.1 * plant + 0.6 * std::exp(0.795 * lnC + 2.114) +
+                   0.2 * std::exp(0.4723 * lnC - 1.2571)),
+            0.2 * 0.05 * c};
+  }
+  return {4.660867564437897, 0.2 * 0.05 * c}; // X at 10: the worked food web (R-checked total)
+}
+
+double Number(const std::string &text) {
+  return std::stod(text);
+}
+
+TEST(RiskRatioTable, RatiosOfTwoSpeciesAndThreeAnalytesEqualTheDosesWorkedByHandOverTheirTRVs) {
+  const auto db = terrestrial::MakeProject("risk-ratio-grid");
+  const std::vector<std::string> analytes{"", "Linear", "Cadmium", "X"};
+  const std::vector<double> c{0.0, 10.0, 3.5, 10.0}, trvs{0.0, 0.5, 0.77, 12.5};
+  for (const std::string species : {"Fixture species", "Short-tailed shrew"}) {
+    std::vector<std::string> notes;
+    const Grid grid = terrestrialgrids::RiskRatioGrid(*db, "SSL", species, {true, true, false, false, true},
+                                                      analytes, c, trvs, notes);
+    ASSERT_EQ(grid.size(), 4u);
+    EXPECT_EQ(grid[0], (std::vector<std::string>{"Analyte", "Concentration", "Food Ingestion",
+                                                 "Soil Ingestion", "Total"}));
+    for (size_t r = 1; r <= 3; ++r) {
+      const Worked w = ByHand(species, analytes[r], c[r]);
+      const double tolerance = analytes[r] == "X" && species == "Fixture species" ? 1e-9 : 1e-12;
+      SCOPED_TRACE(species + " " + analytes[r]);
+      EXPECT_EQ(grid[r][0], analytes[r]);
+      EXPECT_NEAR(Number(grid[r][2]) / (w.food / trvs[r]), 1.0, tolerance);
+      EXPECT_NEAR(Number(grid[r][3]) / (w.soil / trvs[r]), 1.0, 1e-12);
+      EXPECT_NEAR(Number(grid[r][4]) / ((w.food + w.soil) / trvs[r]), 1.0, tolerance);
+    }
+  }
+}
+
+TEST(RiskRatioTable, AnAnalyteWithoutATRVIsNeverShownAsSafe) {
+  const auto db = terrestrial::MakeProject("risk-ratio-no-trv");
+  std::vector<std::string> notes;
+  for (double none : {0.0, -1.0}) {
+    const Grid grid =
+        terrestrialgrids::RiskRatioGrid(*db, "SSL", "Fixture species", {true, true, false, false, true},
+                                        {"", "Linear", "Lead"}, {0.0, 10.0, 10.0}, {0.0, 0.5, none}, notes);
+    EXPECT_EQ(grid[2], (std::vector<std::string>{"Lead", "10", "no TRV", "no TRV", "no TRV"}));
+    EXPECT_EQ(grid[1][4], "4.28"); // (2.04 + 0.1) / 0.5
+  }
+  const Grid none = terrestrialgrids::RiskRatioGrid(*db, "SSL", "Fixture species", {}, {"", "Linear"},
+                                                    {0.0, 10.0}, {0.0, 0.5}, notes);
+  EXPECT_EQ(none[0], (std::vector<std::string>{"Analyte", "Concentration"}));
+}
+
+TEST(RadiationDoseTable, InternalExternalAndTotalOfPlantAndAnimal) {
+  const auto db = terrestrial::MakeProject("radiation-grid");
+  std::vector<std::string> notes;
+  const Grid plant = terrestrialgrids::RadiationDoseGrid(*db, "Terrestrial Plant", {"", "Cs-137", "Linear"},
+                                                         {0.0, 2.0, 2.0}, notes);
+  EXPECT_EQ(plant[0], (std::vector<std::string>{"Analyte", "Concentration", "Internal Dose", "External Dose",
+                                                "Total Dose"}));
+  // 0.1 * 2 * 3 / 365.25 and 0.5 * 2 / 365.25, rounded to seven decimals.
+  EXPECT_EQ(plant[1], (std::vector<std::string>{"Cs-137", "2", "0.0016427", "0.0027379", "0.0043806"}));
+  // Neither dose can be computed without the radionuclide's factors: the total is 0.
+  EXPECT_EQ(plant[2], (std::vector<std::string>{"Linear", "2", "NA", "NA", "0"}));
+  const Grid animal =
+      terrestrialgrids::RadiationDoseGrid(*db, "Terrestrial Animal", {"", "Cs-137"}, {0.0, 2.0}, notes);
+  // No uptake factor for animals: the internal dose is 0 and the total the external dose.
+  EXPECT_EQ(animal[1], (std::vector<std::string>{"Cs-137", "2", "0", "0.0027379", "0.0027379"}));
 }
 
 class DailyDoseWindow : public DailyDoseTable {

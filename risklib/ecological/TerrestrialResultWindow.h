@@ -1,0 +1,84 @@
+#pragma once
+// What the three terrestrial result windows share: a tool bar with the species list (and
+// in two of them the sex and age class list), a frame of pathway boxes (two of them), a
+// grid rebuilt from scratch on every change of species, class or box, the five tool bar
+// outputs, a Help button and the rule that keeps the grid under the frame when the
+// window is resized. What differs is the window's design and the table it builds.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/forms/DialogBase.h"
+#include "risklib/ecological/TerrestrialGrids.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+
+namespace dao {
+class Database;
+}
+
+namespace forms {
+class FlexGrid;
+class FormsToolBar;
+} // namespace forms
+
+class TerrestrialResultWindow : public forms::DialogBase {
+public:
+  struct Design {
+    const char *objectName;
+    const char *caption;
+    long helpContextId;
+    bool sexAgeClasses;                   // the class list and the pathway frame
+    terrestrialgrids::Boxes startChecked; // boxes 0 to 4
+    const char *totalCaption;             // caption of box 4
+    int helpLeft, helpTop, gridTop;       // twips
+    const char *csvFileName;
+    const char *reportTitle; // empty: the window adds nothing to the report
+  };
+
+  TerrestrialResultWindow(const Design &design, QWidget *parent);
+
+  long RiskHelpContextID() const { return mDesign.helpContextId; }
+  void setDatabase(dao::Database &database) { mDatabase = &database; }
+  // Lists from index 1 (entry 0 unused), one concentration per analyte.
+  void setContaminantChoices(const std::vector<std::string> &names) { mAnalytes = names; }
+  std::vector<std::string> ContaminantChoices() const { return mAnalytes; }
+  void setConcentrations(const std::vector<double> &concentrations) { mConcentrations = concentrations; }
+  std::vector<double> Concentrations() const { return mConcentrations; }
+  void setSpeciesChoices(const std::vector<std::string> &species) { mSpecies = species; }
+  std::vector<std::string> SpeciesChoices() const { return mSpecies; }
+  std::string SpeciesSelected, SexAgeSelected;
+
+  // Fills the lists, builds the table and shows the window modally; "Add to Report" works
+  // only with a report file.
+  void ShowTheForm(const std::string &reportDirectory, const std::string &reportName);
+  void ChangeTheResults();
+
+  forms::FormsToolBar *Toolbar1;
+  QComboBox *cmbSpeciesChoices, *cmbSexAge;
+  QGroupBox *fraTerrExposurePathways;
+  QCheckBox *chkExpPathway[5];
+  QPushButton *cmdHelp;
+  forms::FlexGrid *MSFlexGrid1;
+
+protected:
+  // The table of the current species, class and boxes; `notes` gathers what the model
+  // refused, each once.
+  virtual terrestrialgrids::TextGrid BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
+                                               std::vector<std::string> &notes) const = 0;
+  const std::vector<std::string> &Analytes() const { return mAnalytes; }
+  const std::vector<double> &ConcentrationList() const { return mConcentrations; }
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  void PlaceGrid();
+  Design mDesign;
+  dao::Database *mDatabase = nullptr;
+  std::vector<std::string> mAnalytes{std::string()}, mSpecies{std::string()};
+  std::vector<double> mConcentrations{0.0};
+  std::string mReportDirectory, mReportName;
+  bool mFilling = false;
+};

@@ -229,8 +229,7 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The library's human-health set-up wizard, parameter editors and relinks are not in the
-  // program yet; of the ecological analysis, the benchmark windows of the project's samples
-  // (their representative concentrations are not computed yet), the
+  // program yet; of the ecological analysis, the
   // terrestrial parameter editors and the rematch of a contaminant; of a custom analysis, the
   // rematch of its contaminant (both rematches need the single-match window).
   static const std::vector<QString> notBuilt = {
@@ -239,19 +238,17 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "ScenarioParametersMenu",
       "mnuPhysicalParameters",
       "ToxicologicalParametersMenu",
-      "mnuViewBenchmarks",
-      "mnuBenchmarkScreen",
-      "mnuCalculateRatios",
       "mnuSetTerrestrialExposureParameters",
       "mnuSetTerrestrialContaminantParameters",
       "mnuSingleContaminantRematch",
       "mnuRematchThisContaminant",
   };
   std::vector<QString> names = notBuilt;
-  // The screen and risk table buttons serve the human-health tables; for the other analyses
-  // they would open the ecological or custom tables.
+  // The screen and risk table buttons serve the human-health tables and the ecological
+  // benchmark screens and ratios; for the other analyses they would open the custom tables.
   using modGlobalVariables::gclsAnalysisTypes;
-  if (!gclsAnalysisTypes || gclsAnalysisTypes->SelectedAnalysis() != 2)
+  const long selected = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  if (selected != 2 && selected != 3)
     names.insert(names.end(), {"TableScreenTool", "DataRiskTool"});
   return names;
 }

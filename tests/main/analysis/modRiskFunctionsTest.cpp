@@ -7,7 +7,12 @@
 
 #include "main/analysis/modRiskFunctions.h"
 #include "main/core/SingleProgress.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/support/HumanHealthProjectTables.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -308,6 +313,97 @@ TEST_F(RepresentativeConcentrationsTest, NoIncludedPointLeavesEveryContaminantWi
   EXPECT_EQ(result.concentrations[1], 0);
   EXPECT_EQ(result.sampleCounts[1], 0);
   EXPECT_TRUE(Run({0}, 20).ok) << "an empty list has nothing to do";
+}
+
+} // namespace
+
+namespace {
+
+// "Chemical Parameters" rows 4, 7 and 9 of the set-up wizard, of differing risk types.
+class ToxicologicalProfilesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("profiles") + "/p.kvd");
+    using Row = kova::test::ChemicalRow;
+    kova::test::MakeChemicalParameters(*db, {Row{"Cesium-137", "10045-97-3", "Radionuclides", "No", "Both", {}, 4},
+                                             Row{"Benzene", "71-43-2", "Organics", "Yes", "Carcinogen", {}, 7},
+                                             Row{"Antimony", "7440-36-0", "Inorganics", "No", "both", {}, 9},
+                                             Row{"Lead", "7439-92-1", "Inorganics", std::nullopt,
+                                                 "Noncarcinogen", {}, 11}});
+  }
+
+  // A pooled entry (number 5) of a medium holding contaminants 1, 2 and 3.
+  static modRiskFunctions::ContaminantSelection Pool(std::vector<long> indexes, std::vector<bool> registered,
+                                                     std::vector<bool> included) {
+    modRiskFunctions::ContaminantSelection s;
+    s.chemicalId = 5;
+    s.numberOfContaminants = 3;
+    s.mediaContaminantCount = 3;
+    s.contaminantsOfMedium = {0, 1, 2, 3};
+    s.matchIndices = std::move(indexes);
+    s.registered = std::move(registered);
+    s.included = std::move(included);
+    return s;
+  }
+
+  std::vector<long> IndexersOf(const std::vector<long> &indexes) {
+    std::vector<long> indexers;
+    const auto rows = modRiskFunctions::OpenToxicologicalProfiles(*db, indexes);
+    for (; rows && !rows->Eof(); rows->MoveNext())
+      indexers.push_back(static_cast<long>((*rows)("TableIndexer").AsDouble()));
+    return indexers;
+  }
+
+  std::shared_ptr<dao::Database> db;
+};
+
+TEST_F(ToxicologicalProfilesTest, APoolTakesItsRegisteredAndIncludedContaminantsInTheirOrder) {
+  // The first (index 4) and the third (index 9) are registered and included; the second is
+  // registered but not included.
+  auto pool = Pool({0, 4, 7, 9}, {false, true, true, true}, {false, true, false, true});
+  EXPECT_EQ(modRiskFunctions::SelectedContaminants(pool), (std::vector<long>{0, 1, 3}));
+  EXPECT_EQ(modRiskFunctions::SelectedAnalysisIndexes(pool), (std::vector<long>{0, 4, 9}));
+  EXPECT_EQ(IndexersOf({0, 4, 9}), (std::vector<long>{4, 9}));
+  // The list keeps the medium's order, the rows come ordered by TableIndexer.
+  pool.matchIndices = {0, 9, 7, 4};
+  EXPECT_EQ(modRiskFunctions::SelectedAnalysisIndexes(pool), (std::vector<long>{0, 9, 4}));
+  EXPECT_EQ(IndexersOf({0, 9, 4}), (std::vector<long>{4, 9}));
+}
+
+TEST_F(ToxicologicalProfilesTest, ASingleContaminantNeedsOnlyItsRegistration) {
+  auto single = Pool({0, 4, 7, 9}, {false, true, true, false}, {false, true, false, true});
+  single.chemicalId = 2; // registered, not included
+  EXPECT_EQ(modRiskFunctions::SelectedAnalysisIndexes(single), (std::vector<long>{0, 7}));
+  EXPECT_EQ(IndexersOf({0, 7}), (std::vector<long>{7}));
+  single.chemicalId = 3; // included, not registered
+  EXPECT_EQ(modRiskFunctions::SelectedAnalysisIndexes(single), (std::vector<long>{0}));
+}
+
+TEST_F(ToxicologicalProfilesTest, AnEmptySelectionOpensNoQuery) {
+  const auto pool = Pool({0, 4, 7, 9}, {false, true, true, true}, {false, false, false, false});
+  EXPECT_EQ(modRiskFunctions::SelectedAnalysisIndexes(pool), (std::vector<long>{0}));
+  EXPECT_EQ(modRiskFunctions::OpenToxicologicalProfiles(*db, {0}), nullptr);
+  EXPECT_EQ(modRiskFunctions::OpenToxicologicalProfiles(*db, {}), nullptr);
+}
+
+TEST_F(ToxicologicalProfilesTest, RiskTypesComeFromTheExactTextsOfTheRows) {
+  modRiskFunctions::RiskTypes types;
+  modRiskFunctions::ClassifyContaminantsByRiskType({0, 9, 4, 7, 11, 30}, *db, types);
+  using B = std::vector<bool>;
+  // Antimony "both" (lower case) is neither; cesium "Both" is both; 30 has no row.
+  EXPECT_EQ(types.radionuclide, (B{false, false, true, false, false, false}));
+  EXPECT_EQ(types.carcinogen, (B{false, false, true, true, false, false}));
+  EXPECT_EQ(types.noncarcinogen, (B{false, false, true, false, true, false}));
+  EXPECT_EQ(types.volatileOrganic, (B{false, false, false, true, false, false}));
+  EXPECT_EQ(types.inorganic, (B{false, true, false, false, true, false}));
+}
+
+TEST_F(ToxicologicalProfilesTest, ClassifyingNoIndexLeavesTheFlagsAsTheyWere) {
+  modRiskFunctions::RiskTypes types;
+  types.carcinogen = {true, true};
+  modRiskFunctions::ClassifyContaminantsByRiskType({0}, *db, types);
+  EXPECT_EQ(types.carcinogen, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(types.radionuclide.empty());
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include "main/core/AnalystPrompts.h"
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/Feedback.h"
-#include "main/core/SingleProgress.h"
 #include "main/core/Session.h"
+#include "main/core/SingleProgress.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
@@ -98,7 +98,6 @@ bool CustomAnalysisSelected() {
   return gdbKOVAFile && gclsAnalysisTypes && gclsAnalysisTypes->CurrentAnalysisIsCustom();
 }
 
-
 constexpr const char *kNothingSetUp = "No contaminant of this selection is set up for the analysis.";
 
 // Detect flags of the current samples: those retrieved, a sample without one counting as a
@@ -123,10 +122,10 @@ ExtractedSamples IncludedCurrentSamples() {
   long nonDetects = 0;
   std::vector<double> depths = analyte.sampleDepths;
   depths.resize(analyte.sampleValues.size(), 0.0);
-  ExtractIncludedDetectedPoints(NumberOfPoints(analyte), analyte.sampleEastings, analyte.sampleNorthings, depths,
-                                analyte.sampleValues, DetectFlagsOf(analyte), analyte.dataIncluded,
-                                analyte.depthsPresent, kept.eastings, kept.northings, kept.depths, kept.values,
-                                kept.count, kept.detected, nonDetects);
+  ExtractIncludedDetectedPoints(NumberOfPoints(analyte), analyte.sampleEastings, analyte.sampleNorthings,
+                                depths, analyte.sampleValues, DetectFlagsOf(analyte), analyte.dataIncluded,
+                                analyte.depthsPresent, kept.eastings, kept.northings, kept.depths,
+                                kept.values, kept.count, kept.detected, nonDetects);
   return kept;
 }
 
@@ -152,6 +151,20 @@ void SetSamplesOf(const ExtractedSamples &kept, EcoBenchmarkScreening::Samples &
     samples.values.push_back(kept.values[static_cast<size_t>(k)]);
     samples.detects.push_back(kept.detected[static_cast<size_t>(k)]);
   }
+}
+
+// The samples as those of one contaminant; false (the analyst told `none`, the samples left
+// as they were) when there is none.
+bool TakeAsOneContaminant(const ExtractedSamples &kept, const std::string &name, const char *none,
+                          EcoBenchmarkScreening::Samples &samples) {
+  if (kept.count == 0) {
+    kova::Prompts().Tell(none);
+    return false;
+  }
+  samples = EcoBenchmarkScreening::Samples{};
+  samples.contaminantNames.push_back(name);
+  SetSamplesOf(kept, samples);
+  return true;
 }
 
 } // namespace
@@ -381,11 +394,9 @@ void ProgramRiskScreening::RepresentativeConcentrationOfCurrentData(long statist
   ExtractedSamples kept = IncludedCurrentSamples();
   modStatisticalFunctions::StatisticsArray statistics{};
   const bool lognormal = At(gr::gabLogTransformed, glChemicalId, false);
-  modStatisticalFunctions::CalculateUnivariateStatistics(glChemicalId, glNumberOfContaminants, statistics,
-                                                         kept.eastings, kept.northings, kept.depths, kept.values,
-                                                         kept.detected,
-                                                         kova::CurrentSession().Analyte().depthsPresent,
-                                                         lognormal);
+  modStatisticalFunctions::CalculateUnivariateStatistics(
+      glChemicalId, glNumberOfContaminants, statistics, kept.eastings, kept.northings, kept.depths,
+      kept.values, kept.detected, kova::CurrentSession().Analyte().depthsPresent, lognormal);
   value = modRiskFunctions::SelectExposureStatisticValue(lognormal, statistics, statisticCode);
   ok = true;
   TellContaminantsWithoutSamples({0, glChemicalId}, {0, kept.count});
@@ -393,15 +404,7 @@ void ProgramRiskScreening::RepresentativeConcentrationOfCurrentData(long statist
 
 void ProgramRiskScreening::CalculateSelectedDataStatistics(const std::string &name, Samples &samples,
                                                            bool &ok) {
-  const ExtractedSamples kept = IncludedCurrentSamples();
-  ok = kept.count > 0;
-  if (!ok) {
-    kova::Prompts().Tell("No data are currently selected.");
-    return;
-  }
-  samples = Samples{};
-  samples.contaminantNames.push_back(name);
-  SetSamplesOf(kept, samples);
+  ok = TakeAsOneContaminant(IncludedCurrentSamples(), name, "No data are currently selected.", samples);
 }
 
 void ProgramRiskScreening::CollectIncludedBlockValues(const std::string &name, Samples &samples, bool &ok) {
@@ -415,14 +418,7 @@ void ProgramRiskScreening::CollectIncludedBlockValues(const std::string &name, S
       blocks.detected.push_back(true);
       ++blocks.count;
     }
-  ok = blocks.count > 0;
-  if (!ok) {
-    kova::Prompts().Tell("No block values are currently available.");
-    return;
-  }
-  samples = Samples{};
-  samples.contaminantNames.push_back(name);
-  SetSamplesOf(blocks, samples);
+  ok = TakeAsOneContaminant(blocks, name, "No block values are currently available.", samples);
 }
 
 } // namespace analysis

@@ -72,10 +72,9 @@ RepresentativeConcentrations CalculateRepresentativeConcentrations(
           const auto k = static_cast<size_t>(i);
           const bool logs = k < lognormal.size() && lognormal[k];
           modStatisticalFunctions::StatisticsArray statistics{};
-          modStatisticalFunctions::CalculateUnivariateStatistics(c, numberOfContaminants, statistics,
-                                                                 kept.eastings, kept.northings, kept.depths,
-                                                                 kept.values, kept.detected,
-                                                                 threeDimensional, logs);
+          modStatisticalFunctions::CalculateUnivariateStatistics(
+              c, numberOfContaminants, statistics, kept.eastings, kept.northings, kept.depths, kept.values,
+              kept.detected, threeDimensional, logs);
           result.concentrations[k] = SelectExposureStatisticValue(logs, statistics, statisticCode);
           result.sampleCounts[k] = kept.count;
         });

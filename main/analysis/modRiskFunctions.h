@@ -32,7 +32,8 @@ std::vector<long> CollectIncludedContaminantIndexes(long count, const std::vecto
 // (in the units of the data when lognormal) and 20 the smaller of 16 and that limit (16 on a
 // tie), each 0 when what it needs is missing; 17 the mean (in the units of the data when
 // lognormal) as it stands; any other code kNoValue.
-double SelectExposureStatisticValue(bool lognormal, const modStatisticalFunctions::StatisticsArray &statistics,
+double SelectExposureStatisticValue(bool lognormal,
+                                    const modStatisticalFunctions::StatisticsArray &statistics,
                                     long statisticCode);
 
 // One representative concentration per listed contaminant (1-based `contaminants`, with

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/analysis/IncludedPoints.h"
 #include "main/analysis/SamplesAtLocations.h"
 #include "main/model/GroupedRecords.h"
 #include "main/model/PlanePoint.h"
@@ -102,16 +103,8 @@ std::vector<long> ActiveLayersContainingMapPoint(double easting, double northing
 void ProjectPointOntoActiveLayers(double easting, double northing, const colLayer &layers,
                                   std::vector<double> &eastings, std::vector<double> &northings,
                                   std::vector<double> &z, long &count);
-// Copies the included points that have a value (not -1e20), in order; z only for
-// three-dimensional data. Every non-detect taken adds one to nonDetects, which is never
-// reset here.
-void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double> &eastings,
-                                   const std::vector<double> &northings, const std::vector<double> &z,
-                                   const std::vector<double> &values, const std::vector<bool> &detected,
-                                   const std::vector<bool> &included, bool threeDimensional,
-                                   std::vector<double> &eastingsOut, std::vector<double> &northingsOut,
-                                   std::vector<double> &zOut, std::vector<double> &valuesOut, long &count,
-                                   std::vector<bool> &detectedOut, long &nonDetects);
+// The included points that have a value (main/analysis/IncludedPoints.h).
+using analysis::ExtractIncludedDetectedPoints;
 } // namespace modGeneralModeling
 
 // Grid and point-array utilities.

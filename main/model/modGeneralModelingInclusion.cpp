@@ -2,7 +2,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "main/analysis/IncludedPoints.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGridDefinition.h"
@@ -230,18 +229,6 @@ void ProjectPointOntoActiveLayers(double easting, double northing, const colLaye
   northings.assign(static_cast<size_t>(count) + 1, northing);
   eastings[0] = northings[0] = 0;
   z = heights;
-}
-
-void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double> &eastings,
-                                   const std::vector<double> &northings, const std::vector<double> &z,
-                                   const std::vector<double> &values, const std::vector<bool> &detected,
-                                   const std::vector<bool> &included, bool threeDimensional,
-                                   std::vector<double> &eastingsOut, std::vector<double> &northingsOut,
-                                   std::vector<double> &zOut, std::vector<double> &valuesOut, long &count,
-                                   std::vector<bool> &detectedOut, long &nonDetects) {
-  analysis::ExtractIncludedDetectedPoints(numberOfPoints, eastings, northings, z, values, detected, included,
-                                          threeDimensional, eastingsOut, northingsOut, zOut, valuesOut, count,
-                                          detectedOut, nonDetects);
 }
 
 } // namespace modGeneralModeling

@@ -26,11 +26,15 @@ constexpr double kNoValue = -1e20;
 class RecordingTable : public HumanHealthTable {
 public:
   void SetTableOfToxicologicalProfiles(dao::Recordset &) override { ++profiles; }
-  void ShowTabularPRGs(const std::string &, const std::string &, const std::string &) override { Shown("PRG"); }
+  void ShowTabularPRGs(const std::string &, const std::string &, const std::string &) override {
+    Shown("PRG");
+  }
   void ShowTabularScreen(const std::string &, const std::string &, const std::string &) override {
     Shown("screen");
   }
-  void ShowTabularRisk(const std::string &, const std::string &, const std::string &) override { Shown("risk"); }
+  void ShowTabularRisk(const std::string &, const std::string &, const std::string &) override {
+    Shown("risk");
+  }
 
   std::string shown;
   std::vector<long> indexes;
@@ -62,8 +66,8 @@ protected:
                                            "Lead,7439-92-1,10,10,0,6,1,SO,1/5/2020\n"
                                            "Copper,7440-50-8,30,30,0,9,1,SO,1/5/2020\n");
     ASSERT_TRUE(gdbKOVAFile);
-    kova::test::MakeChemicalParameters(*gdbKOVAFile, {kova::test::ArsenicRow(7), kova::test::LeadRow(9),
-                                                      kova::test::AntimonyRow(11)});
+    kova::test::MakeChemicalParameters(
+        *gdbKOVAFile, {kova::test::ArsenicRow(7), kova::test::LeadRow(9), kova::test::AntimonyRow(11)});
     arsenic = Number("Arsenic");
     lead = Number("Lead");
     copper = Number("Copper");

@@ -125,12 +125,12 @@ TEST(HighRiskCorrectionTest, RisksAboveOnePercentBecomeOneMinusExpOfMinusR) {
   struct Case {
     double risk, expected;
   } cases[] = {
-      {0.01, 0.01},           // not above 0.01
-      {0.005, 0.005},         //
-      {0.0, 0.0},             //
-      {0.02, 0.0198013267},   // R: 1 - exp(-0.02)
-      {1.0, 0.6321205588},    // R: 1 - exp(-1)
-      {kNoValue, kNoValue},   // no estimate
+      {0.01, 0.01},         // not above 0.01
+      {0.005, 0.005},       //
+      {0.0, 0.0},           //
+      {0.02, 0.0198013267}, // R: 1 - exp(-0.02)
+      {1.0, 0.6321205588},  // R: 1 - exp(-1)
+      {kNoValue, kNoValue}, // no estimate
   };
   std::vector<double> risks{0.0};
   for (const Case &c : cases) {
@@ -325,11 +325,11 @@ protected:
   void SetUp() override {
     db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("profiles") + "/p.kvd");
     using Row = kova::test::ChemicalRow;
-    kova::test::MakeChemicalParameters(*db, {Row{"Cesium-137", "10045-97-3", "Radionuclides", "No", "Both", {}, 4},
-                                             Row{"Benzene", "71-43-2", "Organics", "Yes", "Carcinogen", {}, 7},
-                                             Row{"Antimony", "7440-36-0", "Inorganics", "No", "both", {}, 9},
-                                             Row{"Lead", "7439-92-1", "Inorganics", std::nullopt,
-                                                 "Noncarcinogen", {}, 11}});
+    kova::test::MakeChemicalParameters(
+        *db, {Row{"Cesium-137", "10045-97-3", "Radionuclides", "No", "Both", {}, 4},
+              Row{"Benzene", "71-43-2", "Organics", "Yes", "Carcinogen", {}, 7},
+              Row{"Antimony", "7440-36-0", "Inorganics", "No", "both", {}, 9},
+              Row{"Lead", "7439-92-1", "Inorganics", std::nullopt, "Noncarcinogen", {}, 11}});
   }
 
   // A pooled entry (number 5) of a medium holding contaminants 1, 2 and 3.

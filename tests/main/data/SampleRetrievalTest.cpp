@@ -228,7 +228,8 @@ TEST(RetrieveContaminantDataAtLocations, MarksOnlySamplesExactlyAtALocation) {
   ASSERT_EQ(count, 4);
   std::vector<bool> expected(5, false);
   for (long k = 1; k <= count; ++k)
-    expected[static_cast<size_t>(k)] = s.Eastings[static_cast<size_t>(k)] == 0 || s.Eastings[static_cast<size_t>(k)] == 3;
+    expected[static_cast<size_t>(k)] =
+        s.Eastings[static_cast<size_t>(k)] == 0 || s.Eastings[static_cast<size_t>(k)] == 3;
   EXPECT_EQ(at, expected);
   EXPECT_EQ(std::count(at.begin(), at.end(), true), 2);
 }

@@ -5,6 +5,7 @@
 // most a second.
 #include "bench/common/BenchModels.h"
 #include "bench/common/BenchRuns.h"
+#include "bench/common/BenchSelectedData.h"
 #include "main/analysis/modRiskFunctions.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
@@ -67,21 +68,10 @@ Project &ProjectOf(long contaminants, long points) {
   long key = 0;
   for (long c = 1; c <= contaminants; ++c)
     for (long i = 1; i <= points; ++i) {
-      table->AddNew();
-      table->Fields(0).SetValue(EastingOf(i));
-      table->Fields(1).SetValue(NorthingOf(i));
-      table->Fields(2).SetValue(0.0);
-      table->Fields(3).SetValue(std::string("CAS-") + std::to_string(c));
-      table->Fields(4).SetValue(std::string("Contaminant ") + std::to_string(c));
-      table->Fields(5).SetValue(std::to_string(value(random)));
-      table->Fields(6).SetValue(std::string(i % 9 == 0 ? "0" : "1"));
-      table->Fields(7).SetValue(std::string("SO"));
-      table->Fields(8).SetValue(dao::Value::Date(43831.0 + static_cast<double>(i % 300)));
-      table->Set("DuplicateID", 0L);
-      table->Set("ChemicalId", c);
-      table->Set("ContaminantIsIncluded", -1L);
-      table->Set("TableIndexer", ++key);
-      table->Update();
+      benchsupport::AddSelectedDataRow(*table, EastingOf(i), NorthingOf(i), 0.0,
+                                       {"CAS-" + std::to_string(c), "Contaminant " + std::to_string(c),
+                                        std::to_string(value(random)), i % 9 == 0 ? "0" : "1", "SO"},
+                                       43831.0 + static_cast<double>(i % 300), c, ++key);
     }
   table->Close();
   ws.CommitTrans();

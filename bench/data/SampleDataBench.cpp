@@ -4,6 +4,7 @@
 // own number of samples is the same in both).
 #include "bench/common/BenchModels.h"
 #include "bench/common/BenchRuns.h"
+#include "bench/common/BenchSelectedData.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsMediaData.h"
@@ -342,18 +343,10 @@ Project &ProjectOfSize(long total) {
   for (long c = 0; c < p.contaminants; ++c) {
     for (long i = 0; i < kSamplesPerContaminant; ++i) {
       const Row &r = rows[static_cast<std::size_t>(c * kSamplesPerContaminant + i)];
-      table->AddNew();
-      table->Fields(0).SetValue(std::stod(r.cells[0]));
-      table->Fields(1).SetValue(std::stod(r.cells[1]) + static_cast<double>(c));
-      table->Fields(2).SetValue(std::stod(r.cells[2]));
-      for (int k = 3; k < 8; ++k)
-        table->Fields(k).SetValue(r.cells[k]);
-      table->Fields(8).SetValue(dao::Value::Date(43831.0 + static_cast<double>(i % 300)));
-      table->Set("DuplicateID", 0L);
-      table->Set("ChemicalId", c + 1);
-      table->Set("ContaminantIsIncluded", -1L);
-      table->Set("TableIndexer", ++key);
-      table->Update();
+      benchsupport::AddSelectedDataRow(*table, std::stod(r.cells[0]),
+                                       std::stod(r.cells[1]) + static_cast<double>(c), std::stod(r.cells[2]),
+                                       {r.cells[3], r.cells[4], r.cells[5], r.cells[6], r.cells[7]},
+                                       43831.0 + static_cast<double>(i % 300), c + 1, ++key);
     }
   }
   table->Close();

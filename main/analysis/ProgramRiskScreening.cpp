@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "main/analysis/IncludedPoints.h"
+#include "main/analysis/SamplesAtLocations.h"
 #include "main/analysis/ScreeningConcentration.h"
 #include "main/analysis/modRiskFunctions.h"
 #include "main/core/AnalystPrompts.h"
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/Feedback.h"
 #include "main/core/Session.h"
+#include "main/core/SingleProgress.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
@@ -95,6 +98,75 @@ bool CustomAnalysisSelected() {
   return gdbKOVAFile && gclsAnalysisTypes && gclsAnalysisTypes->CurrentAnalysisIsCustom();
 }
 
+constexpr const char *kNothingSetUp = "No contaminant of this selection is set up for the analysis.";
+
+// Detect flags of the current samples: those retrieved, a sample without one counting as a
+// detect.
+std::vector<bool> DetectFlagsOf(const CurrentAnalyteData &samples) {
+  std::vector<bool> detected(samples.sampleValues.size(), true);
+  for (size_t i = 1; i < detected.size() && i < samples.sampleDetects.size(); ++i)
+    detected[i] = samples.sampleDetects[i];
+  return detected;
+}
+
+long NumberOfPoints(const CurrentAnalyteData &samples) {
+  return static_cast<long>(std::min({samples.sampleValues.size(), samples.sampleEastings.size(),
+                                     samples.sampleNorthings.size(), samples.dataIncluded.size()})) -
+         1;
+}
+
+// The included current samples that have a value.
+ExtractedSamples IncludedCurrentSamples() {
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  ExtractedSamples kept;
+  long nonDetects = 0;
+  std::vector<double> depths = analyte.sampleDepths;
+  depths.resize(analyte.sampleValues.size(), 0.0);
+  ExtractIncludedDetectedPoints(NumberOfPoints(analyte), analyte.sampleEastings, analyte.sampleNorthings,
+                                depths, analyte.sampleValues, DetectFlagsOf(analyte), analyte.dataIncluded,
+                                analyte.depthsPresent, kept.eastings, kept.northings, kept.depths,
+                                kept.values, kept.count, kept.detected, nonDetects);
+  return kept;
+}
+
+std::string NameOf(long contaminant) {
+  return At(gasContaminantNames, contaminant, std::string());
+}
+
+// A concentration with no sample behind it is 0 in the tables; the analyst is told which.
+void TellContaminantsWithoutSamples(const std::vector<long> &contaminants, const std::vector<long> &counts) {
+  std::string names;
+  for (size_t i = 1; i < contaminants.size() && i < counts.size(); ++i)
+    if (counts[i] == 0)
+      names += (names.empty() ? "" : ", ") + NameOf(contaminants[i]);
+  if (!names.empty())
+    kova::Prompts().Tell("No sample of " + names +
+                         " lies at an included location of the current picture: its representative "
+                         "concentration is shown as 0.");
+}
+
+void SetSamplesOf(const ExtractedSamples &kept, EcoBenchmarkScreening::Samples &samples) {
+  samples.firstPositions.push_back(static_cast<long>(samples.values.size()));
+  for (long k = 1; k <= kept.count; ++k) {
+    samples.values.push_back(kept.values[static_cast<size_t>(k)]);
+    samples.detects.push_back(kept.detected[static_cast<size_t>(k)]);
+  }
+}
+
+// The samples as those of one contaminant; false (the analyst told `none`, the samples left
+// as they were) when there is none.
+bool TakeAsOneContaminant(const ExtractedSamples &kept, const std::string &name, const char *none,
+                          EcoBenchmarkScreening::Samples &samples) {
+  if (kept.count == 0) {
+    kova::Prompts().Tell(none);
+    return false;
+  }
+  samples = EcoBenchmarkScreening::Samples{};
+  samples.contaminantNames.push_back(name);
+  SetSamplesOf(kept, samples);
+  return true;
+}
+
 } // namespace
 
 bool ProgramRiskScreening::PrepareTable(HumanHealthTable &table, std::vector<long> &indexes) {
@@ -106,11 +178,7 @@ bool ProgramRiskScreening::PrepareTable(HumanHealthTable &table, std::vector<lon
       modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(glChemicalId));
   const auto records = modRiskFunctions::OpenToxicologicalProfiles(*gdbKOVAFile, indexes);
   if (!records) {
-    kova::Prompts().Tell(IsPooledEntry()
-                             ? "No included contaminant of the medium is matched to the human-health "
-                               "toxicological parameters."
-                             : "The contaminant is not matched to the human-health toxicological "
-                               "parameters.");
+    kova::Prompts().Tell(kNothingSetUp);
     return false;
   }
   table.SetTableOfToxicologicalProfiles(*records);
@@ -272,27 +340,85 @@ void ProgramRiskScreening::CalculateRepresentativeConcentrations(const std::vect
                                                                  long statisticCode,
                                                                  std::vector<double> &concentrations,
                                                                  bool &ok) {
-  mNotBuilt.CalculateRepresentativeConcentrations(contaminants, statisticCode, concentrations, ok);
+  ok = false;
+  if (!gdbKOVAFile || !gclsMediaData)
+    return;
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  std::vector<bool> lognormal{false};
+  for (size_t i = 1; i < contaminants.size(); ++i)
+    lognormal.push_back(At(gr::gabLogTransformed, contaminants[i], false));
+  const auto result = modRiskFunctions::CalculateRepresentativeConcentrations(
+      NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings, analyte.sampleNorthings,
+      analyte.sampleDepths, glNumberOfContaminants, analyte.depthsPresent, contaminants, lognormal,
+      statisticCode, gasContaminantNames, ProjectSamplesAtLocations(*gclsMediaData));
+  concentrations = result.concentrations;
+  ok = result.ok;
+  if (!result.failure.empty())
+    kova::Prompts().Tell("The representative concentrations could not be worked out (" + result.failure +
+                         ").");
+  if (ok)
+    TellContaminantsWithoutSamples(contaminants, result.sampleCounts);
 }
 
 void ProgramRiskScreening::CalculateStatisticsForAllContaminants(const std::vector<long> &contaminants,
                                                                  std::vector<long> &contaminantsWithSamples,
                                                                  Samples &samples, bool &ok) {
-  mNotBuilt.CalculateStatisticsForAllContaminants(contaminants, contaminantsWithSamples, samples, ok);
+  ok = false;
+  if (!gdbKOVAFile || !gclsMediaData)
+    return;
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  const IncludedLocations locations(NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings,
+                                    analyte.sampleNorthings, analyte.sampleDepths);
+  contaminantsWithSamples = {0};
+  Samples gathered;
+  try {
+    const auto progress = kova::CreateSingleProgress("", true);
+    ok = VisitSamplesAtLocations(locations, analyte.depthsPresent, contaminants, gasContaminantNames,
+                                 ProjectSamplesAtLocations(*gclsMediaData), *progress,
+                                 [&](long, long c, ExtractedSamples &kept) {
+                                   if (kept.count == 0)
+                                     return;
+                                   contaminantsWithSamples.push_back(c);
+                                   SetSamplesOf(kept, gathered);
+                                 });
+  } catch (const vbrt::RtError &error) {
+    ok = false;
+    kova::Prompts().Tell("The samples of the contaminants could not be read (" + error.Description() + ").");
+  }
+  if (ok)
+    samples = std::move(gathered);
 }
 
 void ProgramRiskScreening::RepresentativeConcentrationOfCurrentData(long statisticCode, double &value,
                                                                     bool &ok) {
-  mNotBuilt.RepresentativeConcentrationOfCurrentData(statisticCode, value, ok);
+  ExtractedSamples kept = IncludedCurrentSamples();
+  modStatisticalFunctions::StatisticsArray statistics{};
+  const bool lognormal = At(gr::gabLogTransformed, glChemicalId, false);
+  modStatisticalFunctions::CalculateUnivariateStatistics(
+      glChemicalId, glNumberOfContaminants, statistics, kept.eastings, kept.northings, kept.depths,
+      kept.values, kept.detected, kova::CurrentSession().Analyte().depthsPresent, lognormal);
+  value = modRiskFunctions::SelectExposureStatisticValue(lognormal, statistics, statisticCode);
+  ok = true;
+  TellContaminantsWithoutSamples({0, glChemicalId}, {0, kept.count});
 }
 
 void ProgramRiskScreening::CalculateSelectedDataStatistics(const std::string &name, Samples &samples,
                                                            bool &ok) {
-  mNotBuilt.CalculateSelectedDataStatistics(name, samples, ok);
+  ok = TakeAsOneContaminant(IncludedCurrentSamples(), name, "No data are currently selected.", samples);
 }
 
 void ProgramRiskScreening::CollectIncludedBlockValues(const std::string &name, Samples &samples, bool &ok) {
-  mNotBuilt.CollectIncludedBlockValues(name, samples, ok);
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  ExtractedSamples blocks;
+  blocks.values.push_back(0.0);
+  blocks.detected.push_back(false);
+  for (size_t k = 1; k < analyte.blockValues.size() && k < analyte.blockIncluded.size(); ++k)
+    if (analyte.blockIncluded[k] && analyte.blockValues[k] != modRiskFunctions::kNoValue) {
+      blocks.values.push_back(analyte.blockValues[k]);
+      blocks.detected.push_back(true);
+      ++blocks.count;
+    }
+  ok = TakeAsOneContaminant(blocks, name, "No block values are currently available.", samples);
 }
 
 } // namespace analysis

@@ -3,11 +3,10 @@
 // contaminant (or of the contaminants a pooled entry stands for) in the library's results
 // window, with the representative concentration of an estimated picture from its included
 // blocks, and the custom analysis's screen and values of the current contaminant (every
-// registered and included contaminant of the medium for a pooled entry). What is not built
-// yet (the representative concentrations of sample data, the ecological gathering of
-// samples) refuses with the "not available yet" notice.
+// registered and included contaminant of the medium for a pooled entry); the representative
+// concentrations of the project's samples at the included locations of the current picture,
+// and the samples the ecological benchmark windows take with them.
 #include "main/analysis/RiskScreening.h"
-#include "main/analysis/RiskScreeningStandIn.h"
 
 namespace analysis {
 
@@ -45,8 +44,6 @@ private:
   bool Concentrations(HumanHealthTable &table, bool pictureHasEstimates, long statisticCode,
                       long blockStatistic);
   void Show(HumanHealthTable &table, long tableKind);
-
-  RiskScreeningStandIn mNotBuilt;
 };
 
 } // namespace analysis

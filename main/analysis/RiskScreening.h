@@ -35,7 +35,8 @@ public:
   virtual void ViewCustomValues(::ViewCustomValues &view, bool &ok) = 0;
 
   // One representative concentration per listed contaminant (1-based lists), each from its
-  // samples under the current data query; ok false on cancel or failure.
+  // samples under the current data query that lie exactly at an included point of the
+  // current picture, by the statistic code; ok false on cancel or failure (then told).
   virtual void CalculateRepresentativeConcentrations(const std::vector<long> &contaminants,
                                                      long statisticCode, std::vector<double> &concentrations,
                                                      bool &ok) = 0;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
-#include "main/analysis/modUnivariateStatistics.h"
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/SingleProgress.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-
-#include <cstdint>
-#include <string>
+#include "platform/vbrt/RtError.h"
 
 namespace modRiskFunctions {
 
@@ -24,6 +28,73 @@ std::vector<long> CollectIncludedContaminantIndexes(long count, const std::vecto
       list.push_back(c);
   }
   return list;
+}
+
+double SelectExposureStatisticValue(bool lognormal, const modStatisticalFunctions::StatisticsArray &s,
+                                    long statisticCode) {
+  using namespace modStatisticalFunctions;
+  const auto present = [](double v) { return v != kNoValue; };
+  const double detect = s[kLargestDetect];
+  const double limit = s[lognormal ? kUpperConfidenceLimitInDataUnits : kUpperConfidenceLimit];
+  switch (statisticCode) {
+  case 6:
+    return present(s[kLargestValue]) ? s[kLargestValue] : 0;
+  case 16:
+    return present(detect) ? detect : 0;
+  case 17:
+    return s[lognormal ? kMeanInDataUnits : kMean];
+  case 18:
+    return present(detect) && present(limit) ? limit : 0;
+  case 20:
+    return present(detect) && present(limit) ? modAnalysisFunctions::MinimumOfTwo(detect, limit) : 0;
+  default:
+    return kNoValue;
+  }
+}
+
+RepresentativeConcentrations CalculateRepresentativeConcentrations(
+    long numberOfPoints, const std::vector<bool> &included, const std::vector<double> &eastings,
+    const std::vector<double> &northings, const std::vector<double> &depths, long numberOfContaminants,
+    bool threeDimensional, const std::vector<long> &contaminants, const std::vector<bool> &lognormal,
+    long statisticCode, const std::vector<std::string> &names,
+    const analysis::RetrieveSamplesAtLocations &retrieve) {
+  RepresentativeConcentrations result;
+  // The window closes on every way out, when it goes out of scope.
+  const auto progress = kova::CreateSingleProgress("", true);
+  try {
+    const size_t n = contaminants.empty() ? 0 : contaminants.size() - 1;
+    const analysis::IncludedLocations locations(numberOfPoints, included, eastings, northings, depths);
+    result.concentrations.assign(n + 1, 0.0);
+    result.sampleCounts.assign(n + 1, 0);
+    result.ok = analysis::VisitSamplesAtLocations(
+        locations, threeDimensional, contaminants, names, retrieve, *progress,
+        [&](long i, long c, analysis::ExtractedSamples &kept) {
+          const auto k = static_cast<size_t>(i);
+          const bool logs = k < lognormal.size() && lognormal[k];
+          modStatisticalFunctions::StatisticsArray statistics{};
+          modStatisticalFunctions::CalculateUnivariateStatistics(
+              c, numberOfContaminants, statistics, kept.eastings, kept.northings, kept.depths, kept.values,
+              kept.detected, threeDimensional, logs);
+          result.concentrations[k] = SelectExposureStatisticValue(logs, statistics, statisticCode);
+          result.sampleCounts[k] = kept.count;
+        });
+  } catch (const vbrt::RtError &error) {
+    result.ok = false;
+    result.failure = error.Description();
+  } catch (const std::exception &error) {
+    result.ok = false;
+    result.failure = error.what();
+  }
+  return result;
+}
+
+double HighRiskValue(double risk) {
+  return risk != kNoValue && risk > 0.01 ? 1.0 - std::exp(-risk) : risk;
+}
+
+void ApplyHighRiskCorrection(std::vector<double> &risks) {
+  for (double &r : risks)
+    r = HighRiskValue(r);
 }
 
 void CalculateStatisticForValues(const std::vector<double> &blockValues,

@@ -1,8 +1,14 @@
 #pragma once
-// The risk screening's own small computations: which contaminants of a medium take part in
-// a pooled screening, and the statistic of a picture's included block estimates.
+// The risk screening's own computations: which contaminants of a medium take part in a
+// pooled screening, their representative concentrations by an analysis's statistic code,
+// the statistic of a picture's included block estimates, the high-risk correction and the
+// human-health contaminant selection and risk types.
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "main/analysis/SamplesAtLocations.h"
+#include "main/analysis/modUnivariateStatistics.h"
 
 namespace dao {
 class Database;
@@ -20,6 +26,40 @@ inline constexpr double kNoValue = -1e20;
 std::vector<long> CollectIncludedContaminantIndexes(long count, const std::vector<long> &contaminantsOfMedium,
                                                     const std::vector<bool> &registered,
                                                     const std::vector<bool> &includedInAnalysis);
+
+// The value a statistic code selects from a statistics array ("present" is not kNoValue):
+// 6 the largest value, 16 the largest detect, 18 the upper confidence limit of the mean
+// (in the units of the data when lognormal) and 20 the smaller of 16 and that limit (16 on a
+// tie), each 0 when what it needs is missing; 17 the mean (in the units of the data when
+// lognormal) as it stands; any other code kNoValue.
+double SelectExposureStatisticValue(bool lognormal,
+                                    const modStatisticalFunctions::StatisticsArray &statistics,
+                                    long statisticCode);
+
+// One representative concentration per listed contaminant (1-based `contaminants`, with
+// their lognormal flags in the same order): its samples under the data query that lie
+// exactly at an included point of the picture (1..numberOfPoints) and have a value, their
+// statistics and the value the code selects; 0 for every code but 17 when none lies there.
+// The loop runs under its own progress window ("Processing contaminants i of n"), which
+// the analyst can cancel, as can the retrieval. ok is false after a cancel (failure empty)
+// or a failure (its description); the concentrations worked out so far stay.
+struct RepresentativeConcentrations {
+  std::vector<double> concentrations{0.0};
+  std::vector<long> sampleCounts{0}; // the samples each concentration comes from
+  bool ok = false;
+  std::string failure;
+};
+RepresentativeConcentrations CalculateRepresentativeConcentrations(
+    long numberOfPoints, const std::vector<bool> &included, const std::vector<double> &eastings,
+    const std::vector<double> &northings, const std::vector<double> &depths, long numberOfContaminants,
+    bool threeDimensional, const std::vector<long> &contaminants, const std::vector<bool> &lognormal,
+    long statisticCode, const std::vector<std::string> &names,
+    const analysis::RetrieveSamplesAtLocations &retrieve);
+
+// The high-risk correction: a risk r above 0.01 becomes 1 - exp(-r); 0.01 and less (and
+// kNoValue) stay as they are. The array form corrects every entry in place.
+double HighRiskValue(double risk);
+void ApplyHighRiskCorrection(std::vector<double> &risks);
 
 // The statistic of the blocks whose include flag is set and whose value is not kNoValue:
 // code 17 their mean, code 6 their maximum; kNoValue when there is no such block. Other

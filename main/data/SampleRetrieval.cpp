@@ -1,5 +1,6 @@
 // Reading one contaminant's samples, or a pooled entry's sample locations, from
 // Selected Data under the current data query.
+#include "main/core/ExactPlace.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
@@ -15,6 +16,7 @@
 #include "platform/vbrt/RtError.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace modDatabaseOperations {
 
@@ -278,15 +280,14 @@ void RetrieveContaminantDataAtLocations(
   atLocation.assign(static_cast<std::size_t>(std::max(0L, count)) + 1, false);
   const std::size_t locations =
       std::min({locationEastings.size(), locationNorthings.size(), locationDepths.size()});
+  // One hash table of the places, so that many samples against many locations stays linear.
+  std::unordered_set<kova::ExactPlace, kova::ExactPlaceHash> places;
+  places.reserve(locations);
+  for (std::size_t l = 1; l < locations; ++l)
+    places.insert({locationEastings[l], locationNorthings[l], locationDepths[l]});
   for (long i = 1; i <= count; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    for (std::size_t l = 1; l < locations; ++l) {
-      if (locationEastings[l] == samples.Eastings[k] && locationNorthings[l] == samples.Northings[k] &&
-          locationDepths[l] == samples.Depths[k]) {
-        atLocation[k] = true;
-        break;
-      }
-    }
+    atLocation[k] = places.contains({samples.Eastings[k], samples.Northings[k], samples.Depths[k]});
   }
 }
 

@@ -103,30 +103,6 @@ std::vector<bool> DetectFlags(const CurrentAnalyteData &samples) {
   return detected;
 }
 
-// The retrieval of one contaminant's samples at the locations from the open project.
-modGeneralModeling::RetrieveSamplesAtLocations ProjectRetrieval(const clsMediaData &media) {
-  return [&media](long contaminant, const std::string &progressText, const std::vector<double> &eastings,
-                  const std::vector<double> &northings, const std::vector<double> &depths,
-                  modGeneralModeling::LocatedSamples &located, bool &canceled) {
-    using namespace modGlobalVariables;
-    namespace gr = modGlobalizedRoutines;
-    if (!gdbKOVAFile || !gclsDuplicatesData || !gclsQueryParameters)
-      vbrt::Raise(91, "Object variable or With block variable not set");
-    const auto progress = CreateSingleProgress(progressText, true);
-    modDatabaseOperations::SampleArrays samples;
-    bool spreadIn3D = false;
-    modDatabaseOperations::RetrieveContaminantDataAtLocations(
-        *gdbKOVAFile, media, *gclsDuplicatesData, glNumberOfContaminants, contaminant, *gclsQueryParameters,
-        gr::gasDataColumnNames, located.count, samples, located.atLocation, true, spreadIn3D,
-        gr::galPrimaryDataColumns, eastings, northings, depths, *progress, canceled);
-    located.eastings = std::move(samples.Eastings);
-    located.northings = std::move(samples.Northings);
-    located.depths = std::move(samples.Depths);
-    located.values = std::move(samples.Values);
-    located.detected = std::move(samples.Detects);
-  };
-}
-
 } // namespace
 
 void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
@@ -142,7 +118,7 @@ void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &sample
   modGeneralModeling::ReportDataStatistics(
       points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members, gasContaminantNames,
       samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths, contaminantIsIncluded,
-      ProjectRetrieval(media), reports, errors);
+      analysis::ProjectSamplesAtLocations(media), reports, errors);
 }
 
 void GeneralModellingCore::ReportSelectedDataStatistics(const CurrentAnalyteData &samples,

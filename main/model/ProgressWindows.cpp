@@ -2,14 +2,11 @@
 
 #include <utility>
 
+#include "main/core/SingleProgress.h"
+
 namespace model {
 
 namespace {
-SingleProgressFactory &Installed() {
-  static SingleProgressFactory factory;
-  return factory;
-}
-
 EstimationWindowFactory &InstalledEstimationWindow() {
   static EstimationWindowFactory factory;
   return factory;
@@ -17,13 +14,11 @@ EstimationWindowFactory &InstalledEstimationWindow() {
 } // namespace
 
 std::unique_ptr<kova::Feedback> CreateSingleProgress(const std::string &generalMessage, bool cancelAllowed) {
-  if (Installed())
-    return Installed()(generalMessage, cancelAllowed);
-  return std::make_unique<kova::Feedback>();
+  return kova::CreateSingleProgress(generalMessage, cancelAllowed);
 }
 
 void SetSingleProgressFactory(SingleProgressFactory factory) {
-  Installed() = std::move(factory);
+  kova::SetSingleProgressFactory(std::move(factory));
 }
 
 std::unique_ptr<kova::Feedback> CreateEstimationWindow() {

@@ -10,12 +10,12 @@
 #include <memory>
 #include <string>
 
-#include "main/core/Feedback.h"
+#include "main/core/SingleProgress.h"
 
 namespace model {
 
-using SingleProgressFactory =
-    std::function<std::unique_ptr<kova::Feedback>(const std::string &generalMessage, bool cancelAllowed)>;
+// The single-bar window is the program's one (main/core/SingleProgress.h).
+using SingleProgressFactory = kova::SingleProgressFactory;
 
 std::unique_ptr<kova::Feedback> CreateSingleProgress(const std::string &generalMessage, bool cancelAllowed);
 // Installs the factory of the windows (an empty one restores the silent default).

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "main/analysis/IncludedPoints.h"
+#include "main/analysis/SamplesAtLocations.h"
 #include "main/model/GroupedRecords.h"
 #include "main/model/PlanePoint.h"
 
@@ -101,16 +103,8 @@ std::vector<long> ActiveLayersContainingMapPoint(double easting, double northing
 void ProjectPointOntoActiveLayers(double easting, double northing, const colLayer &layers,
                                   std::vector<double> &eastings, std::vector<double> &northings,
                                   std::vector<double> &z, long &count);
-// Copies the included points that have a value (not -1e20), in order; z only for
-// three-dimensional data. Every non-detect taken adds one to nonDetects, which is never
-// reset here.
-void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double> &eastings,
-                                   const std::vector<double> &northings, const std::vector<double> &z,
-                                   const std::vector<double> &values, const std::vector<bool> &detected,
-                                   const std::vector<bool> &included, bool threeDimensional,
-                                   std::vector<double> &eastingsOut, std::vector<double> &northingsOut,
-                                   std::vector<double> &zOut, std::vector<double> &valuesOut, long &count,
-                                   std::vector<bool> &detectedOut, long &nonDetects);
+// The included points that have a value (main/analysis/IncludedPoints.h).
+using analysis::ExtractIncludedDetectedPoints;
 } // namespace modGeneralModeling
 
 // Grid and point-array utilities.
@@ -292,19 +286,9 @@ void ReportSelectedDataStatistics(const std::vector<double> &eastings, const std
                                   const std::vector<bool> &included, const std::vector<bool> &detected,
                                   const std::string &contaminantName, const colHTMLReports &reports,
                                   clsErrorReport &errors);
-// The samples of one contaminant under the data query (1-based, as retrieved), each marked
-// when its easting, northing and depth all equal those of one of the locations.
-struct LocatedSamples {
-  std::vector<double> eastings{0.0}, northings{0.0}, depths{0.0}, values{0.0};
-  std::vector<bool> detected{false}, atLocation{false};
-  long count = 0;
-};
-// Retrieves `contaminant`'s samples at the locations (1-based lists), showing
-// `progressText`; canceled when the analyst stopped it.
-using RetrieveSamplesAtLocations =
-    std::function<void(long contaminant, const std::string &progressText, const std::vector<double> &eastings,
-                       const std::vector<double> &northings, const std::vector<double> &depths,
-                       LocatedSamples &samples, bool &canceled)>;
+// One contaminant's samples at the included locations (main/analysis/SamplesAtLocations.h).
+using LocatedSamples = analysis::LocatedSamples;
+using RetrieveSamplesAtLocations = analysis::RetrieveSamplesAtLocations;
 // One group per listed contaminant (numbers 1-based in `contaminants`; an empty list was
 // never given) whose included flag is set and that has detected samples at the included
 // data points (1..numberOfPoints), under a progress window with Cancel. Refused for an

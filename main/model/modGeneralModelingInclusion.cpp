@@ -17,7 +17,6 @@ namespace modGeneralModeling {
 
 namespace {
 
-constexpr double kMissing = -1e20;
 constexpr long kBackgroundData = 11;
 
 bool Among(long content, std::initializer_list<long> list) {
@@ -230,40 +229,6 @@ void ProjectPointOntoActiveLayers(double easting, double northing, const colLaye
   northings.assign(static_cast<size_t>(count) + 1, northing);
   eastings[0] = northings[0] = 0;
   z = heights;
-}
-
-void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double> &eastings,
-                                   const std::vector<double> &northings, const std::vector<double> &z,
-                                   const std::vector<double> &values, const std::vector<bool> &detected,
-                                   const std::vector<bool> &included, bool threeDimensional,
-                                   std::vector<double> &eastingsOut, std::vector<double> &northingsOut,
-                                   std::vector<double> &zOut, std::vector<double> &valuesOut, long &count,
-                                   std::vector<bool> &detectedOut, long &nonDetects) {
-  count = 0;
-  for (auto *out : {&eastingsOut, &northingsOut, &zOut, &valuesOut})
-    out->clear();
-  detectedOut.clear();
-  for (long i = 1; i <= numberOfPoints; ++i) {
-    const auto at = static_cast<size_t>(i);
-    if (!included.at(at) || values.at(at) == kMissing)
-      continue;
-    ++count;
-    const auto size = static_cast<size_t>(count) + 1;
-    eastingsOut.resize(size, 0.0);
-    northingsOut.resize(size, 0.0);
-    valuesOut.resize(size, 0.0);
-    detectedOut.resize(size, false);
-    eastingsOut.back() = eastings.at(at);
-    northingsOut.back() = northings.at(at);
-    if (threeDimensional) {
-      zOut.resize(size, 0.0);
-      zOut.back() = z.at(at);
-    }
-    detectedOut[size - 1] = detected.at(at);
-    valuesOut.back() = values.at(at);
-    if (!detected.at(at))
-      ++nonDetects;
-  }
 }
 
 } // namespace modGeneralModeling

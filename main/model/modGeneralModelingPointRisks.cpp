@@ -1,3 +1,5 @@
+#include "main/analysis/modRiskFunctions.h"
+#include "main/core/ExactPlace.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/model/ModellingCore.h"
@@ -16,23 +18,9 @@ namespace {
 constexpr double kMissing = -1e20;
 
 // A sample's place as matched against the pooled points: easting, northing and, for
-// three-dimensional samples, depth (0 otherwise). Equality is that of the doubles.
-struct Place {
-  double e, n, d;
-  bool operator==(const Place &) const = default;
-};
-
-struct PlaceHash {
-  static std::uint64_t Bits(double v) {
-    return std::bit_cast<std::uint64_t>(v + 0.0); // -0 and +0 are one place
-  }
-  std::size_t operator()(const Place &p) const {
-    std::uint64_t h = Bits(p.e);
-    h = h * 0x9E3779B97F4A7C15ULL ^ Bits(p.n);
-    h = h * 0x9E3779B97F4A7C15ULL ^ Bits(p.d);
-    return static_cast<std::size_t>(h ^ (h >> 29));
-  }
-};
+// three-dimensional samples, depth (0 otherwise).
+using Place = kova::ExactPlace;
+using PlaceHash = kova::ExactPlaceHash;
 
 // The first sample (1-based, in retrieval order) at each place of one contaminant.
 class FirstSamples {
@@ -77,9 +65,7 @@ void AddRisksOfMember(long contaminant, long numberOfPoints, const std::vector<d
 } // namespace
 
 void ApplyHighRiskCorrection(std::vector<double> &risks) {
-  for (double &r : risks)
-    if (r != kMissing && r > 0.01)
-      r = 1.0 - std::exp(-r);
+  modRiskFunctions::ApplyHighRiskCorrection(risks);
 }
 
 void CalculatePointRisks(long numberOfPoints, const std::vector<double> &eastings,

@@ -127,22 +127,7 @@ namespace modGeneralModeling {
 
 namespace {
 
-// The included data points' coordinates, in point order (1-based).
-struct Locations {
-  std::vector<double> eastings{0.0}, northings{0.0}, depths{0.0};
-  Locations(long numberOfPoints, const std::vector<bool> &included, const std::vector<double> &e,
-            const std::vector<double> &n, const std::vector<double> &d) {
-    for (long i = 1; i <= numberOfPoints; ++i) {
-      const auto k = static_cast<size_t>(i);
-      if (!included.at(k))
-        continue;
-      eastings.push_back(e.at(k));
-      northings.push_back(n.at(k));
-      depths.push_back(d.at(k));
-    }
-  }
-  size_t Count() const { return eastings.size() - 1; }
-};
+using Locations = analysis::IncludedLocations;
 
 // Appends the included detected samples as one group; false when none remains.
 void AddGroup(const std::string &name, const LocatedSamples &samples, model::GroupedRecords &records) {

@@ -229,22 +229,19 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // The library's relinks of the human-health profiles are not in the program yet; of the
-  // ecological analysis, the benchmark windows of the project's samples (their representative
-  // concentrations are not computed yet) and the rematch of a contaminant; of a custom
-  // analysis, the rematch of its contaminant (both rematches need the single-match window).
+  // ecological and custom analyses, the rematch of a contaminant (it needs the single-match
+  // window).
   static const std::vector<QString> notBuilt = {
       "ToxicologicalLinkMenu",
-      "mnuViewBenchmarks",
-      "mnuBenchmarkScreen",
-      "mnuCalculateRatios",
       "mnuSingleContaminantRematch",
       "mnuRematchThisContaminant",
   };
   std::vector<QString> names = notBuilt;
-  // The screen and risk table buttons serve the human-health tables; for the other analyses
-  // they would open the ecological or custom tables.
+  // The screen and risk table buttons serve the human-health tables and the ecological
+  // benchmark screens and ratios; for the other analyses they would open the custom tables.
   using modGlobalVariables::gclsAnalysisTypes;
-  if (!gclsAnalysisTypes || gclsAnalysisTypes->SelectedAnalysis() != 2)
+  const long selected = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  if (selected != 2 && selected != 3)
     names.insert(names.end(), {"TableScreenTool", "DataRiskTool"});
   return names;
 }

@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using namespace modDatabaseOperations;
 
 namespace {
@@ -200,6 +204,34 @@ TEST(RetrieveContaminantDataWithExtent, SpreadIn3DAndSamplesAtLocations) {
                                      datatest::UnboundedQuery(), p.fieldNames, count, s, at, true, spread,
                                      p.roles, {0, 1, 9}, {0, 1, 9}, {0, 5, 9}, kova::NoFeedback(), canceled);
   EXPECT_EQ(at, (std::vector<bool>{false, false, true}));
+}
+
+TEST(RetrieveContaminantDataAtLocations, MarksOnlySamplesExactlyAtALocation) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto p = datatest::BuildProject(datatest::WriteFile("exact.csv", "Easting,Northing,Depth,Name,Value\n"
+                                                                   "0,0,0,Lead,1\n1,1,0,Lead,2\n"
+                                                                   "2,2,0,Lead,3\n3,3,0,Lead,4\n"),
+                                  "exact");
+  clsDuplicatesData dups;
+  SampleArrays s;
+  long count = 0;
+  bool spread = false, canceled = false;
+  std::vector<bool> at;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  // -0 is the place 0; a hair beside 1 is not 1; a location that is no number is no place; 3
+  // is listed twice.
+  RetrieveContaminantDataAtLocations(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1,
+                                     datatest::UnboundedQuery(), p.fieldNames, count, s, at, true, spread,
+                                     p.roles, {0, -0.0, std::nextafter(1.0, 2.0), nan, 3, 3},
+                                     {0, 0, 1, 2, 3, 3}, {0, 0, 0, 0, 0, 0}, kova::NoFeedback(), canceled);
+  ASSERT_EQ(count, 4);
+  std::vector<bool> expected(5, false);
+  for (long k = 1; k <= count; ++k)
+    expected[static_cast<size_t>(k)] =
+        s.Eastings[static_cast<size_t>(k)] == 0 || s.Eastings[static_cast<size_t>(k)] == 3;
+  EXPECT_EQ(at, expected);
+  EXPECT_EQ(std::count(at.begin(), at.end(), true), 2);
 }
 
 // A damaged project holds a text, nothing or an infinite number where a sample's number

@@ -204,6 +204,36 @@ TEST_F(EcologicalCommandsTest, BenchmarkTableOnAnEstimateMapDoesNothingAndRatios
   kova::CurrentSession().Analyte() = CurrentAnalyteData();
 }
 
+TEST_F(EcologicalCommandsTest, TheProgramsScreeningGivesTheBenchmarkTableTheIncludedSamplesOfTheProject) {
+  SetUpEcology();
+  analysis::SetRiskScreening(nullptr); // the program's own, on the project's samples
+  // The data picture of Arsenic: its samples 5 at (0, 0) and 7 at (10, 10), both included.
+  CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  analyte = CurrentAnalyteData();
+  analyte.sampleEastings = {0, 0, 10};
+  analyte.sampleNorthings = {0, 0, 10};
+  analyte.sampleDepths = {0, 0, 0};
+  analyte.sampleValues = {0, 5, 7};
+  analyte.sampleDetects = {false, true, true};
+  analyte.dataIncluded = {false, true, true};
+  frame().RunCommand("mnuViewBenchmarks");
+  ASSERT_EQ(given.size(), 1u);
+  EXPECT_EQ(given[0].concentrations, (std::vector<double>{0.0, 6.0})) << "the mean, statistic 17";
+  EXPECT_EQ(given[0].values, (std::vector<double>{0.0, 5.0, 7.0}));
+  EXPECT_EQ(given[0].firstPositions, (std::vector<long>{0, 1}));
+  // The pooled entry of soil retrieves Arsenic's samples from the project at those places; only
+  // the one at (10, 10) is included now.
+  analyte.dataIncluded = {false, false, true};
+  glChemicalId = kContaminants + 2;
+  frame().RunCommand("mnuViewBenchmarks");
+  ASSERT_EQ(given.size(), 2u);
+  EXPECT_EQ(given[1].analyteNames, (std::vector<std::string>{"", "Arsenic (benchmark)"}));
+  EXPECT_EQ(given[1].concentrations, (std::vector<double>{0.0, 7.0}));
+  EXPECT_EQ(given[1].values, (std::vector<double>{0.0, 7.0}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  analyte = CurrentAnalyteData();
+}
+
 TEST_F(EcologicalCommandsTest, RematchRelinksTheChosenContaminantInTheIndexTable) {
   SetUpEcology();
   windows.chosenContaminant = 2;

@@ -397,7 +397,7 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
   EXPECT_TRUE(frame->HasCommand("ExitMenu"));
 }
 
-TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAnalysisOnly) {
+TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAndEcologicalAnalysesOnly) {
   ASSERT_TRUE(gclsAnalysisTypes);
   const long before = gclsAnalysisTypes->SelectedAnalysis();
   const auto listed = [](const QString &name) {
@@ -417,7 +417,13 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
     EXPECT_FALSE(listed(name)) << name;
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));
-  for (long other : {1L, 3L, 6L}) {
+  // The ecological analysis takes them for its benchmark screens and ratios.
+  gclsAnalysisTypes->setSelectedAnalysis(3);
+  EXPECT_FALSE(listed("TableScreenTool"));
+  EXPECT_FALSE(listed("DataRiskTool"));
+  for (const char *name : {"mnuViewBenchmarks", "mnuBenchmarkScreen", "mnuCalculateRatios"})
+    EXPECT_FALSE(listed(name)) << name;
+  for (long other : {1L, 6L}) {
     gclsAnalysisTypes->setSelectedAnalysis(other);
     EXPECT_TRUE(listed("TableScreenTool")) << other;
     EXPECT_TRUE(listed("DataRiskTool")) << other;

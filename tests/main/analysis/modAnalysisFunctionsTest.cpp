@@ -241,6 +241,65 @@ TEST_F(AnalysisDeletionTest, EachFailedWriteOfTheEcologicalSetUpRaisesItsMessage
   EXPECT_GT(failures, 2);
 }
 
+TEST_F(AnalysisDeletionTest, EcologicalSetUpMatchesEachContaminantByItsOwnNameNotByAnEarlierMatch) {
+  auto db = MakeProject({});
+  projecttables::DropTableIfExists(*db, "Ecological SO Benchmarks");
+  Log().clear();
+  // Arsenic in soil and in sediment, Lead in soil, Benzene in groundwater (no ecological
+  // medium). The wizard gives Arsenic the name the database keeps for it, which happens to
+  // be "Lead", and Lead its own benchmark name.
+  std::vector<std::string> names{"", "Arsenic", "Lead", "Arsenic", "Benzene"};
+  std::vector<std::string> cas{"", "7440-38-2", "7439-92-1", "7440-38-9", "71-43-2"};
+  std::vector<bool> registered{false, false, false, false, true};
+  std::vector<long> indexes{0, 0, 0, 0, 7};
+  ecoScript.matched = {false, true, true};
+  ecoScript.names = {"", "Lead", "Lead (benchmark)"};
+  ecoScript.cas = {"", "7440-38-2", "7439-92-1"};
+  bool setUpSinceOpening = false, success = false;
+  modEcoRisk::SetupEcologicalRiskAnalysis(*db, names, cas, registered, {0, 2, 2, 4, 3}, indexes, 4, types,
+                                          setUpSinceOpening, folder, success);
+  ASSERT_TRUE(success);
+  // Each name once, with the CAS number of its first contaminant.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"ShowEcoRiskWizard Arsenic,Lead|7440-38-2,7439-92-1"}));
+  // Contaminant 1, renamed "Lead" by the first match, is not matched again as Lead.
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Lead", "Lead (benchmark)", "Lead", "Benzene"}));
+  EXPECT_EQ(indexes, (std::vector<long>{0, 1, 2, 3, 0}));
+  // Both Arsenic entries take the match; a contaminant of another medium keeps its flag.
+  EXPECT_EQ(registered, (std::vector<bool>{false, true, true, true, true}));
+  EXPECT_TRUE(setUpSinceOpening);
+  EXPECT_TRUE(Stored(*db).Setup(3));
+}
+
+TEST_F(AnalysisDeletionTest, EcologicalSetUpWithoutAContaminantOfAnEcologicalMediumSaysSo) {
+  auto db = MakeProject({});
+  const auto before = kova::test::DumpDatabase(*db);
+  Log().clear();
+  std::vector<std::string> names{"", "Benzene", "Result A"}, cas{"", "71-43-2", ""};
+  std::vector<bool> registered{false, false, true};
+  std::vector<long> indexes{0, 0, 2};
+  bool setUpSinceOpening = false, success = true;
+  std::string failure;
+  try {
+    modEcoRisk::SetupEcologicalRiskAnalysis(*db, names, cas, registered, {0, 3, 10}, indexes, 2, types,
+                                            setUpSinceOpening, folder, success);
+  } catch (const vbrt::RtError &error) {
+    failure = error.Description();
+  }
+  EXPECT_EQ(failure, "No contaminants in ecological media.");
+  EXPECT_FALSE(success);
+  EXPECT_TRUE(Log().empty()) << "the wizard never opens";
+  EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  EXPECT_EQ(registered, (std::vector<bool>{false, false, true}));
+}
+
+TEST(CollectUniqueNamesTest, FirstOccurrenceWinsAndLetterCaseCounts) {
+  std::vector<std::string> unique, uniqueCas;
+  modEcoRisk::CollectUniqueNamesAndCasNumbers({"", "Lead", "lead", "Lead", "Zinc"}, {"", "1", "2", "3", "4"},
+                                              unique, uniqueCas);
+  EXPECT_EQ(unique, (std::vector<std::string>{"", "Lead", "lead", "Zinc"}));
+  EXPECT_EQ(uniqueCas, (std::vector<std::string>{"", "1", "2", "4"}));
+}
+
 TEST(IndexTableNameTest, AnIndexTableIsTheAnalysisNameFollowedByIndexes) {
   clsAnalysisTypes types;
   types.setName(2, "Residential Risk");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "main/analysis/ScreeningConcentration.h"
+#include "main/analysis/modAnalysisFunctions.h"
 #include "main/analysis/modRiskFunctions.h"
 #include "main/core/AnalystPrompts.h"
 #include "main/core/CurrentAnalyteData.h"
@@ -56,6 +57,26 @@ std::vector<long> ContaminantsOfCurrentEntry() {
     if (At(gr::gabContaminantIsRegistered, c, false) && At(gabContaminantIsIncluded, c, false))
       contaminants.push_back(c);
   }
+  return contaminants;
+}
+
+// The contaminants whose rows of the analysis table a view shows: the current contaminant,
+// or every contaminant of the pooled entry's medium that is registered for the analysis,
+// included or not.
+std::vector<long> RegisteredContaminantsOfCurrentEntry() {
+  const long current = glChemicalId;
+  std::vector<long> contaminants;
+  if (current >= 1 && current <= glNumberOfContaminants) {
+    if (At(gr::gabContaminantIsRegistered, current, false))
+      contaminants.push_back(current);
+    return contaminants;
+  }
+  const long medium = current - glNumberOfContaminants;
+  const std::vector<long> none;
+  const std::vector<long> &ofMedium = medium >= 1 ? At(galContaminantsOfMedium, medium, none) : none;
+  for (size_t k = 1; k < ofMedium.size(); ++k)
+    if (At(gr::gabContaminantIsRegistered, ofMedium[k], false))
+      contaminants.push_back(ofMedium[k]);
   return contaminants;
 }
 
@@ -210,10 +231,14 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
     return;
   const clsAnalysisTypes &types = *gclsAnalysisTypes;
   const long s = types.SelectedAnalysis();
-  const std::vector<long> contaminants = ContaminantsOfCurrentEntry();
-  const bool fromBlocks =
-      pictureHasEstimates && contaminants.size() == 1 && glChemicalId <= glNumberOfContaminants;
+  const bool pooled = IsPooledEntry();
+  // A picture of estimates is of one contaminant: a pooled entry then has nothing to screen,
+  // which the screen itself tells.
+  const std::vector<long> contaminants =
+      pictureHasEstimates && pooled ? std::vector<long>{} : ContaminantsOfCurrentEntry();
+  const bool fromBlocks = pictureHasEstimates && !pooled;
   try {
+    const std::string table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
     long i = 0;
     for (long c : contaminants) {
       ++i;
@@ -222,7 +247,7 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
       screen.setCustomIndexes(i, At(gr::galContaminantAnalysisIndex, c, 0L));
     }
     screen.setCASNumberFieldIndex(types.CasNumberFieldIndex(s));
-    screen.setCustomValuesRecordSet(gdbKOVAFile->OpenRecordset(types.Name(s), dao::dbOpenTable));
+    screen.setCustomValuesRecordSet(gdbKOVAFile->OpenRecordset(table, dao::dbOpenTable));
     screen.setNamesFieldIndex(types.NamesFieldIndex(s));
   } catch (const vbrt::RtError &error) {
     plova::Inform("The custom values of " + types.Name(s) + " cannot be read (" + error.Description() + ").");
@@ -238,29 +263,30 @@ void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) 
     return;
   const clsAnalysisTypes &types = *gclsAnalysisTypes;
   const long s = types.SelectedAnalysis();
-  const std::string table = types.Name(s);
+  const std::string name = types.Name(s);
   std::vector<dao::Value> rows;
   std::string where;
-  for (long c : ContaminantsOfCurrentEntry()) {
-    if (!At(gr::gabContaminantIsRegistered, c, false))
-      continue;
+  for (long c : RegisteredContaminantsOfCurrentEntry()) {
     where += where.empty() ? " WHERE TableIndexer = ?" : " OR TableIndexer = ?";
     rows.push_back(dao::Value(At(gr::galContaminantAnalysisIndex, c, 0L)));
   }
   try {
+    // The name comes from the project file: it reaches the statement only as the name of
+    // the analysis's own table, and every value only as a parameter.
+    const std::string table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
     if (rows.empty())
       where = " WHERE TableIndexer < 0";
     auto records =
         gdbKOVAFile->OpenRecordset("SELECT * FROM [" + table + "]" + where + " ORDER BY TableIndexer", rows);
-    view.setFieldsToSuppress(1, records->Fields().Count() - 1); // TableIndexer, the last field
+    view.setFieldsToSuppress(1, modAnalysisFunctions::FieldIndexByName(*records, "TableIndexer"));
     view.setFieldsToBeFixed(1, types.NamesFieldIndex(s) - 1);
     if (types.CasNumberFieldIndex(s) - 1 >= 0)
       view.setFieldsToBeFixed(2, types.CasNumberFieldIndex(s) - 1);
-    view.setUserCaption("Viewing " + table + " values.");
+    view.setUserCaption("Viewing " + name + " values.");
     view.setNumberOfFixedRows(1);
     view.setRecordset(std::move(records));
   } catch (const vbrt::RtError &error) {
-    plova::Inform("The custom values of " + table + " cannot be read (" + error.Description() + ").");
+    plova::Inform("The custom values of " + name + " cannot be read (" + error.Description() + ").");
     return;
   }
   const Report report = CurrentReport();

@@ -5,6 +5,7 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/custom/DeleteAnalysis.h"
 #include "risklib/ecological/EcologicalRiskSetup.h"
@@ -146,6 +147,15 @@ bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis) {
     return !IsReservedTableName(types.Name(analysis)) ||
            Lower(types.Name(analysis)) == Lower(kBuiltInNames[analysis]);
   return !IsReservedTableName(types.Name(analysis)) && !IsReservedTableName(IndexTableName(types, analysis));
+}
+
+std::string CheckedAnalysisTableName(dao::Database &db, const clsAnalysisTypes &types, long analysis) {
+  const std::string name = analysis >= 1 && analysis <= types.Number() ? types.Name(analysis) : std::string();
+  db.TableDefs().Refresh();
+  if (!TablesOfAnalysisAreItsOwn(types, analysis) || name.find_first_of("[]") != std::string::npos ||
+      !db.TableDefs().Find(name))
+    vbrt::Raise(3125, "'" + name + "' is not the name of the analysis's table");
+  return name;
 }
 
 bool IsReservedTableName(const std::string &name) {

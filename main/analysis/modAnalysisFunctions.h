@@ -37,6 +37,11 @@ bool IsReservedTableName(const std::string &name);
 // reserved name. The deletion and the index table rewrites refuse any other.
 bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis);
 
+// The name of a custom analysis's table as a statement may name it: raises vbrt::RtError
+// 3125 unless the analysis's tables are its own, the name holds no bracket and a table of
+// that name is in the project. Names read from a project file pass here before use.
+std::string CheckedAnalysisTableName(dao::Database &db, const clsAnalysisTypes &types, long analysis);
+
 // Deletes an analysis: for 2 the tables "Chemical Parameters" and its index table, for 3
 // the ecological set-up's tables (already confirmed by the analyst) and its index table,
 // both keeping their row of AnalysisTypeTable with Setup cleared; for a custom analysis

@@ -8,6 +8,7 @@
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/custom/DeleteAnalysis.h"
+#include "risklib/custom/SetupCustomAnalysis.h"
 #include "risklib/ecological/EcologicalRiskSetup.h"
 
 #include <QString>
@@ -169,6 +170,23 @@ bool IsReservedTableName(const std::string &name) {
     if (lower.rfind(prefix, 0) == 0)
       return true;
   return false;
+}
+
+void ResetCustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
+                         long casPosition, const std::string &analysisName, long namesColumn, long casColumn,
+                         const std::vector<long> &media, bool &ok) {
+  ok = false;
+  Transaction tx;
+  bool completed = false;
+  plova::Create<SetupCustomAnalysis>()->ResetACustomAnalysis(db, contaminantTable, namesPosition, casPosition,
+                                                             analysisName, namesColumn, casColumn, completed);
+  if (!completed)
+    return;
+  std::vector<bool> registered;
+  std::vector<long> indexes;
+  RegisterResultsGalleryEntries(db, analysisName + " Indexes", media, registered, indexes);
+  tx.Commit();
+  ok = true;
 }
 
 clsAnalysisTypes WithoutAnalysis(const clsAnalysisTypes &types, long analysis) {

@@ -52,6 +52,17 @@ std::string CheckedAnalysisTableName(dao::Database &db, const clsAnalysisTypes &
 // is the analysis types as stored; it is left unchanged.
 [[nodiscard]] bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis);
 
+// Redoes the matching of a custom analysis: the library matches the contaminants of
+// `contaminantTable` (names and CAS numbers at the 0-based positions given) against the
+// analysis's table (its 0-based names and CAS columns, a negative CAS column for none) and
+// rewrites the analysis's index table, in which the results-gallery entries (medium 10 in
+// `media`) are then registered. All or nothing: `ok` is true only when the library completed
+// and every write succeeded; otherwise every table is as it was (a failed write raises
+// vbrt::RtError).
+void ResetCustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
+                         long casPosition, const std::string &analysisName, long namesColumn, long casColumn,
+                         const std::vector<long> &media, bool &ok);
+
 // The analysis types without the given analysis (later ones move down by one).
 clsAnalysisTypes WithoutAnalysis(const clsAnalysisTypes &types, long analysis);
 

@@ -13,8 +13,10 @@
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/custom/SetupCustomAnalysis.h"
 #include "tests/main/analysis/RiskLibraryObjectFakes.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
@@ -298,6 +300,115 @@ TEST(CollectUniqueNamesTest, FirstOccurrenceWinsAndLetterCaseCounts) {
                                               unique, uniqueCas);
   EXPECT_EQ(unique, (std::vector<std::string>{"", "Lead", "lead", "Zinc"}));
   EXPECT_EQ(uniqueCas, (std::vector<std::string>{"", "1", "2", "4"}));
+}
+
+// The library's reset as a script: it rewrites the index table of "Metals" with Arsenic
+// matched to row `row`, then completes or not.
+class ResettingCustomAnalysis : public SetupCustomAnalysis {
+public:
+  ResettingCustomAnalysis(bool &completes, long &row) : mCompletes(completes), mRow(row) {}
+  void SetupACustomAnalysis(dao::Database &, const std::string &, long, long, std::string &, long &, long &,
+                            bool &ok) override {
+    ok = false;
+  }
+  void ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
+                            long casPosition, const std::string &name, long namesColumn, long casColumn,
+                            bool &ok) override {
+    Log().push_back("ResetACustomAnalysis " + contaminantTable + " " + std::to_string(namesPosition) + " " +
+                    std::to_string(casPosition) + " " + name + " " + std::to_string(namesColumn) + " " +
+                    std::to_string(casColumn));
+    std::vector<std::string> names{"", "Arsenic", "Result A"}, cas{"", "7440-38-2", ""};
+    std::vector<bool> registered{false, true, false};
+    std::vector<long> indexes{0, mRow, 0};
+    projecttables::DropTableIfExists(db, name + " Indexes");
+    modDatabaseOperations::CreateAnalysisIndexesTable(db, name + " Indexes", names, cas, registered, indexes,
+                                                      2);
+    ok = mCompletes;
+  }
+  void MatchUpContaminantSets(const std::vector<std::string> &, const std::vector<std::string> &,
+                              const std::vector<std::string> &, const std::vector<std::string> &,
+                              const std::vector<long> &, const std::vector<long> &, std::vector<bool> &,
+                              long &, std::vector<long> &, bool &complete) override {
+    complete = false;
+  }
+
+private:
+  bool &mCompletes;
+  long &mRow;
+};
+
+class CustomResetTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Log().clear();
+    db =
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("customreset") + "/p.kvd");
+    std::vector<std::string> names{"", "Arsenic", "Result A"}, cas{"", "7440-38-2", ""};
+    std::vector<bool> registered{false, true, true};
+    std::vector<long> indexes{0, 1, 2};
+    modDatabaseOperations::CreateAnalysisIndexesTable(*db, "Metals Indexes", names, cas, registered, indexes,
+                                                      2);
+  }
+  std::vector<std::string> IndexRows() {
+    std::vector<std::string> rows;
+    auto rs = db->OpenRecordset("SELECT TableIndexer, [Officially Assigned], [Index] FROM [Metals Indexes] "
+                                "ORDER BY TableIndexer");
+    for (; !rs->Eof(); rs->MoveNext())
+      rows.push_back(rs->Fields(0).Value().AsString() + "|" + (rs->Fields(1).Value().AsBool() ? "1" : "0") +
+                     "|" + rs->Fields(2).Value().AsString());
+    return rows;
+  }
+
+  std::shared_ptr<dao::Database> db;
+  bool completes = true;
+  long row = 5;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  InstalledFake<SetupCustomAnalysis> fake{
+      [this] { return std::make_unique<ResettingCustomAnalysis>(completes, row); }};
+  const std::vector<long> media{0, 2, 10};
+};
+
+TEST_F(CustomResetTest, ACompletedResetRewritesTheIndexTableAndKeepsTheStoredResultRegistered) {
+  bool ok = false;
+  modAnalysisFunctions::ResetCustomAnalysis(*db, "General Indexes", 1, 2, "Metals", 0, -1, media, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"ResetACustomAnalysis General Indexes 1 2 Metals 0 -1"}));
+  EXPECT_EQ(IndexRows(), (std::vector<std::string>{"1|1|5", "2|1|2"}));
+}
+
+TEST_F(CustomResetTest, AResetTheAnalystDoesNotCompleteLeavesTheIndexTableAsItWas) {
+  const auto before = IndexRows();
+  completes = false;
+  bool ok = true;
+  modAnalysisFunctions::ResetCustomAnalysis(*db, "General Indexes", 1, 2, "Metals", 0, -1, media, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(IndexRows(), before);
+}
+
+TEST_F(CustomResetTest, EachFailedWriteLeavesTheIndexTableAsItWas) {
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 100, [&](kova::test::FaultProbe &probe) {
+        SetUp();
+        const auto before = kova::test::DumpDatabase(*db);
+        bool ok = false;
+        bool raised = false;
+        probe.Arm();
+        try {
+          modAnalysisFunctions::ResetCustomAnalysis(*db, "General Indexes", 1, 2, "Metals", 0, -1, media, ok);
+        } catch (const vbrt::RtError &) {
+          raised = true;
+        }
+        probe.Disarm();
+        if (!probe.reached) {
+          EXPECT_TRUE(ok) << probe.What();
+          return;
+        }
+        EXPECT_FALSE(ok) << probe.What();
+        EXPECT_TRUE(raised) << probe.What();
+        EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
+      });
+  EXPECT_GT(failures, 2);
 }
 
 TEST(IndexTableNameTest, AnIndexTableIsTheAnalysisNameFollowedByIndexes) {

@@ -28,19 +28,21 @@ frmEcoBenchmarkScreening::frmEcoBenchmarkScreening(QWidget *parent) : forms::Dia
   setFixedSize(forms::Twips::ToPixels(7200), forms::Twips::ToPixels(4020));
   setClosePolicy(ClosePolicy::Hide);
   auto *label = PlaceInTwips(
-      new QLabel("Select one of the following choices for conducting an ecological benchmark screening:", this), 720,
-      360, 5760, 495);
+      new QLabel("Select one of the following choices for conducting an ecological benchmark screening:",
+                 this),
+      720, 360, 5760, 495);
   label->setObjectName("Label1");
   label->setWordWrap(true);
   auto *frame = PlaceInTwips(new QGroupBox("Benchmark Screening &Choices:", this), 480, 1080, 6240, 2055);
   frame->setObjectName("Frame1");
-  optScreenType[0] = PlaceInTwips(new QRadioButton("Screen Using O&ne Benchmark Source", this), 840, 1440, 5640, 495);
+  optScreenType[0] =
+      PlaceInTwips(new QRadioButton("Screen Using O&ne Benchmark Source", this), 840, 1440, 5640, 495);
   optScreenType[0]->setObjectName("optScreenType_0");
   cmbBenchmarkChoices = PlaceInTwips(new QComboBox(this), 1080, 1920, 2775, 288);
   cmbBenchmarkChoices->setObjectName("cmbBenchmarkChoices");
   optScreenType[2] =
-      PlaceInTwips(new QRadioButton("Screen Using a Priorititized &List of Benchmark Sources", this), 840, 2400, 5640,
-                   495);
+      PlaceInTwips(new QRadioButton("Screen Using a Priorititized &List of Benchmark Sources", this), 840,
+                   2400, 5640, 495);
   optScreenType[2]->setObjectName("optScreenType_2");
   cmdOK = PlaceInTwips(new QPushButton("&OK", this), 720, 3480, 1335, 375);
   cmdOK->setObjectName("cmdOK");
@@ -114,8 +116,9 @@ void frmEcoBenchmarkScreening::EditHierarchy() {
     plova::Inform("Invalid media type.");
   bool ok = false;
   std::vector<std::string> stored =
-      mDatabase && !field.empty() ? modDatabaseRoutines::ListFieldValues(*mDatabase, ecotables::kHierarchies, field, ok)
-                                  : std::vector<std::string>{std::string()};
+      mDatabase && !field.empty()
+          ? modDatabaseRoutines::ListFieldValues(*mDatabase, ecotables::kHierarchies, field, ok)
+          : std::vector<std::string>{std::string()};
   if (!stored.empty() && !stored.front().empty()) {
     std::vector<std::string> hierarchyList{std::string()};
     hierarchyList.insert(hierarchyList.end(), stored.begin(), stored.end());

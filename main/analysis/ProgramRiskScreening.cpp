@@ -270,12 +270,15 @@ void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) 
     where += where.empty() ? " WHERE TableIndexer = ?" : " OR TableIndexer = ?";
     rows.push_back(dao::Value(At(gr::galContaminantAnalysisIndex, c, 0L)));
   }
+  // Nothing to look up: an empty spreadsheet would say nothing about why.
+  if (rows.empty()) {
+    plova::Inform("No contaminant of this selection is registered in the " + name + " analysis.");
+    return;
+  }
   try {
     // The name comes from the project file: it reaches the statement only as the name of
     // the analysis's own table, and every value only as a parameter.
     const std::string table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
-    if (rows.empty())
-      where = " WHERE TableIndexer < 0";
     auto records =
         gdbKOVAFile->OpenRecordset("SELECT * FROM [" + table + "]" + where + " ORDER BY TableIndexer", rows);
     view.setFieldsToSuppress(1, modAnalysisFunctions::FieldIndexByName(*records, "TableIndexer"));

@@ -2,6 +2,7 @@
 // spreadsheet and screen windows.
 #include "main/analysis/ProgramRiskScreening.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
@@ -131,6 +132,21 @@ TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTh
   // Lead is registered though not included; Copper is not registered.
   EXPECT_EQ(view.rows, (std::vector<std::string>{"Arsenic", "Lead"}));
   EXPECT_EQ(view.fixed, (std::vector<long>{1}));
+}
+
+TEST_F(CustomValuesTest, ViewOfASelectionWithoutARegisteredContaminantSaysSo) {
+  for (const long entry : {3L, glNumberOfContaminants + 1}) { // Copper; the pooled surface water entry
+    glChemicalId = entry;
+    responder.clear();
+    ViewRecorder view;
+    bool ok = true;
+    screening.ViewCustomValues(view, ok);
+    EXPECT_FALSE(ok) << entry;
+    EXPECT_EQ(view.shown, 0) << entry;
+    EXPECT_EQ(responder.promptTexts(),
+              QStringList{"No contaminant of this selection is registered in the Metals analysis."})
+        << entry;
+  }
 }
 
 TEST_F(CustomValuesTest, ATableNameFromTheProjectFileThatIsNoTableOfTheAnalysisIsRefused) {

@@ -42,41 +42,20 @@ template <class T> T At(const std::vector<T> &list, long k, T none) {
   return k >= 0 && static_cast<size_t>(k) < list.size() ? list[static_cast<size_t>(k)] : none;
 }
 
-// The current contaminant, or every registered and included contaminant of the pooled
-// entry's medium.
-std::vector<long> ContaminantsOfCurrentEntry() {
-  const long current = glChemicalId;
-  if (current >= 1 && current <= glNumberOfContaminants)
-    return {current};
-  std::vector<long> contaminants;
-  const long medium = current - glNumberOfContaminants;
+// The contaminants the pooled entry stands for (any number above the contaminants is the
+// pooled entry of the current medium): those of the current medium registered for the
+// analysis and, with `includedOnly`, included.
+std::vector<long> PooledContaminantsOfCurrentMedium(bool includedOnly) {
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
   const std::vector<long> none;
   const std::vector<long> &ofMedium = medium >= 1 ? At(galContaminantsOfMedium, medium, none) : none;
+  std::vector<long> contaminants;
   for (size_t k = 1; k < ofMedium.size(); ++k) {
     const long c = ofMedium[k];
-    if (At(gr::gabContaminantIsRegistered, c, false) && At(gabContaminantIsIncluded, c, false))
+    if (At(gr::gabContaminantIsRegistered, c, false) &&
+        (!includedOnly || At(gabContaminantIsIncluded, c, false)))
       contaminants.push_back(c);
   }
-  return contaminants;
-}
-
-// The contaminants whose rows of the analysis table a view shows: the current contaminant,
-// or every contaminant of the pooled entry's medium that is registered for the analysis,
-// included or not.
-std::vector<long> RegisteredContaminantsOfCurrentEntry() {
-  const long current = glChemicalId;
-  std::vector<long> contaminants;
-  if (current >= 1 && current <= glNumberOfContaminants) {
-    if (At(gr::gabContaminantIsRegistered, current, false))
-      contaminants.push_back(current);
-    return contaminants;
-  }
-  const long medium = current - glNumberOfContaminants;
-  const std::vector<long> none;
-  const std::vector<long> &ofMedium = medium >= 1 ? At(galContaminantsOfMedium, medium, none) : none;
-  for (size_t k = 1; k < ofMedium.size(); ++k)
-    if (At(gr::gabContaminantIsRegistered, ofMedium[k], false))
-      contaminants.push_back(ofMedium[k]);
   return contaminants;
 }
 
@@ -234,8 +213,9 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
   const bool pooled = IsPooledEntry();
   // A picture of estimates is of one contaminant: a pooled entry then has nothing to screen,
   // which the screen itself tells.
-  const std::vector<long> contaminants =
-      pictureHasEstimates && pooled ? std::vector<long>{} : ContaminantsOfCurrentEntry();
+  const std::vector<long> contaminants = !pooled               ? std::vector<long>{glChemicalId}
+                                         : pictureHasEstimates ? std::vector<long>{}
+                                                               : PooledContaminantsOfCurrentMedium(true);
   const bool fromBlocks = pictureHasEstimates && !pooled;
   try {
     const std::string table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
@@ -266,7 +246,14 @@ void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) 
   const std::string name = types.Name(s);
   std::vector<dao::Value> rows;
   std::string where;
-  for (long c : RegisteredContaminantsOfCurrentEntry()) {
+  // The current contaminant's row, or the rows of every registered contaminant of the
+  // pooled entry's medium, included or not.
+  std::vector<long> contaminants;
+  if (IsPooledEntry())
+    contaminants = PooledContaminantsOfCurrentMedium(false);
+  else if (At(gr::gabContaminantIsRegistered, glChemicalId, false))
+    contaminants = {glChemicalId};
+  for (long c : contaminants) {
     where += where.empty() ? " WHERE TableIndexer = ?" : " OR TableIndexer = ?";
     rows.push_back(dao::Value(At(gr::galContaminantAnalysisIndex, c, 0L)));
   }

@@ -7,6 +7,7 @@
 
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
@@ -73,6 +74,9 @@ class CustomValuesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     kept = {gdbKOVAFile, gclsAnalysisTypes};
+    keptMedia = gclsMediaData;
+    gclsMediaData = std::make_shared<clsMediaData>();
+    gclsMediaData->setMediaId(2);
     db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("customvalues") +
                                                       "/p.kvd");
     db->Execute(
@@ -99,11 +103,13 @@ protected:
   void TearDown() override {
     gdbKOVAFile = kept.first;
     gclsAnalysisTypes = kept.second;
+    gclsMediaData = keptMedia;
     kova::CurrentSession().ForgetAnalyte();
   }
 
   std::shared_ptr<dao::Database> db;
   std::pair<std::shared_ptr<dao::Database>, std::shared_ptr<clsAnalysisTypes>> kept;
+  std::shared_ptr<clsMediaData> keptMedia;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
   analysis::ProgramRiskScreening screening;
@@ -123,7 +129,8 @@ TEST_F(CustomValuesTest, ViewOfAContaminantShowsItsRowWithTheNamesFixedAndTableI
 }
 
 TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTheMedium) {
-  glChemicalId = glNumberOfContaminants + 2;
+  // The pooled entry is the number after the contaminants, whatever the current medium.
+  glChemicalId = glNumberOfContaminants + 1;
   gclsAnalysisTypes->setCasNumberFieldIndex(6, 0); // no CAS column: only the names are fixed
   ViewRecorder view;
   bool ok = false;
@@ -137,6 +144,7 @@ TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTh
 TEST_F(CustomValuesTest, ViewOfASelectionWithoutARegisteredContaminantSaysSo) {
   for (const long entry : {3L, glNumberOfContaminants + 1}) { // Copper; the pooled surface water entry
     glChemicalId = entry;
+    gclsMediaData->setMediaId(entry == 3 ? 2 : 1);
     responder.clear();
     ViewRecorder view;
     bool ok = true;
@@ -180,8 +188,17 @@ TEST_F(CustomValuesTest, ScreenOfAnEstimatedPictureTakesTheLargestIncludedBlock)
   EXPECT_EQ(screen.shown, 1);
 }
 
+TEST_F(CustomValuesTest, ScreenOfThePooledEntryTakesTheRegisteredIncludedContaminantsOfTheCurrentMedium) {
+  glChemicalId = glNumberOfContaminants + 1; // soil is the current medium
+  ScreenRecorder screen;
+  screening.ScreenAgainstCustomValues(screen, false, 16);
+  // Arsenic only: Lead is not included, Copper not registered.
+  EXPECT_EQ(screen.indexes, (std::vector<long>{2}));
+  EXPECT_EQ(screen.concentrations.size(), 1u);
+}
+
 TEST_F(CustomValuesTest, ScreenOfThePooledEntryOnAnEstimatedPictureReachesTheLibraryWithNoEntries) {
-  glChemicalId = glNumberOfContaminants + 2;
+  glChemicalId = glNumberOfContaminants + 1;
   ScreenRecorder screen;
   screening.ScreenAgainstCustomValues(screen, true, 16);
   EXPECT_TRUE(screen.concentrations.empty());

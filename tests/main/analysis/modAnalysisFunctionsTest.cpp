@@ -488,6 +488,39 @@ TEST(CustomAnalysisTitlesTest, DeletingACustomIndexMovesTheLaterOnesDown) {
   EXPECT_EQ(sets.titles.Item("19")->Maintitle().NumberOfCustomBasedValues(), 2);
 }
 
+TEST(CustomAnalysisTitlesTest, RemovingAnalysisSevenOfNineMovesKeysThreeAndFourDown) {
+  TitleSets sets;
+  for (long k = 1; k <= 4; ++k) {
+    modAnalysisFunctions::AddCustomAnalysisTitles(sets.titles, sets.formats, k);
+    clsPrimaryTitles &x = sets.titles.Item("6")->XTitle();
+    x.DeleteCustomBased(std::to_string(k));
+    x.AddACustomBasedTitle("x " + std::to_string(k), std::to_string(k));
+  }
+  // Analysis 7 is key 2; the last analysis before the removal, 9, is key 4.
+  modAnalysisFunctions::DeleteCustomAnalysisTitles(sets.titles, sets.formats, 2, 4);
+  const clsPrimaryTitles &x = sets.titles.Item("6")->XTitle();
+  EXPECT_EQ(x.CustomBased("1"), "x 1");
+  EXPECT_EQ(x.CustomBased("2"), "x 3");
+  EXPECT_EQ(x.CustomBased("3"), "x 4");
+  EXPECT_EQ(x.NumberOfCustomBasedValues(), 3);
+  EXPECT_EQ(sets.titles.Item("12")->XTitle().CustomBased("3"), "Cleanup Goal");
+  EXPECT_EQ(sets.formats.Item("12")->LegendNumberFormat().NumberOfCustomBasedValues(), 3);
+  // The z titles, which never had custom entries, now hold empty ones under keys 2 and 3.
+  const clsPrimaryTitles &z = sets.titles.Item("6")->ZTitle();
+  EXPECT_EQ(z.NumberOfCustomBasedValues(), 2);
+  EXPECT_EQ(z.CustomBased("2"), "");
+}
+
+TEST(CustomAnalysisTitlesTest, RemovingTheLastCustomAnalysisOnlyRemovesItsKey) {
+  TitleSets sets;
+  for (long k = 1; k <= 2; ++k)
+    modAnalysisFunctions::AddCustomAnalysisTitles(sets.titles, sets.formats, k);
+  modAnalysisFunctions::DeleteCustomAnalysisTitles(sets.titles, sets.formats, 2, 2);
+  EXPECT_EQ(sets.titles.Item("19")->Maintitle().CustomBased("1"), "Screen: |Analyte Name|");
+  EXPECT_EQ(sets.titles.Item("19")->Maintitle().NumberOfCustomBasedValues(), 1);
+  EXPECT_EQ(sets.titles.Item("6")->ZTitle().NumberOfCustomBasedValues(), 0);
+}
+
 } // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 #include "main/analysis/IncludedPoints.h"
 #include "main/analysis/SamplesAtLocations.h"
 #include "main/analysis/ScreeningConcentration.h"
+#include "main/analysis/modAnalysisFunctions.h"
 #include "main/analysis/modRiskFunctions.h"
 #include "main/core/AnalystPrompts.h"
 #include "main/core/CurrentAnalyteData.h"
@@ -44,19 +45,18 @@ template <class T> T At(const std::vector<T> &list, long k, T none) {
   return k >= 0 && static_cast<size_t>(k) < list.size() ? list[static_cast<size_t>(k)] : none;
 }
 
-// The current contaminant, or every registered and included contaminant of the pooled
-// entry's medium.
-std::vector<long> ContaminantsOfCurrentEntry() {
-  const long current = glChemicalId;
-  if (current >= 1 && current <= glNumberOfContaminants)
-    return {current};
-  std::vector<long> contaminants;
-  const long medium = current - glNumberOfContaminants;
+// The contaminants the pooled entry stands for (any number above the contaminants is the
+// pooled entry of the current medium): those of the current medium registered for the
+// analysis and, with `includedOnly`, included.
+std::vector<long> PooledContaminantsOfCurrentMedium(bool includedOnly) {
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
   const std::vector<long> none;
   const std::vector<long> &ofMedium = medium >= 1 ? At(galContaminantsOfMedium, medium, none) : none;
+  std::vector<long> contaminants;
   for (size_t k = 1; k < ofMedium.size(); ++k) {
     const long c = ofMedium[k];
-    if (At(gr::gabContaminantIsRegistered, c, false) && At(gabContaminantIsIncluded, c, false))
+    if (At(gr::gabContaminantIsRegistered, c, false) &&
+        (!includedOnly || At(gabContaminantIsIncluded, c, false)))
       contaminants.push_back(c);
   }
   return contaminants;
@@ -278,10 +278,15 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
     return;
   const clsAnalysisTypes &types = *gclsAnalysisTypes;
   const long s = types.SelectedAnalysis();
-  const std::vector<long> contaminants = ContaminantsOfCurrentEntry();
-  const bool fromBlocks =
-      pictureHasEstimates && contaminants.size() == 1 && glChemicalId <= glNumberOfContaminants;
+  const bool pooled = IsPooledEntry();
+  // A picture of estimates is of one contaminant: a pooled entry then has nothing to screen,
+  // which the screen itself tells.
+  const std::vector<long> contaminants = !pooled               ? std::vector<long>{glChemicalId}
+                                         : pictureHasEstimates ? std::vector<long>{}
+                                                               : PooledContaminantsOfCurrentMedium(true);
+  const bool fromBlocks = pictureHasEstimates && !pooled;
   try {
+    const std::string table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
     long i = 0;
     for (long c : contaminants) {
       ++i;
@@ -290,7 +295,7 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
       screen.setCustomIndexes(i, At(gr::galContaminantAnalysisIndex, c, 0L));
     }
     screen.setCASNumberFieldIndex(types.CasNumberFieldIndex(s));
-    screen.setCustomValuesRecordSet(gdbKOVAFile->OpenRecordset(types.Name(s), dao::dbOpenTable));
+    screen.setCustomValuesRecordSet(gdbKOVAFile->OpenRecordset(table, dao::dbOpenTable));
     screen.setNamesFieldIndex(types.NamesFieldIndex(s));
   } catch (const vbrt::RtError &error) {
     plova::Inform("The custom values of " + types.Name(s) + " cannot be read (" + error.Description() + ").");
@@ -306,29 +311,40 @@ void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) 
     return;
   const clsAnalysisTypes &types = *gclsAnalysisTypes;
   const long s = types.SelectedAnalysis();
-  const std::string table = types.Name(s);
+  const std::string name = types.Name(s);
   std::vector<dao::Value> rows;
   std::string where;
-  for (long c : ContaminantsOfCurrentEntry()) {
-    if (!At(gr::gabContaminantIsRegistered, c, false))
-      continue;
+  // The current contaminant's row, or the rows of every registered contaminant of the
+  // pooled entry's medium, included or not.
+  std::vector<long> contaminants;
+  if (IsPooledEntry())
+    contaminants = PooledContaminantsOfCurrentMedium(false);
+  else if (At(gr::gabContaminantIsRegistered, glChemicalId, false))
+    contaminants = {glChemicalId};
+  for (long c : contaminants) {
     where += where.empty() ? " WHERE TableIndexer = ?" : " OR TableIndexer = ?";
     rows.push_back(dao::Value(At(gr::galContaminantAnalysisIndex, c, 0L)));
   }
+  // Nothing to look up: an empty spreadsheet would say nothing about why.
+  if (rows.empty()) {
+    plova::Inform("No contaminant of this selection is registered in the " + name + " analysis.");
+    return;
+  }
   try {
-    if (rows.empty())
-      where = " WHERE TableIndexer < 0";
+    // The name comes from the project file: it reaches the statement only as the name of
+    // the analysis's own table, and every value only as a parameter.
+    const std::string table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
     auto records =
         gdbKOVAFile->OpenRecordset("SELECT * FROM [" + table + "]" + where + " ORDER BY TableIndexer", rows);
-    view.setFieldsToSuppress(1, records->Fields().Count() - 1); // TableIndexer, the last field
+    view.setFieldsToSuppress(1, modAnalysisFunctions::FieldIndexByName(*records, "TableIndexer"));
     view.setFieldsToBeFixed(1, types.NamesFieldIndex(s) - 1);
     if (types.CasNumberFieldIndex(s) - 1 >= 0)
       view.setFieldsToBeFixed(2, types.CasNumberFieldIndex(s) - 1);
-    view.setUserCaption("Viewing " + table + " values.");
+    view.setUserCaption("Viewing " + name + " values.");
     view.setNumberOfFixedRows(1);
     view.setRecordset(std::move(records));
   } catch (const vbrt::RtError &error) {
-    plova::Inform("The custom values of " + table + " cannot be read (" + error.Description() + ").");
+    plova::Inform("The custom values of " + name + " cannot be read (" + error.Description() + ").");
     return;
   }
   const Report report = CurrentReport();

@@ -21,11 +21,14 @@ public:
   // query by the screening statistic (6 the maximum, 16 the maximum detect, 17 the mean), or,
   // for a single contaminant on a picture of estimates, the largest included block value;
   // -1e20 where none can be worked out. Each goes to the screen with the TableIndexer of the
-  // contaminant's row of the analysis table.
+  // contaminant's row of the analysis table. A pooled entry on a picture of estimates has
+  // nothing to screen.
   void ScreenAgainstCustomValues(CustomScreen &screen, bool pictureHasEstimates,
                                  long screeningStatistic) override;
-  // The rows of the analysis table matched to the contaminants, their names (and CAS)
-  // fields fixed and TableIndexer hidden.
+  // The rows of the analysis table matched to the current contaminant (every registered
+  // contaminant of the medium for a pooled entry, included or not), their names (and CAS)
+  // fields fixed and TableIndexer hidden; without a registered contaminant the analyst is
+  // told so instead. The analysis's table name is used only when it is its own table.
   void ViewCustomValues(::ViewCustomValues &view, bool &ok) override;
   void CalculateRepresentativeConcentrations(const std::vector<long> &contaminants, long statisticCode,
                                              std::vector<double> &concentrations, bool &ok) override;

@@ -5,8 +5,10 @@
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/custom/DeleteAnalysis.h"
+#include "risklib/custom/SetupCustomAnalysis.h"
 #include "risklib/ecological/EcologicalRiskSetup.h"
 
 #include <QString>
@@ -148,6 +150,15 @@ bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis) {
   return !IsReservedTableName(types.Name(analysis)) && !IsReservedTableName(IndexTableName(types, analysis));
 }
 
+std::string CheckedAnalysisTableName(dao::Database &db, const clsAnalysisTypes &types, long analysis) {
+  const std::string name = analysis >= 1 && analysis <= types.Number() ? types.Name(analysis) : std::string();
+  db.TableDefs().Refresh();
+  if (!TablesOfAnalysisAreItsOwn(types, analysis) || name.find_first_of("[]") != std::string::npos ||
+      !db.TableDefs().Find(name))
+    vbrt::Raise(3125, "'" + name + "' is not the name of the analysis's table");
+  return name;
+}
+
 bool IsReservedTableName(const std::string &name) {
   const std::string lower = Lower(name);
   if (lower.find_first_not_of(' ') == std::string::npos)
@@ -159,6 +170,23 @@ bool IsReservedTableName(const std::string &name) {
     if (lower.rfind(prefix, 0) == 0)
       return true;
   return false;
+}
+
+void ResetCustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
+                         long casPosition, const std::string &analysisName, long namesColumn, long casColumn,
+                         const std::vector<long> &media, bool &ok) {
+  ok = false;
+  Transaction tx;
+  bool completed = false;
+  plova::Create<SetupCustomAnalysis>()->ResetACustomAnalysis(db, contaminantTable, namesPosition, casPosition,
+                                                             analysisName, namesColumn, casColumn, completed);
+  if (!completed)
+    return;
+  std::vector<bool> registered;
+  std::vector<long> indexes;
+  RegisterResultsGalleryEntries(db, analysisName + " Indexes", media, registered, indexes);
+  tx.Commit();
+  ok = true;
 }
 
 clsAnalysisTypes WithoutAnalysis(const clsAnalysisTypes &types, long analysis) {

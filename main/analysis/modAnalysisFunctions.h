@@ -37,6 +37,11 @@ bool IsReservedTableName(const std::string &name);
 // reserved name. The deletion and the index table rewrites refuse any other.
 bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis);
 
+// The name of a custom analysis's table as a statement may name it: raises vbrt::RtError
+// 3125 unless the analysis's tables are its own, the name holds no bracket and a table of
+// that name is in the project. Names read from a project file pass here before use.
+std::string CheckedAnalysisTableName(dao::Database &db, const clsAnalysisTypes &types, long analysis);
+
 // Deletes an analysis: for 2 the tables "Chemical Parameters" and its index table, for 3
 // the ecological set-up's tables (already confirmed by the analyst) and its index table,
 // both keeping their row of AnalysisTypeTable with Setup cleared; for a custom analysis
@@ -46,6 +51,17 @@ bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis);
 // changes, raising vbrt::RtError "Removal of analysis interrupted.". `types`
 // is the analysis types as stored; it is left unchanged.
 [[nodiscard]] bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis);
+
+// Redoes the matching of a custom analysis: the library matches the contaminants of
+// `contaminantTable` (names and CAS numbers at the 0-based positions given) against the
+// analysis's table (its 0-based names and CAS columns, a negative CAS column for none) and
+// rewrites the analysis's index table, in which the results-gallery entries (medium 10 in
+// `media`) are then registered. All or nothing: `ok` is true only when the library completed
+// and every write succeeded; otherwise every table is as it was (a failed write raises
+// vbrt::RtError).
+void ResetCustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
+                         long casPosition, const std::string &analysisName, long namesColumn, long casColumn,
+                         const std::vector<long> &media, bool &ok);
 
 // The analysis types without the given analysis (later ones move down by one).
 clsAnalysisTypes WithoutAnalysis(const clsAnalysisTypes &types, long analysis);

@@ -24,13 +24,11 @@ void PutCustom(clsPrimaryTitles &title, const std::string &key, const std::strin
   title.AddACustomBasedTitle(value, key);
 }
 
-// Moves the custom texts of keys k+1..last down one key; the texts of `last` go.
+// Moves the custom texts of keys k+1..last down one key (a key without a text gives its
+// lower neighbour the empty text, which creates that entry); the texts of `last` go.
 void ShiftDown(clsPrimaryTitles &title, long k, long last, bool deleteLast) {
-  for (long key = k + 1; key <= last; ++key) {
-    const std::string from = std::to_string(key);
-    if (HoldsKey(title, from))
-      PutCustom(title, std::to_string(key - 1), title.CustomBased(from));
-  }
+  for (long key = k + 1; key <= last; ++key)
+    PutCustom(title, std::to_string(key - 1), title.CustomBased(std::to_string(key)));
   if (deleteLast && HoldsKey(title, std::to_string(last)))
     title.DeleteCustomBased(std::to_string(last));
 }
@@ -72,7 +70,8 @@ void DeleteCustomAnalysisTitles(colTitles &titles, colAxisFormats &axisFormats, 
   for (const auto &set : titles) {
     for (clsPrimaryTitles *title : {&set->Maintitle(), &set->XTitle(), &set->YTitle()})
       ShiftDown(*title, k, last, true);
-    // The z titles move with the others; the last key's z title is left where it was.
+    // The z titles move with the others, so keys k..last-1 exist there afterwards (empty
+    // unless the analyst gave one); the last key's z title is left where it was.
     ShiftDown(set->ZTitle(), k, last, false);
   }
   for (const auto &set : axisFormats)

@@ -28,25 +28,41 @@ long MediumOf(const std::vector<long> &media, long contaminant) {
 
 } // namespace
 
+void CollectUniqueNamesAndCasNumbers(const std::vector<std::string> &names,
+                                     const std::vector<std::string> &casNumbers,
+                                     std::vector<std::string> &uniqueNames,
+                                     std::vector<std::string> &uniqueCasNumbers) {
+  uniqueNames.assign(1, std::string());
+  uniqueCasNumbers.assign(1, std::string());
+  for (size_t k = 1; k < names.size(); ++k) {
+    if (std::find(uniqueNames.begin() + 1, uniqueNames.end(), names[k]) != uniqueNames.end())
+      continue;
+    uniqueNames.push_back(names[k]);
+    uniqueCasNumbers.push_back(k < casNumbers.size() ? casNumbers[k] : std::string());
+  }
+}
+
 void SetupEcologicalRiskAnalysis(dao::Database &db, std::vector<std::string> &names,
                                  std::vector<std::string> &casNumbers, std::vector<bool> &registered,
                                  const std::vector<long> &media, std::vector<long> &indexes, long count,
                                  clsAnalysisTypes &types, bool &setUpSinceOpening,
                                  const std::string &programFolder, bool &success) {
   success = false;
+  std::vector<std::string> candidateNames{std::string()}, candidateCas{std::string()};
+  for (long i = 1; i <= count; ++i)
+    if (IsEcologicalMedium(MediumOf(media, i))) {
+      candidateNames.push_back(names.at(static_cast<size_t>(i)));
+      candidateCas.push_back(casNumbers.at(static_cast<size_t>(i)));
+    }
+  std::vector<std::string> unique, uniqueCas;
+  CollectUniqueNamesAndCasNumbers(candidateNames, candidateCas, unique, uniqueCas);
+  // Without a contaminant of an ecological medium the wizard has nothing to match.
+  if (unique.size() < 2)
+    throw vbrt::RtError(9, "No contaminants in ecological media.");
   try {
     std::unique_ptr<EcologicalRiskSetup> setup = plova::Create<EcologicalRiskSetup>();
-    std::vector<std::string> unique{std::string()};
-    for (long i = 1; i <= count; ++i) {
-      const auto k = static_cast<size_t>(i);
-      if (!IsEcologicalMedium(MediumOf(media, i)))
-        continue;
-      if (std::find(unique.begin() + 1, unique.end(), names[k]) != unique.end())
-        continue;
-      unique.push_back(names[k]);
-      setup->SetOfContaminantNames.push_back(names[k]);
-      setup->SetOfCasNumbers.push_back(casNumbers[k]);
-    }
+    setup->SetOfCasNumbers.insert(setup->SetOfCasNumbers.end(), uniqueCas.begin() + 1, uniqueCas.end());
+    setup->SetOfContaminantNames.insert(setup->SetOfContaminantNames.end(), unique.begin() + 1, unique.end());
     setup->ChemicalDatabaseName.clear();
     setup->RiskHasBeenPreviouslySetup = false;
     setup->InstallationPath = programFolder + "/";

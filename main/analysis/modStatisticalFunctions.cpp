@@ -1,5 +1,7 @@
 #include "main/analysis/modStatisticalFunctions.h"
 
+#include "main/analysis/modAnalysisFunctions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,38 @@ void LognormalParametersFromMeanAndVariance(double m, double v, double &mu, doub
 void BackTransformLognormalMoments(double &mean, double &variance, double mu, double s2) {
   mean = std::exp(mu + s2 / 2);
   variance = std::exp(2 * mu + s2) * (std::exp(s2) - 1);
+}
+
+vbrt::Variant ArrayMean(const std::vector<double> &values) {
+  if (values.size() < 2)
+    return vbrt::Variant(std::int32_t{0});
+  double sum = 0;
+  for (size_t i = 1; i < values.size(); ++i)
+    sum += values[i];
+  return vbrt::Variant(sum / static_cast<double>(values.size() - 1));
+}
+
+namespace {
+
+using Extreme = vbrt::Variant (*)(const vbrt::Variant &, const vbrt::Variant &);
+
+vbrt::Variant ArrayExtreme(const std::vector<double> &values, Extreme extreme) {
+  if (values.size() < 2)
+    return {};
+  vbrt::Variant result(values[1]);
+  for (size_t i = 1; i < values.size(); ++i)
+    result = extreme(result, vbrt::Variant(values[i]));
+  return result;
+}
+
+} // namespace
+
+vbrt::Variant ArrayMinimum(const std::vector<double> &values) {
+  return ArrayExtreme(values, &modAnalysisFunctions::MinimumOfTwo);
+}
+
+vbrt::Variant ArrayMaximum(const std::vector<double> &values) {
+  return ArrayExtreme(values, &modAnalysisFunctions::MaximumOfTwo);
 }
 
 } // namespace modStatisticalFunctions

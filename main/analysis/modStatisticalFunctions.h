@@ -1,7 +1,10 @@
 #pragma once
 // Statistical helpers of the analyses: the empirical distribution at a set of cutoffs, the
-// check that cutoffs rise and the moments of lognormal variables.
+// check that cutoffs rise, the moments of lognormal variables and the mean, smallest and
+// largest element of a list.
 #include <vector>
+
+#include "platform/vbrt/Variant.h"
 
 namespace modStatisticalFunctions {
 // For each cutoff (1-based) the number of data values (1-based) not above it; with divide
@@ -19,4 +22,11 @@ void LognormalParametersFromMeanAndVariance(double m, double v, double &mu, doub
 // The mean and variance of a lognormal variable whose logarithm has mean mu and variance
 // s2: exp(mu + s2 / 2) and exp(2 mu + s2) (exp(s2) - 1).
 void BackTransformLognormalMoments(double &mean, double &variance, double mu, double s2);
+// The mean, the smallest and the largest of elements 1..n of a 1-based list. A list without
+// elements has no such value: the mean is then the integer 0, the extremes are Empty.
+// The extremes are found through MaximumOfTwo/MinimumOfTwo, so the markers -1e20 and -999
+// count as the numbers they are.
+vbrt::Variant ArrayMean(const std::vector<double> &values);
+vbrt::Variant ArrayMinimum(const std::vector<double> &values);
+vbrt::Variant ArrayMaximum(const std::vector<double> &values);
 } // namespace modStatisticalFunctions

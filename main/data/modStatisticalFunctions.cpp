@@ -35,6 +35,8 @@ void MinimumDuplicateValue(const std::vector<double> &values, const std::vector<
 
 void AverageDuplicateValues(const std::vector<double> &values, const std::vector<bool> &detects,
                             double &value, bool &detect) {
+  value = 0;
+  detect = false;
   if (values.size() < 2)
     return;
   double sum = 0;

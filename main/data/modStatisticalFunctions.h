@@ -15,7 +15,8 @@ void MaximumDuplicateValue(const std::vector<double> &values, const std::vector<
                            bool &detect);
 void MinimumDuplicateValue(const std::vector<double> &values, const std::vector<bool> &detects, double &value,
                            bool &detect);
-// Mean of members 1..n; a detect when any member is a detect.
+// Mean of members 1..n; a detect when any member is a detect. A group without members has
+// the mean 0 and no detect.
 void AverageDuplicateValues(const std::vector<double> &values, const std::vector<bool> &detects,
                             double &value, bool &detect);
 

@@ -9,6 +9,7 @@
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/AzimuthVariograms.h"
 #include "main/model/CutoffVariograms.h"
+#include "main/model/SampleDataLogarithms.h"
 #include "main/model/WorkFileText.h"
 #include "main/model/clsSampleData.h"
 #include "platform/vbrt/Format.h"
@@ -76,18 +77,29 @@ bool TakeSamples(const clsVariographyCutoff &cutoff, const clsSampleData &sample
   in.cutoffValue = cutoff.Cutoff;
   // Indicators and probabilities are never logged: only the data cutoff of measured data.
   const bool logValues = cutoff.LogNormal && !cutoff.IndicatorVariogram() && measuredData;
+  std::vector<double> logs;
+  if (logValues) {
+    // A value of 0 would stand in the rose as a concentration of 1: log-normal data are
+    // refused unless every value is above zero.
+    for (long i = 1; i <= in.count; ++i)
+      if (const double v = samples.Value(i); !(v > 0)) {
+        errors.setErrorID(5);
+        errors.setErrorDescription("A sample value of " + vbrt::GeneralNumber(v) +
+                                   " has no logarithm; log-normal data must be greater than zero.");
+        return false;
+      }
+    std::string failure;
+    if (!modStatisticalFunctions::CopySampleValuesToArray(samples, logs, failure)) {
+      errors.setErrorID(5);
+      errors.setErrorDescription(failure);
+      return false;
+    }
+  }
   for (long i = 1; i <= in.count; ++i) {
     in.eastings.push_back(samples.Easting(i));
     in.northings.push_back(samples.Northing(i));
     in.depths.push_back(samples.Depth(i));
-    const double v = samples.Value(i);
-    if (logValues && !(v > 0)) {
-      errors.setErrorID(5);
-      errors.setErrorDescription("A sample value of " + vbrt::GeneralNumber(v) +
-                                 " has no logarithm; log-normal data must be greater than zero.");
-      return false;
-    }
-    in.values.push_back(logValues ? std::log(v) : v);
+    in.values.push_back(logValues ? logs[static_cast<size_t>(i)] : samples.Value(i));
   }
   return true;
 }

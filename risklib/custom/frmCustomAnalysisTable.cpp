@@ -66,6 +66,9 @@ bool frmCustomAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vec
     given.push_back(r < concentrations.size() ? concentrations[r] : kNoConcentration);
   ScreeningGrid::Fill(*MSFlexGrid1, records, indexes, given, namesFieldIndex, casFieldIndex, 2,
                       ScreeningCell);
+  // A value column is headed by its field's name, which may be long: each column is as
+  // wide as its widest text.
+  MSFlexGrid1->resizeColumnsToContents();
   return true;
 }
 

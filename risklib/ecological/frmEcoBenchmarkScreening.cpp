@@ -24,30 +24,31 @@ frmEcoBenchmarkScreening::frmEcoBenchmarkScreening(QWidget *parent) : forms::Dia
   setWindowTitle("Ecological Benchmark Screening");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(forms::Twips::ToPixels(7065), forms::Twips::ToPixels(4020));
+  // Wide enough that the second choice shows its whole caption on one line.
+  setFixedSize(forms::Twips::ToPixels(7200), forms::Twips::ToPixels(4020));
   setClosePolicy(ClosePolicy::Hide);
   auto *label = PlaceInTwips(
       new QLabel("Select one of the following choices for conducting an ecological benchmark screening:",
                  this),
-      720, 360, 4695, 495);
+      720, 360, 5760, 495);
   label->setObjectName("Label1");
   label->setWordWrap(true);
-  auto *frame = PlaceInTwips(new QGroupBox("Benchmark Screening &Choices:", this), 960, 1080, 5175, 2055);
+  auto *frame = PlaceInTwips(new QGroupBox("Benchmark Screening &Choices:", this), 480, 1080, 6240, 2055);
   frame->setObjectName("Frame1");
   optScreenType[0] =
-      PlaceInTwips(new QRadioButton("Screen Using O&ne Benchmark Source", this), 1320, 1440, 3135, 495);
+      PlaceInTwips(new QRadioButton("Screen Using O&ne Benchmark Source", this), 840, 1440, 5640, 495);
   optScreenType[0]->setObjectName("optScreenType_0");
-  cmbBenchmarkChoices = PlaceInTwips(new QComboBox(this), 1560, 1920, 2775, 288);
+  cmbBenchmarkChoices = PlaceInTwips(new QComboBox(this), 1080, 1920, 2775, 288);
   cmbBenchmarkChoices->setObjectName("cmbBenchmarkChoices");
   optScreenType[2] =
-      PlaceInTwips(new QRadioButton("Screen Using a Priorititized &List of Benchmark Sources", this), 1320,
-                   2400, 4695, 495);
+      PlaceInTwips(new QRadioButton("Screen Using a Priorititized &List of Benchmark Sources", this), 840,
+                   2400, 5640, 495);
   optScreenType[2]->setObjectName("optScreenType_2");
-  cmdOK = PlaceInTwips(new QPushButton("&OK", this), 480, 3480, 1335, 375);
+  cmdOK = PlaceInTwips(new QPushButton("&OK", this), 720, 3480, 1335, 375);
   cmdOK->setObjectName("cmdOK");
-  cmdCancel = PlaceInTwips(new QPushButton("Cancel", this), 2280, 3480, 1335, 375);
+  cmdCancel = PlaceInTwips(new QPushButton("Cancel", this), 2932, 3480, 1335, 375);
   cmdCancel->setObjectName("cmdCancel");
-  cmdHelp = PlaceInTwips(new QPushButton("Help", this), 4080, 3480, 1335, 375);
+  cmdHelp = PlaceInTwips(new QPushButton("Help", this), 5145, 3480, 1335, 375);
   cmdHelp->setObjectName("cmdHelp");
   connect(cmdOK, &QPushButton::clicked, this, [this] { Confirm(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] {

@@ -13,8 +13,10 @@
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/custom/SetupCustomAnalysis.h"
 #include "tests/main/analysis/RiskLibraryObjectFakes.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
@@ -241,6 +243,174 @@ TEST_F(AnalysisDeletionTest, EachFailedWriteOfTheEcologicalSetUpRaisesItsMessage
   EXPECT_GT(failures, 2);
 }
 
+TEST_F(AnalysisDeletionTest, EcologicalSetUpMatchesEachContaminantByItsOwnNameNotByAnEarlierMatch) {
+  auto db = MakeProject({});
+  projecttables::DropTableIfExists(*db, "Ecological SO Benchmarks");
+  Log().clear();
+  // Arsenic in soil and in sediment, Lead in soil, Benzene in groundwater (no ecological
+  // medium). The wizard gives Arsenic the name the database keeps for it, which happens to
+  // be "Lead", and Lead its own benchmark name.
+  std::vector<std::string> names{"", "Arsenic", "Lead", "Arsenic", "Benzene"};
+  std::vector<std::string> cas{"", "7440-38-2", "7439-92-1", "7440-38-9", "71-43-2"};
+  std::vector<bool> registered{false, false, false, false, true};
+  std::vector<long> indexes{0, 0, 0, 0, 7};
+  ecoScript.matched = {false, true, true};
+  ecoScript.names = {"", "Lead", "Lead (benchmark)"};
+  ecoScript.cas = {"", "7440-38-2", "7439-92-1"};
+  bool setUpSinceOpening = false, success = false;
+  modEcoRisk::SetupEcologicalRiskAnalysis(*db, names, cas, registered, {0, 2, 2, 4, 3}, indexes, 4, types,
+                                          setUpSinceOpening, folder, success);
+  ASSERT_TRUE(success);
+  // Each name once, with the CAS number of its first contaminant.
+  EXPECT_EQ(Log(), (std::vector<std::string>{"ShowEcoRiskWizard Arsenic,Lead|7440-38-2,7439-92-1"}));
+  // Contaminant 1, renamed "Lead" by the first match, is not matched again as Lead.
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Lead", "Lead (benchmark)", "Lead", "Benzene"}));
+  EXPECT_EQ(indexes, (std::vector<long>{0, 1, 2, 3, 0}));
+  // Both Arsenic entries take the match; a contaminant of another medium keeps its flag.
+  EXPECT_EQ(registered, (std::vector<bool>{false, true, true, true, true}));
+  EXPECT_TRUE(setUpSinceOpening);
+  EXPECT_TRUE(Stored(*db).Setup(3));
+}
+
+TEST_F(AnalysisDeletionTest, EcologicalSetUpWithoutAContaminantOfAnEcologicalMediumSaysSo) {
+  auto db = MakeProject({});
+  const auto before = kova::test::DumpDatabase(*db);
+  Log().clear();
+  std::vector<std::string> names{"", "Benzene", "Result A"}, cas{"", "71-43-2", ""};
+  std::vector<bool> registered{false, false, true};
+  std::vector<long> indexes{0, 0, 2};
+  bool setUpSinceOpening = false, success = true;
+  std::string failure;
+  try {
+    modEcoRisk::SetupEcologicalRiskAnalysis(*db, names, cas, registered, {0, 3, 10}, indexes, 2, types,
+                                            setUpSinceOpening, folder, success);
+  } catch (const vbrt::RtError &error) {
+    failure = error.Description();
+  }
+  EXPECT_EQ(failure, "No contaminants in ecological media.");
+  EXPECT_FALSE(success);
+  EXPECT_TRUE(Log().empty()) << "the wizard never opens";
+  EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  EXPECT_EQ(registered, (std::vector<bool>{false, false, true}));
+}
+
+TEST(CollectUniqueNamesTest, FirstOccurrenceWinsAndLetterCaseCounts) {
+  std::vector<std::string> unique, uniqueCas;
+  modEcoRisk::CollectUniqueNamesAndCasNumbers({"", "Lead", "lead", "Lead", "Zinc"}, {"", "1", "2", "3", "4"},
+                                              unique, uniqueCas);
+  EXPECT_EQ(unique, (std::vector<std::string>{"", "Lead", "lead", "Zinc"}));
+  EXPECT_EQ(uniqueCas, (std::vector<std::string>{"", "1", "2", "4"}));
+}
+
+// The library's reset as a script: it rewrites the index table of "Metals" with Arsenic
+// matched to row `row`, then completes or not.
+class ResettingCustomAnalysis : public SetupCustomAnalysis {
+public:
+  ResettingCustomAnalysis(bool &completes, long &row) : mCompletes(completes), mRow(row) {}
+  void SetupACustomAnalysis(dao::Database &, const std::string &, long, long, std::string &, long &, long &,
+                            bool &ok) override {
+    ok = false;
+  }
+  void ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable, long namesPosition,
+                            long casPosition, const std::string &name, long namesColumn, long casColumn,
+                            bool &ok) override {
+    Log().push_back("ResetACustomAnalysis " + contaminantTable + " " + std::to_string(namesPosition) + " " +
+                    std::to_string(casPosition) + " " + name + " " + std::to_string(namesColumn) + " " +
+                    std::to_string(casColumn));
+    std::vector<std::string> names{"", "Arsenic", "Result A"}, cas{"", "7440-38-2", ""};
+    std::vector<bool> registered{false, true, false};
+    std::vector<long> indexes{0, mRow, 0};
+    projecttables::DropTableIfExists(db, name + " Indexes");
+    modDatabaseOperations::CreateAnalysisIndexesTable(db, name + " Indexes", names, cas, registered, indexes,
+                                                      2);
+    ok = mCompletes;
+  }
+  void MatchUpContaminantSets(const std::vector<std::string> &, const std::vector<std::string> &,
+                              const std::vector<std::string> &, const std::vector<std::string> &,
+                              const std::vector<long> &, const std::vector<long> &, std::vector<bool> &,
+                              long &, std::vector<long> &, bool &complete) override {
+    complete = false;
+  }
+
+private:
+  bool &mCompletes;
+  long &mRow;
+};
+
+class CustomResetTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Log().clear();
+    db =
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("customreset") + "/p.kvd");
+    std::vector<std::string> names{"", "Arsenic", "Result A"}, cas{"", "7440-38-2", ""};
+    std::vector<bool> registered{false, true, true};
+    std::vector<long> indexes{0, 1, 2};
+    modDatabaseOperations::CreateAnalysisIndexesTable(*db, "Metals Indexes", names, cas, registered, indexes,
+                                                      2);
+  }
+  std::vector<std::string> IndexRows() {
+    std::vector<std::string> rows;
+    auto rs = db->OpenRecordset("SELECT TableIndexer, [Officially Assigned], [Index] FROM [Metals Indexes] "
+                                "ORDER BY TableIndexer");
+    for (; !rs->Eof(); rs->MoveNext())
+      rows.push_back(rs->Fields(0).Value().AsString() + "|" + (rs->Fields(1).Value().AsBool() ? "1" : "0") +
+                     "|" + rs->Fields(2).Value().AsString());
+    return rows;
+  }
+
+  std::shared_ptr<dao::Database> db;
+  bool completes = true;
+  long row = 5;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  InstalledFake<SetupCustomAnalysis> fake{
+      [this] { return std::make_unique<ResettingCustomAnalysis>(completes, row); }};
+  const std::vector<long> media{0, 2, 10};
+};
+
+TEST_F(CustomResetTest, ACompletedResetRewritesTheIndexTableAndKeepsTheStoredResultRegistered) {
+  bool ok = false;
+  modAnalysisFunctions::ResetCustomAnalysis(*db, "General Indexes", 1, 2, "Metals", 0, -1, media, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"ResetACustomAnalysis General Indexes 1 2 Metals 0 -1"}));
+  EXPECT_EQ(IndexRows(), (std::vector<std::string>{"1|1|5", "2|1|2"}));
+}
+
+TEST_F(CustomResetTest, AResetTheAnalystDoesNotCompleteLeavesTheIndexTableAsItWas) {
+  const auto before = IndexRows();
+  completes = false;
+  bool ok = true;
+  modAnalysisFunctions::ResetCustomAnalysis(*db, "General Indexes", 1, 2, "Metals", 0, -1, media, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(IndexRows(), before);
+}
+
+TEST_F(CustomResetTest, EachFailedWriteLeavesTheIndexTableAsItWas) {
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 100, [&](kova::test::FaultProbe &probe) {
+        SetUp();
+        const auto before = kova::test::DumpDatabase(*db);
+        bool ok = false;
+        bool raised = false;
+        probe.Arm();
+        try {
+          modAnalysisFunctions::ResetCustomAnalysis(*db, "General Indexes", 1, 2, "Metals", 0, -1, media, ok);
+        } catch (const vbrt::RtError &) {
+          raised = true;
+        }
+        probe.Disarm();
+        if (!probe.reached) {
+          EXPECT_TRUE(ok) << probe.What();
+          return;
+        }
+        EXPECT_FALSE(ok) << probe.What();
+        EXPECT_TRUE(raised) << probe.What();
+        EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
+      });
+  EXPECT_GT(failures, 2);
+}
+
 TEST(IndexTableNameTest, AnIndexTableIsTheAnalysisNameFollowedByIndexes) {
   clsAnalysisTypes types;
   types.setName(2, "Residential Risk");
@@ -316,6 +486,39 @@ TEST(CustomAnalysisTitlesTest, DeletingACustomIndexMovesTheLaterOnesDown) {
   EXPECT_EQ(sets.titles.Item("19")->Maintitle().CustomBased("1"), "Screen: |Analyte Name|");
   // Key "3" is gone from every set.
   EXPECT_EQ(sets.titles.Item("19")->Maintitle().NumberOfCustomBasedValues(), 2);
+}
+
+TEST(CustomAnalysisTitlesTest, RemovingAnalysisSevenOfNineMovesKeysThreeAndFourDown) {
+  TitleSets sets;
+  for (long k = 1; k <= 4; ++k) {
+    modAnalysisFunctions::AddCustomAnalysisTitles(sets.titles, sets.formats, k);
+    clsPrimaryTitles &x = sets.titles.Item("6")->XTitle();
+    x.DeleteCustomBased(std::to_string(k));
+    x.AddACustomBasedTitle("x " + std::to_string(k), std::to_string(k));
+  }
+  // Analysis 7 is key 2; the last analysis before the removal, 9, is key 4.
+  modAnalysisFunctions::DeleteCustomAnalysisTitles(sets.titles, sets.formats, 2, 4);
+  const clsPrimaryTitles &x = sets.titles.Item("6")->XTitle();
+  EXPECT_EQ(x.CustomBased("1"), "x 1");
+  EXPECT_EQ(x.CustomBased("2"), "x 3");
+  EXPECT_EQ(x.CustomBased("3"), "x 4");
+  EXPECT_EQ(x.NumberOfCustomBasedValues(), 3);
+  EXPECT_EQ(sets.titles.Item("12")->XTitle().CustomBased("3"), "Cleanup Goal");
+  EXPECT_EQ(sets.formats.Item("12")->LegendNumberFormat().NumberOfCustomBasedValues(), 3);
+  // The z titles, which never had custom entries, now hold empty ones under keys 2 and 3.
+  const clsPrimaryTitles &z = sets.titles.Item("6")->ZTitle();
+  EXPECT_EQ(z.NumberOfCustomBasedValues(), 2);
+  EXPECT_EQ(z.CustomBased("2"), "");
+}
+
+TEST(CustomAnalysisTitlesTest, RemovingTheLastCustomAnalysisOnlyRemovesItsKey) {
+  TitleSets sets;
+  for (long k = 1; k <= 2; ++k)
+    modAnalysisFunctions::AddCustomAnalysisTitles(sets.titles, sets.formats, k);
+  modAnalysisFunctions::DeleteCustomAnalysisTitles(sets.titles, sets.formats, 2, 2);
+  EXPECT_EQ(sets.titles.Item("19")->Maintitle().CustomBased("1"), "Screen: |Analyte Name|");
+  EXPECT_EQ(sets.titles.Item("19")->Maintitle().NumberOfCustomBasedValues(), 1);
+  EXPECT_EQ(sets.titles.Item("6")->ZTitle().NumberOfCustomBasedValues(), 0);
 }
 
 } // namespace

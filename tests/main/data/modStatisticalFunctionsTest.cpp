@@ -47,6 +47,25 @@ TEST(DuplicateReductions, OneValueAndOneDetectFlagPerGroup) {
        {false, false, true, false},
        5,
        true},
+      // 5 (not detected), 7 (detected), 7 (not detected); R: mean(c(5, 7, 7)) = 19/3
+      {"maximum shared by a detect and a non-detect",
+       modStatisticalFunctions::MaximumDuplicateValue,
+       {0, 5, 7, 7},
+       {false, false, true, false},
+       7,
+       true},
+      {"minimum held by a non-detect only",
+       modStatisticalFunctions::MinimumDuplicateValue,
+       {0, 5, 7, 7},
+       {false, false, true, false},
+       5,
+       false},
+      {"mean of a detect and two non-detects",
+       modStatisticalFunctions::AverageDuplicateValues,
+       {0, 5, 7, 7},
+       {false, false, true, false},
+       19.0 / 3,
+       true},
       {"mean of non-detects",
        modStatisticalFunctions::AverageDuplicateValues,
        {0, 1, 2},
@@ -64,16 +83,21 @@ TEST(DuplicateReductions, OneValueAndOneDetectFlagPerGroup) {
   }
 }
 
-TEST(DuplicateReductions, AGroupWithoutMembersLeavesTheOutputsAsTheyWere) {
+TEST(DuplicateReductions, AGroupWithoutMembersLeavesTheExtremesAsTheyWereAndHasMeanZero) {
   for (Reducer reduce :
-       {modStatisticalFunctions::MaximumDuplicateValue, modStatisticalFunctions::MinimumDuplicateValue,
-        modStatisticalFunctions::AverageDuplicateValues}) {
+       {modStatisticalFunctions::MaximumDuplicateValue, modStatisticalFunctions::MinimumDuplicateValue}) {
     double value = 42;
     bool detect = true;
     reduce({0}, {false}, value, detect);
     EXPECT_EQ(value, 42);
     EXPECT_TRUE(detect);
   }
+  // The mean starts at 0 and no detect before the division that has no members to divide by.
+  double value = 42;
+  bool detect = true;
+  modStatisticalFunctions::AverageDuplicateValues({0}, {false}, value, detect);
+  EXPECT_EQ(value, 0);
+  EXPECT_FALSE(detect);
 }
 
 } // namespace

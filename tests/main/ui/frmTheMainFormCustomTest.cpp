@@ -1,5 +1,6 @@
 #include "tests/main/ui/CommandStateRunCount.h"
 #include "tests/main/ui/RiskCommandsTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
 
 using namespace modGlobalVariables;
 using namespace riskfakes;
@@ -68,6 +69,31 @@ TEST_F(CustomCommandsTest, SetUpAddsTheAnalysisAfterTheLastAndMovesToItsFirstSte
             (std::vector<std::vector<std::string>>{{"1", "4"}}));
   EXPECT_EQ(gcolTitles->Item("19")->Maintitle().CustomBased("1"), "Screen: |Analyte Name|");
   EXPECT_EQ(Log().back(), "step 1");
+}
+
+TEST_F(CustomCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 100, [&](kova::test::FaultProbe &probe) {
+        MakeProject();
+        const auto before = projecttest::Content(*db);
+        responder.clear();
+        probe.Arm();
+        frame().RunCommand("mnuCustomAnalysis");
+        probe.Disarm();
+        if (!probe.reached) {
+          EXPECT_EQ(Stored().Number(), 6) << probe.What();
+          return;
+        }
+        if (gclsAnalysisTypes->Number() == 6) {
+          // Stored; what failed after it (the refresh of the lists) has been told.
+          EXPECT_EQ(Stored().Number(), 6) << probe.What();
+          EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
+          return;
+        }
+        EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
+        EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
+      });
+  EXPECT_GT(failures, 2);
 }
 
 TEST_F(CustomCommandsTest, CancelledSetUpLeavesOnlyTheTablesThatExistedBefore) {

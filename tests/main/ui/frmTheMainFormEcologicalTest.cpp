@@ -100,6 +100,18 @@ TEST_F(EcologicalCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
   EXPECT_GT(failures, 3);
 }
 
+TEST_F(EcologicalCommandsTest, SetUpWithoutAContaminantOfAnEcologicalMediumSaysSoAndOpensNoWizard) {
+  galContaminantMediaType = {0, 3, 3, 3, 10};
+  const auto before = projecttest::Content(*db);
+  Log().clear();
+  frame().RunCommand("mnuEcologicalRiskSetup");
+  EXPECT_EQ(responder.promptTexts(), QStringList{"No contaminants in ecological media."});
+  for (const std::string &call : Log())
+    EXPECT_NE(call.rfind("ShowEcoRiskWizard", 0), 0u) << call;
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_FALSE(gclsAnalysisTypes->Setup(3));
+}
+
 TEST_F(EcologicalCommandsTest, DeletionIsConfirmedOnceAndAlwaysLeavesTheGeneralAnalysis) {
   SetUpEcology();
   CreatePlainTable(*db, "Ecological SO Benchmarks");
@@ -112,6 +124,21 @@ TEST_F(EcologicalCommandsTest, DeletionIsConfirmedOnceAndAlwaysLeavesTheGeneralA
   EXPECT_FALSE(projecttest::HasTable(*db, "Ecological Indexes"));
   EXPECT_FALSE(Stored().Setup(3));
   EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+}
+
+TEST_F(EcologicalCommandsTest, DeletionAnsweredNoDeletesNothing) {
+  SetUpEcology();
+  CreatePlainTable(*db, "Ecological SO Benchmarks");
+  const auto before = projecttest::Content(*db);
+  Log().clear();
+  responder.queueMessage(forms::vbNo);
+  frame().RunCommand("mnuDeleteEcologicalRisk");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Are you sure you want to delete your ecological analysis?"});
+  EXPECT_FALSE(Logged("DeleteEcoSetup confirmed"));
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_TRUE(gclsAnalysisTypes->Setup(3));
+  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 3);
 }
 
 TEST_F(EcologicalCommandsTest, PooledBenchmarksPairEachNameWithItsOwnConcentrationAndSamples) {

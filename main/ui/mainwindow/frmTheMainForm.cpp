@@ -228,14 +228,12 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The library's human-health set-up wizard, parameter editors and relinks are not in the
-  // program yet; of the ecological analysis, the benchmark windows of the project's samples
-  // (their representative concentrations are not computed yet), the
-  // terrestrial parameter editors and the rematch of a contaminant; of a custom analysis, the
-  // rematch of its contaminant (both rematches need the single-match window).
+  // The library's human-health set-up wizard and parameter editors are not in the program
+  // yet; of the ecological analysis, the benchmark windows of the project's samples (their
+  // representative concentrations are not computed yet) and the terrestrial parameter
+  // editors.
   static const std::vector<QString> notBuilt = {
       "mnuHumanHealthRiskSetup",
-      "ToxicologicalLinkMenu",
       "ScenarioParametersMenu",
       "mnuPhysicalParameters",
       "ToxicologicalParametersMenu",
@@ -244,8 +242,6 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
       "mnuCalculateRatios",
       "mnuSetTerrestrialExposureParameters",
       "mnuSetTerrestrialContaminantParameters",
-      "mnuSingleContaminantRematch",
-      "mnuRematchThisContaminant",
   };
   std::vector<QString> names = notBuilt;
   // The screen and risk table buttons serve the human-health tables; for the other analyses

@@ -146,6 +146,7 @@ TEST_F(CustomCommandsTest, RematchWritesTheChosenRowIntoTheIndexTable) {
   EXPECT_EQ(script.givenCaption, "Rematch for Benzene in Metals.");
   EXPECT_EQ(script.givenNamesColumn, 0);
   EXPECT_EQ(script.givenCasColumn, -1);
+  EXPECT_EQ(script.givenSource, db->Name()) << "the project the program holds open";
   EXPECT_EQ(projecttest::Rows(*db,
                               "SELECT [Officially Assigned] <> 0, [Assigned Contaminant Names], "
                               "[Assigned CasNumbers], [Index] FROM [Metals Indexes] WHERE TableIndexer = 2"),

@@ -401,10 +401,14 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   EXPECT_FALSE(listed("TableScreenTool"));
   EXPECT_FALSE(listed("DataRiskTool"));
   EXPECT_FALSE(listed("mnuHumanHealthRisk"));
-  // The parameter editors and the relinks of the profiles are still to come.
-  for (const char *name : {"mnuHumanHealthRiskSetup", "ToxicologicalLinkMenu", "ScenarioParametersMenu",
-                           "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
+  // The set-up wizard and the parameter editors are still to come.
+  for (const char *name : {"mnuHumanHealthRiskSetup", "ScenarioParametersMenu", "mnuPhysicalParameters",
+                           "ToxicologicalParametersMenu"})
     EXPECT_TRUE(listed(name)) << name;
+  // The three rematches of one contaminant work through the single-match window.
+  for (const char *name :
+       {"ToxicologicalLinkMenu", "mnuSingleContaminantRematch", "mnuRematchThisContaminant"})
+    EXPECT_FALSE(listed(name)) << name;
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));
   for (long other : {1L, 3L, 6L}) {

@@ -12,8 +12,6 @@
 #include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
-#include "risklib/humanhealth/SingleMatch.h"
-#include "risklib/humanhealth/SingleToxicologicalRelink.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -37,35 +35,11 @@ TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsComplet
          setup->ShowRiskWizard();
          return setup->RiskIsNowSetup;
        }},
-      {"SingleToxicologicalRelink.ShowRelinkOptions",
-       "Rematching a toxicological profile is not available yet.",
-       [](dao::Database &) {
-         auto relink = plova::Create<SingleToxicologicalRelink>();
-         relink->ReplacementWasSelected = true;
-         relink->ShowRelinkOptions();
-         return relink->ReplacementWasSelected;
-       }},
       {"HumanHealth.SetHumanHealthExposureParameters",
        "Editing the scenario parameters is not available yet.",
        [](dao::Database &db) {
          plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(db, 2, "", "");
          return false;
-       }},
-      {"SingleMatch.ChooseRow", "Rematching a single contaminant is not available yet.",
-       [](dao::Database &db) {
-         bool selected = true;
-         std::string name, cas;
-         long row = 0;
-         plova::Create<SingleMatch>()->ChooseRow("Relink", db, "X", 1, 0, selected, name, cas, row);
-         return selected;
-       }},
-      {"SingleMatch.ChooseRow (custom rematch)", "Rematching a single contaminant is not available yet.",
-       [](dao::Database &db) {
-         bool selected = true;
-         std::string name, cas;
-         long row = 0;
-         plova::Create<SingleMatch>()->ChooseRow("Rematch", db, "X", 0, -1, selected, name, cas, row);
-         return selected;
        }},
   };
   for (const StandInCase &c : cases) {

@@ -21,6 +21,7 @@
 #include "risklib/ecological/frmEcoRiskWizardStartup_Step0.h"
 #include "risklib/ecological/frmEcoRiskWizardToxicologicalFile.h"
 #include "risklib/humanhealth/SingleMatch.h"
+#include "risklib/humanhealth/SingleMatchSource.h"
 #include "tests/risklib/common/ProbedWork.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
@@ -316,17 +317,22 @@ TEST_F(EcologicalRiskSetupTest, TheVersionReportOfAProjectWithoutSetUpSaysWhatIs
 class ScriptedSingleMatch : public SingleMatch {
 public:
   explicit ScriptedSingleMatch(std::vector<std::string> &log, std::string pick) : mLog(log), mPick(std::move(pick)) {}
-  void ChooseRow(const std::string &caption, dao::Database &db, const std::string &table, long namesColumn,
-                 long casColumn, bool &selected, std::string &name, std::string &cas, long &rowIndex) override {
-    mLog.push_back(table + "|" + caption + "|" + std::to_string(casColumn) + "|" + std::to_string(namesColumn));
-    const auto rows = ecotest::Rows(db, "SELECT * FROM [" + table + "] ORDER BY TableIndexer");
+  void ShowMatchupOptions() override {
+    const std::string &table = SourceRecordSetName;
+    mLog.push_back(table + "|" + CaptionForMatchupForm + "|" +
+                   std::to_string(FieldWhereMatchingCASMayBeFound) + "|" +
+                   std::to_string(FieldWhereMatchingNameMayBeFound));
+    // The list as the window reads it: from the file named, where the rematch wrote it.
+    std::shared_ptr<dao::Database> db = singlematch::OpenSourceDatabase(SourceDatabaseName);
+    const auto rows = ecotest::Rows(*db, "SELECT * FROM [" + table + "] ORDER BY TableIndexer");
     mLog.insert(mLog.end(), rows.begin(), rows.end());
-    auto row = db.OpenRecordset("SELECT * FROM [" + table + "] WHERE Analyte = ?", {dao::Value(mPick)});
-    selected = !row->Eof();
-    if (selected) {
-      cas = row->Fields(static_cast<int>(casColumn)).Value().AsString();
-      name = row->Fields(static_cast<int>(namesColumn)).Value().AsString();
-      rowIndex = static_cast<long>(row->Fields("TableIndexer").Value().AsLong());
+    auto row = db->OpenRecordset("SELECT * FROM [" + table + "] WHERE Analyte = ?", {dao::Value(mPick)});
+    ReplacementWasSelected = !row->Eof();
+    if (ReplacementWasSelected) {
+      ReplacementCasNumber =
+          row->Fields(static_cast<int>(FieldWhereMatchingCASMayBeFound)).Value().AsString();
+      ReplacementName = row->Fields(static_cast<int>(FieldWhereMatchingNameMayBeFound)).Value().AsString();
+      ReplacementIndex = static_cast<long>(row->Fields("TableIndexer").Value().AsLong());
     }
   }
 

@@ -22,10 +22,12 @@
 #include "risklib/ecological/frmEcoRiskWizardToxicologicalFile.h"
 #include "risklib/humanhealth/SingleMatch.h"
 #include "risklib/humanhealth/SingleMatchSource.h"
+#include "risklib/humanhealth/frmSingleMatch.h"
 #include "tests/risklib/common/ProbedWork.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ModalAnswer.h"
 #include "tests/support/ModalScript.h"
 
 namespace {
@@ -374,6 +376,29 @@ TEST_F(Rematch, TheChosenRowReplacesTheContaminantsRowsAndOneWithoutARowGoes) {
             (Texts{"Copper"}))
       << "ARSENIC III has no sediment row: Pyrene's goes";
   EXPECT_EQ(responder.dialogs()[0].fileName, "eco_toxdata.mdb");
+}
+
+// The library's own single-match window reads the working table the rematch wrote into the
+// copy of the file it holds, and its choice is the replacement.
+TEST_F(Rematch, TheSingleMatchWindowListsTheWorkingTableOfTheCopy) {
+  SetUpProject();
+  source = ecotest::WriteEcoFile("rematch-window");
+  QStringList entries;
+  kova::test::AnswerNextModal<frmSingleMatch>([&entries](frmSingleMatch &window) {
+    for (int row = 0; row < window.List1->count(); ++row)
+      entries << window.List1->item(row)->text();
+    window.Text1->setText("arsenic iii");
+    window.SelectTheEntry();
+  });
+  responder.queueOpenFile(QString::fromStdString(source));
+  bool selected = false;
+  std::string name, cas;
+  setup.SingleContaminantRematch(*project, "Pyrene", "129000", selected, name, cas);
+  ASSERT_FALSE(entries.isEmpty());
+  EXPECT_TRUE(entries.contains("Pyrene   -   129000")) << entries.join("|").toStdString();
+  EXPECT_TRUE(selected);
+  EXPECT_EQ(name, "ARSENIC III");
+  EXPECT_EQ(cas, "7440382");
 }
 
 TEST_F(Rematch, AReplacementWithARowOfItsOwnTakesTheSourceRowAndTheOldNameGoes) {

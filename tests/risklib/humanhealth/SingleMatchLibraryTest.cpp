@@ -11,16 +11,16 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/humanhealth/frmSingleMatch.h"
-#include "tests/risklib/humanhealth/ToxicologicalProfilesTestSupport.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/ToxicologicalProfilesFile.h"
 
 namespace {
 
 class SingleMatchTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    hhtest::WriteToxicologicalFile(path, hhtest::StandardProfiles());
+    kova::test::WriteToxicologicalFile(path, kova::test::StandardProfiles());
     match.SourceDatabaseName = path;
     match.SourceRecordSetName = "ToxicologicalProfiles";
     match.FieldWhereMatchingNameMayBeFound = 0;
@@ -99,7 +99,7 @@ TEST_F(SingleMatchTest, ASourceThatDoesNotOpenChangesNoResult) {
 // its work: the window sees what is not committed yet, and the program's handle stays open.
 TEST_F(SingleMatchTest, AProjectHeldOpenIsReadThroughItsOwnConnection) {
   const std::string projectPath = folder + "/project.kvd";
-  hhtest::WriteToxicologicalFile(projectPath, {});
+  kova::test::WriteToxicologicalFile(projectPath, {});
   auto project = dao::DBEngine().Workspaces(0).OpenDatabase(projectPath);
   auto &ws = dao::DBEngine().Workspaces(0);
   ws.BeginTrans();

@@ -13,10 +13,10 @@
 #include "risklib/humanhealth/SingleMatch.h"
 #include "risklib/humanhealth/frmSingleMatch.h"
 #include "tests/risklib/humanhealth/HumanHealthTestSupport.h"
-#include "tests/risklib/humanhealth/ToxicologicalProfilesTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/ToxicologicalProfilesFile.h"
 
 namespace {
 
@@ -73,14 +73,14 @@ private:
 
 // The text a profile value is kept as in "Chemical Parameters".
 std::string Stored(long key, int k) {
-  const std::optional<double> value = hhtest::ProfileValue(key, k);
+  const std::optional<double> value = kova::test::ProfileValue(key, k);
   return value ? vbrt::GeneralNumber(*value) : std::string();
 }
 
 class RelinkTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    hhtest::WriteToxicologicalFile(toxPath, hhtest::StandardProfiles());
+    kova::test::WriteToxicologicalFile(toxPath, kova::test::StandardProfiles());
     // The user table as the set-up builds it, rows 1, 2 and 4.
     hhtest::MakeChemicalParameters(*project,
                                    {{"Benzene", "71432", "Organics", "YES", "Carcinogen", {"0.5"}, 1},
@@ -110,7 +110,7 @@ protected:
   }
   // What the profile `key` gives a row `row` of "Chemical Parameters".
   std::vector<std::string> CopiedProfile(long key, long row) {
-    const hhtest::ProfileRow p = hhtest::StandardProfiles()[static_cast<size_t>(key - 1)];
+    const kova::test::ProfileRow p = kova::test::StandardProfiles()[static_cast<size_t>(key - 1)];
     std::vector<std::string> texts{p.name.value_or(""), p.cas.value_or(""), p.anatype.value_or(""),
                                    p.volatileOrganic.value_or(""), p.type.value_or("")};
     for (int k = 1; k <= 34; ++k)
@@ -194,11 +194,11 @@ TEST_F(RelinkTest, CancelOrNoRecordsetWritesNothing) {
 // contaminant points at but the table lacks is made; either way the analyst is told.
 TEST_F(RelinkTest, OtherLayoutsAreRefusedAndAMissingRowIsMade) {
   const std::string shifted = folder + "/shifted.mdb";
-  hhtest::WriteToxicologicalFile(shifted, hhtest::StandardProfiles(),
-                                 hhtest::Layout(&hhtest::ProfileLayout::extraFieldAtFive, true));
+  kova::test::WriteToxicologicalFile(shifted, kova::test::StandardProfiles(),
+                                     kova::test::Layout(&kova::test::ProfileLayout::extraFieldAtFive, true));
   const std::string noCas = folder + "/nocas.mdb";
-  hhtest::WriteToxicologicalFile(noCas, hhtest::StandardProfiles(),
-                                 hhtest::Layout(&hhtest::ProfileLayout::withCas, false));
+  kova::test::WriteToxicologicalFile(noCas, kova::test::StandardProfiles(),
+                                     kova::test::Layout(&kova::test::ProfileLayout::withCas, false));
   const auto before = kova::test::DumpDatabase(*project);
   const struct {
     std::string file;
@@ -239,8 +239,8 @@ TEST_F(RelinkTest, OtherLayoutsAreRefusedAndAMissingRowIsMade) {
 
 TEST_F(RelinkTest, ANamesFieldMissingOrAFileThatDoesNotOpen) {
   const std::string noNames = folder + "/nonames.mdb";
-  hhtest::WriteToxicologicalFile(noNames, hhtest::StandardProfiles(),
-                                 hhtest::Layout(&hhtest::ProfileLayout::withNames, false));
+  kova::test::WriteToxicologicalFile(noNames, kova::test::StandardProfiles(),
+                                     kova::test::Layout(&kova::test::ProfileLayout::withNames, false));
   choice = {};
   SingleToxicologicalRelinkLibrary relink;
   Prepare(relink, 0);

@@ -11,8 +11,8 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "tests/risklib/humanhealth/ToxicologicalProfilesTestSupport.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/ToxicologicalProfilesFile.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ QString Selected(const frmSingleMatch &window) {
 
 class SingleMatchWindow : public ::testing::Test {
 protected:
-  void SetUp() override { hhtest::WriteToxicologicalFile(path, hhtest::StandardProfiles()); }
+  void SetUp() override { kova::test::WriteToxicologicalFile(path, kova::test::StandardProfiles()); }
   // The window over the file as the single match hands it over.
   void Prepare(frmSingleMatch &window, const std::string &chemical, long casField = 1,
                const std::string &table = "ToxicologicalProfiles") {
@@ -123,10 +123,10 @@ TEST_F(SingleMatchWindow, SelectGivesTheChosenRowsKeyNameAndCas) {
 TEST_F(SingleMatchWindow, EveryEntryKeepsItsOwnRowWhateverTheNumbering) {
   const std::string gaps = folder + "/gaps.mdb";
   const auto row = [](long key, std::optional<std::string> name, std::optional<std::string> cas) {
-    return hhtest::ProfileRow{key, std::move(name), std::move(cas), "Organics", "No", "Both"};
+    return kova::test::ProfileRow{key, std::move(name), std::move(cas), "Organics", "No", "Both"};
   };
-  hhtest::WriteToxicologicalFile(gaps, {row(1, "Benzene", "71432"), row(2, std::nullopt, std::nullopt),
-                                        row(4, "Lead", "7439921"), row(5, std::nullopt, "50293")});
+  kova::test::WriteToxicologicalFile(gaps, {row(1, "Benzene", "71432"), row(2, std::nullopt, std::nullopt),
+                                            row(4, "Lead", "7439921"), row(5, std::nullopt, "50293")});
   frmSingleMatch window;
   Prepare(window, "");
   window.SourceDatabaseName = gaps;
@@ -147,8 +147,8 @@ TEST_F(SingleMatchWindow, EveryEntryKeepsItsOwnRowWhateverTheNumbering) {
 
 TEST_F(SingleMatchWindow, NamesAloneWithoutACasPosition) {
   const std::string noCas = folder + "/nocas.mdb";
-  hhtest::WriteToxicologicalFile(noCas, hhtest::StandardProfiles(),
-                                 hhtest::Layout(&hhtest::ProfileLayout::withCas, false));
+  kova::test::WriteToxicologicalFile(noCas, kova::test::StandardProfiles(),
+                                     kova::test::Layout(&kova::test::ProfileLayout::withCas, false));
   frmSingleMatch window;
   Prepare(window, "", -1);
   window.SourceDatabaseName = noCas;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace hhtest {
+namespace kova::test {
 
 struct ProfileRow {
   long key;
@@ -40,4 +40,4 @@ std::optional<double> ProfileValue(long key, int k);
 void WriteToxicologicalFile(const std::string &path, const std::vector<ProfileRow> &rows,
                             const ProfileLayout &layout = {});
 
-} // namespace hhtest
+} // namespace kova::test

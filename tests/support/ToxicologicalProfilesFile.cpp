@@ -1,10 +1,10 @@
-#include "tests/risklib/humanhealth/ToxicologicalProfilesTestSupport.h"
+#include "tests/support/ToxicologicalProfilesFile.h"
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "tests/support/HumanHealthProjectTables.h"
 
-namespace hhtest {
+namespace kova::test {
 
 namespace {
 
@@ -54,7 +54,7 @@ void WriteToxicologicalFile(const std::string &path, const std::vector<ProfileRo
     AddField(*table, field, dao::dbText);
   if (layout.extraFieldAtFive)
     AddField(*table, "Extra", dao::dbText);
-  for (const std::string &field : kova::test::ChemicalValueColumns())
+  for (const std::string &field : ChemicalValueColumns())
     AddField(*table, field, dao::dbDouble);
   AddField(*table, "TableIndexer", dao::dbLong);
   auto index = table->CreateIndex("TableIndexer");
@@ -74,7 +74,7 @@ void WriteToxicologicalFile(const std::string &path, const std::vector<ProfileRo
     records->Set("Type", TextOrNull(row.type));
     if (layout.extraFieldAtFive)
       records->Set("Extra", dao::Value("x"));
-    const auto &columns = kova::test::ChemicalValueColumns();
+    const auto &columns = ChemicalValueColumns();
     for (size_t k = 1; k <= columns.size(); ++k)
       if (const std::optional<double> value = ProfileValue(row.key, static_cast<int>(k)))
         records->Set(columns[k - 1], dao::Value(*value));
@@ -85,4 +85,4 @@ void WriteToxicologicalFile(const std::string &path, const std::vector<ProfileRo
   db->Close();
 }
 
-} // namespace hhtest
+} // namespace kova::test

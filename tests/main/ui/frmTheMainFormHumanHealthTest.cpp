@@ -11,6 +11,7 @@
 #include "risklib/humanhealth/frmSingleMatch.h"
 #include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/TestHome.h"
 #include "tests/support/ToxicologicalProfilesFile.h"
 
 using namespace modGlobalVariables;
@@ -332,7 +333,7 @@ protected:
     gclsAnalysisTypes->setSelectedAnalysis(2);
     kova::test::WriteToxicologicalFile(toxPath, kova::test::StandardProfiles());
   }
-  std::string toxPath = dir + "/tox.mdb";
+  std::string toxPath = kova::test::MakeScratchFolder("relinkcommand") + "/tox.mdb";
 };
 
 TEST_F(HumanHealthRelinkWithTheLibraryTest, TheChosenProfileReplacesTheContaminantsParameters) {

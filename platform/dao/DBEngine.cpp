@@ -220,6 +220,13 @@ std::shared_ptr<Database> Workspace::OpenPrivateCopy(const std::string &path) {
   return EngineAccess::Handle(conn);
 }
 
+std::shared_ptr<Database> Workspace::OpenIfAlreadyOpen(const std::string &path) {
+  using namespace detail;
+  if (auto c = Find(path))
+    return EngineAccess::Handle(c);
+  return nullptr;
+}
+
 std::shared_ptr<Database> Workspace::CreateDatabase(const std::string &path, const std::string &locale,
                                                     int options) {
   using namespace detail;

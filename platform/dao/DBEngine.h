@@ -29,6 +29,10 @@ public:
   // for the life of the process; a changed file gets a fresh copy. The database's Name is
   // the file's own path. 3024 when the file is missing, 3343 when it is not a database.
   std::shared_ptr<Database> OpenPrivateCopy(const std::string &path);
+  // A further handle on an SQLite file already open in the process (by any path naming the
+  // same file): it shares the open connection, so it sees what the other handles wrote and
+  // have not committed, and closing it leaves them open. Empty when the file is not open.
+  std::shared_ptr<Database> OpenIfAlreadyOpen(const std::string &path);
   // Creates a new, empty database file (3204 when it exists). The locale and version
   // options are accepted and ignored.
   std::shared_ptr<Database> CreateDatabase(const std::string &path, const std::string &locale = dbLangGeneral,

@@ -60,6 +60,12 @@ void Recordset::FindFirst(std::string_view criteria) {
 void Recordset::FindNext(std::string_view criteria) {
   C().Find(criteria, true, false);
 }
+void Recordset::FindFirst(std::string_view criteria, const std::vector<dao::Value> &params) {
+  C().Find(criteria, true, true, params);
+}
+void Recordset::FindNext(std::string_view criteria, const std::vector<dao::Value> &params) {
+  C().Find(criteria, true, false, params);
+}
 void Recordset::FindLast(std::string_view criteria) {
   C().Find(criteria, false, true);
 }

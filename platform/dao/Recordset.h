@@ -51,6 +51,10 @@ public:
   void FindNext(std::string_view criteria);
   void FindLast(std::string_view criteria);
   void FindPrevious(std::string_view criteria);
+  // The same with the criteria's `?` marks standing for `params`, in order ("[CAS] = ?"):
+  // a value from outside is only ever compared, never read as part of the criteria.
+  void FindFirst(std::string_view criteria, const std::vector<dao::Value> &params);
+  void FindNext(std::string_view criteria, const std::vector<dao::Value> &params);
 
   void AddNew();
   void Edit();

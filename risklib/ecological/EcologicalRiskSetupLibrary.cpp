@@ -218,14 +218,22 @@ void EcologicalRiskSetupLibrary::SingleContaminantRematch(dao::Database &db, con
                   ").  No benchmark of the project was changed.");
     return;
   }
-  // The list table's own columns: CAS number first, name second.
-  bool chosen = false;
-  std::string name, cas;
-  long row = 0;
-  plova::Create<SingleMatch>()->ChooseRow("Ecological Zida - Benchmark Relink", *source, kRematchList, 1, 0, chosen,
-                                          name, cas, row);
-  if (!chosen)
+  // The list table's own columns: CAS number first, name second. The window reads it from
+  // the copy of the file this process holds, where it was just written.
+  std::unique_ptr<SingleMatch> match = plova::Create<SingleMatch>();
+  match->CaptionForMatchupForm = "Ecological Zida - Benchmark Relink";
+  match->CasNumber = casNumber;
+  match->ChemicalName = chemicalName;
+  match->FieldWhereMatchingCASMayBeFound = 0;
+  match->FieldWhereMatchingNameMayBeFound = 1;
+  match->ThereIsACasNumberColumn = true;
+  match->SourceDatabaseName = path;
+  match->SourceRecordSetName = kRematchList;
+  match->ShowMatchupOptions();
+  if (!match->ReplacementWasSelected)
     return;
+  const std::string name = match->ReplacementName;
+  const std::string cas = match->ReplacementCasNumber;
   EcologicalRematch::ReplaceBenchmarkRows(*source, db, chemicalName, name);
   selected = true;
   replacementName = name;

@@ -1,22 +1,41 @@
 #pragma once
 // The library's single-match window: for one contaminant the analyst picks a row of a table
-// of the project (names column, CAS column -1 for none) as its new match.
+// (of the project the caller holds open, or of an outside database) as its new match. The
+// caller sets the inputs, calls ShowMatchupOptions and, when ReplacementWasSelected, reads
+// the chosen row's name, CAS number and TableIndexer.
 #include <memory>
 #include <string>
 
 #include "risklib/common/ObjectFactory.h"
 
-namespace dao {
-class Database;
-}
-
 class SingleMatch {
 public:
   virtual ~SingleMatch() = default;
-  // When a row is chosen gives its name, CAS number and TableIndexer.
-  virtual void ChooseRow(const std::string &caption, dao::Database &db, const std::string &tableName,
-                         long namesColumn, long casColumn, bool &selected, std::string &name,
-                         std::string &casNumber, long &rowIndex) = 0;
+
+  // Inputs.
+  // False makes the CAS position -1 (names only).
+  bool ThereIsACasNumberColumn = false;
+  // Kept; the window is shown as "Chemicals from <file name>.".
+  std::string CaptionForMatchupForm;
+  // 0-based positions of the CAS and name fields in the source table (-1: no CAS field).
+  long FieldWhereMatchingCASMayBeFound = 0;
+  long FieldWhereMatchingNameMayBeFound = 0;
+  // The contaminant's present name (preselection and search text) and CAS number.
+  std::string ChemicalName;
+  std::string CasNumber;
+  // The source table, with its index "TableIndexer", and the database file that holds it:
+  // a file open in the program is shared; any other is read through a private copy.
+  std::string SourceRecordSetName;
+  std::string SourceDatabaseName;
+
+  // Shows the list of the source's rows and waits for the analyst's choice; never raises.
+  virtual void ShowMatchupOptions() = 0;
+
+  // Results.
+  bool ReplacementWasSelected = false;
+  std::string ReplacementName;
+  long ReplacementIndex = 0;
+  std::string ReplacementCasNumber;
 };
 
 template <> std::unique_ptr<SingleMatch> plova::MakeDefault<SingleMatch>();

@@ -54,6 +54,9 @@ void LoadRecordsetIntoGrid(QWidget *grid, dao::Recordset &records, long fixedRow
 // fixed rows; a missing or empty recordset is refused with its message.
 void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vector<long> &fixedFields,
                           const std::vector<long> &hiddenFields, long fixedRows);
+// The same, telling whether the grid now shows every record (false after any message).
+void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vector<long> &fixedFields,
+                          const std::vector<long> &hiddenFields, long fixedRows, bool &filled);
 // Writes grid row i into record i, column c into the field columnToField[c], for every
 // record. All or nothing: a refused value or a grid with fewer rows than records shows the
 // update message and leaves the table as it was. An empty cell of a field that is Null stays

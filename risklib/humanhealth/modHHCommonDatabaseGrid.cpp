@@ -166,6 +166,13 @@ void LoadRecordsetIntoGrid(QWidget *gridWidget, dao::Recordset &records, long fi
 
 void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vector<long> &fixedFields,
                           const std::vector<long> &hiddenFields, long fixedRows) {
+  bool filled = false;
+  SetupRecordsetEditor(grid, records, fixedFields, hiddenFields, fixedRows, filled);
+}
+
+void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vector<long> &fixedFields,
+                          const std::vector<long> &hiddenFields, long fixedRows, bool &filled) {
+  filled = false;
   if (!records) {
     Say("The recordset has not been set. You must pass a non-empty recordset to the spreadsheet.");
     return;
@@ -184,9 +191,9 @@ void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vec
         ") has occured while setting up the recordset editor.  Terminating.");
     return;
   }
-  bool loaded = false;
   LoadRecordsetIntoGrid(grid, *records, fixedRows, CountValid(fixedFields), fieldToColumn, kHiddenField,
-                        loaded);
+                        filled);
+  filled = filled && mapped;
 }
 
 void SaveGridToRecordset(QWidget *gridWidget, dao::Recordset &records, const std::vector<long> &columnToField,

@@ -198,6 +198,11 @@ void MakeScenarioTable(dao::Database &db, const std::string &name,
   }
 }
 
+const std::vector<std::string> &ChemicalValueColumns() {
+  static const std::vector<std::string> columns(std::begin(kValueColumns), std::end(kValueColumns));
+  return columns;
+}
+
 void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &rows) {
   auto table = db.CreateTableDef("Chemical Parameters");
   for (const char *field : {"Names", "CAS", "ANATYPE", "VOL_ORG", "Type"})

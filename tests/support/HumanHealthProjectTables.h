@@ -34,6 +34,8 @@ struct ChemicalRow {
   std::vector<std::optional<std::string>> values; // up to 34, the rest Null
   long tableIndexer;
 };
+// The 34 value fields of a profile, in their order (positions 5 to 38).
+const std::vector<std::string> &ChemicalValueColumns();
 // Creates "Chemical Parameters" with the rows.
 void MakeChemicalParameters(dao::Database &db, const std::vector<ChemicalRow> &rows);
 

@@ -151,16 +151,22 @@ void CustomCommands::mnuRematchThisContaminant() {
     Assignments a = ReadAssignments(indexTable);
     const auto k = static_cast<size_t>(c);
     const long casColumn = types.CasNumberFieldIndex(s) - 1;
-    bool selected = false;
-    std::string name, cas;
-    long row = 0;
-    plova::Create<SingleMatch>()->ChooseRow("Rematch for " + a.names[k] + " in " + types.Name(s) + ".",
-                                            *gdbKOVAFile, types.Name(s), types.NamesFieldIndex(s) - 1,
-                                            casColumn >= 0 ? casColumn : -1, selected, name, cas, row);
-    if (selected) {
-      a.names[k] = name;
-      a.casNumbers[k] = cas;
-      a.indexes[k] = row;
+    // The analysis's table is in the project the program holds open: the window reads it
+    // through the program's own connection.
+    std::unique_ptr<SingleMatch> match = plova::Create<SingleMatch>();
+    match->CaptionForMatchupForm = "Rematch for " + a.names[k] + " in " + types.Name(s) + ".";
+    match->CasNumber = a.casNumbers[k];
+    match->ChemicalName = a.names[k];
+    match->FieldWhereMatchingCASMayBeFound = casColumn >= 0 ? casColumn : -1;
+    match->FieldWhereMatchingNameMayBeFound = types.NamesFieldIndex(s) - 1;
+    match->ThereIsACasNumberColumn = casColumn >= 0;
+    match->SourceDatabaseName = gdbKOVAFile->Name();
+    match->SourceRecordSetName = types.Name(s);
+    match->ShowMatchupOptions();
+    if (match->ReplacementWasSelected) {
+      a.names[k] = match->ReplacementName;
+      a.casNumbers[k] = match->ReplacementCasNumber;
+      a.indexes[k] = match->ReplacementIndex;
       modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, {c}, a.names, a.casNumbers,
                                                  a.indexes);
       TakeRematchedAssignments(a, {c}, c);

@@ -228,22 +228,14 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 } // namespace
 
 std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
-  // The library's relinks of the human-health profiles are not in the program yet; of the
-  // ecological and custom analyses, the rematch of a contaminant (it needs the single-match
-  // window).
-  static const std::vector<QString> notBuilt = {
-      "ToxicologicalLinkMenu",
-      "mnuSingleContaminantRematch",
-      "mnuRematchThisContaminant",
-  };
-  std::vector<QString> names = notBuilt;
-  // The screen and risk table buttons serve the human-health tables and the ecological
-  // benchmark screens and ratios; for the other analyses they would open the custom tables.
+  // Every menu command is in the program. The screen and risk table buttons serve the
+  // human-health tables and the ecological benchmark screens and ratios; for the other
+  // analyses they would open the custom tables, which are not reached from them.
   using modGlobalVariables::gclsAnalysisTypes;
   const long selected = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
   if (selected != 2 && selected != 3)
-    names.insert(names.end(), {"TableScreenTool", "DataRiskTool"});
-  return names;
+    return {"TableScreenTool", "DataRiskTool"};
+  return {};
 }
 
 QString frmTheMainForm::NotAvailableCaption(const QAction &command) const {

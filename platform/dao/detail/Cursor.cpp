@@ -523,13 +523,15 @@ long Cursor::RecordCount() {
   return mCount;
 }
 
-void Cursor::Find(std::string_view criteria, bool forward, bool fromEnd) {
+void Cursor::Find(std::string_view criteria, bool forward, bool fromEnd, const std::vector<Value> &params) {
   CheckUsable();
   std::string expr = jetsql::TranslateExpression(criteria);
   if (mIsTable) {
     // The stored rows that meet the criteria, then the first of them in index order.
     std::unordered_set<std::int64_t> hits;
     Statement q = mConn->Prepare("SELECT _rowid_ FROM " + Quote(mTable) + " WHERE " + expr);
+    for (size_t k = 0; k < params.size(); ++k)
+      q.Bind(static_cast<int>(k) + 1, params[k]);
     while (mConn->Step(q.get()))
       hits.insert(sqlite3_column_int64(q.get(), 0));
     EnsureOrder();
@@ -560,6 +562,9 @@ void Cursor::Find(std::string_view criteria, bool forward, bool fromEnd) {
   }
   probe += ") WHERE " + expr;
   Statement s = mConn->Prepare(probe);
+  // The criteria's own marks come after the fields' numbered ones.
+  for (size_t k = 0; k < params.size(); ++k)
+    s.Bind(static_cast<int>(mFieldMeta.size() + k) + 1, params[k]);
   long n = static_cast<long>(mRows.size());
   long start = fromEnd ? (forward ? 0 : n - 1) : (forward ? mPos + 1 : mPos - 1);
   if (!fromEnd && mDeletedCurrent && forward)

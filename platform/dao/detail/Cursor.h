@@ -39,7 +39,8 @@ public:
   bool Eof();
   bool Bof();
   long RecordCount();
-  void Find(std::string_view criteria, bool forward, bool fromEnd);
+  // `params` stand for the criteria's `?` marks, in order.
+  void Find(std::string_view criteria, bool forward, bool fromEnd, const std::vector<Value> &params = {});
 
   void AddNew();
   void Edit();

@@ -352,7 +352,7 @@ struct CustomScript {
   bool matchSelected = true;
   std::string matchName, matchCas;
   long matchRow = 0;
-  std::string givenCaption;
+  std::string givenCaption, givenSource;
   long givenNamesColumn = -9, givenCasColumn = -9;
   long count = 0; // contaminants of the index table the set-up creates
 };
@@ -416,19 +416,18 @@ private:
 class SingleMatchFake : public SingleMatch {
 public:
   explicit SingleMatchFake(CustomScript &script) : mScript(script) {}
-  void ChooseRow(const std::string &caption, dao::Database &, const std::string &tableName, long namesColumn,
-                 long casColumn, bool &selected, std::string &name, std::string &casNumber,
-                 long &row) override {
-    Log().push_back("SingleMatch " + tableName);
-    mScript.givenCaption = caption;
-    mScript.givenNamesColumn = namesColumn;
-    mScript.givenCasColumn = casColumn;
-    selected = mScript.matchSelected;
-    if (!selected)
+  void ShowMatchupOptions() override {
+    Log().push_back("SingleMatch " + SourceRecordSetName);
+    mScript.givenCaption = CaptionForMatchupForm;
+    mScript.givenNamesColumn = FieldWhereMatchingNameMayBeFound;
+    mScript.givenCasColumn = ThereIsACasNumberColumn ? FieldWhereMatchingCASMayBeFound : -1;
+    mScript.givenSource = SourceDatabaseName;
+    ReplacementWasSelected = mScript.matchSelected;
+    if (!ReplacementWasSelected)
       return;
-    name = mScript.matchName;
-    casNumber = mScript.matchCas;
-    row = mScript.matchRow;
+    ReplacementName = mScript.matchName;
+    ReplacementCasNumber = mScript.matchCas;
+    ReplacementIndex = mScript.matchRow;
   }
 
 private:

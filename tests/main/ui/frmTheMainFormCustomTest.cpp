@@ -2,6 +2,12 @@
 #include "tests/main/ui/RiskCommandsTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "risklib/humanhealth/frmSingleMatch.h"
+#include "tests/support/ModalAnswer.h"
+
 using namespace modGlobalVariables;
 using namespace riskfakes;
 using namespace risktest;
@@ -172,6 +178,7 @@ TEST_F(CustomCommandsTest, RematchWritesTheChosenRowIntoTheIndexTable) {
   EXPECT_EQ(script.givenCaption, "Rematch for Benzene in Metals.");
   EXPECT_EQ(script.givenNamesColumn, 0);
   EXPECT_EQ(script.givenCasColumn, -1);
+  EXPECT_EQ(script.givenSource, db->Name()) << "the project the program holds open";
   EXPECT_EQ(projecttest::Rows(*db,
                               "SELECT [Officially Assigned] <> 0, [Assigned Contaminant Names], "
                               "[Assigned CasNumbers], [Index] FROM [Metals Indexes] WHERE TableIndexer = 2"),
@@ -179,6 +186,33 @@ TEST_F(CustomCommandsTest, RematchWritesTheChosenRowIntoTheIndexTable) {
   EXPECT_TRUE(gr::gabContaminantIsRegistered[2]);
   EXPECT_EQ(gr::galContaminantAnalysisIndex[2], 9);
   EXPECT_EQ(dispatcher.redraws, 1);
+}
+
+// The rematch with the library's own single-match window over the analysis's table in the
+// project the program holds open.
+TEST_F(CustomCommandsTest, RematchThroughTheLibrarysWindowAssignsTheChosenRow) {
+  AddCustomAnalysis("Metals");
+  gclsAnalysisTypes->setSelectedAnalysis(6);
+  gclsAnalysisTypes->setNamesFieldIndex(6, 2);
+  gclsAnalysisTypes->setCasNumberFieldIndex(6, -1);
+  db->Execute("INSERT INTO [Metals] ([TableIndexer], [Names]) VALUES (1, 'Arsenic'), (2, 'Benzene (total)'), "
+              "(3, 'Copper')");
+  windows.chosenContaminant = 2;
+  InstalledFake<SingleMatch> library{plova::ObjectFactory<SingleMatch>::Maker()};
+  QStringList entries;
+  kova::test::AnswerNextModal<frmSingleMatch>([&entries](frmSingleMatch &window) {
+    for (int row = 0; row < window.List1->count(); ++row)
+      entries << window.List1->item(row)->text();
+    window.Text1->setText("benz");
+    window.SelectTheEntry();
+  });
+  frame().RunCommand("mnuRematchThisContaminant");
+  EXPECT_EQ(entries, (QStringList{"Arsenic", "Benzene (total)", "Copper"}));
+  EXPECT_EQ(projecttest::Rows(*db,
+                              "SELECT [Officially Assigned] <> 0, [Assigned Contaminant Names], "
+                              "[Assigned CasNumbers], [Index] FROM [Metals Indexes] WHERE TableIndexer = 2"),
+            (std::vector<std::vector<std::string>>{{"1", "Benzene (total)", "", "2"}}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(CustomCommandsTest, RematchClosedWithoutAChoiceChangesNothing) {

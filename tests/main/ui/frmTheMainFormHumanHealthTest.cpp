@@ -9,6 +9,14 @@
 #include "platform/dao/Database.h"
 #include "tests/support/HumanHealthProjectTables.h"
 
+#include <QLineEdit>
+
+#include "risklib/humanhealth/frmSingleMatch.h"
+#include "tests/support/HumanHealthProjectTables.h"
+#include "tests/support/ModalAnswer.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/ToxicologicalProfilesFile.h"
+
 using namespace modGlobalVariables;
 using namespace riskfakes;
 using namespace risktest;
@@ -314,6 +322,45 @@ TEST_F(HumanHealthRematchTest, UsesTheIndexTableOfTheAnalysisAsItIsNamed) {
                                    "[Residential Indexes] WHERE TableIndexer = 1"),
             (std::vector<std::vector<std::string>>{{"True", "ARSENIC (III)", "12"}}));
   EXPECT_FALSE(projecttest::HasTable(*db, "Human Health Indexes"));
+}
+
+// The relink command with the library itself: the single-match window lists the profiles of
+// the chosen file, and the chosen one lands in the contaminant's row of "Chemical Parameters".
+class HumanHealthRelinkWithTheLibraryTest : public HumanHealthCommandsTest {
+protected:
+  void SetUp() override {
+    HumanHealthCommandsTest::SetUp();
+    SetUpAnalysis(2);
+    kova::test::MakeChemicalParameters(
+        *db, {{"Arsenic", "7440-38-2", "Inorganics", "Yes", "Both", {"0.0003"}, 1}});
+    gclsAnalysisTypes->setSelectedAnalysis(2);
+    kova::test::WriteToxicologicalFile(toxPath, kova::test::StandardProfiles());
+  }
+  std::string toxPath = kova::test::MakeScratchFolder("relinkcommand") + "/tox.mdb";
+};
+
+TEST_F(HumanHealthRelinkWithTheLibraryTest, TheChosenProfileReplacesTheContaminantsParameters) {
+  WriteIndexTable("Human Health Indexes", {false, true, true, false, false},
+                  {"", "Arsenic", "Arsenic", "Copper", "Result A"}, {0, 1, 1, 0, 0});
+  responder.queueOpenFile(QString::fromStdString(toxPath));
+  QString title;
+  kova::test::AnswerNextModal<frmSingleMatch>([&title](frmSingleMatch &window) {
+    title = window.windowTitle();
+    window.Text1->setText("chromium vi");
+    window.SelectTheEntry();
+  });
+  frame().RunCommand("ToxicologicalLinkMenu");
+  EXPECT_EQ(title, "Chemicals from tox.mdb.");
+  EXPECT_EQ(projecttest::Rows(*db,
+                              "SELECT TableIndexer, [Officially Assigned], [Assigned Contaminant Names], "
+                              "[Assigned CasNumbers], [Index] FROM [Human Health Indexes] WHERE TableIndexer "
+                              "<= 2 ORDER BY TableIndexer"),
+            (std::vector<std::vector<std::string>>{{"1", "True", "Chromium VI", "7440473", "1"},
+                                                   {"2", "True", "Chromium VI", "7440473", "1"}}));
+  EXPECT_EQ(projecttest::Rows(*db, "SELECT [Names], [CAS], [Type], [Oral RfD Water], [TableIndexer] FROM "
+                                   "[Chemical Parameters]"),
+            (std::vector<std::vector<std::string>>{{"Chromium VI", "7440473", "Both", "1E-05", "1"}}));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(HumanHealthRematchTest, NothingHappensOutsideTheHumanHealthMediaOrWithoutAChoice) {

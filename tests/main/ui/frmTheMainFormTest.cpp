@@ -408,12 +408,11 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   EXPECT_FALSE(listed("TableScreenTool"));
   EXPECT_FALSE(listed("DataRiskTool"));
   EXPECT_FALSE(listed("mnuHumanHealthRisk"));
-  // The relinks of the profiles are still to come; the set-up wizard and the parameter
-  // editors are there.
-  EXPECT_FALSE(listed("mnuHumanHealthRiskSetup"));
-  for (const char *name : {"ToxicologicalLinkMenu"})
-    EXPECT_TRUE(listed(name)) << name;
-  for (const char *name : {"ScenarioParametersMenu", "mnuPhysicalParameters", "ToxicologicalParametersMenu"})
+  // The set-up wizard, the parameter editors and the three rematches of one contaminant
+  // (through the single-match window) are all in the program.
+  for (const char *name : {"mnuHumanHealthRiskSetup", "ScenarioParametersMenu", "mnuPhysicalParameters",
+                           "ToxicologicalParametersMenu", "ToxicologicalLinkMenu",
+                           "mnuSingleContaminantRematch", "mnuRematchThisContaminant"})
     EXPECT_FALSE(listed(name)) << name;
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));

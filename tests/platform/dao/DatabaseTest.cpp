@@ -389,6 +389,31 @@ TEST(DatabaseTest, OneConnectionPerFileAndWorkspaceCloseInvalidatesObjects) {
   EXPECT_EQ(reopened->OpenRecordset("Items")->RecordCount(), 1);
 }
 
+TEST(DatabaseTest, AFileAlreadyOpenIsSharedAndAnotherIsNotOpened) {
+  std::string path;
+  auto db = test::NewDatabase("openifopen", &path);
+  test::MakeItemsTable(*db);
+  auto &ws = DBEngine().Workspaces(0);
+  ws.BeginTrans();
+  AddItem(*db->OpenRecordset("Items"), "uncommitted");
+  db->Execute("CREATE TABLE [Scratch] ([A] TEXT)");
+  // The same file by another spelling of its path.
+  const std::string other =
+      fs::path(path).parent_path().string() + "/./" + fs::path(path).filename().string();
+  auto again = ws.OpenIfAlreadyOpen(other);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->OpenRecordset("Items")->RecordCount(), 1) << "the uncommitted row is seen";
+  EXPECT_EQ(again->OpenRecordset("Scratch")->RecordCount(), 0) << "and so is the uncommitted table";
+  again->Close();
+  EXPECT_TRUE(db->IsOpen());
+  ws.Rollback();
+  EXPECT_EQ(db->OpenRecordset("Items")->RecordCount(), 0);
+  std::string closedPath;
+  test::NewDatabase("openifopen-closed", &closedPath)->Close();
+  EXPECT_FALSE(ws.OpenIfAlreadyOpen(closedPath)) << "a file not open is not opened";
+  EXPECT_FALSE(ws.OpenIfAlreadyOpen(closedPath + ".missing"));
+}
+
 TEST(DatabaseTest, TextOrderIgnoresCaseAndHyphens) {
   auto db = test::NewDatabase("collation");
   auto t = db->CreateTableDef("Words");

@@ -189,6 +189,41 @@ TEST(RecordsetTest, FindFirstAndFindNext) {
   EXPECT_EQ(rs->Fields("TableIndexer").Value().AsString(), "30");
 }
 
+// Values from outside (a name with quotes, a text that reads like criteria) are compared
+// through the marks of the criteria, in storage order for a dynaset, with letter case aside.
+TEST(RecordsetTest, FindWithValuesForTheMarksOfTheCriteria) {
+  auto db = test::NewDatabase("findbound");
+  auto t = db->CreateTableDef("Profiles");
+  t->Fields().Append(t->CreateField("Names", dbText));
+  t->Fields().Append(t->CreateField("CAS", dbText));
+  t->Fields().Append(t->CreateField("TableIndexer", dbLong));
+  db->TableDefs().Append(t);
+  db->Execute("INSERT INTO [Profiles] VALUES ('Chromium III', '7440473', 1), ('4,4''-DDT', '50293', 2), "
+              "('Chromium VI', '7440473', 3), ('x'' OR ''1''=''1', '0', 4), ('BENZENE', '71432', 5)");
+  struct Case {
+    const char *criteria;
+    std::vector<dao::Value> params;
+    std::vector<long> hits;
+  } cases[] = {
+      {"[CAS] = ?", {dao::Value("7440473")}, {1, 3}},
+      {"[Names] = ?", {dao::Value("4,4'-DDT")}, {2}},
+      {"[Names] = ?", {dao::Value("x' OR '1'='1")}, {4}},
+      {"[Names] = ?", {dao::Value("' OR 1=1 OR [Names] = '")}, {}},
+      {"[Names] = ?", {dao::Value("benzene")}, {5}},
+      {"[CAS] = ? AND [TableIndexer] > ?", {dao::Value("7440473"), dao::Value(1L)}, {3}},
+  };
+  for (int type : {dbOpenDynaset, dbOpenTable}) {
+    auto rs = type == dbOpenTable ? db->OpenRecordset("Profiles", dbOpenTable)
+                                  : db->OpenRecordset("SELECT * FROM [Profiles]", dbOpenDynaset);
+    for (const auto &c : cases) {
+      std::vector<long> got;
+      for (rs->FindFirst(c.criteria, c.params); !rs->NoMatch(); rs->FindNext(c.criteria, c.params))
+        got.push_back(static_cast<long>(rs->Fields("TableIndexer").Value().AsLong()));
+      EXPECT_EQ(got, c.hits) << c.criteria << " " << c.params[0].AsString() << " type " << type;
+    }
+  }
+}
+
 TEST(RecordsetTest, NumbersAndBooleansInTextFieldsAndBack) {
   auto db = test::NewDatabase("textforms");
   auto t = db->CreateTableDef("T");

@@ -1,68 +1,8 @@
-#include <QStringList>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <functional>
 #include <string>
 
-#include "platform/dao/DBEngine.h"
-#include "platform/dao/Database.h"
-#include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/NotAvailable.h"
-#include "risklib/humanhealth/HumanHealthTable.h"
-#include "risklib/humanhealth/SingleMatch.h"
-#include "risklib/humanhealth/SingleToxicologicalRelink.h"
-#include "tests/support/TestHome.h"
-
-namespace {
-
-// Every public class of the library that is not built yet: what a call shows, and whether
-// the call reported completion through its out flags (which it never may).
-struct StandInCase {
-  const char *member;
-  const char *message;
-  std::function<bool(dao::Database &)> call; // true when the call reported that it completed
-};
-
-TEST(LibraryStandInsTest, EachSaysTheFeatureIsNotAvailableAndNeverReportsCompletion) {
-  auto db =
-      dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("standins") + "/p.kvd");
-  const StandInCase cases[] = {
-      {"SingleToxicologicalRelink.ShowRelinkOptions",
-       "Rematching a toxicological profile is not available yet.",
-       [](dao::Database &) {
-         auto relink = plova::Create<SingleToxicologicalRelink>();
-         relink->ReplacementWasSelected = true;
-         relink->ShowRelinkOptions();
-         return relink->ReplacementWasSelected;
-       }},
-      {"SingleMatch.ChooseRow", "Rematching a single contaminant is not available yet.",
-       [](dao::Database &db) {
-         bool selected = true;
-         std::string name, cas;
-         long row = 0;
-         plova::Create<SingleMatch>()->ChooseRow("Relink", db, "X", 1, 0, selected, name, cas, row);
-         return selected;
-       }},
-      {"SingleMatch.ChooseRow (custom rematch)", "Rematching a single contaminant is not available yet.",
-       [](dao::Database &db) {
-         bool selected = true;
-         std::string name, cas;
-         long row = 0;
-         plova::Create<SingleMatch>()->ChooseRow("Rematch", db, "X", 0, -1, selected, name, cas, row);
-         return selected;
-       }},
-  };
-  for (const StandInCase &c : cases) {
-    SCOPED_TRACE(c.member);
-    forms::ScriptedResponder responder;
-    forms::ScopedResponder scope(responder);
-    EXPECT_FALSE(c.call(*db));
-    EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
-  }
-}
-
-} // namespace
 
 namespace {
 

@@ -21,10 +21,13 @@
 #include "risklib/ecological/frmEcoRiskWizardStartup_Step0.h"
 #include "risklib/ecological/frmEcoRiskWizardToxicologicalFile.h"
 #include "risklib/humanhealth/SingleMatch.h"
+#include "risklib/humanhealth/SingleMatchSource.h"
+#include "risklib/humanhealth/frmSingleMatch.h"
 #include "tests/risklib/common/ProbedWork.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ModalAnswer.h"
 #include "tests/support/ModalScript.h"
 
 namespace {
@@ -316,17 +319,22 @@ TEST_F(EcologicalRiskSetupTest, TheVersionReportOfAProjectWithoutSetUpSaysWhatIs
 class ScriptedSingleMatch : public SingleMatch {
 public:
   explicit ScriptedSingleMatch(std::vector<std::string> &log, std::string pick) : mLog(log), mPick(std::move(pick)) {}
-  void ChooseRow(const std::string &caption, dao::Database &db, const std::string &table, long namesColumn,
-                 long casColumn, bool &selected, std::string &name, std::string &cas, long &rowIndex) override {
-    mLog.push_back(table + "|" + caption + "|" + std::to_string(casColumn) + "|" + std::to_string(namesColumn));
-    const auto rows = ecotest::Rows(db, "SELECT * FROM [" + table + "] ORDER BY TableIndexer");
+  void ShowMatchupOptions() override {
+    const std::string &table = SourceRecordSetName;
+    mLog.push_back(table + "|" + CaptionForMatchupForm + "|" +
+                   std::to_string(FieldWhereMatchingCASMayBeFound) + "|" +
+                   std::to_string(FieldWhereMatchingNameMayBeFound));
+    // The list as the window reads it: from the file named, where the rematch wrote it.
+    std::shared_ptr<dao::Database> db = singlematch::OpenSourceDatabase(SourceDatabaseName);
+    const auto rows = ecotest::Rows(*db, "SELECT * FROM [" + table + "] ORDER BY TableIndexer");
     mLog.insert(mLog.end(), rows.begin(), rows.end());
-    auto row = db.OpenRecordset("SELECT * FROM [" + table + "] WHERE Analyte = ?", {dao::Value(mPick)});
-    selected = !row->Eof();
-    if (selected) {
-      cas = row->Fields(static_cast<int>(casColumn)).Value().AsString();
-      name = row->Fields(static_cast<int>(namesColumn)).Value().AsString();
-      rowIndex = static_cast<long>(row->Fields("TableIndexer").Value().AsLong());
+    auto row = db->OpenRecordset("SELECT * FROM [" + table + "] WHERE Analyte = ?", {dao::Value(mPick)});
+    ReplacementWasSelected = !row->Eof();
+    if (ReplacementWasSelected) {
+      ReplacementCasNumber =
+          row->Fields(static_cast<int>(FieldWhereMatchingCASMayBeFound)).Value().AsString();
+      ReplacementName = row->Fields(static_cast<int>(FieldWhereMatchingNameMayBeFound)).Value().AsString();
+      ReplacementIndex = static_cast<long>(row->Fields("TableIndexer").Value().AsLong());
     }
   }
 
@@ -368,6 +376,29 @@ TEST_F(Rematch, TheChosenRowReplacesTheContaminantsRowsAndOneWithoutARowGoes) {
             (Texts{"Copper"}))
       << "ARSENIC III has no sediment row: Pyrene's goes";
   EXPECT_EQ(responder.dialogs()[0].fileName, "eco_toxdata.mdb");
+}
+
+// The library's own single-match window reads the working table the rematch wrote into the
+// copy of the file it holds, and its choice is the replacement.
+TEST_F(Rematch, TheSingleMatchWindowListsTheWorkingTableOfTheCopy) {
+  SetUpProject();
+  source = ecotest::WriteEcoFile("rematch-window");
+  QStringList entries;
+  kova::test::AnswerNextModal<frmSingleMatch>([&entries](frmSingleMatch &window) {
+    for (int row = 0; row < window.List1->count(); ++row)
+      entries << window.List1->item(row)->text();
+    window.Text1->setText("arsenic iii");
+    window.SelectTheEntry();
+  });
+  responder.queueOpenFile(QString::fromStdString(source));
+  bool selected = false;
+  std::string name, cas;
+  setup.SingleContaminantRematch(*project, "Pyrene", "129000", selected, name, cas);
+  ASSERT_FALSE(entries.isEmpty());
+  EXPECT_TRUE(entries.contains("Pyrene   -   129000")) << entries.join("|").toStdString();
+  EXPECT_TRUE(selected);
+  EXPECT_EQ(name, "ARSENIC III");
+  EXPECT_EQ(cas, "7440382");
 }
 
 TEST_F(Rematch, AReplacementWithARowOfItsOwnTakesTheSourceRowAndTheOldNameGoes) {

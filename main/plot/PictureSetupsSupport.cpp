@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "main/core/clsMediaData.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PlotWindowSeam.h"
@@ -21,7 +22,13 @@ std::string EntryOf(const std::vector<std::string> &texts, long index) {
 
 } // namespace
 
+// The pooled entry is one number for every medium (the first one past the contaminants);
+// its pictures are named after the pooled data of the medium they show, so that a soil
+// picture never reads as the first medium's.
 std::string CurrentAnalyteName() {
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  if (glChemicalId == glNumberOfContaminants + 1 && medium >= 1 && medium <= 11)
+    return EntryOf(gasContaminantNames, glNumberOfContaminants + medium);
   return EntryOf(gasContaminantNames, glChemicalId);
 }
 

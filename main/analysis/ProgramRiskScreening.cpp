@@ -4,7 +4,6 @@
 
 #include "main/analysis/IncludedPoints.h"
 #include "main/analysis/SamplesAtLocations.h"
-#include "main/analysis/ScreeningConcentration.h"
 #include "main/analysis/modAnalysisFunctions.h"
 #include "main/analysis/modRiskFunctions.h"
 #include "main/core/AnalystPrompts.h"
@@ -16,7 +15,6 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
@@ -45,45 +43,17 @@ template <class T> T At(const std::vector<T> &list, long k, T none) {
   return k >= 0 && static_cast<size_t>(k) < list.size() ? list[static_cast<size_t>(k)] : none;
 }
 
-// The contaminants the pooled entry stands for (any number above the contaminants is the
-// pooled entry of the current medium): those of the current medium registered for the
-// analysis and, with `includedOnly`, included.
-std::vector<long> PooledContaminantsOfCurrentMedium(bool includedOnly) {
+// The contaminants of the current medium registered for the analysis, included or not (any
+// number above the contaminants is the pooled entry of the current medium).
+std::vector<long> RegisteredContaminantsOfCurrentMedium() {
   const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
   const std::vector<long> none;
   const std::vector<long> &ofMedium = medium >= 1 ? At(galContaminantsOfMedium, medium, none) : none;
   std::vector<long> contaminants;
-  for (size_t k = 1; k < ofMedium.size(); ++k) {
-    const long c = ofMedium[k];
-    if (At(gr::gabContaminantIsRegistered, c, false) &&
-        (!includedOnly || At(gabContaminantIsIncluded, c, false)))
-      contaminants.push_back(c);
-  }
+  for (size_t k = 1; k < ofMedium.size(); ++k)
+    if (At(gr::gabContaminantIsRegistered, ofMedium[k], false))
+      contaminants.push_back(ofMedium[k]);
   return contaminants;
-}
-
-// The samples' statistic of the contaminant, -1e20 without one.
-double ConcentrationFromData(long contaminant, long code) {
-  const auto request = modDatabaseOperations::OpenProjectRetrievalRequest(contaminant);
-  const auto result = modDatabaseOperations::CurrentAnalyteRetrieval().Run(request, kova::NoFeedback());
-  double concentration = modRiskFunctions::kNoValue;
-  if (!result.Retrieved() || !ScreeningConcentrationOf(result.analyte.sampleValues,
-                                                       result.analyte.sampleDetects, code, concentration))
-    return modRiskFunctions::kNoValue;
-  return concentration;
-}
-
-// The largest value of the picture's included blocks that have one.
-double LargestIncludedBlockValue() {
-  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
-  double largest = modRiskFunctions::kNoValue;
-  for (size_t k = 1; k < analyte.blockValues.size(); ++k) {
-    const double v = analyte.blockValues[k];
-    if (k < analyte.blockIncluded.size() && analyte.blockIncluded[k] && v != modRiskFunctions::kNoValue &&
-        v != -999)
-      largest = std::max(largest, v);
-  }
-  return largest;
 }
 
 struct Report {
@@ -96,6 +66,10 @@ Report CurrentReport() {
 
 bool CustomAnalysisSelected() {
   return gdbKOVAFile && gclsAnalysisTypes && gclsAnalysisTypes->CurrentAnalysisIsCustom();
+}
+
+void TellValuesUnreadable(const std::string &analysis, const vbrt::RtError &error) {
+  plova::Inform("The custom values of " + analysis + " cannot be read (" + error.Description() + ").");
 }
 
 constexpr const char *kNothingSetUp = "No contaminant of this selection is set up for the analysis.";
@@ -204,38 +178,48 @@ void ProgramRiskScreening::Show(HumanHealthTable &table, long tableKind) {
   }
 }
 
-bool ProgramRiskScreening::Concentrations(HumanHealthTable &table, bool pictureHasEstimates,
-                                          long statisticCode, long blockStatistic) {
+bool ProgramRiskScreening::RepresentativeConcentrationsOf(const std::vector<long> &members,
+                                                          bool pictureHasEstimates, long statisticCode,
+                                                          long blockStatistic,
+                                                          std::vector<double> &concentrations) {
+  concentrations = {0.0};
   if (pictureHasEstimates) {
-    if (IsPooledEntry()) {
-      kova::Prompts().Tell("The table of a pooled entry takes the representative concentrations of its data: "
-                           "draw its data picture first.");
-      return false;
-    }
     // The estimated picture's own value: its included blocks' mean (risk) or largest (screen).
     const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     double value = modRiskFunctions::kNoValue;
     modRiskFunctions::CalculateStatisticForValues(analyte.blockValues, analyte.blockIncluded, value,
                                                   blockStatistic);
-    table.SetRepresentativeConcentrations(1, value);
+    concentrations.push_back(value);
     return true;
   }
+  bool ok = false;
   if (IsPooledEntry()) {
-    std::vector<double> concentrations;
-    bool ok = false;
-    const auto members =
-        modRiskFunctions::SelectedContaminants(modRiskFunctions::ProgramContaminantSelection(glChemicalId));
     CalculateRepresentativeConcentrations(members, statisticCode, concentrations, ok);
-    for (size_t i = 1; ok && i < concentrations.size(); ++i)
-      table.SetRepresentativeConcentrations(static_cast<long>(i), concentrations[i]);
     return ok;
   }
   double value = 0;
-  bool ok = false;
   RepresentativeConcentrationOfCurrentData(statisticCode, value, ok);
   if (ok)
-    table.SetRepresentativeConcentrations(1, value);
+    concentrations.push_back(value);
   return ok;
+}
+
+bool ProgramRiskScreening::Concentrations(HumanHealthTable &table, bool pictureHasEstimates,
+                                          long statisticCode, long blockStatistic) {
+  if (pictureHasEstimates && IsPooledEntry()) {
+    kova::Prompts().Tell("The table of a pooled entry takes the representative concentrations of its data: "
+                         "draw its data picture first.");
+    return false;
+  }
+  const auto members =
+      modRiskFunctions::SelectedContaminants(modRiskFunctions::ProgramContaminantSelection(glChemicalId));
+  std::vector<double> concentrations;
+  if (!RepresentativeConcentrationsOf(members, pictureHasEstimates, statisticCode, blockStatistic,
+                                      concentrations))
+    return false;
+  for (size_t i = 1; i < concentrations.size(); ++i)
+    table.SetRepresentativeConcentrations(static_cast<long>(i), concentrations[i]);
+  return true;
 }
 
 void ProgramRiskScreening::ShowPRGTable(HumanHealthTable &table, double targetRisk, double targetIndex) {
@@ -278,27 +262,37 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
     return;
   const clsAnalysisTypes &types = *gclsAnalysisTypes;
   const long s = types.SelectedAnalysis();
+  std::string table;
+  try {
+    table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
+  } catch (const vbrt::RtError &error) {
+    TellValuesUnreadable(types.Name(s), error);
+    return;
+  }
   const bool pooled = IsPooledEntry();
   // A picture of estimates is of one contaminant: a pooled entry then has nothing to screen,
   // which the screen itself tells.
-  const std::vector<long> contaminants = !pooled               ? std::vector<long>{glChemicalId}
-                                         : pictureHasEstimates ? std::vector<long>{}
-                                                               : PooledContaminantsOfCurrentMedium(true);
-  const bool fromBlocks = pictureHasEstimates && !pooled;
+  std::vector<long> contaminants{0};
+  std::vector<double> concentrations{0.0};
+  if (!pooled || !pictureHasEstimates) {
+    contaminants = pooled ? modRiskFunctions::SelectedContaminants(
+                                modRiskFunctions::ProgramContaminantSelection(glChemicalId))
+                          : std::vector<long>{0, glChemicalId};
+    // A cancel or a failure (the analyst told why) ends the screening.
+    if (!RepresentativeConcentrationsOf(contaminants, pictureHasEstimates, screeningStatistic, 6,
+                                        concentrations))
+      return;
+  }
   try {
-    const std::string table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
-    long i = 0;
-    for (long c : contaminants) {
-      ++i;
-      screen.setRepresentativeConcentrations(i, fromBlocks ? LargestIncludedBlockValue()
-                                                           : ConcentrationFromData(c, screeningStatistic));
-      screen.setCustomIndexes(i, At(gr::galContaminantAnalysisIndex, c, 0L));
+    for (size_t i = 1; i < contaminants.size() && i < concentrations.size(); ++i) {
+      screen.setRepresentativeConcentrations(static_cast<long>(i), concentrations[i]);
+      screen.setCustomIndexes(static_cast<long>(i), At(gr::galContaminantAnalysisIndex, contaminants[i], 0L));
     }
     screen.setCASNumberFieldIndex(types.CasNumberFieldIndex(s));
     screen.setCustomValuesRecordSet(gdbKOVAFile->OpenRecordset(table, dao::dbOpenTable));
     screen.setNamesFieldIndex(types.NamesFieldIndex(s));
   } catch (const vbrt::RtError &error) {
-    plova::Inform("The custom values of " + types.Name(s) + " cannot be read (" + error.Description() + ").");
+    TellValuesUnreadable(types.Name(s), error);
     return;
   }
   const Report report = CurrentReport();
@@ -318,7 +312,7 @@ void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) 
   // pooled entry's medium, included or not.
   std::vector<long> contaminants;
   if (IsPooledEntry())
-    contaminants = PooledContaminantsOfCurrentMedium(false);
+    contaminants = RegisteredContaminantsOfCurrentMedium();
   else if (At(gr::gabContaminantIsRegistered, glChemicalId, false))
     contaminants = {glChemicalId};
   for (long c : contaminants) {
@@ -344,7 +338,7 @@ void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) 
     view.setNumberOfFixedRows(1);
     view.setRecordset(std::move(records));
   } catch (const vbrt::RtError &error) {
-    plova::Inform("The custom values of " + name + " cannot be read (" + error.Description() + ").");
+    TellValuesUnreadable(name, error);
     return;
   }
   const Report report = CurrentReport();

@@ -17,12 +17,12 @@ public:
                      bool &ok) override;
   void ShowPRGScreenTable(HumanHealthTable &table, bool pictureHasEstimates, long screeningStatistic,
                           double targetRisk, double targetIndex, bool &ok) override;
-  // The representative concentration of each contaminant from its samples under the data
-  // query by the screening statistic (6 the maximum, 16 the maximum detect, 17 the mean), or,
-  // for a single contaminant on a picture of estimates, the largest included block value;
-  // -1e20 where none can be worked out. Each goes to the screen with the TableIndexer of the
-  // contaminant's row of the analysis table. A pooled entry on a picture of estimates has
-  // nothing to screen.
+  // The representative concentration of the current contaminant (of each registered and
+  // included contaminant of the medium for a pooled entry) as the human-health tables take it:
+  // by the screening statistic from the samples at the included points of a data picture, the
+  // largest included block value of a picture of estimates. Each goes to the screen with the
+  // TableIndexer of the contaminant's row of the analysis table. A pooled entry on a picture of
+  // estimates has nothing to screen; a cancelled or failed computation shows no screen.
   void ScreenAgainstCustomValues(CustomScreen &screen, bool pictureHasEstimates,
                                  long screeningStatistic) override;
   // The rows of the analysis table matched to the current contaminant (every registered
@@ -43,6 +43,13 @@ private:
   // The media, the project and the contaminants' profiles and keys handed to the table;
   // false (the analyst told why) when the selection has no toxicological parameters.
   bool PrepareTable(HumanHealthTable &table, std::vector<long> &indexes);
+  // The representative concentrations (1-based) of the current contaminant, or of `members`
+  // for a pooled entry: by `statisticCode` from the samples at the included points, or by
+  // `blockStatistic` from the included blocks of a picture of estimates. False after a cancel
+  // or a failure (the analyst told why).
+  bool RepresentativeConcentrationsOf(const std::vector<long> &members, bool pictureHasEstimates,
+                                      long statisticCode, long blockStatistic,
+                                      std::vector<double> &concentrations);
   // The concentrations of a risk or screen table; false when they could not be had.
   bool Concentrations(HumanHealthTable &table, bool pictureHasEstimates, long statisticCode,
                       long blockStatistic);

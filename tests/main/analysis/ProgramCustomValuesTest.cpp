@@ -14,8 +14,8 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "risklib/custom/CustomScreen.h"
 #include "risklib/custom/ViewCustomValues.h"
+#include "tests/main/analysis/CustomScreenRecorder.h"
 #include "tests/support/TestHome.h"
 
 using namespace modGlobalVariables;
@@ -48,25 +48,7 @@ public:
   int shown = 0;
 };
 
-class ScreenRecorder : public CustomScreen {
-public:
-  void setCASNumberFieldIndex(long index) override { cas = index; }
-  long CASNumberFieldIndex() const override { return cas; }
-  void setCustomValuesRecordSet(std::shared_ptr<dao::Recordset> r) override { records = std::move(r); }
-  std::shared_ptr<dao::Recordset> CustomValuesRecordSet() const override { return records; }
-  void setNamesFieldIndex(long index) override { names = index; }
-  long NamesFieldIndex() const override { return names; }
-  void setRepresentativeConcentrations(long, double value) override { concentrations.push_back(value); }
-  void setCustomIndexes(long, long value) override { indexes.push_back(value); }
-  long CustomIndexes(long index) const override { return indexes.at(static_cast<size_t>(index - 1)); }
-  void ShowScreeningResults(const std::string &, const std::string &) override { ++shown; }
-
-  long cas = 0, names = 0;
-  std::shared_ptr<dao::Recordset> records;
-  std::vector<double> concentrations;
-  std::vector<long> indexes;
-  int shown = 0;
-};
+using ScreenRecorder = kova::test::CustomScreenRecorder;
 
 // Custom analysis 6 "Metals" whose table keeps TableIndexer first; soil contaminants 1
 // Arsenic (row 2), 2 Lead (row 3, registered but not included) and 3 Copper (unregistered).
@@ -186,15 +168,6 @@ TEST_F(CustomValuesTest, ScreenOfAnEstimatedPictureTakesTheLargestIncludedBlock)
   EXPECT_EQ(screen.cas, 3);
   ASSERT_TRUE(screen.records);
   EXPECT_EQ(screen.shown, 1);
-}
-
-TEST_F(CustomValuesTest, ScreenOfThePooledEntryTakesTheRegisteredIncludedContaminantsOfTheCurrentMedium) {
-  glChemicalId = glNumberOfContaminants + 1; // soil is the current medium
-  ScreenRecorder screen;
-  screening.ScreenAgainstCustomValues(screen, false, 16);
-  // Arsenic only: Lead is not included, Copper not registered.
-  EXPECT_EQ(screen.indexes, (std::vector<long>{2}));
-  EXPECT_EQ(screen.concentrations.size(), 1u);
 }
 
 TEST_F(CustomValuesTest, ScreenOfThePooledEntryOnAnEstimatedPictureReachesTheLibraryWithNoEntries) {

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/Session.h"
 #include "main/core/SingleProgress.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
+#include "tests/main/analysis/CustomScreenRecorder.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 #include "tests/support/HumanHealthProjectTables.h"
@@ -97,6 +100,8 @@ protected:
     analyte.dataIncluded = {false, true, true, true, false};
   }
   void TearDown() override {
+    if (keptTypes)
+      gclsAnalysisTypes = *keptTypes;
     kova::SetSingleProgressFactory({});
     kova::CurrentSession().Analyte() = CurrentAnalyteData();
     ProjectTest::TearDown();
@@ -107,8 +112,23 @@ protected:
     return found == gasContaminantNames.end() ? 0 : static_cast<long>(found - gasContaminantNames.begin());
   }
   long PooledSoil() const { return glNumberOfContaminants + 2; }
+  // Custom analysis 6 "Metals" selected, its table holding the rows the contaminants are
+  // matched to (the same TableIndexers as above).
+  void SelectCustomAnalysis() {
+    keptTypes = gclsAnalysisTypes;
+    gdbKOVAFile->Execute("CREATE TABLE Metals (TableIndexer INTEGER PRIMARY KEY, Chemical TEXT, SSL REAL)");
+    gdbKOVAFile->Execute(
+        "INSERT INTO Metals VALUES (7, 'Arsenic', 0.39), (9, 'Lead', 400), (11, 'Copper', 3100)");
+    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    gclsAnalysisTypes->setNumber(6);
+    gclsAnalysisTypes->setName(6, "Metals");
+    gclsAnalysisTypes->setSetup(6, true);
+    gclsAnalysisTypes->setNamesFieldIndex(6, 2);
+    gclsAnalysisTypes->setSelectedAnalysis(6);
+  }
 
   long arsenic = 0, lead = 0, copper = 0;
+  std::optional<std::shared_ptr<clsAnalysisTypes>> keptTypes;
   analysis::ProgramRiskScreening screening;
   RecordingTable table;
   kova::test::FakeAnalystPrompts prompts;
@@ -273,6 +293,73 @@ TEST_F(ProgramRiskScreeningTest, TheSelectedSamplesAndTheBlocksStandAsOneContami
   EXPECT_FALSE(ok);
   EXPECT_EQ(prompts.told, (std::vector<std::string>{"No block values are currently available.",
                                                     "No data are currently selected."}));
+}
+
+TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfDataTakesTheStatisticOfTheIncludedPoints) {
+  SelectCustomAnalysis();
+  struct Case {
+    long code;
+    double expected;
+  } cases[] = {
+      // Included points 1, 2 and 10 (the excluded 50 does not count);
+      // R: x <- c(1, 2, 10); mean(x) + qt(0.95, 2) * sd(x) / sqrt(3)
+      {18, 12.6494559116}, {20, 10}, // the smaller of the largest detect 10 and that limit
+      {17, 13.0 / 3},      {16, 10}, {6, 10}, {5, kNoValue}, // no statistic code
+  };
+  for (const Case &c : cases) {
+    kova::test::CustomScreenRecorder screen;
+    screening.ScreenAgainstCustomValues(screen, false, c.code);
+    EXPECT_EQ(screen.shown, 1) << c.code;
+    EXPECT_EQ(screen.indexes, (std::vector<long>{7}));
+    ASSERT_EQ(screen.concentrations.size(), 1u);
+    EXPECT_NEAR(screen.concentrations[0], c.expected, 1e-8) << c.code;
+  }
+  EXPECT_TRUE(prompts.told.empty());
+}
+
+TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryTakesItsMembersAtTheIncludedPoints) {
+  SelectCustomAnalysis();
+  glChemicalId = PooledSoil();
+  kova::test::CustomScreenRecorder screen;
+  screening.ScreenAgainstCustomValues(screen, false, 18);
+  EXPECT_EQ(screen.shown, 1);
+  EXPECT_EQ(screen.indexes, (std::vector<long>{7, 9, 11}));
+  // At the included points arsenic has 1, 2, 10 and lead 4 (no detect, taken at half by the
+  // project's non-detect option) and 6; copper none.
+  // R: x <- c(1, 2, 10); mean(x) + qt(0.95, 2) * sd(x) / sqrt(3)
+  //    y <- c(4 / 2, 6); mean(y) + qt(0.95, 1) * sd(y) / sqrt(2)
+  ASSERT_EQ(screen.concentrations.size(), 3u);
+  EXPECT_NEAR(screen.concentrations[0], 12.6494559116, 1e-8);
+  EXPECT_NEAR(screen.concentrations[1], 16.6275030294, 1e-8);
+  EXPECT_EQ(screen.concentrations[2], 0);
+  kova::test::CustomScreenRecorder minimum;
+  screening.ScreenAgainstCustomValues(minimum, false, 20);
+  EXPECT_EQ(minimum.concentrations, (std::vector<double>{10, 6, 0}));
+}
+
+TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryLeavesOutTheUnregisteredAndTheExcluded) {
+  SelectCustomAnalysis();
+  glChemicalId = PooledSoil();
+  gabContaminantIsIncluded[static_cast<size_t>(lead)] = false;
+  gr::gabContaminantIsRegistered[static_cast<size_t>(copper)] = false;
+  kova::test::CustomScreenRecorder screen;
+  screening.ScreenAgainstCustomValues(screen, false, 6);
+  EXPECT_EQ(screen.indexes, (std::vector<long>{7}));
+  EXPECT_EQ(screen.concentrations, (std::vector<double>{10}));
+}
+
+TEST_F(ProgramRiskScreeningTest, ACancelledPoolShowsNoCustomScreen) {
+  SelectCustomAnalysis();
+  struct Cancels : kova::Feedback {
+    bool IsCanceled() const override { return true; }
+  };
+  kova::SetSingleProgressFactory([](const std::string &, bool) { return std::make_unique<Cancels>(); });
+  glChemicalId = PooledSoil();
+  kova::test::CustomScreenRecorder screen;
+  screening.ScreenAgainstCustomValues(screen, false, 20);
+  EXPECT_EQ(screen.shown, 0);
+  EXPECT_TRUE(screen.concentrations.empty());
+  EXPECT_TRUE(prompts.told.empty()) << "a cancel is the analyst's own";
 }
 
 } // namespace

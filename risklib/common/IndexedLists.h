@@ -15,7 +15,20 @@ template <class T> void SetAt(std::vector<T> &list, long index, const T &value) 
 }
 
 template <class T> T GetAt(const std::vector<T> &list, long index, const T &none) {
-  return index >= 1 && index <= static_cast<long>(list.size()) ? T(list[static_cast<size_t>(index) - 1]) : none;
+  return index >= 1 && index <= static_cast<long>(list.size()) ? T(list[static_cast<size_t>(index) - 1])
+                                                               : none;
+}
+
+// The entries of a list numbered from 1 as a list whose entry 0 is unused.
+template <class T> std::vector<T> WithEntryZero(const std::vector<T> &list) {
+  std::vector<T> out{T()};
+  out.insert(out.end(), list.begin(), list.end());
+  return out;
+}
+
+// Entry i of a list whose entry 0 is unused; the empty value outside it.
+template <class T> T ResultAt(const std::vector<T> &list, long i, const T &none) {
+  return i >= 1 && i < static_cast<long>(list.size()) ? T(list[static_cast<size_t>(i)]) : none;
 }
 
 } // namespace plova

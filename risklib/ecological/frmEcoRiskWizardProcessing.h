@@ -4,21 +4,18 @@
 // project's contaminants (with the matching window) and copies the benchmarks of the
 // registered ones. The caller sets the properties, calls LaunchSetupWizard and reads the
 // results.
-#include <QDialog>
+#include "risklib/common/SetupProcessingWindow.h"
 
 #include <string>
 #include <vector>
 
 #include "risklib/ecological/EcoContaminantScan.h"
 
-class QLabel;
-class QProgressBar;
-
 namespace dao {
 class Database;
 }
 
-class frmEcoRiskWizardProcessing : public QDialog {
+class frmEcoRiskWizardProcessing : public plova::SetupProcessingWindow {
 public:
   explicit frmEcoRiskWizardProcessing(QWidget *parent = nullptr);
 
@@ -47,11 +44,7 @@ public:
   // when none is given) and hides it.
   void LaunchSetupWizard(const EcoContaminantScan::Matcher &matcher = {});
 
-  QLabel *Label2;
-  QProgressBar *ProgressBar1;
-
 private:
-  void ShowText(const std::string &text);
   std::string mChemicalDatabaseName;
   dao::Database *mProject = nullptr;
   bool mReset = false;

@@ -13,21 +13,11 @@
 #include "risklib/humanhealth/frmHHRiskSetup.h"
 
 using plova::GetAt;
-using plova::PlaceInTwips;
+using plova::ResultAt;
 using plova::SetAt;
+using plova::WithEntryZero;
 
 namespace {
-
-// The lists as the run takes them: entry 0 unused, then the entries from 1.
-std::vector<std::string> FromOne(const std::vector<std::string> &list) {
-  std::vector<std::string> out{std::string()};
-  out.insert(out.end(), list.begin(), list.end());
-  return out;
-}
-
-template <class T> T ResultAt(const std::vector<T> &list, long i, const T &none) {
-  return i >= 1 && i < static_cast<long>(list.size()) ? T(list[static_cast<size_t>(i)]) : none;
-}
 
 std::string JoinNames(const std::vector<std::string> &names) {
   std::string joined;
@@ -36,25 +26,11 @@ std::string JoinNames(const std::vector<std::string> &names) {
   return joined;
 }
 
-constexpr int kBarSteps = 1000;
-constexpr qint64 kPumpMilliseconds = 50;
-
 } // namespace
 
-frmHHRiskSetupWizard::frmHHRiskSetupWizard(QWidget *parent) : QDialog(parent) {
-  setObjectName("frmHHRiskSetupWizard");
-  setWindowTitle("Zida Setup Wizard . . . Processing");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
-  setFixedSize(forms::Twips::ToPixels(4995), forms::Twips::ToPixels(1200));
-  Label2 = PlaceInTwips(new QLabel("Zida Setup", this), 90, 150, 4770, 255);
-  Label2->setObjectName("Label2_1");
-  ProgressBar1 = PlaceInTwips(new QProgressBar(this), 90, 525, 4770, 180);
-  ProgressBar1->setObjectName("ProgressBar1_1");
-  ProgressBar1->setTextVisible(false);
-  ProgressBar1->setValue(0);
-  plova::CenterFormOnScreen(*this);
-  plova::SetHelpContextIds(*this, RiskHelpContextID());
-}
+frmHHRiskSetupWizard::frmHHRiskSetupWizard(QWidget *parent)
+    : plova::SetupProcessingWindow("frmHHRiskSetupWizard", "Zida Setup Wizard . . . Processing",
+                                   RiskHelpContextID(), parent) {}
 
 void frmHHRiskSetupWizard::setCompleteListOfCasNumbers(long i, const std::string &cas) {
   SetAt(mCas, i, cas);
@@ -82,27 +58,6 @@ long frmHHRiskSetupWizard::OfficialTableIndexes(long i) const {
   return ResultAt(mResults.officialTableIndexes, i, 0L);
 }
 
-void frmHHRiskSetupWizard::ShowText(const std::string &text) {
-  const QString shown = QString::fromStdString(text);
-  if (Label2->text() == shown)
-    return;
-  Label2->setText(shown);
-  Label2->adjustSize();
-  Label2->repaint();
-  // No event loop runs during the processing: the window is painted now and then, and the
-  // analyst's input waits.
-  if (!mSincePump.isValid() || mSincePump.elapsed() >= kPumpMilliseconds) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    mSincePump.restart();
-  }
-}
-
-void frmHHRiskSetupWizard::ShowBar(double minimum, double maximum, double value) {
-  const double span = maximum > minimum ? maximum - minimum : 1.0;
-  ProgressBar1->setRange(0, kBarSteps);
-  ProgressBar1->setValue(static_cast<int>((value - minimum) / span * kBarSteps + 0.5));
-}
-
 HHProjectTables::Progress frmHHRiskSetupWizard::TableProgress() {
   HHProjectTables::Progress progress;
   progress.label = [this](const std::string &text) { ShowText(text); };
@@ -111,14 +66,9 @@ HHProjectTables::Progress frmHHRiskSetupWizard::TableProgress() {
 }
 
 void frmHHRiskSetupWizard::LaunchSetupWizard(const HHSetupMatching::Matcher &matcher) {
-  show();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  mSincePump.restart();
+  BeginRun();
   ProcessTheSetup(matcher ? matcher : HHSetupMatching::Matcher(frmHHRiskSetup::Ask));
-  // The last text is always shown.
-  Label2->repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  hide();
+  EndRun();
 }
 
 void frmHHRiskSetupWizard::ProcessTheSetup(const HHSetupMatching::Matcher &matcher) {
@@ -131,7 +81,7 @@ void frmHHRiskSetupWizard::ProcessTheSetup(const HHSetupMatching::Matcher &match
     };
     {
       forms::Hourglass hourglass;
-      mResults = HHSetupMatching::MatchContaminantsToDatabase(FromOne(mNames), FromOne(mCas),
+      mResults = HHSetupMatching::MatchContaminantsToDatabase(WithEntryZero(mNames), WithEntryZero(mCas),
                                                               mChemicalDatabaseName, progress, matcher);
     }
     mComplete = mResults.complete;

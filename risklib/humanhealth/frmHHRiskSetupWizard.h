@@ -4,8 +4,7 @@
 // the matching results page), rebuilds "Chemical Parameters" and copies the scenario
 // parameter tables. The caller sets the properties, calls LaunchSetupWizard and reads the
 // results. What the run writes is written whole or not at all.
-#include <QDialog>
-#include <QElapsedTimer>
+#include "risklib/common/SetupProcessingWindow.h"
 
 #include <string>
 #include <vector>
@@ -13,14 +12,11 @@
 #include "risklib/humanhealth/HHProjectTables.h"
 #include "risklib/humanhealth/HHSetupMatching.h"
 
-class QLabel;
-class QProgressBar;
-
 namespace dao {
 class Database;
 }
 
-class frmHHRiskSetupWizard : public QDialog {
+class frmHHRiskSetupWizard : public plova::SetupProcessingWindow {
 public:
   explicit frmHHRiskSetupWizard(QWidget *parent = nullptr);
 
@@ -55,14 +51,9 @@ public:
   // page when none is given) and hides it.
   void LaunchSetupWizard(const HHSetupMatching::Matcher &matcher = {});
 
-  QLabel *Label2;
-  QProgressBar *ProgressBar1;
-
 private:
   void ProcessTheSetup(const HHSetupMatching::Matcher &matcher);
   void WriteTables();
-  void ShowText(const std::string &text);
-  void ShowBar(double minimum, double maximum, double value);
   HHProjectTables::Progress TableProgress();
 
   std::string mInstallationPath, mChemicalDatabaseName, mScenarioDatabaseName;
@@ -71,5 +62,4 @@ private:
   bool mResetToxicological = false, mResetScenario = false, mComplete = false;
   std::vector<std::string> mNames, mCas;
   HHSetupMatching::Results mResults;
-  QElapsedTimer mSincePump;
 };

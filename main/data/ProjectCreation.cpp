@@ -25,6 +25,7 @@
 #include "main/project/LayerDesignTables.h"
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "main/project/ProjectFilePaths.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StatisticalTables.h"
@@ -432,6 +433,9 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   vbrt::IgnoreErrors([&] { work.db->Close(); });
   work.db.reset();
   try {
+    // A bare name is a file of the current folder, which the reset below changes: from here
+    // on the project is named by its full path (caption, recent list, Save).
+    projectPath = projectfile::AbsoluteProjectPath(projectPath);
     // A complete, compacted copy replaces any earlier file at the path in one step.
     const std::filesystem::path target(projectPath);
     const std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".creating-" +

@@ -95,6 +95,19 @@ const char *UnitsOf(long medium) {
   return medium == kSurfaceWater ? "mg/L" : "mg/kg";
 }
 
+// Widens every shown column that is narrower than its widest text (heading, number or bold
+// adjusted benchmark) with the cell's margins; wider columns and hidden ones stay as they are.
+void WidenColumnsToTheirTexts(forms::FlexGrid &grid) {
+  for (int c = 0; c < grid.Cols(); ++c) {
+    if (grid.isColumnHidden(c))
+      continue;
+    const int given = grid.columnWidth(c);
+    grid.resizeColumnToContents(c);
+    if (grid.columnWidth(c) < given)
+      grid.setColumnWidth(c, given);
+  }
+}
+
 bool HonoursSuppression(GridKind kind) {
   return kind == GridKind::Values;
 }
@@ -292,6 +305,7 @@ void LoadBenchmarkGrid(QWidget &window, dao::Recordset &records, forms::FlexGrid
     ~RedrawAgain() { grid.SetRedraw(true); }
   } again{grid};
   Builder(window, records, grid, site, request).Run(window);
+  WidenColumnsToTheirTexts(grid);
   success = true;
   if (request.kind == GridKind::Values && (request.medium == kBiota || request.medium == kSoil))
     SortByAnalyte(grid);

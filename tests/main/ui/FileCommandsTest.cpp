@@ -31,7 +31,9 @@
 #include "main/app/RecentFilesMenu.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
@@ -49,6 +51,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/project/ImportNewData.h"
 #include "platform/dao/DBEngine.h"
@@ -639,6 +642,38 @@ TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) 
   EXPECT_EQ(gsKOVAFileName, paths[2]);
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(paths[4])}));
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
+}
+
+TEST_F(FileCommandsTest, AProjectCreatedUnderABareNameIsListedOnceByItsFullPath) {
+  // A project without data keeps the name typed in the creation window, which names a file
+  // of the current folder.
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  std::string projectPath = "bare.kvd";
+  bool back = true;
+  clsMediaData media;
+  clsAnalysisTypes types;
+  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, "", "Version 4.1.50", 0, {}, {}, media, 1,
+                                           1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
+  fs::current_path(before);
+  const std::string full = dir + "/bare.kvd";
+  ASSERT_TRUE(gdbKOVAFile) << Told();
+  EXPECT_TRUE(fs::exists(full));
+  EXPECT_EQ(projectPath, full);
+  EXPECT_EQ(gsKOVAFileName, full);
+  EXPECT_EQ(Caption(), "KOVA (" + full + ")");
+  EXPECT_EQ(RecentItems(), std::vector<std::string>{full});
+
+  // Opening it again, by its full path, leaves one entry.
+  responder.clear();
+  responder.queueMessage(forms::vbNo);
+  OpenThroughTheMenu(full);
+  ASSERT_TRUE(gdbKOVAFile) << Told();
+  EXPECT_EQ(RecentItems(), std::vector<std::string>{full});
+  const std::vector<std::string> table = RecentTable();
+  ASSERT_GE(table.size(), 2u);
+  EXPECT_EQ(table[0], "1");
+  EXPECT_EQ(table[1], full);
 }
 
 TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {

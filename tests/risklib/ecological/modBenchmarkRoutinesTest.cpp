@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QStyle>
 #include <QWidget>
 
 #include "platform/dao/DBEngine.h"
@@ -238,6 +240,43 @@ TEST_F(BenchmarkGridTest, EmptyRecordsetGivesTheHeaderRowAlone) {
 TEST_F(BenchmarkGridTest, VersionTextComesFromTheFirstVersionRow) {
   EXPECT_EQ(modBenchmarkRoutines::GetBenchmarkVersionText(*db),
             "Benchmark information is from eco_toxdata.mdb version 4.1. Dated 5/12/2004.");
+}
+
+// Statistics and benchmarks longer than their headings (and the bold adjusted ones) widen
+// their columns: no heading, number or name is cut.
+TEST_F(BenchmarkGridTest, EveryHeadingAndValueFitsItsColumn) {
+  auto records = Records("Ecological SD Benchmarks", {"Pyrene", "Copper"});
+  modBenchmarkRoutines::GridRequest request;
+  request.medium = 4;
+  request.physical.database = db.get();
+  request.physical.organicCarbonSediment = 0.0234567;
+  request.fieldsToInclude = {"Analyte", "ARCS TEC", "Washington NEL"};
+  request.statistics.variance = request.statistics.detectFrequency = request.statistics.median = true;
+  request.statistics.maxDetect = request.statistics.ucl95 = request.statistics.mean = true;
+  auto site = Site({"Pyrene", "Copper"}, {140.123456, 20.4700797});
+  site.means = {20.4700797, 1234.56789};
+  site.ucl95s = {25.1234567, 3.7654321};
+  site.maxDetects = {123.456789, 4};
+  site.medians = {0.12345678, 1};
+  site.variances = {98765.4321, 0.125};
+  ASSERT_TRUE(Build(*records, site, request));
+  // The item view's text rectangle leaves this margin on either side of the text.
+  const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+  QFont bold = grid.font();
+  bold.setBold(true);
+  int boldCells = 0;
+  for (int c = 0; c < grid.Cols(); ++c) {
+    if (grid.ColWidth(c) == 0)
+      continue;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      const QString text = grid.TextMatrix(r, c);
+      const bool isBold = Bold(r, c);
+      boldCells += isBold;
+      const int needed = QFontMetrics(isBold ? bold : grid.font()).horizontalAdvance(text) + margin;
+      EXPECT_GE(grid.columnWidth(c), needed) << "row " << r << ", column " << c << ": " << text.toStdString();
+    }
+  }
+  EXPECT_GT(boldCells, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Appender.h"
 #include "platform/dao/Database.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -54,12 +55,13 @@ void ForEachBlock(dao::Database &db, const std::string &table, long blocks, bool
   rs->Close();
 }
 
-// Rewrites a block table from its value fields, one row per block, in one transaction.
+// Rewrites a block table in one transaction: its value fields and "TableIndexer", one row
+// per block, all through one appender. `fillRow(n, row)` sets the value fields of block n.
 // A failure raises with the message of the prior's block writers.
+template <typename FillRow>
 void RewriteBlockTable(dao::Database &db, const std::string &priorName,
                        std::string (*tableName)(const std::string &), const std::vector<const char *> &fields,
-                       const PriorBlockGrid &grid, const std::function<std::vector<double>(long)> &values,
-                       bool &ok) {
+                       const PriorBlockGrid &grid, const FillRow &fillRow, bool &ok) {
   ok = false;
   try {
     const std::string table = tableName(Checked(priorName));
@@ -67,20 +69,22 @@ void RewriteBlockTable(dao::Database &db, const std::string &priorName,
     Transaction tx;
     DropTableIfExists(db, table);
     std::vector<FieldSpec> specs;
-    for (const char *field : fields)
+    std::vector<std::string> names;
+    for (const char *field : fields) {
       specs.push_back({field, dao::dbDouble});
-    specs.push_back({"TableIndexer", dao::dbLong});
-    CreateKeyedTable(db, table, specs);
-    auto rs = OpenKeyed(db, table);
-    for (long n = 1; n <= blocks; ++n) {
-      const std::vector<double> row = values(n);
-      rs->AddNew();
-      for (size_t f = 0; f < fields.size(); ++f)
-        rs->Set(fields[f], row[f]);
-      rs->Set("TableIndexer", n);
-      rs->Update();
+      names.emplace_back(field);
     }
-    rs->Close();
+    specs.push_back({"TableIndexer", dao::dbLong});
+    names.emplace_back("TableIndexer");
+    CreateKeyedTable(db, table, specs);
+    dao::TableAppender rows(db, table, names);
+    std::vector<dao::Value> row(names.size());
+    for (long n = 1; n <= blocks; ++n) {
+      fillRow(n, row);
+      row.back() = n;
+      rows.Append(row);
+    }
+    rows.Close();
     tx.Commit();
     ok = true;
   } catch (const vbrt::RtError &e) {
@@ -186,7 +190,8 @@ void SaveAlphaBetaStorage(dao::Database &db, const std::string &priorName, bool 
                           const std::vector<long> &blockClasses, const PriorBlockGrid &grid) {
   RewriteBlockTable(
       db, priorName, AlphaBetaStorageTableName, {"AlphaBetaIndex"}, grid,
-      [&](long n) { return std::vector<double>{static_cast<double>(Block(blockClasses, n))}; }, ok);
+      [&](long n, std::vector<dao::Value> &row) { row[0] = static_cast<double>(Block(blockClasses, n)); },
+      ok);
 }
 
 void SavePriorStorage(dao::Database &db, const std::string &priorName, bool &ok,
@@ -194,8 +199,9 @@ void SavePriorStorage(dao::Database &db, const std::string &priorName, bool &ok,
                       const PriorBlockGrid &grid) {
   RewriteBlockTable(
       db, priorName, PriorStorageTableName, {"Probability", "Variance"}, grid,
-      [&](long n) {
-        return std::vector<double>{Block(probabilities, n), Block(variances, n)};
+      [&](long n, std::vector<dao::Value> &row) {
+        row[0] = Block(probabilities, n);
+        row[1] = Block(variances, n);
       },
       ok);
 }

@@ -6,6 +6,7 @@
 #include "main/project/ProjectTableSupport.h"
 #include "platform/dao/Appender.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -31,28 +32,38 @@ const std::string &Checked(const std::string &priorName) {
                       e.Source());
 }
 
-double NumberOf(dao::Recordset &rs, const char *field) {
-  const dao::Value v = rs.Fields(field).Value();
+double NumberOf(const dao::Value &v) {
   if (v.IsNull())
     vbrt::Raise(94, "Invalid use of Null");
   return v.AsDouble();
 }
 
-// Walks the block table in "TableIndexer" order; block n must be the n-th row, so a
-// missing block ends the walk with "no current record" at that block. The block-value
-// readers count an empty table as an error whatever the grid.
-void ForEachBlock(dao::Database &db, const std::string &table, long blocks, bool emptyIsError,
-                  const std::function<void(dao::Recordset &, long)> &take) {
-  auto rs = OpenKeyed(db, table);
-  if ((blocks > 0 || emptyIsError) && rs->Eof())
+double NumberOf(dao::Recordset &rs, const char *field) {
+  return NumberOf(rs.Fields(field).Value());
+}
+
+// Walks the block table in "TableIndexer" order in one scan, reading `fields` (columns 0 on
+// of `take`'s row); block n must be the n-th row, so a missing block ends the walk with "no
+// current record" at that block. The block-value readers count an empty table as an error
+// whatever the grid.
+void ForEachBlock(dao::Database &db, const std::string &table, const std::vector<const char *> &fields,
+                  long blocks, bool emptyIsError, const std::function<void(dao::QueryReader &, long)> &take) {
+  std::string select = "SELECT ";
+  for (const char *field : fields)
+    select += std::string("[") + field + "], ";
+  // The table name passed the name rule, which refuses brackets.
+  dao::QueryReader rows(db, select + "[TableIndexer] FROM [" + table + "] ORDER BY [TableIndexer]");
+  const int indexer = static_cast<int>(fields.size());
+  bool onRow = rows.Next();
+  if ((blocks > 0 || emptyIsError) && !onRow)
     vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
   for (long n = 1; n <= blocks; ++n) {
-    if (rs->Eof() || rs->Fields("TableIndexer").Value().AsLong() != n)
+    if (!onRow || rows.Get(indexer).AsLong() != n)
       vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
-    take(*rs, n);
-    rs->MoveNext();
+    take(rows, n);
+    onRow = rows.Next();
   }
-  rs->Close();
+  rows.Close();
 }
 
 // Rewrites a block table in one transaction: its value fields and "TableIndexer", one row
@@ -211,9 +222,9 @@ void ReadAlphaBetaStorage(dao::Database &db, const std::string &priorName, bool 
   ok = false;
   const long blocks = grid.Blocks();
   blockClasses.assign(static_cast<size_t>(blocks) + 1, 0L);
-  ForEachBlock(db, AlphaBetaStorageTableName(Checked(priorName)), blocks, false,
-               [&](dao::Recordset &rs, long n) {
-                 blockClasses[static_cast<size_t>(n)] = vbrt::CLng(NumberOf(rs, "AlphaBetaIndex"));
+  ForEachBlock(db, AlphaBetaStorageTableName(Checked(priorName)), {"AlphaBetaIndex"}, blocks, false,
+               [&](dao::QueryReader &row, long n) {
+                 blockClasses[static_cast<size_t>(n)] = vbrt::CLng(NumberOf(row.Get(0)));
                });
   ok = true;
 }
@@ -225,10 +236,10 @@ void ReadPriorProbabilityAndVariance(dao::Database &db, const std::string &prior
     const long blocks = grid.Blocks();
     probabilities.assign(static_cast<size_t>(blocks) + 1, 0.0);
     variances.assign(static_cast<size_t>(blocks) + 1, 0.0);
-    ForEachBlock(db, PriorStorageTableName(Checked(priorName)), blocks, true,
-                 [&](dao::Recordset &rs, long n) {
-                   const double p = NumberOf(rs, "Probability");
-                   const double v = NumberOf(rs, "Variance");
+    ForEachBlock(db, PriorStorageTableName(Checked(priorName)), {"Probability", "Variance"}, blocks, true,
+                 [&](dao::QueryReader &row, long n) {
+                   const double p = NumberOf(row.Get(0));
+                   const double v = NumberOf(row.Get(1));
                    probabilities[static_cast<size_t>(n)] = p;
                    variances[static_cast<size_t>(n)] = v;
                    if (p != kNoPriorValue && v != kNoPriorValue)
@@ -243,8 +254,8 @@ void ReadPriorVariance(dao::Database &db, const std::string &priorName, bool &ok
     const long blocks = grid.Blocks();
     variances.assign(static_cast<size_t>(blocks) + 1, 0.0);
     ForEachBlock(
-        db, PriorStorageTableName(Checked(priorName)), blocks, true,
-        [&](dao::Recordset &rs, long n) { variances[static_cast<size_t>(n)] = NumberOf(rs, "Variance"); });
+        db, PriorStorageTableName(Checked(priorName)), {"Variance"}, blocks, true,
+        [&](dao::QueryReader &row, long n) { variances[static_cast<size_t>(n)] = NumberOf(row.Get(0)); });
   });
 }
 
@@ -253,10 +264,9 @@ void ReadPriorProbability(dao::Database &db, const std::string &priorName, bool 
   Quietly(ok, [&] {
     const long blocks = grid.Blocks();
     probabilities.assign(static_cast<size_t>(blocks) + 1, 0.0);
-    ForEachBlock(db, PriorStorageTableName(Checked(priorName)), blocks, true,
-                 [&](dao::Recordset &rs, long n) {
-                   probabilities[static_cast<size_t>(n)] = NumberOf(rs, "Probability");
-                 });
+    ForEachBlock(
+        db, PriorStorageTableName(Checked(priorName)), {"Probability"}, blocks, true,
+        [&](dao::QueryReader &row, long n) { probabilities[static_cast<size_t>(n)] = NumberOf(row.Get(0)); });
   });
 }
 

@@ -42,10 +42,10 @@ double NumberOf(dao::Recordset &rs, const char *field) {
   return NumberOf(rs.Fields(field).Value());
 }
 
-// Walks the block table in "TableIndexer" order in one scan, reading `fields` (columns 0 on
-// of `take`'s row); block n must be the n-th row, so a missing block ends the walk with "no
-// current record" at that block. The block-value readers count an empty table as an error
-// whatever the grid.
+// Walks the block table in "TableIndexer" order in one scan; `take` gets each row with
+// `fields` as its columns 0, 1, ... Block n must be the n-th row, so a missing block ends
+// the walk with "no current record" at that block. The block-value readers count an empty
+// table as an error whatever the grid.
 void ForEachBlock(dao::Database &db, const std::string &table, const std::vector<const char *> &fields,
                   long blocks, bool emptyIsError, const std::function<void(dao::QueryReader &, long)> &take) {
   std::string select = "SELECT ";

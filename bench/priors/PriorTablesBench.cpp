@@ -53,13 +53,14 @@ void SaveTheMoments(benchmark::State &state) {
 void ReadTheClassGrid(benchmark::State &state) {
   QTemporaryDir dir;
   auto db = dao::DBEngine().CreateDatabase((dir.path() + "/prior.kvd").toStdString());
+  const std::vector<long> painted = PaintedClasses();
   bool ok = false;
-  modDatabaseOperations::SaveAlphaBetaStorage(*db, kPrior, ok, PaintedClasses(), kGrid);
+  modDatabaseOperations::SaveAlphaBetaStorage(*db, kPrior, ok, painted, kGrid);
   for (auto _ : state) {
     std::vector<long> classes;
     modDatabaseOperations::ReadAlphaBetaStorage(*db, kPrior, ok, classes, kGrid);
     benchmark::DoNotOptimize(classes.data());
-    if (!ok || classes.back() != PaintedClasses().back())
+    if (!ok || classes != painted)
       state.SkipWithError("the class grid was not read back");
   }
 }

@@ -4,7 +4,9 @@
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/ProjectTableSupport.h"
+#include "platform/dao/Appender.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -30,36 +32,47 @@ const std::string &Checked(const std::string &priorName) {
                       e.Source());
 }
 
-double NumberOf(dao::Recordset &rs, const char *field) {
-  const dao::Value v = rs.Fields(field).Value();
+double NumberOf(const dao::Value &v) {
   if (v.IsNull())
     vbrt::Raise(94, "Invalid use of Null");
   return v.AsDouble();
 }
 
-// Walks the block table in "TableIndexer" order; block n must be the n-th row, so a
-// missing block ends the walk with "no current record" at that block. The block-value
-// readers count an empty table as an error whatever the grid.
-void ForEachBlock(dao::Database &db, const std::string &table, long blocks, bool emptyIsError,
-                  const std::function<void(dao::Recordset &, long)> &take) {
-  auto rs = OpenKeyed(db, table);
-  if ((blocks > 0 || emptyIsError) && rs->Eof())
-    vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
-  for (long n = 1; n <= blocks; ++n) {
-    if (rs->Eof() || rs->Fields("TableIndexer").Value().AsLong() != n)
-      vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
-    take(*rs, n);
-    rs->MoveNext();
-  }
-  rs->Close();
+double NumberOf(dao::Recordset &rs, const char *field) {
+  return NumberOf(rs.Fields(field).Value());
 }
 
-// Rewrites a block table from its value fields, one row per block, in one transaction.
+// Walks the block table in "TableIndexer" order in one scan; `take` gets each row with
+// `fields` as its columns 0, 1, ... Block n must be the n-th row, so a missing block ends
+// the walk with "no current record" at that block. The block-value readers count an empty
+// table as an error whatever the grid.
+void ForEachBlock(dao::Database &db, const std::string &table, const std::vector<const char *> &fields,
+                  long blocks, bool emptyIsError, const std::function<void(dao::QueryReader &, long)> &take) {
+  std::string select = "SELECT ";
+  for (const char *field : fields)
+    select += std::string("[") + field + "], ";
+  // The table name passed the name rule, which refuses brackets.
+  dao::QueryReader rows(db, select + "[TableIndexer] FROM [" + table + "] ORDER BY [TableIndexer]");
+  const int indexer = static_cast<int>(fields.size());
+  bool onRow = rows.Next();
+  if ((blocks > 0 || emptyIsError) && !onRow)
+    vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+  for (long n = 1; n <= blocks; ++n) {
+    if (!onRow || rows.Get(indexer).AsLong() != n)
+      vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
+    take(rows, n);
+    onRow = rows.Next();
+  }
+  rows.Close();
+}
+
+// Rewrites a block table in one transaction: its value fields and "TableIndexer", one row
+// per block, all through one appender. `fillRow(n, row)` sets the value fields of block n.
 // A failure raises with the message of the prior's block writers.
+template <typename FillRow>
 void RewriteBlockTable(dao::Database &db, const std::string &priorName,
                        std::string (*tableName)(const std::string &), const std::vector<const char *> &fields,
-                       const PriorBlockGrid &grid, const std::function<std::vector<double>(long)> &values,
-                       bool &ok) {
+                       const PriorBlockGrid &grid, const FillRow &fillRow, bool &ok) {
   ok = false;
   try {
     const std::string table = tableName(Checked(priorName));
@@ -67,20 +80,22 @@ void RewriteBlockTable(dao::Database &db, const std::string &priorName,
     Transaction tx;
     DropTableIfExists(db, table);
     std::vector<FieldSpec> specs;
-    for (const char *field : fields)
+    std::vector<std::string> names;
+    for (const char *field : fields) {
       specs.push_back({field, dao::dbDouble});
-    specs.push_back({"TableIndexer", dao::dbLong});
-    CreateKeyedTable(db, table, specs);
-    auto rs = OpenKeyed(db, table);
-    for (long n = 1; n <= blocks; ++n) {
-      const std::vector<double> row = values(n);
-      rs->AddNew();
-      for (size_t f = 0; f < fields.size(); ++f)
-        rs->Set(fields[f], row[f]);
-      rs->Set("TableIndexer", n);
-      rs->Update();
+      names.emplace_back(field);
     }
-    rs->Close();
+    specs.push_back({"TableIndexer", dao::dbLong});
+    names.emplace_back("TableIndexer");
+    CreateKeyedTable(db, table, specs);
+    dao::TableAppender rows(db, table, names);
+    std::vector<dao::Value> row(names.size());
+    for (long n = 1; n <= blocks; ++n) {
+      fillRow(n, row);
+      row.back() = n;
+      rows.Append(row);
+    }
+    rows.Close();
     tx.Commit();
     ok = true;
   } catch (const vbrt::RtError &e) {
@@ -186,7 +201,8 @@ void SaveAlphaBetaStorage(dao::Database &db, const std::string &priorName, bool 
                           const std::vector<long> &blockClasses, const PriorBlockGrid &grid) {
   RewriteBlockTable(
       db, priorName, AlphaBetaStorageTableName, {"AlphaBetaIndex"}, grid,
-      [&](long n) { return std::vector<double>{static_cast<double>(Block(blockClasses, n))}; }, ok);
+      [&](long n, std::vector<dao::Value> &row) { row[0] = static_cast<double>(Block(blockClasses, n)); },
+      ok);
 }
 
 void SavePriorStorage(dao::Database &db, const std::string &priorName, bool &ok,
@@ -194,8 +210,9 @@ void SavePriorStorage(dao::Database &db, const std::string &priorName, bool &ok,
                       const PriorBlockGrid &grid) {
   RewriteBlockTable(
       db, priorName, PriorStorageTableName, {"Probability", "Variance"}, grid,
-      [&](long n) {
-        return std::vector<double>{Block(probabilities, n), Block(variances, n)};
+      [&](long n, std::vector<dao::Value> &row) {
+        row[0] = Block(probabilities, n);
+        row[1] = Block(variances, n);
       },
       ok);
 }
@@ -205,9 +222,9 @@ void ReadAlphaBetaStorage(dao::Database &db, const std::string &priorName, bool 
   ok = false;
   const long blocks = grid.Blocks();
   blockClasses.assign(static_cast<size_t>(blocks) + 1, 0L);
-  ForEachBlock(db, AlphaBetaStorageTableName(Checked(priorName)), blocks, false,
-               [&](dao::Recordset &rs, long n) {
-                 blockClasses[static_cast<size_t>(n)] = vbrt::CLng(NumberOf(rs, "AlphaBetaIndex"));
+  ForEachBlock(db, AlphaBetaStorageTableName(Checked(priorName)), {"AlphaBetaIndex"}, blocks, false,
+               [&](dao::QueryReader &row, long n) {
+                 blockClasses[static_cast<size_t>(n)] = vbrt::CLng(NumberOf(row.Get(0)));
                });
   ok = true;
 }
@@ -219,10 +236,10 @@ void ReadPriorProbabilityAndVariance(dao::Database &db, const std::string &prior
     const long blocks = grid.Blocks();
     probabilities.assign(static_cast<size_t>(blocks) + 1, 0.0);
     variances.assign(static_cast<size_t>(blocks) + 1, 0.0);
-    ForEachBlock(db, PriorStorageTableName(Checked(priorName)), blocks, true,
-                 [&](dao::Recordset &rs, long n) {
-                   const double p = NumberOf(rs, "Probability");
-                   const double v = NumberOf(rs, "Variance");
+    ForEachBlock(db, PriorStorageTableName(Checked(priorName)), {"Probability", "Variance"}, blocks, true,
+                 [&](dao::QueryReader &row, long n) {
+                   const double p = NumberOf(row.Get(0));
+                   const double v = NumberOf(row.Get(1));
                    probabilities[static_cast<size_t>(n)] = p;
                    variances[static_cast<size_t>(n)] = v;
                    if (p != kNoPriorValue && v != kNoPriorValue)
@@ -237,8 +254,8 @@ void ReadPriorVariance(dao::Database &db, const std::string &priorName, bool &ok
     const long blocks = grid.Blocks();
     variances.assign(static_cast<size_t>(blocks) + 1, 0.0);
     ForEachBlock(
-        db, PriorStorageTableName(Checked(priorName)), blocks, true,
-        [&](dao::Recordset &rs, long n) { variances[static_cast<size_t>(n)] = NumberOf(rs, "Variance"); });
+        db, PriorStorageTableName(Checked(priorName)), {"Variance"}, blocks, true,
+        [&](dao::QueryReader &row, long n) { variances[static_cast<size_t>(n)] = NumberOf(row.Get(0)); });
   });
 }
 
@@ -247,10 +264,9 @@ void ReadPriorProbability(dao::Database &db, const std::string &priorName, bool 
   Quietly(ok, [&] {
     const long blocks = grid.Blocks();
     probabilities.assign(static_cast<size_t>(blocks) + 1, 0.0);
-    ForEachBlock(db, PriorStorageTableName(Checked(priorName)), blocks, true,
-                 [&](dao::Recordset &rs, long n) {
-                   probabilities[static_cast<size_t>(n)] = NumberOf(rs, "Probability");
-                 });
+    ForEachBlock(
+        db, PriorStorageTableName(Checked(priorName)), {"Probability"}, blocks, true,
+        [&](dao::QueryReader &row, long n) { probabilities[static_cast<size_t>(n)] = NumberOf(row.Get(0)); });
   });
 }
 

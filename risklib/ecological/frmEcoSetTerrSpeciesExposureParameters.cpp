@@ -297,11 +297,14 @@ void frmEcoSetTerrSpeciesExposureParameters::ShowPicture() {
     return;
   }
   const QPixmap picture(forms::AppPaths::inProgramFolder("ecosupport/" + QString::fromStdString(file)));
-  if (!picture.isNull())
+  if (!picture.isNull()) {
     picSpeciesImage->setPixmap(
         picture.scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  else if (picSpeciesImage->pixmap().isNull())
-    picSpeciesImage->setText("(no picture)");
+    return;
+  }
+  // A picture file that cannot be read never leaves the species before on show.
+  picSpeciesImage->clear();
+  picSpeciesImage->setText("(no picture)");
 }
 
 void frmEcoSetTerrSpeciesExposureParameters::LoadSpeciesParameters() {

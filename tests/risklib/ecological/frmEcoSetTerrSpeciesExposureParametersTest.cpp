@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsToolBar.h"
@@ -116,6 +120,25 @@ TEST_F(SpeciesEditor, ASpeciesWithoutAPictureIsLoadedAllTheSame) {
   EXPECT_EQ(Messages(), (QStringList{kNoPicture, "Species parameters updated successfully.", kNoPicture}));
   EXPECT_EQ(Stored("Fixture species", "Body Weight (kg)"), "0.015");
   EXPECT_EQ(Stored("American kestrel", "Body Weight (kg)"), "0.12");
+}
+
+// The picture of a species whose file is there is shown; a species whose picture file cannot
+// be read shows no picture, never the one of the species before.
+TEST_F(SpeciesEditor, ASpeciesWhosePictureFileIsMissingShowsNoneNotThePreviousOne) {
+  const QString folder = forms::AppPaths::inProgramFolder("ecosupport");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QImage kestrel(40, 30, QImage::Format_RGB32);
+  kestrel.fill(Qt::darkYellow);
+  ASSERT_TRUE(kestrel.save(folder + "/american_kestrel3.jpg", "JPG"));
+  QFile::remove(folder + "/shorttailed_shrew2.jpg");
+  Edit([&](Editor &e) {
+    Show(e, "American kestrel");
+    EXPECT_FALSE(e.picSpeciesImage->pixmap().isNull());
+    Show(e, "Short-tailed shrew", "Female");
+    EXPECT_TRUE(e.picSpeciesImage->pixmap().isNull());
+    EXPECT_EQ(e.picSpeciesImage->text(), "(no picture)");
+  });
+  QFile::remove(folder + "/american_kestrel3.jpg");
 }
 
 // Negative numbers, text in numbers and fractions above 1 are told by field and replaced;

@@ -17,6 +17,8 @@ class Database;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 struct BayesianRequest {
   BayesianRequest(dao::Database &db_, const estimation::SampleArrays &supporting_)
       : db(db_), supporting(supporting_) {}
@@ -72,15 +74,15 @@ void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
 
 // Content 23: posterior probabilities in the block values, the supporting samples' 0/1
 // indicators as plotted values; the supporting samples replace the current samples.
-void DevelopBayesianProbabilityMapForRemedialDesign(const producers::PictureInputs &inputs,
-                                                    const BayesianRequest &request,
-                                                    producers::PictureResults &results,
-                                                    estimation::SampleArrays &currentSamples, bool &success,
-                                                    clsErrorReport &errors);
+[[nodiscard]] bool DevelopBayesianProbabilityMapForRemedialDesign(const producers::PictureInputs &inputs,
+                                                                  const BayesianRequest &request,
+                                                                  producers::PictureResults &results,
+                                                                  estimation::SampleArrays &currentSamples,
+                                                                  clsErrorReport &errors);
 // Content 12 of a prior: the cost curve of the posterior probabilities.
-void DevelopBayesianCostProbabilityMap(const producers::PictureInputs &inputs, const BayesianRequest &request,
-                                       double costPerUnitVolume, long points, CostCurve &curve, bool &success,
-                                       clsErrorReport &errors);
+[[nodiscard]] bool DevelopBayesianCostProbabilityMap(const producers::PictureInputs &inputs,
+                                                     const BayesianRequest &request, double costPerUnitVolume,
+                                                     long points, CostCurve &curve, clsErrorReport &errors);
 // Content 40: the cost curve of the stored prior probabilities.
 void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
                                     const producers::PictureInputs &inputs, double costPerUnitVolume,

@@ -82,9 +82,8 @@ void DevelopMARSSIMDataPlotMap(const PictureInputs &inputs, const clsMARSSIMSamp
   });
 }
 
-void DevelopMoransIMap(const PictureInputs &inputs, PictureResults &results, bool &success,
-                       clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopMoransIMap", success, [&] {
+bool DevelopMoransIMap(const PictureInputs &inputs, PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopMoransIMap", [&] {
     producers::ShowCalculating(inputs);
     PictureOutputs out;
     if (!producers::IncludeSamplesAndBlocks(inputs, 8, out, errors))

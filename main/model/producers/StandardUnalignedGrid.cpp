@@ -62,11 +62,10 @@ bool DrawPointInBlock(const PictureInputs &inputs, const clsGridDefinition &grid
 
 } // namespace
 
-void CalculateStandardUnalignedGridSampleDesign(const PictureInputs &inputs, bool designCoreSamples,
+bool CalculateStandardUnalignedGridSampleDesign(const PictureInputs &inputs, bool designCoreSamples,
                                                 const clsGridDefinition &grid, long randomSeed,
-                                                producers::PictureResults &results, bool &success,
-                                                clsErrorReport &errors) {
-  producers::RunProducer(errors, "CalculateStandardUnalignedGridSampleDesign", success, [&] {
+                                                producers::PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "CalculateStandardUnalignedGridSampleDesign", [&] {
     producers::PictureOutputs out;
     const auto layer = producers::StartStandardGrid(inputs, out, errors);
     if (!layer)

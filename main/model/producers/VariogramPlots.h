@@ -20,6 +20,8 @@ class Database;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 struct VariogramPlotOptions {
   bool showZeroPairedPoints = true;
   bool showZeroValuedPoints = true;
@@ -28,10 +30,10 @@ struct VariogramPlotOptions {
 
 // The variograms of cutoff `cutoffNumber` (its column of the results) from the samples;
 // the include flags of the samples are left for the picture.
-void DevelopCorrelationPlot(const producers::PictureInputs &inputs, long cutoffNumber,
-                            clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
-                            VariogramResults &variograms, producers::PictureResults &results, bool &success,
-                            clsErrorReport &errors);
+[[nodiscard]] bool DevelopCorrelationPlot(const producers::PictureInputs &inputs, long cutoffNumber,
+                                          clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
+                                          VariogramResults &variograms, producers::PictureResults &results,
+                                          clsErrorReport &errors);
 
 // The supporting contaminant's samples of a prior data set, as retrieved.
 struct SupportingSamples {
@@ -40,20 +42,21 @@ struct SupportingSamples {
 };
 // The indicator variograms (column 0) of the supporting samples above threshold t: their
 // included samples replace the current samples, each with its include flag set.
-void DevelopBayesianCorrelationPlot(const producers::PictureInputs &inputs,
-                                    const SupportingSamples &supporting, double threshold,
-                                    clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
-                                    VariogramResults &variograms, estimation::SampleArrays &currentSamples,
-                                    std::vector<bool> &supportingIncludeFlags, bool &success,
-                                    clsErrorReport &errors);
+[[nodiscard]] bool
+DevelopBayesianCorrelationPlot(const producers::PictureInputs &inputs, const SupportingSamples &supporting,
+                               double threshold, clsVariographyCutoff &cutoff,
+                               const VariogramPlotOptions &options, VariogramResults &variograms,
+                               estimation::SampleArrays &currentSamples,
+                               std::vector<bool> &supportingIncludeFlags, clsErrorReport &errors);
 
 // The variograms (column 0) of a prior data set on its own: up to 200 distinct qualifying
 // blocks of the prior's grid with a stored probability, drawn at random (every such block
 // when there are fewer), at their centres and their layers' vertical points.
-void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName,
-                                    const producers::PictureInputs &inputs, clsVariographyCutoff &cutoff,
-                                    const VariogramPlotOptions &options, VariogramResults &variograms,
-                                    bool &success, clsErrorReport &errors);
+[[nodiscard]] bool DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName,
+                                                  const producers::PictureInputs &inputs,
+                                                  clsVariographyCutoff &cutoff,
+                                                  const VariogramPlotOptions &options,
+                                                  VariogramResults &variograms, clsErrorReport &errors);
 // Draws `count` distinct blocks among the qualifying ones that have a value (column, row and
 // layer drawn independently from the program's random sequence); every such block, in
 // block order, when there are no more than `count`. Picked blocks stop qualifying.

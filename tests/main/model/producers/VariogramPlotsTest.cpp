@@ -9,13 +9,13 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/model/producers/VariogramPlots.h"
 #include "main/project/PriorTables.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
-#include "platform/vbrt/Random.h"
-#include "main/model/producers/VariogramPlots.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/Random.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
 using namespace producertest;
@@ -68,7 +68,8 @@ std::vector<Lag> DirectVariogram(const estimation::SampleArrays &s, const std::v
 }
 
 // The kept lags 1..9 are the lags centred at 0, 4, ..., 32.
-void ExpectColumn(const modGeneralModeling::VariogramResults &r, long c, long d, const std::vector<Lag> &expected) {
+void ExpectColumn(const modGeneralModeling::VariogramResults &r, long c, long d,
+                  const std::vector<Lag> &expected) {
   ASSERT_EQ(r.counts.at(std::size_t(c)).at(std::size_t(d)), kLags + 1);
   for (long k = 0; k <= kLags; ++k) {
     const auto &lag = expected[std::size_t(k)];
@@ -91,8 +92,8 @@ protected:
     results = EarlierPicture();
   }
   void Plot(PictureFixture &f, long cutoffNumber) {
-    modGeneralModeling::DevelopCorrelationPlot(f.Inputs(), cutoffNumber, cutoff, options, variograms, results,
-                                               success, f.errors);
+    success = modGeneralModeling::DevelopCorrelationPlot(f.Inputs(), cutoffNumber, cutoff, options,
+                                                         variograms, results, f.errors);
   }
 
   clsVariographyCutoff cutoff;
@@ -181,8 +182,8 @@ TEST_F(VariogramPlots, BayesianPlotUsesStrictIndicatorsOfTheSupportingSamples) {
   cutoff.Major.UseOnlySelectedData = true;
   estimation::SampleArrays current = estimationtest::MakeSamples({{0, 0, 0, 1}});
   std::vector<bool> flags;
-  modGeneralModeling::DevelopBayesianCorrelationPlot(f.Inputs(), supporting, threshold, cutoff, options,
-                                                     variograms, current, flags, success, f.errors);
+  success = modGeneralModeling::DevelopBayesianCorrelationPlot(f.Inputs(), supporting, threshold, cutoff,
+                                                               options, variograms, current, flags, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   // The current samples are the included supporting samples, all flagged.
   estimation::SampleArrays inside = estimationtest::MakeSamples({});
@@ -257,8 +258,8 @@ TEST(SoftDataCorrelationPlot, VariogramOfThePriorsNodesOrTheReportWithoutStorage
   modGeneralModeling::VariogramResults variograms;
   modGeneralModeling::VariogramPlotOptions options;
   bool success = false;
-  modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options, variograms,
-                                                     success, f.errors);
+  success = modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options,
+                                                               variograms, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1) << "no stored probabilities";
   EXPECT_TRUE(variograms.counts.empty());
 
@@ -268,8 +269,8 @@ TEST(SoftDataCorrelationPlot, VariogramOfThePriorsNodesOrTheReportWithoutStorage
                                           {30, 30, 1});
   ASSERT_TRUE(ok);
   f.errors.Reset();
-  modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options, variograms,
-                                                     success, f.errors);
+  success = modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options,
+                                                               variograms, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_TRUE(success);
   // Column 0 holds the variogram of probabilities between 0 and 0.9.

@@ -188,10 +188,8 @@ bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registe
   names.resize(static_cast<std::size_t>(count) + 1);
   cas.resize(static_cast<std::size_t>(count) + 1);
   contaminantMedia.resize(static_cast<std::size_t>(count) + 1);
-  bool updated = true;
-  modDataManagerFunctions::UpdateContaminantTablesAfterImport(names, cas, contaminantMedia, db, analysisTypes,
-                                                              registeredContaminants, media, columns, roles,
-                                                              false, updated);
+  modDataManagerFunctions::UpdateContaminantTablesAfterImport(
+      names, cas, contaminantMedia, db, analysisTypes, registeredContaminants, media, columns, roles, false);
   CheckContaminantTablesUpdated(db, analysisTypes, registeredContaminants, count);
   WriteMediaOfTheFirstData(db, contaminantMedia, ownMedia);
   bool created = false;
@@ -515,9 +513,8 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
           addedCAS.push_back(newCAS[index]);
           addedMedia.push_back(incomingMediaIds[index]);
         }
-        bool updated = true;
         modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-            addedNames, addedCAS, addedMedia, db, analysisTypes, m, media, k, projectRoles, false, updated);
+            addedNames, addedCAS, addedMedia, db, analysisTypes, m, media, k, projectRoles, false);
         CheckContaminantTablesUpdated(db, analysisTypes, m, static_cast<long>(addedNames.size()) - 1);
         designName = AddLayerDesign(db, designs, extent.VerticalMinimum(), extent.VerticalMaximum());
         return true;

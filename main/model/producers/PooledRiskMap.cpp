@@ -351,9 +351,7 @@ std::string PooledParentCaption(long k, long n, const std::string &suffix) {
   return "Contaminant " + std::to_string(k) + " of " + std::to_string(n) + " " + suffix;
 }
 
-void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
-                   clsErrorReport &errors) {
-  finished = false;
+bool PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, clsErrorReport &errors) {
   ErrorLocationScope scope(errors, "PooledRiskMap");
   PooledRun run(request, errors);
   PooledRiskResults out;
@@ -366,12 +364,12 @@ void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results,
   });
   run.CloseProgress();
   if (!completed || errors.ErrorID() != 0)
-    return;
+    return false;
   results = std::move(out);
-  finished = true;
   if (!request.simulated)
     (request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices())
         .ShowSummedRiskReport(results.summary);
+  return true;
 }
 
 } // namespace producers

@@ -93,10 +93,10 @@ struct PooledRiskResults {
   std::vector<std::array<std::string, 3>> summary;
 };
 
-// Runs the pooled risk map; results are replaced only when it completes. finished is
-// false after a failure or a cancel.
-void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
-                   clsErrorReport &errors);
+// Runs the pooled risk map; results are replaced only when it completes. False after a
+// failure or a cancel (then in the record).
+[[nodiscard]] bool PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results,
+                                 clsErrorReport &errors);
 // The total risk at the pooled entry's own sample points (1-based): every pooled
 // contaminant's uncorrected risk at its first sample at each point's place, summed, the
 // include flags recomputed and points without risk excluded. False after a failure, with

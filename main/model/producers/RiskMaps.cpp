@@ -97,9 +97,7 @@ bool PooledContouredRisk(const RiskMapRequest &request, PictureOutputs &out, cls
   pooled.captionSuffix.clear();
   pooled.simulated = nullptr;
   producers::PooledRiskResults sums;
-  bool finished = false;
-  producers::PooledRiskMap(pooled, sums, finished, errors);
-  if (errors.ErrorID() != 0)
+  if (!producers::PooledRiskMap(pooled, sums, errors))
     return false;
   out.blockValues = std::move(sums.pooledBlockRisk);
   out.blockIncluded = std::move(sums.blockIncluded);

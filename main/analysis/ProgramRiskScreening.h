@@ -29,7 +29,7 @@ public:
   // contaminant of the medium for a pooled entry, included or not), their names (and CAS)
   // fields fixed and TableIndexer hidden; without a registered contaminant the analyst is
   // told so instead. The analysis's table name is used only when it is its own table.
-  void ViewCustomValues(::ViewCustomValues &view, bool &ok) override;
+  [[nodiscard]] bool ViewCustomValues(::ViewCustomValues &view) override;
   void CalculateRepresentativeConcentrations(const std::vector<long> &contaminants, long statisticCode,
                                              std::vector<double> &concentrations, bool &ok) override;
   void CalculateStatisticsForAllContaminants(const std::vector<long> &contaminants,

@@ -95,9 +95,7 @@ bool DevelopMoransIMap(const PictureInputs &inputs, PictureResults &results, cls
     context.threeDimensional = inputs.dataSpreadInDepth;
     context.progress = inputs.progress;
     context.folder = estimation::EstimationWorkFolder();
-    bool done = false;
-    LISAMethod(context, out.blockValues.emplace(), done);
-    if (errors.ErrorID() != 0)
+    if (!LISAMethod(context, out.blockValues.emplace()))
       return;
     out.plottedValues = producers::CopyOfSampleValues(inputs);
     producers::CommitOutputs(std::move(out), results);

@@ -98,8 +98,9 @@ void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &ty
 
 // The end of an import's storing: a failure is told, or the layer design the import added
 // joins the program's designs and is announced. True when the import was stored.
-bool EndImport(ImportWindows &windows, bool stored, const std::string &failure,
-               const colLayerDesigns &designs, const std::string &designName, colLayerDesigns &layerDesigns) {
+[[nodiscard]] bool EndImport(ImportWindows &windows, bool stored, const std::string &failure,
+                             const colLayerDesigns &designs, const std::string &designName,
+                             colLayerDesigns &layerDesigns) {
   if (!stored) {
     if (!failure.empty())
       windows.ShowMessage(ImportFailureMessage(failure));
@@ -144,9 +145,10 @@ void WriteMediaOfTheFirstData(dao::Database &db, const std::vector<long> &newMed
 // The storing steps of the first import, run inside its transaction. False when a step
 // failed (it has said why); true when the import is complete or stopped where the
 // analyst's project keeps what was done (`ok` then says which).
-bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registeredContaminants,
-                    clsAnalysisTypes &analysisTypes, clsMediaData &media, colLayerDesigns &layerDesigns,
-                    std::string &designName, kova::Feedback &feedback, bool &ok) {
+[[nodiscard]] bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registeredContaminants,
+                                  clsAnalysisTypes &analysisTypes, clsMediaData &media,
+                                  colLayerDesigns &layerDesigns, std::string &designName,
+                                  kova::Feedback &feedback, bool &ok) {
   ImportWindows &windows = CurrentImportWindows();
   auto &roles = source.roles;
   long &columns = source.columns;

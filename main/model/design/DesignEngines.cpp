@@ -80,7 +80,7 @@ clsSampleDesignParameters &DesignRecord() {
 
 // The requested number, settled by the analyst's sample-count method; false after a
 // cancel, a refusal or a number no design can place.
-bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &errors) {
+[[nodiscard]] bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &errors) {
   SampleCountRequest request;
   request.method = glNumberOfSamplesMethod;
   request.projectHoldsData = true;

@@ -25,8 +25,8 @@ std::string NameOf(const MarssimAnalysisRequest &r, long contaminant) {
 }
 
 // The included survey values; false after a message (no value when none is included).
-bool IncludedSurveyValues(const MarssimAnalysisRequest &r, const estimation::SampleArrays &survey,
-                          std::vector<double> &values) {
+[[nodiscard]] bool IncludedSurveyValues(const MarssimAnalysisRequest &r,
+                                        const estimation::SampleArrays &survey, std::vector<double> &values) {
   clsErrorReport own;
   std::vector<bool> included;
   DetermineDataInclusion(survey.eastings, survey.northings, survey.depths, included, r.layers,

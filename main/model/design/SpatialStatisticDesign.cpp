@@ -54,7 +54,7 @@ public:
 
   // Inclusion and the starting data, then the placements; false after a failure or a
   // cancel (then in the record). The statistic of the last placement stays for the picture.
-  bool Run(NewSamplePoints &points, long &identified) {
+  [[nodiscard]] bool Run(NewSamplePoints &points, long &identified) {
     std::vector<bool> dataIncluded;
     if (!IncludeForDesign(mInputs, mBlocks, dataIncluded, mErrors) ||
         !producers::GatherEstimationData(mInputs, dataIncluded, mData, mErrors))

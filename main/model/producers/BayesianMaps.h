@@ -40,21 +40,24 @@ struct Posterior {
 };
 // The prior of every block into the posterior's prior grids, and its probabilities in block
 // order (1-based); false when it does not cover the grid (then in the record).
-bool ReadPriorOf(const producers::PictureInputs &inputs, const BayesianRequest &request, Posterior &posterior,
-                 std::vector<double> &probabilities, clsErrorReport &errors);
+[[nodiscard]] bool ReadPriorOf(const producers::PictureInputs &inputs, const BayesianRequest &request,
+                               Posterior &posterior, std::vector<double> &probabilities,
+                               clsErrorReport &errors);
 // Reads the prior, includes the supporting samples and the blocks, turns the samples into
 // indicators above the threshold and updates the prior with them; false after a failure or
 // when no sample feeds the update (then in the record).
-bool UpdatePriorWithSupport(const producers::PictureInputs &inputs, const BayesianRequest &request,
-                            Posterior &posterior, clsErrorReport &errors);
+[[nodiscard]] bool UpdatePriorWithSupport(const producers::PictureInputs &inputs,
+                                          const BayesianRequest &request, Posterior &posterior,
+                                          clsErrorReport &errors);
 // The prior of `posterior` updated with indicator samples (1-based) and their include flags
 // into probability (and, when asked, variance) over the included blocks, whose flag is
 // cleared where the prior has no value; false after a failure (then in the record).
-bool UpdatePriorWithIndicators(const producers::PictureInputs &inputs,
-                               const estimation::SampleArrays &indicators,
-                               const std::vector<bool> &sampleIncluded, const Posterior &posterior,
-                               std::vector<bool> &blockIncluded, std::vector<double> &probability,
-                               clsErrorReport &errors, std::vector<double> *variance = nullptr);
+[[nodiscard]] bool UpdatePriorWithIndicators(const producers::PictureInputs &inputs,
+                                             const estimation::SampleArrays &indicators,
+                                             const std::vector<bool> &sampleIncluded,
+                                             const Posterior &posterior, std::vector<bool> &blockIncluded,
+                                             std::vector<double> &probability, clsErrorReport &errors,
+                                             std::vector<double> *variance = nullptr);
 
 // Hands the posterior's picture over: the block values given, its block flags, the samples'
 // indicators as plotted values and their include flags.

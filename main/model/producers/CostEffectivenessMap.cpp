@@ -16,8 +16,8 @@ constexpr long kEcological = 3;
 
 // The concentrations of the curve turned into the analysis's decision values; false after a
 // failure (then in the record).
-bool ExpressLevelsForAnalysis(const CostEffectivenessRequest &request, std::vector<double> &levels,
-                              clsErrorReport &errors) {
+[[nodiscard]] bool ExpressLevelsForAnalysis(const CostEffectivenessRequest &request,
+                                            std::vector<double> &levels, clsErrorReport &errors) {
   const std::vector<double> concentrations = levels;
   if (request.selectedAnalysis == kHumanHealth) {
     analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(

@@ -73,7 +73,7 @@ public:
         risk(request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()) {}
 
   // Gives true when every contaminant was summed; the table is then written.
-  bool Run(PooledRiskResults &out) {
+  [[nodiscard]] bool Run(PooledRiskResults &out) {
     blocks = modGeneralModeling::NumberOfBlocks(r.pooledSettings);
     const long n = static_cast<long>(r.contaminants.size());
     if (!CreateTable(n))
@@ -140,7 +140,7 @@ private:
   }
 
   // Shows the step of contaminant k; a confirmed cancel ends the run.
-  bool Step(long k, const std::string &caption) {
+  [[nodiscard]] bool Step(long k, const std::string &caption) {
     Show(k, caption);
     if (!window->IsCanceled())
       return true;

@@ -101,8 +101,9 @@ struct PooledRiskResults {
 // contaminant's uncorrected risk at its first sample at each point's place, summed, the
 // include flags recomputed and points without risk excluded. False after a failure, with
 // "An error occured summing the total point risk." or the reason in the error record.
-bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
-                      std::vector<double> &risks, std::vector<bool> &included, clsErrorReport &errors);
+[[nodiscard]] bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
+                                    std::vector<double> &risks, std::vector<bool> &included,
+                                    clsErrorReport &errors);
 // "Contaminant k of n" and the suffix after a blank.
 std::string PooledParentCaption(long k, long n, const std::string &suffix);
 

@@ -35,8 +35,8 @@ struct GridPoint {
 
 // Draws a point of block (c, r) until the sample inclusion takes it; false after the most
 // draws.
-bool DrawPointInBlock(const PictureInputs &inputs, const clsGridDefinition &grid, long c, long r, double z,
-                      GridPoint &point, clsErrorReport &errors) {
+[[nodiscard]] bool DrawPointInBlock(const PictureInputs &inputs, const clsGridDefinition &grid, long c,
+                                    long r, double z, GridPoint &point, clsErrorReport &errors) {
   std::vector<double> x{0, 0}, y{0, 0}, depth{0, z};
   std::vector<bool> included;
   for (long draw = 0; draw < kMostDrawsPerBlock; ++draw) {

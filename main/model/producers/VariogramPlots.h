@@ -70,21 +70,23 @@ std::vector<double> IndicatorsAbove(const std::vector<double> &values, double th
 // The soft data of a prior data set on its own: up to 200 qualifying blocks of the prior's
 // grid with a stored probability (see PickRandomEstimatedNodes) as samples at their
 // centres. False after a failure or when no block was picked (then in the record).
-bool PickSoftDataNodes(dao::Database &db, const std::string &priorName,
-                       const producers::PictureInputs &inputs, estimation::SampleArrays &nodes,
-                       clsErrorReport &errors);
+[[nodiscard]] bool PickSoftDataNodes(dao::Database &db, const std::string &priorName,
+                                     const producers::PictureInputs &inputs, estimation::SampleArrays &nodes,
+                                     clsErrorReport &errors);
 // The samples' include flags by the layers and the samples that feed a variogram (only the
 // included ones when only selected data are used). False after a failure or without such
 // samples (then in the record).
-bool VariogramData(const producers::PictureInputs &inputs, bool useOnlySelectedData,
-                   std::vector<bool> &included, estimation::SampleArrays &data, clsErrorReport &errors);
+[[nodiscard]] bool VariogramData(const producers::PictureInputs &inputs, bool useOnlySelectedData,
+                                 std::vector<bool> &included, estimation::SampleArrays &data,
+                                 clsErrorReport &errors);
 // The prior's nodes are three-dimensional when its layers place them at different depths.
 bool NodesSpreadInDepth(const colLayer &layers);
 // The supporting samples of a prior that the variograms use (the included ones when only
 // selected data are used) and their indicators above the threshold. False after a failure
 // or without such samples (then in the record).
-bool SupportingIndicators(const producers::PictureInputs &inputs, const SupportingSamples &supporting,
-                          double threshold, bool useOnlySelectedData, estimation::SampleArrays &data,
-                          std::vector<double> &indicators, clsErrorReport &errors);
+[[nodiscard]] bool SupportingIndicators(const producers::PictureInputs &inputs,
+                                        const SupportingSamples &supporting, double threshold,
+                                        bool useOnlySelectedData, estimation::SampleArrays &data,
+                                        std::vector<double> &indicators, clsErrorReport &errors);
 
 } // namespace modGeneralModeling

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "main/core/clsDataSpatialExtent.h"
@@ -17,6 +18,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/Random.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
+#include "tests/support/FakeAnalystPrompts.h"
 
 using namespace producertest;
 
@@ -161,6 +163,38 @@ TEST_F(VariogramPlots, TooFewDataKeepTheVariogramsAndTheCutoff) {
   EXPECT_EQ(cutoff.Nugget, 0.7);
   EXPECT_EQ(cutoff.Major.NumOfLags(), 0);
   ExpectUnchanged(results);
+}
+
+// A refusal of the variography reaches the analyst once, where it arises; the producer and
+// the second direction add nothing to it.
+TEST_F(VariogramPlots, ARefusalOfTheVariographyIsToldOnce) {
+  struct Case {
+    const char *name;
+    std::function<void(PictureFixture &)> change;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"too few data",
+       [](PictureFixture &f) {
+         f.samples = estimationtest::MakeSamples({{1, 1, 0, 2}, {5, 5, 0, 3}});
+       },
+       "Not enough data to perform variography. Need a minimum of 3 data points."},
+      {"too many lags", [this](PictureFixture &) { cutoff.Major.LagNumber = cutoff.Minor.LagNumber = 10001; },
+       "The number of lags (10001) is above the limit of 10000 lags. Enter at most 10000 lags and try "
+       "again."},
+  };
+  for (const Case &c : cases) {
+    kova::test::FakeAnalystPrompts prompts;
+    PictureFixture f(3);
+    Omnidirectional(cutoff.Major);
+    Omnidirectional(cutoff.Minor);
+    options.autofitRequested = true;
+    c.change(f);
+    Plot(f, 0);
+    EXPECT_EQ(f.errors.ErrorID(), -1) << c.name;
+    EXPECT_FALSE(success) << c.name;
+    EXPECT_EQ(prompts.told, std::vector<std::string>{c.told}) << c.name;
+  }
 }
 
 TEST_F(VariogramPlots, NoIncludedSampleGivesTheNoDataReport) {

@@ -6,6 +6,7 @@
 //     while the new one is made, as the program does;
 //   - the experimental variograms of a rose, per lag and azimuth (estimation::VariogramMemory).
 // Counters: "peak_bytes_per_block", "peak_bytes_per_lag_and_azimuth".
+#include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -14,7 +15,6 @@
 #include "main/core/clsVariographySet.h"
 #include "main/model/AzimuthVariograms.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
-#include "main/core/Feedback.h"
 #include "main/model/producers/EstimationPictures.h"
 
 #include "bench/common/BenchModels.h"
@@ -147,12 +147,12 @@ void BM_EstimationMapPeakBytesPerBlock(benchmark::State &state) {
   producers::PictureResults results;
   bool success = false;
   clsErrorReport first;
-  modGeneralModeling::DevelopEstimationMap(inputs, results, success, first);
+  success = modGeneralModeling::DevelopEstimationMap(inputs, results, first);
   long long before = 0;
   for (auto _ : state) {
     before = gPeak = gHeld.load();
     clsErrorReport errors;
-    modGeneralModeling::DevelopEstimationMap(inputs, results, success, errors);
+    success = modGeneralModeling::DevelopEstimationMap(inputs, results, errors);
     if (!success)
       state.SkipWithError(errors.ErrorDescription().c_str());
   }

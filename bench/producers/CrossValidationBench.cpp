@@ -8,6 +8,7 @@
 // samples over a 2,000 x 2,000 site.
 #include "bench/common/BenchModels.h"
 #include "bench/common/BenchSupport.h"
+#include "main/core/Feedback.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -15,7 +16,6 @@
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
-#include "main/core/Feedback.h"
 #include "main/model/producers/CrossValidationMap.h"
 
 #include <benchmark/benchmark.h>
@@ -91,7 +91,7 @@ void RunCrossValidationMap(benchmark::State &state, long method) {
     producers::PictureResults results;
     clsErrorReport errors;
     bool success = false;
-    modGeneralModeling::DevelopCrossValidationMap(inputs, information, results, success, errors);
+    success = modGeneralModeling::DevelopCrossValidationMap(inputs, information, results, errors);
     if (!success)
       state.SkipWithError(errors.ErrorDescription().c_str());
     estimated = samples.Count() - information.UnestimatedPoints();

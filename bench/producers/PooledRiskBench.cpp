@@ -5,17 +5,17 @@
 //   bench_producers [--samples=file.csv] [--grid=nx,ny] [--contaminants=n] [benchmark flags]
 // A samples file (x, y, value) is used for every contaminant, each scaled by its number;
 // the default is 2,000 generated samples per contaminant.
+#include "bench/common/BenchSupport.h"
 #include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/Feedback.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
-#include "main/core/Feedback.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
-#include "bench/common/BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,8 +96,6 @@ std::shared_ptr<clsGeospatialParameters> Settings() {
   return settings;
 }
 
-
-
 void BM_PooledRiskMap(benchmark::State &state) {
   QTemporaryDir home;
   qputenv("KOVA4_HOME", home.path().toUtf8());
@@ -108,8 +106,10 @@ void BM_PooledRiskMap(benchmark::State &state) {
   std::vector<estimation::SampleArrays> samples;
   producers::PooledRiskRequest request{*db, *settings, *settings->Layers(), media};
   for (long k = 1; k <= gOptions.contaminants; ++k) {
-    samples.push_back(gOptions.samplesFile.empty() ? Generated(unsigned(k)) : FromCsv(gOptions.samplesFile, k));
-    request.contaminants.push_back({k, "Contaminant " + std::to_string(k), settings.get(), nullptr, false, 0});
+    samples.push_back(gOptions.samplesFile.empty() ? Generated(unsigned(k))
+                                                   : FromCsv(gOptions.samplesFile, k));
+    request.contaminants.push_back(
+        {k, "Contaminant " + std::to_string(k), settings.get(), nullptr, false, 0});
   }
   request.retrieve = [&](long c, estimation::SampleArrays &s, bool &spread) {
     s = samples[std::size_t(c - 1)];
@@ -122,13 +122,12 @@ void BM_PooledRiskMap(benchmark::State &state) {
   const double cpuBefore = benchsupport::ProcessSeconds();
   for (auto _ : state) {
     producers::PooledRiskResults results;
-    bool finished = false;
     clsErrorReport errors;
-    producers::PooledRiskMap(request, results, finished, errors);
-    if (errors.ErrorID() != 0)
+    if (!producers::PooledRiskMap(request, results, errors))
       state.SkipWithError(errors.ErrorDescription().c_str());
   }
-  state.counters["process_cpu_s_per_map"] = (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
+  state.counters["process_cpu_s_per_map"] =
+      (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
   state.counters["blocks"] = double(gOptions.nx * gOptions.ny);
   state.counters["contaminants"] = double(gOptions.contaminants);
   state.counters["peak_memory_MB"] = benchsupport::PeakMemoryMB();

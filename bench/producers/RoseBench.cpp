@@ -83,7 +83,7 @@ void BM_RoseDiagram(benchmark::State &state) {
   for (auto _ : state) {
     clsErrorReport errors;
     bool ok = false;
-    modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, rose, table, flags, ok, errors);
+    ok = modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, rose, table, flags, errors);
     if (!ok)
       state.SkipWithError(errors.ErrorDescription().c_str());
   }

@@ -54,9 +54,9 @@ void BM_LISAMapOf1e6Blocks(benchmark::State &state) {
     std::vector<double> result;
     bool success = false;
     if (state.range(0) == 5)
-      modGeneralModeling::LISAProductMethod(context, estimates, result, success);
+      success = modGeneralModeling::LISAProductMethod(context, estimates, result);
     else
-      modGeneralModeling::LISAMethod(context, result, success);
+      success = modGeneralModeling::LISAMethod(context, result);
     if (!success)
       state.SkipWithError(errors.ErrorDescription().c_str());
     benchmark::DoNotOptimize(result.data());

@@ -299,10 +299,9 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
   screen.ShowScreeningResults(report.folder, report.workingCopy);
 }
 
-void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) {
-  ok = false;
+bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
   if (!CustomAnalysisSelected())
-    return;
+    return false;
   const clsAnalysisTypes &types = *gclsAnalysisTypes;
   const long s = types.SelectedAnalysis();
   const std::string name = types.Name(s);
@@ -322,7 +321,7 @@ void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) 
   // Nothing to look up: an empty spreadsheet would say nothing about why.
   if (rows.empty()) {
     plova::Inform("No contaminant of this selection is registered in the " + name + " analysis.");
-    return;
+    return false;
   }
   try {
     // The name comes from the project file: it reaches the statement only as the name of
@@ -339,11 +338,11 @@ void ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view, bool &ok) 
     view.setRecordset(std::move(records));
   } catch (const vbrt::RtError &error) {
     TellValuesUnreadable(name, error);
-    return;
+    return false;
   }
   const Report report = CurrentReport();
   view.ViewCustomValuesInASpreadSheet(report.folder, report.workingCopy);
-  ok = true;
+  return true;
 }
 
 void ProgramRiskScreening::CalculateRepresentativeConcentrations(const std::vector<long> &contaminants,

@@ -29,7 +29,7 @@ public:
   // contaminant of the medium for a pooled entry, included or not), their names (and CAS)
   // fields fixed and TableIndexer hidden; without a registered contaminant the analyst is
   // told so instead. The analysis's table name is used only when it is its own table.
-  void ViewCustomValues(::ViewCustomValues &view, bool &ok) override;
+  [[nodiscard]] bool ViewCustomValues(::ViewCustomValues &view) override;
   void CalculateRepresentativeConcentrations(const std::vector<long> &contaminants, long statisticCode,
                                              std::vector<double> &concentrations, bool &ok) override;
   void CalculateStatisticsForAllContaminants(const std::vector<long> &contaminants,
@@ -47,12 +47,12 @@ private:
   // for a pooled entry: by `statisticCode` from the samples at the included points, or by
   // `blockStatistic` from the included blocks of a picture of estimates. False after a cancel
   // or a failure (the analyst told why).
-  bool RepresentativeConcentrationsOf(const std::vector<long> &members, bool pictureHasEstimates,
-                                      long statisticCode, long blockStatistic,
-                                      std::vector<double> &concentrations);
+  [[nodiscard]] bool RepresentativeConcentrationsOf(const std::vector<long> &members,
+                                                    bool pictureHasEstimates, long statisticCode,
+                                                    long blockStatistic, std::vector<double> &concentrations);
   // The concentrations of a risk or screen table; false when they could not be had.
-  bool Concentrations(HumanHealthTable &table, bool pictureHasEstimates, long statisticCode,
-                      long blockStatistic);
+  [[nodiscard]] bool Concentrations(HumanHealthTable &table, bool pictureHasEstimates, long statisticCode,
+                                    long blockStatistic);
   void Show(HumanHealthTable &table, long tableKind);
 };
 

@@ -32,7 +32,9 @@ public:
   // The custom analysis's screen and values of the current contaminant.
   virtual void ScreenAgainstCustomValues(CustomScreen &screen, bool pictureHasEstimates,
                                          long screeningStatistic) = 0;
-  virtual void ViewCustomValues(::ViewCustomValues &view, bool &ok) = 0;
+  // The custom analysis's values of the current contaminant in a spreadsheet; false, with the
+  // reason told, when there is nothing to show.
+  [[nodiscard]] virtual bool ViewCustomValues(::ViewCustomValues &view) = 0;
 
   // One representative concentration per listed contaminant (1-based lists), each from its
   // samples under the current data query that lie exactly at an included point of the

@@ -54,9 +54,10 @@ struct ExtractedSamples {
 // i-th contaminant's samples at the locations with the message "<name>(i of n)", stops
 // (false) when that retrieval was cancelled, and hands the marked samples that have a value
 // to `visit` with i and the contaminant number. True when every contaminant was visited.
-bool VisitSamplesAtLocations(const IncludedLocations &locations, bool threeDimensional,
-                             const std::vector<long> &contaminants, const std::vector<std::string> &names,
-                             const RetrieveSamplesAtLocations &retrieve, kova::Feedback &progress,
-                             const std::function<void(long i, long contaminant, ExtractedSamples &)> &visit);
+[[nodiscard]] bool
+VisitSamplesAtLocations(const IncludedLocations &locations, bool threeDimensional,
+                        const std::vector<long> &contaminants, const std::vector<std::string> &names,
+                        const RetrieveSamplesAtLocations &retrieve, kova::Feedback &progress,
+                        const std::function<void(long i, long contaminant, ExtractedSamples &)> &visit);
 
 } // namespace analysis

@@ -8,7 +8,8 @@ namespace analysis {
 
 // The samples are 1-based (entry 0 unused), a detect flag per sample. False when the code
 // is none of the three or no sample (no detect, for code 16) gives a value.
-bool ScreeningConcentrationOf(const std::vector<double> &values, const std::vector<bool> &detects, long code,
-                              double &concentration);
+[[nodiscard]] bool ScreeningConcentrationOf(const std::vector<double> &values,
+                                            const std::vector<bool> &detects, long code,
+                                            double &concentration);
 
 } // namespace analysis

@@ -67,6 +67,7 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
     RetrievePriorProbabilityData(db, prior, threshold, hasOnlyDefaultValues, eastingBlockSize,
                                  northingBlockSize);
   } else {
+    // Without feedback nobody can cancel, so the flag stays false.
     bool canceled = false;
     RetrieveContaminantData(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples,
                             count, primaryDataColumns, fieldNames, kova::NoFeedback(), canceled);

@@ -98,8 +98,9 @@ void CheckContaminantTablesUpdated(dao::Database &db, const clsAnalysisTypes &ty
 
 // The end of an import's storing: a failure is told, or the layer design the import added
 // joins the program's designs and is announced. True when the import was stored.
-bool EndImport(ImportWindows &windows, bool stored, const std::string &failure,
-               const colLayerDesigns &designs, const std::string &designName, colLayerDesigns &layerDesigns) {
+[[nodiscard]] bool EndImport(ImportWindows &windows, bool stored, const std::string &failure,
+                             const colLayerDesigns &designs, const std::string &designName,
+                             colLayerDesigns &layerDesigns) {
   if (!stored) {
     if (!failure.empty())
       windows.ShowMessage(ImportFailureMessage(failure));
@@ -144,9 +145,10 @@ void WriteMediaOfTheFirstData(dao::Database &db, const std::vector<long> &newMed
 // The storing steps of the first import, run inside its transaction. False when a step
 // failed (it has said why); true when the import is complete or stopped where the
 // analyst's project keeps what was done (`ok` then says which).
-bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registeredContaminants,
-                    clsAnalysisTypes &analysisTypes, clsMediaData &media, colLayerDesigns &layerDesigns,
-                    std::string &designName, kova::Feedback &feedback, bool &ok) {
+[[nodiscard]] bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registeredContaminants,
+                                  clsAnalysisTypes &analysisTypes, clsMediaData &media,
+                                  colLayerDesigns &layerDesigns, std::string &designName,
+                                  kova::Feedback &feedback, bool &ok) {
   ImportWindows &windows = CurrentImportWindows();
   auto &roles = source.roles;
   long &columns = source.columns;
@@ -188,10 +190,8 @@ bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registe
   names.resize(static_cast<std::size_t>(count) + 1);
   cas.resize(static_cast<std::size_t>(count) + 1);
   contaminantMedia.resize(static_cast<std::size_t>(count) + 1);
-  bool updated = true;
-  modDataManagerFunctions::UpdateContaminantTablesAfterImport(names, cas, contaminantMedia, db, analysisTypes,
-                                                              registeredContaminants, media, columns, roles,
-                                                              false, updated);
+  modDataManagerFunctions::UpdateContaminantTablesAfterImport(
+      names, cas, contaminantMedia, db, analysisTypes, registeredContaminants, media, columns, roles, false);
   CheckContaminantTablesUpdated(db, analysisTypes, registeredContaminants, count);
   WriteMediaOfTheFirstData(db, contaminantMedia, ownMedia);
   bool created = false;
@@ -515,9 +515,8 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
           addedCAS.push_back(newCAS[index]);
           addedMedia.push_back(incomingMediaIds[index]);
         }
-        bool updated = true;
         modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-            addedNames, addedCAS, addedMedia, db, analysisTypes, m, media, k, projectRoles, false, updated);
+            addedNames, addedCAS, addedMedia, db, analysisTypes, m, media, k, projectRoles, false);
         CheckContaminantTablesUpdated(db, analysisTypes, m, static_cast<long>(addedNames.size()) - 1);
         designName = AddLayerDesign(db, designs, extent.VerticalMinimum(), extent.VerticalMaximum());
         return true;

@@ -54,8 +54,8 @@ public:
   static const char *Caption(long column);
   // Walks every block (values and flags 1-based by block number, the number being
   // nx*ny*(layer-1) + nx*(row-1) + column). False when `report` says the analyst cancelled.
-  bool Fill(const BlockGeometry &geometry, const std::vector<double> &values, const std::vector<bool> &included,
-            const StepReport &report);
+  [[nodiscard]] bool Fill(const BlockGeometry &geometry, const std::vector<double> &values,
+                          const std::vector<bool> &included, const StepReport &report);
   long Count() const { return static_cast<long>(mBlocks.size()); }
   // The block number of a row.
   long Block(long row) const { return static_cast<long>(mBlocks.at(static_cast<std::size_t>(row))); }
@@ -121,7 +121,9 @@ class SampleRowsPointGrid : public modDatabaseOperations::PointInformationGrid {
 public:
   explicit SampleRowsPointGrid(SampleRows &rows) : mRows(rows) {}
   long AddRow() override { return mRows.AddRow(); }
-  void SetCell(long row, long column, const std::string &text) override { mRows.SetCell(row, column - 1, text); }
+  void SetCell(long row, long column, const std::string &text) override {
+    mRows.SetCell(row, column - 1, text);
+  }
   void SetCellColor(long row, long, unsigned, unsigned, unsigned blue) override {
     if (blue > 0)
       mRows.SetBlue(row);

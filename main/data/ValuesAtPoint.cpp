@@ -24,7 +24,7 @@ std::string CellText(const dao::Value &value) {
 }
 } // namespace
 
-void RetrieveValuesOfAllContaminants(
+bool RetrieveValuesOfAllContaminants(
     dao::Database &db, bool matchDepth, bool threeD, long numberOfContaminants,
     const std::vector<std::string> &fieldNames, long contaminantsOfMedium,
     const std::vector<bool> &includedFlags, const std::vector<std::vector<long>> &contaminantTable,
@@ -32,8 +32,7 @@ void RetrieveValuesOfAllContaminants(
     clsDuplicatesData &duplicates, std::vector<long> &rowContaminants, const clsQueryParameters &query,
     const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
     const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback, bool &ok) {
-  ok = false;
+    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback) {
   const long nonDetectOption = ReadNonDetectOption(db);
   const std::vector<long> &ofMedium = contaminantTable.at(static_cast<std::size_t>(media.MediaId()));
   auto contaminantAt = [&](long k) {
@@ -67,14 +66,14 @@ void RetrieveValuesOfAllContaminants(
   for (long k = 1; k <= contaminantsOfMedium; ++k) {
     feedback.SetProgress(static_cast<double>(k));
     if (canceled())
-      return;
+      return false;
     const long c = contaminantAt(k);
     if (!included(c))
       continue;
     if (k % 5 == 0) {
       feedback.SetProgress(static_cast<double>(k));
       if (canceled())
-        return;
+        return false;
     }
     auto samples =
         OpenSampleRecordset(db, media, numberOfContaminants, c, query, primaryDataColumns, fieldNames);
@@ -142,7 +141,7 @@ void RetrieveValuesOfAllContaminants(
     samples->Close();
   }
   feedback.SetMaximum(0);
-  ok = true;
+  return true;
 }
 
 } // namespace modDatabaseOperations

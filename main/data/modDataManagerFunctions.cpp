@@ -39,7 +39,8 @@ bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primar
       std::string message;
       long code = 0;
       bool ok = true;
-      modDatabaseOperations::CheckDataEntryCell(std::string(text), c, primaryDataColumns, true, message, code, ok);
+      modDatabaseOperations::CheckDataEntryCell(std::string(text), c, primaryDataColumns, true, message, code,
+                                                ok);
       if (ok)
         continue;
       // Where the cell is in the analyst's source: the imported rows are numbered in source
@@ -48,9 +49,9 @@ bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primar
       bad.row = position;
       bad.column = c;
       bad.message = message;
-      bad.place = places.Of(key.IsNull() ? 0 : static_cast<long>(key.AsLong())) + ", column " + std::to_string(c) +
-                  " (" + modDatabaseOperations::Excerpt(def.Fields()[static_cast<int>(c - 1)].Name()) +
-                  ")";
+      bad.place = places.Of(key.IsNull() ? 0 : static_cast<long>(key.AsLong())) + ", column " +
+                  std::to_string(c) + " (" +
+                  modDatabaseOperations::Excerpt(def.Fields()[static_cast<int>(c - 1)].Name()) + ")";
       return true;
     }
   }
@@ -58,8 +59,8 @@ bool FindFirstBadImportedCell(dao::Database &db, const std::vector<long> &primar
 }
 
 void ReviewImportedDataWithoutEditor(dao::Database &db, const std::vector<long> &primaryDataColumns,
-                                  long numberOfColumns, const std::string &tableName,
-                                  const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn) {
+                                     long numberOfColumns, const std::string &tableName,
+                                     const modDatabaseOperations::ImportedRowPlaces &places, bool &goOn) {
   BadImportedCell bad;
   goOn = !FindFirstBadImportedCell(db, primaryDataColumns, numberOfColumns, tableName, places, bad);
   if (!goOn)
@@ -239,13 +240,15 @@ void AppendToContaminantsCurrentlyIncluded(dao::Database &db, long previousCount
     }
     rs->Close();
   }
-  db.Execute("UPDATE [Contaminants Currently Included] SET [Included] = -1 WHERE [ChemicalID] BETWEEN ? AND ?",
-             {dao::Value(previousCount + 1), dao::Value(previousCount + k)});
+  db.Execute(
+      "UPDATE [Contaminants Currently Included] SET [Included] = -1 WHERE [ChemicalID] BETWEEN ? AND ?",
+      {dao::Value(previousCount + 1), dao::Value(previousCount + k)});
 }
 
 // Marks contaminant `number` as matched (with its own number as index) in the index table of
 // every set-up analysis; a table without its row is left alone.
-void MarkOfficiallyAssignedInAnalysisIndexTables(dao::Database &db, const clsAnalysisTypes &types, long number) {
+void MarkOfficiallyAssignedInAnalysisIndexTables(dao::Database &db, const clsAnalysisTypes &types,
+                                                 long number) {
   for (long t = 1; t <= types.Number(); ++t) {
     if (!types.Setup(t) || !TableExists(db, IndexTableOf(types, t)))
       continue;
@@ -275,8 +278,9 @@ namespace {
 // newMedia), as one transaction: a table that cannot be written fails the whole registration,
 // which leaves every table as it was and writes no count.
 void RegisterNewContaminants(dao::Database &db, long n, long k, const std::vector<std::string> &names,
-                             const std::vector<std::string> &casNumbers, const clsAnalysisTypes &analysisTypes,
-                             clsMediaData &mediaData, const std::vector<long> &newMedia) {
+                             const std::vector<std::string> &casNumbers,
+                             const clsAnalysisTypes &analysisTypes, clsMediaData &mediaData,
+                             const std::vector<long> &newMedia) {
   if (k <= 0)
     return;
   kova::DatabaseTransaction transaction;
@@ -303,24 +307,27 @@ std::vector<long> NewMedia(const std::vector<long> &mediaTypes, long offset, lon
   std::vector<long> media{0};
   for (long i = 1; i <= k; ++i) {
     const long at = offset + i;
-    media.push_back(at >= 0 && at < static_cast<long>(mediaTypes.size()) ? mediaTypes[static_cast<std::size_t>(at)]
-                                                                          : 0);
+    media.push_back(
+        at >= 0 && at < static_cast<long>(mediaTypes.size()) ? mediaTypes[static_cast<std::size_t>(at)] : 0);
   }
   return media;
 }
 
 } // namespace
 
-void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut, const std::vector<std::string> &names,
-                                 const std::vector<std::string> &casNumbers, const clsAnalysisTypes &analysisTypes,
-                                 clsMediaData &mediaData, const std::vector<long> &mediaTypes) {
+void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
+                                 const std::vector<std::string> &names,
+                                 const std::vector<std::string> &casNumbers,
+                                 const clsAnalysisTypes &analysisTypes, clsMediaData &mediaData,
+                                 const std::vector<long> &mediaTypes) {
   if (k <= 0)
     return;
   const std::vector<long> newMedia = NewMedia(mediaTypes, countInOut, k);
   long n = 0;
   {
-    auto rs = db.OpenRecordset("Select TableIndexer from [General Indexes] order by [General Indexes].TableIndexer",
-                               dao::dbOpenSnapshot);
+    auto rs =
+        db.OpenRecordset("Select TableIndexer from [General Indexes] order by [General Indexes].TableIndexer",
+                         dao::dbOpenSnapshot);
     n = projecttables::CountRecords(rs.get());
     rs->Close();
   }
@@ -347,20 +354,22 @@ void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
                                         const std::vector<std::string> &cas, const std::vector<long> &media,
                                         dao::Database &db, const clsAnalysisTypes &types, long previousCount,
                                         clsMediaData &mediaRecord, long,
-                                        const std::vector<long> &primaryDataColumns, bool skip, bool &ok) {
+                                        const std::vector<long> &primaryDataColumns, bool skip) {
   const long k = names.empty() ? 0 : static_cast<long>(names.size()) - 1;
   kova::DatabaseTransaction transaction;
   RegisterNewContaminants(db, previousCount, k, names, cas, types, mediaRecord, NewMedia(media, 0, k));
   if (!skip) {
     std::string first, last;
-    UpdateDateRangeAfterImport(db, previousCount + k, primaryDataColumns, first, last, ok);
+    bool update = true;
+    UpdateDateRangeAfterImport(db, previousCount + k, primaryDataColumns, first, last, update);
   }
   transaction.Commit();
 }
 
 void AddProfessionalJudgmentToContaminantTables(const std::string &priorName, dao::Database &db,
                                                 const clsAnalysisTypes &analysisTypes, long &countInOut,
-                                                clsMediaData &mediaData, const std::vector<long> &mediaTypes) {
+                                                clsMediaData &mediaData,
+                                                const std::vector<long> &mediaTypes) {
   kova::DatabaseTransaction transaction;
   RegisterNewContaminants(db, countInOut, 1, {"", priorName}, {"", ""}, analysisTypes, mediaData,
                           NewMedia(mediaTypes, countInOut, 1));
@@ -384,6 +393,5 @@ void AddResultToContaminantTables(const std::string &resultName, dao::Database &
   transaction.Commit();
   outValue = numberOfContaminants + 1;
 }
-
 
 } // namespace modDataManagerFunctions

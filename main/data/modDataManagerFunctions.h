@@ -59,12 +59,12 @@ void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector
                                 std::string &startDate, std::string &endDate, bool &updateFlag);
 // Registers the new contaminants of an import (1-based lists, media parallel to the names)
 // after the `previousCount` registered ones and, unless `skip`, updates the date range and
-// the count (`ok` as the date range's flag). All or nothing; a failure raises.
+// the count. All or nothing; a failure raises.
 void UpdateContaminantTablesAfterImport(const std::vector<std::string> &names,
                                         const std::vector<std::string> &cas, const std::vector<long> &media,
                                         dao::Database &db, const clsAnalysisTypes &types, long previousCount,
                                         clsMediaData &mediaRecord, long numberOfColumns,
-                                        const std::vector<long> &primaryDataColumns, bool skip, bool &ok);
+                                        const std::vector<long> &primaryDataColumns, bool skip);
 // Registers a new prior as contaminant N + 1 (N in countInOut, its medium at N + 1 of
 // mediaTypes), matched by no analysis, and writes N + 1 as the number of contaminants.
 void AddProfessionalJudgmentToContaminantTables(const std::string &priorName, dao::Database &db,

@@ -342,8 +342,8 @@ public:
 };
 
 // One row per included contaminant of the medium with a sample at a selected point;
-// a duplicate group is reduced and its row marked in blue. ok false after a cancel.
-void RetrieveValuesOfAllContaminants(
+// a duplicate group is reduced and its row marked in blue. False after a cancel.
+[[nodiscard]] bool RetrieveValuesOfAllContaminants(
     dao::Database &db, bool matchDepth, bool threeD, long numberOfContaminants,
     const std::vector<std::string> &fieldNames, long contaminantsOfMedium,
     const std::vector<bool> &includedFlags, const std::vector<std::vector<long>> &contaminantTable,
@@ -351,7 +351,7 @@ void RetrieveValuesOfAllContaminants(
     clsDuplicatesData &duplicates, std::vector<long> &rowContaminants, const clsQueryParameters &query,
     const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
     const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback, bool &ok);
+    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback);
 
 // ---- Creation of a new project file ----
 // Builds a new project file at `projectPath` (an existing file there is replaced only when

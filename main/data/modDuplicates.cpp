@@ -236,8 +236,7 @@ bool NumberGroups(dao::Database &db, const clsMediaData &media, long numberOfCon
   }
   auto records = modDatabaseOperations::OpenSampleRecordset(db, media, numberOfContaminants, contaminant,
                                                             query, primaryDataColumns, fieldNames);
-  bool done = false;
-  AssignDuplicateIDs(*records, threeD, primaryDataColumns, fieldNames, any, done);
+  AssignDuplicateIDs(*records, threeD, primaryDataColumns, fieldNames, any);
   records->Close();
   return any;
 }
@@ -245,9 +244,8 @@ bool NumberGroups(dao::Database &db, const clsMediaData &media, long numberOfCon
 } // namespace
 
 void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<long> &primaryDataColumns,
-                        const std::vector<std::string> &fieldNames, bool &duplicatesFound, bool &ok) {
+                        const std::vector<std::string> &fieldNames, bool &duplicatesFound) {
   duplicatesFound = false;
-  ok = false;
   const int e = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleEasting)) - 1;
   const int n = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleNorthing)) - 1;
   const int z = static_cast<int>(primaryDataColumns.at(modDatabaseOperations::kRoleDepth)) - 1;
@@ -262,10 +260,8 @@ void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<
       records.MoveNext();
     }
   }
-  if (samples.empty()) {
-    ok = true;
+  if (samples.empty())
     return;
-  }
   records.MoveFirst();
   StoreGroupNumbers(samples, duplicatesFound, [&](std::size_t, long number, bool changed) {
     if (records.Eof())
@@ -275,7 +271,6 @@ void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<
     records.MoveNext();
     return true;
   });
-  ok = true;
 }
 
 void SearchForDuplicates(dao::Database &db, const clsMediaData &media, long numberOfContaminants,

@@ -20,9 +20,10 @@ namespace modDuplicates {
 
 // Numbers the groups of one contaminant: the records are the contaminant's samples in
 // ascending TableIndexer order (as OpenSampleRecordset opens them); every member of a
-// group gets the position of the group's first member, single samples 0.
+// group gets the position of the group's first member, single samples 0. A record that
+// cannot be read or written raises.
 void AssignDuplicateIDs(dao::Recordset &records, bool threeD, const std::vector<long> &primaryDataColumns,
-                        const std::vector<std::string> &fieldNames, bool &duplicatesFound, bool &ok);
+                        const std::vector<std::string> &fieldNames, bool &duplicatesFound);
 // Numbers the groups of contaminants 1..n under the query, telling its progress to the
 // feedback (which may stop it when cancelling is allowed), with a closing warning when any
 // were found.

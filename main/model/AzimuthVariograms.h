@@ -18,10 +18,11 @@ public:
   // angles (the direction's own horizontal angle is not used). Lags beyond what LagsFit
   // takes, fewer than 3 samples, or arrays shorter than the sample count: the routine's
   // refusal (ErrorID -1, the message shown) and false.
-  bool Compute(long sampleCount, const std::vector<double> &eastings, const std::vector<double> &northings,
-               const std::vector<double> &verticals, const std::vector<double> &values,
-               const VariogramDirection &direction, const std::vector<double> &horizontalAngles,
-               double cutoff, bool indicatorVariogram, clsErrorReport &errors);
+  [[nodiscard]] bool Compute(long sampleCount, const std::vector<double> &eastings,
+                             const std::vector<double> &northings, const std::vector<double> &verticals,
+                             const std::vector<double> &values, const VariogramDirection &direction,
+                             const std::vector<double> &horizontalAngles, double cutoff,
+                             bool indicatorVariogram, clsErrorReport &errors);
   bool Computed() const { return mComputed; }
   std::size_t AngleCount() const { return mAngles; }
 
@@ -35,7 +36,7 @@ public:
 
   // Whether `lagCount` lags at `angles` angles are within the lag limit and the memory free
   // now; otherwise the refusal (ErrorID -1, the message shown, nothing allocated) and false.
-  static bool LagsFit(long lagCount, std::size_t angles, clsErrorReport &errors);
+  [[nodiscard]] static bool LagsFit(long lagCount, std::size_t angles, clsErrorReport &errors);
 
   // Sizes the result lists for the lags of a direction, keeping their contents.
   static void SizeResults(long lagCount, std::vector<double> &lagDistances,

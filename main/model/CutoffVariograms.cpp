@@ -70,9 +70,10 @@ void WriteDataStraight(const Working &w, const clsVariographyCutoff &c, double c
 }
 
 // Computes one direction into its object and the result arrays; false after a report.
-bool ComputeDirection(const Working &w, clsVariographyCutoff &c, clsVariographyDirection &d, long cutoffIndex,
-                      long direction, double cutoffValue, VariogramResults &r, bool keepEmpty, bool keepZero,
-                      clsErrorReport &errors, const std::filesystem::path *dataStraightFolder) {
+[[nodiscard]] bool ComputeDirection(const Working &w, clsVariographyCutoff &c, clsVariographyDirection &d,
+                                    long cutoffIndex, long direction, double cutoffValue, VariogramResults &r,
+                                    bool keepEmpty, bool keepZero, clsErrorReport &errors,
+                                    const std::filesystem::path *dataStraightFolder) {
   std::vector<double> distances, values;
   std::vector<long> pairs;
   long count = 0;
@@ -158,9 +159,10 @@ void VariogramModel(const VariogramSamples &samples, bool logValues, bool threeD
       !ComputeDirection(working, cutoff, cutoff.Major, cutoffIndex, 1, cutoffValue, results, keepEmptyLags,
                         keepZeroValues, errors, &folder))
     return;
+  // A failure of the minor direction is in the record, which the caller reads.
   if (cutoff.Minor.Parameterized)
-    ComputeDirection(working, cutoff, cutoff.Minor, cutoffIndex, 2, cutoffValue, results, keepEmptyLags,
-                     keepZeroValues, errors, nullptr);
+    static_cast<void>(ComputeDirection(working, cutoff, cutoff.Minor, cutoffIndex, 2, cutoffValue, results,
+                                       keepEmptyLags, keepZeroValues, errors, nullptr));
 }
 
 } // namespace modGeneralModeling

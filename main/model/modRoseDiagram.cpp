@@ -129,9 +129,11 @@ long RoseAzimuth(const RoseInput &input, const std::vector<double> &angles, std:
   std::vector<long> pairs;
   long m = 0;
   try {
+    // A refusal is in the record and leaves nothing computed, which the lags below check.
     if (k == 0)
-      variograms.Compute(input.count, input.eastings, input.northings, input.depths, input.values, s, angles,
-                         input.cutoffValue, input.indicator, errors);
+      static_cast<void>(variograms.Compute(input.count, input.eastings, input.northings, input.depths,
+                                           input.values, s, angles, input.cutoffValue, input.indicator,
+                                           errors));
     if (variograms.Computed())
       variograms.KeepLags(k, distances, values, m, pairs, true, true, errors);
     if (dataFile)
@@ -307,8 +309,10 @@ double TimeRoseIncrement(const RoseInput &input, clsVariographyDirection &direct
     const modGeneralModeling::VariogramDirection s =
         modGeneralModeling::DirectionSettings(direction, input.is3D);
     start = Clock::now();
-    variograms.Compute(input.count, input.eastings, input.northings, input.depths, input.values, s, angles,
-                       input.cutoffValue, input.indicator, errors);
+    // Only the time is measured; a refusal is in the record.
+    static_cast<void>(variograms.Compute(input.count, input.eastings, input.northings, input.depths,
+                                         input.values, s, angles, input.cutoffValue, input.indicator,
+                                         errors));
     several = since(start);
   }
   return RoseSeconds(one, several, kTimedAzimuths, increments) / std::max(1.0, increments);

@@ -55,7 +55,7 @@ double ProbabilisticThreshold();
 double CostPerUnitVolume();
 long ContaminantsOfMedium();
 // Shows the "Hard Data Support" window for the current prior; true when cancelled.
-bool HardDataSupportCancelled(PictureRun &run);
+[[nodiscard]] bool HardDataSupportCancelled(PictureRun &run);
 } // namespace current
 
 } // namespace plot

@@ -43,7 +43,7 @@ void RunWithOneProducer(PictureRun &run, const std::function<void(clsErrorReport
 
 // A prior without support asks for it; a cancel clears the parameters-valid flag.
 // Gives false (after the invalid-parameter error screen) when the analyst cancelled.
-bool SupportChosenOrNotNeeded(PictureRun &run) {
+[[nodiscard]] bool SupportChosenOrNotNeeded(PictureRun &run) {
   if (current::SupportingContaminant() != 0 || !current::HardDataSupportCancelled(run))
     return true;
   gbStepParametersOK = false;

@@ -38,7 +38,7 @@ public:
   // Samples coloured by their risk or dose value, with frame, GIS layers, polygons and
   // legend; when the risk scenario cannot be computed the picture is cleared and the
   // reason kept with the map's failures.
-  bool DrawPointRiskMap(clsMapStructure &map, const clsPolygonLevel *level);
+  [[nodiscard]] bool DrawPointRiskMap(clsMapStructure &map, const clsPolygonLevel *level);
 
   // --- data maps
   // Samples (by value or location) over the frame, GIS layers and polygons, with legend.
@@ -77,7 +77,7 @@ public:
   // --- samples
   // Tells the analyst of a failure and stops at the failing sample; gives whether every
   // symbol was drawn.
-  bool DrawTheSamplePoints(clsMapStructure &map);
+  [[nodiscard]] bool DrawTheSamplePoints(clsMapStructure &map);
 
 private:
   // Restores the printer's drawing state on every way out of a block drawing.

@@ -19,9 +19,10 @@ struct CandidateRequest {
 };
 
 // False after a failure (then in the record).
-bool CandidateNodePoints(const producers::PictureInputs &inputs, const std::vector<double> &gridValues,
-                         const std::vector<bool> &blockIncluded, const estimation::SampleArrays &data,
-                         const CandidateRequest &request, long node, NewNodePoints &made,
-                         clsErrorReport &errors);
+[[nodiscard]] bool CandidateNodePoints(const producers::PictureInputs &inputs,
+                                       const std::vector<double> &gridValues,
+                                       const std::vector<bool> &blockIncluded,
+                                       const estimation::SampleArrays &data, const CandidateRequest &request,
+                                       long node, NewNodePoints &made, clsErrorReport &errors);
 
 } // namespace design

@@ -80,7 +80,7 @@ clsSampleDesignParameters &DesignRecord() {
 
 // The requested number, settled by the analyst's sample-count method; false after a
 // cancel, a refusal or a number no design can place.
-bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &errors) {
+[[nodiscard]] bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &errors) {
   SampleCountRequest request;
   request.method = glNumberOfSamplesMethod;
   request.projectHoldsData = true;
@@ -149,8 +149,8 @@ void RunStandardGrid(const producers::PictureInputs &inputs, producers::PictureR
   const auto &standard = DesignRecord().StandardSampleDesignParameters();
   if (!standard)
     vbrt::Raise(91);
-  bool success = false;
-  CalculateStandardGridSampleDesign(inputs, gbCoreSamples, *standard, results, success, errors);
+  // A failure is in the error record, which the design's caller reads.
+  static_cast<void>(CalculateStandardGridSampleDesign(inputs, gbCoreSamples, *standard, results, errors));
 }
 
 void RunThresholdRadial(const producers::PictureInputs &inputs, producers::PictureResults &results,

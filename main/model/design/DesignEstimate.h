@@ -35,8 +35,8 @@ kova::Feedback &ProgressOf(const producers::PictureInputs &inputs);
 
 // Sample and block include flags of the new-sample picture over the settings' grid; false
 // after a failure or a cancel (then in the record).
-bool IncludeForDesign(const producers::PictureInputs &inputs, std::vector<bool> &blocks,
-                      std::vector<bool> &dataIncluded, clsErrorReport &errors);
+[[nodiscard]] bool IncludeForDesign(const producers::PictureInputs &inputs, std::vector<bool> &blocks,
+                                    std::vector<bool> &dataIncluded, clsErrorReport &errors);
 
 // The included samples (all of them unless the analyst uses only selected data) as data
 // points; empty arrays (entry 0 only) when none.
@@ -49,7 +49,7 @@ public:
   ~DesignEstimate();
 
   // Inclusion and the first estimate; false after a failure (then in the record).
-  bool Start();
+  [[nodiscard]] bool Start();
   // Estimates the grid again from the data with the new samples: under ordinary kriging
   // only the blocks the samples added since the last estimate can reach (the others would
   // come out the same to the bit), otherwise every block. Geobayesian data: the prior is

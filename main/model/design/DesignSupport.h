@@ -30,7 +30,7 @@ void CommitWithNewSamples(producers::PictureOutputs &&out, NewSamplePoints &&poi
 void TellAndRefuse(clsErrorReport &errors, const std::string &text);
 
 // Refuses a requested number outside 1..kMostNewSamples with a message; true when it fits.
-bool RequestedNumberFits(long requested, clsErrorReport &errors);
+[[nodiscard]] bool RequestedNumberFits(long requested, clsErrorReport &errors);
 
 // Appends what the candidate location keeps (the point, or with the core option one point
 // per active layer holding it; nothing outside the site, the layers, the polygons or on an

@@ -41,8 +41,8 @@ clsElipGrid HotSpotOf(const MARSSIM &marssim, const clsMARSSIMSampleDesign &surv
 }
 
 // The library settles the survey's values; false after a cancel or a refusal.
-bool SettleTheDesign(MARSSIM &marssim, dao::Database &project, clsMARSSIMSampleDesign &survey,
-                     const clsElipGrid &hotSpot, const colHTMLReports *reports) {
+[[nodiscard]] bool SettleTheDesign(MARSSIM &marssim, dao::Database &project, clsMARSSIMSampleDesign &survey,
+                                   const clsElipGrid &hotSpot, const colHTMLReports *reports) {
   std::string contaminant = "Default";
   long test = survey.StatisticalTest(), klass = survey.Class();
   double surveyArea = survey.SurveyArea(), dcgl = survey.DCGL(), areaFactor = survey.AreaFactor(),
@@ -89,9 +89,9 @@ bool SettleTheDesign(MARSSIM &marssim, dao::Database &project, clsMARSSIMSampleD
 }
 
 // Lays the samples out for the class; false when the layout failed (its error is recorded).
-bool LayOutTheSamples(const MARSSIMGridRequest &request, const clsMARSSIMSampleDesign &survey, long start,
-                      NewSamplePoints &points, long &count, clsErrorReport &errors,
-                      kova::Feedback &progress) {
+[[nodiscard]] bool LayOutTheSamples(const MARSSIMGridRequest &request, const clsMARSSIMSampleDesign &survey,
+                                    long start, NewSamplePoints &points, long &count, clsErrorReport &errors,
+                                    kova::Feedback &progress) {
   const clsDataSpatialExtent &box = *request.siteBoundaries;
   if (survey.Class() == kClassIII) {
     NewSamplePoints placed;

@@ -25,8 +25,8 @@ std::string NameOf(const MarssimAnalysisRequest &r, long contaminant) {
 }
 
 // The included survey values; false after a message (no value when none is included).
-bool IncludedSurveyValues(const MarssimAnalysisRequest &r, const estimation::SampleArrays &survey,
-                          std::vector<double> &values) {
+[[nodiscard]] bool IncludedSurveyValues(const MarssimAnalysisRequest &r,
+                                        const estimation::SampleArrays &survey, std::vector<double> &values) {
   clsErrorReport own;
   std::vector<bool> included;
   DetermineDataInclusion(survey.eastings, survey.northings, survey.depths, included, r.layers,
@@ -55,32 +55,29 @@ bool IncludedSurveyValues(const MarssimAnalysisRequest &r, const estimation::Sam
 
 } // namespace
 
-void PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r, bool &ok) {
+bool PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r) {
   estimation::SampleArrays survey;
   r.retrieve(r.contaminant, survey);
   if (survey.Count() < 1) {
     model::TellAnalyst("No survey data available.");
-    ok = false;
-    return;
+    return false;
   }
   std::vector<double> surveyValues;
   if (!IncludedSurveyValues(r, survey, surveyValues))
-    return;
+    return false;
   const clsMARSSIMSampleDesign &d = r.design;
   const long test = d.StatisticalTest();
   std::vector<double> background;
   if (test == kRankSumTest) {
     if (r.backgroundMatch == 0) {
       model::TellAnalyst("You must first choose the background dataset.");
-      ok = false;
-      return;
+      return false;
     }
     estimation::SampleArrays reference;
     r.retrieve(r.backgroundMatch, reference);
     if (reference.Count() < 1) {
       model::TellAnalyst("No background data available.");
-      ok = false;
-      return;
+      return false;
     }
     // The background values enter the test wherever they lie.
     background.assign(reference.values.begin() + 1, reference.values.end());
@@ -89,6 +86,7 @@ void PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r, bool &ok) {
   const std::string name = NameOf(r, r.contaminant);
   // The design's own criteria are passed in, so the library gives them back unchanged.
   double dcglw = d.DCGL(), alpha = d.alpha();
+  bool ok = false;
   if (test == kRankSumTest)
     library->MARSSIMPerformAnalysisWRSTest(
         r.db, test, d.Class(), surveyValues, background, name, NameOf(r, r.backgroundMatch), dcglw,
@@ -98,6 +96,7 @@ void PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r, bool &ok) {
     library->MARSSIMPerformAnalysisSignTest(r.db, test, d.Class(), surveyValues, name, dcglw, d.DCGLemc(),
                                             d.LBGR(), d.Sigma(), alpha, d.beta(), d.OriginalNumberOfSamples(),
                                             true, d.Name(), r.reportFolder, r.reportFile, ok);
+  return ok;
 }
 
 void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
@@ -117,8 +116,9 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
   const results::ReportPlace report = results::ReleaseCurrentReport();
   request.reportFolder = report.directory;
   request.reportFile = report.workingReportName;
-  bool ok = false;
-  PerformMARSSIMDataAnalysis(request, ok);
+  // A refusal was told where it arose and the library tells its own; the report comes back
+  // either way.
+  static_cast<void>(PerformMARSSIMDataAnalysis(request));
   results::ReloadCurrentReport();
 }
 

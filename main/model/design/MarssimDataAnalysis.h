@@ -40,11 +40,11 @@ struct MarssimAnalysisRequest {
 };
 
 // Hands the survey data to the library's analysis of the design's test (1 sign test, 2
-// Wilcoxon rank sum; any other test runs nothing). Tells the analyst why it cannot: no
-// survey data (ok False), no survey data inside the design's bounds, no background data
-// set chosen or no background data (both ok False), or a failure of the inclusion. `ok` is
-// otherwise what the library answers.
-void PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &request, bool &ok);
+// Wilcoxon rank sum; any other test runs nothing and gives false). Tells the analyst why it
+// cannot, and gives false then: no survey data, no survey data inside the design's bounds,
+// no background data set chosen, no background data or a failure of the inclusion.
+// Otherwise what the library answers.
+[[nodiscard]] bool PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &request);
 
 // The same for the current MARSSIM design and contaminant of the open project, into the
 // current report.

@@ -86,9 +86,7 @@ private:
       request.captionSuffix = suffix;
     }
     producers::PooledRiskResults map;
-    bool finished = false;
-    producers::PooledRiskMap(request, map, finished, mErrors);
-    if (!finished || mErrors.ErrorID() != 0)
+    if (!producers::PooledRiskMap(request, map, mErrors) || mErrors.ErrorID() != 0)
       return false;
     mMap = std::move(map);
     mMade = true;

@@ -33,9 +33,10 @@ std::vector<long> PooledRankingPass(const std::vector<double> &map, const std::v
 // estimates of the pooled contaminants at its own layer's block as the Results Table holds
 // them. A block whose record cannot be read ends with its error number and description in
 // the record and the samples as they were.
-bool AppendPooledEstimates(dao::Database &db, long contaminants, const clsGeospatialParameters &settings,
-                           bool core, long node, const NewNodePoints &made,
-                           producers::SimulatedSamples &simulated, clsErrorReport &errors);
+[[nodiscard]] bool AppendPooledEstimates(dao::Database &db, long contaminants,
+                                         const clsGeospatialParameters &settings, bool core, long node,
+                                         const NewNodePoints &made, producers::SimulatedSamples &simulated,
+                                         clsErrorReport &errors);
 
 // Leaves the pooled risk map (for the simulated variant the one made with every new
 // sample), its block flags and the pooled points' risks in the results with the new

@@ -25,8 +25,9 @@ constexpr const char *kEntryName = "CalculateEstimateRankForSoftDataOnlySampleLo
 // The blocks of the grid and the stored prior probability of each; false after a cancel, a
 // failure or a prior that cannot be read (then in the record). Ranking probabilities that
 // were never read would place samples on made-up zeros.
-bool StartOnPrior(const producers::PictureInputs &inputs, const StoredPrior &prior, std::vector<bool> &blocks,
-                  std::vector<double> &probabilities, clsErrorReport &errors) {
+[[nodiscard]] bool StartOnPrior(const producers::PictureInputs &inputs, const StoredPrior &prior,
+                                std::vector<bool> &blocks, std::vector<double> &probabilities,
+                                clsErrorReport &errors) {
   const clsGridDefinition &grid = *inputs.settings.GridDefinition();
   if (!producers::IncludeBlocksOfGrid(grid, inputs.layers, blocks, errors, inputs.status))
     return false;

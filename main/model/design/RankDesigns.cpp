@@ -33,8 +33,8 @@ bool RefuseGeobayesianWithoutPrior(const producers::PictureInputs &inputs, const
 // Appends the new points with their values to the estimation data file as simulated
 // samples; a refusal (values that cannot be log-transformed) or a failed write ends the
 // design: there would be no final map to show.
-bool AppendSimulatedSamples(const producers::PictureInputs &inputs, const NewNodePoints &made,
-                            clsErrorReport &errors) {
+[[nodiscard]] bool AppendSimulatedSamples(const producers::PictureInputs &inputs, const NewNodePoints &made,
+                                          clsErrorReport &errors) {
   bool appended = false;
   modGeneralModeling::AppendSimulatedSamplesToTemporaryDataFile(
       made.count, inputs.settings, inputs.logNormal, inputs.dataSpreadInDepth, made.eastings, made.northings,

@@ -79,6 +79,12 @@ std::string GridMessage(long n, long found) {
          std::to_string(found) + " have been identified and are now shown.";
 }
 
+// A spacing too fine to lay out ends the design.
+void RefuseTooFineSpacing(clsErrorReport &errors) {
+  TellAndRefuse(errors, "The grid search needs a spacing too fine to lay out. Check the number of "
+                        "new samples and the polygons of the current layer.");
+}
+
 } // namespace
 
 double EstimateIncludedArea(const clsDataSpatialExtent &extent, const clsPolygonLevel *level) {
@@ -181,9 +187,7 @@ void SimpleGridDesign(NewSamplePoints &points, const SimpleGridRequest &request,
             bool overflow = false;
             a = LayOutSimpleGrid(request.style, level, s, extent, x0, y0, false, unused, unused, overflow);
             if (overflow) {
-              TellAndRefuse(errors,
-                            "The grid search needs a spacing too fine to lay out. Check the number of "
-                            "new samples and the polygons of the current layer.");
+              RefuseTooFineSpacing(errors);
               return;
             }
             if (progress.IsCanceled()) {
@@ -214,6 +218,10 @@ void SimpleGridDesign(NewSamplePoints &points, const SimpleGridRequest &request,
         bool overflow = false;
         LayOutSimpleGrid(request.style, level, best.spacing, extent, best.x0, best.y0, true, nodeE, nodeN,
                          overflow);
+        if (overflow) {
+          RefuseTooFineSpacing(errors);
+          return;
+        }
         const double depth = layer->VerticalInterpolationPoint();
         for (std::size_t k = 1; k < nodeE.size(); ++k) {
           double x = nodeE[k], y = nodeN[k];

@@ -54,7 +54,7 @@ public:
 
   // Inclusion and the starting data, then the placements; false after a failure or a
   // cancel (then in the record). The statistic of the last placement stays for the picture.
-  bool Run(NewSamplePoints &points, long &identified) {
+  [[nodiscard]] bool Run(NewSamplePoints &points, long &identified) {
     std::vector<bool> dataIncluded;
     if (!IncludeForDesign(mInputs, mBlocks, dataIncluded, mErrors) ||
         !producers::GatherEstimationData(mInputs, dataIncluded, mData, mErrors))
@@ -105,9 +105,7 @@ private:
   }
 
   bool LISAStatistic() {
-    bool done = false;
-    modGeneralModeling::LISAMethod(Context(mData), mStatistic, done);
-    if (mErrors.ErrorID() != 0)
+    if (!modGeneralModeling::LISAMethod(Context(mData), mStatistic))
       return false;
     if (mType == kRipleysK)
       WriteRipleysKFile(estimation::EstimationWorkFolder() / "round2.out", mStatistic);
@@ -128,9 +126,9 @@ private:
       mBlocks = std::move(*included.blockIncluded);
       if (producers::EstimateIncludedData(onData, *included.dataIncluded, mBlocks, estimate, variance,
                                           mErrors, &gathered))
-        modGeneralModeling::LISAProductMethod(Context(gathered), estimate, mStatistic, done);
+        done = modGeneralModeling::LISAProductMethod(Context(gathered), estimate, mStatistic);
     }
-    if (mErrors.ErrorID() == 0)
+    if (done && mErrors.ErrorID() == 0)
       return true;
     model::TellAnalyst("Error generating LISA product values.");
     return false;

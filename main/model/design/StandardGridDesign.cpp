@@ -28,11 +28,10 @@ bool GridIsSet(const clsGridDefinition &grid) {
 
 } // namespace
 
-void CalculateStandardGridSampleDesign(const producers::PictureInputs &inputs, bool coreSamples,
+bool CalculateStandardGridSampleDesign(const producers::PictureInputs &inputs, bool coreSamples,
                                        const clsStandardSampleDesignParameters &standard,
-                                       producers::PictureResults &results, bool &success,
-                                       clsErrorReport &errors) {
-  producers::RunProducer(errors, "CalculateStandardGridSampleDesign", success, [&] {
+                                       producers::PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "CalculateStandardGridSampleDesign", [&] {
     producers::PictureOutputs out;
     const auto layer = producers::StartStandardGrid(inputs, out, errors);
     if (!layer)

@@ -9,14 +9,16 @@ class clsStandardSampleDesignParameters;
 
 namespace design {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 // The depth of the sample depth rule: 0 the layer's ZMinimum, 1 the middle, 2 ZMaximum.
 double StandardGridSampleDepth(long rule, double zMinimum, double zMaximum);
 
 // Leaves the new locations in the results' new-sample arrays and the samples' include flags
 // and values for the picture; tells the analyst the number of included blocks.
-void CalculateStandardGridSampleDesign(const producers::PictureInputs &inputs, bool coreSamples,
-                                       const clsStandardSampleDesignParameters &standard,
-                                       producers::PictureResults &results, bool &success,
-                                       clsErrorReport &errors);
+[[nodiscard]] bool CalculateStandardGridSampleDesign(const producers::PictureInputs &inputs, bool coreSamples,
+                                                     const clsStandardSampleDesignParameters &standard,
+                                                     producers::PictureResults &results,
+                                                     clsErrorReport &errors);
 
 } // namespace design

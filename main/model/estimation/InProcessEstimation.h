@@ -59,7 +59,8 @@ NodePoints CentresOf(const gislib::NodeGrid &nodes);
 
 // The context's samples as the method's work file would hold them, within the trimming
 // limits when asked; false after a refusal (then in the record).
-bool TakeSamples(const EstimationContext &context, bool logarithms, bool trimmed, LibrarySamples &samples);
+[[nodiscard]] bool TakeSamples(const EstimationContext &context, bool logarithms, bool trimmed,
+                               LibrarySamples &samples);
 
 // Runs an array function of the named method as a library call ends: a refusal as the
 // call's missing output (RaiseMissingOutput with the reason), a cancel inside it as work

@@ -159,9 +159,11 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   estimation::MethodSteps steps;
   steps.locationName = "IndicatorKrigingMethod";
   steps.prepare = [&] {
-    if (c.inProcess)
-      estimation::TakeSamples(c, false, true, inMemory);
-    else if (c.writeDataFile)
+    if (c.inProcess) {
+      // A refusal is in the record, which the frame reads once the preparation ends.
+      if (!estimation::TakeSamples(c, false, true, inMemory))
+        return;
+    } else if (c.writeDataFile)
       SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
                                 false, c.threeDimensional, c.settings, errors, c.folder);
     division.remainderX = grid.NumberOfX() % 50;

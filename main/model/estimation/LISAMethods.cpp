@@ -74,10 +74,11 @@ void RequireComputed(bool ok) {
 
 // The step of one super block: its nodes (with the run's prepared samples) and its part of
 // the result.
-using LISAStep = std::function<void(const estimation::SuperBlock &, estimation::LISANodes &, std::vector<double> &)>;
+using LISAStep =
+    std::function<void(const estimation::SuperBlock &, estimation::LISANodes &, std::vector<double> &)>;
 
-void RunLISA(const estimation::EstimationContext &c, const char *location, std::vector<double> &result,
-             bool &success, const LISAStep &step) {
+bool RunLISA(const estimation::EstimationContext &c, const char *location, std::vector<double> &result,
+             const LISAStep &step) {
   estimation::MethodSteps steps;
   steps.locationName = location;
   // The samples' search structure and moments serve every super block of the run.
@@ -102,40 +103,42 @@ void RunLISA(const estimation::EstimationContext &c, const char *location, std::
   steps.finish = [] {};
   steps.finalEstimate = [&]() -> const std::vector<double> & { return result; };
   estimation::RunLayerFrame(c, steps);
-  success = c.errors.ErrorID() == 0;
+  return c.errors.ErrorID() == 0;
 }
 
 } // namespace
 
-void LISAMethod(const estimation::EstimationContext &c, std::vector<double> &result, bool &success) {
+bool LISAMethod(const estimation::EstimationContext &c, std::vector<double> &result) {
   const long choice = c.settings.LISAModelChoice();
-  RunLISA(c, "LISAMethod", result, success,
-          [&](const estimation::SuperBlock &block, estimation::LISANodes &nodes, std::vector<double> &part) {
-            // A choice without a statistic leaves the blocks at 0.
-            bool ok = choice < 1 || choice > 3;
-            if (choice == 1)
-              estimation::CurrentSpatialStatistics().ReturnLISAMoransI3D(nodes, part, ok);
-            else if (choice == 3)
-              estimation::CurrentSpatialStatistics().ReturnLISAGearysC3D(nodes, part, ok);
-            else if (choice == 2)
-              RipleysK(c, block, nodes, part, ok);
-            RequireComputed(ok);
-          });
+  return RunLISA(
+      c, "LISAMethod", result,
+      [&](const estimation::SuperBlock &block, estimation::LISANodes &nodes, std::vector<double> &part) {
+        // A choice without a statistic leaves the blocks at 0.
+        bool ok = choice < 1 || choice > 3;
+        if (choice == 1)
+          estimation::CurrentSpatialStatistics().ReturnLISAMoransI3D(nodes, part, ok);
+        else if (choice == 3)
+          estimation::CurrentSpatialStatistics().ReturnLISAGearysC3D(nodes, part, ok);
+        else if (choice == 2)
+          RipleysK(c, block, nodes, part, ok);
+        RequireComputed(ok);
+      });
 }
 
-void LISAProductMethod(const estimation::EstimationContext &c, const std::vector<double> &estimates,
-                       std::vector<double> &result, bool &success) {
+bool LISAProductMethod(const estimation::EstimationContext &c, const std::vector<double> &estimates,
+                       std::vector<double> &result) {
   const long choice = c.settings.LISAModelChoice();
-  RunLISA(c, "LISAProductMethod", result, success,
-          [&](const estimation::SuperBlock &block, estimation::LISANodes &nodes, std::vector<double> &part) {
-            const std::vector<double> local = OfSuperBlock(estimates, block);
-            bool ok = choice != 4 && choice != 5;
-            if (choice == 4)
-              estimation::CurrentSpatialStatistics().ReturnLISAMoransIProduct3D(nodes, local, part, ok);
-            else if (choice == 5)
-              estimation::CurrentSpatialStatistics().ReturnLISAGearysCProduct3D(nodes, local, part, ok);
-            RequireComputed(ok);
-          });
+  return RunLISA(
+      c, "LISAProductMethod", result,
+      [&](const estimation::SuperBlock &block, estimation::LISANodes &nodes, std::vector<double> &part) {
+        const std::vector<double> local = OfSuperBlock(estimates, block);
+        bool ok = choice != 4 && choice != 5;
+        if (choice == 4)
+          estimation::CurrentSpatialStatistics().ReturnLISAMoransIProduct3D(nodes, local, part, ok);
+        else if (choice == 5)
+          estimation::CurrentSpatialStatistics().ReturnLISAGearysCProduct3D(nodes, local, part, ok);
+        RequireComputed(ok);
+      });
 }
 
 } // namespace modGeneralModeling

@@ -9,11 +9,11 @@
 
 namespace modGeneralModeling {
 
-// Choices 1 Moran's I, 2 Ripley's K, 3 Geary's C; any other leaves 0. success is set
-// after a completed run and cleared after a failure.
-void LISAMethod(const estimation::EstimationContext &context, std::vector<double> &result, bool &success);
-// Choices 4 Moran's I product, 5 Geary's C product; any other leaves 0.
-void LISAProductMethod(const estimation::EstimationContext &context, const std::vector<double> &estimates,
-                       std::vector<double> &result, bool &success);
+// Choices 1 Moran's I, 2 Ripley's K, 3 Geary's C; any other leaves 0. True after a
+// completed run, false after a failure (then in the context's record).
+[[nodiscard]] bool LISAMethod(const estimation::EstimationContext &context, std::vector<double> &result);
+// Choices 4 Moran's I product, 5 Geary's C product; any other leaves 0. True as above.
+[[nodiscard]] bool LISAProductMethod(const estimation::EstimationContext &context,
+                                     const std::vector<double> &estimates, std::vector<double> &result);
 
 } // namespace modGeneralModeling

@@ -112,7 +112,7 @@ public:
   }
 
   // Closes the window after a failed step; true when the run must end.
-  bool Failed() {
+  [[nodiscard]] bool Failed() {
     if (errors.ErrorID() == 0)
       return false;
     if (window)
@@ -147,7 +147,7 @@ private:
   }
 
   // An infinite or undefined estimate is no estimate: the run fails instead of handing it on.
-  bool ResultsAreFinite() {
+  [[nodiscard]] bool ResultsAreFinite() {
     std::vector<const std::vector<double> *> results{&m.finalEstimate()};
     if (m.finalVariance)
       results.push_back(&m.finalVariance());
@@ -269,11 +269,12 @@ void RunLayerFrame(const EstimationContext &context, const MethodSteps &method) 
   } catch (const vbrt::RtError &error) {
     errors.setErrorDescription(error.Description());
     errors.setErrorID(error.Number());
-    run.Failed();
+    // The run ends here either way; only the window is closed.
+    static_cast<void>(run.Failed());
   } catch (const std::exception &error) {
     errors.setErrorDescription(error.what());
     errors.setErrorID(51);
-    run.Failed();
+    static_cast<void>(run.Failed());
   }
 }
 

@@ -240,9 +240,11 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
   estimation::MethodSteps steps;
   steps.locationName = "OrdinaryKrigingMethod";
   steps.prepare = [&] {
-    if (c.inProcess)
-      estimation::TakeSamples(c, logNormal, true, inMemory);
-    else if (c.writeDataFile)
+    if (c.inProcess) {
+      // A refusal is in the record, which the frame reads once the preparation ends.
+      if (!estimation::TakeSamples(c, logNormal, true, inMemory))
+        return;
+    } else if (c.writeDataFile)
       SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
                                 logNormal, c.threeDimensional, c.settings, errors, c.folder);
     sampleMean = Mean(c.samples.values);

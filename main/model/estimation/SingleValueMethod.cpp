@@ -24,9 +24,11 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
   MethodSteps steps;
   steps.locationName = locationName;
   steps.prepare = [&] {
-    if (c.inProcess)
-      TakeSamples(c, false, false, inMemory);
-    else if (c.writeDataFile)
+    if (c.inProcess) {
+      // A refusal is in the record, which the frame reads once the preparation ends.
+      if (!TakeSamples(c, false, false, inMemory))
+        return;
+    } else if (c.writeDataFile)
       modGeneralModeling::SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings,
                                                     c.samples.depths, false, c.threeDimensional, c.settings,
                                                     c.errors, c.folder);

@@ -261,8 +261,9 @@ private:
 };
 
 // False, with the refusal in the report, for settings the chosen method cannot work with.
-bool MethodIsUsable(long method, const clsGeospatialParameters &settings,
-                    const clsVariographySet &variography, bool dataInDepth, clsErrorReport &report) {
+[[nodiscard]] bool MethodIsUsable(long method, const clsGeospatialParameters &settings,
+                                  const clsVariographySet &variography, bool dataInDepth,
+                                  clsErrorReport &report) {
   if (method == kIndicatorKriging &&
       !modGeneralModeling::CheckIndicatorPercentile(settings.GSLIBEstimationOption(),
                                                     settings.GSLIBEstimationParameter(), report))

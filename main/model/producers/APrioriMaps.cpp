@@ -49,8 +49,8 @@ void PriorMap(const APrioriRequest &r, bool mean, producers::PictureResults &res
   std::string layerDesign;
   double threshold = 0;
   bool defaults = false;
-  modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(r.db, r.priorName, extent, nx, ny, layerDesign,
-                                                                threshold, defaults);
+  modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(r.db, r.priorName, extent, nx, ny,
+                                                                layerDesign, threshold, defaults);
   if (nx < 1 || ny < 1)
     vbrt::Raise(11);
   const modDatabaseOperations::PriorBlockGrid grid{nx, ny, r.layers.NumberOfLayers()};
@@ -70,10 +70,10 @@ void PriorMap(const APrioriRequest &r, bool mean, producers::PictureResults &res
   else
     modDatabaseOperations::ReadPriorVariance(r.db, r.priorName, read, values, grid);
   if (!read) {
-    producers::Refuse(errors, "The stored values of " + r.priorName + " do not cover the " +
-                                  std::to_string(grid.Blocks()) +
-                                  " blocks of the prior's grid over the current layers. Choose the layer design the "
-                                  "prior was painted on.");
+    producers::Refuse(
+        errors, "The stored values of " + r.priorName + " do not cover the " + std::to_string(grid.Blocks()) +
+                    " blocks of the prior's grid over the current layers. Choose the layer design the "
+                    "prior was painted on.");
     return;
   }
   producers::CommitOutputs(std::move(out), results);
@@ -82,16 +82,16 @@ void PriorMap(const APrioriRequest &r, bool mean, producers::PictureResults &res
 
 } // namespace
 
-void DevelopAPriorMuMap(const APrioriRequest &request, producers::PictureResults &results, APrioriSamples &current,
-                        bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopAPriorMuMap", success,
-                         [&] { PriorMap(request, true, results, current, errors); });
+bool DevelopAPriorMuMap(const APrioriRequest &request, producers::PictureResults &results,
+                        APrioriSamples &current, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopAPriorMuMap",
+                                [&] { PriorMap(request, true, results, current, errors); });
 }
 
-void DevelopAPriorSigmaMap(const APrioriRequest &request, producers::PictureResults &results,
-                           APrioriSamples &current, bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopAPriorSigmaMap", success,
-                         [&] { PriorMap(request, false, results, current, errors); });
+bool DevelopAPriorSigmaMap(const APrioriRequest &request, producers::PictureResults &results,
+                           APrioriSamples &current, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopAPriorSigmaMap",
+                                [&] { PriorMap(request, false, results, current, errors); });
 }
 
 void PrepareStoredResultPicture() {}

@@ -16,6 +16,8 @@ class Database;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 struct APrioriRequest {
   APrioriRequest(dao::Database &db_, const colLayer &layers_, const clsMediaData &media_)
       : db(db_), layers(layers_), media(media_) {}
@@ -37,10 +39,10 @@ struct APrioriSamples {
   std::vector<std::string> labels;
 };
 
-void DevelopAPriorMuMap(const APrioriRequest &request, producers::PictureResults &results, APrioriSamples &current,
-                        bool &success, clsErrorReport &errors);
-void DevelopAPriorSigmaMap(const APrioriRequest &request, producers::PictureResults &results,
-                           APrioriSamples &current, bool &success, clsErrorReport &errors);
+[[nodiscard]] bool DevelopAPriorMuMap(const APrioriRequest &request, producers::PictureResults &results,
+                                      APrioriSamples &current, clsErrorReport &errors);
+[[nodiscard]] bool DevelopAPriorSigmaMap(const APrioriRequest &request, producers::PictureResults &results,
+                                         APrioriSamples &current, clsErrorReport &errors);
 // Contents 45 to 61: nothing to produce.
 void PrepareStoredResultPicture();
 void PrepareStoredResultPictureLast();

@@ -22,8 +22,8 @@ inline constexpr const char *kUnavailableEcologicalBenchmarkText = "Unavailable 
 
 // The values (1-based) of the contaminant's samples for the analysis; false after a failure
 // (then in the record).
-bool ValuesForTheAnalysis(const std::vector<double> &sampleValues, long contaminantNumber,
-                          const AnalysisOfValues &analysis, std::vector<double> &shown,
-                          clsErrorReport &errors);
+[[nodiscard]] bool ValuesForTheAnalysis(const std::vector<double> &sampleValues, long contaminantNumber,
+                                        const AnalysisOfValues &analysis, std::vector<double> &shown,
+                                        clsErrorReport &errors);
 
 } // namespace producers

@@ -153,12 +153,12 @@ void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
   }
 }
 
-void DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
+bool DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
                                                     const BayesianRequest &request,
                                                     producers::PictureResults &results,
-                                                    estimation::SampleArrays &currentSamples, bool &success,
+                                                    estimation::SampleArrays &currentSamples,
                                                     clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
+  return producers::ProducerRan(errors, "DevelopBayesianProbabilityMap", [&] {
     Posterior post;
     if (!UpdatePriorWithSupport(inputs, request, post, errors))
       return;
@@ -167,10 +167,10 @@ void DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
   });
 }
 
-void DevelopBayesianCostProbabilityMap(const PictureInputs &inputs, const BayesianRequest &request,
-                                       double costPerUnitVolume, long points, CostCurve &curve, bool &success,
+bool DevelopBayesianCostProbabilityMap(const PictureInputs &inputs, const BayesianRequest &request,
+                                       double costPerUnitVolume, long points, CostCurve &curve,
                                        clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
+  return producers::ProducerRan(errors, "DevelopBayesianProbabilityMap", [&] {
     Posterior post;
     if (!UpdatePriorWithSupport(inputs, request, post, errors))
       return;

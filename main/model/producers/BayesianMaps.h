@@ -17,6 +17,8 @@ class Database;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 struct BayesianRequest {
   BayesianRequest(dao::Database &db_, const estimation::SampleArrays &supporting_)
       : db(db_), supporting(supporting_) {}
@@ -38,21 +40,24 @@ struct Posterior {
 };
 // The prior of every block into the posterior's prior grids, and its probabilities in block
 // order (1-based); false when it does not cover the grid (then in the record).
-bool ReadPriorOf(const producers::PictureInputs &inputs, const BayesianRequest &request, Posterior &posterior,
-                 std::vector<double> &probabilities, clsErrorReport &errors);
+[[nodiscard]] bool ReadPriorOf(const producers::PictureInputs &inputs, const BayesianRequest &request,
+                               Posterior &posterior, std::vector<double> &probabilities,
+                               clsErrorReport &errors);
 // Reads the prior, includes the supporting samples and the blocks, turns the samples into
 // indicators above the threshold and updates the prior with them; false after a failure or
 // when no sample feeds the update (then in the record).
-bool UpdatePriorWithSupport(const producers::PictureInputs &inputs, const BayesianRequest &request,
-                            Posterior &posterior, clsErrorReport &errors);
+[[nodiscard]] bool UpdatePriorWithSupport(const producers::PictureInputs &inputs,
+                                          const BayesianRequest &request, Posterior &posterior,
+                                          clsErrorReport &errors);
 // The prior of `posterior` updated with indicator samples (1-based) and their include flags
 // into probability (and, when asked, variance) over the included blocks, whose flag is
 // cleared where the prior has no value; false after a failure (then in the record).
-bool UpdatePriorWithIndicators(const producers::PictureInputs &inputs,
-                               const estimation::SampleArrays &indicators,
-                               const std::vector<bool> &sampleIncluded, const Posterior &posterior,
-                               std::vector<bool> &blockIncluded, std::vector<double> &probability,
-                               clsErrorReport &errors, std::vector<double> *variance = nullptr);
+[[nodiscard]] bool UpdatePriorWithIndicators(const producers::PictureInputs &inputs,
+                                             const estimation::SampleArrays &indicators,
+                                             const std::vector<bool> &sampleIncluded,
+                                             const Posterior &posterior, std::vector<bool> &blockIncluded,
+                                             std::vector<double> &probability, clsErrorReport &errors,
+                                             std::vector<double> *variance = nullptr);
 
 // Hands the posterior's picture over: the block values given, its block flags, the samples'
 // indicators as plotted values and their include flags.
@@ -72,15 +77,15 @@ void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
 
 // Content 23: posterior probabilities in the block values, the supporting samples' 0/1
 // indicators as plotted values; the supporting samples replace the current samples.
-void DevelopBayesianProbabilityMapForRemedialDesign(const producers::PictureInputs &inputs,
-                                                    const BayesianRequest &request,
-                                                    producers::PictureResults &results,
-                                                    estimation::SampleArrays &currentSamples, bool &success,
-                                                    clsErrorReport &errors);
+[[nodiscard]] bool DevelopBayesianProbabilityMapForRemedialDesign(const producers::PictureInputs &inputs,
+                                                                  const BayesianRequest &request,
+                                                                  producers::PictureResults &results,
+                                                                  estimation::SampleArrays &currentSamples,
+                                                                  clsErrorReport &errors);
 // Content 12 of a prior: the cost curve of the posterior probabilities.
-void DevelopBayesianCostProbabilityMap(const producers::PictureInputs &inputs, const BayesianRequest &request,
-                                       double costPerUnitVolume, long points, CostCurve &curve, bool &success,
-                                       clsErrorReport &errors);
+[[nodiscard]] bool DevelopBayesianCostProbabilityMap(const producers::PictureInputs &inputs,
+                                                     const BayesianRequest &request, double costPerUnitVolume,
+                                                     long points, CostCurve &curve, clsErrorReport &errors);
 // Content 40: the cost curve of the stored prior probabilities.
 void DevelopBayesianCostRemedialMap(dao::Database &db, const std::string &priorName,
                                     const producers::PictureInputs &inputs, double costPerUnitVolume,

@@ -8,11 +8,10 @@
 
 namespace modGeneralModeling {
 
-void DevelopBayesianProbabilityMap(const producers::PictureInputs &inputs, const BayesianRequest &request,
+bool DevelopBayesianProbabilityMap(const producers::PictureInputs &inputs, const BayesianRequest &request,
                                    producers::PictureResults &results,
-                                   estimation::SampleArrays &currentSamples, bool &success,
-                                   clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopBayesianProbabilityMap", success, [&] {
+                                   estimation::SampleArrays &currentSamples, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopBayesianProbabilityMap", [&] {
     estimation::SampleArrays atZero = request.supporting;
     std::fill(atZero.values.begin(), atZero.values.end(), 0.0);
     BayesianRequest zeroed{request.db, atZero};

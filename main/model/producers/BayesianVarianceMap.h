@@ -9,14 +9,17 @@ class clsErrorReport;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 struct BayesianRequest;
 
 // Leaves the posterior variance in the block values (-1e20 where a block is excluded or has
 // no prior), the samples' 0 indicators as plotted values; the supporting samples, valued 0,
 // replace the current samples. A failure keeps the earlier picture.
-void DevelopBayesianProbabilityMap(const producers::PictureInputs &inputs, const BayesianRequest &request,
-                                   producers::PictureResults &results,
-                                   estimation::SampleArrays &currentSamples, bool &success,
-                                   clsErrorReport &errors);
+[[nodiscard]] bool DevelopBayesianProbabilityMap(const producers::PictureInputs &inputs,
+                                                 const BayesianRequest &request,
+                                                 producers::PictureResults &results,
+                                                 estimation::SampleArrays &currentSamples,
+                                                 clsErrorReport &errors);
 
 } // namespace modGeneralModeling

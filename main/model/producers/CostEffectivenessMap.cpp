@@ -16,12 +16,12 @@ constexpr long kEcological = 3;
 
 // The concentrations of the curve turned into the analysis's decision values; false after a
 // failure (then in the record).
-bool ExpressLevelsForAnalysis(const CostEffectivenessRequest &request, std::vector<double> &levels,
-                              clsErrorReport &errors) {
+[[nodiscard]] bool ExpressLevelsForAnalysis(const CostEffectivenessRequest &request,
+                                            std::vector<double> &levels, clsErrorReport &errors) {
   const std::vector<double> concentrations = levels;
   if (request.selectedAnalysis == kHumanHealth) {
-    analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(request.costs.contaminantNumber, true,
-                                                                            concentrations, levels, errors);
+    analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(
+        request.costs.contaminantNumber, true, concentrations, levels, errors);
     return errors.ErrorID() == 0;
   }
   if (request.selectedAnalysis != kEcological)
@@ -44,11 +44,11 @@ bool ExpressLevelsForAnalysis(const CostEffectivenessRequest &request, std::vect
 
 } // namespace
 
-void DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
+bool DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
                                  const CostEffectivenessRequest &request, model::ModellingCore &core,
                                  const clsRemedialDesign &design, producers::PictureResults &results,
-                                 CostCurve &curve, bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopCostEffectivenessMap", success, [&] {
+                                 CostCurve &curve, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopCostEffectivenessMap", [&] {
     if (request.selectedAnalysis != kGeneral) {
       core.DetermineDecisionGoal(errors, false);
       if (errors.ErrorID() != 0)
@@ -62,8 +62,8 @@ void DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
       return;
     CostCurve built;
     bool done = false;
-    modCostFunctions::CalculateCostBenefitCurve(inputs, data, *out.blockIncluded, request.costs, design, built, done,
-                                                errors);
+    modCostFunctions::CalculateCostBenefitCurve(inputs, data, *out.blockIncluded, request.costs, design,
+                                                built, done, errors);
     if (!done || errors.ErrorID() != 0)
       return;
     const bool pooled = request.costs.contaminantNumber > request.costs.numberOfContaminants;

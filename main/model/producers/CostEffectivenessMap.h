@@ -17,6 +17,8 @@ class ModellingCore;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 struct CostEffectivenessRequest {
   // The contaminant, the cost per unit volume, the number of points and the pooled run.
   modCostFunctions::CostBenefitRequest costs;
@@ -29,9 +31,10 @@ struct CostEffectivenessRequest {
 
 // Content 12: the cost curve, and the sample and block include flags into the results.
 // Nothing changes unless it succeeds.
-void DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
-                                 const CostEffectivenessRequest &request, model::ModellingCore &core,
-                                 const clsRemedialDesign &design, producers::PictureResults &results,
-                                 CostCurve &curve, bool &success, clsErrorReport &errors);
+[[nodiscard]] bool DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
+                                               const CostEffectivenessRequest &request,
+                                               model::ModellingCore &core, const clsRemedialDesign &design,
+                                               producers::PictureResults &results, CostCurve &curve,
+                                               clsErrorReport &errors);
 
 } // namespace modGeneralModeling

@@ -42,10 +42,10 @@ bool PlottedCrossValidationErrors(const clsCrossValidationInformation &informati
   return unworkable;
 }
 
-void DevelopCrossValidationMap(const producers::PictureInputs &inputs,
+bool DevelopCrossValidationMap(const producers::PictureInputs &inputs,
                                clsCrossValidationInformation &information, producers::PictureResults &results,
-                               bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopCrossValidationMap", success, [&] {
+                               clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopCrossValidationMap", [&] {
     producers::ShowCalculating(inputs);
     producers::PictureOutputs out;
     std::vector<bool> &included = out.dataIncluded.emplace();

@@ -13,6 +13,8 @@ class clsErrorReport;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 // The message shown once when some percentage errors could not be worked out.
 inline constexpr const char *kPercentageErrorText =
     "Percentage error values (Error/Sample Value*100) could not be estimated at some locations because the "
@@ -22,9 +24,9 @@ inline constexpr const char *kPercentageErrorText =
 // Leaves the plotted values (one per sample; -1e20 for a sample without a value) and the
 // data include flags in the results when it succeeds; a failure or a cancel leaves them
 // as they were.
-void DevelopCrossValidationMap(const producers::PictureInputs &inputs,
-                               clsCrossValidationInformation &information, producers::PictureResults &results,
-                               bool &success, clsErrorReport &errors);
+[[nodiscard]] bool DevelopCrossValidationMap(const producers::PictureInputs &inputs,
+                                             clsCrossValidationInformation &information,
+                                             producers::PictureResults &results, clsErrorReport &errors);
 
 // The signed errors (1..n) turned into what the information's plot choice asks for: left
 // as they are, their absolute values, or |e| / v x 100 rounded to two decimals (half to

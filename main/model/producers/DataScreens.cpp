@@ -82,9 +82,8 @@ void DevelopMARSSIMDataPlotMap(const PictureInputs &inputs, const clsMARSSIMSamp
   });
 }
 
-void DevelopMoransIMap(const PictureInputs &inputs, PictureResults &results, bool &success,
-                       clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopMoransIMap", success, [&] {
+bool DevelopMoransIMap(const PictureInputs &inputs, PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopMoransIMap", [&] {
     producers::ShowCalculating(inputs);
     PictureOutputs out;
     if (!producers::IncludeSamplesAndBlocks(inputs, 8, out, errors))
@@ -96,9 +95,7 @@ void DevelopMoransIMap(const PictureInputs &inputs, PictureResults &results, boo
     context.threeDimensional = inputs.dataSpreadInDepth;
     context.progress = inputs.progress;
     context.folder = estimation::EstimationWorkFolder();
-    bool done = false;
-    LISAMethod(context, out.blockValues.emplace(), done);
-    if (errors.ErrorID() != 0)
+    if (!LISAMethod(context, out.blockValues.emplace()))
       return;
     out.plottedValues = producers::CopyOfSampleValues(inputs);
     producers::CommitOutputs(std::move(out), results);

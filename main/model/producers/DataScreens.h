@@ -17,6 +17,8 @@ class ModellingCore;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 // Flags the samples above the decision goal that the modelling core works out into the
 // design record and tells the analyst how many lie inside and outside the selected area.
 void DevelopDataScreenMap(const producers::PictureInputs &inputs, model::ModellingCore &core,
@@ -24,8 +26,8 @@ void DevelopDataScreenMap(const producers::PictureInputs &inputs, model::Modelli
                           clsErrorReport &errors);
 // The exceedance flags (1..n) of the values above goal g and the counts of flagged samples
 // with and without their include flag.
-void ScreenSamplesAgainstGoal(const std::vector<double> &values, const std::vector<bool> &included, double goal,
-                              std::vector<bool> &flags, long &inside, long &outside);
+void ScreenSamplesAgainstGoal(const std::vector<double> &values, const std::vector<bool> &included,
+                              double goal, std::vector<bool> &flags, long &inside, long &outside);
 // The analyst's message of a data screen.
 std::string DataScreenCountMessage(long inside, long outside);
 
@@ -35,7 +37,7 @@ void DevelopMARSSIMDataPlotMap(const producers::PictureInputs &inputs, const cls
                                producers::PictureResults &results, clsErrorReport &errors);
 
 // The local statistic of the estimation parameters' LISA model at every block.
-void DevelopMoransIMap(const producers::PictureInputs &inputs, producers::PictureResults &results, bool &success,
-                       clsErrorReport &errors);
+[[nodiscard]] bool DevelopMoransIMap(const producers::PictureInputs &inputs,
+                                     producers::PictureResults &results, clsErrorReport &errors);
 
 } // namespace modGeneralModeling

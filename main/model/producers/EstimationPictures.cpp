@@ -30,7 +30,9 @@ double UpperTail(double z) {
 
 // Without variance the estimate itself decides; an estimate equal to the goal is no
 // exceedance, as on the data side.
-double ProbabilityWithoutVariance(double e, double g) { return e > g ? 1.0 : 0.0; }
+double ProbabilityWithoutVariance(double e, double g) {
+  return e > g ? 1.0 : 0.0;
+}
 
 double LogNormalProbability(double e, double v, double g) {
   // Every positive value exceeds a goal at or below 0.
@@ -77,8 +79,8 @@ void DevelopDataPlotMap(const PictureInputs &inputs, PictureResults &results, cl
   });
 }
 
-void DevelopGridMap(const PictureInputs &inputs, PictureResults &results, bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopGridMap", success, [&] {
+bool DevelopGridMap(const PictureInputs &inputs, PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopGridMap", [&] {
     producers::ShowCalculating(inputs);
     PictureOutputs out;
     if (!producers::IncludeSamplesAndBlocks(inputs, 7, out, errors))
@@ -88,9 +90,8 @@ void DevelopGridMap(const PictureInputs &inputs, PictureResults &results, bool &
   });
 }
 
-void DevelopEstimationMap(const PictureInputs &inputs, PictureResults &results, bool &success,
-                          clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopEstimationMap", success, [&] {
+bool DevelopEstimationMap(const PictureInputs &inputs, PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopEstimationMap", [&] {
     PictureOutputs out;
     std::vector<double> estimate, variance;
     if (!EstimateForPicture(inputs, 8, inputs.settings.GSLIBEstimationOption(),
@@ -103,14 +104,14 @@ void DevelopEstimationMap(const PictureInputs &inputs, PictureResults &results, 
   });
 }
 
-void DevelopVarianceMap(const PictureInputs &inputs, PictureResults &results, bool &success,
-                        clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopVarianceMap", success, [&] {
+bool DevelopVarianceMap(const PictureInputs &inputs, PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopVarianceMap", [&] {
     producers::ShowCalculating(inputs);
     if (inputs.settings.ChosenInterpolationScheme() == kIndicatorKriging) {
-      producers::Refuse(errors, "Indicator kriging estimates the probability of exceeding each cutoff, not an "
-                                "estimation variance, so there is no variance map for it. Choose ordinary "
-                                "kriging to map the estimation variance.");
+      producers::Refuse(errors,
+                        "Indicator kriging estimates the probability of exceeding each cutoff, not an "
+                        "estimation variance, so there is no variance map for it. Choose ordinary "
+                        "kriging to map the estimation variance.");
       return;
     }
     PictureOutputs out;
@@ -123,9 +124,9 @@ void DevelopVarianceMap(const PictureInputs &inputs, PictureResults &results, bo
   });
 }
 
-void DevelopProbabilityMap(const PictureInputs &inputs, model::ModellingCore &core, const clsRemedialDesign &design,
-                           PictureResults &results, bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopProbabilityMap", success, [&] {
+bool DevelopProbabilityMap(const PictureInputs &inputs, model::ModellingCore &core,
+                           const clsRemedialDesign &design, PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopProbabilityMap", [&] {
     core.DetermineDecisionGoal(errors, true);
     producers::ShowCalculating(inputs);
     PictureOutputs out;

@@ -13,24 +13,26 @@ class ModellingCore;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 // The samples coloured by value: include flags and plotted values; blocks untouched.
 void DevelopDataPlotMap(const producers::PictureInputs &inputs, producers::PictureResults &results,
                         clsErrorReport &errors);
 // The include flags of the blocks and samples, with the sample values plotted.
-void DevelopGridMap(const producers::PictureInputs &inputs, producers::PictureResults &results, bool &success,
-                    clsErrorReport &errors);
+[[nodiscard]] bool DevelopGridMap(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                                  clsErrorReport &errors);
 // Block estimates and variances of the contaminant's interpolation method.
-void DevelopEstimationMap(const producers::PictureInputs &inputs, producers::PictureResults &results,
-                          bool &success, clsErrorReport &errors);
+[[nodiscard]] bool DevelopEstimationMap(const producers::PictureInputs &inputs,
+                                        producers::PictureResults &results, clsErrorReport &errors);
 // The estimation variance of every block (the block values), every sample plotted at 0.
 // Indicator kriging gives probabilities and no estimation variance: that picture is refused.
-void DevelopVarianceMap(const producers::PictureInputs &inputs, producers::PictureResults &results,
-                        bool &success, clsErrorReport &errors);
+[[nodiscard]] bool DevelopVarianceMap(const producers::PictureInputs &inputs,
+                                      producers::PictureResults &results, clsErrorReport &errors);
 // The probability of exceeding the decision goal that the modelling core works out into
 // the remedial design record; samples plotted 1 above the goal, 0 otherwise.
-void DevelopProbabilityMap(const producers::PictureInputs &inputs, model::ModellingCore &core,
-                           const clsRemedialDesign &design, producers::PictureResults &results, bool &success,
-                           clsErrorReport &errors);
+[[nodiscard]] bool DevelopProbabilityMap(const producers::PictureInputs &inputs, model::ModellingCore &core,
+                                         const clsRemedialDesign &design, producers::PictureResults &results,
+                                         clsErrorReport &errors);
 
 // The probability that the true value exceeds goal g at a block of estimate e and
 // variance v under interpolation method `method` (3 ordinary kriging, 4 indicator kriging,

@@ -73,7 +73,7 @@ public:
         risk(request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()) {}
 
   // Gives true when every contaminant was summed; the table is then written.
-  bool Run(PooledRiskResults &out) {
+  [[nodiscard]] bool Run(PooledRiskResults &out) {
     blocks = modGeneralModeling::NumberOfBlocks(r.pooledSettings);
     const long n = static_cast<long>(r.contaminants.size());
     if (!CreateTable(n))
@@ -140,7 +140,7 @@ private:
   }
 
   // Shows the step of contaminant k; a confirmed cancel ends the run.
-  bool Step(long k, const std::string &caption) {
+  [[nodiscard]] bool Step(long k, const std::string &caption) {
     Show(k, caption);
     if (!window->IsCanceled())
       return true;
@@ -351,9 +351,7 @@ std::string PooledParentCaption(long k, long n, const std::string &suffix) {
   return "Contaminant " + std::to_string(k) + " of " + std::to_string(n) + " " + suffix;
 }
 
-void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
-                   clsErrorReport &errors) {
-  finished = false;
+bool PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, clsErrorReport &errors) {
   ErrorLocationScope scope(errors, "PooledRiskMap");
   PooledRun run(request, errors);
   PooledRiskResults out;
@@ -366,12 +364,12 @@ void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results,
   });
   run.CloseProgress();
   if (!completed || errors.ErrorID() != 0)
-    return;
+    return false;
   results = std::move(out);
-  finished = true;
   if (!request.simulated)
     (request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices())
         .ShowSummedRiskReport(results.summary);
+  return true;
 }
 
 } // namespace producers

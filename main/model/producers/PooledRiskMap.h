@@ -93,16 +93,17 @@ struct PooledRiskResults {
   std::vector<std::array<std::string, 3>> summary;
 };
 
-// Runs the pooled risk map; results are replaced only when it completes. finished is
-// false after a failure or a cancel.
-void PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results, bool &finished,
-                   clsErrorReport &errors);
+// Runs the pooled risk map; results are replaced only when it completes. False after a
+// failure or a cancel (then in the record).
+[[nodiscard]] bool PooledRiskMap(const PooledRiskRequest &request, PooledRiskResults &results,
+                                 clsErrorReport &errors);
 // The total risk at the pooled entry's own sample points (1-based): every pooled
 // contaminant's uncorrected risk at its first sample at each point's place, summed, the
 // include flags recomputed and points without risk excluded. False after a failure, with
 // "An error occured summing the total point risk." or the reason in the error record.
-bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
-                      std::vector<double> &risks, std::vector<bool> &included, clsErrorReport &errors);
+[[nodiscard]] bool PooledPointRisks(const PooledRiskRequest &request, const estimation::SampleArrays &points,
+                                    std::vector<double> &risks, std::vector<bool> &included,
+                                    clsErrorReport &errors);
 // "Contaminant k of n" and the suffix after a blank.
 std::string PooledParentCaption(long k, long n, const std::string &suffix);
 

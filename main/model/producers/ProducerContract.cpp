@@ -17,17 +17,14 @@
 
 namespace producers {
 
-void RunProducer(clsErrorReport &errors, const std::string &name, bool &success,
-                 const std::function<void()> &body) {
-  success = false;
+bool ProducerRan(clsErrorReport &errors, const std::string &name, const std::function<void()> &body) {
   ErrorLocationScope scope(errors, name);
-  if (model::TrapErrors(errors, body))
-    success = errors.ErrorID() == 0;
+  return model::TrapErrors(errors, body) && errors.ErrorID() == 0;
 }
 
 void RunProducer(clsErrorReport &errors, const std::string &name, const std::function<void()> &body) {
-  bool success = false;
-  RunProducer(errors, name, success, body);
+  // The outcome stays in the record, where these producers' callers read it.
+  static_cast<void>(ProducerRan(errors, name, body));
 }
 
 void ShowCalculating(const PictureInputs &inputs) {
@@ -111,7 +108,8 @@ void EstimateBlocks(const PictureInputs &inputs, const estimation::SampleArrays 
                     const std::vector<bool> &blockIncluded, long gslibOption, double gslibParameter,
                     std::vector<double> &estimate, std::vector<double> &variance, clsErrorReport &errors) {
   modGeneralModeling::ProduceRawContourMap(
-      EstimationRequest(inputs, data, blockIncluded, gslibOption, gslibParameter), estimate, variance, errors);
+      EstimationRequest(inputs, data, blockIncluded, gslibOption, gslibParameter), estimate, variance,
+      errors);
 }
 
 bool EstimateIncludedData(const PictureInputs &inputs, const std::vector<bool> &dataIncluded,

@@ -18,11 +18,11 @@ class clsGridDefinition;
 namespace producers {
 
 // Runs the producer's body under its name in the error record. A run-time failure inside
-// is stored as its number and description; success is true only when the body completed
-// and the record holds no error.
-void RunProducer(clsErrorReport &errors, const std::string &name, bool &success,
-                 const std::function<void()> &body);
-// The same for producers without a success flag.
+// is stored as its number and description; true only when the body completed and the
+// record holds no error.
+[[nodiscard]] bool ProducerRan(clsErrorReport &errors, const std::string &name,
+                               const std::function<void()> &body);
+// The same for producers whose callers read the outcome from the record alone.
 void RunProducer(clsErrorReport &errors, const std::string &name, const std::function<void()> &body);
 
 // Shows "Calculating . . ." on the status bar, when there is one.

@@ -394,10 +394,10 @@ void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers:
       gclsSampleDesignParameters ? gclsSampleDesignParameters->StandardSampleDesignParameters() : nullptr;
   if (!standard || !standard->GridDefinition())
     vbrt::Raise(91);
-  bool success = false;
-  modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
+  // A failure is in the error record, which the picture's caller reads.
+  static_cast<void>(modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
       inputs, gbCoreSamples, *standard->GridDefinition(), gclsSampleDesignParameters->RandomSeed(), results,
-      success, errors);
+      errors));
 }
 
 void SetNewSamples(producers::PictureResults &results, std::vector<double> eastings,
@@ -467,9 +467,9 @@ void WithSupportingSamples(const std::string &priorName, long supportingContamin
 
 // A picture of a prior updated with its supporting samples, which become the current
 // samples once it is drawn.
-using BayesianPicture = void (*)(const producers::PictureInputs &,
+using BayesianPicture = bool (*)(const producers::PictureInputs &,
                                  const modGeneralModeling::BayesianRequest &, producers::PictureResults &,
-                                 estimation::SampleArrays &, bool &, clsErrorReport &);
+                                 estimation::SampleArrays &, clsErrorReport &);
 void DevelopBayesianPicture(BayesianPicture develop, CurrentAnalyteData &analyte,
                             const std::string &priorName, long supportingContaminant,
                             clsGeospatialParameters &settings, clsVariographySet &variography,
@@ -481,9 +481,7 @@ void DevelopBayesianPicture(BayesianPicture develop, CurrentAnalyteData &analyte
                 WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
                                       [&](const modGeneralModeling::BayesianRequest &request) {
                                         estimation::SampleArrays current;
-                                        bool success = false;
-                                        develop(inputs, request, results, current, success, errors);
-                                        if (!success)
+                                        if (!develop(inputs, request, results, current, errors))
                                           return;
                                         glNumberOfBayesianSamples = current.Count();
                                         SetCurrentSamples(analyte, std::move(current));
@@ -506,10 +504,9 @@ void ProgramPictureProducers::DevelopCorrelationPlot(long cutoffNumber, clsVario
   WithPicture(mSession.Analyte(), {nullptr, nullptr, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
-                bool success = false;
-                modGeneralModeling::DevelopCorrelationPlot(inputs, cutoffNumber, workingCutoff,
-                                                           VariogramOptions(autoFitRequested), variograms,
-                                                           results, success, errors);
+                const bool success = modGeneralModeling::DevelopCorrelationPlot(
+                    inputs, cutoffNumber, workingCutoff, VariogramOptions(autoFitRequested), variograms,
+                    results, errors);
                 if (success)
                   PublishVariograms(variograms);
               });
@@ -528,10 +525,9 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 estimation::SampleArrays current;
                 std::vector<bool> flags;
-                bool success = false;
-                modGeneralModeling::DevelopBayesianCorrelationPlot(
+                const bool success = modGeneralModeling::DevelopBayesianCorrelationPlot(
                     inputs, supporting, probabilisticThreshold, cutoffZero,
-                    VariogramOptions(autoFitRequested), variograms, current, flags, success, errors);
+                    VariogramOptions(autoFitRequested), variograms, current, flags, errors);
                 if (!success)
                   return;
                 PublishVariograms(variograms);
@@ -542,8 +538,8 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
 void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool success = false;
-                modGeneralModeling::DevelopGridMap(inputs, results, success, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopGridMap(inputs, results, errors));
               });
 }
 
@@ -552,8 +548,8 @@ void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &sett
                                                    clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool success = false;
-                modGeneralModeling::DevelopEstimationMap(inputs, results, success, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopEstimationMap(inputs, results, errors));
               });
 }
 
@@ -562,9 +558,9 @@ void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameter
                                                     clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool success = false;
-                modGeneralModeling::DevelopProbabilityMap(inputs, CurrentModellingCore(), *gclsRemedialDesign,
-                                                          results, success, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopProbabilityMap(
+                    inputs, CurrentModellingCore(), *gclsRemedialDesign, results, errors));
               });
 }
 
@@ -620,10 +616,9 @@ void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, doub
                            request.costs.costPerUnitVolume = costPerUnitVolume;
                            request.costs.points = glNumberOfCostCurvePoints;
                            modGeneralModeling::CostCurve curve;
-                           bool success = false;
-                           modGeneralModeling::DevelopCostEffectivenessMap(
+                           const bool success = modGeneralModeling::DevelopCostEffectivenessMap(
                                inputs, request, CurrentModellingCore(), *gclsRemedialDesign, results, curve,
-                               success, errors);
+                               errors);
                            if (success)
                              PublishCostCurve(std::move(curve));
                          });
@@ -634,8 +629,8 @@ void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settin
                                                  clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool success = false;
-                modGeneralModeling::DevelopVarianceMap(inputs, results, success, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopVarianceMap(inputs, results, errors));
               });
 }
 
@@ -666,11 +661,9 @@ void PriorMap(CurrentAnalyteData &analyte, bool mean, const std::string &priorNa
             RetrieveSamples(supportingContaminant, samples, spread);
           };
         modGeneralModeling::APrioriSamples linked;
-        bool success = false;
-        if (mean)
-          modGeneralModeling::DevelopAPriorMuMap(request, results, linked, success, errors);
-        else
-          modGeneralModeling::DevelopAPriorSigmaMap(request, results, linked, success, errors);
+        const bool success =
+            mean ? modGeneralModeling::DevelopAPriorMuMap(request, results, linked, errors)
+                 : modGeneralModeling::DevelopAPriorSigmaMap(request, results, linked, errors);
         if (!success)
           return;
         // The sigma map's picture counts the linked samples it shows.
@@ -701,8 +694,8 @@ void ProgramPictureProducers::DevelopAPriorSigmaMap(const std::string &priorName
 void ProgramPictureProducers::DevelopMoransIMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool success = false;
-                modGeneralModeling::DevelopMoransIMap(inputs, results, success, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopMoransIMap(inputs, results, errors));
               });
 }
 
@@ -735,10 +728,9 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
-                bool success = false;
-                modGeneralModeling::DevelopSoftDataCorrelationPlot(
+                const bool success = modGeneralModeling::DevelopSoftDataCorrelationPlot(
                     *gdbKOVAFile, priorName, inputs, cutoffZero, VariogramOptions(autoFitRequested),
-                    variograms, success, errors);
+                    variograms, errors);
                 if (success)
                   PublishVariograms(variograms);
               });
@@ -750,9 +742,9 @@ void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, cl
                              const producers::PooledRiskRequest *pooled) {
                            auto request = RiskRequest(contaminant, NameOf(contaminant));
                            request.pooled = pooled;
-                           bool success = false;
-                           modGeneralModeling::DevelopContouredRiskMap(
-                               inputs, request, CurrentDecisionGoalSources(), results, success, errors);
+                           // A failure is in the error record, which the picture's caller reads.
+                           static_cast<void>(modGeneralModeling::DevelopContouredRiskMap(
+                               inputs, request, CurrentDecisionGoalSources(), results, errors));
                          });
 }
 
@@ -765,9 +757,9 @@ void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const s
                 request.pooled = pooled.get();
                 if (errors.ErrorID() != 0)
                   return;
-                bool success = false;
-                modGeneralModeling::DevelopTotalPointRiskMap(inputs, request, CurrentDecisionGoalSources(),
-                                                             results, success, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopTotalPointRiskMap(
+                    inputs, request, CurrentDecisionGoalSources(), results, errors));
               });
 }
 
@@ -775,8 +767,9 @@ void ProgramPictureProducers::DevelopPointDoseMap(const std::string &contaminant
                                                   clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool success = false;
-                modGeneralModeling::DevelopPointDoseMap(inputs, contaminantName, results, success, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(
+                    modGeneralModeling::DevelopPointDoseMap(inputs, contaminantName, results, errors));
               });
 }
 
@@ -786,9 +779,9 @@ void ProgramPictureProducers::DevelopContouredEcologicalDoseMap(const std::strin
                                                                 bool logNormal, clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool success = false;
-                modGeneralModeling::DevelopContouredEcologicalDoseMap(inputs, contaminantName, results,
-                                                                      success, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopContouredEcologicalDoseMap(
+                    inputs, contaminantName, results, errors));
               });
 }
 
@@ -808,16 +801,15 @@ void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(
     return;
   WithPicture(mSession.Analyte(), {&settings, &variography}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-                WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
-                                      [&](const modGeneralModeling::BayesianRequest &request) {
-                                        modGeneralModeling::CostCurve curve;
-                                        bool success = false;
-                                        modGeneralModeling::DevelopBayesianCostProbabilityMap(
-                                            inputs, request, costPerUnitVolume, glNumberOfCostCurvePoints,
-                                            curve, success, errors);
-                                        if (success)
-                                          PublishCostCurve(std::move(curve));
-                                      });
+                WithSupportingSamples(
+                    priorName, supportingContaminant, probabilisticThreshold,
+                    [&](const modGeneralModeling::BayesianRequest &request) {
+                      modGeneralModeling::CostCurve curve;
+                      const bool success = modGeneralModeling::DevelopBayesianCostProbabilityMap(
+                          inputs, request, costPerUnitVolume, glNumberOfCostCurvePoints, curve, errors);
+                      if (success)
+                        PublishCostCurve(std::move(curve));
+                    });
               });
 }
 
@@ -848,10 +840,10 @@ modGeneralModeling::RoseSettings RoseOptions() {
 void ProgramPictureProducers::DevelopRoseDiagram(clsVariographyCutoff &cutoff, bool, clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool ok = false;
-                modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, RoseOptions(),
-                                                       mSession.Analyte().roseValues, results.dataIncluded,
-                                                       ok, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, RoseOptions(),
+                                                                         mSession.Analyte().roseValues,
+                                                                         results.dataIncluded, errors));
               });
 }
 
@@ -867,10 +859,9 @@ void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &c
                 RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
                 estimation::SampleArrays current;
                 std::vector<bool> flags;
-                bool ok = false;
-                modGeneralModeling::DevelopBayesianRoseDiagram(
+                const bool ok = modGeneralModeling::DevelopBayesianRoseDiagram(
                     inputs, supporting, probabilisticThreshold, cutoffZero, RoseOptions(),
-                    mSession.Analyte().roseValues, current, flags, ok, errors);
+                    mSession.Analyte().roseValues, current, flags, errors);
                 if (ok)
                   SetCurrentSamples(mSession.Analyte(), std::move(current));
               });
@@ -884,10 +875,10 @@ void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &cont
     return;
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-                bool ok = false;
-                modGeneralModeling::DevelopSoftDataRoseDiagram(*gdbKOVAFile, contaminantName, inputs,
-                                                               cutoffZero, RoseOptions(),
-                                                               mSession.Analyte().roseValues, ok, errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(modGeneralModeling::DevelopSoftDataRoseDiagram(
+                    *gdbKOVAFile, contaminantName, inputs, cutoffZero, RoseOptions(),
+                    mSession.Analyte().roseValues, errors));
               });
 }
 
@@ -897,9 +888,9 @@ void ProgramPictureProducers::DevelopCrossValidationMap(clsGeospatialParameters 
                                                         clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                bool success = false;
-                modGeneralModeling::DevelopCrossValidationMap(inputs, crossValidation, results, success,
-                                                              errors);
+                // A failure is in the error record, which the picture's caller reads.
+                static_cast<void>(
+                    modGeneralModeling::DevelopCrossValidationMap(inputs, crossValidation, results, errors));
               });
 }
 

@@ -83,9 +83,7 @@ bool SumPooledRisk(const RemedialRequest &request, PictureOutputs &out, std::vec
   producers::PooledRiskRequest pooled = *request.pooled;
   pooled.pictureContent = 10;
   producers::PooledRiskResults sums;
-  bool finished = false;
-  producers::PooledRiskMap(pooled, sums, finished, errors);
-  if (errors.ErrorID() != 0)
+  if (!producers::PooledRiskMap(pooled, sums, errors))
     return false;
   out.blockEstimates = std::move(sums.pooledBlockRisk);
   out.blockIncluded = std::move(sums.blockIncluded);

@@ -97,9 +97,7 @@ bool PooledContouredRisk(const RiskMapRequest &request, PictureOutputs &out, cls
   pooled.captionSuffix.clear();
   pooled.simulated = nullptr;
   producers::PooledRiskResults sums;
-  bool finished = false;
-  producers::PooledRiskMap(pooled, sums, finished, errors);
-  if (errors.ErrorID() != 0)
+  if (!producers::PooledRiskMap(pooled, sums, errors))
     return false;
   out.blockValues = std::move(sums.pooledBlockRisk);
   out.blockIncluded = std::move(sums.blockIncluded);
@@ -121,10 +119,10 @@ producers::PooledRiskRequest ChosenRiskType(const producers::PooledRiskRequest &
 
 } // namespace
 
-void DevelopContouredRiskMap(const PictureInputs &inputs, const RiskMapRequest &request,
+bool DevelopContouredRiskMap(const PictureInputs &inputs, const RiskMapRequest &request,
                              model::DecisionGoalSources &scenario, producers::PictureResults &results,
-                             bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopContouredRiskMap", success, [&] {
+                             clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopContouredRiskMap", [&] {
     if (request.selectedAnalysis != kHumanHealth && request.selectedAnalysis != kEcological) {
       producers::Refuse(errors,
                         "The risk map needs a human-health or an ecological analysis. Choose one as the "
@@ -159,10 +157,10 @@ void DevelopContouredRiskMap(const PictureInputs &inputs, const RiskMapRequest &
   });
 }
 
-void DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest &request,
+bool DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest &request,
                               model::DecisionGoalSources &scenario, producers::PictureResults &results,
-                              bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopTotalPointRiskMap", success, [&] {
+                              clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopTotalPointRiskMap", [&] {
     PictureOutputs out;
     const std::vector<double> samples = producers::CopyOfSampleValues(inputs);
     if (request.selectedAnalysis == kEcological) {
@@ -199,9 +197,9 @@ void DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
   });
 }
 
-void DevelopPointDoseMap(const PictureInputs &inputs, const std::string &contaminantName,
-                         producers::PictureResults &results, bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopPointDoseMap", success, [&] {
+bool DevelopPointDoseMap(const PictureInputs &inputs, const std::string &contaminantName,
+                         producers::PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopPointDoseMap", [&] {
     PictureOutputs out;
     bool ok = false;
     analysis::CurrentEcologicalRiskServices().RetrieveDailyDose(
@@ -214,10 +212,9 @@ void DevelopPointDoseMap(const PictureInputs &inputs, const std::string &contami
   });
 }
 
-void DevelopContouredEcologicalDoseMap(const PictureInputs &inputs, const std::string &contaminantName,
-                                       producers::PictureResults &results, bool &success,
-                                       clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopContouredEcologicalDoseMap", success, [&] {
+bool DevelopContouredEcologicalDoseMap(const PictureInputs &inputs, const std::string &contaminantName,
+                                       producers::PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopContouredEcologicalDoseMap", [&] {
     PictureOutputs out;
     std::vector<double> estimate;
     if (!IncludeBlocksAndSamples(inputs, out, errors) || !Estimate(inputs, out, estimate, errors))

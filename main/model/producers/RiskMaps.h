@@ -19,6 +19,8 @@ struct PooledRiskRequest;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 struct RiskMapRequest {
   long contaminantNumber = 0;
   long numberOfContaminants = 0;
@@ -29,15 +31,20 @@ struct RiskMapRequest {
   const producers::PooledRiskRequest *pooled = nullptr;
 };
 
-void DevelopContouredRiskMap(const producers::PictureInputs &inputs, const RiskMapRequest &request,
-                             model::DecisionGoalSources &scenario, producers::PictureResults &results,
-                             bool &success, clsErrorReport &errors);
-void DevelopTotalPointRiskMap(const producers::PictureInputs &inputs, const RiskMapRequest &request,
-                              model::DecisionGoalSources &scenario, producers::PictureResults &results,
-                              bool &success, clsErrorReport &errors);
-void DevelopPointDoseMap(const producers::PictureInputs &inputs, const std::string &contaminantName,
-                         producers::PictureResults &results, bool &success, clsErrorReport &errors);
-void DevelopContouredEcologicalDoseMap(const producers::PictureInputs &inputs, const std::string &contaminantName,
-                                       producers::PictureResults &results, bool &success, clsErrorReport &errors);
+[[nodiscard]] bool DevelopContouredRiskMap(const producers::PictureInputs &inputs,
+                                           const RiskMapRequest &request,
+                                           model::DecisionGoalSources &scenario,
+                                           producers::PictureResults &results, clsErrorReport &errors);
+[[nodiscard]] bool DevelopTotalPointRiskMap(const producers::PictureInputs &inputs,
+                                            const RiskMapRequest &request,
+                                            model::DecisionGoalSources &scenario,
+                                            producers::PictureResults &results, clsErrorReport &errors);
+[[nodiscard]] bool DevelopPointDoseMap(const producers::PictureInputs &inputs,
+                                       const std::string &contaminantName, producers::PictureResults &results,
+                                       clsErrorReport &errors);
+[[nodiscard]] bool DevelopContouredEcologicalDoseMap(const producers::PictureInputs &inputs,
+                                                     const std::string &contaminantName,
+                                                     producers::PictureResults &results,
+                                                     clsErrorReport &errors);
 
 } // namespace modGeneralModeling

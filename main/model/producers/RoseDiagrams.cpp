@@ -26,11 +26,11 @@ void SetStatus(const PictureInputs &inputs, const char *text) {
 
 // The rose over the samples of the inputs; indicators and probabilities (not measured
 // data) are never taken as logarithms. The table and the flags change only when the rose
-// is complete.
-void RoseOfSamples(const PictureInputs &inputs, clsVariographyCutoff &cutoff, const RoseSettings &rose,
-                   bool measuredData, RoseTable &roseValues, std::vector<bool> &includeFlags, bool &ok,
+// is complete; true then.
+bool RoseOfSamples(const PictureInputs &inputs, clsVariographyCutoff &cutoff, const RoseSettings &rose,
+                   bool measuredData, RoseTable &roseValues, std::vector<bool> &includeFlags,
                    clsErrorReport &errors) {
-  ok = false;
+  bool made = false;
   producers::RunProducer(errors, "DevelopRoseDiagram", [&] {
     if (!AnyDirectionInUse(cutoff))
       return;
@@ -53,8 +53,9 @@ void RoseOfSamples(const PictureInputs &inputs, clsVariographyCutoff &cutoff, co
       return;
     roseValues = std::move(computed);
     includeFlags = std::move(included);
-    ok = true;
+    made = true;
   });
+  return made;
 }
 
 } // namespace
@@ -75,17 +76,16 @@ clsSampleData CreateSampleDataFromArrays(const estimation::SampleArrays &samples
   return data;
 }
 
-void DevelopRoseDiagram(const PictureInputs &inputs, clsVariographyCutoff &cutoff, const RoseSettings &rose,
-                        RoseTable &roseValues, std::vector<bool> &includeFlags, bool &ok,
-                        clsErrorReport &errors) {
-  RoseOfSamples(inputs, cutoff, rose, true, roseValues, includeFlags, ok, errors);
+bool DevelopRoseDiagram(const PictureInputs &inputs, clsVariographyCutoff &cutoff, const RoseSettings &rose,
+                        RoseTable &roseValues, std::vector<bool> &includeFlags, clsErrorReport &errors) {
+  return RoseOfSamples(inputs, cutoff, rose, true, roseValues, includeFlags, errors);
 }
 
-void DevelopBayesianRoseDiagram(const PictureInputs &inputs, const SupportingSamples &supporting,
+bool DevelopBayesianRoseDiagram(const PictureInputs &inputs, const SupportingSamples &supporting,
                                 double threshold, clsVariographyCutoff &cutoff, const RoseSettings &rose,
                                 RoseTable &roseValues, estimation::SampleArrays &currentSamples,
-                                std::vector<bool> &supportingIncludeFlags, bool &ok, clsErrorReport &errors) {
-  ok = false;
+                                std::vector<bool> &supportingIncludeFlags, clsErrorReport &errors) {
+  bool made = false;
   producers::RunProducer(errors, "DevelopBayesianCorrelationPlot", [&] {
     if (!AnyDirectionInUse(cutoff))
       return;
@@ -100,18 +100,19 @@ void DevelopBayesianRoseDiagram(const PictureInputs &inputs, const SupportingSam
     indicatorInputs.dataSpreadInDepth = supporting.spreadInDepth;
     indicatorInputs.status = inputs.status;
     std::vector<bool> flags;
-    RoseOfSamples(indicatorInputs, cutoff, rose, false, roseValues, flags, ok, errors);
-    if (!ok)
+    made = RoseOfSamples(indicatorInputs, cutoff, rose, false, roseValues, flags, errors);
+    if (!made)
       return;
     currentSamples = std::move(data);
     supportingIncludeFlags = std::move(flags);
   });
+  return made;
 }
 
-void DevelopSoftDataRoseDiagram(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
+bool DevelopSoftDataRoseDiagram(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
                                 clsVariographyCutoff &cutoff, const RoseSettings &rose, RoseTable &roseValues,
-                                bool &ok, clsErrorReport &errors) {
-  ok = false;
+                                clsErrorReport &errors) {
+  bool made = false;
   producers::RunProducer(errors, "DevelopSoftDataCorrelationPlot", [&] {
     if (!AnyDirectionInUse(cutoff))
       return;
@@ -122,8 +123,9 @@ void DevelopSoftDataRoseDiagram(dao::Database &db, const std::string &priorName,
     nodeInputs.dataSpreadInDepth = NodesSpreadInDepth(*inputs.settings.Layers());
     nodeInputs.status = inputs.status;
     std::vector<bool> flags;
-    RoseOfSamples(nodeInputs, cutoff, rose, false, roseValues, flags, ok, errors);
+    made = RoseOfSamples(nodeInputs, cutoff, rose, false, roseValues, flags, errors);
   });
+  return made;
 }
 
 } // namespace modGeneralModeling

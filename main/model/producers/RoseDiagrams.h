@@ -40,25 +40,26 @@ clsSampleData CreateSampleDataFromArrays(const estimation::SampleArrays &samples
 // The rose of the measured samples: their include flags by the layers, and the samples
 // that feed it (only the included ones when the major direction uses only selected data).
 // Values are logarithms for the data cutoff with LogNormal set. Neither direction in use:
-// nothing happens and nothing is reported.
-void DevelopRoseDiagram(const producers::PictureInputs &inputs, clsVariographyCutoff &cutoff,
-                        const RoseSettings &rose, modRoseDiagram::RoseTable &roseValues,
-                        std::vector<bool> &includeFlags, bool &ok, clsErrorReport &errors);
+// nothing happens and nothing is reported. True when the rose was made.
+[[nodiscard]] bool DevelopRoseDiagram(const producers::PictureInputs &inputs, clsVariographyCutoff &cutoff,
+                                      const RoseSettings &rose, modRoseDiagram::RoseTable &roseValues,
+                                      std::vector<bool> &includeFlags, clsErrorReport &errors);
 
 // The rose (cutoff 0) of the indicators (value above the threshold) of a prior's
 // supporting samples; their included samples then replace the current samples, each with
-// its include flag set.
-void DevelopBayesianRoseDiagram(const producers::PictureInputs &inputs, const SupportingSamples &supporting,
-                                double threshold, clsVariographyCutoff &cutoff, const RoseSettings &rose,
-                                modRoseDiagram::RoseTable &roseValues,
-                                estimation::SampleArrays &currentSamples,
-                                std::vector<bool> &supportingIncludeFlags, bool &ok, clsErrorReport &errors);
+// its include flag set. True when the rose was made.
+[[nodiscard]] bool
+DevelopBayesianRoseDiagram(const producers::PictureInputs &inputs, const SupportingSamples &supporting,
+                           double threshold, clsVariographyCutoff &cutoff, const RoseSettings &rose,
+                           modRoseDiagram::RoseTable &roseValues, estimation::SampleArrays &currentSamples,
+                           std::vector<bool> &supportingIncludeFlags, clsErrorReport &errors);
 
 // The rose (cutoff 0) of a prior data set on its own: the probabilities of up to 200
-// qualifying blocks of its grid (every such block when there are fewer).
-void DevelopSoftDataRoseDiagram(dao::Database &db, const std::string &priorName,
-                                const producers::PictureInputs &inputs, clsVariographyCutoff &cutoff,
-                                const RoseSettings &rose, modRoseDiagram::RoseTable &roseValues, bool &ok,
-                                clsErrorReport &errors);
+// qualifying blocks of its grid (every such block when there are fewer). True when the rose
+// was made.
+[[nodiscard]] bool DevelopSoftDataRoseDiagram(dao::Database &db, const std::string &priorName,
+                                              const producers::PictureInputs &inputs,
+                                              clsVariographyCutoff &cutoff, const RoseSettings &rose,
+                                              modRoseDiagram::RoseTable &roseValues, clsErrorReport &errors);
 
 } // namespace modGeneralModeling

@@ -35,8 +35,8 @@ struct GridPoint {
 
 // Draws a point of block (c, r) until the sample inclusion takes it; false after the most
 // draws.
-bool DrawPointInBlock(const PictureInputs &inputs, const clsGridDefinition &grid, long c, long r, double z,
-                      GridPoint &point, clsErrorReport &errors) {
+[[nodiscard]] bool DrawPointInBlock(const PictureInputs &inputs, const clsGridDefinition &grid, long c,
+                                    long r, double z, GridPoint &point, clsErrorReport &errors) {
   std::vector<double> x{0, 0}, y{0, 0}, depth{0, z};
   std::vector<bool> included;
   for (long draw = 0; draw < kMostDrawsPerBlock; ++draw) {
@@ -62,11 +62,10 @@ bool DrawPointInBlock(const PictureInputs &inputs, const clsGridDefinition &grid
 
 } // namespace
 
-void CalculateStandardUnalignedGridSampleDesign(const PictureInputs &inputs, bool designCoreSamples,
+bool CalculateStandardUnalignedGridSampleDesign(const PictureInputs &inputs, bool designCoreSamples,
                                                 const clsGridDefinition &grid, long randomSeed,
-                                                producers::PictureResults &results, bool &success,
-                                                clsErrorReport &errors) {
-  producers::RunProducer(errors, "CalculateStandardUnalignedGridSampleDesign", success, [&] {
+                                                producers::PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "CalculateStandardUnalignedGridSampleDesign", [&] {
     producers::PictureOutputs out;
     const auto layer = producers::StartStandardGrid(inputs, out, errors);
     if (!layer)

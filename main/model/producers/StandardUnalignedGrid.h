@@ -9,15 +9,17 @@ class clsGridDefinition;
 
 namespace modGeneralModeling {
 
+// A producer here that gives a bool gives true when its picture was made; otherwise the
+// failure is in the error record.
 // The most draws for the point of one block; a block that admits no point within them
 // ends the design with a message instead of drawing for ever.
 inline constexpr long kMostDrawsPerBlock = 10000;
 
 // Leaves the new locations in the results' new-sample arrays and the samples' include
 // flags and values for the picture; their number is told to the analyst.
-void CalculateStandardUnalignedGridSampleDesign(const producers::PictureInputs &inputs, bool designCoreSamples,
-                                                const clsGridDefinition &designGrid, long randomSeed,
-                                                producers::PictureResults &results, bool &success,
-                                                clsErrorReport &errors);
+[[nodiscard]] bool
+CalculateStandardUnalignedGridSampleDesign(const producers::PictureInputs &inputs, bool designCoreSamples,
+                                           const clsGridDefinition &designGrid, long randomSeed,
+                                           producers::PictureResults &results, clsErrorReport &errors);
 
 } // namespace modGeneralModeling

@@ -10,11 +10,11 @@
 #include "main/core/clsVariographyCutoff.h"
 #include "main/core/colLayer.h"
 #include "main/model/LayerGeometry.h"
-#include "main/model/modGeneralModeling.h"
-#include "main/project/PriorTables.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/estimation/VariogramFit.h"
+#include "main/model/modGeneralModeling.h"
 #include "main/model/producers/ProducerContract.h"
+#include "main/project/PriorTables.h"
 
 namespace modGeneralModeling {
 
@@ -69,8 +69,9 @@ bool NodesSpreadInDepth(const colLayer &layers) {
   return depths.size() > 1;
 }
 
-void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues, std::vector<bool> &qualifying,
-                              const clsGeospatialParameters &settings, estimation::SampleArrays &nodes) {
+void PickRandomEstimatedNodes(long count, const std::vector<double> &blockValues,
+                              std::vector<bool> &qualifying, const clsGeospatialParameters &settings,
+                              estimation::SampleArrays &nodes) {
   nodes = estimation::SampleArrays{{0.0}, {0.0}, {0.0}, {0.0}};
   std::vector<long> candidates;
   for (std::size_t b = 1; b < blockValues.size() && b < qualifying.size(); ++b)
@@ -116,8 +117,8 @@ bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const Pi
   long qualifyingCount = 0;
   std::vector<bool> qualifying;
   const std::vector<double> none{0.0};
-  IdentifyQualifyingSampleNodes(settings, included, qualifyingCount, qualifying, false, 0, false, none, none, none,
-                                {false}, true, 0, errors);
+  IdentifyQualifyingSampleNodes(settings, included, qualifyingCount, qualifying, false, 0, false, none, none,
+                                none, {false}, true, 0, errors);
   if (errors.ErrorID() != 0)
     return false;
   PickRandomEstimatedNodes(kSoftDataNodes, probabilities, qualifying, settings, nodes);
@@ -128,8 +129,8 @@ bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const Pi
 }
 
 bool SupportingIndicators(const PictureInputs &inputs, const SupportingSamples &supporting, double threshold,
-                          bool useOnlySelectedData, estimation::SampleArrays &data, std::vector<double> &indicators,
-                          clsErrorReport &errors) {
+                          bool useOnlySelectedData, estimation::SampleArrays &data,
+                          std::vector<double> &indicators, clsErrorReport &errors) {
   const PictureInputs retrieved{supporting.samples, inputs.layers, inputs.media, inputs.settings};
   std::vector<bool> included;
   if (!VariogramData(retrieved, useOnlySelectedData, included, data, errors))
@@ -148,20 +149,26 @@ bool VariogramData(const PictureInputs &inputs, bool useOnlySelectedData, std::v
   return producers::GatherEstimationData(selection, included, data, errors);
 }
 
-void DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName, const PictureInputs &inputs,
-                                    clsVariographyCutoff &cutoff, const VariogramPlotOptions &options,
-                                    VariogramResults &variograms, bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopSoftDataCorrelationPlot", success, [&] {
+bool DevelopSoftDataCorrelationPlot(dao::Database &db, const std::string &priorName,
+                                    const PictureInputs &inputs, clsVariographyCutoff &cutoff,
+                                    const VariogramPlotOptions &options, VariogramResults &variograms,
+                                    clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopSoftDataCorrelationPlot", [&] {
     if (!AnyDirectionInUse(cutoff))
       return;
     estimation::SampleArrays nodes;
     if (!PickSoftDataNodes(db, priorName, inputs, nodes, errors))
       return;
     const std::vector<bool> all(nodes.values.size(), true);
-    const VariogramSamples samples{nodes.Count(), cutoff.Major.UseOnlySelectedData, nodes.eastings, nodes.northings,
-                                   nodes.depths, nodes.values, all};
-    ComputeAndFit(samples, false, NodesSpreadInDepth(*inputs.settings.Layers()), 0, 0, cutoff, options, variograms,
-                  errors);
+    const VariogramSamples samples{nodes.Count(),
+                                   cutoff.Major.UseOnlySelectedData,
+                                   nodes.eastings,
+                                   nodes.northings,
+                                   nodes.depths,
+                                   nodes.values,
+                                   all};
+    ComputeAndFit(samples, false, NodesSpreadInDepth(*inputs.settings.Layers()), 0, 0, cutoff, options,
+                  variograms, errors);
   });
 }
 
@@ -172,10 +179,10 @@ std::vector<double> IndicatorsAbove(const std::vector<double> &values, double th
   return indicators;
 }
 
-void DevelopCorrelationPlot(const PictureInputs &inputs, long cutoffNumber, clsVariographyCutoff &cutoff,
+bool DevelopCorrelationPlot(const PictureInputs &inputs, long cutoffNumber, clsVariographyCutoff &cutoff,
                             const VariogramPlotOptions &options, VariogramResults &variograms,
-                            producers::PictureResults &results, bool &success, clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopCorrelationPlot", success, [&] {
+                            producers::PictureResults &results, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopCorrelationPlot", [&] {
     if (!AnyDirectionInUse(cutoff))
       return;
     producers::ShowCalculating(inputs);
@@ -185,8 +192,8 @@ void DevelopCorrelationPlot(const PictureInputs &inputs, long cutoffNumber, clsV
     if (!VariogramData(inputs, cutoff.Major.UseOnlySelectedData, included, data, errors))
       return;
     const auto &s = inputs.samples;
-    const VariogramSamples samples{s.Count(), cutoff.Major.UseOnlySelectedData, s.eastings, s.northings,
-                                   s.depths, s.values, included};
+    const VariogramSamples samples{
+        s.Count(), cutoff.Major.UseOnlySelectedData, s.eastings, s.northings, s.depths, s.values, included};
     ComputeAndFit(samples, inputs.logNormal, inputs.dataSpreadInDepth, cutoffNumber, cutoff.Cutoff, cutoff,
                   options, variograms, errors);
     if (errors.ErrorID() == 0)
@@ -194,25 +201,30 @@ void DevelopCorrelationPlot(const PictureInputs &inputs, long cutoffNumber, clsV
   });
 }
 
-void DevelopBayesianCorrelationPlot(const PictureInputs &inputs, const SupportingSamples &supporting,
+bool DevelopBayesianCorrelationPlot(const PictureInputs &inputs, const SupportingSamples &supporting,
                                     double threshold, clsVariographyCutoff &cutoff,
                                     const VariogramPlotOptions &options, VariogramResults &variograms,
                                     estimation::SampleArrays &currentSamples,
-                                    std::vector<bool> &supportingIncludeFlags, bool &success,
-                                    clsErrorReport &errors) {
-  producers::RunProducer(errors, "DevelopBayesianCorrelationPlot", success, [&] {
+                                    std::vector<bool> &supportingIncludeFlags, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopBayesianCorrelationPlot", [&] {
     if (!AnyDirectionInUse(cutoff))
       return;
     producers::ShowCalculating(inputs);
     estimation::SampleArrays data;
     std::vector<double> indicators;
-    if (!SupportingIndicators(inputs, supporting, threshold, cutoff.Major.UseOnlySelectedData, data, indicators,
-                              errors))
+    if (!SupportingIndicators(inputs, supporting, threshold, cutoff.Major.UseOnlySelectedData, data,
+                              indicators, errors))
       return;
     const std::vector<bool> all(data.values.size(), true);
-    const VariogramSamples samples{data.Count(), cutoff.Major.UseOnlySelectedData, data.eastings, data.northings,
-                                   data.depths, indicators, all};
-    ComputeAndFit(samples, false, supporting.spreadInDepth, 0, threshold, cutoff, options, variograms, errors);
+    const VariogramSamples samples{data.Count(),
+                                   cutoff.Major.UseOnlySelectedData,
+                                   data.eastings,
+                                   data.northings,
+                                   data.depths,
+                                   indicators,
+                                   all};
+    ComputeAndFit(samples, false, supporting.spreadInDepth, 0, threshold, cutoff, options, variograms,
+                  errors);
     if (errors.ErrorID() != 0)
       return;
     currentSamples = std::move(data);

@@ -49,9 +49,7 @@ bool PooledBasis(const CostBenefitRequest &request, CurveBasis &basis, clsErrorR
   producers::PooledRiskRequest pooled = *request.pooled;
   pooled.pictureContent = 12;
   producers::PooledRiskResults sums;
-  bool finished = false;
-  producers::PooledRiskMap(pooled, sums, finished, errors);
-  if (errors.ErrorID() != 0)
+  if (!producers::PooledRiskMap(pooled, sums, errors))
     return false;
   basis.settings = &request.pooled->pooledSettings;
   basis.values = std::move(sums.pooledBlockRisk);

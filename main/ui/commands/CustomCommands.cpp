@@ -108,8 +108,8 @@ void CustomCommands::mnuViewCustomValues() {
   mViewCustomValues = plova::Create<ViewCustomValues>();
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  bool ok = false;
-  analysis::CurrentRiskScreening().ViewCustomValues(*mViewCustomValues, ok);
+  // A refusal was told where it arose; the report is handed back either way.
+  static_cast<void>(analysis::CurrentRiskScreening().ViewCustomValues(*mViewCustomValues));
   mViewCustomValues.reset();
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }

@@ -367,9 +367,7 @@ void DataCommands::mnuAddANewContaminant() {
     try {
       modDataManagerFunctions::UpdateContaminantTablesAfterImport(
           {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes, glNumberOfContaminants, *gclsMediaData,
-          modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false, ok);
-      if (!ok)
-        return;
+          modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false);
       WriteTablesOfTheNewContaminant(db, added, name);
       transaction.Commit();
     } catch (const std::exception &failure) {

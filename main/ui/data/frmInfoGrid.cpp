@@ -178,14 +178,12 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
           !source.contaminantNames || !source.columnNames)
         return;
       infogrid::SampleRowsPointGrid grid(*rows);
-      bool retrieved = false;
-      modDatabaseOperations::RetrieveValuesOfAllContaminants(
+      const bool retrieved = modDatabaseOperations::RetrieveValuesOfAllContaminants(
           *source.db, source.threeD, source.threeDFramework, source.numberOfContaminants, *source.columnNames,
           source.contaminantsOfThisMedium, *source.contaminantIncluded, *source.contaminantsOfMedium,
           *source.media, source.sampleCount, analyte->dataIncluded, rows->RowDuplicates(),
           rows->RowContaminants(), *source.query, source.primaryDataColumns, analyte->sampleEastings,
-          analyte->sampleNorthings, analyte->sampleDepths, *source.contaminantNames, grid, progress,
-          retrieved);
+          analyte->sampleNorthings, analyte->sampleDepths, *source.contaminantNames, grid, progress);
       if (!retrieved)
         return;
     } else {

@@ -99,9 +99,7 @@ protected:
 
 TEST_F(CustomValuesTest, ViewOfAContaminantShowsItsRowWithTheNamesFixedAndTableIndexerHidden) {
   ViewRecorder view;
-  bool ok = false;
-  screening.ViewCustomValues(view, ok);
-  EXPECT_TRUE(ok);
+  EXPECT_TRUE(screening.ViewCustomValues(view));
   EXPECT_EQ(view.rows, (std::vector<std::string>{"Arsenic"}));
   EXPECT_EQ(view.suppressed, (std::vector<long>{0})); // TableIndexer, wherever it stands
   EXPECT_EQ(view.fixed, (std::vector<long>{1, 2}));
@@ -115,9 +113,7 @@ TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTh
   glChemicalId = glNumberOfContaminants + 1;
   gclsAnalysisTypes->setCasNumberFieldIndex(6, 0); // no CAS column: only the names are fixed
   ViewRecorder view;
-  bool ok = false;
-  screening.ViewCustomValues(view, ok);
-  EXPECT_TRUE(ok);
+  EXPECT_TRUE(screening.ViewCustomValues(view));
   // Lead is registered though not included; Copper is not registered.
   EXPECT_EQ(view.rows, (std::vector<std::string>{"Arsenic", "Lead"}));
   EXPECT_EQ(view.fixed, (std::vector<long>{1}));
@@ -129,9 +125,7 @@ TEST_F(CustomValuesTest, ViewOfASelectionWithoutARegisteredContaminantSaysSo) {
     gclsMediaData->setMediaId(entry == 3 ? 2 : 1);
     responder.clear();
     ViewRecorder view;
-    bool ok = true;
-    screening.ViewCustomValues(view, ok);
-    EXPECT_FALSE(ok) << entry;
+    EXPECT_FALSE(screening.ViewCustomValues(view)) << entry;
     EXPECT_EQ(view.shown, 0) << entry;
     EXPECT_EQ(responder.promptTexts(),
               QStringList{"No contaminant of this selection is registered in the Metals analysis."})
@@ -145,9 +139,7 @@ TEST_F(CustomValuesTest, ATableNameFromTheProjectFileThatIsNoTableOfTheAnalysisI
   for (const std::string name : {"Metals] WHERE 1=1 OR [Metals", "Missing", "Selected Data"}) {
     gclsAnalysisTypes->setName(6, name);
     ViewRecorder view;
-    bool ok = true;
-    screening.ViewCustomValues(view, ok);
-    EXPECT_FALSE(ok) << name;
+    EXPECT_FALSE(screening.ViewCustomValues(view)) << name;
     EXPECT_EQ(view.shown, 0) << name;
     ScreenRecorder screen;
     screening.ScreenAgainstCustomValues(screen, true, 16);

@@ -59,12 +59,10 @@ TEST(RetrieveValuesOfAllContaminants, SingleRowsAndMarkedGroupRows) {
   dups.setValueOption(1);              // their average
   std::vector<long> rowContaminants;
   FakeGrid grid;
-  bool ok = false;
-  RetrieveValuesOfAllContaminants(*p.db, false, false, p.numberOfContaminants, p.fieldNames, 3,
-                                  {false, true, true, true}, table, p.mediaRecord, 2, {false, true, true},
-                                  dups, rowContaminants, datatest::UnboundedQuery(), p.roles, {0, 1, 5},
-                                  {0, 1, 5}, {0, 0, 0}, p.names, grid, kova::NoFeedback(), ok);
-  ASSERT_TRUE(ok);
+  ASSERT_TRUE(RetrieveValuesOfAllContaminants(
+      *p.db, false, false, p.numberOfContaminants, p.fieldNames, 3, {false, true, true, true}, table,
+      p.mediaRecord, 2, {false, true, true}, dups, rowContaminants, datatest::UnboundedQuery(), p.roles,
+      {0, 1, 5}, {0, 1, 5}, {0, 0, 0}, p.names, grid, kova::NoFeedback()));
   ASSERT_EQ(grid.rows.size(), 2u);
   // Lead's group: every visible cell "*****" in blue, then the group's item.
   EXPECT_EQ(grid.rows[0][1], "1");

@@ -1,8 +1,8 @@
 #include "main/data/modDuplicates.h"
 #include "main/core/Feedback.h"
 
-#include "main/core/clsQueryParameters.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
@@ -121,10 +121,9 @@ std::vector<bool> NumberThroughRecordsets(datatest::Project &p, const std::vecto
   for (std::size_t i = 0; i < contaminants.size(); ++i) {
     auto rs = OpenSampleRecordset(*p.db, p.mediaRecord, p.numberOfContaminants, contaminants[i],
                                   datatest::UnboundedQuery(), p.roles, p.fieldNames);
-    bool any = false, ok = false;
-    modDuplicates::AssignDuplicateIDs(*rs, threeD, p.roles, p.fieldNames, any, ok);
+    bool any = false;
+    modDuplicates::AssignDuplicateIDs(*rs, threeD, p.roles, p.fieldNames, any);
     rs->Close();
-    EXPECT_TRUE(ok);
     found[i + 1] = any;
   }
   return found;

@@ -20,7 +20,7 @@ protected:
   void Design(DesignFixture &f, bool core) {
     responder.clear();
     f.errors.Reset();
-    design::CalculateStandardGridSampleDesign(f.Inputs(), core, standard, results, success, f.errors);
+    success = design::CalculateStandardGridSampleDesign(f.Inputs(), core, standard, results, f.errors);
   }
   StandardGrid() {
     auto grid = std::make_shared<clsGridDefinition>();

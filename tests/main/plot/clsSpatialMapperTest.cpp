@@ -175,7 +175,7 @@ TEST_F(SpatialMapperTest, SamplesByValueAndByLocation) {
   SetSample(4, 80, 20, 70);
   map.PlotDataAsCircles_BlocksIfFalse = true;
   map.PictureContent = 1;
-  mapper.DrawTheSamplePoints(map);
+  EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
   EXPECT_EQ(canvas.Point(20.6, 20.6), LegendColor(30));
   EXPECT_TRUE(ColourNear(canvas, 20, 22, kBlack)) << "black outline";
   EXPECT_EQ(canvas.Point(40.6, 20.6), kWhite) << "excluded";
@@ -184,7 +184,7 @@ TEST_F(SpatialMapperTest, SamplesByValueAndByLocation) {
   EXPECT_EQ(canvas.Point(80.6, 20.6), LegendColor(70));
   canvas.Cls();
   map.DataArePlottedWithLocationOnly = true;
-  mapper.DrawTheSamplePoints(map);
+  EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
   EXPECT_EQ(canvas.Point(20.6, 20.6), kBlack);
   EXPECT_EQ(canvas.Point(40.6, 20.6), kWhite);
   EXPECT_EQ(canvas.Point(60.6, 20.6), kWhite) << "missing: plain white circle";
@@ -197,11 +197,11 @@ TEST_F(SpatialMapperTest, PooledAnalyteIsBlackOnDataMaps) {
   map.PlotDataAsCircles_BlocksIfFalse = true;
   for (long content : {1L, 19L, 36L}) {
     map.PictureContent = static_cast<double>(content);
-    mapper.DrawTheSamplePoints(map);
+    EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
     EXPECT_EQ(canvas.Point(50.6, 50.6), kBlack) << content;
   }
   map.PictureContent = 8;
-  mapper.DrawTheSamplePoints(map);
+  EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
   EXPECT_EQ(canvas.Point(50.6, 50.6), LegendColor(30)) << "block maps keep the legend colour";
 }
 
@@ -216,7 +216,7 @@ TEST_F(SpatialMapperTest, ClusterRingsOnceAtTheFirstSampleOfACluster) {
   map.PlotDataAsCircles_BlocksIfFalse = true;
   map.PictureContent = 1;
   map.setDataStructure(4, 6, 1); // marked: a square of 4r around it
-  mapper.DrawTheSamplePoints(map);
+  EXPECT_TRUE(mapper.DrawTheSamplePoints(map));
   auto darkOnCircle = [&](double cx, double cy, double radius) {
     int dark = 0;
     for (int a = 0; a < 360; a += 5) {

@@ -88,9 +88,9 @@ public:
   void ScreenAgainstCustomValues(CustomScreen &, bool estimates, long code) override {
     Log().push_back("ScreenAgainstCustomValues " + std::to_string(estimates) + "|" + std::to_string(code));
   }
-  void ViewCustomValues(::ViewCustomValues &, bool &done) override {
+  bool ViewCustomValues(::ViewCustomValues &) override {
     Log().push_back("ViewCustomValues");
-    done = ok;
+    return ok;
   }
   void CalculateRepresentativeConcentrations(const std::vector<long> &list, long code,
                                              std::vector<double> &concentrations, bool &done) override {

@@ -115,7 +115,7 @@ public:
       retrieved.push_back(c);
       s = samples.count(c) ? samples.at(c) : estimation::SampleArrays{{0.0}, {0.0}, {0.0}, {0.0}};
     };
-    modGeneralModeling::PerformMARSSIMDataAnalysis(request, ok);
+    ok = modGeneralModeling::PerformMARSSIMDataAnalysis(request);
   }
 
   std::shared_ptr<dao::Database> db;
@@ -179,7 +179,7 @@ TEST_F(MarssimDataAnalysis, RefusalsComeBeforeAnyTest) {
     const char *name;
     std::function<void(MarssimDataAnalysis &)> change;
     std::string told;
-    bool okAfter;            // with ok true before the run
+    bool okAfter;            // what the run gives
     std::vector<long> asked; // contaminants retrieved
   };
   const Case cases[] = {
@@ -195,7 +195,7 @@ TEST_F(MarssimDataAnalysis, RefusalsComeBeforeAnyTest) {
        "You don't have any survey data included or available in the bounds of your MARSSIM design. Check the "
        "location of your data points in relation to your survey design as well as the location of any "
        "polygons you may currently have on.",
-       true,
+       false,
        {1}},
       {"no background chosen",
        [](MarssimDataAnalysis &t) {

@@ -80,7 +80,7 @@ protected:
     producers::PooledRiskResults map;
     bool finished = false;
     clsErrorReport failures;
-    producers::PooledRiskMap(request, map, finished, failures);
+    finished = producers::PooledRiskMap(request, map, failures);
     EXPECT_TRUE(finished) << failures.ErrorDescription();
     table.assign(1, {});
     auto rs = db->OpenRecordset("SELECT * FROM [Results Table] ORDER BY TableIndexer");

@@ -145,7 +145,7 @@ void ExpectWorkedValues() {
     LISARun run;
     run.settings->setLISAModelChoice(c.choice);
     run.settings->setLISASearchRadius(c.radius);
-    modGeneralModeling::LISAMethod(run.Context(), run.result, run.success);
+    run.success = modGeneralModeling::LISAMethod(run.Context(), run.result);
     ASSERT_EQ(run.errors.ErrorID(), 0) << c.choice;
     EXPECT_TRUE(run.success);
     ASSERT_EQ(run.result.size(), 4u);
@@ -180,7 +180,7 @@ void ExpectWorkedProducts() {
     LISARun run;
     run.settings->setLISAModelChoice(c.choice);
     run.settings->setLISASearchRadius(0.6);
-    modGeneralModeling::LISAProductMethod(run.Context(), c.estimates, run.result, run.success);
+    run.success = modGeneralModeling::LISAProductMethod(run.Context(), c.estimates, run.result);
     ASSERT_EQ(run.errors.ErrorID(), 0);
     for (std::size_t i = 0; i < 4; ++i)
       EXPECT_NEAR(run.result[i], c.expected[i], 1e-12) << "choice " << c.choice << " block " << i;
@@ -232,7 +232,7 @@ TEST(LISAMethodTest, OneLibraryObjectServesEverySuperBlockOfARun) {
     xyzv.push_back({double(i * 37 % 120), double(i * 23 % 60), 0, double(i % 7)});
   run.samples = MakeSamples(xyzv);
   run.included.assign(120 * 60 * 2 + 1, true);
-  modGeneralModeling::LISAMethod(run.Context(), run.result, run.success);
+  run.success = modGeneralModeling::LISAMethod(run.Context(), run.result);
   estimation::SetSpatialStatistics(nullptr);
   ASSERT_EQ(run.errors.ErrorID(), 0) << run.errors.ErrorDescription();
   ASSERT_EQ(recorder.made.size(), 1u);

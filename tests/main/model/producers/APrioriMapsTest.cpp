@@ -21,13 +21,15 @@ class APrioriMaps : public ::testing::Test {
 protected:
   APrioriMaps() : f(3, 4, 3) {
     db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/prior" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvd");
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                        ".kvd");
     bool ok = false;
     modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*db, ok);
-    db->Execute("INSERT INTO [Professional Judgment Manager] (Name, Threshold, EastingMinimum, EastingMaximum, "
-                "NorthingMinimum, NorthingMaximum, EastingBlockResolution, NorthingBlockResolution, [Layer Design]) "
-                "VALUES (?, 0.5, 0, 8, 0, 6, 4, 3, 'Surface')",
-                {dao::Value(kPrior)});
+    db->Execute(
+        "INSERT INTO [Professional Judgment Manager] (Name, Threshold, EastingMinimum, EastingMaximum, "
+        "NorthingMinimum, NorthingMaximum, EastingBlockResolution, NorthingBlockResolution, [Layer Design]) "
+        "VALUES (?, 0.5, 0, 8, 0, 6, 4, 3, 'Surface')",
+        {dao::Value(kPrior)});
     for (long b = 1; b <= 12; ++b) {
       probabilities.push_back(0.05 * double(b));
       variances.push_back(0.001 * double(b));
@@ -62,7 +64,7 @@ TEST_F(APrioriMaps, MeanAndSigmaMapsShowTheStoredBlocksOverThePriorsGrid) {
     s = estimationtest::MakeSamples({{1, 1, 0, 0.2}, {3, 5, 0, 0.5}, {7, 1, 0, 0.9}});
     labels = {"", "a", "b", "c"};
   };
-  modGeneralModeling::DevelopAPriorMuMap(request, results, current, success, f.errors);
+  success = modGeneralModeling::DevelopAPriorMuMap(request, results, current, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription() << f.errors.ErrorLocation();
   EXPECT_TRUE(success);
   EXPECT_EQ(results.blockValues, probabilities);
@@ -74,7 +76,7 @@ TEST_F(APrioriMaps, MeanAndSigmaMapsShowTheStoredBlocksOverThePriorsGrid) {
   EXPECT_EQ(current.samples.values, (std::vector<double>{0, 0.2, 0.5, 0.9}));
   EXPECT_EQ(current.labels.size(), 4u);
 
-  modGeneralModeling::DevelopAPriorSigmaMap(Request(), results, current, success, f.errors);
+  success = modGeneralModeling::DevelopAPriorSigmaMap(Request(), results, current, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0);
   EXPECT_EQ(results.blockValues, variances);
   EXPECT_EQ(current.samples.Count(), 0) << "no linked hard data";
@@ -87,7 +89,7 @@ TEST_F(APrioriMaps, StorageThatDoesNotCoverTheLayersIsRefused) {
   second->setInterpolate(true);
   f.layers->Add(second);
   f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
-  modGeneralModeling::DevelopAPriorMuMap(Request(), results, current, success, f.errors);
+  success = modGeneralModeling::DevelopAPriorMuMap(Request(), results, current, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(f.errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick\\DevelopAPriorMuMap");
   EXPECT_NE(f.errors.ErrorDescription().find("24 blocks"), std::string::npos) << f.errors.ErrorDescription();
@@ -98,7 +100,7 @@ TEST_F(APrioriMaps, StorageThatDoesNotCoverTheLayersIsRefused) {
 TEST_F(APrioriMaps, UnknownPriorIsATrappedFailure) {
   auto request = Request();
   request.priorName = "x' OR '1'='1";
-  modGeneralModeling::DevelopAPriorSigmaMap(request, results, current, success, f.errors);
+  success = modGeneralModeling::DevelopAPriorSigmaMap(request, results, current, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), 3021);
   ExpectUnchanged(results);
 }

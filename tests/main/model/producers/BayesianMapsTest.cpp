@@ -107,8 +107,8 @@ TEST_F(BayesianMaps, PosteriorOfThePriorUpdatedWithTheSupportingIndicators) {
   request.threshold = 7;
   estimation::SampleArrays current;
   bool success = false;
-  modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(f.Inputs(), request, results, current,
-                                                                     success, f.errors);
+  success = modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(f.Inputs(), request, results,
+                                                                               current, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_TRUE(success);
   EXPECT_EQ(results.plottedValues, (std::vector<double>{0, 0, 1, 0, 1, 0})) << "equal to the threshold is 0";

@@ -53,8 +53,8 @@ protected:
     request.priorName = priorName;
     request.threshold = 7;
     bool success = false;
-    modGeneralModeling::DevelopBayesianProbabilityMap(f.Inputs(), request, results, current, success,
-                                                      f.errors);
+    success =
+        modGeneralModeling::DevelopBayesianProbabilityMap(f.Inputs(), request, results, current, f.errors);
     return success;
   }
   PictureFixture f;
@@ -84,8 +84,8 @@ TEST_F(BayesianVarianceMap, VarianceIsTheBetaVarianceOfThePosteriorOfZeroIndicat
   estimation::SampleArrays ignored;
   bool success = false;
   producers::PictureResults probability = EarlierPicture();
-  modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(f.Inputs(), request, probability,
-                                                                     ignored, success, f.errors);
+  success = modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(
+      f.Inputs(), request, probability, ignored, f.errors);
   ASSERT_TRUE(success) << f.errors.ErrorDescription();
   long checked = 0, certain = 0;
   for (std::size_t b = 1; b < variance.size(); ++b) {

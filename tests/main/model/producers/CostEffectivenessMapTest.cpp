@@ -51,8 +51,8 @@ protected:
     request.costs.points = 3;
   }
   void Run() {
-    modGeneralModeling::DevelopCostEffectivenessMap(f.Inputs(), request, core, design, results, curve,
-                                                    success, f.errors);
+    success = modGeneralModeling::DevelopCostEffectivenessMap(f.Inputs(), request, core, design, results,
+                                                              curve, f.errors);
   }
   void ExpectNothingChanged() {
     EXPECT_FALSE(success);

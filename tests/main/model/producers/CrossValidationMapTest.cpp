@@ -55,7 +55,7 @@ protected:
   }
   void Run(PictureFixture &f) {
     f.progress = estimationtest::ProgressRecorder(cancelAfter);
-    modGeneralModeling::DevelopCrossValidationMap(f.Inputs(), information, results, success, f.errors);
+    success = modGeneralModeling::DevelopCrossValidationMap(f.Inputs(), information, results, f.errors);
   }
 
   clsCrossValidationInformation information;

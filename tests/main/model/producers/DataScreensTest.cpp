@@ -40,8 +40,8 @@ protected:
   }
   void Screen(PictureFixture &f, double goal) {
     core.goal = goal;
-    modGeneralModeling::DevelopDataScreenMap(f.Inputs(), core, *modGlobalVariables::gclsRemedialDesign, results,
-                                             f.errors);
+    modGeneralModeling::DevelopDataScreenMap(f.Inputs(), core, *modGlobalVariables::gclsRemedialDesign,
+                                             results, f.errors);
   }
 
   std::shared_ptr<clsRemedialDesign> keptDesign;
@@ -61,13 +61,33 @@ struct CountCase {
 
 TEST_F(DataScreens, CountsAndMessageByCase) {
   const CountCase cases[] = {
-      {"three inside, two outside", {9, 9, 9, 9, 9}, 5, 3, 2,
-       "3 points in your selected area exceed the specified threshold. Also, 2 outside your selected area exceed "
+      {"three inside, two outside",
+       {9, 9, 9, 9, 9},
+       5,
+       3,
+       2,
+       "3 points in your selected area exceed the specified threshold. Also, 2 outside your selected area "
+       "exceed "
        "the specified threshold."},
-      {"none outside", {9, 1, 9, 1, 1}, 5, 2, 0, "2 points in your selected area exceed the specified threshold."},
-      {"none at all", {1, 1, 1, 1, 1}, 5, 0, 0, "0 points in your selected area exceed the specified threshold."},
-      {"equal to the goal is no exceedance", {5, 5, 6, 5, 6}, 5, 1, 1,
-       "1 points in your selected area exceed the specified threshold. Also, 1 outside your selected area exceed "
+      {"none outside",
+       {9, 1, 9, 1, 1},
+       5,
+       2,
+       0,
+       "2 points in your selected area exceed the specified threshold."},
+      {"none at all",
+       {1, 1, 1, 1, 1},
+       5,
+       0,
+       0,
+       "0 points in your selected area exceed the specified threshold."},
+      {"equal to the goal is no exceedance",
+       {5, 5, 6, 5, 6},
+       5,
+       1,
+       1,
+       "1 points in your selected area exceed the specified threshold. Also, 1 outside your selected area "
+       "exceed "
        "the specified threshold."},
   };
   for (const auto &c : cases) {
@@ -92,7 +112,8 @@ TEST_F(DataScreens, CancelledGoalEndsTheScreenWithoutMessageOrFlags) {
   f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
   Screen(f, 5);
   EXPECT_EQ(f.errors.ErrorID(), -1);
-  EXPECT_EQ(f.errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick\\DevelopDataScreenMap\\DataScreenManager");
+  EXPECT_EQ(f.errors.ErrorLocation(),
+            "\\TheMainToolBar_ButtonClick\\DevelopDataScreenMap\\DataScreenManager");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   ExpectUnchanged(results);
 }
@@ -130,7 +151,8 @@ TEST_F(DataScreens, MARSSIMPlotUsesTheSurveyBoundaryForThisPictureOnly) {
 class NumberedStatistics : public estimation::SpatialStatistics {
 public:
   bool fail = false;
-  void ReturnLISAMoransI3D(const estimation::LISANodes &nodes, std::vector<double> &result, bool &ok) override {
+  void ReturnLISAMoransI3D(const estimation::LISANodes &nodes, std::vector<double> &result,
+                           bool &ok) override {
     if (fail) {
       ok = false;
       return;
@@ -157,14 +179,14 @@ TEST_F(DataScreens, LocalStatisticMapFillsTheBlocksOrKeepsThePictureWhenUnavaila
   NumberedStatistics statistics;
   statistics.fail = true;
   auto *previous = estimation::SetSpatialStatistics(&statistics);
-  modGeneralModeling::DevelopMoransIMap(f.Inputs(), results, success, f.errors);
+  success = modGeneralModeling::DevelopMoransIMap(f.Inputs(), results, f.errors);
   EXPECT_NE(f.errors.ErrorID(), 0) << "the statistics failed";
   EXPECT_FALSE(success);
   ExpectUnchanged(results);
 
   statistics.fail = false;
   f.errors.Reset();
-  modGeneralModeling::DevelopMoransIMap(f.Inputs(), results, success, f.errors);
+  success = modGeneralModeling::DevelopMoransIMap(f.Inputs(), results, f.errors);
   estimation::SetSpatialStatistics(previous);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_TRUE(success);

@@ -38,7 +38,8 @@ void ExpectBlocks(const std::vector<double> &actual, const std::vector<double> &
     if (std::isnan(expected[i]))
       ASSERT_EQ(actual[i + 1], -1e20) << what << " block " << i + 1;
     else
-      ASSERT_NEAR(actual[i + 1], expected[i], tolerance * (1 + std::abs(expected[i]))) << what << " block " << i + 1;
+      ASSERT_NEAR(actual[i + 1], expected[i], tolerance * (1 + std::abs(expected[i])))
+          << what << " block " << i + 1;
   }
 }
 
@@ -54,8 +55,8 @@ protected:
   void Probability(PictureFixture &f, double goal) {
     core.goal = goal;
     f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
-    modGeneralModeling::DevelopProbabilityMap(f.Inputs(), core, *modGlobalVariables::gclsRemedialDesign, results,
-                                              success, f.errors);
+    success = modGeneralModeling::DevelopProbabilityMap(
+        f.Inputs(), core, *modGlobalVariables::gclsRemedialDesign, results, f.errors);
   }
 
   std::shared_ptr<clsRemedialDesign> keptDesign;
@@ -74,7 +75,7 @@ struct ProbabilityCase {
 };
 
 TEST(ExceedanceProbability, WorkedValuesOfEveryRule) {
-  const double e = std::exp(2.125);                   // log-normal m = 2, s2 = 0.25
+  const double e = std::exp(2.125);                       // log-normal m = 2, s2 = 0.25
   const double v = std::exp(4.25) * (std::exp(0.25) - 1); // its variance
   const ProbabilityCase cases[] = {
       {"ordinary kriging", 3, false, 10, 4, 12, 0.158655253931457},
@@ -93,7 +94,8 @@ TEST(ExceedanceProbability, WorkedValuesOfEveryRule) {
       {"estimate missing", 4, false, -1e20, 4, 12, -1e20},
   };
   for (const auto &c : cases)
-    EXPECT_NEAR(modGeneralModeling::ExceedanceProbability(c.method, c.logNormal, c.e, c.v, c.g), c.expected, 1e-12)
+    EXPECT_NEAR(modGeneralModeling::ExceedanceProbability(c.method, c.logNormal, c.e, c.v, c.g), c.expected,
+                1e-12)
         << c.name;
 }
 
@@ -136,20 +138,20 @@ TEST_F(EstimationPictures, EstimationMapGivesTheKrigingEstimatesAndVariances) {
   PictureFixture f(3);
   ReferenceKriging(f);
   f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
-  modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, success, f.errors);
+  success = modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_TRUE(success);
   const auto grid = estimationtest::LoadReferenceGrid();
   ExpectBlocks(results.blockValues, grid.Column("ok_pred"), 1e-6, "estimate");
   ExpectBlocks(results.blockVariances, grid.Column("ok_var"), 1e-6, "variance");
   EXPECT_EQ(results.blockIncluded.size(), std::size_t(kNx * kNy + 1));
-  EXPECT_EQ(results.plottedValues, std::vector<double>(f.samples.values.begin(), f.samples.values.end()) );
+  EXPECT_EQ(results.plottedValues, std::vector<double>(f.samples.values.begin(), f.samples.values.end()));
 }
 
 TEST_F(EstimationPictures, VarianceMapShowsTheVarianceAndPlotsSamplesAtZero) {
   PictureFixture f(3);
   ReferenceKriging(f);
-  modGeneralModeling::DevelopVarianceMap(f.Inputs(), results, success, f.errors);
+  success = modGeneralModeling::DevelopVarianceMap(f.Inputs(), results, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   ExpectBlocks(results.blockValues, estimationtest::LoadReferenceGrid().Column("ok_var"), 1e-6, "variance");
   EXPECT_EQ(results.plottedValues, std::vector<double>(std::size_t(f.samples.Count()) + 1, 0.0));
@@ -159,7 +161,7 @@ TEST_F(EstimationPictures, VarianceMapShowsTheVarianceAndPlotsSamplesAtZero) {
 TEST_F(EstimationPictures, IndicatorKrigingVarianceMapIsRefusedNotDrawnAsZeros) {
   PictureFixture f(4);
   f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
-  modGeneralModeling::DevelopVarianceMap(f.Inputs(), results, success, f.errors);
+  success = modGeneralModeling::DevelopVarianceMap(f.Inputs(), results, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_NE(f.errors.ErrorDescription().find("Indicator kriging"), std::string::npos);
   EXPECT_EQ(f.errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick\\DevelopVarianceMap");
@@ -185,7 +187,7 @@ TEST_F(EstimationPictures, NoEstimationDataGivesTheNoDataReportAndKeepsThePictur
     f.useOnlySelectedData = c.useOnlySelected;
     f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
     results = EarlierPicture();
-    modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, success, f.errors);
+    success = modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, f.errors);
     EXPECT_EQ(f.errors.ErrorID(), -1) << c.name;
     EXPECT_EQ(f.errors.ErrorDescription(), "No data are available for completing the map.") << c.name;
     EXPECT_EQ(f.errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick\\DevelopEstimationMap") << c.name;
@@ -215,7 +217,7 @@ TEST_F(EstimationPictures, DecisionGoalFailureEndsTheProbabilityMapWithItsReport
 
 TEST_F(EstimationPictures, BlockCountAboveTheLimitIsRefusedWithTheLimit) {
   PictureFixture f(3, 70000, 70000);
-  modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, success, f.errors);
+  success = modGeneralModeling::DevelopEstimationMap(f.Inputs(), results, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), 7);
   EXPECT_NE(f.errors.ErrorDescription().find("an estimation can take at most 20000000 blocks"),
             std::string::npos)
@@ -248,7 +250,7 @@ TEST_F(EstimationPictures, DataPlotIncludesBySiteBoundaryAndBackgroundTakesAll) 
 TEST_F(EstimationPictures, GridMapSetsIncludeFlagsAndLeavesBlockValues) {
   PictureFixture f(3, 4, 3);
   f.layers->SiteBoundary()->setEastingMaximum(2);
-  modGeneralModeling::DevelopGridMap(f.Inputs(), results, success, f.errors);
+  success = modGeneralModeling::DevelopGridMap(f.Inputs(), results, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0);
   EXPECT_TRUE(success);
   ASSERT_EQ(results.blockIncluded.size(), 13u);

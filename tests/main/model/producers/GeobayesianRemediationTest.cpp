@@ -141,8 +141,8 @@ TEST_F(GeobayesianRemediation, TheRemedialMapJudgesThePosteriorBlockByBlock) {
   estimation::SampleArrays current;
   bool success = false;
   clsErrorReport failures;
-  modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(f.Inputs(), *bayesian, posteriorMap,
-                                                                     current, success, failures);
+  success = modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign(
+      f.Inputs(), *bayesian, posteriorMap, current, failures);
   ASSERT_TRUE(success) << failures.ErrorDescription();
   EXPECT_TRUE(estimationtest::BitIdentical(results.blockEstimates, posteriorMap.blockValues));
   long cleaned = 0;

@@ -115,7 +115,7 @@ TEST(HighRiskCorrection, OnlyRisksAboveOnePercentChange) {
 
 TEST_F(PooledRisk, BlockSumsTableAndSummaryOfTwoContaminants) {
   errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
-  producers::PooledRiskMap(Request(), results, finished, errors);
+  finished = producers::PooledRiskMap(Request(), results, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   EXPECT_TRUE(finished);
   EXPECT_EQ(errors.ErrorLocation(), "\\TheMainToolBar_ButtonClick");
@@ -165,7 +165,7 @@ TEST_F(PooledRisk, OnlyTheLastContaminantOfAMethodRunsThroughTheWorkFiles) {
   estimationtest::WorkFileWatch watch("Converting contours to risk", dataFiles);
   auto request = Request();
   request.progress = &watch;
-  producers::PooledRiskMap(request, results, finished, errors);
+  finished = producers::PooledRiskMap(request, results, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   ASSERT_EQ(dataFiles.size(), 2u);
   EXPECT_EQ(dataFiles[0], " 9  9  0  9 \r\n") << "the first contaminant wrote no work file";
@@ -183,7 +183,7 @@ TEST_F(PooledRisk, NoncarcinogenicHazardsAreSummedWithoutCorrectionAndRemedialPi
   auto request = Request();
   request.carcId = 2;
   request.pictureContent = 10;
-  producers::PooledRiskMap(request, results, finished, errors);
+  finished = producers::PooledRiskMap(request, results, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   EXPECT_EQ(risk.residualConcentrations, (std::vector<double>{1.0, 3.0}));
   for (long b = 1; b <= kBlocks; ++b) {
@@ -196,7 +196,7 @@ TEST_F(PooledRisk, NoncarcinogenicHazardsAreSummedWithoutCorrectionAndRemedialPi
 TEST_F(PooledRisk, WithoutPooledContaminantsTheTableHasOnlyTheBlockNumber) {
   auto request = Request();
   request.contaminants.clear();
-  producers::PooledRiskMap(request, results, finished, errors);
+  finished = producers::PooledRiskMap(request, results, errors);
   ASSERT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(results.pooledBlockRisk, std::vector<double>(kBlocks + 1, -1e20));
   EXPECT_EQ(TableRows().size(), std::size_t(kBlocks));
@@ -214,7 +214,7 @@ TEST_F(PooledRisk, AllZeroRisksAreMarkedAndSimulatedRunsShowNoSummary) {
   simulated.values = {{}, {0, -1e20, 0.5}};
   auto request = Request();
   request.simulated = &simulated;
-  producers::PooledRiskMap(request, results, finished, errors);
+  finished = producers::PooledRiskMap(request, results, errors);
   ASSERT_EQ(errors.ErrorID(), 0);
   EXPECT_TRUE(risk.shown.empty());
   EXPECT_EQ(results.summary[1][2], "Yes");
@@ -253,7 +253,7 @@ TEST_F(PooledRisk, RefusalsLeaveResultsAndProjectAsTheyWere) {
     change(request);
     results.pooledBlockRisk = {0, 1};
     errors.Reset();
-    producers::PooledRiskMap(request, results, finished, errors);
+    finished = producers::PooledRiskMap(request, results, errors);
     EXPECT_EQ(errors.ErrorID(), -1) << description;
     EXPECT_EQ(errors.ErrorDescription(), description);
     EXPECT_FALSE(finished) << description;
@@ -266,7 +266,7 @@ TEST_F(PooledRisk, RefusalsLeaveResultsAndProjectAsTheyWere) {
 TEST_F(PooledRisk, CancelStopsTheRunAndKeepsTheProject) {
   progress = estimationtest::ProgressRecorder(2);
   const auto before = kova::test::DumpDatabase(*db);
-  producers::PooledRiskMap(Request(), results, finished, errors);
+  finished = producers::PooledRiskMap(Request(), results, errors);
   EXPECT_EQ(errors.ErrorID(), -1);
   EXPECT_FALSE(finished);
   EXPECT_TRUE(results.pooledBlockRisk.empty());
@@ -277,7 +277,7 @@ TEST_F(PooledRisk, CancelStopsTheRunAndKeepsTheProject) {
 TEST_F(PooledRisk, ProgressCaptionsNameEachContaminant) {
   auto request = Request();
   request.captionSuffix = "(Building final prediction map)";
-  producers::PooledRiskMap(request, results, finished, errors);
+  finished = producers::PooledRiskMap(request, results, errors);
   ASSERT_EQ(errors.ErrorID(), 0);
   std::vector<std::string> loading;
   for (const auto &u : progress.updates)
@@ -300,7 +300,7 @@ TEST_F(PooledRisk, EachFailedWriteLeavesTheProjectAndTheResultsAsTheyWere) {
       errors.Reset();
       risk.shown.clear();
       probe.Arm();
-      producers::PooledRiskMap(Request(), results, finished, errors);
+      finished = producers::PooledRiskMap(Request(), results, errors);
       probe.Disarm();
       if (probe.reached) {
         EXPECT_NE(errors.ErrorID(), 0) << probe.What();

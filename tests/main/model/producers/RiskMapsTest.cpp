@@ -68,7 +68,7 @@ protected:
   ~RiskMaps() override { analysis::SetHumanHealthRiskServices(previous); }
   void Contoured() {
     f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
-    modGeneralModeling::DevelopContouredRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+    success = modGeneralModeling::DevelopContouredRiskMap(f.Inputs(), request, scenario, results, f.errors);
   }
 
   PictureFixture f;
@@ -156,7 +156,7 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
 }
 
 TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {
-  modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  success = modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0);
   EXPECT_DOUBLE_EQ(results.plottedValues[2], 3 * f.samples.values[2]);
   EXPECT_EQ(results.dataIncluded, EarlierPicture().dataIncluded) << "no inclusion for a single contaminant";
@@ -175,7 +175,7 @@ TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {
   };
   request.pooled = &pooled;
   risk.expectCorrected = false;
-  modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  success = modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, f.errors);
   model::SetModellingCore(nullptr);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(scenario.scenarios, 2) << "the scenario is asked for pooled entries too";
@@ -189,7 +189,7 @@ TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {
 
 TEST_F(RiskMaps, APooledEntryWithoutItsPooledRunFailsThePointRisks) {
   request.contaminantNumber = 3;
-  modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  success = modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, f.errors);
   EXPECT_NE(f.errors.ErrorID(), 0);
   EXPECT_EQ(f.errors.ErrorDescription(), "An error occured summing the total point risk.");
   EXPECT_FALSE(success);
@@ -202,15 +202,15 @@ TEST_F(RiskMaps, CancelledEcologicalQuestionsReplaceTheLocation) {
   for (const char *question : {"frmEcoBenchmarkScreening", "frmEcoSelectTerrestrialPathways"})
     script.On(question, [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
   request.selectedAnalysis = 3;
-  modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, success, f.errors);
+  success = modGeneralModeling::DevelopTotalPointRiskMap(f.Inputs(), request, scenario, results, f.errors);
   EXPECT_EQ(f.errors.ErrorLocation(), "");
   EXPECT_EQ(f.errors.ErrorDescription(), "Benchmark not available or process was canceled.");
   f.errors.Reset();
-  modGeneralModeling::DevelopPointDoseMap(f.Inputs(), "Lead", results, success, f.errors);
+  success = modGeneralModeling::DevelopPointDoseMap(f.Inputs(), "Lead", results, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(f.errors.ErrorDescription(), "Benchmark not available or process was canceled.");
   f.errors.Reset();
-  modGeneralModeling::DevelopContouredEcologicalDoseMap(f.Inputs(), "Lead", results, success, f.errors);
+  success = modGeneralModeling::DevelopContouredEcologicalDoseMap(f.Inputs(), "Lead", results, f.errors);
   EXPECT_EQ(f.errors.ErrorLocation(), "DevelopContouredEcologicalDoseMap");
   EXPECT_EQ(f.errors.ErrorDescription(), "Unavailable ecological benchmark.");
   ExpectUnchanged(results);

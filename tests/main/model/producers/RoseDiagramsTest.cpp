@@ -66,7 +66,7 @@ public:
     return inputs;
   }
   void Measured(PictureFixture &f) {
-    modGeneralModeling::DevelopRoseDiagram(Inputs(f), cutoff, rose, roseValues, flags, ok, f.errors);
+    ok = modGeneralModeling::DevelopRoseDiagram(Inputs(f), cutoff, rose, roseValues, flags, f.errors);
   }
 
   forms::ScriptedResponder responder;
@@ -177,8 +177,8 @@ TEST_F(RoseDiagrams, LogarithmsOnlyForTheDataCutoffOfMeasuredData) {
   modGeneralModeling::SupportingSamples supporting{f.samples, false};
   estimation::SampleArrays current;
   std::vector<bool> supportingFlags;
-  modGeneralModeling::DevelopBayesianRoseDiagram(Inputs(f), supporting, 9, cutoff, rose, roseValues, current,
-                                                 supportingFlags, ok, f.errors);
+  ok = modGeneralModeling::DevelopBayesianRoseDiagram(Inputs(f), supporting, 9, cutoff, rose, roseValues,
+                                                      current, supportingFlags, f.errors);
   ASSERT_TRUE(ok) << f.errors.ErrorDescription();
   const std::set<double> indicators(asked.back().values.begin() + 1, asked.back().values.end());
   EXPECT_EQ(indicators, (std::set<double>{0, 1})) << "indicators are not logged";
@@ -264,8 +264,8 @@ TEST_F(RoseDiagrams, BayesianRoseTakesStrictIndicatorsOfTheIncludedSupportingSam
   modGeneralModeling::SupportingSamples supporting{f.samples, false};
   estimation::SampleArrays current = estimationtest::MakeSamples({{0, 0, 0, 1}});
   std::vector<bool> supportingFlags;
-  modGeneralModeling::DevelopBayesianRoseDiagram(Inputs(f), supporting, threshold, cutoff, rose, roseValues,
-                                                 current, supportingFlags, ok, f.errors);
+  ok = modGeneralModeling::DevelopBayesianRoseDiagram(Inputs(f), supporting, threshold, cutoff, rose,
+                                                      roseValues, current, supportingFlags, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   ASSERT_TRUE(ok);
   estimation::SampleArrays inside = estimationtest::MakeSamples({});
@@ -292,8 +292,8 @@ TEST_F(RoseDiagrams, BayesianRoseTakesStrictIndicatorsOfTheIncludedSupportingSam
   f.errors.Reset();
   f.errors.setErrorLocation("\\Home");
   const RoseTable before = roseValues;
-  modGeneralModeling::DevelopBayesianRoseDiagram(Inputs(f), supporting, threshold, cutoff, rose, roseValues,
-                                                 current, supportingFlags, ok, f.errors);
+  ok = modGeneralModeling::DevelopBayesianRoseDiagram(Inputs(f), supporting, threshold, cutoff, rose,
+                                                      roseValues, current, supportingFlags, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(f.errors.ErrorDescription(), "No data are available for completing the map.");
   EXPECT_EQ(f.errors.ErrorLocation(), "\\Home\\DevelopBayesianCorrelationPlot");
@@ -347,8 +347,8 @@ TEST_F(RoseDiagrams, SoftRoseTakesThePriorsProbabilitiesAtQualifyingBlocks) {
       ASSERT_TRUE(saved);
     }
     vbrt::Rnd(-5.0f);
-    modGeneralModeling::DevelopSoftDataRoseDiagram(*db, "Prior", Inputs(f), cutoff, rose, roseValues, ok,
-                                                   f.errors);
+    ok = modGeneralModeling::DevelopSoftDataRoseDiagram(*db, "Prior", Inputs(f), cutoff, rose, roseValues,
+                                                        f.errors);
     EXPECT_EQ(f.errors.ErrorID(), c.errorId);
     EXPECT_EQ(f.errors.ErrorDescription(), c.description);
     EXPECT_EQ(ok, c.errorId == 0);

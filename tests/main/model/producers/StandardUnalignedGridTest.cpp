@@ -30,8 +30,8 @@ protected:
   void Design(long seed) {
     responder.clear();
     f.errors.Reset();
-    modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(f.Inputs(), false, grid, seed, results, success,
-                                                                   f.errors);
+    success = modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(f.Inputs(), false, grid, seed,
+                                                                             results, f.errors);
   }
 
   PictureFixture f;
@@ -92,9 +92,11 @@ struct RefusalCase {
 
 TEST_F(UnalignedGrid, RefusalsTellTheAnalystAndKeepThePicture) {
   const RefusalCase cases[] = {
-      {"current layer off", [](PictureFixture &p) { p.layers->Item(1)->setInterpolate(false); },
+      {"current layer off",
+       [](PictureFixture &p) { p.layers->Item(1)->setInterpolate(false); },
        {"Current layer not turned on."}},
-      {"no block inside", [](PictureFixture &p) { p.layers->SiteBoundary()->setEastingMinimum(100); },
+      {"no block inside",
+       [](PictureFixture &p) { p.layers->SiteBoundary()->setEastingMinimum(100); },
        {"No valid samples can be generated."}},
   };
   for (const auto &c : cases) {

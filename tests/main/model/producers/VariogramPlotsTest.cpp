@@ -5,18 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsVariographyCutoff.h"
+#include "main/model/producers/VariogramPlots.h"
 #include "main/project/PriorTables.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
-#include "platform/vbrt/Random.h"
-#include "main/model/producers/VariogramPlots.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/Random.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
+#include "tests/support/FakeAnalystPrompts.h"
 
 using namespace producertest;
 
@@ -68,7 +70,8 @@ std::vector<Lag> DirectVariogram(const estimation::SampleArrays &s, const std::v
 }
 
 // The kept lags 1..9 are the lags centred at 0, 4, ..., 32.
-void ExpectColumn(const modGeneralModeling::VariogramResults &r, long c, long d, const std::vector<Lag> &expected) {
+void ExpectColumn(const modGeneralModeling::VariogramResults &r, long c, long d,
+                  const std::vector<Lag> &expected) {
   ASSERT_EQ(r.counts.at(std::size_t(c)).at(std::size_t(d)), kLags + 1);
   for (long k = 0; k <= kLags; ++k) {
     const auto &lag = expected[std::size_t(k)];
@@ -91,8 +94,8 @@ protected:
     results = EarlierPicture();
   }
   void Plot(PictureFixture &f, long cutoffNumber) {
-    modGeneralModeling::DevelopCorrelationPlot(f.Inputs(), cutoffNumber, cutoff, options, variograms, results,
-                                               success, f.errors);
+    success = modGeneralModeling::DevelopCorrelationPlot(f.Inputs(), cutoffNumber, cutoff, options,
+                                                         variograms, results, f.errors);
   }
 
   clsVariographyCutoff cutoff;
@@ -162,6 +165,38 @@ TEST_F(VariogramPlots, TooFewDataKeepTheVariogramsAndTheCutoff) {
   ExpectUnchanged(results);
 }
 
+// A refusal of the variography reaches the analyst once, where it arises; the producer and
+// the second direction add nothing to it.
+TEST_F(VariogramPlots, ARefusalOfTheVariographyIsToldOnce) {
+  struct Case {
+    const char *name;
+    std::function<void(PictureFixture &)> change;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"too few data",
+       [](PictureFixture &f) {
+         f.samples = estimationtest::MakeSamples({{1, 1, 0, 2}, {5, 5, 0, 3}});
+       },
+       "Not enough data to perform variography. Need a minimum of 3 data points."},
+      {"too many lags", [this](PictureFixture &) { cutoff.Major.LagNumber = cutoff.Minor.LagNumber = 10001; },
+       "The number of lags (10001) is above the limit of 10000 lags. Enter at most 10000 lags and try "
+       "again."},
+  };
+  for (const Case &c : cases) {
+    kova::test::FakeAnalystPrompts prompts;
+    PictureFixture f(3);
+    Omnidirectional(cutoff.Major);
+    Omnidirectional(cutoff.Minor);
+    options.autofitRequested = true;
+    c.change(f);
+    Plot(f, 0);
+    EXPECT_EQ(f.errors.ErrorID(), -1) << c.name;
+    EXPECT_FALSE(success) << c.name;
+    EXPECT_EQ(prompts.told, std::vector<std::string>{c.told}) << c.name;
+  }
+}
+
 TEST_F(VariogramPlots, NoIncludedSampleGivesTheNoDataReport) {
   PictureFixture f(3);
   Omnidirectional(cutoff.Major);
@@ -181,8 +216,8 @@ TEST_F(VariogramPlots, BayesianPlotUsesStrictIndicatorsOfTheSupportingSamples) {
   cutoff.Major.UseOnlySelectedData = true;
   estimation::SampleArrays current = estimationtest::MakeSamples({{0, 0, 0, 1}});
   std::vector<bool> flags;
-  modGeneralModeling::DevelopBayesianCorrelationPlot(f.Inputs(), supporting, threshold, cutoff, options,
-                                                     variograms, current, flags, success, f.errors);
+  success = modGeneralModeling::DevelopBayesianCorrelationPlot(f.Inputs(), supporting, threshold, cutoff,
+                                                               options, variograms, current, flags, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   // The current samples are the included supporting samples, all flagged.
   estimation::SampleArrays inside = estimationtest::MakeSamples({});
@@ -257,8 +292,8 @@ TEST(SoftDataCorrelationPlot, VariogramOfThePriorsNodesOrTheReportWithoutStorage
   modGeneralModeling::VariogramResults variograms;
   modGeneralModeling::VariogramPlotOptions options;
   bool success = false;
-  modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options, variograms,
-                                                     success, f.errors);
+  success = modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options,
+                                                               variograms, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1) << "no stored probabilities";
   EXPECT_TRUE(variograms.counts.empty());
 
@@ -268,8 +303,8 @@ TEST(SoftDataCorrelationPlot, VariogramOfThePriorsNodesOrTheReportWithoutStorage
                                           {30, 30, 1});
   ASSERT_TRUE(ok);
   f.errors.Reset();
-  modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options, variograms,
-                                                     success, f.errors);
+  success = modGeneralModeling::DevelopSoftDataCorrelationPlot(*db, "Prior", f.Inputs(), cutoff, options,
+                                                               variograms, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_TRUE(success);
   // Column 0 holds the variogram of probabilities between 0 and 0.9.

@@ -13,6 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/ProgressWindow.h"
+#include "platform/forms/ScriptedResponder.h"
+
 namespace {
 
 using namespace modGlobalVariables;
@@ -83,6 +92,31 @@ TEST_F(PooledPointTest, TheIncludedContaminantsOfTheMediumWithASampleAtThePoint)
   point.x = 3;
   window.Fill(point, ok);
   EXPECT_EQ(model.DataRowCount(), 0) << "no sample at the point: the header row alone";
+}
+
+// Presses Cancel on the loading window once it has moved on to the second contaminant of
+// the medium; until then it looks again whenever events run.
+void CancelFromTheSecondContaminantOn() {
+  for (QWidget *widget : QApplication::topLevelWidgets())
+    if (auto *loading = dynamic_cast<forms::ProgressWindow *>(widget);
+        loading && loading->objectName() == "frmSingleProgress" && loading->bar(0)->value() >= 2) {
+      loading->cancelButton()->click();
+      return;
+    }
+  QTimer::singleShot(0, CancelFromTheSecondContaminantOn);
+}
+
+TEST_F(PooledPointTest, ACancelledLoadingShowsNoneOfTheRowsItHadRead) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  responder.queueMessage(forms::vbYes);
+  QTimer::singleShot(0, CancelFromTheSecondContaminantOn);
+  frmShowPooledDataPointInformation window;
+  bool ok = true;
+  window.Fill(point, ok);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(responder.prompts().size(), 1u) << "the cancel was asked about once";
+  EXPECT_EQ(window.Model().DataRowCount(), 0) << "the first contaminant's rows are not shown";
 }
 
 } // namespace

@@ -50,10 +50,8 @@ TEST_F(PooledCostCurve, IsTheBlockScaleCurveOfThePooledRunsSummedRisk) {
   producers::PooledRiskRequest direct = pooledRequest;
   direct.pictureContent = 12;
   producers::PooledRiskResults sums;
-  bool finished = false;
   clsErrorReport directErrors;
-  producers::PooledRiskMap(direct, sums, finished, directErrors);
-  ASSERT_EQ(directErrors.ErrorID(), 0) << directErrors.ErrorDescription();
+  ASSERT_TRUE(producers::PooledRiskMap(direct, sums, directErrors)) << directErrors.ErrorDescription();
   CostCurve expected;
   ASSERT_TRUE(modCostFunctions::CalculateBlockScaleCostCurve(request.points, sums.pooledBlockRisk,
                                                              sums.blockIncluded, design, *pooled,

@@ -171,7 +171,7 @@ bool StoreFirstData(dao::Database &db, FirstSamplesSource &source, long &registe
   auto &names = samples.names;
   auto &cas = samples.cas;
   auto &contaminantMedia = samples.media;
-  const double zMin = samples.depthMinimum, zMax = samples.depthMaximum;
+  const double zMin = samples.bounds.minimumDepth, zMax = samples.bounds.maximumDepth;
   const bool threeD = samples.threeD;
   const clsQueryParameters query = DuplicateSearchQuery(zMin, zMax);
   std::vector<bool> found;
@@ -313,11 +313,13 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
 }
 
 void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
-                             std::vector<long> &projectRoles, std::vector<std::string> &contaminantNames,
-                             std::vector<std::string> &contaminantCAS, std::vector<long> &contaminantMedia,
-                             clsMediaData &media, std::vector<bool> &includedFlags,
-                             clsAnalysisTypes &analysisTypes, colLayerDesigns &layerDesigns,
-                             kova::Feedback &feedback, bool &ok) {
+                             std::vector<long> &projectRoles, const ProjectContaminants &contaminants,
+                             clsMediaData &media, clsAnalysisTypes &analysisTypes,
+                             colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok) {
+  std::vector<std::string> &contaminantNames = contaminants.names;
+  std::vector<std::string> &contaminantCAS = contaminants.casNumbers;
+  std::vector<long> &contaminantMedia = contaminants.media;
+  std::vector<bool> &includedFlags = contaminants.includedFlags;
   ImportWindows &windows = CurrentImportWindows();
   std::string path, table;
   long fileType = 0, k = 0;

@@ -92,6 +92,55 @@ struct WorkingDatabase {
 // the column roles say (it could not be converted, a cell does not fit its column's role, or
 // no row names a contaminant): the analyst can mend the roles. `ok` is false when a later
 // step failed (the step has already said why).
+// The date range of the samples, the background matches, the time intervals and the index
+// table of the first analysis type; `ok` is false when the background matches were not written.
+void WriteDateAndIndexTables(dao::Database &db, const std::vector<long> &roles, long n,
+                             const std::vector<std::string> &names, const std::vector<std::string> &cas,
+                             const std::string &indexTable, bool &ok) {
+  std::string first, last;
+  const bool hasTime = roles.size() > 8 && roles[8] != -1;
+  if (hasTime)
+    modDatabaseOperations::FindDateRange(db, roles[8], first, last);
+  modDatabaseOperations::SaveBackgroundMatches(db, n, names,
+                                               std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  if (!ok)
+    return;
+  CreateTimeIntervalsTable(db, first, last, first, last);
+  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
+  std::vector<bool> official(static_cast<size_t>(n + 1), false);
+  std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
+  for (long i = 1; i <= n; ++i)
+    indexes[static_cast<size_t>(i)] = i;
+  modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, cas, official, indexes, n);
+}
+
+// The geospatial parameters and both grid definitions over the samples' extent; `ok` is false
+// when a table was not written.
+void BuildGeospatialDefaults(dao::Database &db, long n, const SampleBounds &bounds,
+                             CreationProgress &progress, bool &ok) {
+  const double minE = bounds.minimumEasting, maxE = bounds.maximumEasting, minN = bounds.minimumNorthing,
+               maxN = bounds.maximumNorthing, minZ = bounds.minimumDepth, maxZ = bounds.maximumDepth;
+  progress.SetText("Building geospatial parameters.");
+  progress.SetMaximum(100);
+  progress.SetProgress(10);
+  CreateGeospatialParametersTable(db, ok, progress);
+  if (ok)
+    CreateGridDefinitionTable(db, kGridDefinitionTable, ok, progress);
+  if (ok)
+    CreateGridDefinitionTable(db, kSampleGridDefinitionTable, ok, progress);
+  if (!ok)
+    return;
+  clsGridDefinition grid;
+  SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
+  if (ok)
+    WriteGridDefinition(db, kGridDefinitionTable, grid, ok);
+  if (ok)
+    WriteGridDefinition(db, kSampleGridDefinitionTable, grid, ok);
+  if (!ok)
+    return;
+  BuildDefaultGeospatialParameters(n + 11, db, minE, minN, maxE, maxN, minZ, maxZ);
+}
+
 void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const std::string &table,
                               long numberOfColumns, std::vector<std::string> columnNames,
                               std::vector<long> roles, const std::string &indexTable, clsMediaData &media,
@@ -124,8 +173,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   gasContaminantNames = names;
   gasCASNumbers = cas;
   modGlobalizedRoutines::SizeContaminantNameArrays(n);
-  const double minE = samples.eastingMinimum, maxE = samples.eastingMaximum, minN = samples.northingMinimum,
-               maxN = samples.northingMaximum, minZ = samples.depthMinimum, maxZ = samples.depthMaximum;
+  const SampleBounds &bounds = samples.bounds;
+  const double minE = bounds.minimumEasting, maxE = bounds.maximumEasting, minN = bounds.minimumNorthing,
+               maxN = bounds.maximumNorthing, minZ = bounds.minimumDepth, maxZ = bounds.maximumDepth;
   const bool threeD = samples.threeD;
   extent.setEastingMinimum(minE);
   extent.setEastingMaximum(maxE);
@@ -136,22 +186,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   modGlobalizedRoutines::gbDataAre3D = threeD;
   SavePrimaryColumns(db, roles);
 
-  std::string first, last;
-  const bool hasTime = roles.size() > 8 && roles[8] != -1;
-  if (hasTime)
-    modDatabaseOperations::FindDateRange(db, roles[8], first, last);
-  modDatabaseOperations::SaveBackgroundMatches(db, n, names,
-                                               std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  WriteDateAndIndexTables(db, roles, n, names, cas, indexTable, ok);
   if (!ok)
     return;
-  CreateTimeIntervalsTable(db, first, last, first, last);
-  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
-  std::vector<bool> official(static_cast<size_t>(n + 1), false);
-  std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
-  for (long i = 1; i <= n; ++i)
-    indexes[static_cast<size_t>(i)] = i;
-  modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, cas, official, indexes, n);
-
   progress.SetText("Creating Data Summaries");
   progress.SetProgress(0);
   modDatabaseOperations::CreateDataSummaryTable(db, n, names, cas, progress, ok);
@@ -168,26 +205,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   if (!ok)
     return;
 
-  progress.SetText("Building geospatial parameters.");
-  progress.SetMaximum(100);
-  progress.SetProgress(10);
-  CreateGeospatialParametersTable(db, ok, progress);
-  if (ok)
-    CreateGridDefinitionTable(db, kGridDefinitionTable, ok, progress);
-  if (ok)
-    CreateGridDefinitionTable(db, kSampleGridDefinitionTable, ok, progress);
+  BuildGeospatialDefaults(db, n, bounds, progress, ok);
   if (!ok)
     return;
-  clsGridDefinition grid;
-  SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
-  if (ok)
-    WriteGridDefinition(db, kGridDefinitionTable, grid, ok);
-  if (ok)
-    WriteGridDefinition(db, kSampleGridDefinitionTable, grid, ok);
-  if (!ok)
-    return;
-  BuildDefaultGeospatialParameters(n + 11, db, minE, minN, maxE, maxN, minZ, maxZ);
-
   progress.SetText("Building correlation model values.");
   progress.SetProgress(20);
   BuildDefaultCorrelationModels(n, db);
@@ -205,11 +225,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
 
 } // namespace
 
-void CreateProjectFile(std::string &projectPath, const std::string &importTableName, long sourceKind,
-                       const std::string &dataFilePath, const std::string &versionText,
-                       long numberOfSourceColumns, const std::vector<std::string> &sourceColumnNames,
-                       const std::vector<long> &columnRoles, clsMediaData &media, double radiusMultiplier,
-                       double targetRisk, double targetIndex, const clsAnalysisTypes &analysisTypes,
+void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &source,
+                       const std::string &versionText, clsMediaData &media,
+                       const NewProjectEnvironment &environment, const clsAnalysisTypes &analysisTypes,
                        CreationProgress &progress, bool &backToColumns) {
   using namespace modGlobalVariables;
   auto signTest = std::make_shared<clsTestParameters>();
@@ -320,7 +338,8 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     if (flag)
       CreateGISTable(db, flag);
     if (flag)
-      CreateEnvironmentSettingsTable(db, radiusMultiplier, true, targetRisk, targetIndex);
+      CreateEnvironmentSettingsTable(db, environment.radiusMultiplier, true, environment.targetRisk,
+                                     environment.targetIndex);
     if (flag)
       CreateCorrelationModelingTable(db);
     if (flag)
@@ -338,7 +357,7 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       hotSpotDesign.SetToClearedValues();
       modDatabaseOperations::SaveTwoDEllipGridParameters(db, hotSpotDesign, flag);
     }
-    const bool withoutData = dataFilePath.empty();
+    const bool withoutData = source.dataFilePath.empty();
     CreateFileTypeTable(db, withoutData ? 2 : 1, !withoutData);
 
     colLayerDesigns designs;
@@ -389,8 +408,9 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
       modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
     } else {
       bool scanned = false;
-      ImportDataIntoNewProject(db, dataFilePath, importTableName, numberOfSourceColumns, sourceColumnNames,
-                               columnRoles, indexTable, media, progress, extent, flag, scanned);
+      ImportDataIntoNewProject(db, source.dataFilePath, source.importTableName, source.numberOfColumns,
+                               source.columnNames, source.columnRoles, indexTable, media, progress, extent,
+                               flag, scanned);
       if (!scanned) {
         // The column definition window comes back so that the roles can be changed.
         backToColumns = true;

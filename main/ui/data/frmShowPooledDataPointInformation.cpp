@@ -25,7 +25,8 @@ frmShowPooledDataPointInformation::frmShowPooledDataPointInformation(QWidget *pa
   Grid->setModel(mModel);
   Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  connect(Grid, &QTableView::pressed, this, [this](const QModelIndex &index) { GridCellPressed(index.row()); });
+  connect(Grid, &QTableView::pressed, this,
+          [this](const QModelIndex &index) { GridCellPressed(index.row()); });
   modDatabaseOperations::SetFormHelpContext(*this, 0);
   modDatabaseOperations::CentreWhenFirstShown(*this);
 }
@@ -46,12 +47,17 @@ void frmShowPooledDataPointInformation::Fill(const Point &point, bool &ok) {
   }
   infogrid::SampleRowsPointGrid grid(*rows);
   frmSingleProgress progress("Loading");
+  const modDatabaseOperations::SampleSource source{
+      *point.media, rows->RowDuplicates(),    point.numberOfContaminants,
+      *point.query, *point.importColumnNames, point.primaryDataColumn};
+  const modDatabaseOperations::MediumContaminants contaminants{
+      point.numberOfMediaContaminants, *point.contaminantIsIncluded, *point.mediaTypeContaminants,
+      *point.contaminantNames};
+  const std::vector<bool> selected{false, true};
+  const std::vector<double> eastings{0.0, point.x}, northings{0.0, point.y}, depths{0.0, point.z};
   modDatabaseOperations::RetrieveValuesOfAllContaminants(
-      *point.db, point.threeDimensional, point.threeDimensionalFramework, point.numberOfContaminants,
-      *point.importColumnNames, point.numberOfMediaContaminants, *point.contaminantIsIncluded,
-      *point.mediaTypeContaminants, *point.media, 1, {false, true}, rows->RowDuplicates(), rows->RowContaminants(),
-      *point.query, point.primaryDataColumn, {0.0, point.x}, {0.0, point.y}, {0.0, point.z},
-      *point.contaminantNames, grid, progress, ok);
+      *point.db, point.threeDimensional, point.threeDimensionalFramework, source, contaminants,
+      {1, selected, {eastings, northings, depths}}, rows->RowContaminants(), grid, progress, ok);
   mModel->ShowSamples(std::move(rows), false);
   Grid->resizeColumnsToContents();
 }
@@ -67,12 +73,14 @@ void frmShowPooledDataPointInformation::GridCellPressed(int row) {
   if (!rows || row < 0 || row >= rows->Count() || rows->RowDuplicates().DuplicateID(row) <= 0)
     return;
   const std::vector<long> &contaminants = rows->RowContaminants();
-  const long contaminant = row < static_cast<long>(contaminants.size()) ? contaminants[static_cast<std::size_t>(row)] : 0;
+  const long contaminant =
+      row < static_cast<long>(contaminants.size()) ? contaminants[static_cast<std::size_t>(row)] : 0;
   try {
     modDatabaseOperations::SampleQueryClause clause;
     frmShowDuplicateData window(this);
-    window.ShowDuplicateData(*mPoint.db, row, *mPoint.media, mPoint.numberOfContaminants, contaminant, *mPoint.query,
-                             mPoint.primaryDataColumn, *mPoint.importColumnNames, rows->RowDuplicates(), clause);
+    window.ShowDuplicateData(*mPoint.db, row, *mPoint.media, mPoint.numberOfContaminants, contaminant,
+                             *mPoint.query, mPoint.primaryDataColumn, *mPoint.importColumnNames,
+                             rows->RowDuplicates(), clause);
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
                                          ") occurred while showing the duplicate samples."),

@@ -195,7 +195,7 @@ private:
   // Retrieves a contaminant's samples into the current sample arrays and sets the data and
   // block include flags for them.
   void RetrieveSamplesWithInclusion(long contaminant);
-  // The parts of CheckForm, in its order; each false when the check stopped (with its
+  // The groups of checks of CheckForm, in its order; each false when the check stopped (with its
   // message and the parameters-valid flag as the check left them).
   bool CheckTheCorrelationSteps(long content, bool threeD, clsErrorReport &errors);
   bool CheckTheGridAndHotSpots(long content, long design, long medium);

@@ -106,9 +106,9 @@ void BM_RepresentativeConcentrations(benchmark::State &state) {
           const std::vector<double> &ld, analysis::LocatedSamples &located, bool &canceled) {
         SampleArrays samples;
         bool spread = false;
-        RetrieveContaminantDataAtLocations(*p.db, media, duplicates, contaminants, c, query, kNames,
-                                           located.count, samples, located.atLocation, true, spread, kRoles,
-                                           le, ln, ld, kova::NoFeedback(), canceled);
+        const SampleSource source{media, duplicates, contaminants, query, kNames, kRoles};
+        RetrieveContaminantDataAtLocations(*p.db, source, c, located.count, samples, located.atLocation, true,
+                                           spread, {le, ln, ld}, kova::NoFeedback(), canceled);
         located.eastings = std::move(samples.Eastings);
         located.northings = std::move(samples.Northings);
         located.depths = std::move(samples.Depths);

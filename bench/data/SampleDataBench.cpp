@@ -137,13 +137,14 @@ bool ImportCsvIntoNewProject(const std::string &csv, long contaminantsExpected) 
   if (ok)
     CollectDataIntoOriginalData(*db, contaminants, contaminantNames, roles, counts, media, mediaRecord,
                                 kova::NoFeedback(), largest, ids, ok);
-  double e[6];
+  SampleBounds bounds;
   bool threeD = false;
   if (ok)
-    BuildSelectedDataTable(*db, contaminants, counts, ids, columns, names, roles, e[0], e[1], e[2], e[3],
-                           e[4], e[5], threeD, 1, kova::NoFeedback(), ok);
+    BuildSelectedDataTable(*db, contaminants, counts, ids, columns, names, roles, bounds, threeD, 1,
+                           kova::NoFeedback(), ok);
   if (ok) {
-    const clsQueryParameters query = benchsupport::QueryOfEverySample(e[4], e[5]);
+    const clsQueryParameters query =
+        benchsupport::QueryOfEverySample(bounds.minimumDepth, bounds.maximumDepth);
     modDuplicates::SearchForDuplicates(*db, mediaRecord, contaminants, roles, names, threeD, found, query,
                                        false, ok, kova::NoFeedback());
   }

@@ -60,8 +60,9 @@ struct Environment {
     bool back = false;
     clsMediaData media;
     clsAnalysisTypes types;
-    modDatabaseOperations::CreateProjectFile(path, "", 3, "", "Version 4.1.50", 0, {}, {}, media, 1, 1e-6, 1,
-                                             types, frmCreationProgress::DefaultInstance(), back);
+    modDatabaseOperations::CreateProjectFile(path, {"", 3, "", 0, {}, {}}, "Version 4.1.50", media,
+                                             {1, 1e-6, 1}, types, frmCreationProgress::DefaultInstance(),
+                                             back);
     modMiscellaneousCode::ResetSession();
     AddSampleData();
   }

@@ -98,9 +98,14 @@ struct Environment {
     bool back = false;
     clsMediaData media;
     clsAnalysisTypes types;
-    modDatabaseOperations::CreateProjectFile(path, "", 3, csv, "Version 4.1.50", 6,
-                                             {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"},
-                                             {1, -1, 2, 3, 4, 5, -1, 6, -1}, media, 1, 1e-6, 1, types,
+    modDatabaseOperations::CreateProjectFile(path,
+                                             {"",
+                                              3,
+                                              csv,
+                                              6,
+                                              {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"},
+                                              {1, -1, 2, 3, 4, 5, -1, 6, -1}},
+                                             "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                              frmCreationProgress::DefaultInstance(), back);
     if (!modGlobalVariables::gdbKOVAFile)
       return;

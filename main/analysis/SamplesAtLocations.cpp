@@ -24,10 +24,15 @@ RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media) 
     const auto progress = kova::CreateSingleProgress(progressText, true);
     modDatabaseOperations::SampleArrays samples;
     bool spreadIn3D = false;
+    const modDatabaseOperations::SampleSource source{media,
+                                                     *gclsDuplicatesData,
+                                                     glNumberOfContaminants,
+                                                     *gclsQueryParameters,
+                                                     gr::gasDataColumnNames,
+                                                     gr::galPrimaryDataColumns};
     modDatabaseOperations::RetrieveContaminantDataAtLocations(
-        *gdbKOVAFile, media, *gclsDuplicatesData, glNumberOfContaminants, contaminant, *gclsQueryParameters,
-        gr::gasDataColumnNames, located.count, samples, located.atLocation, true, spreadIn3D,
-        gr::galPrimaryDataColumns, eastings, northings, depths, *progress, canceled);
+        *gdbKOVAFile, source, contaminant, located.count, samples, located.atLocation, true, spreadIn3D,
+        {eastings, northings, depths}, *progress, canceled);
     located.eastings = std::move(samples.Eastings);
     located.northings = std::move(samples.Northings);
     located.depths = std::move(samples.Depths);

@@ -35,15 +35,15 @@ void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorNam
       (extent.NorthingMaximum() - extent.NorthingMinimum()) / static_cast<double>(northingResolution);
 }
 
-void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQueryParameters &query,
-                         const std::vector<std::string> &fieldNames, long numberOfContaminants,
-                         const clsMediaData &media, clsDuplicatesData &duplicates,
-                         const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
-                         SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
-                         const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
-                         clsAlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
-                         double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
-                         kova::Feedback &feedback) {
+void RetrieveAnalyteData(dao::Database &db, const SampleSource &source, const AnalyteRequest &request,
+                         bool &spreadIn3D, SampleArrays &samples, AnalyteFlags &flags, long &count,
+                         long &nonDetectCount, clsDataSpatialExtent &extent, clsAlphaBetaData &alphaBeta,
+                         PriorSettings &prior, kova::Feedback &feedback) {
+  const clsMediaData &media = source.media;
+  const long numberOfContaminants = source.numberOfContaminants;
+  const std::vector<long> &primaryDataColumns = source.primaryDataColumns;
+  const long contaminantNumber = request.contaminantNumber;
+  const bool threeD = request.threeD;
   feedback.SetText("Retrieving ...");
   spreadIn3D = threeD;
   const std::size_t size = static_cast<std::size_t>(std::max(0L, count)) + 1;
@@ -57,20 +57,21 @@ void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQue
   flags.Third.assign(size, false);
   nonDetectCount = 0;
   if (media.MediaId() == 8) {
-    const std::string &prior = contaminantNames.at(static_cast<std::size_t>(contaminantNumber));
+    const std::string &priorName = request.contaminantNames.at(static_cast<std::size_t>(contaminantNumber));
     long eastingResolution = 0, northingResolution = 0;
-    modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(db, prior, extent, eastingResolution,
-                                                                  northingResolution, layerDesignName,
-                                                                  threshold, hasOnlyDefaultValues);
+    modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(
+        db, priorName, extent, eastingResolution, northingResolution, prior.layerDesignName, prior.threshold,
+        prior.hasOnlyDefaultValues);
     bool done = false;
-    ReadAlphaBetaIndexValues(db, prior, alphaBeta, done);
-    RetrievePriorProbabilityData(db, prior, threshold, hasOnlyDefaultValues, eastingBlockSize,
-                                 northingBlockSize);
+    ReadAlphaBetaIndexValues(db, priorName, alphaBeta, done);
+    RetrievePriorProbabilityData(db, priorName, prior.threshold, prior.hasOnlyDefaultValues,
+                                 prior.eastingBlockSize, prior.northingBlockSize);
   } else {
     // Without feedback nobody can cancel, so the flag stays false.
     bool canceled = false;
-    RetrieveContaminantData(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples,
-                            count, primaryDataColumns, fieldNames, kova::NoFeedback(), canceled);
+    RetrieveContaminantData(db, media, source.duplicates, numberOfContaminants, contaminantNumber,
+                            source.query, samples, count, primaryDataColumns, source.fieldNames,
+                            kova::NoFeedback(), canceled);
     if (primaryDataColumns.at(kRoleDetect) != -1 && contaminantNumber <= numberOfContaminants)
       for (long i = 1; i <= count; ++i)
         nonDetectCount += !samples.Detects[static_cast<std::size_t>(i)];

@@ -23,54 +23,50 @@ void AppendPooledMediaNames(std::vector<std::string> &names, long count, const c
     names[static_cast<std::size_t>(count + k)] = "All" + media.FullMediaName(k);
 }
 
-void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long> &contaminantMedia,
-                        const std::vector<long> &primaryDataColumns, long &count,
-                        std::vector<std::string> &names, std::vector<long> &recordCounts,
-                        std::vector<std::string> &casNumbers, std::vector<bool> &logNormal,
-                        kova::Feedback &feedback, bool &ok) {
-  constexpr const char *kCaption = "Scanning in contaminants";
-  StartPercentStep(feedback, kCaption);
-  const int nameOrdinal = static_cast<int>(primaryDataColumns.at(kRoleName)) - 1;
-  const int casOrdinal = static_cast<int>(primaryDataColumns.at(kRoleCAS)) - 1;
-  const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
+namespace {
 
-  // One pass over the three columns the scan needs, in TableIndexer order; each distinct
-  // text is held once.
-  struct Record {
-    long key;
-    int name, cas, medium;
+// One row of Original Data as the scan needs it: its key and its texts, held once each.
+struct ScanRecord {
+  long key;
+  int name, cas, medium;
+};
+
+// One pass over the three columns the scan needs, in TableIndexer order; each distinct
+// text is held once. A column at a negative position is not read.
+std::vector<ScanRecord> ReadScanRecords(dao::Database &db, int nameOrdinal, int casOrdinal, int mediaOrdinal,
+                                        TextPool &texts) {
+  std::vector<ScanRecord> records;
+  auto &fields = db.TableDefs("Original Data").Fields();
+  std::string select = "SELECT TableIndexer, " + BracketName(fields[nameOrdinal].Name());
+  if (casOrdinal >= 0)
+    select += ", " + BracketName(fields[casOrdinal].Name());
+  if (mediaOrdinal >= 0)
+    select += ", " + BracketName(fields[mediaOrdinal].Name());
+  dao::QueryReader rs(db, select + " FROM [Original Data] ORDER BY TableIndexer");
+  const int empty = texts.Intern({});
+  auto text = [&](int column) {
+    std::string_view view;
+    return rs.GetText(column, view) ? texts.Intern(view) : empty;
   };
-  std::vector<Record> records;
-  TextPool texts;
-  {
-    auto &fields = db.TableDefs("Original Data").Fields();
-    std::string select = "SELECT TableIndexer, " + BracketName(fields[nameOrdinal].Name());
+  while (rs.Next()) {
+    ScanRecord r{static_cast<long>(rs.Get(0).AsLong()), text(1), empty, empty};
+    int next = 2;
     if (casOrdinal >= 0)
-      select += ", " + BracketName(fields[casOrdinal].Name());
+      r.cas = text(next++);
     if (mediaOrdinal >= 0)
-      select += ", " + BracketName(fields[mediaOrdinal].Name());
-    dao::QueryReader rs(db, select + " FROM [Original Data] ORDER BY TableIndexer");
-    const int empty = texts.Intern({});
-    auto text = [&](int column) {
-      std::string_view view;
-      return rs.GetText(column, view) ? texts.Intern(view) : empty;
-    };
-    while (rs.Next()) {
-      Record r{static_cast<long>(rs.Get(0).AsLong()), text(1), empty, empty};
-      int next = 2;
-      if (casOrdinal >= 0)
-        r.cas = text(next++);
-      if (mediaOrdinal >= 0)
-        r.medium = text(next);
-      records.push_back(r);
-    }
-    rs.Close();
+      r.medium = text(next);
+    records.push_back(r);
   }
+  rs.Close();
+  return records;
+}
 
-  // Apostrophes are removed from the stored names before the contaminants are listed.
+// Apostrophes are removed from the stored names before the contaminants are listed.
+void RemoveApostrophesFromNames(dao::Database &db, int nameOrdinal, std::vector<ScanRecord> &records,
+                                TextPool &texts) {
   bool told = false;
   const std::string nameField = BracketName(db.TableDefs("Original Data").Fields(nameOrdinal).Name());
-  for (Record &r : records) {
+  for (ScanRecord &r : records) {
     if (texts.Text(r.name).find('\'') == std::string::npos)
       continue;
     if (!told) {
@@ -84,6 +80,37 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
     db.Execute("UPDATE [Original Data] SET " + nameField + " = ? WHERE TableIndexer = ?",
                {dao::Value(name), dao::Value(r.key)});
   }
+}
+
+// The number of the medium named by the text (9 when the rows name no medium, 0 when unknown).
+long MediumNumberOf(const clsMediaData &media, const std::string &medium, int mediaOrdinal) {
+  long number = 9;
+  if (mediaOrdinal >= 0) {
+    number = 0;
+    for (long m = 1; m <= 11 && number == 0; ++m)
+      if (media.MediaString(m) == medium)
+        number = m;
+  }
+  return number;
+}
+
+} // namespace
+
+void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long> &contaminantMedia,
+                        const std::vector<long> &primaryDataColumns, long &count,
+                        std::vector<std::string> &names, std::vector<long> &recordCounts,
+                        std::vector<std::string> &casNumbers, std::vector<bool> &logNormal,
+                        kova::Feedback &feedback, bool &ok) {
+  constexpr const char *kCaption = "Scanning in contaminants";
+  StartPercentStep(feedback, kCaption);
+  const int nameOrdinal = static_cast<int>(primaryDataColumns.at(kRoleName)) - 1;
+  const int casOrdinal = static_cast<int>(primaryDataColumns.at(kRoleCAS)) - 1;
+  const int mediaOrdinal = static_cast<int>(primaryDataColumns.at(kRoleMedia)) - 1;
+
+  // One pass over the three columns the scan needs, in TableIndexer order.
+  TextPool texts;
+  std::vector<ScanRecord> records = ReadScanRecords(db, nameOrdinal, casOrdinal, mediaOrdinal, texts);
+  RemoveApostrophesFromNames(db, nameOrdinal, records, texts);
 
   const long n = static_cast<long>(records.size());
   const long step = ProgressInterval(static_cast<double>(n));
@@ -100,7 +127,7 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
   // Contaminants found so far by name and medium text (the first one of a pair wins).
   ContaminantLookup known;
   for (long i = 1; i <= n; ++i) {
-    const Record &r = records[static_cast<std::size_t>(i - 1)];
+    const ScanRecord &r = records[static_cast<std::size_t>(i - 1)];
     const std::string &name = texts.Text(r.name), &medium = texts.Text(r.medium);
     const long found = known.Find(name, mediaOrdinal < 0 ? std::string() : medium);
     if (found) {
@@ -111,13 +138,7 @@ void ScanInContaminants(dao::Database &db, clsMediaData &media, std::vector<long
       const auto k = static_cast<std::size_t>(count);
       names[k] = name;
       casNumbers[k] = texts.Text(r.cas);
-      long number = 9;
-      if (mediaOrdinal >= 0) {
-        number = 0;
-        for (long m = 1; m <= 11 && number == 0; ++m)
-          if (media.MediaString(m) == medium)
-            number = m;
-      }
+      const long number = MediumNumberOf(media, medium, mediaOrdinal);
       contaminantMedia[k] = number;
       recordCounts[k] = 1;
       known.Add(name, mediaOrdinal < 0 ? std::string() : media.MediaString(number), count);

@@ -46,10 +46,10 @@ AnalyteRetrievalResult Retrieve(const AnalyteRetrievalRequest &request, kova::Fe
   long count = 0;
   bool spreadIn3D = false;
   bool canceled = false;
-  RetrieveContaminantDataWithExtent(*request.project, *request.media, *request.duplicates,
-                                    request.numberOfContaminants, request.contaminant, *request.query,
-                                    request.columnNames, samples, count, request.threeDFramework, spreadIn3D,
-                                    request.primaryDataColumns, feedback, canceled);
+  const SampleSource source{*request.media, *request.duplicates, request.numberOfContaminants,
+                            *request.query, request.columnNames, request.primaryDataColumns};
+  RetrieveContaminantDataWithExtent(*request.project, source, request.contaminant, samples, count,
+                                    request.threeDFramework, spreadIn3D, feedback, canceled);
   if (canceled)
     return Failure(RetrievalOutcome::Canceled, 0, "The retrieval was canceled.");
   AnalyteRetrievalResult result;

@@ -35,9 +35,7 @@ FirstSamplesEnd BringInFirstSamples(dao::Database &db, FirstSamplesSource &sourc
     return FirstSamplesEnd::Failed;
   showProgress(true);
   BuildSelectedDataTable(db, found.count, found.recordCounts, recordIds, source.columns, source.columnNames,
-                         source.roles, found.eastingMinimum, found.eastingMaximum, found.northingMinimum,
-                         found.northingMaximum, found.depthMinimum, found.depthMaximum, found.threeD,
-                         firstChemicalId, feedback, ok);
+                         source.roles, found.bounds, found.threeD, firstChemicalId, feedback, ok);
   showProgress(false);
   return ok ? FirstSamplesEnd::Stored : FirstSamplesEnd::Failed;
 }

@@ -3,6 +3,7 @@
 // the first import into a project without data share, from reading the source once into
 // Original Data to Selected Data. Each caller then writes the tables of its own kind.
 #include "main/data/RecordIdTable.h"
+#include "main/data/SampleBounds.h"
 
 #include <functional>
 #include <string>
@@ -32,8 +33,7 @@ struct FirstSamplesFound {
   long count = 0;
   std::vector<std::string> names, cas;
   std::vector<long> media, recordCounts;
-  double eastingMinimum = 0, eastingMaximum = 0, northingMinimum = 0, northingMaximum = 0;
-  double depthMinimum = 0, depthMaximum = 0;
+  SampleBounds bounds;
   bool threeD = false;
 };
 

@@ -173,7 +173,7 @@ void WriteMediaOfTheFirstData(dao::Database &db, const std::vector<long> &newMed
   auto &names = samples.names;
   auto &cas = samples.cas;
   auto &contaminantMedia = samples.media;
-  const double zMin = samples.depthMinimum, zMax = samples.depthMaximum;
+  const double zMin = samples.bounds.minimumDepth, zMax = samples.bounds.maximumDepth;
   const bool threeD = samples.threeD;
   const clsQueryParameters query = DuplicateSearchQuery(zMin, zMax);
   std::vector<bool> found;
@@ -312,32 +312,19 @@ void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string
   }
 }
 
-void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
-                             std::vector<long> &projectRoles, std::vector<std::string> &contaminantNames,
-                             std::vector<std::string> &contaminantCAS, std::vector<long> &contaminantMedia,
-                             clsMediaData &media, std::vector<bool> &includedFlags,
-                             clsAnalysisTypes &analysisTypes, colLayerDesigns &layerDesigns,
-                             kova::Feedback &feedback, bool &ok) {
-  ImportWindows &windows = CurrentImportWindows();
-  std::string path, table;
-  long fileType = 0, k = 0;
-  std::vector<std::string> incomingNames;
-  windows.ImportDataForm(path, table, fileType, k, incomingNames, ok);
-  if (!ok)
-    return;
-  ok = false;
-  const long n = numberOfColumns;
-  std::vector<long> pairing(static_cast<std::size_t>(n) + 1, 0);
-  ProposeColumnMatches(projectNames, incomingNames, pairing);
-  pairing.resize(static_cast<std::size_t>(n) + 1, 0);
-  std::vector<bool> accepted(static_cast<std::size_t>(n) + 1, false);
-  std::vector<long> incomingRoles(9, -1);
-  long detectChoice = 0;
+namespace {
+
+// The analyst pairs the incoming columns with the project's until the role and name checks
+// pass; `incomingRoles` receives each role's incoming column. False when the analyst stopped.
+bool MatchTheColumns(ImportWindows &windows, const std::vector<std::string> &projectNames,
+                     const std::vector<long> &projectRoles, const std::vector<std::string> &incomingNames,
+                     std::vector<long> &pairing, std::vector<bool> &accepted,
+                     std::vector<long> &incomingRoles, long &detectChoice) {
   for (;;) {
     bool done = false;
     windows.FieldMatching(incomingNames, projectNames, pairing, accepted, done);
     if (!done)
-      return;
+      return false;
     for (int r = 0; r <= 8; ++r) {
       const long column = projectRoles.at(static_cast<std::size_t>(r));
       if (column == -1) {
@@ -361,16 +348,174 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
       continue;
     }
     if (result == 2)
-      return;
+      return false;
     CheckUnmatchedColumnNames(projectNames, incomingNames, pairing, result);
     if (result == 1) {
       back();
       continue;
     }
     if (result == 2)
-      return;
+      return false;
     break;
   }
+  return true;
+}
+
+// Columns the project needs that the incoming file lacks (the analyst chose to go on) are
+// added to the staging table with their fixed value.
+void FillMissingColumns(dao::Database &db, const std::vector<long> &projectRoles, long detectChoice,
+                        std::vector<std::string> &incomingNames, long &k, std::vector<long> &incomingRoles,
+                        std::vector<long> &pairing) {
+  auto fill = [&](int role, const char *base, const std::string &value) {
+    std::string name = base;
+    AppendUniqueTextField(incomingNames, db.TableDefs("Temporary Original Data"), name);
+    db.Execute("UPDATE [Temporary Original Data] SET " + BracketName(name) + " = ?", {dao::Value(value)});
+    incomingNames.push_back(name);
+    ++k;
+    incomingRoles[static_cast<std::size_t>(role)] = k;
+    pairing[static_cast<std::size_t>(projectRoles[static_cast<std::size_t>(role)])] = k;
+  };
+  if (incomingRoles[kRoleCAS] == -1 && projectRoles[kRoleCAS] != -1)
+    fill(kRoleCAS, "KOVACAS", "");
+  if (incomingRoles[kRoleDetect] == -1 && projectRoles[kRoleDetect] != -1)
+    fill(kRoleDetect, "KOVADetect", detectChoice == 3 ? "0" : "1");
+}
+
+// Original Data takes the staged rows in the staging table's order, numbered 1, 2, ...; the
+// staging table goes.
+void CopyStagingIntoOriginalData(dao::Database &db, const std::vector<std::string> &incomingNames) {
+  CreateImportTable(db, "Original Data", incomingNames);
+  {
+    auto staging = db.OpenRecordset("Temporary Original Data", dao::dbOpenTable);
+    staging->SetIndex("TableIndexer");
+    auto target = db.OpenRecordset("Original Data", dao::dbOpenTable);
+    long counter = 0;
+    while (!staging->Eof()) {
+      target->AddNew();
+      for (std::size_t d = 1; d < incomingNames.size(); ++d)
+        target->Set(incomingNames[d], staging->Fields(incomingNames[d]).Value());
+      target->Set("TableIndexer", dao::Value(++counter));
+      target->Update();
+      staging->MoveNext();
+    }
+    target->Close();
+    staging->Close();
+  }
+  DropTableIfExists(db, "Temporary Original Data");
+}
+
+// The project column each incoming column goes to (0: none), by the pairing of the project's
+// `n` columns with the `k` incoming ones.
+std::vector<long> ColumnDestinations(const std::vector<long> &pairing, long n, long k) {
+  std::vector<long> destinations(static_cast<std::size_t>(k) + 1, 0);
+  for (long i = 1; i <= n; ++i) {
+    const long partner = pairing[static_cast<std::size_t>(i)];
+    if (partner > 0 && partner <= k)
+      destinations[static_cast<std::size_t>(partner)] = i;
+  }
+  return destinations;
+}
+
+// The project's rows and the incoming ones merged into a new Selected Data, checked to hold
+// every one of them.
+void MergeIntoSelectedData(dao::Database &db, const std::vector<std::string> &projectNames,
+                           const std::vector<std::string> &incomingNames,
+                           const std::vector<long> &destinations, const std::vector<long> &projectRoles,
+                           const std::vector<long> &pairingNumbers, const std::vector<bool> &includedFlags,
+                           const std::vector<long> &rowCounts, const RecordIdTable &rowLists, long m, long c,
+                           long &contaminantsAfter, std::vector<std::string> &mergedNames) {
+  long incomingRows = 0;
+  for (long i = 1; i <= c; ++i)
+    incomingRows += rowCounts[static_cast<std::size_t>(i)];
+  const long expected = CountTableRows(db, "Selected Data") + incomingRows;
+  BuildTemporarySelectedData(db, projectNames, incomingNames, destinations, projectRoles, pairingNumbers,
+                             includedFlags, rowCounts, rowLists, m, contaminantsAfter, mergedNames);
+  if (CountTableRows(db, "Temporary Selected Data") != expected)
+    vbrt::Raise(dao::errDiskIO, "the merged samples are incomplete");
+  DropTableIfExists(db, "Selected Data");
+  std::string mediaField, depthField;
+  CreateSampleDataTable(db, static_cast<long>(mergedNames.size()) - 1, projectRoles, mergedNames,
+                        "Selected Data", mediaField, depthField);
+  std::vector<std::string> columns = mergedNames;
+  for (const char *control : {"DuplicateID", "ChemicalId", "ContaminantIsIncluded", "TableIndexer"})
+    columns.emplace_back(control);
+  const std::string all = ColumnList(columns);
+  db.Execute("Insert into [Selected Data] (" + all + ") Select " + all + " from [Temporary Selected Data]");
+  if (CountTableRows(db, "Selected Data") != expected)
+    vbrt::Raise(dao::errDiskIO, "the merged samples are incomplete");
+  DropTableIfExists(db, "Temporary Selected Data");
+}
+
+// The media holding samples, the extent of the merged samples and their duplicates; false
+// when the duplicate search failed (it has said why).
+bool SearchTheMergedSamples(dao::Database &db, clsMediaData &incomingMedia, const clsMediaData &media,
+                            const std::vector<long> &projectRoles, long contaminantsAfter,
+                            const std::vector<std::string> &mergedNames, clsDataSpatialExtent &extent,
+                            kova::Feedback &feedback) {
+  for (long id = 1; id <= 11; ++id)
+    incomingMedia.setMediaIsAvailable(id, incomingMedia.MediaIsAvailable(id) || media.MediaIsAvailable(id));
+  // The load takes the media that hold samples from the project, not from the samples.
+  WriteAvailableMedia(db, incomingMedia);
+  ScanSelectedDataExtent(db, projectRoles, extent);
+  const clsQueryParameters query = DuplicateSearchQuery(extent.VerticalMinimum(), extent.VerticalMaximum());
+  std::vector<bool> found;
+  bool searched = false;
+  modDuplicates::SearchForDuplicates(db, incomingMedia, contaminantsAfter, projectRoles, mergedNames, true,
+                                     found, query, false, searched, feedback);
+  if (!searched)
+    return false;
+  return true;
+}
+
+// The incoming contaminants that matched none of the project's.
+struct AddedContaminants {
+  std::vector<std::string> names{""}, cas{""};
+  std::vector<long> media{0};
+};
+AddedContaminants UnmatchedContaminants(long c, const std::vector<long> &pairingNumbers,
+                                        const std::vector<std::string> &newNames,
+                                        const std::vector<std::string> &newCAS,
+                                        const std::vector<long> &incomingMediaIds) {
+  AddedContaminants added;
+  for (long i = 1; i <= c; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    if (pairingNumbers[index] != 0)
+      continue;
+    added.names.push_back(newNames[index]);
+    added.cas.push_back(newCAS[index]);
+    added.media.push_back(incomingMediaIds[index]);
+  }
+  return added;
+}
+
+} // namespace
+
+void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
+                             std::vector<long> &projectRoles, const ProjectContaminants &contaminants,
+                             clsMediaData &media, clsAnalysisTypes &analysisTypes,
+                             colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok) {
+  std::vector<std::string> &contaminantNames = contaminants.names;
+  std::vector<std::string> &contaminantCAS = contaminants.casNumbers;
+  std::vector<long> &contaminantMedia = contaminants.media;
+  std::vector<bool> &includedFlags = contaminants.includedFlags;
+  ImportWindows &windows = CurrentImportWindows();
+  std::string path, table;
+  long fileType = 0, k = 0;
+  std::vector<std::string> incomingNames;
+  windows.ImportDataForm(path, table, fileType, k, incomingNames, ok);
+  if (!ok)
+    return;
+  ok = false;
+  const long n = numberOfColumns;
+  std::vector<long> pairing(static_cast<std::size_t>(n) + 1, 0);
+  ProposeColumnMatches(projectNames, incomingNames, pairing);
+  pairing.resize(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<bool> accepted(static_cast<std::size_t>(n) + 1, false);
+  std::vector<long> incomingRoles(9, -1);
+  long detectChoice = 0;
+  if (!MatchTheColumns(windows, projectNames, projectRoles, incomingNames, pairing, accepted, incomingRoles,
+                       detectChoice))
+    return;
   // Everything the append writes is one transaction: a failed write or step leaves the
   // project exactly as it was. A cancelled window keeps what the analyst's choice left.
   colLayerDesigns designs = layerDesigns;
@@ -385,41 +530,9 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
         if (!step)
           return false;
 
-        // Columns the project needs that the incoming file lacks (the analyst chose to go on).
-        auto fill = [&](int role, const char *base, const std::string &value) {
-          std::string name = base;
-          AppendUniqueTextField(incomingNames, db.TableDefs("Temporary Original Data"), name);
-          db.Execute("UPDATE [Temporary Original Data] SET " + BracketName(name) + " = ?",
-                     {dao::Value(value)});
-          incomingNames.push_back(name);
-          ++k;
-          incomingRoles[static_cast<std::size_t>(role)] = k;
-          pairing[static_cast<std::size_t>(projectRoles[static_cast<std::size_t>(role)])] = k;
-        };
-        if (incomingRoles[kRoleCAS] == -1 && projectRoles[kRoleCAS] != -1)
-          fill(kRoleCAS, "KOVACAS", "");
-        if (incomingRoles[kRoleDetect] == -1 && projectRoles[kRoleDetect] != -1)
-          fill(kRoleDetect, "KOVADetect", detectChoice == 3 ? "0" : "1");
+        FillMissingColumns(db, projectRoles, detectChoice, incomingNames, k, incomingRoles, pairing);
 
-        // Original Data takes the incoming rows in the staging table's order, numbered 1, 2, ...
-        CreateImportTable(db, "Original Data", incomingNames);
-        {
-          auto staging = db.OpenRecordset("Temporary Original Data", dao::dbOpenTable);
-          staging->SetIndex("TableIndexer");
-          auto target = db.OpenRecordset("Original Data", dao::dbOpenTable);
-          long counter = 0;
-          while (!staging->Eof()) {
-            target->AddNew();
-            for (std::size_t d = 1; d < incomingNames.size(); ++d)
-              target->Set(incomingNames[d], staging->Fields(incomingNames[d]).Value());
-            target->Set("TableIndexer", dao::Value(++counter));
-            target->Update();
-            staging->MoveNext();
-          }
-          target->Close();
-          staging->Close();
-        }
-        DropTableIfExists(db, "Temporary Original Data");
+        CopyStagingIntoOriginalData(db, incomingNames);
 
         windows.EditImportedData(db, incomingRoles, k, "Original Data", places, step);
         if (!step) {
@@ -454,70 +567,23 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
                                     incomingMedia, feedback, largest, rowLists, step);
         if (!step)
           return false;
-        std::vector<long> destinations(static_cast<std::size_t>(k) + 1, 0);
-        for (long i = 1; i <= n; ++i) {
-          const long partner = pairing[static_cast<std::size_t>(i)];
-          if (partner > 0 && partner <= k)
-            destinations[static_cast<std::size_t>(partner)] = i;
-        }
-
+        const std::vector<long> destinations = ColumnDestinations(pairing, n, k);
         // The merge replaces Selected Data; it is checked to hold the project's samples and
         // every incoming one before the old table goes.
         long contaminantsAfter = m;
         std::vector<std::string> mergedNames;
         clsDataSpatialExtent extent;
-        {
-          long incomingRows = 0;
-          for (long i = 1; i <= c; ++i)
-            incomingRows += rowCounts[static_cast<std::size_t>(i)];
-          const long expected = CountTableRows(db, "Selected Data") + incomingRows;
-          BuildTemporarySelectedData(db, projectNames, incomingNames, destinations, projectRoles,
-                                     pairingNumbers, includedFlags, rowCounts, rowLists, m, contaminantsAfter,
-                                     mergedNames);
-          if (CountTableRows(db, "Temporary Selected Data") != expected)
-            vbrt::Raise(dao::errDiskIO, "the merged samples are incomplete");
-          DropTableIfExists(db, "Selected Data");
-          std::string mediaField, depthField;
-          CreateSampleDataTable(db, static_cast<long>(mergedNames.size()) - 1, projectRoles, mergedNames,
-                                "Selected Data", mediaField, depthField);
-          std::vector<std::string> columns = mergedNames;
-          for (const char *control : {"DuplicateID", "ChemicalId", "ContaminantIsIncluded", "TableIndexer"})
-            columns.emplace_back(control);
-          const std::string all = ColumnList(columns);
-          db.Execute("Insert into [Selected Data] (" + all + ") Select " + all +
-                     " from [Temporary Selected Data]");
-          if (CountTableRows(db, "Selected Data") != expected)
-            vbrt::Raise(dao::errDiskIO, "the merged samples are incomplete");
-          DropTableIfExists(db, "Temporary Selected Data");
-          for (long id = 1; id <= 11; ++id)
-            incomingMedia.setMediaIsAvailable(id, incomingMedia.MediaIsAvailable(id) ||
-                                                      media.MediaIsAvailable(id));
-          // The load takes the media that hold samples from the project, not from the samples.
-          WriteAvailableMedia(db, incomingMedia);
-          ScanSelectedDataExtent(db, projectRoles, extent);
-          const clsQueryParameters query =
-              DuplicateSearchQuery(extent.VerticalMinimum(), extent.VerticalMaximum());
-          std::vector<bool> found;
-          bool searched = false;
-          modDuplicates::SearchForDuplicates(db, incomingMedia, contaminantsAfter, projectRoles, mergedNames,
-                                             true, found, query, false, searched, feedback);
-          if (!searched)
-            return false; // the search has said why
-        }
+        MergeIntoSelectedData(db, projectNames, incomingNames, destinations, projectRoles, pairingNumbers,
+                              includedFlags, rowCounts, rowLists, m, c, contaminantsAfter, mergedNames);
+        if (!SearchTheMergedSamples(db, incomingMedia, media, projectRoles, contaminantsAfter, mergedNames,
+                                    extent, feedback))
+          return false; // the search has said why
 
-        std::vector<std::string> addedNames{""}, addedCAS{""};
-        std::vector<long> addedMedia{0};
-        for (long i = 1; i <= c; ++i) {
-          const auto index = static_cast<std::size_t>(i);
-          if (pairingNumbers[index] != 0)
-            continue;
-          addedNames.push_back(newNames[index]);
-          addedCAS.push_back(newCAS[index]);
-          addedMedia.push_back(incomingMediaIds[index]);
-        }
+        const AddedContaminants added =
+            UnmatchedContaminants(c, pairingNumbers, newNames, newCAS, incomingMediaIds);
         modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-            addedNames, addedCAS, addedMedia, db, analysisTypes, m, media, k, projectRoles, false);
-        CheckContaminantTablesUpdated(db, analysisTypes, m, static_cast<long>(addedNames.size()) - 1);
+            added.names, added.cas, added.media, db, analysisTypes, m, media, k, projectRoles, false);
+        CheckContaminantTablesUpdated(db, analysisTypes, m, static_cast<long>(added.names.size()) - 1);
         designName = AddLayerDesign(db, designs, extent.VerticalMinimum(), extent.VerticalMaximum());
         return true;
       },

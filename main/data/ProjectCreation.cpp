@@ -42,6 +42,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 
 namespace modDatabaseOperations {
 
@@ -92,6 +93,55 @@ struct WorkingDatabase {
 // the column roles say (it could not be converted, a cell does not fit its column's role, or
 // no row names a contaminant): the analyst can mend the roles. `ok` is false when a later
 // step failed (the step has already said why).
+// The date range of the samples, the background matches, the time intervals and the index
+// table of the first analysis type; `ok` is false when the background matches were not written.
+void WriteDateAndIndexTables(dao::Database &db, const std::vector<long> &roles, long n,
+                             const std::vector<std::string> &names, const std::vector<std::string> &cas,
+                             const std::string &indexTable, bool &ok) {
+  std::string first, last;
+  const bool hasTime = roles.size() > 8 && roles[8] != -1;
+  if (hasTime)
+    modDatabaseOperations::FindDateRange(db, roles[8], first, last);
+  modDatabaseOperations::SaveBackgroundMatches(db, n, names,
+                                               std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  if (!ok)
+    return;
+  CreateTimeIntervalsTable(db, first, last, first, last);
+  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
+  std::vector<bool> official(static_cast<size_t>(n + 1), false);
+  std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
+  for (long i = 1; i <= n; ++i)
+    indexes[static_cast<size_t>(i)] = i;
+  modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, cas, official, indexes, n);
+}
+
+// The geospatial parameters and both grid definitions over the samples' extent; `ok` is false
+// when a table was not written.
+void BuildGeospatialDefaults(dao::Database &db, long n, const SampleBounds &bounds,
+                             CreationProgress &progress, bool &ok) {
+  const double minE = bounds.minimumEasting, maxE = bounds.maximumEasting, minN = bounds.minimumNorthing,
+               maxN = bounds.maximumNorthing, minZ = bounds.minimumDepth, maxZ = bounds.maximumDepth;
+  progress.SetText("Building geospatial parameters.");
+  progress.SetMaximum(100);
+  progress.SetProgress(10);
+  CreateGeospatialParametersTable(db, ok, progress);
+  if (ok)
+    CreateGridDefinitionTable(db, kGridDefinitionTable, ok, progress);
+  if (ok)
+    CreateGridDefinitionTable(db, kSampleGridDefinitionTable, ok, progress);
+  if (!ok)
+    return;
+  clsGridDefinition grid;
+  SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
+  if (ok)
+    WriteGridDefinition(db, kGridDefinitionTable, grid, ok);
+  if (ok)
+    WriteGridDefinition(db, kSampleGridDefinitionTable, grid, ok);
+  if (!ok)
+    return;
+  BuildDefaultGeospatialParameters(n + 11, db, minE, minN, maxE, maxN, minZ, maxZ);
+}
+
 void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const std::string &table,
                               long numberOfColumns, std::vector<std::string> columnNames,
                               std::vector<long> roles, const std::string &indexTable, clsMediaData &media,
@@ -124,8 +174,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   gasContaminantNames = names;
   gasCASNumbers = cas;
   modGlobalizedRoutines::SizeContaminantNameArrays(n);
-  const double minE = samples.eastingMinimum, maxE = samples.eastingMaximum, minN = samples.northingMinimum,
-               maxN = samples.northingMaximum, minZ = samples.depthMinimum, maxZ = samples.depthMaximum;
+  const SampleBounds &bounds = samples.bounds;
+  const double minE = bounds.minimumEasting, maxE = bounds.maximumEasting, minN = bounds.minimumNorthing,
+               maxN = bounds.maximumNorthing, minZ = bounds.minimumDepth, maxZ = bounds.maximumDepth;
   const bool threeD = samples.threeD;
   extent.setEastingMinimum(minE);
   extent.setEastingMaximum(maxE);
@@ -136,22 +187,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   modGlobalizedRoutines::gbDataAre3D = threeD;
   SavePrimaryColumns(db, roles);
 
-  std::string first, last;
-  const bool hasTime = roles.size() > 8 && roles[8] != -1;
-  if (hasTime)
-    modDatabaseOperations::FindDateRange(db, roles[8], first, last);
-  modDatabaseOperations::SaveBackgroundMatches(db, n, names,
-                                               std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
+  WriteDateAndIndexTables(db, roles, n, names, cas, indexTable, ok);
   if (!ok)
     return;
-  CreateTimeIntervalsTable(db, first, last, first, last);
-  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
-  std::vector<bool> official(static_cast<size_t>(n + 1), false);
-  std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
-  for (long i = 1; i <= n; ++i)
-    indexes[static_cast<size_t>(i)] = i;
-  modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, cas, official, indexes, n);
-
   progress.SetText("Creating Data Summaries");
   progress.SetProgress(0);
   modDatabaseOperations::CreateDataSummaryTable(db, n, names, cas, progress, ok);
@@ -168,26 +206,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   if (!ok)
     return;
 
-  progress.SetText("Building geospatial parameters.");
-  progress.SetMaximum(100);
-  progress.SetProgress(10);
-  CreateGeospatialParametersTable(db, ok, progress);
-  if (ok)
-    CreateGridDefinitionTable(db, kGridDefinitionTable, ok, progress);
-  if (ok)
-    CreateGridDefinitionTable(db, kSampleGridDefinitionTable, ok, progress);
+  BuildGeospatialDefaults(db, n, bounds, progress, ok);
   if (!ok)
     return;
-  clsGridDefinition grid;
-  SetDefaultGridDefinition(minE, minN, maxE, maxN, grid, ok);
-  if (ok)
-    WriteGridDefinition(db, kGridDefinitionTable, grid, ok);
-  if (ok)
-    WriteGridDefinition(db, kSampleGridDefinitionTable, grid, ok);
-  if (!ok)
-    return;
-  BuildDefaultGeospatialParameters(n + 11, db, minE, minN, maxE, maxN, minZ, maxZ);
-
   progress.SetText("Building correlation model values.");
   progress.SetProgress(20);
   BuildDefaultCorrelationModels(n, db);
@@ -203,13 +224,250 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     WriteNumberOfContaminants(db, n);
 }
 
+// The program's statistical tables, or null after saying that they could not be opened.
+std::shared_ptr<dao::Database> OpenStatisticalTables(CreationProgress &progress) {
+  try {
+    return dao::DBEngine().Workspaces(0).OpenDatabase(StatisticalTablesPath(), false, true);
+  } catch (const vbrt::RtError &e) {
+    progress.HideProgress();
+    Message(
+        "An error (" + e.Description() +
+        ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
+        "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
+    return nullptr;
+  }
+}
+
+// Copies every statistical lookup table into the new project; false after saying why not.
+bool CopyStatisticalTables(dao::Database &statistics, dao::Database &db) {
+  try {
+    modDatabaseOperations::AddStatisticalTablesToAccessDatabase(statistics, db);
+    // Every new project must carry the lookup tables; a copy that missed one fails here
+    // and not much later in a statistical test.
+    db.TableDefs().Refresh();
+    for (const auto &name : modDatabaseOperations::StatisticalTableNames())
+      if (!db.TableDefs().Find(name))
+        vbrt::Raise(dao::errTableNotFound, "The statistical table '" + name + "' could not be copied");
+  } catch (const vbrt::RtError &e) {
+    Message(
+        "An error (" + e.Description() +
+        ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
+        "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
+    return false;
+  }
+  return true;
+}
+
+// The statistical test parameters, the version, the analysis types, the MARSSIM designs, the
+// non-detect option and the user-defined sample names; `flag` is false when one was not written.
+void WriteTestAndDesignTables(dao::Database &db, clsTestParameters &signTest, clsTestParameters &rankSum,
+                              clsTestParameters &quantile, const std::string &versionText,
+                              const clsAnalysisTypes &analysisTypes, bool &flag) {
+  signTest.setTableName("Sign Test Parameters");
+  rankSum.setTableName("Wilcoxon Rank Sum Parameters");
+  quantile.setTableName("Quantile Test Parameters");
+  // Each writer's success flag is read before the next one may set it.
+  auto saveTest = [&](const clsTestParameters &parameters) {
+    if (flag)
+      modDatabaseOperations::SaveTestParameters(db, parameters, flag);
+  };
+  saveTest(rankSum);
+  saveTest(signTest);
+  saveTest(quantile);
+  rankSum.setTableName("MARSSIM Sign Test Parameters");
+  saveTest(rankSum);
+  rankSum.setTableName(modGlobalVariables::kMARSSIMWilcoxonRankSumTableName);
+  saveTest(rankSum);
+  CreateVersionTable(db, versionText);
+  if (flag)
+    SaveAnalysisTypeTable(db, analysisTypes, flag);
+  if (flag)
+    modDatabaseOperations::SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
+  if (flag)
+    CreateNonDetectOptionTable(db);
+  if (flag)
+    modDatabaseOperations::SaveUserDefinedSampleNames(db, {std::string(), "(New)"});
+}
+
+// The settings tables every project starts with; `flag` is false when one was not written.
+void WriteSettingsTables(dao::Database &db, const NewProjectEnvironment &environment, bool &flag) {
+  CreateMiscellaneousTable(db);
+  if (flag)
+    CreateGISTable(db, flag);
+  if (flag)
+    CreateEnvironmentSettingsTable(db, environment.radiusMultiplier, true, environment.targetRisk,
+                                   environment.targetIndex);
+  if (flag)
+    CreateCorrelationModelingTable(db);
+  if (flag)
+    CreateVariographyTable(db);
+  if (flag)
+    modDatabaseOperations::CreateProfessionalJudgmentManagerTable(db, flag);
+  if (flag)
+    CreateGlobalBoundariesTable(db);
+  if (flag)
+    SaveResultGalleryTable(db, colResults());
+  if (flag)
+    modDatabaseOperations::CreateSampleDesignsTable(db, flag);
+  if (flag) {
+    clsElipGrid hotSpotDesign;
+    hotSpotDesign.SetToClearedValues();
+    modDatabaseOperations::SaveTwoDEllipGridParameters(db, hotSpotDesign, flag);
+  }
+}
+
+// A site without data: a unit extent, the default layer designs and the empty data tables;
+// false when a table was not written.
+bool BuildSiteWithoutData(dao::Database &db, clsMediaData &media, CreationProgress &progress,
+                          const std::string &indexTable, colLayerDesigns &designs,
+                          clsDataSpatialExtent &extent, std::vector<std::string> &names,
+                          std::vector<std::string> &casNumbers, clsGridDefinition &grid, bool &flag) {
+  extent.setEastingMinimum(0);
+  extent.setEastingMaximum(1);
+  extent.setNorthingMinimum(0);
+  extent.setNorthingMaximum(1);
+  designs.Add(NewDesign("All", 0, 0, 1));
+  designs.Add(SurfaceDesign());
+  designs.Add(NewDesign("5 Layer Design", 0, 4, 5));
+  WriteSiteBoundary(db, extent);
+  names.assign(1, std::string());
+  modDatabaseOperations::AppendPooledMediaNames(names, 0, media);
+  if (flag)
+    modDatabaseOperations::SaveBackgroundMatches(db, 0, names, {0L}, flag);
+  if (flag)
+    modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, progress, flag);
+  if (!flag)
+    return false;
+  CreateGeospatialParametersTable(db, flag, progress);
+  if (flag)
+    CreateGridDefinitionTable(db, kGridDefinitionTable, flag, progress);
+  if (flag)
+    CreateGridDefinitionTable(db, kSampleGridDefinitionTable, flag, progress);
+  if (!flag)
+    return false;
+  SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
+  if (flag)
+    WriteGridDefinition(db, kGridDefinitionTable, grid, flag);
+  if (flag)
+    WriteGridDefinition(db, kSampleGridDefinitionTable, grid, flag);
+  if (!flag)
+    return false;
+  BuildDefaultGeospatialParameters(11, db, 0, 0, 1, 1, 0, 0);
+  modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
+  return true;
+}
+
+// A complete, compacted copy of the working database replaces any earlier file at the
+// project path in one step; gives why not when it did not.
+std::optional<std::string> ReplaceTheProjectFile(const std::string &workPath, std::string &projectPath) {
+  try {
+    // A bare name is a file of the current folder, which the reset below changes: from here
+    // on the project is named by its full path (caption, recent list, Save).
+    projectPath = projectfile::AbsoluteProjectPath(projectPath);
+    // A complete, compacted copy replaces any earlier file at the path in one step.
+    const std::filesystem::path target(projectPath);
+    const std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".creating-" +
+                                                           modMiscellaneousCode::TemporaryProjectFileName()))
+                                      .string();
+    try {
+      dao::DBEngine().CompactDatabase(workPath, temporary, dao::dbLangGeneral);
+      std::filesystem::rename(temporary, target);
+    } catch (...) {
+      std::error_code ec;
+      std::filesystem::remove(temporary, ec);
+      throw;
+    }
+  } catch (const vbrt::RtError &e) {
+    return e.Description();
+  } catch (const std::filesystem::filesystem_error &e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
+// How the writing of a new project's tables ended.
+enum class NewProjectStep { Written, TableNotWritten, DataNotImported, BackToColumns, DesignsNotWritten };
+
+// Every table of the new project, then its data (or the empty tables of a site without
+// data), its layer designs and its site boundary; `flag` ends false when a table was not written.
+NewProjectStep WriteTheNewProject(dao::Database &db, const NewProjectDataSource &source,
+                                  const std::string &versionText, clsMediaData &media,
+                                  const NewProjectEnvironment &environment,
+                                  const clsAnalysisTypes &analysisTypes, CreationProgress &progress,
+                                  clsTestParameters &signTest, clsTestParameters &rankSum,
+                                  clsTestParameters &quantile, clsGridDefinition &grid, bool &flag) {
+  WriteTestAndDesignTables(db, signTest, rankSum, quantile, versionText, analysisTypes, flag);
+  if (!flag)
+    return NewProjectStep::TableNotWritten;
+  // The tables of a new project are its content: a table that cannot be written fails
+  // the creation.
+  WriteSettingsTables(db, environment, flag);
+  const bool withoutData = source.dataFilePath.empty();
+  CreateFileTypeTable(db, withoutData ? 2 : 1, !withoutData);
+
+  colLayerDesigns designs;
+  clsDataSpatialExtent extent;
+  std::vector<std::string> names;
+  std::vector<std::string> casNumbers;
+  const std::string indexTable = analysisTypes.Name(1) + " Indexes";
+
+  if (withoutData) {
+    if (!BuildSiteWithoutData(db, media, progress, indexTable, designs, extent, names, casNumbers, grid,
+                              flag))
+      return NewProjectStep::TableNotWritten;
+  } else {
+    bool scanned = false;
+    ImportDataIntoNewProject(db, source.dataFilePath, source.importTableName, source.numberOfColumns,
+                             source.columnNames, source.columnRoles, indexTable, media, progress, extent,
+                             flag, scanned);
+    if (!scanned)
+      return NewProjectStep::BackToColumns;
+    if (!flag)
+      return NewProjectStep::DataNotImported;
+    designs.Add(NewDesign("All", extent.VerticalMinimum(), extent.VerticalMaximum(), 1));
+    designs.Add(SurfaceDesign());
+    if (extent.VerticalMinimum() != extent.VerticalMaximum())
+      designs.Add(NewDesign("5 Layer Design", extent.VerticalMinimum(), extent.VerticalMaximum(), 5));
+  }
+
+  SaveLayerNames(db, designs, flag);
+  if (flag)
+    SaveLayerDesignTables(db, designs, flag);
+  if (!flag)
+    return NewProjectStep::DesignsNotWritten;
+  WriteSiteBoundary(db, extent);
+  return NewProjectStep::Written;
+}
+
+// The new, empty working database; gives why not when it could not be made.
+std::optional<std::string> CreateTheWorkingDatabase(WorkingDatabase &work) {
+  try {
+    work.db = dao::DBEngine().Workspaces(0).CreateDatabase(work.path, dao::dbLangGeneral, dao::dbVersion30);
+    tempfiles::NoteMadeHere(work.path);
+  } catch (const vbrt::RtError &e) {
+    return e.Description();
+  }
+  return std::nullopt;
+}
+
+// The finished project becomes the program's open project.
+void OpenTheNewProject(const std::string &projectPath, CreationProgress &progress) {
+  progress.SetText("Data Import/Conversion (Finished)");
+  progress.SetMaximum(100);
+  progress.SetProgress(100);
+
+  modGlobalVariables::CreateGlobalObjects();
+  progress.HideProgress();
+  modGlobalVariables::gsKOVAFileName = projectPath;
+  if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
+    Message(refusal);
+}
+
 } // namespace
 
-void CreateProjectFile(std::string &projectPath, const std::string &importTableName, long sourceKind,
-                       const std::string &dataFilePath, const std::string &versionText,
-                       long numberOfSourceColumns, const std::vector<std::string> &sourceColumnNames,
-                       const std::vector<long> &columnRoles, clsMediaData &media, double radiusMultiplier,
-                       double targetRisk, double targetIndex, const clsAnalysisTypes &analysisTypes,
+void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &source,
+                       const std::string &versionText, clsMediaData &media,
+                       const NewProjectEnvironment &environment, const clsAnalysisTypes &analysisTypes,
                        CreationProgress &progress, bool &backToColumns) {
   using namespace modGlobalVariables;
   auto signTest = std::make_shared<clsTestParameters>();
@@ -224,17 +482,9 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   WorkingDatabase work;
   work.path = forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
 
-  std::shared_ptr<dao::Database> statistics;
-  try {
-    statistics = dao::DBEngine().Workspaces(0).OpenDatabase(StatisticalTablesPath(), false, true);
-  } catch (const vbrt::RtError &e) {
-    progress.HideProgress();
-    Message(
-        "An error (" + e.Description() +
-        ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
-        "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
+  std::shared_ptr<dao::Database> statistics = OpenStatisticalTables(progress);
+  if (!statistics)
     return;
-  }
 
   // Clean-up of a failed creation: no project, a fresh program-wide state.
   auto cleanUp = [&] {
@@ -255,11 +505,8 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
     cleanUp();
   };
 
-  try {
-    work.db = dao::DBEngine().Workspaces(0).CreateDatabase(work.path, dao::dbLangGeneral, dao::dbVersion30);
-    tempfiles::NoteMadeHere(work.path);
-  } catch (const vbrt::RtError &e) {
-    Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
+  if (const std::optional<std::string> failure = CreateTheWorkingDatabase(work)) {
+    Message("An error (" + *failure + ") has occured while finalizing the KOVA file.");
     cleanUp();
     return;
   }
@@ -267,157 +514,34 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   progress.SetProjectBeingCreated(projectPath);
   progress.ShowProgress();
 
-  try {
-    modDatabaseOperations::AddStatisticalTablesToAccessDatabase(*statistics, db);
-    // Every new project must carry the lookup tables; a copy that missed one fails here
-    // and not much later in a statistical test.
-    db.TableDefs().Refresh();
-    for (const auto &name : modDatabaseOperations::StatisticalTableNames())
-      if (!db.TableDefs().Find(name))
-        vbrt::Raise(dao::errTableNotFound, "The statistical table '" + name + "' could not be copied");
-  } catch (const vbrt::RtError &e) {
-    Message(
-        "An error (" + e.Description() +
-        ") setting up some statistical tables occured while creating the KOVA file. Make sure that the file "
-        "StatisticalTables.mdb is present in the same directory where you installed KOVA.");
+  if (!CopyStatisticalTables(*statistics, db)) {
     cleanUp();
     return;
   }
   vbrt::IgnoreErrors([&] { statistics->Close(); });
 
   try {
-    signTest->setTableName("Sign Test Parameters");
-    rankSum->setTableName("Wilcoxon Rank Sum Parameters");
-    quantile->setTableName("Quantile Test Parameters");
-    // Each writer's success flag is read before the next one may set it.
-    auto saveTest = [&](const clsTestParameters &parameters) {
-      if (flag)
-        modDatabaseOperations::SaveTestParameters(db, parameters, flag);
-    };
-    saveTest(*rankSum);
-    saveTest(*signTest);
-    saveTest(*quantile);
-    rankSum->setTableName("MARSSIM Sign Test Parameters");
-    saveTest(*rankSum);
-    rankSum->setTableName(kMARSSIMWilcoxonRankSumTableName);
-    saveTest(*rankSum);
-    CreateVersionTable(db, versionText);
-    if (flag)
-      SaveAnalysisTypeTable(db, analysisTypes, flag);
-    if (flag)
-      modDatabaseOperations::SaveMARSSIMDesigns(db, colMARSSIMSampleDesigns(), flag);
-    if (flag)
-      CreateNonDetectOptionTable(db);
-    if (flag)
-      modDatabaseOperations::SaveUserDefinedSampleNames(db, {std::string(), "(New)"});
-    if (!flag) {
+    switch (WriteTheNewProject(db, source, versionText, media, environment, analysisTypes, progress,
+                               *signTest, *rankSum, *quantile, grid, flag)) {
+    case NewProjectStep::TableNotWritten:
       failed();
       return;
-    }
-    // The tables of a new project are its content: a table that cannot be written fails
-    // the creation.
-    CreateMiscellaneousTable(db);
-    if (flag)
-      CreateGISTable(db, flag);
-    if (flag)
-      CreateEnvironmentSettingsTable(db, radiusMultiplier, true, targetRisk, targetIndex);
-    if (flag)
-      CreateCorrelationModelingTable(db);
-    if (flag)
-      CreateVariographyTable(db);
-    if (flag)
-      modDatabaseOperations::CreateProfessionalJudgmentManagerTable(db, flag);
-    if (flag)
-      CreateGlobalBoundariesTable(db);
-    if (flag)
-      SaveResultGalleryTable(db, colResults());
-    if (flag)
-      modDatabaseOperations::CreateSampleDesignsTable(db, flag);
-    if (flag) {
-      clsElipGrid hotSpotDesign;
-      hotSpotDesign.SetToClearedValues();
-      modDatabaseOperations::SaveTwoDEllipGridParameters(db, hotSpotDesign, flag);
-    }
-    const bool withoutData = dataFilePath.empty();
-    CreateFileTypeTable(db, withoutData ? 2 : 1, !withoutData);
-
-    colLayerDesigns designs;
-    clsDataSpatialExtent extent;
-    std::vector<std::string> names;
-    std::vector<std::string> casNumbers;
-    long n = 0;
-    const std::string indexTable = analysisTypes.Name(1) + " Indexes";
-
-    if (withoutData) {
-      extent.setEastingMinimum(0);
-      extent.setEastingMaximum(1);
-      extent.setNorthingMinimum(0);
-      extent.setNorthingMaximum(1);
-      designs.Add(NewDesign("All", 0, 0, 1));
-      designs.Add(SurfaceDesign());
-      designs.Add(NewDesign("5 Layer Design", 0, 4, 5));
-      WriteSiteBoundary(db, extent);
-      names.assign(1, std::string());
-      modDatabaseOperations::AppendPooledMediaNames(names, 0, media);
-      if (flag)
-        modDatabaseOperations::SaveBackgroundMatches(db, 0, names, {0L}, flag);
-      if (flag)
-        modDatabaseOperations::CreateDataSummaryTable(db, 0, names, casNumbers, progress, flag);
-      if (!flag) {
-        failed();
-        return;
-      }
-      CreateGeospatialParametersTable(db, flag, progress);
-      if (flag)
-        CreateGridDefinitionTable(db, kGridDefinitionTable, flag, progress);
-      if (flag)
-        CreateGridDefinitionTable(db, kSampleGridDefinitionTable, flag, progress);
-      if (!flag) {
-        failed();
-        return;
-      }
-      SetDefaultGridDefinition(0, 0, 1, 1, grid, flag);
-      if (flag)
-        WriteGridDefinition(db, kGridDefinitionTable, grid, flag);
-      if (flag)
-        WriteGridDefinition(db, kSampleGridDefinitionTable, grid, flag);
-      if (!flag) {
-        failed();
-        return;
-      }
-      BuildDefaultGeospatialParameters(11, db, 0, 0, 1, 1, 0, 0);
-      modDatabaseOperations::CreateAnalysisIndexesTable(db, indexTable, names, casNumbers, {}, {}, 0);
-    } else {
-      bool scanned = false;
-      ImportDataIntoNewProject(db, dataFilePath, importTableName, numberOfSourceColumns, sourceColumnNames,
-                               columnRoles, indexTable, media, progress, extent, flag, scanned);
-      if (!scanned) {
-        // The column definition window comes back so that the roles can be changed.
-        backToColumns = true;
-        progress.HideProgress();
-        return; // the working database goes with `work`
-      }
-      if (!flag) {
-        cleanUp();
-        return;
-      }
-      designs.Add(NewDesign("All", extent.VerticalMinimum(), extent.VerticalMaximum(), 1));
-      designs.Add(SurfaceDesign());
-      if (extent.VerticalMinimum() != extent.VerticalMaximum())
-        designs.Add(NewDesign("5 Layer Design", extent.VerticalMinimum(), extent.VerticalMaximum(), 5));
-    }
-
-    SaveLayerNames(db, designs, flag);
-    if (flag)
-      SaveLayerDesignTables(db, designs, flag);
-    if (!flag) {
+    case NewProjectStep::BackToColumns:
+      // The column definition window comes back so that the roles can be changed.
+      backToColumns = true;
+      progress.HideProgress();
+      return; // the working database goes with `work`
+    case NewProjectStep::DataNotImported:
+      cleanUp();
+      return;
+    case NewProjectStep::DesignsNotWritten:
       Message(
           "An error (the layer designs could not be written) has occured while finalizing the KOVA file.");
       cleanUp();
       return;
+    case NewProjectStep::Written:
+      break;
     }
-    WriteSiteBoundary(db, extent);
-    (void)n;
   } catch (const vbrt::RtError &e) {
     // A write the disk refused: nothing half-made is kept.
     Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
@@ -432,43 +556,13 @@ void CreateProjectFile(std::string &projectPath, const std::string &importTableN
   progress.HideProgress();
   vbrt::IgnoreErrors([&] { work.db->Close(); });
   work.db.reset();
-  try {
-    // A bare name is a file of the current folder, which the reset below changes: from here
-    // on the project is named by its full path (caption, recent list, Save).
-    projectPath = projectfile::AbsoluteProjectPath(projectPath);
-    // A complete, compacted copy replaces any earlier file at the path in one step.
-    const std::filesystem::path target(projectPath);
-    const std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".creating-" +
-                                                           modMiscellaneousCode::TemporaryProjectFileName()))
-                                      .string();
-    try {
-      dao::DBEngine().CompactDatabase(work.path, temporary, dao::dbLangGeneral);
-      std::filesystem::rename(temporary, target);
-    } catch (...) {
-      std::error_code ec;
-      std::filesystem::remove(temporary, ec);
-      throw;
-    }
-  } catch (const vbrt::RtError &e) {
+  if (const std::optional<std::string> failure = ReplaceTheProjectFile(work.path, projectPath)) {
     hourglass.reset();
-    Message("An error (" + e.Description() + ") has occured while finalizing the KOVA file.");
-    cleanUp();
-    return;
-  } catch (const std::filesystem::filesystem_error &e) {
-    hourglass.reset();
-    Message(std::string("An error (") + e.what() + ") has occured while finalizing the KOVA file.");
+    Message("An error (" + *failure + ") has occured while finalizing the KOVA file.");
     cleanUp();
     return;
   }
-  progress.SetText("Data Import/Conversion (Finished)");
-  progress.SetMaximum(100);
-  progress.SetProgress(100);
-
-  modGlobalVariables::CreateGlobalObjects();
-  progress.HideProgress();
-  modGlobalVariables::gsKOVAFileName = projectPath;
-  if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
-    Message(refusal);
+  OpenTheNewProject(projectPath, progress);
   backToColumns = false;
 }
 

@@ -86,80 +86,39 @@ void CheckSampleNumbers(dao::Database &db, const SampleQueryClause &set, const s
       CheckSampleNumber(rows.Get(static_cast<int>(c) + 1), rows.Get(0), fields[c]);
 }
 
-// The shared body of the retrievals; labels of a single contaminant without samples keep
-// their old contents.
-void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
-              long numberOfContaminants, long contaminantNumber, const clsQueryParameters &query,
-              SampleArrays &s, long &count, const std::vector<long> &roles,
-              const std::vector<std::string> &names, kova::Feedback &feedback, bool &canceled) {
-  const long nonDetectOption = ReadNonDetectOption(db);
-  std::string labelField;
-  if (modDuplicates::UsesLabelField(query.LabelField()))
-    labelField = db.TableDefs("Selected Data").Fields(query.LabelField()).Name();
-  CheckSampleNumbers(db, SampleSetClause(media, numberOfContaminants, contaminantNumber, roles, names), roles,
-                     names);
-  const SampleQueryClause clause =
-      BuildSampleQueryClause(media, numberOfContaminants, contaminantNumber, query, roles, names);
-  const std::string e = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleEasting));
-  const std::string n = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleNorthing));
-  const std::string z = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleDepth));
-
-  if (contaminantNumber > numberOfContaminants) {
-    std::string select = "Select " + e + ", " + n + ", " + z;
-    if (!labelField.empty())
-      select += ", [Selected Data]." + BracketName(labelField);
-    auto rs = db.OpenRecordset(select + " From " + clause.Text + " ORDER BY " + e + ", " + n + ", " + z,
-                               clause.Params, dao::dbOpenSnapshot);
-    std::vector<std::tuple<double, double, double, std::string>> locations;
-    while (!rs->Eof()) {
-      double x = NumberOf(rs->Fields(0).Value()), y = NumberOf(rs->Fields(1).Value()),
-             d = NumberOf(rs->Fields(2).Value());
-      std::string label =
-          labelField.empty() ? std::string() : modDuplicates::LabelText(rs->Fields(3).Value());
-      if (!locations.empty() && std::get<0>(locations.back()) == x && std::get<1>(locations.back()) == y &&
-          std::get<2>(locations.back()) == d) {
-        if (!labelField.empty() && label != std::get<3>(locations.back()))
-          std::get<3>(locations.back()) = "***";
-      } else {
-        locations.emplace_back(x, y, d, label);
-      }
-      rs->MoveNext();
+// A pooled entry's distinct sample locations in coordinate order; the label of a location
+// whose samples are labelled differently is "***".
+void RetrievePooledLocations(dao::Database &db, const SampleQueryClause &clause, const std::string &e,
+                             const std::string &n, const std::string &z, const std::string &labelField,
+                             SampleArrays &s, long &count) {
+  std::string select = "Select " + e + ", " + n + ", " + z;
+  if (!labelField.empty())
+    select += ", [Selected Data]." + BracketName(labelField);
+  auto rs = db.OpenRecordset(select + " From " + clause.Text + " ORDER BY " + e + ", " + n + ", " + z,
+                             clause.Params, dao::dbOpenSnapshot);
+  std::vector<std::tuple<double, double, double, std::string>> locations;
+  while (!rs->Eof()) {
+    double x = NumberOf(rs->Fields(0).Value()), y = NumberOf(rs->Fields(1).Value()),
+           d = NumberOf(rs->Fields(2).Value());
+    std::string label = labelField.empty() ? std::string() : modDuplicates::LabelText(rs->Fields(3).Value());
+    if (!locations.empty() && std::get<0>(locations.back()) == x && std::get<1>(locations.back()) == y &&
+        std::get<2>(locations.back()) == d) {
+      if (!labelField.empty() && label != std::get<3>(locations.back()))
+        std::get<3>(locations.back()) = "***";
+    } else {
+      locations.emplace_back(x, y, d, label);
     }
-    rs->Close();
-    count = static_cast<long>(locations.size());
-    Resize(s, count, true);
-    for (std::size_t i = 0; i < locations.size(); ++i)
-      std::tie(s.Eastings[i + 1], s.Northings[i + 1], s.Depths[i + 1], s.Labels[i + 1]) = locations[i];
-    return;
+    rs->MoveNext();
   }
-
-  auto counter = db.OpenRecordset("Select Count(*) from [Selected Data] " + clause.Text, clause.Params,
-                                  dao::dbOpenSnapshot);
-  const long total = static_cast<long>(counter->Fields(0).Value().AsLong());
-  counter->Close();
-  if (total == 0) {
-    modDatabaseOperations::CurrentImportWindows().ShowMessage(
-        "No data was found for the given contaminant under the current data query choices.");
-    std::vector<std::string> keep = s.Labels;
-    Resize(s, 0, false);
-    s.Labels = keep;
-    count = 0;
-    return;
-  }
-  std::vector<long> groups;
-  modDuplicates::ReadDuplicateIDs(db, clause, groups);
-  const long u = static_cast<long>(groups.size()) - 1;
-
-  SampleArrays read;
-  Resize(read, 0, true);
-  ReadSingles(db, clause, roles, labelField, nonDetectOption, read);
-  const long t = static_cast<long>(read.RecordIds.size()) - 1;
-  long nonZeroGroups = 0;
-  for (long k = 1; k <= u; ++k)
-    nonZeroGroups += groups[static_cast<std::size_t>(k)] != 0;
-  count = t + nonZeroGroups;
-  duplicates.setNumberOfData(count);
+  rs->Close();
+  count = static_cast<long>(locations.size());
   Resize(s, count, true);
+  for (std::size_t i = 0; i < locations.size(); ++i)
+    std::tie(s.Eastings[i + 1], s.Northings[i + 1], s.Depths[i + 1], s.Labels[i + 1]) = locations[i];
+}
+
+// The singles read come first in the samples.
+void CopySingles(const SampleArrays &read, long t, SampleArrays &s) {
   for (long i = 1; i <= t; ++i) {
     const auto k = static_cast<std::size_t>(i);
     s.RecordIds[k] = read.RecordIds[k];
@@ -170,7 +129,15 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
     s.Detects[k] = read.Detects[k];
     s.Labels[k] = read.Labels[k];
   }
+}
 
+// Each non-zero duplicate group reduced to one sample after the `t` singles, its group and
+// the reduction applied noted; stops at a cancel.
+void ResolveDuplicateGroups(dao::Database &db, const SampleQueryClause &clause, clsDuplicatesData &duplicates,
+                            const std::vector<long> &groups, long t, const std::vector<long> &roles,
+                            const std::vector<std::string> &names, const std::string &labelField,
+                            long nonDetectOption, SampleArrays &s, kova::Feedback &feedback, bool &canceled) {
+  const long u = static_cast<long>(groups.size()) - 1;
   // Only the resolution of duplicate groups takes long enough to show its progress.
   const bool resolving = u > 1;
   if (resolving) {
@@ -211,6 +178,61 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
     feedback.SetMaximum(0);
 }
 
+// The shared body of the retrievals; labels of a single contaminant without samples keep
+// their old contents.
+void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
+              long numberOfContaminants, long contaminantNumber, const clsQueryParameters &query,
+              SampleArrays &s, long &count, const std::vector<long> &roles,
+              const std::vector<std::string> &names, kova::Feedback &feedback, bool &canceled) {
+  const long nonDetectOption = ReadNonDetectOption(db);
+  std::string labelField;
+  if (modDuplicates::UsesLabelField(query.LabelField()))
+    labelField = db.TableDefs("Selected Data").Fields(query.LabelField()).Name();
+  CheckSampleNumbers(db, SampleSetClause(media, numberOfContaminants, contaminantNumber, roles, names), roles,
+                     names);
+  const SampleQueryClause clause =
+      BuildSampleQueryClause(media, numberOfContaminants, contaminantNumber, query, roles, names);
+  const std::string e = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleEasting));
+  const std::string n = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleNorthing));
+  const std::string z = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleDepth));
+
+  if (contaminantNumber > numberOfContaminants) {
+    RetrievePooledLocations(db, clause, e, n, z, labelField, s, count);
+    return;
+  }
+
+  auto counter = db.OpenRecordset("Select Count(*) from [Selected Data] " + clause.Text, clause.Params,
+                                  dao::dbOpenSnapshot);
+  const long total = static_cast<long>(counter->Fields(0).Value().AsLong());
+  counter->Close();
+  if (total == 0) {
+    modDatabaseOperations::CurrentImportWindows().ShowMessage(
+        "No data was found for the given contaminant under the current data query choices.");
+    std::vector<std::string> keep = s.Labels;
+    Resize(s, 0, false);
+    s.Labels = keep;
+    count = 0;
+    return;
+  }
+  std::vector<long> groups;
+  modDuplicates::ReadDuplicateIDs(db, clause, groups);
+  const long u = static_cast<long>(groups.size()) - 1;
+
+  SampleArrays read;
+  Resize(read, 0, true);
+  ReadSingles(db, clause, roles, labelField, nonDetectOption, read);
+  const long t = static_cast<long>(read.RecordIds.size()) - 1;
+  long nonZeroGroups = 0;
+  for (long k = 1; k <= u; ++k)
+    nonZeroGroups += groups[static_cast<std::size_t>(k)] != 0;
+  count = t + nonZeroGroups;
+  duplicates.setNumberOfData(count);
+  Resize(s, count, true);
+  CopySingles(read, t, s);
+  ResolveDuplicateGroups(db, clause, duplicates, groups, t, roles, names, labelField, nonDetectOption, s,
+                         feedback, canceled);
+}
+
 } // namespace
 
 void RetrieveContaminantData(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
@@ -238,15 +260,12 @@ void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media
   labels = own.Labels;
 }
 
-void RetrieveContaminantDataWithExtent(dao::Database &db, const clsMediaData &media,
-                                       clsDuplicatesData &duplicates, long numberOfContaminants,
-                                       long contaminantNumber, const clsQueryParameters &query,
-                                       const std::vector<std::string> &fieldNames, SampleArrays &samples,
-                                       long &count, bool threeD, bool &spreadIn3D,
-                                       const std::vector<long> &primaryDataColumns, kova::Feedback &feedback,
-                                       bool &canceled) {
-  RetrieveContaminantData(db, media, duplicates, numberOfContaminants, contaminantNumber, query, samples,
-                          count, primaryDataColumns, fieldNames, feedback, canceled);
+void RetrieveContaminantDataWithExtent(dao::Database &db, const SampleSource &source, long contaminantNumber,
+                                       SampleArrays &samples, long &count, bool threeD, bool &spreadIn3D,
+                                       kova::Feedback &feedback, bool &canceled) {
+  RetrieveContaminantData(db, source.media, source.duplicates, source.numberOfContaminants, contaminantNumber,
+                          source.query, samples, count, source.primaryDataColumns, source.fieldNames,
+                          feedback, canceled);
   if (canceled || count <= 0)
     return;
   auto spread = [&](const std::vector<double> &v) {
@@ -261,16 +280,16 @@ void RetrieveContaminantDataWithExtent(dao::Database &db, const clsMediaData &me
   spreadIn3D = dimensions == 3;
 }
 
-void RetrieveContaminantDataAtLocations(
-    dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates, long numberOfContaminants,
-    long contaminantNumber, const clsQueryParameters &query, const std::vector<std::string> &fieldNames,
-    long &count, SampleArrays &samples, std::vector<bool> &atLocation, bool threeD, bool &spreadIn3D,
-    const std::vector<long> &primaryDataColumns, const std::vector<double> &locationEastings,
-    const std::vector<double> &locationNorthings, const std::vector<double> &locationDepths,
-    kova::Feedback &feedback, bool &canceled) {
+void RetrieveContaminantDataAtLocations(dao::Database &db, const SampleSource &source, long contaminantNumber,
+                                        long &count, SampleArrays &samples, std::vector<bool> &atLocation,
+                                        bool threeD, bool &spreadIn3D,
+                                        const LocationCoordinates &locationLists, kova::Feedback &feedback,
+                                        bool &canceled) {
+  const std::vector<double> &locationEastings = locationLists.eastings;
+  const std::vector<double> &locationNorthings = locationLists.northings;
+  const std::vector<double> &locationDepths = locationLists.depths;
   SampleArrays own = samples;
-  RetrieveContaminantDataWithExtent(db, media, duplicates, numberOfContaminants, contaminantNumber, query,
-                                    fieldNames, own, count, threeD, spreadIn3D, primaryDataColumns, feedback,
+  RetrieveContaminantDataWithExtent(db, source, contaminantNumber, own, count, threeD, spreadIn3D, feedback,
                                     canceled);
   std::vector<std::string> labels = samples.Labels;
   samples = own;

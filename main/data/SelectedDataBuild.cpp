@@ -42,13 +42,118 @@ dao::Value TypedSampleValue(const dao::Value &text, int fieldType) {
   return TypedSampleText(text.AsString(), fieldType);
 }
 
+namespace {
+
+// Original Data read once into memory with one query, keyed by TableIndexer.
+void ReadOriginalData(dao::Database &db, long numberOfContaminants, const std::vector<long> &recordCounts,
+                      long numberOfColumns, SourceRows &source) {
+  auto &sourceFields = db.TableDefs("Original Data").Fields();
+  std::string select = "SELECT ";
+  for (long c = 1; c <= numberOfColumns; ++c)
+    select += BracketName(sourceFields[static_cast<int>(c - 1)].Name()) + ", ";
+  select += "TableIndexer FROM [Original Data]";
+  const auto width = static_cast<std::size_t>(numberOfColumns);
+  {
+    std::size_t expected = 0;
+    for (long i = 1; i <= numberOfContaminants && static_cast<std::size_t>(i) < recordCounts.size(); ++i)
+      expected += static_cast<std::size_t>(std::max(0L, recordCounts[static_cast<std::size_t>(i)]));
+    source.Reserve(expected);
+    std::vector<bool> textColumns;
+    for (std::size_t c = 0; c < width; ++c)
+      textColumns.push_back(sourceFields[static_cast<int>(c)].Type() == dao::dbText ||
+                            sourceFields[static_cast<int>(c)].Type() == dao::dbMemo);
+    dao::QueryReader reader(db, select);
+    source.Read(reader, textColumns);
+    source.IndexKeys();
+  }
+}
+
+// The fields the rows are written to: the data columns, then the key and the control fields.
+// `types` receives the data columns' field types (from 1).
+std::vector<std::string> FieldsWritten(dao::Database &db, long numberOfColumns, const std::string &depthField,
+                                       const std::string &mediaField, std::vector<int> &types) {
+  auto &targetFields = db.TableDefs("Selected Data").Fields();
+  std::vector<std::string> written;
+  types.assign(static_cast<std::size_t>(numberOfColumns) + 1, dao::dbText);
+  for (long c = 1; c <= numberOfColumns; ++c) {
+    const dao::Field &field = targetFields[static_cast<int>(c - 1)];
+    written.push_back(field.Name());
+    types[static_cast<std::size_t>(c)] = field.Type();
+  }
+  for (const char *name : {"TableIndexer", "DuplicateID", "ChemicalId", "ContaminantIsIncluded"})
+    written.emplace_back(name);
+  if (!depthField.empty())
+    written.push_back(depthField);
+  if (!mediaField.empty())
+    written.push_back(mediaField);
+  return written;
+}
+
+// A stored number of the easting, northing or depth column widens the bounds.
+void WidenBounds(long c, double x, long easting, long northing, long depth, SampleBounds &bounds) {
+  double &minimumEasting = bounds.minimumEasting, &maximumEasting = bounds.maximumEasting;
+  double &minimumNorthing = bounds.minimumNorthing, &maximumNorthing = bounds.maximumNorthing;
+  double &minimumDepth = bounds.minimumDepth, &maximumDepth = bounds.maximumDepth;
+  if (c == easting) {
+    minimumEasting = std::min(minimumEasting, x);
+    maximumEasting = std::max(maximumEasting, x);
+  }
+  if (c == northing) {
+    minimumNorthing = std::min(minimumNorthing, x);
+    maximumNorthing = std::max(maximumNorthing, x);
+  }
+  if (c == depth) {
+    minimumDepth = std::min(minimumDepth, x);
+    maximumDepth = std::max(maximumDepth, x);
+  }
+}
+
+// The depth and media control fields Selected Data added become the roles' columns when the
+// data had none.
+void GiveControlFieldsTheirColumns(const std::string &depthField, const std::string &mediaField,
+                                   long &numberOfColumns, std::vector<std::string> &columnNames,
+                                   std::vector<long> &primaryDataColumns) {
+  const bool noDepth = primaryDataColumns.at(kRoleDepth) == -1,
+             noMedia = primaryDataColumns.at(kRoleMedia) == -1;
+  if (noDepth) {
+    columnNames.resize(static_cast<std::size_t>(++numberOfColumns) + 1);
+    columnNames[static_cast<std::size_t>(numberOfColumns)] = depthField;
+    primaryDataColumns[kRoleDepth] = numberOfColumns;
+  }
+  if (noMedia) {
+    columnNames.resize(static_cast<std::size_t>(++numberOfColumns) + 1);
+    columnNames[static_cast<std::size_t>(numberOfColumns)] = mediaField;
+    primaryDataColumns[kRoleMedia] = numberOfColumns;
+  }
+}
+
+// No depth is depth 0; a single easting or northing is widened by 0.01 on each side.
+void SettleBounds(SampleBounds &bounds, bool &threeD) {
+  double &minimumEasting = bounds.minimumEasting, &maximumEasting = bounds.maximumEasting;
+  double &minimumNorthing = bounds.minimumNorthing, &maximumNorthing = bounds.maximumNorthing;
+  double &minimumDepth = bounds.minimumDepth, &maximumDepth = bounds.maximumDepth;
+  if (minimumDepth == 1e20)
+    minimumDepth = 0;
+  if (maximumDepth == -1e20)
+    maximumDepth = 0;
+  threeD = minimumDepth != maximumDepth;
+  if (minimumEasting == maximumEasting) {
+    minimumEasting -= 0.01;
+    maximumEasting += 0.01;
+  }
+  if (minimumNorthing == maximumNorthing) {
+    minimumNorthing -= 0.01;
+    maximumNorthing += 0.01;
+  }
+}
+
+} // namespace
+
 void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
                             const std::vector<long> &recordCounts, RecordIdTable &recordIds,
                             long &numberOfColumns, std::vector<std::string> &columnNames,
-                            std::vector<long> &primaryDataColumns, double &minimumEasting,
-                            double &maximumEasting, double &minimumNorthing, double &maximumNorthing,
-                            double &minimumDepth, double &maximumDepth, bool &threeD, long firstChemicalId,
-                            kova::Feedback &feedback, bool &ok) {
+                            std::vector<long> &primaryDataColumns, SampleBounds &bounds, bool &threeD,
+                            long firstChemicalId, kova::Feedback &feedback, bool &ok) {
   constexpr const char *kCaption = "Constructing selected samples database";
   ok = false;
   if (numberOfContaminants <= 0) {
@@ -58,8 +163,8 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
   StartPercentStep(feedback, kCaption);
   const long step = ProgressInterval(static_cast<double>(numberOfContaminants));
   std::string mediaField, depthField;
-  minimumEasting = minimumNorthing = minimumDepth = 1e20;
-  maximumEasting = maximumNorthing = maximumDepth = -1e20;
+  bounds.minimumEasting = bounds.minimumNorthing = bounds.minimumDepth = 1e20;
+  bounds.maximumEasting = bounds.maximumNorthing = bounds.maximumDepth = -1e20;
   const long easting = primaryDataColumns.at(kRoleEasting), northing = primaryDataColumns.at(kRoleNorthing),
              depth = primaryDataColumns.at(kRoleDepth);
   // Selected Data is made as one transaction: every record of every contaminant is
@@ -70,43 +175,14 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
         CreateSampleDataTable(db, numberOfColumns, primaryDataColumns, columnNames, "Selected Data",
                               mediaField, depthField);
         // Original Data is read once into memory with one query, keyed by TableIndexer.
-        auto &sourceFields = db.TableDefs("Original Data").Fields();
-        std::string select = "SELECT ";
-        for (long c = 1; c <= numberOfColumns; ++c)
-          select += BracketName(sourceFields[static_cast<int>(c - 1)].Name()) + ", ";
-        select += "TableIndexer FROM [Original Data]";
         const auto width = static_cast<std::size_t>(numberOfColumns);
         SourceRows source(width);
-        {
-          std::size_t expected = 0;
-          for (long i = 1; i <= numberOfContaminants && static_cast<std::size_t>(i) < recordCounts.size();
-               ++i)
-            expected += static_cast<std::size_t>(std::max(0L, recordCounts[static_cast<std::size_t>(i)]));
-          source.Reserve(expected);
-          std::vector<bool> textColumns;
-          for (std::size_t c = 0; c < width; ++c)
-            textColumns.push_back(sourceFields[static_cast<int>(c)].Type() == dao::dbText ||
-                                  sourceFields[static_cast<int>(c)].Type() == dao::dbMemo);
-          dao::QueryReader reader(db, select);
-          source.Read(reader, textColumns);
-          source.IndexKeys();
-        }
+        ReadOriginalData(db, numberOfContaminants, recordCounts, numberOfColumns, source);
         // The rows are written through one prepared statement: the data columns, then the
         // key and the control fields.
-        auto &targetFields = db.TableDefs("Selected Data").Fields();
-        std::vector<std::string> written;
-        std::vector<int> types(static_cast<std::size_t>(numberOfColumns) + 1, dao::dbText);
-        for (long c = 1; c <= numberOfColumns; ++c) {
-          const dao::Field &field = targetFields[static_cast<int>(c - 1)];
-          written.push_back(field.Name());
-          types[static_cast<std::size_t>(c)] = field.Type();
-        }
-        for (const char *name : {"TableIndexer", "DuplicateID", "ChemicalId", "ContaminantIsIncluded"})
-          written.emplace_back(name);
-        if (!depthField.empty())
-          written.push_back(depthField);
-        if (!mediaField.empty())
-          written.push_back(mediaField);
+        std::vector<int> types;
+        const std::vector<std::string> written =
+            FieldsWritten(db, numberOfColumns, depthField, mediaField, types);
         dao::TableAppender target(db, "Selected Data", written);
         std::vector<dao::Value> values(written.size());
         const auto keyAt = static_cast<std::size_t>(numberOfColumns);
@@ -133,18 +209,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
               if (typed.IsNull() || types[ci] != dao::dbDouble)
                 continue;
               const double x = typed.AsDouble();
-              if (c == easting) {
-                minimumEasting = std::min(minimumEasting, x);
-                maximumEasting = std::max(maximumEasting, x);
-              }
-              if (c == northing) {
-                minimumNorthing = std::min(minimumNorthing, x);
-                maximumNorthing = std::max(maximumNorthing, x);
-              }
-              if (c == depth) {
-                minimumDepth = std::min(minimumDepth, x);
-                maximumDepth = std::max(maximumDepth, x);
-              }
+              WidenBounds(c, x, easting, northing, depth, bounds);
             }
             values[keyAt] = dao::Value(counter);
             target.Append(values);
@@ -166,31 +231,8 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
     return;
   }
 
-  const bool noDepth = primaryDataColumns.at(kRoleDepth) == -1,
-             noMedia = primaryDataColumns.at(kRoleMedia) == -1;
-  if (noDepth) {
-    columnNames.resize(static_cast<std::size_t>(++numberOfColumns) + 1);
-    columnNames[static_cast<std::size_t>(numberOfColumns)] = depthField;
-    primaryDataColumns[kRoleDepth] = numberOfColumns;
-  }
-  if (noMedia) {
-    columnNames.resize(static_cast<std::size_t>(++numberOfColumns) + 1);
-    columnNames[static_cast<std::size_t>(numberOfColumns)] = mediaField;
-    primaryDataColumns[kRoleMedia] = numberOfColumns;
-  }
-  if (minimumDepth == 1e20)
-    minimumDepth = 0;
-  if (maximumDepth == -1e20)
-    maximumDepth = 0;
-  threeD = minimumDepth != maximumDepth;
-  if (minimumEasting == maximumEasting) {
-    minimumEasting -= 0.01;
-    maximumEasting += 0.01;
-  }
-  if (minimumNorthing == maximumNorthing) {
-    minimumNorthing -= 0.01;
-    maximumNorthing += 0.01;
-  }
+  GiveControlFieldsTheirColumns(depthField, mediaField, numberOfColumns, columnNames, primaryDataColumns);
+  SettleBounds(bounds, threeD);
   feedback.SetProgress(100);
   feedback.SetText("Finished.");
   ok = true;

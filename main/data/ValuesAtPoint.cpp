@@ -22,38 +22,111 @@ std::string CellText(const dao::Value &value) {
     return GeneralNumberText(value.AsDouble());
   return value.AsString();
 }
-} // namespace
 
-bool RetrieveValuesOfAllContaminants(
-    dao::Database &db, bool matchDepth, bool threeD, long numberOfContaminants,
-    const std::vector<std::string> &fieldNames, long contaminantsOfMedium,
-    const std::vector<bool> &includedFlags, const std::vector<std::vector<long>> &contaminantTable,
-    const clsMediaData &media, long numberOfPoints, const std::vector<bool> &pointSelected,
-    clsDuplicatesData &duplicates, std::vector<long> &rowContaminants, const clsQueryParameters &query,
-    const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
-    const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback) {
-  const long nonDetectOption = ReadNonDetectOption(db);
-  const std::vector<long> &ofMedium = contaminantTable.at(static_cast<std::size_t>(media.MediaId()));
-  auto contaminantAt = [&](long k) {
-    return static_cast<std::size_t>(k) < ofMedium.size() ? ofMedium[static_cast<std::size_t>(k)] : 0L;
-  };
-  auto included = [&](long c) {
-    return c > 0 && static_cast<std::size_t>(c) < includedFlags.size() &&
-           includedFlags[static_cast<std::size_t>(c)];
-  };
+// The positions of Selected Data's easting, northing and depth fields (from 0).
+struct PlaceFields {
+  int easting, northing, depth;
+};
+
+// The contaminant at the (1-based) place of the medium's list, 0 past its end.
+long ContaminantAt(const std::vector<long> &ofMedium, long k) {
+  return static_cast<std::size_t>(k) < ofMedium.size() ? ofMedium[static_cast<std::size_t>(k)] : 0L;
+}
+
+bool IsIncluded(const std::vector<bool> &includedFlags, long c) {
+  return c > 0 && static_cast<std::size_t>(c) < includedFlags.size() &&
+         includedFlags[static_cast<std::size_t>(c)];
+}
+
+bool IsSelected(const SelectedPoints &points, long p) {
+  return static_cast<std::size_t>(p) < points.selected.size() && points.selected[static_cast<std::size_t>(p)];
+}
+
+// Room for one row per included contaminant and selected point, in the row list and in the
+// duplicate groups.
+void SizeTheRows(const MediumContaminants &contaminants, const std::vector<long> &ofMedium,
+                 const SelectedPoints &points, std::vector<long> &rowContaminants,
+                 clsDuplicatesData &duplicates) {
   long includedCount = 0, selectedPoints = 0;
-  for (long k = 1; k <= contaminantsOfMedium; ++k)
-    includedCount += included(contaminantAt(k));
-  for (long p = 1; p <= numberOfPoints; ++p)
-    selectedPoints +=
-        static_cast<std::size_t>(p) < pointSelected.size() && pointSelected[static_cast<std::size_t>(p)];
+  for (long k = 1; k <= contaminants.count; ++k)
+    includedCount += IsIncluded(contaminants.includedFlags, ContaminantAt(ofMedium, k));
+  for (long p = 1; p <= points.numberOfPoints; ++p)
+    selectedPoints += IsSelected(points, p);
   rowContaminants.assign(static_cast<std::size_t>(includedCount * selectedPoints) + 1, 0);
   duplicates.setNumberOfData(includedCount * selectedPoints);
+}
 
-  const int e = static_cast<int>(primaryDataColumns.at(kRoleEasting)) - 1;
-  const int n = static_cast<int>(primaryDataColumns.at(kRoleNorthing)) - 1;
-  const int z = static_cast<int>(primaryDataColumns.at(kRoleDepth)) - 1;
+// Moves to the first sample at the point, its coordinates compared as stored doubles.
+bool FindSampleAtPoint(dao::Recordset &samples, const PlaceFields &fields, const LocationCoordinates &point,
+                       std::size_t pi, bool matchDepth) {
+  bool found = false;
+  samples.MoveFirst();
+  while (!samples.Eof() && !found) {
+    dao::Value x = samples.Fields(fields.easting).Value(), y = samples.Fields(fields.northing).Value(),
+               d = samples.Fields(fields.depth).Value();
+    found = !x.IsNull() && !y.IsNull() && x.AsDouble() == point.eastings.at(pi) &&
+            y.AsDouble() == point.northings.at(pi) &&
+            (!matchDepth || (!d.IsNull() && d.AsDouble() == point.depths.at(pi)));
+    if (!found)
+      samples.MoveNext();
+  }
+  return found;
+}
+
+// A duplicate group's row: every visible cell "*****" in blue, then the group's reduced item.
+void WriteGroupRow(dao::Database &db, const SampleSource &source, long nonDetectOption, long c, long group,
+                   long row, long visible, const LocationCoordinates &point, std::size_t pi, bool threeD,
+                   const std::vector<std::string> &names, PointInformationGrid &grid) {
+  const std::vector<long> &primaryDataColumns = source.primaryDataColumns;
+  clsDuplicatesData &duplicates = source.duplicates;
+  const SampleQueryClause clause = BuildSampleQueryClause(
+      source.media, source.numberOfContaminants, c, source.query, primaryDataColumns, source.fieldNames);
+  duplicates.setDuplicateID(row, group);
+  long applied = 0;
+  std::shared_ptr<dao::Recordset> members;
+  modDuplicates::BuildDuplicateGroupQuery(db, clause, duplicates.DuplicateReductionOption(), group,
+                                          primaryDataColumns, source.fieldNames, applied, members);
+  duplicates.setDuplicateResolvementID(row, applied);
+  double ge = 0, gn = 0, gz = 0, value = 0;
+  std::string label;
+  bool detect = false;
+  modDuplicates::ResolveDuplicateGroup(*members, duplicates.ValueOption(), primaryDataColumns,
+                                       nonDetectOption, source.fieldNames, "", ge, gn, gz, value, label,
+                                       detect);
+  members->Close();
+  for (long col = 1; col <= visible; ++col) {
+    grid.SetCell(row, col, "*****");
+    grid.SetCellColor(row, col, 0, 0, 255);
+  }
+  auto put = [&](int role, const std::string &text) {
+    const long col = primaryDataColumns.at(static_cast<std::size_t>(role));
+    if (col >= 1)
+      grid.SetCell(row, col, text);
+  };
+  put(kRoleName, names.at(static_cast<std::size_t>(c)));
+  put(kRoleEasting, GeneralNumberText(point.eastings[pi]));
+  put(kRoleNorthing, GeneralNumberText(point.northings[pi]));
+  if (primaryDataColumns.at(kRoleDetect) != -1)
+    put(kRoleDetect, detect ? "True" : "False");
+  if (threeD)
+    put(kRoleDepth, GeneralNumberText(point.depths.at(pi)));
+  put(kRoleValue, GeneralNumberText(value));
+}
+} // namespace
+
+bool RetrieveValuesOfAllContaminants(dao::Database &db, bool matchDepth, bool threeD,
+                                     const SampleSource &source, const MediumContaminants &contaminants,
+                                     const SelectedPoints &points, std::vector<long> &rowContaminants,
+                                     PointInformationGrid &grid, kova::Feedback &feedback) {
+  const std::vector<long> &primaryDataColumns = source.primaryDataColumns;
+  const long contaminantsOfMedium = contaminants.count;
+  const long nonDetectOption = ReadNonDetectOption(db);
+  const std::vector<long> &ofMedium = contaminants.table.at(static_cast<std::size_t>(source.media.MediaId()));
+  SizeTheRows(contaminants, ofMedium, points, rowContaminants, source.duplicates);
+
+  const PlaceFields fields{static_cast<int>(primaryDataColumns.at(kRoleEasting)) - 1,
+                           static_cast<int>(primaryDataColumns.at(kRoleNorthing)) - 1,
+                           static_cast<int>(primaryDataColumns.at(kRoleDepth)) - 1};
   const long visible = static_cast<long>(db.TableDefs("Selected Data").Fields().Count()) - 4;
   feedback.SetText("Loading values...");
   feedback.SetMaximum(static_cast<double>(contaminantsOfMedium));
@@ -67,35 +140,23 @@ bool RetrieveValuesOfAllContaminants(
     feedback.SetProgress(static_cast<double>(k));
     if (canceled())
       return false;
-    const long c = contaminantAt(k);
-    if (!included(c))
+    const long c = ContaminantAt(ofMedium, k);
+    if (!IsIncluded(contaminants.includedFlags, c))
       continue;
     if (k % 5 == 0) {
       feedback.SetProgress(static_cast<double>(k));
       if (canceled())
         return false;
     }
-    auto samples =
-        OpenSampleRecordset(db, media, numberOfContaminants, c, query, primaryDataColumns, fieldNames);
+    auto samples = OpenSampleRecordset(db, source.media, source.numberOfContaminants, c, source.query,
+                                       primaryDataColumns, source.fieldNames);
     if (samples->Eof())
       continue;
-    for (long p = 1; p <= numberOfPoints; ++p) {
+    for (long p = 1; p <= points.numberOfPoints; ++p) {
       const auto pi = static_cast<std::size_t>(p);
-      if (pi >= pointSelected.size() || !pointSelected[pi])
+      if (pi >= points.selected.size() || !points.selected[pi])
         continue;
-      // The first sample at the point, its coordinates compared as stored doubles.
-      bool found = false;
-      samples->MoveFirst();
-      while (!samples->Eof() && !found) {
-        dao::Value x = samples->Fields(e).Value(), y = samples->Fields(n).Value(),
-                   d = samples->Fields(z).Value();
-        found = !x.IsNull() && !y.IsNull() && x.AsDouble() == eastings.at(pi) &&
-                y.AsDouble() == northings.at(pi) &&
-                (!matchDepth || (!d.IsNull() && d.AsDouble() == depths.at(pi)));
-        if (!found)
-          samples->MoveNext();
-      }
-      if (!found)
+      if (!FindSampleAtPoint(*samples, fields, points.coordinates, pi, matchDepth))
         continue;
       const long row = grid.AddRow();
       if (row >= 0 && static_cast<std::size_t>(row) < rowContaminants.size())
@@ -106,37 +167,8 @@ bool RetrieveValuesOfAllContaminants(
           grid.SetCell(row, col, CellText(samples->Fields(static_cast<int>(col - 1)).Value()));
         continue;
       }
-      const SampleQueryClause clause =
-          BuildSampleQueryClause(media, numberOfContaminants, c, query, primaryDataColumns, fieldNames);
-      duplicates.setDuplicateID(row, group);
-      long applied = 0;
-      std::shared_ptr<dao::Recordset> members;
-      modDuplicates::BuildDuplicateGroupQuery(db, clause, duplicates.DuplicateReductionOption(), group,
-                                              primaryDataColumns, fieldNames, applied, members);
-      duplicates.setDuplicateResolvementID(row, applied);
-      double ge = 0, gn = 0, gz = 0, value = 0;
-      std::string label;
-      bool detect = false;
-      modDuplicates::ResolveDuplicateGroup(*members, duplicates.ValueOption(), primaryDataColumns,
-                                           nonDetectOption, fieldNames, "", ge, gn, gz, value, label, detect);
-      members->Close();
-      for (long col = 1; col <= visible; ++col) {
-        grid.SetCell(row, col, "*****");
-        grid.SetCellColor(row, col, 0, 0, 255);
-      }
-      auto put = [&](int role, const std::string &text) {
-        const long col = primaryDataColumns.at(static_cast<std::size_t>(role));
-        if (col >= 1)
-          grid.SetCell(row, col, text);
-      };
-      put(kRoleName, names.at(static_cast<std::size_t>(c)));
-      put(kRoleEasting, GeneralNumberText(eastings[pi]));
-      put(kRoleNorthing, GeneralNumberText(northings[pi]));
-      if (primaryDataColumns.at(kRoleDetect) != -1)
-        put(kRoleDetect, detect ? "True" : "False");
-      if (threeD)
-        put(kRoleDepth, GeneralNumberText(depths.at(pi)));
-      put(kRoleValue, GeneralNumberText(value));
+      WriteGroupRow(db, source, nonDetectOption, c, group, row, visible, points.coordinates, pi, threeD,
+                    contaminants.names, grid);
     }
     samples->Close();
   }

@@ -11,6 +11,7 @@
 #include "main/data/CreationProgress.h"
 #include "main/data/ImportedRowPlaces.h"
 #include "main/data/RecordIdTable.h"
+#include "main/data/SampleBounds.h"
 #include "platform/dao/Value.h"
 
 #include <memory>
@@ -200,20 +201,30 @@ void RetrieveLabeledContaminantData(dao::Database &db, const clsMediaData &media
                                     const std::vector<long> &primaryDataColumns,
                                     const std::vector<std::string> &fieldNames, kova::Feedback &feedback,
                                     bool &canceled);
-void RetrieveContaminantDataWithExtent(dao::Database &db, const clsMediaData &media,
-                                       clsDuplicatesData &duplicates, long numberOfContaminants,
-                                       long contaminantNumber, const clsQueryParameters &query,
-                                       const std::vector<std::string> &fieldNames, SampleArrays &samples,
-                                       long &count, bool threeD, bool &spreadIn3D,
-                                       const std::vector<long> &primaryDataColumns, kova::Feedback &feedback,
-                                       bool &canceled);
-void RetrieveContaminantDataAtLocations(
-    dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates, long numberOfContaminants,
-    long contaminantNumber, const clsQueryParameters &query, const std::vector<std::string> &fieldNames,
-    long &count, SampleArrays &samples, std::vector<bool> &atLocation, bool threeD, bool &spreadIn3D,
-    const std::vector<long> &primaryDataColumns, const std::vector<double> &locationEastings,
-    const std::vector<double> &locationNorthings, const std::vector<double> &locationDepths,
-    kova::Feedback &feedback, bool &canceled);
+// Where one contaminant's samples are read from: the project's media and duplicate groups,
+// its number of contaminants, the data query and the columns of Selected Data.
+struct SampleSource {
+  const clsMediaData &media;
+  clsDuplicatesData &duplicates;
+  long numberOfContaminants;
+  const clsQueryParameters &query;
+  const std::vector<std::string> &fieldNames;
+  const std::vector<long> &primaryDataColumns;
+};
+// Places given as three parallel 1-based coordinate lists.
+struct LocationCoordinates {
+  const std::vector<double> &eastings;
+  const std::vector<double> &northings;
+  const std::vector<double> &depths;
+};
+
+void RetrieveContaminantDataWithExtent(dao::Database &db, const SampleSource &source, long contaminantNumber,
+                                       SampleArrays &samples, long &count, bool threeD, bool &spreadIn3D,
+                                       kova::Feedback &feedback, bool &canceled);
+void RetrieveContaminantDataAtLocations(dao::Database &db, const SampleSource &source, long contaminantNumber,
+                                        long &count, SampleArrays &samples, std::vector<bool> &atLocation,
+                                        bool threeD, bool &spreadIn3D, const LocationCoordinates &locations,
+                                        kova::Feedback &feedback, bool &canceled);
 
 // ---- Analyte data, extents and date ranges ----
 
@@ -231,15 +242,25 @@ void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryD
 struct AnalyteFlags {
   std::vector<bool> Include{false}, SecondInclude{false}, Third{false};
 };
-void RetrieveAnalyteData(dao::Database &db, long contaminantNumber, const clsQueryParameters &query,
-                         const std::vector<std::string> &fieldNames, long numberOfContaminants,
-                         const clsMediaData &media, clsDuplicatesData &duplicates,
-                         const std::vector<std::string> &contaminantNames, bool threeD, bool &spreadIn3D,
-                         SampleArrays &samples, AnalyteFlags &flags, long &count, long &nonDetectCount,
-                         const std::vector<long> &primaryDataColumns, clsDataSpatialExtent &extent,
-                         clsAlphaBetaData &alphaBeta, bool &hasOnlyDefaultValues, double &threshold,
-                         double &eastingBlockSize, double &northingBlockSize, std::string &layerDesignName,
-                         kova::Feedback &feedback);
+// The analyte asked for: its number among the contaminant names (a pooled entry or a
+// prior above the project's contaminants) and whether the framework is three-dimensional.
+struct AnalyteRequest {
+  long contaminantNumber;
+  const std::vector<std::string> &contaminantNames;
+  bool threeD;
+};
+// The settings of a Geobayesian prior as the analyte retrieval reads them.
+struct PriorSettings {
+  bool hasOnlyDefaultValues = false;
+  double threshold = 0;
+  double eastingBlockSize = 0;
+  double northingBlockSize = 0;
+  std::string layerDesignName;
+};
+void RetrieveAnalyteData(dao::Database &db, const SampleSource &source, const AnalyteRequest &request,
+                         bool &spreadIn3D, SampleArrays &samples, AnalyteFlags &flags, long &count,
+                         long &nonDetectCount, clsDataSpatialExtent &extent, clsAlphaBetaData &alphaBeta,
+                         PriorSettings &prior, kova::Feedback &feedback);
 void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,
                                   bool &hasOnlyDefaultValues, double &eastingBlockSize,
                                   double &northingBlockSize);
@@ -286,10 +307,8 @@ void CreateAnalysisIndexesTable(dao::Database &db, const std::string &tableName,
 void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
                             const std::vector<long> &recordCounts, RecordIdTable &recordIds,
                             long &numberOfColumns, std::vector<std::string> &columnNames,
-                            std::vector<long> &primaryDataColumns, double &minimumEasting,
-                            double &maximumEasting, double &minimumNorthing, double &maximumNorthing,
-                            double &minimumDepth, double &maximumDepth, bool &threeD, long firstChemicalId,
-                            kova::Feedback &feedback, bool &ok);
+                            std::vector<long> &primaryDataColumns, SampleBounds &bounds, bool &threeD,
+                            long firstChemicalId, kova::Feedback &feedback, bool &ok);
 
 // ---- Data Summary and available media ----
 
@@ -314,12 +333,17 @@ void ImportFirstDataIntoProject(dao::Database &db, long &registeredContaminants,
                                 colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok);
 // Appends one more import file to a project that holds data. The project's samples in
 // Selected Data change only when the whole merge succeeded.
+// The project's registered contaminants: names, CAS numbers, media and which are included.
+struct ProjectContaminants {
+  std::vector<std::string> &names;
+  std::vector<std::string> &casNumbers;
+  std::vector<long> &media;
+  std::vector<bool> &includedFlags;
+};
 void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vector<std::string> &projectNames,
-                             std::vector<long> &projectRoles, std::vector<std::string> &contaminantNames,
-                             std::vector<std::string> &contaminantCAS, std::vector<long> &contaminantMedia,
-                             clsMediaData &media, std::vector<bool> &includedFlags,
-                             clsAnalysisTypes &analysisTypes, colLayerDesigns &layerDesigns,
-                             kova::Feedback &feedback, bool &ok);
+                             std::vector<long> &projectRoles, const ProjectContaminants &contaminants,
+                             clsMediaData &media, clsAnalysisTypes &analysisTypes,
+                             colLayerDesigns &layerDesigns, kova::Feedback &feedback, bool &ok);
 // Project rows, then the incoming contaminants' rows, into Temporary Selected Data.
 void BuildTemporarySelectedData(dao::Database &db, const std::vector<std::string> &projectNames,
                                 const std::vector<std::string> &incomingNames,
@@ -343,26 +367,51 @@ public:
 
 // One row per included contaminant of the medium with a sample at a selected point;
 // a duplicate group is reduced and its row marked in blue. False after a cancel.
-[[nodiscard]] bool RetrieveValuesOfAllContaminants(
-    dao::Database &db, bool matchDepth, bool threeD, long numberOfContaminants,
-    const std::vector<std::string> &fieldNames, long contaminantsOfMedium,
-    const std::vector<bool> &includedFlags, const std::vector<std::vector<long>> &contaminantTable,
-    const clsMediaData &media, long numberOfPoints, const std::vector<bool> &pointSelected,
-    clsDuplicatesData &duplicates, std::vector<long> &rowContaminants, const clsQueryParameters &query,
-    const std::vector<long> &primaryDataColumns, const std::vector<double> &eastings,
-    const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<std::string> &names, PointInformationGrid &grid, kova::Feedback &feedback);
+// The contaminants of the current medium: how many, the table of each medium's contaminant
+// numbers (1-based), which are included and their names.
+struct MediumContaminants {
+  long count;
+  const std::vector<bool> &includedFlags;
+  const std::vector<std::vector<long>> &table;
+  const std::vector<std::string> &names;
+};
+// Points of a picture (1-based) and which of them are selected.
+struct SelectedPoints {
+  long numberOfPoints;
+  const std::vector<bool> &selected;
+  LocationCoordinates coordinates;
+};
+[[nodiscard]] bool RetrieveValuesOfAllContaminants(dao::Database &db, bool matchDepth, bool threeD,
+                                                   const SampleSource &source,
+                                                   const MediumContaminants &contaminants,
+                                                   const SelectedPoints &points,
+                                                   std::vector<long> &rowContaminants,
+                                                   PointInformationGrid &grid, kova::Feedback &feedback);
 
 // ---- Creation of a new project file ----
 // Builds a new project file at `projectPath` (an existing file there is replaced only when
 // the new one is complete) and opens it. An empty `dataFilePath` makes a site without data.
 // Per-contaminant results go to the program-wide state. `projectPath` is emptied when
 // no project was made; `backToColumns` is set when reading the data source failed.
-void CreateProjectFile(std::string &projectPath, const std::string &importTableName, long sourceKind,
-                       const std::string &dataFilePath, const std::string &versionText,
-                       long numberOfSourceColumns, const std::vector<std::string> &sourceColumnNames,
-                       const std::vector<long> &columnRoles, clsMediaData &media, double radiusMultiplier,
-                       double targetRisk, double targetIndex, const clsAnalysisTypes &analysisTypes,
+// What a new project's data comes from: the import table (of a database file), the kind of
+// source, the data file (empty for a site without data), and its columns with their roles.
+struct NewProjectDataSource {
+  std::string importTableName;
+  long sourceKind = 0;
+  std::string dataFilePath;
+  long numberOfColumns = 0;
+  std::vector<std::string> columnNames;
+  std::vector<long> columnRoles;
+};
+// The environment settings a new project starts with.
+struct NewProjectEnvironment {
+  double radiusMultiplier = 1;
+  double targetRisk = 0;
+  double targetIndex = 0;
+};
+void CreateProjectFile(std::string &projectPath, const NewProjectDataSource &source,
+                       const std::string &versionText, clsMediaData &media,
+                       const NewProjectEnvironment &environment, const clsAnalysisTypes &analysisTypes,
                        CreationProgress &progress, bool &backToColumns);
 
 } // namespace modDatabaseOperations

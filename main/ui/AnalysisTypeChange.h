@@ -21,13 +21,18 @@ namespace controlpanel {
 // decides the included flags, rewrites "Contaminants Currently Included" and refills the
 // data name list of the medium; "Pooled Data" is offered unless the medium is 10 or the
 // analysis type 5. `indexers` receives the contaminant number of each list entry.
+// What the index table of an analysis assigns to the contaminants.
+struct AnalysisIndexLists {
+  std::vector<std::string> &names;
+  std::vector<std::string> &casNumbers;
+  std::vector<bool> &officiallyAssigned;
+  std::vector<long> &matchTable;
+};
 void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTypes,
-                           std::vector<std::string> &names, std::vector<std::string> &casNumbers,
-                           std::vector<bool> &officiallyAssigned, std::vector<long> &matchTable,
-                           long contaminantsOfMediumCount, const std::vector<long> &contaminantsOfMedium,
-                           bool showOnlyRegistered, const std::vector<bool> &mayBeIncluded,
-                           std::vector<bool> &included, const clsMediaData &media,
-                           std::vector<long> &indexers, QComboBox &analyteCombo,
+                           const AnalysisIndexLists &assigned, long contaminantsOfMediumCount,
+                           const std::vector<long> &contaminantsOfMedium, bool showOnlyRegistered,
+                           const std::vector<bool> &mayBeIncluded, std::vector<bool> &included,
+                           const clsMediaData &media, std::vector<long> &indexers, QComboBox &analyteCombo,
                            clsSelectionState *selection);
 
 // The same with the open project and the program-wide lists, for the main window's list.

@@ -44,120 +44,132 @@ void Table(QPainter &p, const QColor &marked) {
   p.fillRect(QRectF(15.5, 10, 5.5, 4), marked);
 }
 
+void DrawOpenImage(QPainter &p) {
+  p.setPen(QPen(kInk, 1.2));
+  p.setBrush(QColor(240, 200, 90));
+  p.drawPolygon(QPolygonF({{2, 6}, {9, 6}, {11, 8}, {21, 8}, {21, 19}, {2, 19}}));
+  p.setBrush(QColor(250, 220, 120));
+  p.drawPolygon(QPolygonF({{2, 19}, {5, 11}, {23, 11}, {21, 19}}));
+}
+
+void DrawSaveImage(QPainter &p) {
+  p.setPen(QPen(kInk, 1.2));
+  p.setBrush(kBlue);
+  p.drawRect(QRectF(3, 3, 18, 18));
+  p.setBrush(kPaper);
+  p.drawRect(QRectF(6, 3, 12, 7));
+  p.setBrush(QColor(200, 200, 200));
+  p.drawRect(QRectF(7, 14, 10, 7));
+}
+
+void DrawPrintImage(QPainter &p) {
+  Page(p, QRectF(7, 2.5, 10, 7));
+  p.setBrush(QColor(170, 170, 170));
+  p.drawRect(QRectF(3, 9.5, 18, 8));
+  Page(p, QRectF(7, 14.5, 10, 7));
+}
+
+void DrawCopyToFile(QPainter &p) {
+  Page(p, QRectF(9.5, 2.5, 12, 17));
+  p.setPen(QPen(kGreen, 2.2));
+  p.drawLine(QPointF(2, 12), QPointF(14, 12));
+  p.drawLine(QPointF(10, 8), QPointF(14, 12));
+  p.drawLine(QPointF(10, 16), QPointF(14, 12));
+}
+
+void DrawCopyImage(QPainter &p) {
+  Page(p, QRectF(3.5, 3.5, 11, 13));
+  Page(p, QRectF(9.5, 8.5, 11, 13));
+  p.fillRect(QRectF(11, 14, 8, 6), kGreen);
+}
+
+void DrawInformationImage(QPainter &p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBlue);
+  p.drawEllipse(QRectF(2, 2, 20, 20));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(10.5, 5, 3, 3));
+  p.drawRect(QRectF(10.5, 10, 3, 8));
+}
+
+void DrawStatisticsImage(QPainter &p) {
+  p.setPen(QPen(kInk, 1.2));
+  p.drawLine(QPointF(2.5, 21.5), QPointF(21.5, 21.5));
+  p.setBrush(kBlue);
+  p.drawRect(QRectF(4, 12, 4, 9));
+  p.drawRect(QRectF(10, 5, 4, 16));
+  p.drawRect(QRectF(16, 9, 4, 12));
+}
+
+void DrawRuler(QPainter &p) {
+  p.setPen(QPen(kInk, 1.2));
+  p.setBrush(QColor(240, 220, 120));
+  p.drawRect(QRectF(1.5, 8.5, 21, 8));
+  for (int x = 4; x <= 20; x += 4)
+    p.drawLine(QPointF(x, 8.5), QPointF(x, x % 8 == 0 ? 14 : 12));
+}
+
+void DrawShift2(QPainter &p) {
+  p.setPen(QPen(kInk, 2));
+  p.drawLine(QPointF(12, 2), QPointF(12, 22));
+  p.drawLine(QPointF(2, 12), QPointF(22, 12));
+  p.setBrush(kInk);
+  p.drawPolygon(QPolygonF({{12, 1}, {9, 5}, {15, 5}}));
+  p.drawPolygon(QPolygonF({{12, 23}, {9, 19}, {15, 19}}));
+  p.drawPolygon(QPolygonF({{1, 12}, {5, 9}, {5, 15}}));
+  p.drawPolygon(QPolygonF({{23, 12}, {19, 9}, {19, 15}}));
+}
+
+void DrawRestore3(QPainter &p) {
+  p.setPen(QPen(kInk, 1.2));
+  p.setBrush(QColor(220, 235, 255));
+  p.drawRect(QRectF(3.5, 3.5, 17, 17));
+  p.setPen(QPen(kBlue, 2));
+  p.drawLine(QPointF(7, 7), QPointF(17, 17));
+  p.drawLine(QPointF(7, 7), QPointF(7, 12));
+  p.drawLine(QPointF(7, 7), QPointF(12, 7));
+}
+
+void DrawCostLinePointer(QPainter &p) {
+  p.setPen(QPen(kInk, 1.2));
+  p.drawLine(QPointF(2.5, 21.5), QPointF(21.5, 21.5));
+  p.drawLine(QPointF(2.5, 2.5), QPointF(2.5, 21.5));
+  p.setPen(QPen(kRed, 1.5, Qt::DashLine));
+  p.drawLine(QPointF(13, 3), QPointF(13, 21));
+  p.drawLine(QPointF(3, 11), QPointF(21, 11));
+}
+
+void DrawCostLineQuery(QPainter &p) {
+  p.setPen(QPen(kInk, 1.2));
+  p.drawLine(QPointF(2.5, 21.5), QPointF(21.5, 21.5));
+  p.drawLine(QPointF(2.5, 2.5), QPointF(2.5, 21.5));
+  QPainterPath curve(QPointF(3, 20));
+  curve.cubicTo(QPointF(8, 20), QPointF(10, 4), QPointF(21, 4));
+  p.setPen(QPen(kBlue, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(curve);
+  p.setPen(QPen(kRed, 2));
+  p.drawText(QRectF(13, 9, 9, 12), Qt::AlignCenter, "?");
+}
+
 const std::map<QString, std::function<void(QPainter &)>> &Drawings() {
   static const std::map<QString, std::function<void(QPainter &)>> drawings = {
-      {"OpenImage",
-       [](QPainter &p) {
-         p.setPen(QPen(kInk, 1.2));
-         p.setBrush(QColor(240, 200, 90));
-         p.drawPolygon(QPolygonF({{2, 6}, {9, 6}, {11, 8}, {21, 8}, {21, 19}, {2, 19}}));
-         p.setBrush(QColor(250, 220, 120));
-         p.drawPolygon(QPolygonF({{2, 19}, {5, 11}, {23, 11}, {21, 19}}));
-       }},
-      {"SaveImage",
-       [](QPainter &p) {
-         p.setPen(QPen(kInk, 1.2));
-         p.setBrush(kBlue);
-         p.drawRect(QRectF(3, 3, 18, 18));
-         p.setBrush(kPaper);
-         p.drawRect(QRectF(6, 3, 12, 7));
-         p.setBrush(QColor(200, 200, 200));
-         p.drawRect(QRectF(7, 14, 10, 7));
-       }},
-      {"PrintImage",
-       [](QPainter &p) {
-         Page(p, QRectF(7, 2.5, 10, 7));
-         p.setBrush(QColor(170, 170, 170));
-         p.drawRect(QRectF(3, 9.5, 18, 8));
-         Page(p, QRectF(7, 14.5, 10, 7));
-       }},
-      {"CopyToFile",
-       [](QPainter &p) {
-         Page(p, QRectF(9.5, 2.5, 12, 17));
-         p.setPen(QPen(kGreen, 2.2));
-         p.drawLine(QPointF(2, 12), QPointF(14, 12));
-         p.drawLine(QPointF(10, 8), QPointF(14, 12));
-         p.drawLine(QPointF(10, 16), QPointF(14, 12));
-       }},
-      {"CopyImage",
-       [](QPainter &p) {
-         Page(p, QRectF(3.5, 3.5, 11, 13));
-         Page(p, QRectF(9.5, 8.5, 11, 13));
-         p.fillRect(QRectF(11, 14, 8, 6), kGreen);
-       }},
-      {"InformationImage",
-       [](QPainter &p) {
-         p.setPen(Qt::NoPen);
-         p.setBrush(kBlue);
-         p.drawEllipse(QRectF(2, 2, 20, 20));
-         p.setBrush(Qt::white);
-         p.drawEllipse(QRectF(10.5, 5, 3, 3));
-         p.drawRect(QRectF(10.5, 10, 3, 8));
-       }},
-      {"StatisticsImage",
-       [](QPainter &p) {
-         p.setPen(QPen(kInk, 1.2));
-         p.drawLine(QPointF(2.5, 21.5), QPointF(21.5, 21.5));
-         p.setBrush(kBlue);
-         p.drawRect(QRectF(4, 12, 4, 9));
-         p.drawRect(QRectF(10, 5, 4, 16));
-         p.drawRect(QRectF(16, 9, 4, 12));
-       }},
+      {"OpenImage", DrawOpenImage},
+      {"SaveImage", DrawSaveImage},
+      {"PrintImage", DrawPrintImage},
+      {"CopyToFile", DrawCopyToFile},
+      {"CopyImage", DrawCopyImage},
+      {"InformationImage", DrawInformationImage},
+      {"StatisticsImage", DrawStatisticsImage},
       {"screentable", [](QPainter &p) { Table(p, kGreen); }},
       {"DataRiskImage", [](QPainter &p) { Table(p, kRed); }},
-      {"Ruler",
-       [](QPainter &p) {
-         p.setPen(QPen(kInk, 1.2));
-         p.setBrush(QColor(240, 220, 120));
-         p.drawRect(QRectF(1.5, 8.5, 21, 8));
-         for (int x = 4; x <= 20; x += 4)
-           p.drawLine(QPointF(x, 8.5), QPointF(x, x % 8 == 0 ? 14 : 12));
-       }},
+      {"Ruler", DrawRuler},
       {"Zoomin2", [](QPainter &p) { Magnifier(p, true); }},
       {"ZoomOut2", [](QPainter &p) { Magnifier(p, false); }},
-      {"Shift2",
-       [](QPainter &p) {
-         p.setPen(QPen(kInk, 2));
-         p.drawLine(QPointF(12, 2), QPointF(12, 22));
-         p.drawLine(QPointF(2, 12), QPointF(22, 12));
-         p.setBrush(kInk);
-         p.drawPolygon(QPolygonF({{12, 1}, {9, 5}, {15, 5}}));
-         p.drawPolygon(QPolygonF({{12, 23}, {9, 19}, {15, 19}}));
-         p.drawPolygon(QPolygonF({{1, 12}, {5, 9}, {5, 15}}));
-         p.drawPolygon(QPolygonF({{23, 12}, {19, 9}, {19, 15}}));
-       }},
-      {"Restore3",
-       [](QPainter &p) {
-         p.setPen(QPen(kInk, 1.2));
-         p.setBrush(QColor(220, 235, 255));
-         p.drawRect(QRectF(3.5, 3.5, 17, 17));
-         p.setPen(QPen(kBlue, 2));
-         p.drawLine(QPointF(7, 7), QPointF(17, 17));
-         p.drawLine(QPointF(7, 7), QPointF(7, 12));
-         p.drawLine(QPointF(7, 7), QPointF(12, 7));
-       }},
-      {"CostLinePointer",
-       [](QPainter &p) {
-         p.setPen(QPen(kInk, 1.2));
-         p.drawLine(QPointF(2.5, 21.5), QPointF(21.5, 21.5));
-         p.drawLine(QPointF(2.5, 2.5), QPointF(2.5, 21.5));
-         p.setPen(QPen(kRed, 1.5, Qt::DashLine));
-         p.drawLine(QPointF(13, 3), QPointF(13, 21));
-         p.drawLine(QPointF(3, 11), QPointF(21, 11));
-       }},
-      {"CostLineQuery",
-       [](QPainter &p) {
-         p.setPen(QPen(kInk, 1.2));
-         p.drawLine(QPointF(2.5, 21.5), QPointF(21.5, 21.5));
-         p.drawLine(QPointF(2.5, 2.5), QPointF(2.5, 21.5));
-         QPainterPath curve(QPointF(3, 20));
-         curve.cubicTo(QPointF(8, 20), QPointF(10, 4), QPointF(21, 4));
-         p.setPen(QPen(kBlue, 2));
-         p.setBrush(Qt::NoBrush);
-         p.drawPath(curve);
-         p.setPen(QPen(kRed, 2));
-         p.drawText(QRectF(13, 9, 9, 12), Qt::AlignCenter, "?");
-       }},
+      {"Shift2", DrawShift2},
+      {"Restore3", DrawRestore3},
+      {"CostLinePointer", DrawCostLinePointer},
+      {"CostLineQuery", DrawCostLineQuery},
   };
   return drawings;
 }

@@ -75,34 +75,99 @@ bool OptionSelected(const StepForm &form, const char *name, int index) {
   return option && option->isChecked();
 }
 
+// A MARSSIM design: its list, and either the settings of a design being made or the
+// description of a locked one.
+std::vector<Rule> MARSSIMDesignRules() {
+  const Cond locked = [](const Ctx &c) { return c.designLocked; };
+  const Cond notLocked = [](const Ctx &c) { return !c.designLocked; };
+  const Cond emptySite = [](const Ctx &c) { return c.siteWithoutData; };
+  return {R("cmbMARSSIMSampleDesignList"),
+          R("frmSetMarssimClass", notLocked),
+          A("optMarssimClass", {0, 1, 2}, notLocked),
+          R("frameSetMARSSIMStatisticalTest", notLocked),
+          A("optMARSSIMStatisticalTest", {1, 2}, notLocked),
+          R("cmbSimpleGridStyle", notLocked),
+          R("frameSimpleGridStyle",
+            [](const Ctx &c) { return !c.designLocked && !OptionSelected(c.form, "optMarssimClass", 2); }),
+          R("frameLockedMARSSIMDescription", locked),
+          Every("lblSpec", locked),
+          Every("Line1", locked),
+          Every("lblValue", locked),
+          R("cmdShowMe", emptySite),
+          R("cmdDelete", [](const Ctx &c) { return c.siteWithoutData && c.designLocked; }),
+          R("cmbMARSSIMSampleDesignList", emptySite),
+          R("lblMARSSIMDesignName", [](const Ctx &c) { return !c.siteWithoutData; }),
+          R("cmdHelp")};
+}
+
+// The site's extent, its layering and its space definitions: each editable until fixed,
+// then summarised.
+std::vector<Rule> SiteDefinitionRules() {
+  const Cond notBoundary = [](const Ctx &c) { return !c.boundaryFixed; };
+  const Cond boundary = [](const Ctx &c) { return c.boundaryFixed; };
+  const Cond notLayers = [](const Ctx &c) { return !c.layersFixed; };
+  const Cond layers = [](const Ctx &c) { return c.layersFixed; };
+  const Cond notPolygons = [](const Ctx &c) { return !c.polygonsFixed; };
+  const Cond polygons = [](const Ctx &c) { return c.polygonsFixed; };
+  return {R("EmptyPlotExtentFrame", {}, Place::MarginStart),
+          R("lblEastingExtent", notBoundary),
+          R("lblNorthingExtent", notBoundary),
+          R("lblMinExtent", notBoundary),
+          R("lblMaxExtent", notBoundary),
+          R("txtMaxEastingExtent", notBoundary),
+          R("txtMinEastingExtent", notBoundary),
+          R("txtMaxNorthingExtent", notBoundary),
+          R("txtMinNorthingExtent", notBoundary),
+          R("cmdDrawExtent", notBoundary),
+          R("cmdSnap", [](const Ctx &c) { return !c.boundaryFixed && !c.siteWithoutData; }),
+          R("cmdApplyExtents", notBoundary),
+          R("pbxSiteboundarySummary", boundary),
+          A("lblSiteBoundariesCoordinates", {0, 1, 2, 3, 4, 5, 6, 7}, boundary),
+          A("Line1", {0, 1, 2, 3}, boundary),
+          R("frameLayeringBox", {}, Place::MarginBelow, "EmptyPlotExtentFrame"),
+          R("cmbLayerDesigns", notLayers),
+          R("IntervaList", notLayers),
+          R("cmdDeleteLayer", notLayers),
+          R("cmdAddLayer", notLayers),
+          A("optLayerInterpolatePoint", {0, 1}, notLayers),
+          R("lblInterpolateCaption", notLayers),
+          R("pbxVerticalSummary", layers),
+          A("lblVerticalLayerSummaries", {0, 1}, layers),
+          R("lstVerticalLayerSummary", layers),
+          R("cmdEditLayerDesignCaption", layers),
+          R("SpaceDefinitionsFrame", {}, Place::MarginBelow, "frameLayeringBox"),
+          R("lblSubregionCaption", notPolygons),
+          R("cmbPolygonLevels", notPolygons),
+          R("cmdEditSpaceDefinitions", notPolygons),
+          R("lstPolygonsOnThisLayer", notPolygons),
+          A("lblClickToEdit", {1}, notPolygons),
+          A("lblClickToEdit", {0}, [](const Ctx &c) { return c.polygonsFixed && !c.marssimEditLock; }),
+          A("lblClickToEdit", {3}, [](const Ctx &c) { return c.layersFixed && !c.marssimEditLock; }),
+          A("lblClickToEdit", {2}),
+          R("chkShowOnlyActivePolygons"),
+          R("cmdAddPolygonLevel", notPolygons),
+          R("cmdDeletePolygonLevel", notPolygons),
+          R("framePolygonDrawingTools", notPolygons),
+          Every("optDrawingTools", notPolygons),
+          R("chkUseOnlySelectedData", notPolygons),
+          R("pbxPolygonSummary", polygons),
+          R("lstPolygonSummary", polygons),
+          R("cmdEditPolygonCaption", polygons),
+          A("lblPolygonSummary", {0, 2}, polygons),
+          R("pbxSiteExtents"),
+          R("pbxPolygons"),
+          R("pbxLayers")};
+}
+
 const std::map<long, std::vector<Rule>> &RuleTables() {
-  static const Cond locked = [](const Ctx &c) { return c.designLocked; };
-  static const Cond notLocked = [](const Ctx &c) { return !c.designLocked; };
-  static const Cond emptySite = [](const Ctx &c) { return c.siteWithoutData; };
   static const Cond lisa = [](const Ctx &c) { return c.lisaGoal; };
   static const Cond notLisa = [](const Ctx &c) { return !c.lisaGoal; };
   static const Cond pooled = [](const Ctx &c) { return c.a.pooled; };
   static const Cond notPooled = [](const Ctx &c) { return !c.a.pooled; };
   static const Cond kriging = [](const Ctx &c) { return c.kriging; };
-  static const Cond notBoundary = [](const Ctx &c) { return !c.boundaryFixed; };
-  static const Cond boundary = [](const Ctx &c) { return c.boundaryFixed; };
-  static const Cond notLayers = [](const Ctx &c) { return !c.layersFixed; };
-  static const Cond layers = [](const Ctx &c) { return c.layersFixed; };
-  static const Cond notPolygons = [](const Ctx &c) { return !c.polygonsFixed; };
-  static const Cond polygons = [](const Ctx &c) { return c.polygonsFixed; };
 
   static const std::map<long, std::vector<Rule>> tables = {
-      {32,
-       {R("cmbMARSSIMSampleDesignList"), R("frmSetMarssimClass", notLocked),
-        A("optMarssimClass", {0, 1, 2}, notLocked), R("frameSetMARSSIMStatisticalTest", notLocked),
-        A("optMARSSIMStatisticalTest", {1, 2}, notLocked), R("cmbSimpleGridStyle", notLocked),
-        R("frameSimpleGridStyle",
-          [](const Ctx &c) { return !c.designLocked && !OptionSelected(c.form, "optMarssimClass", 2); }),
-        R("frameLockedMARSSIMDescription", locked), Every("lblSpec", locked), Every("Line1", locked),
-        Every("lblValue", locked), R("cmdShowMe", emptySite),
-        R("cmdDelete", [](const Ctx &c) { return c.siteWithoutData && c.designLocked; }),
-        R("cmbMARSSIMSampleDesignList", emptySite),
-        R("lblMARSSIMDesignName", [](const Ctx &c) { return !c.siteWithoutData; }), R("cmdHelp")}},
+      {32, MARSSIMDesignRules()},
       {1,
        {R("DateFrame", {}, Place::MarginStart), R("Frame3", {}, Place::MarginBelow, "DateFrame"),
         R("NonDetectFrame", {}, Place::MarginBelow, "Frame3"), R("Frame4"), R("Command6"), R("Command7"),
@@ -164,55 +229,7 @@ const std::map<long, std::vector<Rule>> &RuleTables() {
         EveryLoaded("ColorLabel"), R("VScroll1"), R("cmdAddGISLayer"), R("cmdApplyGISLayers"),
         R("cmdRemoveGISLayer"), R("chkHideLayers"), R("LayerPictureBox"), A("Label1", {0}),
         R("lblGISColorChoice"), R("lblGISLayerOn")}},
-      {23,
-       {R("EmptyPlotExtentFrame", {}, Place::MarginStart),
-        R("lblEastingExtent", notBoundary),
-        R("lblNorthingExtent", notBoundary),
-        R("lblMinExtent", notBoundary),
-        R("lblMaxExtent", notBoundary),
-        R("txtMaxEastingExtent", notBoundary),
-        R("txtMinEastingExtent", notBoundary),
-        R("txtMaxNorthingExtent", notBoundary),
-        R("txtMinNorthingExtent", notBoundary),
-        R("cmdDrawExtent", notBoundary),
-        R("cmdSnap", [](const Ctx &c) { return !c.boundaryFixed && !c.siteWithoutData; }),
-        R("cmdApplyExtents", notBoundary),
-        R("pbxSiteboundarySummary", boundary),
-        A("lblSiteBoundariesCoordinates", {0, 1, 2, 3, 4, 5, 6, 7}, boundary),
-        A("Line1", {0, 1, 2, 3}, boundary),
-        R("frameLayeringBox", {}, Place::MarginBelow, "EmptyPlotExtentFrame"),
-        R("cmbLayerDesigns", notLayers),
-        R("IntervaList", notLayers),
-        R("cmdDeleteLayer", notLayers),
-        R("cmdAddLayer", notLayers),
-        A("optLayerInterpolatePoint", {0, 1}, notLayers),
-        R("lblInterpolateCaption", notLayers),
-        R("pbxVerticalSummary", layers),
-        A("lblVerticalLayerSummaries", {0, 1}, layers),
-        R("lstVerticalLayerSummary", layers),
-        R("cmdEditLayerDesignCaption", layers),
-        R("SpaceDefinitionsFrame", {}, Place::MarginBelow, "frameLayeringBox"),
-        R("lblSubregionCaption", notPolygons),
-        R("cmbPolygonLevels", notPolygons),
-        R("cmdEditSpaceDefinitions", notPolygons),
-        R("lstPolygonsOnThisLayer", notPolygons),
-        A("lblClickToEdit", {1}, notPolygons),
-        A("lblClickToEdit", {0}, [](const Ctx &c) { return c.polygonsFixed && !c.marssimEditLock; }),
-        A("lblClickToEdit", {3}, [](const Ctx &c) { return c.layersFixed && !c.marssimEditLock; }),
-        A("lblClickToEdit", {2}),
-        R("chkShowOnlyActivePolygons"),
-        R("cmdAddPolygonLevel", notPolygons),
-        R("cmdDeletePolygonLevel", notPolygons),
-        R("framePolygonDrawingTools", notPolygons),
-        Every("optDrawingTools", notPolygons),
-        R("chkUseOnlySelectedData", notPolygons),
-        R("pbxPolygonSummary", polygons),
-        R("lstPolygonSummary", polygons),
-        R("cmdEditPolygonCaption", polygons),
-        A("lblPolygonSummary", {0, 2}, polygons),
-        R("pbxSiteExtents"),
-        R("pbxPolygons"),
-        R("pbxLayers")}},
+      {23, SiteDefinitionRules()},
   };
   return tables;
 }
@@ -321,17 +338,22 @@ void ApplyStepRules(StepForm &form, const StepDisplayArgs &a) {
     vbrt::IgnoreErrors([&] { ApplyRule(rule, ctx); });
 }
 
-void ApplySamplingStepRules(StepForm &form, long k) {
+namespace {
+
+// The sampling step's frames stacked from the top of the panel, each below the one before.
+struct SamplingLayout {
+  StepForm &form;
   double top = kStartTop;
-  auto show = [&](const char *name, int index = -1) {
+
+  void show(const char *name, int index = -1) {
     if (QWidget *w = form.ctl(name, index))
       w->setVisible(true);
-  };
-  auto showAll = [&](const char *name) {
+  }
+  void showAll(const char *name) {
     for (int i : form.members(name))
       form.ctl(name, i)->setVisible(true);
-  };
-  auto place = [&](const char *name, bool setLeft = true) {
+  }
+  void place(const char *name, bool setLeft = true) {
     QWidget *w = form.ctl(name);
     if (!w)
       return;
@@ -340,16 +362,23 @@ void ApplySamplingStepRules(StepForm &form, long k) {
     form.SetTopTw(w, top);
     w->setVisible(true);
     top += kGap + form.HeightTw(w);
-  };
-  auto showSampleGrid = [&] {
+  }
+  void showSampleGrid() {
     place("frameGridSpec", false);
     show("optGridSpec", 1);
     show("optGridSpec", 0);
     for (const char *n : {"lblEasting", "lblNorthing", "txtSizeEasting", "txtSizeNorthing",
                           "txtNumberEasting", "txtNumberNorthing"})
       show(n);
-  };
+  }
+};
 
+// The design list, then the frames of how many samples and where: cores, radial nesting,
+// custom designs, sample counts, random seeds, separation and the simple grid style.
+void ShowSampleSettingFrames(SamplingLayout &layout, long k) {
+  auto show = [&](const char *name, int index = -1) { layout.show(name, index); };
+  auto showAll = [&](const char *name) { layout.showAll(name); };
+  auto place = [&](const char *name) { layout.place(name); };
   place("SamplingDesignFrame");
   show("cmbSampleDesigns");
   show("lblSampleDesignDescription");
@@ -395,6 +424,13 @@ void ApplySamplingStepRules(StepForm &form, long k) {
     place("frameSimpleGridStyle");
     show("cmbSimpleGridStyle");
   }
+}
+
+// The frames of the ellipsoid grid, sample grid and area of concern designs.
+void ShowGridDesignFrames(SamplingLayout &layout, long k) {
+  auto show = [&](const char *name, int index = -1) { layout.show(name, index); };
+  auto place = [&](const char *name) { layout.place(name); };
+  auto showSampleGrid = [&] { layout.showSampleGrid(); };
   if (k == 13) {
     place("frameMorvelEllipgrid");
     for (const char *n : {"frameMorvelEllipgridEllipseSpecifications", "lblMorvelEllipgridEllipseX",
@@ -416,6 +452,13 @@ void ApplySamplingStepRules(StepForm &form, long k) {
     show("lblAreaOfConcernSimulations");
     show("txtNumberOfAreaOfConcernSampleSimulations");
   }
+}
+
+// The hot spot designs' frame with its inner frames below its caption, and their controls.
+void ShowHotSpotFrames(SamplingLayout &layout, long k) {
+  StepForm &form = layout.form;
+  auto show = [&](const char *name, int index = -1) { layout.show(name, index); };
+  auto place = [&](const char *name) { layout.place(name); };
   for (long hotSpotType : {10L, 18L, 11L, 12L}) {
     if (k != hotSpotType)
       continue;
@@ -462,6 +505,14 @@ void ApplySamplingStepRules(StepForm &form, long k) {
         show("txtBudget", 1);
     }
   }
+}
+
+// The tie break options, then the step's help button below everything shown.
+void ShowTieBreakAndHelp(SamplingLayout &layout, long k) {
+  StepForm &form = layout.form;
+  auto show = [&](const char *name, int index = -1) { layout.show(name, index); };
+  auto place = [&](const char *name) { layout.place(name); };
+  const double &top = layout.top;
   if (In(k, {{1, 5}, {14, 17}, {21, 25}, {27, 28}})) {
     place("frameTieBreakOptions");
     for (int i = 1; i <= 3; ++i)
@@ -474,6 +525,16 @@ void ApplySamplingStepRules(StepForm &form, long k) {
     form.SetTopTw(help, top);
     help->setVisible(true);
   }
+}
+
+} // namespace
+
+void ApplySamplingStepRules(StepForm &form, long k) {
+  SamplingLayout layout{form};
+  ShowSampleSettingFrames(layout, k);
+  ShowGridDesignFrames(layout, k);
+  ShowHotSpotFrames(layout, k);
+  ShowTieBreakAndHelp(layout, k);
 }
 
 void DisplayStep(colStepForms &forms, const StepDisplayArgs &args) {

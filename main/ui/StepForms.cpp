@@ -145,6 +145,21 @@ frmStepCost::frmStepCost() : StepForm("frmStepCost", "Cost Parameters", kStepFor
 
 frmStepSampleDesign::frmStepSampleDesign()
     : StepForm("frmStepSampleDesign", "Sample Design", kStepFormWidthTw, 8295) {
+  AddDesignAndSamplingFrames();
+  AddCountSeedAndGridFrames();
+  AddThreeDimensionalAndAreaFrames();
+  AddHotSpotFrames();
+  AddTieBreakFrame();
+  addStepHelp(50, 7725);
+  ShowResults = [] { CurrentStepPanelHost().ShowResultsNow(); };
+  ConnectTheControls();
+  mclsElipGrid = std::make_shared<clsElipGrid>();
+  WireThePanels();
+  modDatabaseOperations::SetFormHelpContext(*this, 6501);
+}
+
+// The design list, core sampling, radial sampling and the custom designs.
+void frmStepSampleDesign::AddDesignAndSamplingFrames() {
   QWidget *design = add(K::Frame, "SamplingDesignFrame", nullptr, {50, 0, 5235, 1110}, "Sample Design");
   add(K::Combo, "cmbSampleDesigns", design, {120, 240, 4900, 315});
   static_cast<QLabel *>(add(K::Label, "lblSampleDesignDescription", design, {120, 600, 4900, 450}))
@@ -181,7 +196,10 @@ frmStepSampleDesign::frmStepSampleDesign()
   add(K::Combo, "cmbJudgementalDesign", custom, {900, 270, 2200, 315});
   add(K::Button, "cmdEditJudgmentalDesign", custom, {3200, 270, 800, 315}, "Edit");
   add(K::Button, "cmdDeleteJudgmentalDesign", custom, {4100, 270, 800, 315}, "Delete");
+}
 
+// The number of samples, the random seed and the simple grid style.
+void frmStepSampleDesign::AddCountSeedAndGridFrames() {
   QWidget *number =
       add(K::Frame, "frameNumberOfSamples", nullptr, {50, 2300, 5235, 2160}, "Number of Samples");
   const char *methodCaptions[] = {"You pick", "Based on Sign Test", "Based on Wilcoxon Rank Sum"};
@@ -202,7 +220,10 @@ frmStepSampleDesign::frmStepSampleDesign()
 
   QWidget *grid = add(K::Frame, "frameSimpleGridStyle", nullptr, {50, 4600, 5235, 1095}, "Grid Style");
   add(K::Combo, "cmbSimpleGridStyle", grid, {120, 300, 3000, 315});
+}
 
+// The three-dimensional hot spot search, the sample grid and the area of concern design.
+void frmStepSampleDesign::AddThreeDimensionalAndAreaFrames() {
   QWidget *morvel = add(K::Frame, "frameMorvelEllipgrid", nullptr, {50, 2300, 5235, 1695},
                         "Three dimensional Hotspot Search Parameters");
   QWidget *ellipse = add(K::Frame, "frameMorvelEllipgridEllipseSpecifications", morvel,
@@ -227,7 +248,10 @@ frmStepSampleDesign::frmStepSampleDesign()
   add(K::Option, "optAreaOfConcernSampleDesign", 1, aoc, {120, 540, 3500, 255}, "Maximize Area Of Concern");
   add(K::Label, "lblAreaOfConcernSimulations", aoc, {120, 900, 2500, 255}, "Min Number of Simulations");
   add(K::Text, "txtNumberOfAreaOfConcernSampleSimulations", aoc, {2700, 870, 1200, 285});
+}
 
+// The two-dimensional hot spot search: grid definition, costs, shape, hot spot and probability.
+void frmStepSampleDesign::AddHotSpotFrames() {
   QWidget *elip = add(K::Frame, "frameElipgrid", nullptr, {50, 1200, 5235, 6315}, "Hot Spot Search (2d)");
   QWidget *gridDef = add(K::Frame, "frameGridDefinition", elip, {50, 0, 5100, 1950}, "Grid Definition");
   add(K::Combo, "cmbxGridType", gridDef, {120, 240, 1800, 315});
@@ -275,15 +299,18 @@ frmStepSampleDesign::frmStepSampleDesign()
       "Probability Sampling will Find the Hot Spot:");
   add(K::Text, "txtbxProbabilityGoal", prob, {3500, 270, 800, 285});
   add(K::Label, "txtPercentage", prob, {4400, 300, 300, 255}, "%");
+}
 
+void frmStepSampleDesign::AddTieBreakFrame() {
   QWidget *tie = add(K::Frame, "frameTieBreakOptions", nullptr, {50, 4600, 5235, 1275}, "Tie Break Options");
   const char *tieCaptions[] = {"", "Random", "Closest to center of site", "Maximize spatial coverage"};
   for (int i = 1; i <= 3; ++i)
     add(K::Option, "optTieBreak", i, tie, {120, 240.0 + 300 * (i - 1), 3000, 255}, tieCaptions[i]);
   add(K::Label, "lblRandomSeed", tie, {3300, 240, 1500, 255}, "Seed (optional)");
   add(K::Text, "txtRandomSeedForTieBreaker", tie, {3300, 540, 1200, 285});
-  addStepHelp(50, 7725);
-  ShowResults = [] { CurrentStepPanelHost().ShowResultsNow(); };
+}
+
+void frmStepSampleDesign::ConnectTheControls() {
   connect(ctlAs<forms::FormsComboBox>("cmbJudgementalDesign"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbJudgementalDesign_Click(); }); });
   connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &forms::FormsComboBox::Click, this,
@@ -299,9 +326,6 @@ frmStepSampleDesign::frmStepSampleDesign()
           [this] { vbrt::IgnoreErrors([this] { cmdEditJudgmentalDesign_Click(); }); });
   connect(ctlAs<QPushButton>("cmdDeleteJudgmentalDesign"), &QPushButton::clicked, this,
           [this] { vbrt::IgnoreErrors([this] { cmdDeleteJudgmentalDesign_Click(); }); });
-  mclsElipGrid = std::make_shared<clsElipGrid>();
-  WireThePanels();
-  modDatabaseOperations::SetFormHelpContext(*this, 6501);
 }
 
 namespace {

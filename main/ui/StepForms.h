@@ -247,6 +247,13 @@ public:
                            double separationDistance);
 
 private:
+  // The window's frames, each with its controls, as the constructor lays them out.
+  void AddDesignAndSamplingFrames();
+  void AddCountSeedAndGridFrames();
+  void AddThreeDimensionalAndAreaFrames();
+  void AddHotSpotFrames();
+  void AddTieBreakFrame();
+  void ConnectTheControls();
   void WireThePanels();
   void ShowTheRadialRing(const clsRadialSampleDesign &radial);
   forms::PictureBox *mRadialPreview = nullptr;

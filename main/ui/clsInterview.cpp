@@ -50,6 +50,40 @@ template <typename... F> std::function<bool(const Cond &)> All(F... f) {
   return [=](const Cond &c) { return (f(c) && ...); };
 }
 
+// The estimation goal's steps: by pooled entry, then by analysis type and interpolation.
+const std::vector<Row> &Goal12Rows() {
+  static const std::vector<Row> goal12 = {
+      {[](const Cond &c) { return c.pooledEntry; }, {1, 23, 21, 12, 26, 4, 5, 6, 27}},
+      {All(Type4, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 32, 34, 4, 28, 5, 6, 27}},
+      {All(Type4, Idw), {1, 23, 21, 12, 14, 13, 26, 32, 34, 4, 28, 5, 6, 27}},
+      {All(Type4, NearestOrNatural), {1, 23, 21, 12, 14, 26, 32, 34, 4, 28, 5, 6, 27}},
+      {All(Type123c, Kriging, Prior), {18, 23, 21, 19, 11, 13, 4, 5, 6, 27}},
+      {All(Type12c, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 4, 28, 5, 6, 27}},
+      {All(Type12c, Idw), {1, 23, 21, 12, 14, 13, 26, 4, 28, 5, 6, 27}},
+      {All(Type12c, NearestOrNatural), {1, 23, 21, 12, 14, 26, 4, 28, 5, 6, 27}},
+      {All(Type3, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 35, 4, 28, 5, 6, 27}},
+      {All(Type3, Idw), {1, 23, 21, 12, 14, 13, 26, 35, 4, 28, 5, 6, 27}},
+      {All(Type3, NearestOrNatural), {1, 23, 21, 12, 14, 26, 35, 4, 28, 5, 6, 27}}};
+  return goal12;
+}
+
+// As goal 12's, each with the cost step before the results.
+const std::vector<Row> &Goal17Rows() {
+  static const std::vector<Row> goal17 = {
+      {[](const Cond &c) { return c.pooledEntry; }, {1, 23, 21, 12, 26, 15, 4, 5, 6, 27}},
+      {All(Type4, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 32, 34, 15, 4, 5, 6, 27}},
+      {All(Type4, Idw), {1, 23, 21, 12, 14, 13, 26, 32, 34, 15, 4, 5, 6, 27}},
+      {All(Type4, NearestOrNatural), {1, 23, 21, 12, 14, 26, 32, 34, 15, 4, 5, 6, 27}},
+      {All(Type123c, Kriging, Prior), {18, 23, 21, 19, 11, 13, 15, 4, 5, 6, 27}},
+      {All(Type12c, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 15, 4, 5, 6, 27}},
+      {All(Type12c, Idw), {1, 23, 21, 12, 14, 13, 26, 15, 4, 5, 6, 27}},
+      {All(Type12c, NearestOrNatural), {1, 23, 21, 12, 14, 26, 15, 4, 5, 6, 27}},
+      {All(Type3, Kriging), {1, 23, 21, 12, 14, 11, 13, 35, 26, 15, 4, 5, 6, 27}},
+      {All(Type3, Idw), {1, 23, 21, 12, 14, 13, 35, 26, 15, 4, 5, 6, 27}},
+      {All(Type3, NearestOrNatural), {1, 23, 21, 12, 14, 35, 26, 15, 4, 5, 6, 27}}};
+  return goal17;
+}
+
 const std::vector<Row> &GoalRows(long goal) {
   static const std::vector<Row> none;
   static const Steps kPlain = {1, 23, 21, 4, 5, 6, 27};
@@ -72,32 +106,8 @@ const std::vector<Row> &GoalRows(long goal) {
   static const std::vector<Row> goal11 = {{Kriging, {1, 23, 21, 12, 14, 11, 13, 4, 28, 5, 6, 27}},
                                           {Idw, {1, 23, 21, 12, 14, 13, 4, 28, 5, 6, 27}},
                                           {NearestOrNatural, {1, 23, 21, 12, 14, 4, 5, 6, 27}}};
-  static const std::vector<Row> goal12 = {
-      {[](const Cond &c) { return c.pooledEntry; }, {1, 23, 21, 12, 26, 4, 5, 6, 27}},
-      {All(Type4, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 32, 34, 4, 28, 5, 6, 27}},
-      {All(Type4, Idw), {1, 23, 21, 12, 14, 13, 26, 32, 34, 4, 28, 5, 6, 27}},
-      {All(Type4, NearestOrNatural), {1, 23, 21, 12, 14, 26, 32, 34, 4, 28, 5, 6, 27}},
-      {All(Type123c, Kriging, Prior), {18, 23, 21, 19, 11, 13, 4, 5, 6, 27}},
-      {All(Type12c, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 4, 28, 5, 6, 27}},
-      {All(Type12c, Idw), {1, 23, 21, 12, 14, 13, 26, 4, 28, 5, 6, 27}},
-      {All(Type12c, NearestOrNatural), {1, 23, 21, 12, 14, 26, 4, 28, 5, 6, 27}},
-      {All(Type3, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 35, 4, 28, 5, 6, 27}},
-      {All(Type3, Idw), {1, 23, 21, 12, 14, 13, 26, 35, 4, 28, 5, 6, 27}},
-      {All(Type3, NearestOrNatural), {1, 23, 21, 12, 14, 26, 35, 4, 28, 5, 6, 27}}};
   static const std::vector<Row> goal13 = {{Always, {18, 23, 21, 4, 24, 5, 6, 27}}};
   static const std::vector<Row> goal15 = {{Always, {18, 23, 21, 19, 11, 13, 4, 24, 5, 6, 27}}};
-  static const std::vector<Row> goal17 = {
-      {[](const Cond &c) { return c.pooledEntry; }, {1, 23, 21, 12, 26, 15, 4, 5, 6, 27}},
-      {All(Type4, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 32, 34, 15, 4, 5, 6, 27}},
-      {All(Type4, Idw), {1, 23, 21, 12, 14, 13, 26, 32, 34, 15, 4, 5, 6, 27}},
-      {All(Type4, NearestOrNatural), {1, 23, 21, 12, 14, 26, 32, 34, 15, 4, 5, 6, 27}},
-      {All(Type123c, Kriging, Prior), {18, 23, 21, 19, 11, 13, 15, 4, 5, 6, 27}},
-      {All(Type12c, Kriging), {1, 23, 21, 12, 14, 11, 13, 26, 15, 4, 5, 6, 27}},
-      {All(Type12c, Idw), {1, 23, 21, 12, 14, 13, 26, 15, 4, 5, 6, 27}},
-      {All(Type12c, NearestOrNatural), {1, 23, 21, 12, 14, 26, 15, 4, 5, 6, 27}},
-      {All(Type3, Kriging), {1, 23, 21, 12, 14, 11, 13, 35, 26, 15, 4, 5, 6, 27}},
-      {All(Type3, Idw), {1, 23, 21, 12, 14, 13, 35, 26, 15, 4, 5, 6, 27}},
-      {All(Type3, NearestOrNatural), {1, 23, 21, 12, 14, 35, 26, 15, 4, 5, 6, 27}}};
   static const std::vector<Row> goal19 = {{Always, {22, 23, 21, 24, 25, 5, 6}}};
   static const std::vector<Row> goal20 = {{Always, {18, 23, 21, 4, 5, 6, 27}}};
   static const std::vector<Row> goal21 = {{Always, {18, 23, 21, 15, 4, 5, 6, 27}}};
@@ -130,7 +140,7 @@ const std::vector<Row> &GoalRows(long goal) {
   case 11:
     return goal11;
   case 12:
-    return goal12;
+    return Goal12Rows();
   case 13:
   case 14:
     return goal13;
@@ -138,7 +148,7 @@ const std::vector<Row> &GoalRows(long goal) {
   case 16:
     return goal15;
   case 17:
-    return goal17;
+    return Goal17Rows();
   case 19:
     return goal19;
   case 20:

@@ -32,9 +32,9 @@
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/DrawingFailureMessages.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
-#include "main/ui/DrawingFailureMessages.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
@@ -107,9 +107,12 @@ public:
   void SetColorLegendBoxSize(double width, double height) override {
     const int wide = static_cast<int>(std::lround(std::abs(width / mPicture.UnitsPerPixelX())));
     const int high = static_cast<int>(std::lround(std::abs(height / mPicture.UnitsPerPixelY())));
-    mLegend.setGeometry(mPicture.width() + kLegendBoxMarginPixels, (mPicture.height() - high) / 2, wide, high);
+    mLegend.setGeometry(mPicture.width() + kLegendBoxMarginPixels, (mPicture.height() - high) / 2, wide,
+                        high);
   }
-  double ColorLegendBoxWidth() const override { return std::abs(mLegend.width() * mPicture.UnitsPerPixelX()); }
+  double ColorLegendBoxWidth() const override {
+    return std::abs(mLegend.width() * mPicture.UnitsPerPixelX());
+  }
   double ColorLegendBoxHeight() const override {
     return std::abs(mLegend.height() * mPicture.UnitsPerPixelY());
   }
@@ -124,7 +127,7 @@ private:
 
 std::string EntryOf(const std::vector<std::string> &list, long index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
-                                                                      : std::string();
+                                                                     : std::string();
 }
 
 modTwoDataSets::SampleSet SamplesOf(modDatabaseOperations::SampleArrays &&retrieved) {
@@ -290,11 +293,15 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
       bool spread = false, canceled = false;
       // A retrieval that fails leaves the frame without samples and tells the analyst why.
       try {
-        modDatabaseOperations::RetrieveContaminantDataWithExtent(
-            *gdbKOVAFile, *frame.mediaData, *gclsDuplicatesData, glNumberOfContaminants, contaminant,
-            *gclsQueryParameters, modGlobalizedRoutines::gasDataColumnNames, retrieved, count,
-            gbThreeDFramework, spread, modGlobalizedRoutines::galPrimaryDataColumns, kova::NoFeedback(),
-            canceled);
+        const modDatabaseOperations::SampleSource source{*frame.mediaData,
+                                                         *gclsDuplicatesData,
+                                                         glNumberOfContaminants,
+                                                         *gclsQueryParameters,
+                                                         modGlobalizedRoutines::gasDataColumnNames,
+                                                         modGlobalizedRoutines::galPrimaryDataColumns};
+        modDatabaseOperations::RetrieveContaminantDataWithExtent(*gdbKOVAFile, source, contaminant, retrieved,
+                                                                 count, gbThreeDFramework, spread,
+                                                                 kova::NoFeedback(), canceled);
         frame.samples = SamplesOf(std::move(retrieved));
       } catch (const vbrt::RtError &error) {
         forms::MsgBox(Q(error.Description()), forms::vbOKOnly);
@@ -303,7 +310,8 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
     frame.dataExtent = std::make_shared<clsDataSpatialExtent>();
     bool spread = false;
     modDatabaseOperations::ComputeDataExtent(frame.samples.eastings, frame.samples.northings,
-                                             frame.samples.depths, gbThreeDFramework, spread, *frame.dataExtent);
+                                             frame.samples.depths, gbThreeDFramework, spread,
+                                             *frame.dataExtent);
     WorkOutInclusion(frame);
   }
   DrawTheDataPlot(frame);
@@ -337,8 +345,8 @@ void frmChooseTwoContaminants::LayerChosen(DataSetFrame &frame) {
 void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
   namespace lib = modGraphicFunctionsLibrary;
   if (!mPictureProperties)
-    mPictureProperties = gclsPictureProperties ? gclsPictureProperties->Clone()
-                                               : std::make_shared<clsPictureProperties>();
+    mPictureProperties =
+        gclsPictureProperties ? gclsPictureProperties->Clone() : std::make_shared<clsPictureProperties>();
   auto map = std::make_shared<clsMapStructure>();
   map->ShowLabels = false;
   auto analysisTypes = std::make_shared<clsAnalysisTypes>();

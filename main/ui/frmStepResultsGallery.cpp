@@ -244,6 +244,193 @@ bool HoldsNoValues(const clsResult &result) {
 
 } // namespace
 
+namespace {
+
+// 1. The result, with the extents, grid and medium of the current picture; `grid` receives
+// the current estimation grid.
+std::shared_ptr<clsResult> NewResult(const std::string &name, long content, long medium,
+                                     std::shared_ptr<clsGridDefinition> &grid) {
+  auto result = std::make_shared<clsResult>();
+  result->setName(name);
+  result->setResultType(content);
+  result->setSampleDesignID(glSampleDesignID);
+  result->setDataExtent(gclsDataExtent ? gclsDataExtent->Clone() : nullptr);
+  result->setSiteBoundaries(gclsSiteBoundaries ? gclsSiteBoundaries->Clone() : nullptr);
+  clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
+  grid = parameters ? parameters->GridDefinition() : nullptr;
+  result->setGridDefinition(grid ? grid->Clone() : nullptr);
+  result->setMediaId(medium);
+  return result;
+}
+
+void KeepTheLayerDesign(clsResult &result, std::vector<std::function<void()>> &undo) {
+  // 2. A fixed, hidden copy of the current layer design kept with the result.
+  if (!gcolLayerDesigns)
+    vbrt::Raise(91, "There is no layer design");
+  const std::shared_ptr<clsLayerDesign> current =
+      gcolLayerDesigns->Item(gcolLayerDesigns->CurrentLayerDesignName());
+  std::string designName = "Result Gallery ID " + frmStepResultsGallery::LayerDesignStamp();
+  auto designNameTaken = [](const std::string &candidate) {
+    for (const auto &existing : *gcolLayerDesigns)
+      if (SameName(existing->Name(), candidate))
+        return true;
+    return false;
+  };
+  for (int suffix = 2; designNameTaken(designName); ++suffix)
+    designName =
+        "Result Gallery ID " + frmStepResultsGallery::LayerDesignStamp() + "-" + std::to_string(suffix);
+  auto design = CopyOfLayerDesign(*current);
+  design->setName(designName);
+  design->setFixed(true);
+  design->setHideFromList(true);
+  design->setCaption(current->Name());
+  gcolLayerDesigns->Add(design);
+  undo.push_back([designName] { gcolLayerDesigns->Remove(designName); });
+  result.setLayerDesignName(designName);
+}
+
+void KeepTheTitleAndAxisFormats(dao::Database &db, results::ResultsGalleryStore &store, long content,
+                                const std::string &name, std::vector<std::function<void()>> &undo) {
+  // 3. The picture's title and axis format sets under the result's name.
+  if (!gcolTitles || !gcolAxisFormats)
+    vbrt::Raise(91, "There are no title formats");
+  const std::string contentKey = std::to_string(content);
+  const auto titles =
+      gcolTitles->Contains(contentKey) ? gcolTitles->Item(contentKey) : std::make_shared<clsTitles>();
+  const auto formats = gcolAxisFormats->Contains(contentKey) ? gcolAxisFormats->Item(contentKey)
+                                                             : std::make_shared<clsAxisFormats>();
+  std::shared_ptr<clsTitles> titlesCopy;
+  std::shared_ptr<clsAxisFormats> formatsCopy;
+  modResultsGalleryCode::CloneTitlesAndAxisFormats(*titles, *formats, titlesCopy, formatsCopy);
+  titlesCopy->ApplyResultsGalleryTitleToAllTitles();
+  titlesCopy->setKey(name);
+  formatsCopy->setKey(name);
+  gcolTitles->Add(titlesCopy, name);
+  undo.push_back([name] { gcolTitles->Remove(name); });
+  gcolAxisFormats->Add(formatsCopy, name);
+  undo.push_back([name] { gcolAxisFormats->Remove(name); });
+  store.SaveAxisFormats(db, *gcolAxisFormats);
+  store.SaveTitleFormats(db, *gcolTitles);
+}
+
+// Steps 4 to 7: the new samples, the grid and the block estimates the picture holds.
+void SaveTheSamplesAndBlocks(dao::Database &db, results::ResultsGalleryStore &store,
+                             const CurrentAnalyteData &state, long content, long medium,
+                             const clsGridDefinition *grid, const std::string &name, clsResult &result,
+                             clsErrorReport &errors) {
+  // 4. New sample locations of a sample design.
+  if (content == 13 || content == 42) {
+    result.ContainsNewSampleValues = true;
+    result.NumberOfNewSampleValues = UpperBound(state.newSampleEastings);
+    store.SaveAResultGalleryNewSampleArray(db, name, state.newSampleEastings, state.newSampleNorthings,
+                                           state.newSampleDepths, errors);
+    RaiseRecordedError(errors);
+    result.PlotGhostSamples =
+        gclsSampleDesignParameters && gclsSampleDesignParameters->ShowSamplesOnOtherLayers();
+    result.PrintLayerWithSample = modGlobalVariables::gbPrintLayerWithSample;
+  }
+  // 5. The estimation grid.
+  if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(content, glSampleDesignID,
+                                                                                medium)) {
+    if (!grid)
+      vbrt::Raise(91, "The contaminant has no estimation grid");
+    result.IsBasedOnAGridDefinition = true;
+    store.SaveAResultGalleryGridDefinition(db, *grid, name);
+  }
+  // 6. Block estimates with their include flags.
+  if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(content, medium,
+                                                                               glSampleDesignID)) {
+    result.ContainsEstimatedValues = true;
+    result.ContainsBlockInclusionInformation = true;
+    result.NumberOfGridValues = UpperBound(state.blockIncluded);
+    store.SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
+    RaiseRecordedError(errors);
+    store.SaveAResultGalleryGridResultArray(db, name, state.blockValues, errors);
+    RaiseRecordedError(errors);
+  }
+  // 7. The block include flags alone.
+  if (content == 7) {
+    result.NumberOfGridValues = UpperBound(state.blockIncluded);
+    result.ContainsBlockInclusionInformation = true;
+    store.SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
+    RaiseRecordedError(errors);
+  }
+}
+
+// Steps 8 to 10: the coloured sample points, the graph and the rose diagram's values.
+void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &store, CurrentAnalyteData &state,
+                            long content, long medium, const std::string &name, clsResult &result,
+                            clsErrorReport &errors) {
+  // 8. Sample points coloured by value.
+  const auto &soft = modGlobalizedRoutines::galSoftDataSupport;
+  const bool softData = glChemicalId >= 0 && glChemicalId < static_cast<long>(soft.size()) &&
+                        soft[static_cast<size_t>(glChemicalId)] != 0;
+  if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(content, glSampleDesignID, medium,
+                                                                         gbKOVAFileHasHardData, softData)) {
+    // The points as the map shows them: the values it plots at the samples and the samples'
+    // include flags; a picture that screened nothing has no screened-out flags.
+    result.NumberOfPointValues = UpperBound(state.sampleValues);
+    result.ContainsPointResults = true;
+    const size_t points = static_cast<size_t>(result.NumberOfPointValues) + 1;
+    std::vector<bool> included = state.dataIncluded, screenedOut = state.pointScreenedOut;
+    included.resize(points, false);
+    screenedOut.resize(points, false);
+    store.SaveAResultGalleryPointArray(db, name, state.sampleEastings, state.sampleNorthings,
+                                       state.sampleDepths, state.PlottedSampleValues(), screenedOut, included,
+                                       errors);
+    RaiseRecordedError(errors);
+  }
+  // 9. Graphs.
+  if (plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(content)) {
+    result.IsALineGraph = true;
+    if (!gclsGraphStructure)
+      vbrt::Raise(91, "There is no graph description");
+    store.SaveAResultGalleryLineGraph(db, *gclsGraphStructure, name);
+  }
+  // 10. The rose diagram's value table.
+  if (content == 34) {
+    result.NumberOfRoseAngles = UpperBound(state.roseValues);
+    result.NumberOfRoseValuesPerAngle = state.roseValues.size() > 1 ? UpperBound(state.roseValues[1]) : 0;
+    store.SaveAResultGalleryTwoDimensionalArray(db, name, state.roseValues, errors);
+    RaiseRecordedError(errors);
+  }
+}
+
+// 12. The result as contaminant n + 1 of the results gallery medium.
+void RegisterTheResult(dao::Database &db, results::ResultsGalleryStore &store, const std::string &name,
+                       std::unique_ptr<RegistrationSnapshot> &registration, bool &panelRefreshed) {
+  registration = std::make_unique<RegistrationSnapshot>();
+  const long before = glNumberOfContaminants;
+  store.SaveAllCorrelationModels(db, before, gcolVariographySets.get());
+  SetAt(galContaminantMediaType, before + 1, kResultsGalleryMedium);
+  if (gclsMediaData) {
+    gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
+    // The project keeps which media hold data in its own table; the reopened project offers
+    // the results gallery only when that table says so.
+    modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
+  }
+  long registeredAs = 0;
+  store.AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData, galContaminantMediaType,
+                                     before, registeredAs);
+  glNumberOfContaminants = before + 1;
+  const long added = glNumberOfContaminants;
+  modGlobalizedRoutines::AddGalleryItemAsDataItem(kResultsGalleryMedium);
+  // The tables just written name the new contaminant; the names in memory follow them.
+  SetAt(gasContaminantNames, added, name);
+  SetAt(gabContaminantIsIncluded, added, true);
+  SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
+  modGlobalVariables::gbRebuildAnalysis = true;
+  panelRefreshed = true;
+  RefreshPanel();
+  modGlobalizedRoutines::galSoftDataSupport.resize(static_cast<size_t>(glNumberOfContaminants) + 12, 0);
+  modGlobalizedRoutines::galSoftDataSupport[static_cast<size_t>(added)] = 0;
+  modDatabaseOperations::WriteDataSummary(db, glNumberOfContaminants,
+                                          modGlobalizedRoutines::gabLogTransformed, gabContaminantIsIncluded,
+                                          *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
+}
+
+} // namespace
+
 bool frmStepResultsGallery::StoreResult(const std::string &name) {
   std::vector<std::function<void()>> undo;
   std::unique_ptr<RegistrationSnapshot> registration;
@@ -259,134 +446,16 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
 
     // 1. The result and the error record of the storing routines.
     clsErrorReport errors;
-    auto result = std::make_shared<clsResult>();
-    result->setName(name);
-    result->setResultType(content);
-    result->setSampleDesignID(glSampleDesignID);
-    result->setDataExtent(gclsDataExtent ? gclsDataExtent->Clone() : nullptr);
-    result->setSiteBoundaries(gclsSiteBoundaries ? gclsSiteBoundaries->Clone() : nullptr);
-    clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
-    const std::shared_ptr<clsGridDefinition> grid = parameters ? parameters->GridDefinition() : nullptr;
-    result->setGridDefinition(grid ? grid->Clone() : nullptr);
-    result->setMediaId(medium);
+    std::shared_ptr<clsGridDefinition> grid;
+    const std::shared_ptr<clsResult> result = NewResult(name, content, medium, grid);
 
     // Everything written to the project from here on stays only when all of it succeeds.
     projecttables::Transaction transaction;
 
-    // 2. A fixed, hidden copy of the current layer design kept with the result.
-    if (!gcolLayerDesigns)
-      vbrt::Raise(91, "There is no layer design");
-    const std::shared_ptr<clsLayerDesign> current =
-        gcolLayerDesigns->Item(gcolLayerDesigns->CurrentLayerDesignName());
-    std::string designName = "Result Gallery ID " + LayerDesignStamp();
-    auto designNameTaken = [](const std::string &candidate) {
-      for (const auto &existing : *gcolLayerDesigns)
-        if (SameName(existing->Name(), candidate))
-          return true;
-      return false;
-    };
-    for (int suffix = 2; designNameTaken(designName); ++suffix)
-      designName = "Result Gallery ID " + LayerDesignStamp() + "-" + std::to_string(suffix);
-    auto design = CopyOfLayerDesign(*current);
-    design->setName(designName);
-    design->setFixed(true);
-    design->setHideFromList(true);
-    design->setCaption(current->Name());
-    gcolLayerDesigns->Add(design);
-    undo.push_back([designName] { gcolLayerDesigns->Remove(designName); });
-    result->setLayerDesignName(designName);
-
-    // 3. The picture's title and axis format sets under the result's name.
-    if (!gcolTitles || !gcolAxisFormats)
-      vbrt::Raise(91, "There are no title formats");
-    const std::string contentKey = std::to_string(content);
-    const auto titles =
-        gcolTitles->Contains(contentKey) ? gcolTitles->Item(contentKey) : std::make_shared<clsTitles>();
-    const auto formats = gcolAxisFormats->Contains(contentKey) ? gcolAxisFormats->Item(contentKey)
-                                                               : std::make_shared<clsAxisFormats>();
-    std::shared_ptr<clsTitles> titlesCopy;
-    std::shared_ptr<clsAxisFormats> formatsCopy;
-    modResultsGalleryCode::CloneTitlesAndAxisFormats(*titles, *formats, titlesCopy, formatsCopy);
-    titlesCopy->ApplyResultsGalleryTitleToAllTitles();
-    titlesCopy->setKey(name);
-    formatsCopy->setKey(name);
-    gcolTitles->Add(titlesCopy, name);
-    undo.push_back([name] { gcolTitles->Remove(name); });
-    gcolAxisFormats->Add(formatsCopy, name);
-    undo.push_back([name] { gcolAxisFormats->Remove(name); });
-    store.SaveAxisFormats(db, *gcolAxisFormats);
-    store.SaveTitleFormats(db, *gcolTitles);
-
-    // 4. New sample locations of a sample design.
-    if (content == 13 || content == 42) {
-      result->ContainsNewSampleValues = true;
-      result->NumberOfNewSampleValues = UpperBound(state.newSampleEastings);
-      store.SaveAResultGalleryNewSampleArray(db, name, state.newSampleEastings, state.newSampleNorthings,
-                                             state.newSampleDepths, errors);
-      RaiseRecordedError(errors);
-      result->PlotGhostSamples =
-          gclsSampleDesignParameters && gclsSampleDesignParameters->ShowSamplesOnOtherLayers();
-      result->PrintLayerWithSample = modGlobalVariables::gbPrintLayerWithSample;
-    }
-    // 5. The estimation grid.
-    if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(content, glSampleDesignID,
-                                                                                  medium)) {
-      if (!grid)
-        vbrt::Raise(91, "The contaminant has no estimation grid");
-      result->IsBasedOnAGridDefinition = true;
-      store.SaveAResultGalleryGridDefinition(db, *grid, name);
-    }
-    // 6. Block estimates with their include flags.
-    if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(content, medium,
-                                                                                 glSampleDesignID)) {
-      result->ContainsEstimatedValues = true;
-      result->ContainsBlockInclusionInformation = true;
-      result->NumberOfGridValues = UpperBound(state.blockIncluded);
-      store.SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
-      RaiseRecordedError(errors);
-      store.SaveAResultGalleryGridResultArray(db, name, state.blockValues, errors);
-      RaiseRecordedError(errors);
-    }
-    // 7. The block include flags alone.
-    if (content == 7) {
-      result->NumberOfGridValues = UpperBound(state.blockIncluded);
-      result->ContainsBlockInclusionInformation = true;
-      store.SaveAResultGalleryGridResultIncludeArray(db, name, state.blockIncluded, errors);
-      RaiseRecordedError(errors);
-    }
-    // 8. Sample points coloured by value.
-    const auto &soft = modGlobalizedRoutines::galSoftDataSupport;
-    const bool softData = glChemicalId >= 0 && glChemicalId < static_cast<long>(soft.size()) &&
-                          soft[static_cast<size_t>(glChemicalId)] != 0;
-    if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(content, glSampleDesignID, medium,
-                                                                           gbKOVAFileHasHardData, softData)) {
-      // The points as the map shows them: the values it plots at the samples and the samples'
-      // include flags; a picture that screened nothing has no screened-out flags.
-      result->NumberOfPointValues = UpperBound(state.sampleValues);
-      result->ContainsPointResults = true;
-      const size_t points = static_cast<size_t>(result->NumberOfPointValues) + 1;
-      std::vector<bool> included = state.dataIncluded, screenedOut = state.pointScreenedOut;
-      included.resize(points, false);
-      screenedOut.resize(points, false);
-      store.SaveAResultGalleryPointArray(db, name, state.sampleEastings, state.sampleNorthings,
-                                         state.sampleDepths, state.PlottedSampleValues(), screenedOut,
-                                         included, errors);
-      RaiseRecordedError(errors);
-    }
-    // 9. Graphs.
-    if (plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(content)) {
-      result->IsALineGraph = true;
-      if (!gclsGraphStructure)
-        vbrt::Raise(91, "There is no graph description");
-      store.SaveAResultGalleryLineGraph(db, *gclsGraphStructure, name);
-    }
-    // 10. The rose diagram's value table.
-    if (content == 34) {
-      result->NumberOfRoseAngles = UpperBound(state.roseValues);
-      result->NumberOfRoseValuesPerAngle = state.roseValues.size() > 1 ? UpperBound(state.roseValues[1]) : 0;
-      store.SaveAResultGalleryTwoDimensionalArray(db, name, state.roseValues, errors);
-      RaiseRecordedError(errors);
-    }
+    KeepTheLayerDesign(*result, undo);
+    KeepTheTitleAndAxisFormats(db, store, content, name, undo);
+    SaveTheSamplesAndBlocks(db, store, state, content, medium, grid.get(), name, *result, errors);
+    SaveThePointsAndGraphs(db, store, state, content, medium, name, *result, errors);
     // A picture that was never drawn leaves nothing to keep: such a result is refused,
     // not stored empty.
     if (HoldsNoValues(*result))
@@ -399,34 +468,7 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     undo.push_back([name] { gcolResults->Remove(name); });
 
     // 12. The result as contaminant n + 1 of the results gallery medium.
-    registration = std::make_unique<RegistrationSnapshot>();
-    const long before = glNumberOfContaminants;
-    store.SaveAllCorrelationModels(db, before, gcolVariographySets.get());
-    SetAt(galContaminantMediaType, before + 1, kResultsGalleryMedium);
-    if (gclsMediaData) {
-      gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
-      // The project keeps which media hold data in its own table; the reopened project offers
-      // the results gallery only when that table says so.
-      modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
-    }
-    long registeredAs = 0;
-    store.AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData, galContaminantMediaType,
-                                       before, registeredAs);
-    glNumberOfContaminants = before + 1;
-    const long added = glNumberOfContaminants;
-    modGlobalizedRoutines::AddGalleryItemAsDataItem(kResultsGalleryMedium);
-    // The tables just written name the new contaminant; the names in memory follow them.
-    SetAt(gasContaminantNames, added, name);
-    SetAt(gabContaminantIsIncluded, added, true);
-    SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
-    modGlobalVariables::gbRebuildAnalysis = true;
-    panelRefreshed = true;
-    RefreshPanel();
-    modGlobalizedRoutines::galSoftDataSupport.resize(static_cast<size_t>(glNumberOfContaminants) + 12, 0);
-    modGlobalizedRoutines::galSoftDataSupport[static_cast<size_t>(added)] = 0;
-    modDatabaseOperations::WriteDataSummary(
-        db, glNumberOfContaminants, modGlobalizedRoutines::gabLogTransformed, gabContaminantIsIncluded,
-        *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
+    RegisterTheResult(db, store, name, registration, panelRefreshed);
     transaction.Commit();
     return true;
   } catch (const std::exception &failure) {

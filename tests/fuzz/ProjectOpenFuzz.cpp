@@ -37,8 +37,9 @@ void WriteSeed(const std::string &path) {
   bool back = true;
   clsMediaData media;
   clsAnalysisTypes types;
-  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, "", modGlobalVariables::gsVersionText, 0, {}, {},
-                                           media, 1, 1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
+  modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, "", 0, {}, {}},
+                                           modGlobalVariables::gsVersionText, media, {1, 1e-6, 1}, types,
+                                           frmCreationProgress::DefaultInstance(), back);
   modMiscellaneousCode::ResetSession();
 }
 

@@ -118,19 +118,23 @@ void Report(const std::string &what, const std::exception &failure) {
 
 } // namespace
 
-void DataCommands::InitializeAndShowTheDataEditor(
-    dao::Database &db, long chemicalId, long numberOfContaminants, long numberOfContaminantsInThisMedia,
-    const std::vector<bool> &contaminantIsIncluded, const std::vector<std::string> &contaminantNames,
-    std::vector<std::string> &casNumbers, const clsMediaData &media,
-    const std::vector<std::vector<long>> &mediaTypeContaminants, const std::vector<long> &primaryDataColumns,
-    long numberOfImportColumns, const std::vector<std::string> &columnNames,
-    std::vector<std::string> &contaminantNamesUsedInDataEditing,
-    std::vector<long> &chemicalsUsedInDataEditing, bool &ok) {
+void DataCommands::InitializeAndShowTheDataEditor(dao::Database &db, long chemicalId,
+                                                  const EditorContaminants &contaminants,
+                                                  const std::vector<long> &primaryDataColumns,
+                                                  long numberOfImportColumns,
+                                                  const std::vector<std::string> &columnNames,
+                                                  std::vector<std::string> &contaminantNamesUsedInDataEditing,
+                                                  std::vector<long> &chemicalsUsedInDataEditing, bool &ok) {
   using namespace modDatabaseOperations;
+  const long numberOfContaminants = contaminants.numberOfContaminants;
+  const std::vector<std::string> &contaminantNames = contaminants.contaminantNames;
+  std::vector<std::string> &casNumbers = contaminants.casNumbers;
+  const clsMediaData &media = contaminants.media;
   const bool pooled = chemicalId > numberOfContaminants;
   const std::vector<long> edited =
-      pooled ? PooledContaminants(mediaTypeContaminants, media.MediaId(), numberOfContaminantsInThisMedia,
-                                  contaminantIsIncluded)
+      pooled ? PooledContaminants(contaminants.mediaTypeContaminants, media.MediaId(),
+                                  contaminants.numberOfContaminantsInThisMedia,
+                                  contaminants.contaminantIsIncluded)
              : std::vector<long>{chemicalId};
   for (;;) {
     ok = false;
@@ -246,9 +250,10 @@ void DataCommands::mnuEditData() {
   }
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
-  InitializeAndShowTheDataEditor(db, glChemicalId, glNumberOfContaminants,
-                                 At(galContaminantsPerMedium, medium), gabContaminantIsIncluded,
-                                 gasContaminantNames, gasCASNumbers, *gclsMediaData, galContaminantsOfMedium,
+  InitializeAndShowTheDataEditor(db, glChemicalId,
+                                 {glNumberOfContaminants, At(galContaminantsPerMedium, medium),
+                                  gabContaminantIsIncluded, gasContaminantNames, gasCASNumbers,
+                                  *gclsMediaData, galContaminantsOfMedium},
                                  galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
                                  modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
   if (!ok)
@@ -336,8 +341,9 @@ void DataCommands::mnuAddANewContaminant() {
   chosen.setMediaId(medium);
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
-  InitializeAndShowTheDataEditor(db, 0, glNumberOfContaminants, count, gabContaminantIsIncluded,
-                                 gasContaminantNames, gasCASNumbers, chosen, galContaminantsOfMedium,
+  InitializeAndShowTheDataEditor(db, 0,
+                                 {glNumberOfContaminants, count, gabContaminantIsIncluded,
+                                  gasContaminantNames, gasCASNumbers, chosen, galContaminantsOfMedium},
                                  galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
                                  modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
   if (!ok)

@@ -28,12 +28,20 @@ private:
   // The data editor over "Temporary Selected Data" for one contaminant, or for the included
   // contaminants of the medium when `chemicalId` is a pooled entry; gives the contaminants
   // edited (1-based) and ok when the analyst submitted rows for each of them.
-  void InitializeAndShowTheDataEditor(dao::Database &db, long chemicalId, long numberOfContaminants,
-                                      long numberOfContaminantsInThisMedia,
-                                      const std::vector<bool> &contaminantIsIncluded,
-                                      const std::vector<std::string> &contaminantNames,
-                                      std::vector<std::string> &casNumbers, const clsMediaData &media,
-                                      const std::vector<std::vector<long>> &mediaTypeContaminants,
+  // The project's contaminants as the editor sees them: how many there are and in the medium,
+  // which are included, their names and CAS numbers (the edited ones take the editor's), the
+  // medium and the contaminants of each medium.
+  struct EditorContaminants {
+    long numberOfContaminants;
+    long numberOfContaminantsInThisMedia;
+    const std::vector<bool> &contaminantIsIncluded;
+    const std::vector<std::string> &contaminantNames;
+    std::vector<std::string> &casNumbers;
+    const clsMediaData &media;
+    const std::vector<std::vector<long>> &mediaTypeContaminants;
+  };
+  void InitializeAndShowTheDataEditor(dao::Database &db, long chemicalId,
+                                      const EditorContaminants &contaminants,
                                       const std::vector<long> &primaryDataColumns, long numberOfImportColumns,
                                       const std::vector<std::string> &columnNames,
                                       std::vector<std::string> &contaminantNamesUsedInDataEditing,

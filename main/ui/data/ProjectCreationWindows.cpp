@@ -40,13 +40,18 @@ CreateProjectCall DefaultCreateProject() {
   return [](std::string &projectPath, ProjectCreationImport &import, bool &backToColumns) {
     clsMediaData &media = *gclsMediaData;
     frmCreationProgress &progress = frmCreationProgress::DefaultInstance();
-    modDatabaseOperations::CreateProjectFile(
-        projectPath, import.ImportTableName, import.ImportFileType, import.ImportFilePath, gsVersionText,
-        import.DataColumnCount, import.DataColumnNames, import.PrimaryDataColumns, media,
-        gclsPictureProperties ? gclsPictureProperties->RadiusMultiplier() : 1.0,
-        gclsRiskParameters ? gclsRiskParameters->TargetRisk() : 0.0,
-        gclsRiskParameters ? gclsRiskParameters->TargetIndex() : 0.0, *gclsAnalysisTypes, progress,
-        backToColumns);
+    const modDatabaseOperations::NewProjectDataSource source{.importTableName = import.ImportTableName,
+                                                             .sourceKind = import.ImportFileType,
+                                                             .dataFilePath = import.ImportFilePath,
+                                                             .numberOfColumns = import.DataColumnCount,
+                                                             .columnNames = import.DataColumnNames,
+                                                             .columnRoles = import.PrimaryDataColumns};
+    const modDatabaseOperations::NewProjectEnvironment environment{
+        .radiusMultiplier = gclsPictureProperties ? gclsPictureProperties->RadiusMultiplier() : 1.0,
+        .targetRisk = gclsRiskParameters ? gclsRiskParameters->TargetRisk() : 0.0,
+        .targetIndex = gclsRiskParameters ? gclsRiskParameters->TargetIndex() : 0.0};
+    modDatabaseOperations::CreateProjectFile(projectPath, source, gsVersionText, media, environment,
+                                             *gclsAnalysisTypes, progress, backToColumns);
   };
 }
 

@@ -146,6 +146,102 @@ bool frmInfoGrid::ShowInformation() {
   return true;
 }
 
+namespace {
+
+// The new samples of the picture, with at least the unused place 0.
+infogrid::NewSampleRows NewSampleRowsOf(const CurrentAnalyteData *analyte) {
+  infogrid::NewSampleRows rows;
+  if (analyte) {
+    vbrt::IgnoreErrors([&] {
+      rows.eastings = analyte->newSampleEastings;
+      rows.northings = analyte->newSampleNorthings;
+      rows.depths = analyte->newSampleDepths;
+    });
+  }
+  if (rows.eastings.empty())
+    rows.eastings.assign(1, 0.0);
+  return rows;
+}
+
+// One row per included contaminant of the medium at each selected point of a pooled entry;
+// false when the retrieval was cancelled.
+bool FillPooledRows(const frmInfoGrid::Source &source, const CurrentAnalyteData *analyte,
+                    infogrid::SampleRows *rows, frmSingleProgress &progress) {
+  infogrid::SampleRowsPointGrid grid(*rows);
+  const modDatabaseOperations::SampleSource samples{
+      *source.media, rows->RowDuplicates(), source.numberOfContaminants,
+      *source.query, *source.columnNames,   source.primaryDataColumns};
+  const modDatabaseOperations::MediumContaminants contaminants{
+      source.contaminantsOfThisMedium, *source.contaminantIncluded, *source.contaminantsOfMedium,
+      *source.contaminantNames};
+  const modDatabaseOperations::SelectedPoints points{
+      source.sampleCount,
+      analyte->dataIncluded,
+      {analyte->sampleEastings, analyte->sampleNorthings, analyte->sampleDepths}};
+  return modDatabaseOperations::RetrieveValuesOfAllContaminants(
+      *source.db, source.threeD, source.threeDFramework, samples, contaminants, points,
+      rows->RowContaminants(), grid, progress);
+}
+
+// The samples of one contaminant; false when the analyst cancelled or a sample is gone (said).
+bool FillContaminantRows(const frmInfoGrid::Source &source, const CurrentAnalyteData *analyte,
+                         infogrid::SampleRows *rows, frmSingleProgress &progress) {
+  infogrid::SampleRows::Source samples;
+  samples.count = source.sampleCount;
+  samples.recordIds = &analyte->sampleRecordIds;
+  samples.eastings = &analyte->sampleEastings;
+  samples.northings = &analyte->sampleNorthings;
+  samples.depths = &analyte->sampleDepths;
+  samples.values = &analyte->sampleValues;
+  samples.included = &analyte->dataIncluded;
+  samples.duplicates = source.duplicates;
+  samples.primaryDataColumns = source.primaryDataColumns;
+  samples.threeD = source.threeD;
+  samples.contaminant = source.chemicalId;
+  samples.contaminantName = source.contaminantNames ? At(*source.contaminantNames, source.chemicalId) : "";
+  progress.ShowTheForm(kLoading, 0, source.sampleCount, "", false);
+  long missing = 0;
+  const infogrid::SampleRows::End end =
+      rows->FillSamples(*source.db, samples, ThrottledSteps(progress), missing);
+  progress.UnloadTheForm();
+  if (end == infogrid::SampleRows::End::Canceled)
+    return false;
+  if (end == infogrid::SampleRows::End::MissingSample) {
+    forms::MsgBox(QString::fromStdString(
+                      "The samples have been stored anew since the picture was drawn: the sample numbered " +
+                      std::to_string(missing) +
+                      " is not in the project any more. Draw the picture again to list its samples."),
+                  forms::vbOKOnly);
+    return false;
+  }
+  return true;
+}
+
+// The blocks, layers and spacing of the picture's grid definition.
+infogrid::BlockGeometry BlockGeometryOf(const frmInfoGrid::Source &source) {
+  infogrid::BlockGeometry geometry;
+  if (source.geospatial && source.geospatial->GridDefinition()) {
+    const clsGridDefinition &grid = *source.geospatial->GridDefinition();
+    geometry.nx = grid.NumberOfX();
+    geometry.ny = grid.NumberOfY();
+    geometry.x0 = grid.Xbegin();
+    geometry.y0 = grid.Ybegin();
+    geometry.dx = grid.XSize();
+    geometry.dy = grid.YSize();
+    if (const auto &layers = source.geospatial->Layers()) {
+      geometry.layers = layers->Count();
+      for (long l = 1; l <= geometry.layers; ++l) {
+        const std::string key = std::to_string(l);
+        geometry.vertical.push_back(layers->Contains(key) ? layers->Item(key)->VerticalInterpolationPoint()
+                                                          : 0.0);
+      }
+    }
+  }
+  return geometry;
+}
+
+} // namespace
+
 void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
   ok = false;
   mSource = source;
@@ -155,16 +251,7 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
   const CurrentAnalyteData *analyte = source.analyte;
   switch (infogrid::KindOfPictureContent(source.pictureContent)) {
   case infogrid::GridKind::NewSamples: {
-    infogrid::NewSampleRows rows;
-    if (analyte) {
-      vbrt::IgnoreErrors([&] {
-        rows.eastings = analyte->newSampleEastings;
-        rows.northings = analyte->newSampleNorthings;
-        rows.depths = analyte->newSampleDepths;
-      });
-    }
-    if (rows.eastings.empty())
-      rows.eastings.assign(1, 0.0);
+    infogrid::NewSampleRows rows = NewSampleRowsOf(analyte);
     mModel->ShowNewSamples(std::move(rows));
     break;
   }
@@ -177,70 +264,17 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
       if (!source.media || !source.query || !source.contaminantIncluded || !source.contaminantsOfMedium ||
           !source.contaminantNames || !source.columnNames)
         return;
-      infogrid::SampleRowsPointGrid grid(*rows);
-      const bool retrieved = modDatabaseOperations::RetrieveValuesOfAllContaminants(
-          *source.db, source.threeD, source.threeDFramework, source.numberOfContaminants, *source.columnNames,
-          source.contaminantsOfThisMedium, *source.contaminantIncluded, *source.contaminantsOfMedium,
-          *source.media, source.sampleCount, analyte->dataIncluded, rows->RowDuplicates(),
-          rows->RowContaminants(), *source.query, source.primaryDataColumns, analyte->sampleEastings,
-          analyte->sampleNorthings, analyte->sampleDepths, *source.contaminantNames, grid, progress);
-      if (!retrieved)
+      if (!FillPooledRows(source, analyte, rows.get(), progress))
         return;
-    } else {
-      infogrid::SampleRows::Source samples;
-      samples.count = source.sampleCount;
-      samples.recordIds = &analyte->sampleRecordIds;
-      samples.eastings = &analyte->sampleEastings;
-      samples.northings = &analyte->sampleNorthings;
-      samples.depths = &analyte->sampleDepths;
-      samples.values = &analyte->sampleValues;
-      samples.included = &analyte->dataIncluded;
-      samples.duplicates = source.duplicates;
-      samples.primaryDataColumns = source.primaryDataColumns;
-      samples.threeD = source.threeD;
-      samples.contaminant = source.chemicalId;
-      samples.contaminantName =
-          source.contaminantNames ? At(*source.contaminantNames, source.chemicalId) : "";
-      progress.ShowTheForm(kLoading, 0, source.sampleCount, "", false);
-      long missing = 0;
-      const infogrid::SampleRows::End end =
-          rows->FillSamples(*source.db, samples, ThrottledSteps(progress), missing);
-      progress.UnloadTheForm();
-      if (end == infogrid::SampleRows::End::Canceled)
-        return;
-      if (end == infogrid::SampleRows::End::MissingSample) {
-        forms::MsgBox(
-            QString::fromStdString(
-                "The samples have been stored anew since the picture was drawn: the sample numbered " +
-                std::to_string(missing) +
-                " is not in the project any more. Draw the picture again to list its samples."),
-            forms::vbOKOnly);
-        return;
-      }
+    } else if (!FillContaminantRows(source, analyte, rows.get(), progress)) {
+      return;
     }
     mModel->ShowSamples(std::move(rows));
     break;
   }
   case infogrid::GridKind::Blocks: {
     auto rows = std::make_unique<infogrid::BlockRows>();
-    infogrid::BlockGeometry geometry;
-    if (source.geospatial && source.geospatial->GridDefinition()) {
-      const clsGridDefinition &grid = *source.geospatial->GridDefinition();
-      geometry.nx = grid.NumberOfX();
-      geometry.ny = grid.NumberOfY();
-      geometry.x0 = grid.Xbegin();
-      geometry.y0 = grid.Ybegin();
-      geometry.dx = grid.XSize();
-      geometry.dy = grid.YSize();
-      if (const auto &layers = source.geospatial->Layers()) {
-        geometry.layers = layers->Count();
-        for (long l = 1; l <= geometry.layers; ++l) {
-          const std::string key = std::to_string(l);
-          geometry.vertical.push_back(layers->Contains(key) ? layers->Item(key)->VerticalInterpolationPoint()
-                                                            : 0.0);
-        }
-      }
-    }
+    infogrid::BlockGeometry geometry = BlockGeometryOf(source);
     progress.ShowTheForm(kLoading, 0, geometry.nx * geometry.ny * geometry.layers, "", false);
     static const std::vector<double> noValues;
     static const std::vector<bool> noBlocks;

@@ -47,12 +47,17 @@ void frmShowPooledDataPointInformation::Fill(const Point &point, bool &ok) {
   }
   infogrid::SampleRowsPointGrid grid(*rows);
   frmSingleProgress progress("Loading");
+  const modDatabaseOperations::SampleSource source{
+      *point.media, rows->RowDuplicates(),    point.numberOfContaminants,
+      *point.query, *point.importColumnNames, point.primaryDataColumn};
+  const modDatabaseOperations::MediumContaminants contaminants{
+      point.numberOfMediaContaminants, *point.contaminantIsIncluded, *point.mediaTypeContaminants,
+      *point.contaminantNames};
+  const std::vector<bool> selected{false, true};
+  const std::vector<double> eastings{0.0, point.x}, northings{0.0, point.y}, depths{0.0, point.z};
   ok = modDatabaseOperations::RetrieveValuesOfAllContaminants(
-      *point.db, point.threeDimensional, point.threeDimensionalFramework, point.numberOfContaminants,
-      *point.importColumnNames, point.numberOfMediaContaminants, *point.contaminantIsIncluded,
-      *point.mediaTypeContaminants, *point.media, 1, {false, true}, rows->RowDuplicates(),
-      rows->RowContaminants(), *point.query, point.primaryDataColumn, {0.0, point.x}, {0.0, point.y},
-      {0.0, point.z}, *point.contaminantNames, grid, progress);
+      *point.db, point.threeDimensional, point.threeDimensionalFramework, source, contaminants,
+      {1, selected, {eastings, northings, depths}}, rows->RowContaminants(), grid, progress);
   // A cancelled loading shows none of the rows it had read.
   if (!ok)
     return;

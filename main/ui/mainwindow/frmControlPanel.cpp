@@ -554,19 +554,17 @@ void frmControlPanel::SetupExport(QString &folder, QString &fileName) {
 namespace controlpanel {
 
 void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTypes,
-                           std::vector<std::string> &names, std::vector<std::string> &casNumbers,
-                           std::vector<bool> &officiallyAssigned, std::vector<long> &matchTable,
-                           long contaminantsOfMediumCount, const std::vector<long> &contaminantsOfMedium,
-                           bool showOnlyRegistered, const std::vector<bool> &mayBeIncluded,
-                           std::vector<bool> &included, const clsMediaData &media,
-                           std::vector<long> &indexers, QComboBox &analyteCombo,
+                           const AnalysisIndexLists &assigned, long contaminantsOfMediumCount,
+                           const std::vector<long> &contaminantsOfMedium, bool showOnlyRegistered,
+                           const std::vector<bool> &mayBeIncluded, std::vector<bool> &included,
+                           const clsMediaData &media, std::vector<long> &indexers, QComboBox &analyteCombo,
                            clsSelectionState *selection) {
   const long analysisType = analysisTypes.SelectedAnalysis();
-  modGeneral::ReadAnalysisIndexesTable(db, analysisTypes.Name(analysisType) + " Indexes", names, casNumbers,
-                                       officiallyAssigned, matchTable);
+  modGeneral::ReadAnalysisIndexesTable(db, analysisTypes.Name(analysisType) + " Indexes", assigned.names,
+                                       assigned.casNumbers, assigned.officiallyAssigned, assigned.matchTable);
   long numberIncluded = 0;
-  SetContaminantIsIncludedArray(showOnlyRegistered, analysisType, officiallyAssigned, mayBeIncluded, included,
-                                numberIncluded);
+  SetContaminantIsIncludedArray(showOnlyRegistered, analysisType, assigned.officiallyAssigned, mayBeIncluded,
+                                included, numberIncluded);
   modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included);
   const bool offerPooledData = media.MediaId() != 10 && analysisType != 5;
   modDatabaseOperations::FillAnalyteCombo(&db, contaminantsOfMediumCount, included, contaminantsOfMedium,
@@ -586,7 +584,7 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
   std::vector<std::string> assignedCas;
   auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
   auto &matches = modGlobalizedRoutines::galContaminantAnalysisIndex;
-  ChangeTheAnalysisType(*gdbKOVAFile, *gclsAnalysisTypes, assignedNames, assignedCas, registered, matches,
+  ChangeTheAnalysisType(*gdbKOVAFile, *gclsAnalysisTypes, {assignedNames, assignedCas, registered, matches},
                         count, ofMedium, gbShowOnlyRegisteredContaminants,
                         modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded,
                         *gclsMediaData, modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo,

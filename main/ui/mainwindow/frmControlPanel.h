@@ -15,6 +15,7 @@ class QPushButton;
 class QTableWidget;
 class QProgressBar;
 class clsAnalysisTypes;
+class clsErrorReport;
 class clsGeospatialParameters;
 class clsSelectionState;
 namespace forms {
@@ -194,6 +195,14 @@ private:
   // Retrieves a contaminant's samples into the current sample arrays and sets the data and
   // block include flags for them.
   void RetrieveSamplesWithInclusion(long contaminant);
+  // The groups of checks of CheckForm, in its order; each false when the check stopped (with its
+  // message and the parameters-valid flag as the check left them).
+  bool CheckTheCorrelationSteps(long content, bool threeD, clsErrorReport &errors);
+  bool CheckTheGridAndHotSpots(long content, long design, long medium);
+  bool CheckTheDecisionCriteria(long content, long medium, bool single);
+  bool CheckTheInterpolation(long content, long design, bool threeD);
+  bool CheckThePooledRisk(long content, long design, long analysis);
+  void CheckTheNewSamples(long content, long design, long medium, long analysis);
   // ==== end parameter checks ====
 
   // ==== filling the step forms ====

@@ -25,8 +25,8 @@
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/model/ModellingCore.h"
 #include "main/model/EstimationLimits.h"
+#include "main/model/ModellingCore.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -49,10 +49,18 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
+#include <optional>
+
 using namespace modGlobalVariables;
 using namespace panelsupport;
 
 namespace {
+
+// Refuses the step parameters with the message; the check stops there.
+bool RefuseAndStop(const char *message) {
+  Refuse(message);
+  return false;
+}
 
 bool AboveZero(const QString &text) {
   return vbrt::CDbl(text.toStdString()) > 0;
@@ -201,54 +209,29 @@ long frmControlPanel::DesignKindCode() const {
   return mGoalId == 27 ? 26 : CurrentSamplingChoice();
 }
 
-void frmControlPanel::CheckForm(long content) {
-  if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
-    return;
-  clsErrorReport errors;
-  errors.setErrorLocation("CheckForm");
-  const long design = DesignKindCode();
-  if (gcolStepForms)
-    if (StepForm *correlation = gcolStepForms->Item(11)) {
-      if (auto *grid = correlation->ctlAs<QTableWidget>("grdVariographyParameters"))
-        grid->setCurrentCell(0, grid->currentColumn());
-      if (auto *grid = correlation->ctlAs<QTableWidget>("grdCorrelationModelParameters"))
-        grid->setCurrentCell(grid->currentRow(), 0);
-    }
-  gbStepParametersOK = true;
-  HalfwayCheck();
-  if (!gbStepParametersOK || !gcolStepForms)
-    return;
+// The LISA radius, the site extents and the correlation step's cone and models.
+bool frmControlPanel::CheckTheCorrelationSteps(long content, bool threeD, clsErrorReport &errors) {
   colStepForms &forms = *gcolStepForms;
-  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
-  const bool single = !PooledEntry();
-  const bool threeD = modGlobalizedRoutines::gbDataAre3D;
   auto text = [&](long step, const char *name, int index = -1) {
     return BoxText(forms.Item(step), name, index);
   };
-  auto optionSet = [&](long step, const char *name, int index = -1) {
-    auto *option = forms.Item(step) ? forms.Item(step)->ctlAs<QAbstractButton>(name, index) : nullptr;
-    return option && option->isChecked();
-  };
   auto *correlation = forms.Get<frmStepCorrelationModeling>(11);
-  auto *sampling = forms.Get<frmStepSampleDesign>(16);
-
   if (content == 37) {
     const QString radius = text(30, "txtLISASearchRadius");
     if (radius.isEmpty() || !IsNumericText(radius) || !AboveZero(radius))
-      return Refuse("You must enter a valid search for radius for the LISA model.");
+      return RefuseAndStop("You must enter a valid search for radius for the LISA model.");
   }
   if (auto *site = forms.Get<frmStepEmptyFileExtents>(23))
     if (!site->FullCheckOfEmptyExtentValues()) {
       gbStepParametersOK = false;
-      return;
+      return false;
     }
   if ((content == 5 || content == 34) && correlation) {
     bool result = true;
     correlation->CheckConeForm(threeD, result);
     gbStepParametersOK = result;
     if (!result)
-      return;
+      return false;
   }
   if (content == 5 && correlation) {
     auto index = [&](const char *name) {
@@ -257,16 +240,24 @@ void frmControlPanel::CheckForm(long content) {
     };
     if (index("cmbFirstCorrelationModel") == 0 && index("cmbSecondCorrelationModel") == 0 &&
         index("cmbDirection") == 3)
-      return Refuse("You have not chosen to plot anything. Both variography and model selections are set to "
-                    "nothing/not used.");
+      return RefuseAndStop(
+          "You have not chosen to plot anything. Both variography and model selections are set to "
+          "nothing/not used.");
   }
   if (content == 5 && !modGlobalVariables::gbAutoFitInProgress && correlation) {
     bool result = false;
     correlation->CheckCorrelationModelParameters(result, threeD, errors);
     gbStepParametersOK = result;
     if (!result)
-      return;
+      return false;
   }
+  return true;
+}
+
+// The grid boxes of a picture built on a grid, and the hot spot designs' entries.
+bool frmControlPanel::CheckTheGridAndHotSpots(long content, long design, long medium) {
+  colStepForms &forms = *gcolStepForms;
+  auto *sampling = forms.Get<frmStepSampleDesign>(16);
   // The grid boxes that the picture's grid is built from are fitted to the site.
   if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(content, design, medium) &&
       gclsSiteBoundaries) {
@@ -284,130 +275,138 @@ void frmControlPanel::CheckForm(long content) {
       modDatabaseOperations::FitGridCellsToSite(bySize->isChecked(), *se, *sn, *ne, *nn, *gclsSiteBoundaries,
                                                 gbStepParametersOK);
       if (!gbStepParametersOK)
-        return;
+        return false;
       // The fitted counts are whole: a grid too large for an estimation stops here, before
       // any picture sizes an array for it.
       const std::string refusal = estimation::GridRefusal(std::llround(vbrt::CDbl(ne->text().toStdString())),
                                                           std::llround(vbrt::CDbl(nn->text().toStdString())),
                                                           gcolLayer ? gcolLayer->Count() : 1);
       if (!refusal.empty())
-        return Refuse(refusal.c_str());
+        return RefuseAndStop(refusal.c_str());
     }
   }
   if (content == 13 && (design == 10 || design == 11 || design == 12 || design == 18) && sampling) {
     sampling->CheckFormHotSpot(design, gbStepParametersOK);
     if (!gbStepParametersOK)
-      return;
+      return false;
   }
+  return true;
+}
+
+// The density and the post remedial concentration of the decision criteria.
+bool frmControlPanel::CheckTheDecisionCriteria(long content, long medium, bool single) {
+  colStepForms &forms = *gcolStepForms;
+  auto text = [&](long step, const char *name, int index = -1) {
+    return BoxText(forms.Item(step), name, index);
+  };
+  auto optionSet = [&](long step, const char *name, int index = -1) {
+    auto *option = forms.Item(step) ? forms.Item(step)->ctlAs<QAbstractButton>(name, index) : nullptr;
+    return option && option->isChecked();
+  };
   if (content == 10 && medium != 8) {
     const QString density = text(26, "txtDensity");
     if (density.isEmpty() || !IsNumericText(density) || !AboveZero(density))
-      return Refuse("You must specify a density parameter greater than zero (set decision criteria).");
+      return RefuseAndStop("You must specify a density parameter greater than zero (set decision criteria).");
   }
   if (single && optionSet(26, "DecisionFrameworkOption", 1) && medium != 8 &&
       (content == 10 || content == 12) && text(26, "txtPostRemedial").isEmpty())
-    return Refuse("You must specify a valid post remedial concentration when choosing a remedial design or "
-                  "performing a cost benefit analysis.");
-  const bool interpolating = InterpolatingContent(content, design);
-  if (single && interpolating) {
-    const clsGeospatialParameters scratch = ScratchSettingsOfTheSteps(forms);
-    if (!threeD && gcolLayer) {
-      for (const auto &layer : *gcolLayer) {
-        const double thickness = layer ? layer->ZMaximum() - layer->ZMinimum() : 0;
-        if (!layer || !layer->Interpolate() || thickness == 0)
-          continue;
-        const int answer = forms::MsgBox(
-            QString::fromStdString(
-                "Warning: You have two dimensional data and are attempting to interpolate over one or more "
-                "layer(s) that is not a surface layer. In particular, you have a layer that has thickness " +
-                vbrt::GeneralNumber(thickness) +
-                " and depending on your choice for interpolating at either the middle or top of the layer, "
-                "and "
-                "you interpolation scheme, there may not be sufficient data close enought to complete the "
-                "task. "
-                "In general, contouring 2d data in a 3d layering scheme is not recommended as results can be "
-                "unexpected or unreliable. Do you wish to continue?"),
-            forms::vbYesNo);
-        if (answer == forms::vbNo) {
-          gbStepParametersOK = false;
-          return;
-        }
-        break;
+    return RefuseAndStop(
+        "You must specify a valid post remedial concentration when choosing a remedial design or "
+        "performing a cost benefit analysis.");
+  return true;
+}
+
+// The estimation settings of a single contaminant's interpolated picture: the layers of two
+// dimensional data, the interpolation form, the geospatial parameters and the indicator CDF.
+bool frmControlPanel::CheckTheInterpolation(long content, long design, bool threeD) {
+  colStepForms &forms = *gcolStepForms;
+  const clsGeospatialParameters scratch = ScratchSettingsOfTheSteps(forms);
+  if (!threeD && gcolLayer) {
+    for (const auto &layer : *gcolLayer) {
+      const double thickness = layer ? layer->ZMaximum() - layer->ZMinimum() : 0;
+      if (!layer || !layer->Interpolate() || thickness == 0)
+        continue;
+      const int answer = forms::MsgBox(
+          QString::fromStdString(
+              "Warning: You have two dimensional data and are attempting to interpolate over one or more "
+              "layer(s) that is not a surface layer. In particular, you have a layer that has thickness " +
+              vbrt::GeneralNumber(thickness) +
+              " and depending on your choice for interpolating at either the middle or top of the layer, "
+              "and "
+              "you interpolation scheme, there may not be sufficient data close enought to complete the "
+              "task. "
+              "In general, contouring 2d data in a 3d layering scheme is not recommended as results can be "
+              "unexpected or unreliable. Do you wish to continue?"),
+          forms::vbYesNo);
+      if (answer == forms::vbNo) {
+        gbStepParametersOK = false;
+        return false;
       }
-    }
-    const long scheme = scratch.ChosenInterpolationScheme();
-    if ((scheme == 3 || scheme == 4) && (content == 8 || content == 10 || content == 12 || content == 17 ||
-                                         content == 33 || (content == 13 && (design == 1 || design == 20))))
-      if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14)) {
-        interpolation->CheckInterpolationForm(gbStepParametersOK, modGlobalVariables::galMethodOfComboIndex);
-        if (!gbStepParametersOK)
-          return;
-      }
-    clsGeospatialParameters checked = scratch;
-    const std::shared_ptr<clsVariographySet> variography = VariographySetOf(glChemicalId);
-    std::string description;
-    bool canProceed = true;
-    CheckGeospatialParameters(checked, *variography, threeD, kUnset,
-                              modGlobalVariables::galCorrelationModelOfComboIndex, glCutoffIndex, threeD,
-                              description, canProceed, false, content, design);
-    if (!canProceed) {
-      gbStepParametersOK = false;
-      return;
-    }
-    auto *methods = forms.Item(14) ? forms.Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod") : nullptr;
-    const size_t position = methods ? static_cast<size_t>(methods->currentIndex() + 1) : 0;
-    if (position < modGlobalVariables::galMethodOfComboIndex.size() &&
-        modGlobalVariables::galMethodOfComboIndex[position] == 4) {
-      std::vector<double> values;
-      if (TakeSamplesForTheCdf(values) <= 0 || !CdfIncreasesStrictly(*variography, values))
-        return Refuse(kCdfOrderOfTheAnalyte);
+      break;
     }
   }
-  if (!single && PooledRiskContent(content, design)) {
-    if (analysis == 2) {
-      forms::SetScreenMousePointer(forms::vbDefault);
-      // A scenario that cannot be chosen keeps the current one: the check goes on with it.
-      if (gclsRiskParameters) {
-        clsErrorReport scenarioErrors;
-        analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(0, *gclsRiskParameters, scenarioErrors);
-        if (scenarioErrors.ErrorID() != 0)
-          forms::MsgBox(QString::fromStdString(scenarioErrors.ErrorDescription()), forms::vbInformation);
-      }
-      forms::SetScreenMousePointer(forms::vbHourglass);
-      gdMapDrawSwitch = 1;
-    }
-    CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(content, design);
-    if (!gbStepParametersOK) {
-      forms::SetScreenMousePointer(forms::vbDefault);
-      return;
-    }
-  }
-  if (content == 13 && (design == 21 || design == 22 || design == 23)) {
-    const QString radius = text(30, "txtLISASearchRadius");
-    if (radius.isEmpty() || !IsNumericText(radius))
-      return Refuse(
-          "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product "
-          "sample design, you must specify a positive  LISA search radius under the Lisa Parameters step.");
-    if (!AboveZero(radius))
-      return Refuse(
-          "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product "
-          "sample design, you must specify a positive LISA search radius under the Lisa Parameters step.");
-  }
-  if (content == 13 && design == 13) {
-    if (sampling)
-      sampling->CheckMorvelEllipGridParameters(gbStepParametersOK);
-    return;
-  }
-  if (content == 13 && sampling) {
-    sampling->CheckTieBreakerOptions(gbStepParametersOK, design);
-    if (!gbStepParametersOK)
-      return;
-    if (design == 9) {
-      sampling->CheckRadialNestedParameters(gbStepParametersOK);
+  const long scheme = scratch.ChosenInterpolationScheme();
+  if ((scheme == 3 || scheme == 4) && (content == 8 || content == 10 || content == 12 || content == 17 ||
+                                       content == 33 || (content == 13 && (design == 1 || design == 20))))
+    if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14)) {
+      interpolation->CheckInterpolationForm(gbStepParametersOK, modGlobalVariables::galMethodOfComboIndex);
       if (!gbStepParametersOK)
-        return;
+        return false;
     }
+  clsGeospatialParameters checked = scratch;
+  const std::shared_ptr<clsVariographySet> variography = VariographySetOf(glChemicalId);
+  std::string description;
+  bool canProceed = true;
+  CheckGeospatialParameters(checked, *variography, threeD, kUnset,
+                            modGlobalVariables::galCorrelationModelOfComboIndex, glCutoffIndex, threeD,
+                            description, canProceed, false, content, design);
+  if (!canProceed) {
+    gbStepParametersOK = false;
+    return false;
   }
+  auto *methods = forms.Item(14) ? forms.Item(14)->ctlAs<QComboBox>("cmbInterpolationMethod") : nullptr;
+  const size_t position = methods ? static_cast<size_t>(methods->currentIndex() + 1) : 0;
+  if (position < modGlobalVariables::galMethodOfComboIndex.size() &&
+      modGlobalVariables::galMethodOfComboIndex[position] == 4) {
+    std::vector<double> values;
+    if (TakeSamplesForTheCdf(values) <= 0 || !CdfIncreasesStrictly(*variography, values))
+      return RefuseAndStop(kCdfOrderOfTheAnalyte);
+  }
+  return true;
+}
+
+// Every contaminant of a pooled risk picture, under the chosen risk scenario.
+bool frmControlPanel::CheckThePooledRisk(long content, long design, long analysis) {
+  if (analysis == 2) {
+    forms::SetScreenMousePointer(forms::vbDefault);
+    // A scenario that cannot be chosen keeps the current one: the check goes on with it.
+    if (gclsRiskParameters) {
+      clsErrorReport scenarioErrors;
+      analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(0, *gclsRiskParameters, scenarioErrors);
+      if (scenarioErrors.ErrorID() != 0)
+        forms::MsgBox(QString::fromStdString(scenarioErrors.ErrorDescription()), forms::vbInformation);
+    }
+    forms::SetScreenMousePointer(forms::vbHourglass);
+    gdMapDrawSwitch = 1;
+  }
+  CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(content, design);
+  if (!gbStepParametersOK) {
+    forms::SetScreenMousePointer(forms::vbDefault);
+    return false;
+  }
+  return true;
+}
+
+// The new samples of a sample design, the dose criteria and the cost per unit.
+void frmControlPanel::CheckTheNewSamples(long content, long design, long medium, long analysis) {
+  colStepForms &forms = *gcolStepForms;
+  auto text = [&](long step, const char *name, int index = -1) {
+    return BoxText(forms.Item(step), name, index);
+  };
+  auto optionSet = [&](long step, const char *name, int index = -1) {
+    auto *option = forms.Item(step) ? forms.Item(step)->ctlAs<QAbstractButton>(name, index) : nullptr;
+    return option && option->isChecked();
+  };
   const bool newSamples = content == 13 && NewSampleDesign(design);
   const bool youPick = newSamples && optionSet(16, "optNumberOfNewSamples", 0);
   if (content == 13 && design == 20) {
@@ -459,13 +458,89 @@ void frmControlPanel::CheckForm(long content) {
   }
 }
 
-// ---------------------------------------------------------------- checks
-
-void frmControlPanel::HalfwayCheck() {
+void frmControlPanel::CheckForm(long content) {
+  if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
+    return;
+  clsErrorReport errors;
+  errors.setErrorLocation("CheckForm");
+  const long design = DesignKindCode();
+  if (gcolStepForms)
+    if (StepForm *correlation = gcolStepForms->Item(11)) {
+      if (auto *grid = correlation->ctlAs<QTableWidget>("grdVariographyParameters"))
+        grid->setCurrentCell(0, grid->currentColumn());
+      if (auto *grid = correlation->ctlAs<QTableWidget>("grdCorrelationModelParameters"))
+        grid->setCurrentCell(grid->currentRow(), 0);
+    }
   gbStepParametersOK = true;
-  if (!gcolStepForms)
+  HalfwayCheck();
+  if (!gbStepParametersOK || !gcolStepForms)
     return;
   colStepForms &forms = *gcolStepForms;
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const bool single = !PooledEntry();
+  const bool threeD = modGlobalizedRoutines::gbDataAre3D;
+  auto text = [&](long step, const char *name, int index = -1) {
+    return BoxText(forms.Item(step), name, index);
+  };
+  auto *sampling = forms.Get<frmStepSampleDesign>(16);
+
+  if (!CheckTheCorrelationSteps(content, threeD, errors))
+    return;
+  if (!CheckTheGridAndHotSpots(content, design, medium))
+    return;
+  if (!CheckTheDecisionCriteria(content, medium, single))
+    return;
+  const bool interpolating = InterpolatingContent(content, design);
+  if (single && interpolating) {
+    if (!CheckTheInterpolation(content, design, threeD))
+      return;
+  }
+  if (!single && PooledRiskContent(content, design)) {
+    if (!CheckThePooledRisk(content, design, analysis))
+      return;
+  }
+  if (content == 13 && (design == 21 || design == 22 || design == 23)) {
+    const QString radius = text(30, "txtLISASearchRadius");
+    if (radius.isEmpty() || !IsNumericText(radius))
+      return Refuse(
+          "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product "
+          "sample design, you must specify a positive  LISA search radius under the Lisa Parameters step.");
+    if (!AboveZero(radius))
+      return Refuse(
+          "Before performing a Ripley's K, Moran's I Moran's I Product, Geary's C or Geary's C Product "
+          "sample design, you must specify a positive LISA search radius under the Lisa Parameters step.");
+  }
+  if (content == 13 && design == 13) {
+    if (sampling)
+      sampling->CheckMorvelEllipGridParameters(gbStepParametersOK);
+    return;
+  }
+  if (content == 13 && sampling) {
+    sampling->CheckTieBreakerOptions(gbStepParametersOK, design);
+    if (!gbStepParametersOK)
+      return;
+    if (design == 9) {
+      sampling->CheckRadialNestedParameters(gbStepParametersOK);
+      if (!gbStepParametersOK)
+        return;
+    }
+  }
+  CheckTheNewSamples(content, design, medium, analysis);
+}
+
+// ---------------------------------------------------------------- checks
+
+namespace {
+
+// A box holding text that is no number.
+bool NotNumeric(StepForm *form, const char *name, int index = -1) {
+  const QString text = BoxText(form, name, index);
+  return !text.isEmpty() && !IsNumericText(text);
+}
+
+// The sample design's own checks and the site extents; false when one refused.
+bool HalfwayCheckDesignAndSite(colStepForms &forms) {
   if (auto *design = forms.Get<frmStepSampleDesign>(16)) {
     for (auto check :
          {&frmStepSampleDesign::HalfwayCheckHotSpot, &frmStepSampleDesign::HalfwayCheckRandomSeed,
@@ -474,31 +549,30 @@ void frmControlPanel::HalfwayCheck() {
           &frmStepSampleDesign::HalfwayCheckRadialNestedParameters}) {
       (design->*check)(gbStepParametersOK);
       if (!gbStepParametersOK)
-        return;
+        return false;
     }
   }
   if (auto *site = forms.Get<frmStepEmptyFileExtents>(23)) {
     site->HalfWayCheckEmptyExtents();
     if (!gbStepParametersOK)
-      return;
+      return false;
     // A maximum below its minimum would be stored as an inverted site boundary.
     if (!(gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()) &&
         !site->FullCheckOfEmptyExtentValues()) {
       gbStepParametersOK = false;
-      return;
+      return false;
     }
   }
-  if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14))
-    interpolation->HalfwayCheck();
+  return true;
+}
 
-  auto notNumeric = [](StepForm *form, const char *name, int index = -1) {
-    const QString text = BoxText(form, name, index);
-    return !text.isEmpty() && !IsNumericText(text);
-  };
-  if (notNumeric(forms.Item(30), "txtLISASearchRadius"))
-    return Refuse("You must enter a valid search for radius for the LISA model.");
-  if (notNumeric(forms.Item(35), "txtDoseCriteria"))
-    return Refuse("You must enter a valid numerical entry for the eco decision dose criteria.");
+// The LISA radius, the dose criteria, the grid entries and the search neighbourhood; false
+// when one was refused.
+bool HalfwayCheckTypedEntries(colStepForms &forms) {
+  if (NotNumeric(forms.Item(30), "txtLISASearchRadius"))
+    return RefuseAndStop("You must enter a valid search for radius for the LISA model.");
+  if (NotNumeric(forms.Item(35), "txtDoseCriteria"))
+    return RefuseAndStop("You must enter a valid numerical entry for the eco decision dose criteria.");
   for (long step : {12L, 16L}) {
     StepForm *form = forms.Item(step);
     auto *se = form ? form->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
@@ -508,13 +582,13 @@ void frmControlPanel::HalfwayCheck() {
     if (se && sn && ne && nn) {
       modDatabaseOperations::CheckGridSpecificationEntries(*se, *sn, *ne, *nn, gbStepParametersOK);
       if (!gbStepParametersOK)
-        return;
+        return false;
     }
   }
   if (StepForm *search = forms.Item(13)) {
     for (int i = 0; i <= 8; ++i)
-      if (notNumeric(search, "SearchParametersTextBox", i))
-        return Refuse("You have not entered a correct value into the geospatial model parameter.");
+      if (NotNumeric(search, "SearchParametersTextBox", i))
+        return RefuseAndStop("You have not entered a correct value into the geospatial model parameter.");
     struct Count {
       int box;
       const char *tooLarge;
@@ -533,13 +607,18 @@ void frmControlPanel::HalfwayCheck() {
       if (text.isEmpty())
         continue;
       if (vbrt::CDbl(text.toStdString()) > 2147483647.0)
-        return Refuse(c.tooLarge);
+        return RefuseAndStop(c.tooLarge);
       if (!IsWhole32(text))
-        return Refuse(c.notWhole);
+        return RefuseAndStop(c.notWhole);
     }
-    if (notNumeric(search, "PowerTextBox"))
-      return Refuse("You must enter a valid numerical power value.");
+    if (NotNumeric(search, "PowerTextBox"))
+      return RefuseAndStop("You must enter a valid numerical power value.");
   }
+  return true;
+}
+
+// A log normal assumption that data at or below zero rule out is turned off, and said so.
+void DropAnImpossibleLogNormalAssumption(colStepForms &forms) {
   if (StepForm *query = forms.Item(1)) {
     auto *logNormal = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
     if (logNormal && logNormal->Value() == forms::vbChecked) {
@@ -555,16 +634,20 @@ void frmControlPanel::HalfwayCheck() {
         }
     }
   }
-  if (notNumeric(forms.Item(26), "txtPostRemedial"))
+}
+
+// The post remedial concentration, the density, the cost per unit and the sample design's numbers.
+void HalfwayCheckDecisionAndDesignEntries(colStepForms &forms) {
+  if (NotNumeric(forms.Item(26), "txtPostRemedial"))
     return Refuse("You must have a numerical value for the post remediation concentration.");
   // The density is a fraction: above 1 is refused here, 0 and below by the picture's check.
   const QString density = BoxText(forms.Item(26), "txtDensity");
-  if (notNumeric(forms.Item(26), "txtDensity") ||
+  if (NotNumeric(forms.Item(26), "txtDensity") ||
       (!density.isEmpty() && vbrt::CDbl(density.toStdString()) > 1))
     return Refuse(
         "You must have a numerical value greater than 0 and less than or equal to 1 for the density "
         "parameter (set decision criteria).");
-  if (notNumeric(forms.Item(15), "txtCostPerBlock"))
+  if (NotNumeric(forms.Item(15), "txtCostPerBlock"))
     return Refuse("You must enter a valid cost/unit number > 0.");
   if (StepForm *design = forms.Item(16)) {
     const QString samples = BoxText(design, "txtNumberOfNewSamples");
@@ -577,28 +660,36 @@ void frmControlPanel::HalfwayCheck() {
     const QString simulations = BoxText(design, "txtNumberOfAreaOfConcernSampleSimulations");
     if (!simulations.isEmpty() && !(IsNumericText(simulations) && IsWhole32(simulations)))
       return Refuse("You must enter a valid number of simulations.");
-    if (notNumeric(design, "txtNewSampleSeparationDistance"))
+    if (NotNumeric(design, "txtNewSampleSeparationDistance"))
       return Refuse("You may enter only positive numbers for the minimum separation distance requirement.");
   }
 }
 
+} // namespace
+
+void frmControlPanel::HalfwayCheck() {
+  gbStepParametersOK = true;
+  if (!gcolStepForms)
+    return;
+  colStepForms &forms = *gcolStepForms;
+  if (!HalfwayCheckDesignAndSite(forms))
+    return;
+  if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14))
+    interpolation->HalfwayCheck();
+
+  if (!HalfwayCheckTypedEntries(forms))
+    return;
+  DropAnImpossibleLogNormalAssumption(forms);
+  HalfwayCheckDecisionAndDesignEntries(forms);
+}
+
 // ---------------------------------------------------------------- estimation settings
 
-void frmControlPanel::CheckGeospatialParameters(
-    clsGeospatialParameters &parameters, clsVariographySet &variography, bool threeDData, double unsetMarker,
-    const std::vector<long> &modelOfComboIndex, long cutoffIndex, bool threeDModel,
-    std::string &errorDescription, bool &canProceed, bool pooled, long pictureContent, long samplingChoice) {
-  canProceed = true;
-  errorDescription.clear();
-  const long method = parameters.ChosenInterpolationScheme();
-  if (method == 1 || method == 5)
-    return;
-  auto fail = [&](const std::string &message) {
-    canProceed = false;
-    errorDescription = message;
-    forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
-  };
-  const clsGeospatialParameters &p = parameters;
+namespace {
+
+// The first search value still unset (equal to `unsetMarker`), as its message.
+std::optional<std::string> UnsetSearchValueFault(const clsGeospatialParameters &p, bool threeDData,
+                                                 long method, double unsetMarker) {
   struct Unset {
     bool applies;
     double value;
@@ -628,7 +719,107 @@ void frmControlPanel::CheckGeospatialParameters(
   };
   for (const Unset &u : unsetValues)
     if (u.applies && u.value == unsetMarker)
-      return fail(u.message);
+      return std::string(u.message);
+  return std::nullopt;
+}
+
+// The first search radius, data count, octant, angle or power out of its range, as its message.
+std::optional<std::string> SearchNeighbourhoodFault(const clsGeospatialParameters &p, bool threeDData,
+                                                    long method) {
+  const char *const radiusLimit = "You must enter an value greater less than or equal to 1E+14 for each "
+                                  "search radius (search neighborhood).";
+  const char *const radiusZero =
+      "You must enter an value greater than zero for each search radius (search neighborhood).";
+  const double limit = 1e14;
+  if (p.SearchRadiusAlongMajorAxis() >= limit)
+    return std::string(radiusLimit);
+  if (!(p.SearchRadiusAlongMajorAxis() > 0))
+    return std::string(radiusZero);
+  if (!(p.SearchRadiusAlongMinorAxis() > 0))
+    return std::string(radiusZero);
+  if (p.SearchRadiusAlongMinorAxis() >= limit)
+    return std::string(radiusLimit);
+  if (!(p.MinimumData() > 0))
+    return std::string(
+        "You must enter an integer value greater than zero for the minimum number of data (search "
+        "neighborhood).");
+  if (!(p.MaximumData() > 0))
+    return std::string(
+        "You must enter an integer value greater than zero for the maximum number of data (search "
+        "neighborhood).");
+  if (p.MinimumData() > p.MaximumData())
+    return std::string(
+        "The minimum number of data points must be less than the maximum number of data points (search "
+        "neighborhood).");
+  if (p.Octant() < 0)
+    return std::string(
+        "You must enter an integer greater than or equal to 0 for the octant search option.  If you do "
+        "not want to use this option enter zero (search neighborhood).");
+  if (p.MajorAxisHorizontalSearchAngle() < 0 || p.MajorAxisHorizontalSearchAngle() > 180)
+    return std::string(
+        "You must enter a positive value between 0 and 180 for the XY Angle, the angle of the major axis "
+        "(search neighborhood).");
+  if (threeDData) {
+    if (p.VerticalSearchRadius() >= limit)
+      return std::string(radiusLimit);
+    if (!(p.VerticalSearchRadius() > 0))
+      return std::string(radiusZero);
+    if (p.MajorAxisVerticalSearchAngle() > 0 || p.MajorAxisVerticalSearchAngle() < -180)
+      return std::string(
+          "You must enter a value between 0 and -180 for the Z Angle.  This is the dip below the "
+          "horizontal (search neighborhood).");
+    if (p.RotationAngleAboutMajorAxis() < 0 || p.RotationAngleAboutMajorAxis() > 180)
+      return std::string(
+          "You must enter a positive value between 0 and 180 for the rotation of the search ellipse on "
+          "its major axis (search neighborhood).");
+  }
+  if (method == 2 && (p.InverseDistancePower() < 1 || p.InverseDistancePower() > 10))
+    return std::string("You must enter a power value between 1 and 10.");
+  return std::nullopt;
+}
+
+// A kriging percentile the picture cannot use, as its message.
+std::optional<std::string> KrigingPercentileFault(const clsGeospatialParameters &p, long method,
+                                                  long pictureContent, long samplingChoice) {
+  if (method == 3 || method == 4) {
+    const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+    const double percentile = p.EstimationPercentile();
+    if (plot::CurrentPictureContentTests().PictureContentUsesTheInterpolant(pictureContent, medium,
+                                                                            samplingChoice) &&
+        p.EstimationOption() == 2 && (percentile == -999 || !(percentile > 0 && percentile < 1)))
+      return std::string(
+          "You must specify a valid percentile parameter (0,1) when build a percentile map using either "
+          "ordinary or indicator kriging.");
+    if (p.EstimationOption() == 2 && pictureContent == 36 && percentile != 0.5)
+      return std::string(
+          "Cross validation cannot be performed with the percentile option selected in your interpolation "
+          "parameters. Cross validation is used to determine how well the model is approximating known "
+          "sampled "
+          "values. The percentile option is useful in understanding the point-wise distribution at unsampled "
+          "locations but not in determining how well the percentile is approximating the unsampled value.");
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+void frmControlPanel::CheckGeospatialParameters(
+    clsGeospatialParameters &parameters, clsVariographySet &variography, bool threeDData, double unsetMarker,
+    const std::vector<long> &modelOfComboIndex, long cutoffIndex, bool threeDModel,
+    std::string &errorDescription, bool &canProceed, bool pooled, long pictureContent, long samplingChoice) {
+  canProceed = true;
+  errorDescription.clear();
+  const long method = parameters.ChosenInterpolationScheme();
+  if (method == 1 || method == 5)
+    return;
+  auto fail = [&](const std::string &message) {
+    canProceed = false;
+    errorDescription = message;
+    forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
+  };
+  const clsGeospatialParameters &p = parameters;
+  if (const auto fault = UnsetSearchValueFault(p, threeDData, method, unsetMarker))
+    return fail(*fault);
 
   // The correlation model typed on the correlation step belongs to the cutoff on show there.
   auto takeTypedModel = [&](long cutoff) {
@@ -653,70 +844,11 @@ void frmControlPanel::CheckGeospatialParameters(
     }
   }
 
-  const char *const radiusLimit = "You must enter an value greater less than or equal to 1E+14 for each "
-                                  "search radius (search neighborhood).";
-  const char *const radiusZero =
-      "You must enter an value greater than zero for each search radius (search neighborhood).";
-  const double limit = 1e14;
-  if (p.SearchRadiusAlongMajorAxis() >= limit)
-    return fail(radiusLimit);
-  if (!(p.SearchRadiusAlongMajorAxis() > 0))
-    return fail(radiusZero);
-  if (!(p.SearchRadiusAlongMinorAxis() > 0))
-    return fail(radiusZero);
-  if (p.SearchRadiusAlongMinorAxis() >= limit)
-    return fail(radiusLimit);
-  if (!(p.MinimumData() > 0))
-    return fail("You must enter an integer value greater than zero for the minimum number of data (search "
-                "neighborhood).");
-  if (!(p.MaximumData() > 0))
-    return fail("You must enter an integer value greater than zero for the maximum number of data (search "
-                "neighborhood).");
-  if (p.MinimumData() > p.MaximumData())
-    return fail(
-        "The minimum number of data points must be less than the maximum number of data points (search "
-        "neighborhood).");
-  if (p.Octant() < 0)
-    return fail(
-        "You must enter an integer greater than or equal to 0 for the octant search option.  If you do "
-        "not want to use this option enter zero (search neighborhood).");
-  if (p.MajorAxisHorizontalSearchAngle() < 0 || p.MajorAxisHorizontalSearchAngle() > 180)
-    return fail(
-        "You must enter a positive value between 0 and 180 for the XY Angle, the angle of the major axis "
-        "(search neighborhood).");
-  if (threeDData) {
-    if (p.VerticalSearchRadius() >= limit)
-      return fail(radiusLimit);
-    if (!(p.VerticalSearchRadius() > 0))
-      return fail(radiusZero);
-    if (p.MajorAxisVerticalSearchAngle() > 0 || p.MajorAxisVerticalSearchAngle() < -180)
-      return fail("You must enter a value between 0 and -180 for the Z Angle.  This is the dip below the "
-                  "horizontal (search neighborhood).");
-    if (p.RotationAngleAboutMajorAxis() < 0 || p.RotationAngleAboutMajorAxis() > 180)
-      return fail(
-          "You must enter a positive value between 0 and 180 for the rotation of the search ellipse on "
-          "its major axis (search neighborhood).");
-  }
-  if (method == 2 && (p.InverseDistancePower() < 1 || p.InverseDistancePower() > 10))
-    return fail("You must enter a power value between 1 and 10.");
+  if (const auto fault = SearchNeighbourhoodFault(p, threeDData, method))
+    return fail(*fault);
 
-  if (method == 3 || method == 4) {
-    const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
-    const double percentile = p.EstimationPercentile();
-    if (plot::CurrentPictureContentTests().PictureContentUsesTheInterpolant(pictureContent, medium,
-                                                                            samplingChoice) &&
-        p.EstimationOption() == 2 && (percentile == -999 || !(percentile > 0 && percentile < 1)))
-      return fail(
-          "You must specify a valid percentile parameter (0,1) when build a percentile map using either "
-          "ordinary or indicator kriging.");
-    if (p.EstimationOption() == 2 && pictureContent == 36 && percentile != 0.5)
-      return fail(
-          "Cross validation cannot be performed with the percentile option selected in your interpolation "
-          "parameters. Cross validation is used to determine how well the model is approximating known "
-          "sampled "
-          "values. The percentile option is useful in understanding the point-wise distribution at unsampled "
-          "locations but not in determining how well the percentile is approximating the unsampled value.");
-  }
+  if (const auto fault = KrigingPercentileFault(p, method, pictureContent, samplingChoice))
+    return fail(*fault);
 }
 
 // ---------------------------------------------------------------- pooled pictures

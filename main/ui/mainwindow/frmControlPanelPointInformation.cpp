@@ -41,8 +41,8 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/GridCellAtPoint.h"
-#include "main/ui/data/frmShowPooledDataPointInformation.h"
 #include "main/ui/data/frmShowDuplicateData.h"
+#include "main/ui/data/frmShowPooledDataPointInformation.h"
 #include "platform/dao/Database.h"
 
 using namespace modGlobalVariables;
@@ -130,6 +130,114 @@ frmControlPanel::PointWindows *frmControlPanel::SetPointWindows(PointWindows *wi
   return previous;
 }
 
+namespace {
+
+void PointCell(QTableWidget &grid, long row, int column, const QString &text, bool blue = false) {
+  auto *item = new QTableWidgetItem(text);
+  if (blue)
+    item->setForeground(kBlue);
+  grid.setItem(static_cast<int>(row), column, item);
+}
+
+// The role (name, easting, northing, depth or value) of the 1-based field, -1 for another.
+int RoleOfField(const std::vector<long> &roles, long field) {
+  for (int role : {0, 2, 3, 4, 5})
+    if (At(roles, role) == field)
+      return role;
+  return -1;
+}
+
+// The point information grid's rows of the points under the pointer.
+struct PointRows {
+  QTableWidget &grid;
+  const CurrentAnalyteData &state;
+  long fields;
+  const std::vector<std::string> &names;
+  const std::vector<long> &roles;
+  bool pooled;
+  bool updateGrid;
+};
+
+// A point with no single row behind it (a duplicate group or a pooled entry); gives the
+// value shown for it. `r` is the last row written.
+QString WriteCombinedPoint(const PointRows &rows, long j, long &r) {
+  QString shown;
+  // No single row stands behind the point: its value cells are blue and open the
+  // window of the samples behind it.
+  if (rows.updateGrid) {
+    for (long k = 1; k <= rows.fields; ++k) {
+      ++r;
+      QString value = rows.pooled ? "Pooled" : "*****";
+      switch (RoleOfField(rows.roles, k)) {
+      case 0:
+        value = QString::fromStdString(At(gasContaminantNames, glChemicalId));
+        break;
+      case 2:
+        value = NumberText(At(rows.state.sampleEastings, j));
+        break;
+      case 3:
+        value = NumberText(At(rows.state.sampleNorthings, j));
+        break;
+      case 5:
+        value = rows.pooled ? "Pooled" : NumberText(At(rows.state.sampleValues, j));
+        break;
+      case 4:
+        if (rows.state.depthsPresent)
+          value = NumberText(At(rows.state.sampleDepths, j));
+        break;
+      default:
+        break;
+      }
+      PointCell(rows.grid, r, 0, QString::fromStdString(At(rows.names, k)));
+      PointCell(rows.grid, r, 1, value, true);
+    }
+  }
+  ++r;
+  shown = rows.pooled && (glPictureContent == 1 || glPictureContent == 7)
+              ? QString("Pooled")
+              : NumberText(At(rows.state.plottedValues, j));
+  if (rows.updateGrid) {
+    PointCell(rows.grid, r, 0, "Plotted Value");
+    PointCell(rows.grid, r, 1, shown, true);
+  }
+  return shown;
+}
+
+// A point of one sample: its row of the project under the current query; gives the value
+// shown for it. `r` is the last row written.
+QString WriteSamplePoint(const PointRows &rows, const clsMediaData &media, long j, long &r) {
+  QString shown;
+  std::shared_ptr<dao::Recordset> record;
+  if (gdbKOVAFile && gclsQueryParameters)
+    record = modDatabaseOperations::OpenSampleRecordByIndex(*gdbKOVAFile, media, glNumberOfContaminants,
+                                                            glChemicalId, At(rows.state.sampleRecordIds, j),
+                                                            *gclsQueryParameters, rows.roles, rows.names);
+  // A sample that the current query no longer selects lists its field names only.
+  const bool hasRow = record && !record->Eof();
+  if (rows.updateGrid) {
+    for (long k = 1; k <= rows.fields; ++k) {
+      ++r;
+      PointCell(rows.grid, r, 0, QString::fromStdString(At(rows.names, k)));
+      if (hasRow) {
+        const dao::Value value = record->Fields(static_cast<int>(k - 1)).Value();
+        if (!value.IsNull())
+          PointCell(rows.grid, r, 1, QString::fromStdString(value.AsString()));
+      }
+    }
+  }
+  ++r;
+  shown = NumberText(At(rows.state.plottedValues, j));
+  if (rows.updateGrid) {
+    PointCell(rows.grid, r, 0, "Plotted Value");
+    PointCell(rows.grid, r, 1, shown);
+  }
+  if (record)
+    record->Close();
+  return shown;
+}
+
+} // namespace
+
 void frmControlPanel::ShowSinglePointID(float &x, float &y, double &eastingTolerance,
                                         double &northingTolerance, clsMediaData &media,
                                         InformationLabel &label, bool &updateGrid, bool &found) {
@@ -169,90 +277,16 @@ void frmControlPanel::ShowSinglePointID(float &x, float &y, double &eastingToler
     grid.setItem(0, 0, new QTableWidgetItem("Field"));
     grid.setItem(0, 1, new QTableWidgetItem("Value"));
   }
-  auto cell = [&grid](long row, int column, const QString &text, bool blue = false) {
-    auto *item = new QTableWidgetItem(text);
-    if (blue)
-      item->setForeground(kBlue);
-    grid.setItem(static_cast<int>(row), column, item);
-  };
-  auto roleOf = [&roles](long field) {
-    for (int role : {0, 2, 3, 4, 5})
-      if (At(roles, role) == field)
-        return role;
-    return -1;
-  };
-
+  const PointRows rows{grid, state, fields, names, roles, pooled, updateGrid};
   long r = 0;
   for (const long j : hits) {
     if (media.MediaId() == kGeobayesianMedium)
       continue;
     QString shown;
     if (At(state.sampleRecordIds, j) < 1 || pooled) {
-      // No single row stands behind the point: its value cells are blue and open the
-      // window of the samples behind it.
-      if (updateGrid) {
-        for (long k = 1; k <= fields; ++k) {
-          ++r;
-          QString value = pooled ? "Pooled" : "*****";
-          switch (roleOf(k)) {
-          case 0:
-            value = QString::fromStdString(At(gasContaminantNames, glChemicalId));
-            break;
-          case 2:
-            value = NumberText(At(state.sampleEastings, j));
-            break;
-          case 3:
-            value = NumberText(At(state.sampleNorthings, j));
-            break;
-          case 5:
-            value = pooled ? "Pooled" : NumberText(At(state.sampleValues, j));
-            break;
-          case 4:
-            if (state.depthsPresent)
-              value = NumberText(At(state.sampleDepths, j));
-            break;
-          default:
-            break;
-          }
-          cell(r, 0, QString::fromStdString(At(names, k)));
-          cell(r, 1, value, true);
-        }
-      }
-      ++r;
-      shown = pooled && (glPictureContent == 1 || glPictureContent == 7)
-                  ? QString("Pooled")
-                  : NumberText(At(state.plottedValues, j));
-      if (updateGrid) {
-        cell(r, 0, "Plotted Value");
-        cell(r, 1, shown, true);
-      }
+      shown = WriteCombinedPoint(rows, j, r);
     } else {
-      std::shared_ptr<dao::Recordset> record;
-      if (gdbKOVAFile && gclsQueryParameters)
-        record = modDatabaseOperations::OpenSampleRecordByIndex(*gdbKOVAFile, media, glNumberOfContaminants,
-                                                                glChemicalId, At(state.sampleRecordIds, j),
-                                                                *gclsQueryParameters, roles, names);
-      // A sample that the current query no longer selects lists its field names only.
-      const bool hasRow = record && !record->Eof();
-      if (updateGrid) {
-        for (long k = 1; k <= fields; ++k) {
-          ++r;
-          cell(r, 0, QString::fromStdString(At(names, k)));
-          if (hasRow) {
-            const dao::Value value = record->Fields(static_cast<int>(k - 1)).Value();
-            if (!value.IsNull())
-              cell(r, 1, QString::fromStdString(value.AsString()));
-          }
-        }
-      }
-      ++r;
-      shown = NumberText(At(state.plottedValues, j));
-      if (updateGrid) {
-        cell(r, 0, "Plotted Value");
-        cell(r, 1, shown);
-      }
-      if (record)
-        record->Close();
+      shown = WriteSamplePoint(rows, media, j, r);
     }
     label.Move(x + 0.1 * label.Width(), y + 0.1 * std::abs(label.Height()));
     label.SetCaption(shown);

@@ -193,31 +193,51 @@ static long SamplingChoiceOfDesignList(int listIndex, long goalId, bool simulate
   return choice;
 }
 
-void frmControlPanel::HalfwayLoad() {
-  if (!gcolStepForms)
-    return;
-  StepForm *query = gcolStepForms->Item(1);
-  auto *correlation = gcolStepForms->Get<frmStepCorrelationModeling>(11);
-  StepForm *grid = gcolStepForms->Item(12);
-  StepForm *search = gcolStepForms->Item(13);
-  auto *interpolation = gcolStepForms->Get<frmStepInterpolationChoice>(14);
-  StepForm *cost = gcolStepForms->Item(15);
-  auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
-  auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
-  StepForm *decision = gcolStepForms->Item(26);
-  StepForm *crossValidation = gcolStepForms->Item(28);
-  StepForm *lisa = gcolStepForms->Item(30);
-  auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32);
-  StepForm *ecological = gcolStepForms->Item(35);
+// The step forms the halfway load reads.
+struct HalfwaySteps {
+  StepForm *query;
+  frmStepCorrelationModeling *correlation;
+  StepForm *grid;
+  StepForm *search;
+  frmStepInterpolationChoice *interpolation;
+  StepForm *cost;
+  frmStepSampleDesign *sampling;
+  frmStepEmptyFileExtents *site;
+  StepForm *decision;
+  StepForm *crossValidation;
+  StepForm *lisa;
+  frmStepSetupMarssimSampling *marssim;
+  StepForm *ecological;
+};
 
-  const long chemical = glChemicalId;
-  const bool pooled = chemical > glNumberOfContaminants;
-  const std::string key = std::to_string(chemical);
-  clsGeospatialParameters *current = CurrentGeospatialParameters();
+HalfwaySteps StepsOfThePanel(colStepForms &forms) {
+  HalfwaySteps f;
+  f.query = forms.Item(1);
+  f.correlation = forms.Get<frmStepCorrelationModeling>(11);
+  f.grid = forms.Item(12);
+  f.search = forms.Item(13);
+  f.interpolation = forms.Get<frmStepInterpolationChoice>(14);
+  f.cost = forms.Item(15);
+  f.sampling = forms.Get<frmStepSampleDesign>(16);
+  f.site = forms.Get<frmStepEmptyFileExtents>(23);
+  f.decision = forms.Item(26);
+  f.crossValidation = forms.Item(28);
+  f.lisa = forms.Item(30);
+  f.marssim = forms.Get<frmStepSetupMarssimSampling>(32);
+  f.ecological = forms.Item(35);
+  return f;
+}
+
+// The sample design step's entries, the MARSSIM design, the layers' interpolation point
+// and the cross validation choices.
+void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, clsGeospatialParameters *current,
+                          StagedStore &s) {
   const std::vector<long> &methods = modGlobalVariables::galMethodOfComboIndex;
-  StagedStore s;
-
-  // ---- stage: read and convert everything ----
+  frmStepInterpolationChoice *interpolation = f.interpolation;
+  frmStepSampleDesign *sampling = f.sampling;
+  frmStepEmptyFileExtents *site = f.site;
+  StepForm *crossValidation = f.crossValidation;
+  frmStepSetupMarssimSampling *marssim = f.marssim;
   if (sampling && gclsSampleDesignParameters) {
     s.designParameters = *gclsSampleDesignParameters;
     sampling->HalfwayLoadRandomSeed(*s.designParameters);
@@ -253,12 +273,23 @@ void frmControlPanel::HalfwayLoad() {
     s.simulatedSampling = sampling->mbSimulatedSampling;
     s.methodForNumberOfSamples = sampling->mlMethodForChoosingNumberOfSamples;
   }
-  s.samplingChoice = SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), mGoalId,
+  s.samplingChoice = SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), goalId,
                                                 s.simulatedSampling, glSampleDesignID);
   s.numberOfNewSamples = WholeOr(TextOf(sampling, "txtNumberOfNewSamples"), -999);
   s.plotError = Selected(crossValidation, "optCrossValidateOptions", 0);
   s.plotAbsoluteError = Selected(crossValidation, "optCrossValidateOptions", 1);
   s.plotPercentageError = Selected(crossValidation, "optCrossValidateOptions", 2);
+}
+
+// The site boundaries, the 3D hot spot search, the grids, the decision criteria and the
+// interpolation parameters.
+void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) {
+  const std::vector<long> &methods = modGlobalVariables::galMethodOfComboIndex;
+  StepForm *grid = f.grid;
+  frmStepInterpolationChoice *interpolation = f.interpolation;
+  frmStepSampleDesign *sampling = f.sampling;
+  frmStepEmptyFileExtents *site = f.site;
+  StepForm *decision = f.decision;
   if (gbUserBoundariesAreDefined && site && gclsSiteBoundaries) {
     s.siteBoundaries = *gclsSiteBoundaries;
     site->HalfwayLoadEmptyExtents(*s.siteBoundaries);
@@ -281,78 +312,95 @@ void frmControlPanel::HalfwayLoad() {
   if (glKOVAFileType == 1 && interpolation && s.geospatial)
     interpolation->HalfwayLoadInterpolationParameters(chemical, glNumberOfContaminants, *s.geospatial,
                                                       methods, s.useForAll);
+}
 
-  s.contaminantCurrent = chemical >= 1;
-  if (s.contaminantCurrent) {
-    auto *showOnly = site ? site->ctlAs<forms::FormsCheckBox>("chkShowOnlyActivePolygons") : nullptr;
-    s.showOnlyIncluded = showOnly && showOnly->Value() != forms::vbUnchecked;
-    s.useOnlySelectedData = Checked(site, "chkUseOnlySelectedData");
-    if (Selected(ecological, "optEcoDecisionBenchmarkBased"))
-      s.decisionBasis = 1;
-    else if (Selected(ecological, "optEcoDecisionDoseBased"))
-      s.decisionBasis = 2;
-    s.doseCriteria =
-        NumberOr(TextOf(ecological, "txtDoseCriteria"), -999, PerContaminant(gadDoseCriteria, chemical));
-    s.logNormal = Checked(query, "chkAssumeLogNormal");
+// The typed search neighbourhood and LISA settings.
+void StageTheSearchNeighbourhood(const HalfwaySteps &f, clsGeospatialParameters &p) {
+  StepForm *search = f.search;
+  StepForm *lisa = f.lisa;
+  auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
+  p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999, p.SearchRadiusAlongMajorAxis()));
+  p.setMinimumData(WholeOr(box(6), -999));
+  p.setMaximumData(WholeOr(box(7), -999));
+  p.setOctant(WholeOr(box(8), -999));
+  p.setMajorAxisHorizontalSearchAngle(NumberOr(box(3), -999, p.MajorAxisHorizontalSearchAngle()));
+  p.setSearchRadiusAlongMinorAxis(NumberOr(box(1), -999, p.SearchRadiusAlongMinorAxis()));
+  p.setMajorAxisVerticalSearchAngle(NumberOr(box(4), 0, p.MajorAxisVerticalSearchAngle()));
+  p.setRotationAngleAboutMajorAxis(NumberOr(box(5), 0, p.RotationAngleAboutMajorAxis()));
+  if (auto radius = NumberIfGiven(TextOf(lisa, "txtLISASearchRadius"), p.LISASearchRadius()))
+    p.setLISASearchRadius(*radius);
+  for (int i = 1; i <= 3; ++i)
+    if (Selected(lisa, "optLISAChoice", i))
+      p.setLISAModelChoice(i);
+  p.setVerticalSearchRadius(NumberOr(box(2), 1.0, p.VerticalSearchRadius()));
+  p.setInverseDistancePower(NumberOr(TextOf(search, "PowerTextBox"), -999, p.InverseDistancePower()));
+}
 
-    s.ownSettings = !pooled;
-    if (s.ownSettings) {
-      if (gcolVariographySets && gcolVariographySets->Count() > 0)
-        for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)
-          if (it.Key() == key)
-            s.variography = *it;
-      if (s.variography && glCutoffIndex >= 0 && glCutoffIndex <= 10) {
-        s.cutoff = s.variography->Cutoff(glCutoffIndex);
-        s.cutoff->LogNormal = s.logNormal;
-        s.cutoff->DirectionIndex =
-            correlation ? ListIndexOf(correlation, "cmbDirection") : s.cutoff->DirectionIndex;
-        if (correlation) {
-          correlation->LoadCorrelationModelParameters(*s.cutoff, modGlobalizedRoutines::gbDataAre3D,
-                                                      modGlobalVariables::galCorrelationModelOfComboIndex);
-          correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework);
-        }
-      }
-      s.backfill = NumberIfGiven(
-          TextOf(decision, "txtPostRemedial"),
-          gclsRemedialDesign ? gclsRemedialDesign->PostRemediationConcentration(chemical) : kUnset);
-      if (s.geospatial) {
-        clsGeospatialParameters &p = *s.geospatial;
-        auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
-        p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999, p.SearchRadiusAlongMajorAxis()));
-        p.setMinimumData(WholeOr(box(6), -999));
-        p.setMaximumData(WholeOr(box(7), -999));
-        p.setOctant(WholeOr(box(8), -999));
-        p.setMajorAxisHorizontalSearchAngle(NumberOr(box(3), -999, p.MajorAxisHorizontalSearchAngle()));
-        p.setSearchRadiusAlongMinorAxis(NumberOr(box(1), -999, p.SearchRadiusAlongMinorAxis()));
-        p.setMajorAxisVerticalSearchAngle(NumberOr(box(4), 0, p.MajorAxisVerticalSearchAngle()));
-        p.setRotationAngleAboutMajorAxis(NumberOr(box(5), 0, p.RotationAngleAboutMajorAxis()));
-        if (auto radius = NumberIfGiven(TextOf(lisa, "txtLISASearchRadius"), p.LISASearchRadius()))
-          p.setLISASearchRadius(*radius);
-        for (int i = 1; i <= 3; ++i)
-          if (Selected(lisa, "optLISAChoice", i))
-            p.setLISAModelChoice(i);
-        p.setVerticalSearchRadius(NumberOr(box(2), 1.0, p.VerticalSearchRadius()));
-        p.setInverseDistancePower(NumberOr(TextOf(search, "PowerTextBox"), -999, p.InverseDistancePower()));
+// The settings of the current contaminant: polygons, ecological decision, log normal, its
+// variography and search neighbourhood (unless pooled), decision scale, cost and separation.
+void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pooled, const std::string &key,
+                                 StagedStore &s) {
+  StepForm *query = f.query;
+  frmStepCorrelationModeling *correlation = f.correlation;
+  StepForm *cost = f.cost;
+  frmStepSampleDesign *sampling = f.sampling;
+  frmStepEmptyFileExtents *site = f.site;
+  StepForm *decision = f.decision;
+  StepForm *ecological = f.ecological;
+  auto *showOnly = site ? site->ctlAs<forms::FormsCheckBox>("chkShowOnlyActivePolygons") : nullptr;
+  s.showOnlyIncluded = showOnly && showOnly->Value() != forms::vbUnchecked;
+  s.useOnlySelectedData = Checked(site, "chkUseOnlySelectedData");
+  if (Selected(ecological, "optEcoDecisionBenchmarkBased"))
+    s.decisionBasis = 1;
+  else if (Selected(ecological, "optEcoDecisionDoseBased"))
+    s.decisionBasis = 2;
+  s.doseCriteria =
+      NumberOr(TextOf(ecological, "txtDoseCriteria"), -999, PerContaminant(gadDoseCriteria, chemical));
+  s.logNormal = Checked(query, "chkAssumeLogNormal");
+
+  s.ownSettings = !pooled;
+  if (s.ownSettings) {
+    if (gcolVariographySets && gcolVariographySets->Count() > 0)
+      for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)
+        if (it.Key() == key)
+          s.variography = *it;
+    if (s.variography && glCutoffIndex >= 0 && glCutoffIndex <= 10) {
+      s.cutoff = s.variography->Cutoff(glCutoffIndex);
+      s.cutoff->LogNormal = s.logNormal;
+      s.cutoff->DirectionIndex =
+          correlation ? ListIndexOf(correlation, "cmbDirection") : s.cutoff->DirectionIndex;
+      if (correlation) {
+        correlation->LoadCorrelationModelParameters(*s.cutoff, modGlobalizedRoutines::gbDataAre3D,
+                                                    modGlobalVariables::galCorrelationModelOfComboIndex);
+        correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework);
       }
     }
-
-    if (gclsMediaData && gclsMediaData->MediaId() == 8)
-      s.decisionScale = 1;
-    else if (Selected(decision, "DecisionFrameworkOption", 0))
-      s.decisionScale = 1;
-    else if (Selected(decision, "DecisionFrameworkOption", 1))
-      s.decisionScale = 2;
-    s.costPerBlock =
-        NumberOr(TextOf(cost, "txtCostPerBlock"), -999, PerContaminant(gadCostPerBlock, chemical));
-    s.useSeparation = Checked(sampling, "chkNewSampleSeparation");
-    s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0, gdSeparationDistance);
-    if (const QString simulations = TextOf(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
-        !simulations.isEmpty())
-      s.aocSimulations = vbrt::CLng(simulations.toStdString());
-    s.minimizeAreaOfConcern = Selected(sampling, "optAreaOfConcernSampleDesign", 0);
+    s.backfill = NumberIfGiven(TextOf(decision, "txtPostRemedial"),
+                               gclsRemedialDesign ? gclsRemedialDesign->PostRemediationConcentration(chemical)
+                                                  : kUnset);
+    if (s.geospatial) {
+      StageTheSearchNeighbourhood(f, *s.geospatial);
+    }
   }
 
-  // ---- commit: hand the staged values to the program-wide state ----
+  if (gclsMediaData && gclsMediaData->MediaId() == 8)
+    s.decisionScale = 1;
+  else if (Selected(decision, "DecisionFrameworkOption", 0))
+    s.decisionScale = 1;
+  else if (Selected(decision, "DecisionFrameworkOption", 1))
+    s.decisionScale = 2;
+  s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999, PerContaminant(gadCostPerBlock, chemical));
+  s.useSeparation = Checked(sampling, "chkNewSampleSeparation");
+  s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0, gdSeparationDistance);
+  if (const QString simulations = TextOf(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
+      !simulations.isEmpty())
+    s.aocSimulations = vbrt::CLng(simulations.toStdString());
+  s.minimizeAreaOfConcern = Selected(sampling, "optAreaOfConcernSampleDesign", 0);
+}
+
+// The staged design and grid settings go to the program-wide state; gives the layers' common
+// interpolation point.
+std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleDesign *sampling) {
   glNumberOfNewSamplesReturned = 0;
   if (s.designParameters) {
     gclsSampleDesignParameters->setRandomSeed(s.designParameters->RandomSeed());
@@ -414,6 +462,12 @@ void frmControlPanel::HalfwayLoad() {
       gclsSampleGridDefinition->setYbegin(gclsSiteBoundaries->NorthingMinimum());
     }
   }
+  return pointInLayer;
+}
+
+// The staged geospatial settings, with the grids and layers they share.
+void CommitTheGeospatialSettings(const StagedStore &s, std::optional<long> pointInLayer,
+                                 clsGeospatialParameters *current) {
   if (gclsSampleDesignParameters) {
     const auto &standard = gclsSampleDesignParameters->StandardSampleDesignParameters();
     if (s.standard)
@@ -448,9 +502,10 @@ void frmControlPanel::HalfwayLoad() {
       for (const auto &entry : *gcolGeospatialParameters)
         entry->setEstimationPercentile(current->EstimationPercentile());
   }
-  if (!s.contaminantCurrent)
-    return;
+}
 
+// The staged settings of the current contaminant, then its correlation models to the project.
+void CommitTheContaminantSettings(StagedStore &s, long chemical) {
   gbShowOnlyActivePolygons = s.showOnlyIncluded;
   gbUseOnlySelectedData = s.useOnlySelectedData;
   if (s.decisionBasis && gclsEcologicalRiskParameters)
@@ -477,4 +532,32 @@ void frmControlPanel::HalfwayLoad() {
   // The one write to the project file, last, once every setting is in place.
   if (s.variography && gdbKOVAFile)
     modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography);
+}
+
+void frmControlPanel::HalfwayLoad() {
+  if (!gcolStepForms)
+    return;
+  const HalfwaySteps f = StepsOfThePanel(*gcolStepForms);
+
+  const long chemical = glChemicalId;
+  const bool pooled = chemical > glNumberOfContaminants;
+  const std::string key = std::to_string(chemical);
+  clsGeospatialParameters *current = CurrentGeospatialParameters();
+  StagedStore s;
+
+  // ---- stage: read and convert everything ----
+  StageTheSampleDesign(f, chemical, mGoalId, current, s);
+  StageTheSiteAndGrids(f, chemical, s);
+
+  s.contaminantCurrent = chemical >= 1;
+  if (s.contaminantCurrent)
+    StageTheContaminantSettings(f, chemical, pooled, key, s);
+
+  // ---- commit: hand the staged values to the program-wide state ----
+  const std::optional<long> pointInLayer = CommitTheDesignSettings(s, f.sampling);
+  CommitTheGeospatialSettings(s, pointInLayer, current);
+  if (!s.contaminantCurrent)
+    return;
+
+  CommitTheContaminantSettings(s, chemical);
 }

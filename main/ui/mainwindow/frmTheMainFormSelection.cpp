@@ -611,14 +611,16 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   long count = static_cast<long>(analyte.sampleValues.size()) - 1;
   long nonDetects = 0;
   bool spreadIn3D = gr::gbDataAre3D;
-  bool onlyDefaults = false;
-  double threshold = 0, eastingBlock = 0, northingBlock = 0;
-  std::string layerDesignName;
+  modDatabaseOperations::PriorSettings prior;
+  const modDatabaseOperations::SampleSource source{*gclsMediaData,         *gclsDuplicatesData,
+                                                   glNumberOfContaminants, *gclsQueryParameters,
+                                                   gr::gasDataColumnNames, gr::galPrimaryDataColumns};
   modDatabaseOperations::RetrieveAnalyteData(
-      *gdbKOVAFile, glChemicalId, *gclsQueryParameters, gr::gasDataColumnNames, glNumberOfContaminants,
-      *gclsMediaData, *gclsDuplicatesData, gasContaminantNames, gbThreeDFramework, spreadIn3D, samples, flags,
-      count, nonDetects, gr::galPrimaryDataColumns, *gclsDataExtent, *gclsAlphaBetaData, onlyDefaults,
-      threshold, eastingBlock, northingBlock, layerDesignName, kova::NoFeedback());
+      *gdbKOVAFile, source, {glChemicalId, gasContaminantNames, gbThreeDFramework}, spreadIn3D, samples,
+      flags, count, nonDetects, *gclsDataExtent, *gclsAlphaBetaData, prior, kova::NoFeedback());
+  const bool onlyDefaults = prior.hasOnlyDefaultValues;
+  const double threshold = prior.threshold;
+  const std::string &layerDesignName = prior.layerDesignName;
   gr::gbDataAre3D = spreadIn3D;
   gbPriorHoldsOnlyDefaultValues = medium == kGeobayesianMedium && onlyDefaults;
   if (gclsRemedialDesign)

@@ -75,10 +75,10 @@ void frmFindLabel::Command1_Click() {
     long layerNumber = 0;
     vbrt::IgnoreErrors([&] {
       const CurrentAnalyteData &samples = kova::CurrentSession().Analyte();
-      FindTheLabel(samples.sampleLabels, text.toStdString(), glLabelSearchMarker, samples.sampleEastings,
-                   samples.sampleNorthings, samples.sampleDepths, gcolLayer.get(),
-                   SearchableSampleCount(samples, kova::CurrentSession().NumberOfData()), x, y, layerNumber,
-                   found);
+      FindTheLabel(
+          {samples.sampleLabels, samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths},
+          text.toStdString(), glLabelSearchMarker, gcolLayer.get(),
+          SearchableSampleCount(samples, kova::CurrentSession().NumberOfData()), x, y, layerNumber, found);
     });
     if (found) {
       vbrt::IgnoreErrors([&] { MarkFoundSample(x, y, layerNumber); });
@@ -118,27 +118,24 @@ void frmFindLabel::MarkFoundSample(double x, double y, long layerNumber) {
   map->shpFindLabelCircle->show();
 }
 
-void frmFindLabel::FindTheLabel(const std::vector<std::string> &asLabels, const std::string &asString,
-                                long &alLastMarker, const std::vector<double> &adX,
-                                const std::vector<double> &adY, const std::vector<double> &adZ,
-                                const colLayer *acolCurrentLayers, long alNumberOfData, double &adXLocation,
-                                double &adYLocation, long &alLayerZOrder, bool &abFoundIt) {
+void frmFindLabel::FindTheLabel(const LabelledSamples &samples, const std::string &asString,
+                                long &alLastMarker, const colLayer *acolCurrentLayers, long alNumberOfData,
+                                double &adXLocation, double &adYLocation, long &alLayerZOrder,
+                                bool &abFoundIt) {
   abFoundIt = false;
   long comparisons = 0;
   if (alNumberOfData < alLastMarker + 1)
     alLastMarker = 0;
-  SearchLabels(alLastMarker + 1, alNumberOfData, asString, asLabels, alLastMarker, comparisons,
-               acolCurrentLayers, adX, adY, adZ, adXLocation, adYLocation, alLayerZOrder, abFoundIt);
+  SearchLabels(alLastMarker + 1, alNumberOfData, asString, samples, alLastMarker, comparisons,
+               acolCurrentLayers, adXLocation, adYLocation, alLayerZOrder, abFoundIt);
   if (!abFoundIt && comparisons < alNumberOfData)
-    SearchLabels(1, alNumberOfData - comparisons, asString, asLabels, alLastMarker, comparisons,
-                 acolCurrentLayers, adX, adY, adZ, adXLocation, adYLocation, alLayerZOrder, abFoundIt);
+    SearchLabels(1, alNumberOfData - comparisons, asString, samples, alLastMarker, comparisons,
+                 acolCurrentLayers, adXLocation, adYLocation, alLayerZOrder, abFoundIt);
 }
 
 void frmFindLabel::SearchLabels(long alStart, long alEnd, const std::string &asString,
-                                const std::vector<std::string> &asLabels, long &alMarker,
-                                long &alNumberOfComparisons, const colLayer *acolCurrentLayers,
-                                const std::vector<double> &adX, const std::vector<double> &adY,
-                                const std::vector<double> &adZ, double &adXLocation, double &adYLocation,
+                                const LabelledSamples &samples, long &alMarker, long &alNumberOfComparisons,
+                                const colLayer *acolCurrentLayers, double &adXLocation, double &adYLocation,
                                 long &alLayerZOrder, bool &abFoundIt) {
   abFoundIt = false;
   alMarker = alStart;
@@ -146,13 +143,13 @@ void frmFindLabel::SearchLabels(long alStart, long alEnd, const std::string &asS
     alMarker = i;
     ++alNumberOfComparisons;
     const auto at = static_cast<std::size_t>(i);
-    if (asLabels.at(at) != asString)
+    if (samples.labels.at(at) != asString)
       continue;
-    adXLocation = adX.at(at);
-    adYLocation = adY.at(at);
+    adXLocation = samples.x.at(at);
+    adYLocation = samples.y.at(at);
     if (acolCurrentLayers)
       for (const auto &layer : *acolCurrentLayers)
-        if (layer->PointIsInTheLayer(adZ.at(at)))
+        if (layer->PointIsInTheLayer(samples.z.at(at)))
           alLayerZOrder = layer->ZOrder();
     abFoundIt = true;
     return;

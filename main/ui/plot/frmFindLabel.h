@@ -27,18 +27,21 @@ public:
   // `alLastMarker` and wrapping around, so the sample of the previous find is looked at
   // last. Gives the found sample's position and the number of the last current layer
   // holding its depth (unchanged when no layer holds it).
-  static void FindTheLabel(const std::vector<std::string> &asLabels, const std::string &asString,
-                           long &alLastMarker, const std::vector<double> &adX, const std::vector<double> &adY,
-                           const std::vector<double> &adZ, const colLayer *acolCurrentLayers,
-                           long alNumberOfData, double &adXLocation, double &adYLocation, long &alLayerZOrder,
-                           bool &abFoundIt);
+  // The samples searched: their labels and coordinates, 1-based.
+  struct LabelledSamples {
+    const std::vector<std::string> &labels;
+    const std::vector<double> &x;
+    const std::vector<double> &y;
+    const std::vector<double> &z;
+  };
+  static void FindTheLabel(const LabelledSamples &samples, const std::string &asString, long &alLastMarker,
+                           const colLayer *acolCurrentLayers, long alNumberOfData, double &adXLocation,
+                           double &adYLocation, long &alLayerZOrder, bool &abFoundIt);
   // Looks through samples alStart..alEnd for the first label equal to `asString`;
   // `alMarker` ends at the found sample, or at alEnd.
   static void SearchLabels(long alStart, long alEnd, const std::string &asString,
-                           const std::vector<std::string> &asLabels, long &alMarker,
-                           long &alNumberOfComparisons, const colLayer *acolCurrentLayers,
-                           const std::vector<double> &adX, const std::vector<double> &adY,
-                           const std::vector<double> &adZ, double &adXLocation, double &adYLocation,
+                           const LabelledSamples &samples, long &alMarker, long &alNumberOfComparisons,
+                           const colLayer *acolCurrentLayers, double &adXLocation, double &adYLocation,
                            long &alLayerZOrder, bool &abFoundIt);
 
   forms::FormsComboBox *cmbSearchString;

@@ -70,9 +70,12 @@ void ImportNewData() {
   bool ok = false;
   if (gbKOVAFileHasHardData) {
     modDatabaseOperations::AppendDataToProjectFile(
-        *gdbKOVAFile, glDataColumnCount, gasDataColumnNames, galPrimaryDataColumns, gasContaminantNames,
-        gasCASNumbers, galContaminantMediaType, *gclsMediaData, gabContaminantIsIncluded, *gclsAnalysisTypes,
-        *gcolLayerDesigns, progress, ok);
+        *gdbKOVAFile, glDataColumnCount, gasDataColumnNames, galPrimaryDataColumns,
+        {.names = gasContaminantNames,
+         .casNumbers = gasCASNumbers,
+         .media = galContaminantMediaType,
+         .includedFlags = gabContaminantIsIncluded},
+        *gclsMediaData, *gclsAnalysisTypes, *gcolLayerDesigns, progress, ok);
   } else {
     modDatabaseOperations::ImportFirstDataIntoProject(*gdbKOVAFile, glNumberOfContaminants,
                                                       *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,

@@ -138,8 +138,8 @@ TEST(AppendDataToProjectFile, RowsOfAnAccessTableJoinTheSamples) {
   clsAnalysisTypes types;
   colLayerDesigns designs;
   bool ok = false;
-  AppendDataToProjectFile(*p.db, p.numberOfColumns, p.fieldNames, p.roles, names, cas, media, p.mediaRecord,
-                          included, types, designs, kova::NoFeedback(), ok);
+  AppendDataToProjectFile(*p.db, p.numberOfColumns, p.fieldNames, p.roles, {names, cas, media, included},
+                          p.mediaRecord, types, designs, kova::NoFeedback(), ok);
   ASSERT_TRUE(ok) << responder.promptTexts().join("\n").toStdString();
 
   const std::map<long, Order> orders = OrdersOfTheAccessFile(mdb);

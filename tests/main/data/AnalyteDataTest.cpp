@@ -134,15 +134,14 @@ TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
   SampleArrays s;
   AnalyteFlags flags;
   long count = 7, nonDetects = -1;
-  bool spread = true, defaults = false;
-  double threshold = 0, eb = 0, nb = 0;
-  std::string layerDesign;
+  bool spread = true;
+  PriorSettings prior;
   clsDataSpatialExtent extent;
   clsAlphaBetaData alphaBeta;
   TextFeedback feedback;
-  RetrieveAnalyteData(*p.db, 1, q, p.fieldNames, p.numberOfContaminants, p.mediaRecord, dups, p.names, false,
-                      spread, s, flags, count, nonDetects, p.roles, extent, alphaBeta, defaults, threshold,
-                      eb, nb, layerDesign, feedback);
+  const SampleSource source{p.mediaRecord, dups, p.numberOfContaminants, q, p.fieldNames, p.roles};
+  RetrieveAnalyteData(*p.db, source, {1, p.names, false}, spread, s, flags, count, nonDetects, extent,
+                      alphaBeta, prior, feedback);
   EXPECT_EQ(feedback.texts, (std::vector<std::string>{"Retrieving ...", "Ready"}));
   EXPECT_EQ(count, 3);
   EXPECT_EQ(nonDetects, 2);

@@ -36,8 +36,7 @@ Scan ScanFile(const std::string &csv, kova::Feedback &feedback = kova::NoFeedbac
   ReadImportColumnNames(path, kImportDelimitedText, "", n, header, ok);
   s.roles = datatest::RolesByHeader(header);
   ScanTextDataFile(path, n, rows, kova::NoFeedback(), ok);
-  ConvertImportFile(*s.db, path, "", n, header, ok, "Original Data",
-                    kova::NoFeedback());
+  ConvertImportFile(*s.db, path, "", n, header, ok, "Original Data", kova::NoFeedback());
   ScanInContaminants(*s.db, s.media, s.mediaIds, s.roles, s.count, s.names, s.counts, s.cas, s.logNormal,
                      feedback, s.ok);
   return s;
@@ -163,11 +162,11 @@ TEST(BuildSelectedDataTable, ControlFieldsGroupingAndExtent) {
                               kova::NoFeedback(), largest, ids, ok);
   long columns = 5;
   std::vector<std::string> names{"", "Easting", "Northing", "Name", "Value", "Time"};
-  double e0, e1, n0, n1, z0, z1;
+  SampleBounds bounds;
   bool threeD = true;
   datatest::RecordingFeedback label;
-  BuildSelectedDataTable(*s.db, s.count, s.counts, ids, columns, names, s.roles, e0, e1, n0, n1, z0, z1,
-                         threeD, 4, label, ok);
+  BuildSelectedDataTable(*s.db, s.count, s.counts, ids, columns, names, s.roles, bounds, threeD, 4, label,
+                         ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(columns, 7);
   EXPECT_EQ(names[6], "KOVADepth1");
@@ -175,12 +174,12 @@ TEST(BuildSelectedDataTable, ControlFieldsGroupingAndExtent) {
   EXPECT_EQ(s.roles[kRoleDepth], 6);
   EXPECT_EQ(s.roles[kRoleMedia], 7);
   EXPECT_FALSE(threeD);
-  EXPECT_DOUBLE_EQ(e0, 4.99); // one easting: widened by 0.01 on each side
-  EXPECT_DOUBLE_EQ(e1, 5.01);
-  EXPECT_EQ(n0, 1.0);
-  EXPECT_EQ(n1, 3.0);
-  EXPECT_EQ(z0, 0.0);
-  EXPECT_EQ(z1, 0.0);
+  EXPECT_DOUBLE_EQ(bounds.minimumEasting, 4.99); // one easting: widened by 0.01 on each side
+  EXPECT_DOUBLE_EQ(bounds.maximumEasting, 5.01);
+  EXPECT_EQ(bounds.minimumNorthing, 1.0);
+  EXPECT_EQ(bounds.maximumNorthing, 3.0);
+  EXPECT_EQ(bounds.minimumDepth, 0.0);
+  EXPECT_EQ(bounds.maximumDepth, 0.0);
   EXPECT_EQ(label.lastText, "Finished.");
   auto rows = datatest::DumpTable(*s.db, "Selected Data");
   ASSERT_EQ(rows.size(), 3u);
@@ -227,13 +226,13 @@ TEST(BuildSelectedDataTable, NumberColumnsAndKeysFarApart) {
                               ids, ok);
   long columns = 4;
   std::vector<std::string> columnNames{"", "Easting", "Northing", "Name", "Value"};
-  double e0, e1, n0, n1, z0, z1;
+  SampleBounds bounds;
   bool threeD = false;
-  BuildSelectedDataTable(*db, count, counts, ids, columns, columnNames, roles, e0, e1, n0, n1, z0, z1, threeD,
-                         1, kova::NoFeedback(), ok);
+  BuildSelectedDataTable(*db, count, counts, ids, columns, columnNames, roles, bounds, threeD, 1,
+                         kova::NoFeedback(), ok);
   ASSERT_TRUE(ok);
-  EXPECT_EQ(e0, -2.5);
-  EXPECT_EQ(e1, easting);
+  EXPECT_EQ(bounds.minimumEasting, -2.5);
+  EXPECT_EQ(bounds.maximumEasting, easting);
   dao::QueryReader rows(
       *db, "SELECT Easting, Northing, Name, ChemicalId FROM [Selected Data] ORDER BY TableIndexer");
   std::vector<std::string> seen;

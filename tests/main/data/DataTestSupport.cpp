@@ -74,9 +74,15 @@ Project BuildProject(const std::string &csvPath, const std::string &hint) {
   RecordIdTable ids;
   CollectDataIntoOriginalData(*p.db, p.numberOfContaminants, p.names, p.roles, counts, p.media, p.mediaRecord,
                               kova::NoFeedback(), largest, ids, ok);
+  SampleBounds bounds;
   BuildSelectedDataTable(*p.db, p.numberOfContaminants, counts, ids, p.numberOfColumns, p.fieldNames, p.roles,
-                         p.extent[0], p.extent[1], p.extent[2], p.extent[3], p.extent[4], p.extent[5],
-                         p.threeD, 1, kova::NoFeedback(), ok);
+                         bounds, p.threeD, 1, kova::NoFeedback(), ok);
+  p.extent[0] = bounds.minimumEasting;
+  p.extent[1] = bounds.maximumEasting;
+  p.extent[2] = bounds.minimumNorthing;
+  p.extent[3] = bounds.maximumNorthing;
+  p.extent[4] = bounds.minimumDepth;
+  p.extent[5] = bounds.maximumDepth;
   MarkAvailableMedia(p.media, p.mediaRecord);
   CreateNonDetectOptionTable(*p.db);
   CreateContaminantsCurrentlyIncludedTable(

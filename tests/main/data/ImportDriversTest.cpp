@@ -1,8 +1,8 @@
 #include "main/core/Feedback.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
-#include "main/data/modDataManagerFunctions.h"
 #include "main/data/DataWindowSeams.h"
+#include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
@@ -201,8 +201,9 @@ void AnswerAppendWindows(const std::string &incomingPath) {
 void RunAppend(AppendSetup &s, bool &ok, kova::Feedback &feedback = kova::NoFeedback()) {
   clsAnalysisTypes types;
   colLayerDesigns designs;
-  AppendDataToProjectFile(*s.p.db, s.p.numberOfColumns, s.p.fieldNames, s.p.roles, s.names, s.cas, s.media,
-                          s.p.mediaRecord, s.included, types, designs, feedback, ok);
+  AppendDataToProjectFile(*s.p.db, s.p.numberOfColumns, s.p.fieldNames, s.p.roles,
+                          {s.names, s.cas, s.media, s.included}, s.p.mediaRecord, types, designs, feedback,
+                          ok);
 }
 
 TEST(AppendDataToProjectFile, KnownAndNewContaminantsAfterTheProjectRows) {

@@ -190,19 +190,17 @@ TEST(RetrieveContaminantDataWithExtent, SpreadIn3DAndSamplesAtLocations) {
   SampleArrays s;
   long count = 0;
   bool spread = true, canceled = false;
-  RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1,
-                                    datatest::UnboundedQuery(), p.fieldNames, s, count, true, spread, p.roles,
-                                    kova::NoFeedback(), canceled);
+  const clsQueryParameters query = datatest::UnboundedQuery();
+  const SampleSource source{p.mediaRecord, dups, p.numberOfContaminants, query, p.fieldNames, p.roles};
+  RetrieveContaminantDataWithExtent(*p.db, source, 1, s, count, true, spread, kova::NoFeedback(), canceled);
   EXPECT_FALSE(spread); // a vertical line
   spread = false;
-  RetrieveContaminantDataWithExtent(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 2,
-                                    datatest::UnboundedQuery(), p.fieldNames, s, count, true, spread, p.roles,
-                                    kova::NoFeedback(), canceled);
+  RetrieveContaminantDataWithExtent(*p.db, source, 2, s, count, true, spread, kova::NoFeedback(), canceled);
   EXPECT_TRUE(spread);
   std::vector<bool> at;
-  RetrieveContaminantDataAtLocations(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1,
-                                     datatest::UnboundedQuery(), p.fieldNames, count, s, at, true, spread,
-                                     p.roles, {0, 1, 9}, {0, 1, 9}, {0, 5, 9}, kova::NoFeedback(), canceled);
+  const std::vector<double> eastings{0, 1, 9}, northings{0, 1, 9}, depths{0, 5, 9};
+  RetrieveContaminantDataAtLocations(*p.db, source, 1, count, s, at, true, spread,
+                                     {eastings, northings, depths}, kova::NoFeedback(), canceled);
   EXPECT_EQ(at, (std::vector<bool>{false, false, true}));
 }
 
@@ -221,10 +219,12 @@ TEST(RetrieveContaminantDataAtLocations, MarksOnlySamplesExactlyAtALocation) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   // -0 is the place 0; a hair beside 1 is not 1; a location that is no number is no place; 3
   // is listed twice.
-  RetrieveContaminantDataAtLocations(*p.db, p.mediaRecord, dups, p.numberOfContaminants, 1,
-                                     datatest::UnboundedQuery(), p.fieldNames, count, s, at, true, spread,
-                                     p.roles, {0, -0.0, std::nextafter(1.0, 2.0), nan, 3, 3},
-                                     {0, 0, 1, 2, 3, 3}, {0, 0, 0, 0, 0, 0}, kova::NoFeedback(), canceled);
+  const clsQueryParameters query = datatest::UnboundedQuery();
+  const SampleSource source{p.mediaRecord, dups, p.numberOfContaminants, query, p.fieldNames, p.roles};
+  const std::vector<double> eastings{0, -0.0, std::nextafter(1.0, 2.0), nan, 3, 3};
+  const std::vector<double> northings{0, 0, 1, 2, 3, 3}, depths{0, 0, 0, 0, 0, 0};
+  RetrieveContaminantDataAtLocations(*p.db, source, 1, count, s, at, true, spread,
+                                     {eastings, northings, depths}, kova::NoFeedback(), canceled);
   ASSERT_EQ(count, 4);
   std::vector<bool> expected(5, false);
   for (long k = 1; k <= count; ++k)

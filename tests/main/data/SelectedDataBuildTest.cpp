@@ -38,8 +38,7 @@ Collected CollectFile() {
   ReadImportColumnNames(path, kImportDelimitedText, "", c.columns, c.header, ok);
   c.roles = datatest::RolesByHeader(c.header);
   ScanTextDataFile(path, c.columns, rows, kova::NoFeedback(), ok);
-  ConvertImportFile(*c.db, path, "", c.columns, c.header, ok, "Original Data",
-                    kova::NoFeedback());
+  ConvertImportFile(*c.db, path, "", c.columns, c.header, ok, "Original Data", kova::NoFeedback());
   std::vector<bool> logNormal;
   ScanInContaminants(*c.db, c.media, c.mediaIds, c.roles, c.count, c.names, c.counts, c.cas, logNormal,
                      kova::NoFeedback(), ok);
@@ -51,10 +50,10 @@ Collected CollectFile() {
 }
 
 bool Build(Collected &c) {
-  double e0, e1, n0, n1, z0, z1;
+  SampleBounds bounds;
   bool threeD = false, ok = false;
-  BuildSelectedDataTable(*c.db, c.count, c.counts, c.ids, c.columns, c.header, c.roles, e0, e1, n0, n1, z0,
-                         z1, threeD, 1, kova::NoFeedback(), ok);
+  BuildSelectedDataTable(*c.db, c.count, c.counts, c.ids, c.columns, c.header, c.roles, bounds, threeD, 1,
+                         kova::NoFeedback(), ok);
   return ok;
 }
 

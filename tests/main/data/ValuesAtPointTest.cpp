@@ -59,10 +59,13 @@ TEST(RetrieveValuesOfAllContaminants, SingleRowsAndMarkedGroupRows) {
   dups.setValueOption(1);              // their average
   std::vector<long> rowContaminants;
   FakeGrid grid;
-  ASSERT_TRUE(RetrieveValuesOfAllContaminants(
-      *p.db, false, false, p.numberOfContaminants, p.fieldNames, 3, {false, true, true, true}, table,
-      p.mediaRecord, 2, {false, true, true}, dups, rowContaminants, datatest::UnboundedQuery(), p.roles,
-      {0, 1, 5}, {0, 1, 5}, {0, 0, 0}, p.names, grid, kova::NoFeedback()));
+  const clsQueryParameters query = datatest::UnboundedQuery();
+  const SampleSource source{p.mediaRecord, dups, p.numberOfContaminants, query, p.fieldNames, p.roles};
+  const std::vector<bool> included{false, true, true, true}, selected{false, true, true};
+  const std::vector<double> eastings{0, 1, 5}, northings{0, 1, 5}, depths{0, 0, 0};
+  ASSERT_TRUE(RetrieveValuesOfAllContaminants(*p.db, false, false, source, {3, included, table, p.names},
+                                              {2, selected, {eastings, northings, depths}}, rowContaminants,
+                                              grid, kova::NoFeedback()));
   ASSERT_EQ(grid.rows.size(), 2u);
   // Lead's group: every visible cell "*****" in blue, then the group's item.
   EXPECT_EQ(grid.rows[0][1], "1");

@@ -87,8 +87,8 @@ protected:
     clsMediaData media;
     clsAnalysisTypes types;
     bool back = false;
-    modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names,
-                                             {1, 2, 3, 4, 5, 6, 7, 8, 9}, media, 1, 1e-6, 1, types,
+    modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                             "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                              frmCreationProgress::DefaultInstance(), back);
     ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
     modMiscellaneousCode::ResetSession();

@@ -350,8 +350,8 @@ TEST_F(ProjectOpenSaveTest, CreationOverAnExistingFileReplacesItOnlyWhenComplete
   bool back = false;
   clsMediaData media;
   clsAnalysisTypes types;
-  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, "", "Version 4.1.50", 0, {}, {}, media, 1,
-                                           1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
+  modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, "", 0, {}, {}}, "Version 4.1.50", media,
+                                           {1, 1e-6, 1}, types, frmCreationProgress::DefaultInstance(), back);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(

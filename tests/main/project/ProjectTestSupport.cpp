@@ -59,9 +59,9 @@ void ProjectTest::CreateSiteWithoutData(const std::string &path) {
   bool back = true;
   clsMediaData media;
   clsAnalysisTypes types;
-  modDatabaseOperations::CreateProjectFile(
-      projectPath, "", 3, "", gsVersionText.empty() ? "Version 4.1.50" : gsVersionText, 0, {}, {}, media, 1,
-      1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
+  modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, "", 0, {}, {}},
+                                           gsVersionText.empty() ? "Version 4.1.50" : gsVersionText, media,
+                                           {1, 1e-6, 1}, types, frmCreationProgress::DefaultInstance(), back);
   ASSERT_FALSE(back);
   ASSERT_EQ(projectPath, path);
 }
@@ -76,8 +76,8 @@ void ProjectTest::CreateProjectWithData(const std::string &path, const std::stri
   clsMediaData media;
   clsAnalysisTypes types;
   bool back = true;
-  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names,
-                                           {1, 2, 3, 4, 5, 6, 7, 8, 9}, media, 1, 1e-6, 1, types,
+  modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                           "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                            frmCreationProgress::DefaultInstance(), back);
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(glKOVAFileType, 1);

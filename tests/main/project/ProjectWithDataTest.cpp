@@ -37,9 +37,9 @@ protected:
                                       "Depth", "Value", "Detect", "Media",   "Date"};
     clsMediaData media;
     clsAnalysisTypes types;
-    modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names, roles,
-                                             media, 1, 1e-6, 1, types, frmCreationProgress::DefaultInstance(),
-                                             back);
+    modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, roles}, "Version 4.1.50",
+                                             media, {1, 1e-6, 1}, types,
+                                             frmCreationProgress::DefaultInstance(), back);
   }
   std::string WriteCsv(const std::string &text) {
     const std::string csv = dir + "/samples.csv";
@@ -196,8 +196,9 @@ TEST_F(ProjectWithDataTest, QuickStartSamplesImportWithTheProposedColumnRoles) {
   std::string projectPath = path;
   clsMediaData media;
   clsAnalysisTypes types;
-  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names, roles, media,
-                                           1, 1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
+  modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, roles}, "Version 4.1.50",
+                                           media, {1, 1e-6, 1}, types, frmCreationProgress::DefaultInstance(),
+                                           back);
   EXPECT_FALSE(back);
   ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Selected Data]"), (Table{{"40"}}));
@@ -407,9 +408,9 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
     clsMediaData media;
     clsAnalysisTypes types;
     bool back = true;
-    modDatabaseOperations::CreateProjectFile(projectPath, "", 3, csv, "Version 4.1.50", 9, names, roles,
-                                             media, 1, 1e-6, 1, types, frmCreationProgress::DefaultInstance(),
-                                             back);
+    modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, roles}, "Version 4.1.50",
+                                             media, {1, 1e-6, 1}, types,
+                                             frmCreationProgress::DefaultInstance(), back);
   };
   // Back to a program without a project and a folder without the project file.
   auto reset = [&] {

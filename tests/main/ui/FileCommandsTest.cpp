@@ -653,8 +653,8 @@ TEST_F(FileCommandsTest, AProjectCreatedUnderABareNameIsListedOnceByItsFullPath)
   bool back = true;
   clsMediaData media;
   clsAnalysisTypes types;
-  modDatabaseOperations::CreateProjectFile(projectPath, "", 3, "", "Version 4.1.50", 0, {}, {}, media, 1,
-                                           1e-6, 1, types, frmCreationProgress::DefaultInstance(), back);
+  modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, "", 0, {}, {}}, "Version 4.1.50", media,
+                                           {1, 1e-6, 1}, types, frmCreationProgress::DefaultInstance(), back);
   fs::current_path(before);
   const std::string full = dir + "/bare.kvd";
   ASSERT_TRUE(gdbKOVAFile) << Told();

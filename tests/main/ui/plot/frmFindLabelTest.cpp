@@ -71,8 +71,8 @@ TEST(FindTheLabel, RepeatedSearchesCycleThroughTheMatchesInOrderAndWrap) {
     double x = -1, y = -1;
     long layer = 0;
     bool found = true;
-    frmFindLabel::FindTheLabel(s.labels, c.text, marker, s.x, s.y, s.z, layers.get(), s.Count(), x, y, layer,
-                               found);
+    frmFindLabel::FindTheLabel({s.labels, s.x, s.y, s.z}, c.text, marker, layers.get(), s.Count(), x, y,
+                               layer, found);
     EXPECT_EQ(found, c.found);
     if (c.found) {
       EXPECT_EQ(marker, c.sample);
@@ -89,12 +89,12 @@ TEST(FindTheLabel, ANotFoundSearchLooksAtEverySampleOnce) {
   double x = 0, y = 0;
   long layer = 0;
   bool found = true;
-  frmFindLabel::SearchLabels(5, 6, "Z", s.labels, marker, comparisons, nullptr, s.x, s.y, s.z, x, y, layer,
+  frmFindLabel::SearchLabels(5, 6, "Z", {s.labels, s.x, s.y, s.z}, marker, comparisons, nullptr, x, y, layer,
                              found);
   EXPECT_FALSE(found);
   EXPECT_EQ(marker, 6);
   EXPECT_EQ(comparisons, 2);
-  frmFindLabel::SearchLabels(1, 4, "Z", s.labels, marker, comparisons, nullptr, s.x, s.y, s.z, x, y, layer,
+  frmFindLabel::SearchLabels(1, 4, "Z", {s.labels, s.x, s.y, s.z}, marker, comparisons, nullptr, x, y, layer,
                              found);
   EXPECT_EQ(marker, 4);
   EXPECT_EQ(comparisons, 6);
@@ -120,7 +120,7 @@ TEST(FindTheLabel, TheLayerIsTheLastCurrentLayerHoldingTheDepth) {
     double x = 0, y = 0;
     long layer = 0;
     bool found = false;
-    frmFindLabel::FindTheLabel(s.labels, "X", marker, s.x, s.y, s.z, layers.get(), 1, x, y, layer, found);
+    frmFindLabel::FindTheLabel({s.labels, s.x, s.y, s.z}, "X", marker, layers.get(), 1, x, y, layer, found);
     EXPECT_TRUE(found) << c.depth;
     EXPECT_EQ(layer, c.layer) << c.depth;
   }

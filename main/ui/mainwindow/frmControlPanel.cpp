@@ -12,6 +12,7 @@
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/ContaminantInclusion.h"
 #include "main/core/Session.h"
+#include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEventSuppression.h"
@@ -567,7 +568,8 @@ void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTy
   long numberIncluded = 0;
   SetContaminantIsIncludedArray(showOnlyRegistered, analysisType, officiallyAssigned, mayBeIncluded, included,
                                 numberIncluded);
-  modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included);
+  // The sample queries join this table: a failed rewrite is a failed store, not a list left unfilled.
+  kova::Storing([&] { modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included); });
   const bool offerPooledData = media.MediaId() != 10 && analysisType != 5;
   modDatabaseOperations::FillAnalyteCombo(&db, contaminantsOfMediumCount, included, contaminantsOfMedium,
                                           media, gasContaminantNames, indexers, analyteCombo, offerPooledData,

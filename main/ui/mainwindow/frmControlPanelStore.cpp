@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "main/core/StoreFailure.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEcologicalRiskParameters.h"
@@ -476,5 +477,6 @@ void frmControlPanel::HalfwayLoad() {
   }
   // The one write to the project file, last, once every setting is in place.
   if (s.variography && gdbKOVAFile)
-    modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography);
+    kova::Storing(
+        [&] { modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography); });
 }

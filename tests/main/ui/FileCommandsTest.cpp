@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/core/ProgramWindows.h"
@@ -730,6 +731,45 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   EXPECT_EQ(glNumberOfContaminants, 3);
   EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
+}
+
+// The load of a project with data writes its working copy (the included contaminants' table,
+// which the sample queries join, and the step settings on the way to the first step among
+// them) and the program's settings; each of those writes fails in turn: the analyst is told
+// of the failure once (a failed write of the project ends the open), or the project opens
+// without a message. The analyst's file is never written.
+TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
+  const std::string path = dir + "/loadfaults.kvd";
+  CreateSiteWithoutData(path);
+  ImportSamples();
+  ASSERT_TRUE(gdbKOVAFile) << Told();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const auto wholeFile = [&path] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string fileBefore = wholeFile();
+  ASSERT_FALSE(fileBefore.empty());
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 500, [&](kova::test::FaultProbe &probe) {
+        modMiscellaneousCode::ResetSession();
+        responder.clear();
+        responder.queueOpenFile(QString::fromStdString(path));
+        probe.Arm();
+        Frame().RunCommand("OpenWorkspaceMenu");
+        probe.Disarm();
+        EXPECT_TRUE(wholeFile() == fileBefore) << probe.What() << ": the analyst's file was written";
+        if (probe.reached) {
+          EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+          if (!gdbKOVAFile)
+            EXPECT_EQ(Told().rfind("An error occured while loading " + path + " (", 0), 0u) << Told();
+        } else {
+          EXPECT_TRUE(gdbKOVAFile);
+          EXPECT_EQ(Told(), "");
+        }
+      });
+  EXPECT_GT(failures, 0);
+  modMiscellaneousCode::ResetSession();
 }
 
 // The visible top-level window of a kind, as the analyst sees it on the screen.

@@ -47,6 +47,7 @@
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ReportWorkingCopies.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
@@ -901,6 +902,24 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.375);
+}
+
+// Saving the changed reports at Exit fails: the analyst is told once and the program stays,
+// with the project open.
+TEST_F(FileCommandsTest, AFailedReportSaveAtExitIsToldAndTheProgramStays) {
+  struct FailingReports : results::ReportWorkingCopies {
+    void AskToSaveReportChanges() override { vbrt::Raise(61, "Disk full."); }
+  } failing;
+  const std::string path = MakeOpenProject("exit-reports.kvd");
+  results::ReportWorkingCopies *previous = results::SetReportWorkingCopies(&failing);
+  responder.queueMessage(forms::vbNo);
+  bool completed = true;
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 99);
+  results::SetReportWorkingCopies(previous);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), "Disk full."}));
+  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(gdbSettings);
 }
 
 TEST_F(FileCommandsTest, CancelledExitLeavesTheProgramRunning) {

@@ -35,6 +35,7 @@
 #include "main/results/ExportWriters.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/ExportSetup.h"
+#include "main/ui/RiskCommandSupport.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
@@ -56,6 +57,21 @@
 using namespace modGlobalVariables;
 using namespace panelsupport;
 using K = StepForm::Kind;
+
+namespace {
+
+// Runs what the analyst's click on the panel asks for; a part it cannot show is passed over.
+// The settings of the step being left are stored on the way: a failure of that store ends
+// the click and is told.
+template <class Click> void RunPanelClick(Click &&click) {
+  try {
+    kova::IgnoreErrorsButFailedStores(click);
+  } catch (const kova::StoreFailure &failure) {
+    riskcommands::ShowStoreFailure(failure);
+  }
+}
+
+} // namespace
 
 std::function<void(long)> frmControlPanel::RetrieveAnalyteSamples = [](long contaminant) {
   frmSingleProgress progress("Resolving Duplicates", "", false);
@@ -103,10 +119,9 @@ frmControlPanel::frmControlPanel() : StepForm("frmControlPanel", "Steps", 2610, 
   for (QPushButton *b : {cmdBack, cmdNext, cmdShowMe, cmdHelp})
     b->hide();
 
-  connect(cmdBack, &QPushButton::clicked, this, [this] { vbrt::IgnoreErrors([this] { cmdBack_Click(); }); });
-  connect(cmdNext, &QPushButton::clicked, this, [this] { vbrt::IgnoreErrors([this] { cmdNext_Click(); }); });
-  connect(cmdShowMe, &QPushButton::clicked, this,
-          [this] { vbrt::IgnoreErrors([this] { ShowResultsNow(); }); });
+  connect(cmdBack, &QPushButton::clicked, this, [this] { RunPanelClick([this] { cmdBack_Click(); }); });
+  connect(cmdNext, &QPushButton::clicked, this, [this] { RunPanelClick([this] { cmdNext_Click(); }); });
+  connect(cmdShowMe, &QPushButton::clicked, this, [this] { RunPanelClick([this] { ShowResultsNow(); }); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] {
     vbrt::IgnoreErrors(
         [this] { forms::HelpViewer::instance().showTopic(modDatabaseOperations::HelpContextOf(*this)); });
@@ -118,7 +133,7 @@ bool frmControlPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonRelease)
     for (size_t i = 1; i < lblStep.size(); ++i)
       if (watched == lblStep[i] && lblStep[i]->isEnabled()) {
-        vbrt::IgnoreErrors([this, i] { lblStep_Click(static_cast<long>(i)); });
+        RunPanelClick([this, i] { lblStep_Click(static_cast<long>(i)); });
         return true;
       }
   return StepForm::eventFilter(watched, event);

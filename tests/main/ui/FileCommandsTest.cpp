@@ -11,8 +11,10 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -54,6 +56,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/project/ImportNewData.h"
 #include "platform/dao/DBEngine.h"
@@ -766,6 +769,45 @@ TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
             EXPECT_EQ(Told().rfind("An error occured while loading " + path + " (", 0), 0u) << Told();
         } else {
           EXPECT_TRUE(gdbKOVAFile);
+          EXPECT_EQ(Told(), "");
+        }
+      });
+  EXPECT_GT(failures, 0);
+  modMiscellaneousCode::ResetSession();
+}
+
+// A click on a step stores the settings of the step being left in the open project; each of
+// its writes fails in turn: the analyst is told once and the project's tables stay as they
+// were, or the click completes without a message.
+TEST_F(FileCommandsTest, AStepClickTellsAFailedStoreOfTheStepSettings) {
+  const std::string path = dir + "/stepfaults.kvd";
+  CreateSiteWithoutData(path);
+  ImportSamples();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  modMiscellaneousCode::ResetSession();
+  OpenThroughTheMenu(path);
+  ASSERT_TRUE(gdbKOVAFile) << Told();
+  QLabel *firstStep = Frame().ControlPanel().lblStep[1];
+  ASSERT_TRUE(firstStep->isEnabled());
+  const auto click = [firstStep] {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(firstStep, &release);
+  };
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+        responder.clear();
+        const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+        probe.Arm();
+        click();
+        probe.Disarm();
+        if (probe.reached) {
+          EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+          ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+          EXPECT_EQ(Told(),
+                    "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing was "
+                    "changed.");
+        } else {
           EXPECT_EQ(Told(), "");
         }
       });

@@ -35,10 +35,10 @@
 #include "main/results/ExportWriters.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/ExportSetup.h"
-#include "main/ui/RiskCommandSupport.h"
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/StoreFailureShown.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/frmSingleProgress.h"
@@ -57,21 +57,6 @@
 using namespace modGlobalVariables;
 using namespace panelsupport;
 using K = StepForm::Kind;
-
-namespace {
-
-// Runs what the analyst's click on the panel asks for; a part it cannot show is passed over.
-// The settings of the step being left are stored on the way: a failure of that store ends
-// the click and is told.
-template <class Click> void RunPanelClick(Click &&click) {
-  try {
-    kova::IgnoreErrorsButFailedStores(click);
-  } catch (const kova::StoreFailure &failure) {
-    riskcommands::ShowStoreFailure(failure);
-  }
-}
-
-} // namespace
 
 std::function<void(long)> frmControlPanel::RetrieveAnalyteSamples = [](long contaminant) {
   frmSingleProgress progress("Resolving Duplicates", "", false);
@@ -119,9 +104,12 @@ frmControlPanel::frmControlPanel() : StepForm("frmControlPanel", "Steps", 2610, 
   for (QPushButton *b : {cmdBack, cmdNext, cmdShowMe, cmdHelp})
     b->hide();
 
-  connect(cmdBack, &QPushButton::clicked, this, [this] { RunPanelClick([this] { cmdBack_Click(); }); });
-  connect(cmdNext, &QPushButton::clicked, this, [this] { RunPanelClick([this] { cmdNext_Click(); }); });
-  connect(cmdShowMe, &QPushButton::clicked, this, [this] { RunPanelClick([this] { ShowResultsNow(); }); });
+  connect(cmdBack, &QPushButton::clicked, this,
+          [this] { ui::RunTellingAFailedStore([this] { cmdBack_Click(); }); });
+  connect(cmdNext, &QPushButton::clicked, this,
+          [this] { ui::RunTellingAFailedStore([this] { cmdNext_Click(); }); });
+  connect(cmdShowMe, &QPushButton::clicked, this,
+          [this] { ui::RunTellingAFailedStore([this] { ShowResultsNow(); }); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] {
     vbrt::IgnoreErrors(
         [this] { forms::HelpViewer::instance().showTopic(modDatabaseOperations::HelpContextOf(*this)); });
@@ -133,7 +121,7 @@ bool frmControlPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonRelease)
     for (size_t i = 1; i < lblStep.size(); ++i)
       if (watched == lblStep[i] && lblStep[i]->isEnabled()) {
-        RunPanelClick([this, i] { lblStep_Click(static_cast<long>(i)); });
+        ui::RunTellingAFailedStore([this, i] { lblStep_Click(static_cast<long>(i)); });
         return true;
       }
   return StepForm::eventFilter(watched, event);

@@ -776,43 +776,60 @@ TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
   modMiscellaneousCode::ResetSession();
 }
 
-// A click on a step stores the settings of the step being left in the open project; each of
-// its writes fails in turn: the analyst is told once and the project's tables stay as they
-// were, or the click completes without a message.
-TEST_F(FileCommandsTest, AStepClickTellsAFailedStoreOfTheStepSettings) {
-  const std::string path = dir + "/stepfaults.kvd";
-  CreateSiteWithoutData(path);
-  ImportSamples();
-  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  modMiscellaneousCode::ResetSession();
-  OpenThroughTheMenu(path);
-  ASSERT_TRUE(gdbKOVAFile) << Told();
+// The commands of these tests run with each write of the open project failing in turn.
+class FailedStoreClickTest : public FileCommandsTest {
+protected:
+  // Opens a project with data, saved at `path`, through File > Open.
+  void OpenADataProject(const std::string &path) {
+    CreateSiteWithoutData(path);
+    ImportSamples();
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    modMiscellaneousCode::ResetSession();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(gdbKOVAFile) << Told();
+  }
+  // Runs `click` with each of its writes of the open project failing in turn: the analyst is
+  // told once and the project's tables stay as they were, or the click completes without a
+  // message.
+  void ExpectEachFailedStoreTold(const std::function<void()> &click) {
+    const long failures =
+        kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+          responder.clear();
+          const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+          probe.Arm();
+          click();
+          probe.Disarm();
+          if (probe.reached) {
+            EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+            ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+            EXPECT_EQ(Told(),
+                      "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing "
+                      "was changed.");
+          } else {
+            EXPECT_EQ(Told(), "");
+          }
+        });
+    EXPECT_GT(failures, 0);
+    modMiscellaneousCode::ResetSession();
+  }
+};
+
+// A click on a step stores the settings of the step being left in the open project.
+TEST_F(FailedStoreClickTest, AStepClickTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/stepfaults.kvd");
   QLabel *firstStep = Frame().ControlPanel().lblStep[1];
   ASSERT_TRUE(firstStep->isEnabled());
-  const auto click = [firstStep] {
+  ExpectEachFailedStoreTold([firstStep] {
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(firstStep, &release);
-  };
-  const long failures =
-      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
-        responder.clear();
-        const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
-        probe.Arm();
-        click();
-        probe.Disarm();
-        if (probe.reached) {
-          EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
-          ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
-          EXPECT_EQ(Told(),
-                    "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing was "
-                    "changed.");
-        } else {
-          EXPECT_EQ(Told(), "");
-        }
-      });
-  EXPECT_GT(failures, 0);
-  modMiscellaneousCode::ResetSession();
+  });
+}
+
+// The error screen's link draws the base picture, which stores the settings of the step shown.
+TEST_F(FailedStoreClickTest, TheErrorScreensLinkTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/linkfaults.kvd");
+  ExpectEachFailedStoreTold([] { frmTheMainForm::DefaultInstance().Map().lblErrorScreenHyperlink_Click(); });
 }
 
 // The visible top-level window of a kind, as the analyst sees it on the screen.

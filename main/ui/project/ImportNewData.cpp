@@ -59,11 +59,15 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
     closeKeepingTheWorkingCopy("");
     return;
   }
+  gbProjectIsLoading = true;
   try {
     ShowFirstItemAfterLoad();
   } catch (const kova::StoreFailure &e) {
+    gbProjectIsLoading = false;
     closeKeepingTheWorkingCopy(" (" + e.Description() + ")");
+    return;
   }
+  gbProjectIsLoading = false;
 }
 
 void ImportNewData() {

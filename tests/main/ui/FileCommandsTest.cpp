@@ -814,6 +814,53 @@ protected:
   }
 };
 
+// The project is loaded again from its working copy after an import; each write of that load
+// fails in turn: the project closes, keeping the working copy with the imported data, and the
+// analyst is told once why, or the project stays open without a further message.
+TEST_F(FileCommandsTest, AFailedWriteOfTheLoadAfterAnImportIsTold) {
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+        const std::string path = dir + "/reload" + std::to_string(probe.n) + ".kvd";
+        CreateSiteWithoutData(path);
+        responder.clear();
+        // The import ends by telling of its new layering scheme; the load follows.
+        auto &windows = modDatabaseOperations::CurrentImportWindows();
+        const auto show = windows.ShowMessage;
+        qsizetype armedAt = -1;
+        std::string workingCopy;
+        windows.ShowMessage = [&, show](const std::string &text) {
+          show(text);
+          if (text.rfind("KOVA has created a new layering scheme", 0) == 0) {
+            armedAt = responder.promptTexts().size();
+            workingCopy = gsWorkingCopyName;
+            probe.Arm();
+          }
+        };
+        ImportSamples();
+        probe.Disarm();
+        windows.ShowMessage = show;
+        ASSERT_GE(armedAt, 0) << probe.What() << ": " << Told();
+        const QStringList told = responder.promptTexts().mid(armedAt);
+        if (probe.reached) {
+          ASSERT_EQ(told.size(), 1) << probe.What() << ": " << Told();
+          EXPECT_TRUE(told[0].startsWith(
+              QString::fromStdString("An error occured while loading " + path + " again after the import")))
+              << told[0].toStdString();
+          EXPECT_FALSE(gdbKOVAFile) << probe.What();
+          // The analyst finds the imported data in the working copy the message names.
+          EXPECT_NE(told[0].toStdString().find("are kept in " + workingCopy + "."), std::string::npos)
+              << told[0].toStdString();
+          EXPECT_TRUE(fs::exists(workingCopy)) << probe.What();
+          fs::remove(workingCopy);
+        } else {
+          EXPECT_TRUE(told.isEmpty()) << Told();
+          EXPECT_TRUE(gdbKOVAFile);
+        }
+        modMiscellaneousCode::ResetSession();
+      });
+  EXPECT_GT(failures, 0);
+}
+
 // A click on a step stores the settings of the step being left in the open project.
 TEST_F(FailedStoreClickTest, AStepClickTellsAFailedStoreOfTheStepSettings) {
   OpenADataProject(dir + "/stepfaults.kvd");

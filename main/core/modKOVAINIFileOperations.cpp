@@ -38,6 +38,14 @@ void AppendKeyIndex(dao::TableDef &def) {
   def.Indexes().Append(index);
 }
 
+// A table made anew goes first when the file has it already. Only a missing table is passed
+// over: a delete that fails raises, so that the rewrite stops with the write's own error.
+void DeleteTableIfPresent(dao::Database &db, const char *table) {
+  db.TableDefs().Refresh();
+  if (db.TableDefs().Find(table))
+    db.TableDefs().Delete(table);
+}
+
 std::shared_ptr<dao::Recordset> OpenKeyed(dao::Database &db, const char *table) {
   auto rs = db.OpenRecordset(table, dao::dbOpenTable);
   rs->SetIndex("TableIndexer");
@@ -126,7 +134,7 @@ void CreatePreviousWorkspacesTable(const std::shared_ptr<dao::Database> &db) {
   if (!db)
     return;
   kova::DatabaseTransaction transaction;
-  vbrt::IgnoreErrors([&] { db->TableDefs().Delete(kPreviousWorkspaces); }); // may not exist yet
+  DeleteTableIfPresent(*db, kPreviousWorkspaces);
   auto def = db->CreateTableDef(kPreviousWorkspaces);
   def->Fields().Append(TextField(*def, "WorkspaceNames"));
   def->Fields().Append(def->CreateField("TableIndexer", dao::dbLong));
@@ -150,7 +158,7 @@ void CreateEnvironmentPreferencesTable(const std::shared_ptr<dao::Database> &db)
   if (!db)
     return;
   kova::DatabaseTransaction transaction;
-  vbrt::IgnoreErrors([&] { db->TableDefs().Delete(kEnvironmentPreferences); }); // may not exist yet
+  DeleteTableIfPresent(*db, kEnvironmentPreferences);
   auto def = db->CreateTableDef(kEnvironmentPreferences);
   def->Fields().Append(TextField(*def, "Description"));
   def->Fields().Append(TextField(*def, "Value"));

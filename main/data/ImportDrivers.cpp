@@ -536,7 +536,8 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
 
         windows.EditImportedData(db, incomingRoles, k, "Original Data", places, step);
         if (!step) {
-          vbrt::IgnoreErrors([&] { DropTableIfExists(db, "Original Data"); });
+          // A drop that fails stops the append: it rolls back and is told.
+          DropTableIfExists(db, "Original Data");
           return true;
         }
         clsMediaData incomingMedia;

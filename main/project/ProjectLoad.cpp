@@ -4,6 +4,7 @@
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ContaminantInclusion.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/StoreFailure.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsHTMLReport.h"
@@ -510,9 +511,14 @@ void ShowFirstItemAfterLoad() {
     }
     glChemicalId = first;
   }
-  gbProjectIsLoading = true;
-  vbrt::IgnoreErrors([] { kova::Windows().ShowFirstStepAgain(); });
-  gbProjectIsLoading = false;
+  struct Loading {
+    Loading() { gbProjectIsLoading = true; }
+    ~Loading() { gbProjectIsLoading = false; }
+  };
+  {
+    const Loading loading;
+    kova::IgnoreErrorsButFailedStores([] { kova::Windows().ShowFirstStepAgain(); });
+  }
   // Locked MARSSIM designs of a site that now has data wait for their data analysis.
   if (glKOVAFileType == 1 && gcolMARSSIMSampleDesigns &&
       gcolMARSSIMSampleDesigns->NumberOfLockedDesignReminders() >= 1)

@@ -1,6 +1,7 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/StoreFailure.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
@@ -424,7 +425,11 @@ std::string OpenSteps(const OpenSource &source) {
       if (key == "Default Continuous")
         key = "Default Color";
 
-  ShowFirstItemAfterLoad();
+  try {
+    ShowFirstItemAfterLoad();
+  } catch (const kova::StoreFailure &e) {
+    return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
+  }
   projectfile::RememberProjectFile(gsWorkingCopyName, gsKOVAFileName, source.opened.value_or(fingerprint));
   kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")" + (readOnly ? " [read-only]" : ""));
   kova::Windows().SaveRecentFilesMenu();

@@ -59,6 +59,8 @@ extern const char *const kBetaMessage;
 // Reads every settings table of the open working copy into the program-wide state;
 // false when the load failed (gbOperationSucceeded cleared).
 [[nodiscard]] bool LoadTheWorkspace(dao::Database &db);
+// Shows the first step of the loaded project; a part that cannot be shown is passed over.
+// Raises kova::StoreFailure when a write of the project fails on the way: the load failed.
 void ShowFirstItemAfterLoad();
 void DimensionContaminantArrays();
 void GrowContaminantArrays();
@@ -71,7 +73,8 @@ void CountIncludedContaminantsPerMedia();
 void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel);
 // The same for the project file `projectFile` (Save As): report folders are stored relative to
 // the folder the project is written to.
-void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel, const std::string &projectFile);
+void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel,
+                       const std::string &projectFile);
 // Saves the open project: the project file is replaced only by a complete compacted copy.
 // False (and no "Ready") when there was nothing to save or the analyst chose not to; a save
 // that failed keeps the previous file and raises vbrt::RtError with what the analyst is told.

@@ -275,7 +275,10 @@ bool FileCommands::ExitMenu() {
   if (ProjectIsOpen()) {
     if (!SettleOpenProject())
       return false;
-    vbrt::IgnoreErrors([] { results::CurrentReportWorkingCopies().AskToSaveReportChanges(); });
+    // Changed reports are saved or dropped before the program ends: when that fails, the
+    // analyst is told and the program stays, with the working copies of the reports.
+    if (!ui::RunShowingFailure([] { results::CurrentReportWorkingCopies().AskToSaveReportChanges(); }))
+      return false;
   }
   EndTheProgram();
   return true;

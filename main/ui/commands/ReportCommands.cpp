@@ -24,6 +24,22 @@ results::ReportServices &Reports() {
   return results::CurrentReportServices();
 }
 
+// Writes the viewer's edits into the shown report's working copy; false after telling the
+// analyst why they could not be written.
+bool KeepTheViewersText() {
+  try {
+    Reports().PrepareCurrentlyLoadedReportForOutsideControl();
+    return true;
+  } catch (const vbrt::RtError &e) {
+    const std::shared_ptr<clsHTMLReport> shown = results::CurrentReport();
+    forms::MsgBox(
+        QString::fromStdString("The report viewer's text could not be kept. " + e.Description() +
+                               (shown ? " " + shown->ReportName() + " stays the current report." : "")),
+        forms::vbOKOnly);
+  }
+  return false;
+}
+
 } // namespace
 
 // The click has already inverted the item's check.
@@ -32,6 +48,12 @@ void ReportCommands::mnuReportName(int index) {
   if (!clicked)
     return;
   const bool chosen = clicked->isChecked();
+  // The edits of the shown report are written before another report is shown: edits that
+  // cannot be written keep their report current.
+  if (chosen && !KeepTheViewersText()) {
+    clicked->setChecked(false);
+    return;
+  }
   if (chosen)
     for (int i = 1; i < mHost.ReportNameItemCount(); ++i)
       if (i != index)
@@ -40,7 +62,6 @@ void ReportCommands::mnuReportName(int index) {
     show->setEnabled(true);
   SetShowReportCheck();
   if (chosen) {
-    vbrt::IgnoreErrors([] { Reports().PrepareCurrentlyLoadedReportForOutsideControl(); });
     if (gcolHTMLReports)
       gcolHTMLReports->ChangeCurrentReport(clicked->text().toStdString());
     SetSaveReportCaption("Save " + QString::fromStdString(gcolHTMLReports

@@ -12,6 +12,7 @@
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/ContaminantInclusion.h"
 #include "main/core/Session.h"
+#include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEventSuppression.h"
@@ -37,6 +38,7 @@
 #include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/StoreFailureShown.h"
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/frmSingleProgress.h"
@@ -102,10 +104,12 @@ frmControlPanel::frmControlPanel() : StepForm("frmControlPanel", "Steps", 2610, 
   for (QPushButton *b : {cmdBack, cmdNext, cmdShowMe, cmdHelp})
     b->hide();
 
-  connect(cmdBack, &QPushButton::clicked, this, [this] { vbrt::IgnoreErrors([this] { cmdBack_Click(); }); });
-  connect(cmdNext, &QPushButton::clicked, this, [this] { vbrt::IgnoreErrors([this] { cmdNext_Click(); }); });
+  connect(cmdBack, &QPushButton::clicked, this,
+          [this] { ui::RunTellingAFailedStore([this] { cmdBack_Click(); }); });
+  connect(cmdNext, &QPushButton::clicked, this,
+          [this] { ui::RunTellingAFailedStore([this] { cmdNext_Click(); }); });
   connect(cmdShowMe, &QPushButton::clicked, this,
-          [this] { vbrt::IgnoreErrors([this] { ShowResultsNow(); }); });
+          [this] { ui::RunTellingAFailedStore([this] { ShowResultsNow(); }); });
   connect(cmdHelp, &QPushButton::clicked, this, [this] {
     vbrt::IgnoreErrors(
         [this] { forms::HelpViewer::instance().showTopic(modDatabaseOperations::HelpContextOf(*this)); });
@@ -117,7 +121,7 @@ bool frmControlPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseButtonRelease)
     for (size_t i = 1; i < lblStep.size(); ++i)
       if (watched == lblStep[i] && lblStep[i]->isEnabled()) {
-        vbrt::IgnoreErrors([this, i] { lblStep_Click(static_cast<long>(i)); });
+        ui::RunTellingAFailedStore([this, i] { lblStep_Click(static_cast<long>(i)); });
         return true;
       }
   return StepForm::eventFilter(watched, event);
@@ -565,7 +569,8 @@ void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTy
   long numberIncluded = 0;
   SetContaminantIsIncludedArray(showOnlyRegistered, analysisType, assigned.officiallyAssigned, mayBeIncluded,
                                 included, numberIncluded);
-  modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included);
+  // The sample queries join this table: a failed rewrite is a failed store, not a list left unfilled.
+  kova::Storing([&] { modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included); });
   const bool offerPooledData = media.MediaId() != 10 && analysisType != 5;
   modDatabaseOperations::FillAnalyteCombo(&db, contaminantsOfMediumCount, included, contaminantsOfMedium,
                                           media, gasContaminantNames, indexers, analyteCombo, offerPooledData,

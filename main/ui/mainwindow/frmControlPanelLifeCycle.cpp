@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsEventSuppression.h"
@@ -481,14 +482,17 @@ void frmControlPanel::RefillListsWhileLoading() {
       }
     frame.LabelList()->setCurrentIndex(static_cast<int>(modGlobalizedRoutines::glDataColumnCount) + 1);
   }
-  // From here on each refill is independent of the others: a failing one is skipped.
-  vbrt::IgnoreErrors([&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
+  // From here on each refill is independent of the others: a failing one is skipped. The
+  // analysis type's list and the data name list rewrite the included contaminants' table on
+  // the way: a failed write ends the load.
+  kova::IgnoreErrorsButFailedStores(
+      [&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
   vbrt::IgnoreErrors([&] {
     if (gclsMediaData)
       modDatabaseOperations::FillMediaCombo(*frame.MediaList(), *gclsMediaData, gclsSelectionState.get());
   });
   vbrt::IgnoreErrors([&] { frame.SetOldMediaId(CurrentMedium()); });
-  vbrt::IgnoreErrors([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
+  kova::IgnoreErrorsButFailedStores([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
   vbrt::IgnoreErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
   vbrt::IgnoreErrors([&] {
     if (gcolLayer && gcolLayer->CurrentLayerID() > 0 &&

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "main/core/StoreFailure.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEcologicalRiskParameters.h"
@@ -531,7 +532,8 @@ void CommitTheContaminantSettings(StagedStore &s, long chemical) {
   }
   // The one write to the project file, last, once every setting is in place.
   if (s.variography && gdbKOVAFile)
-    modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography);
+    kova::Storing(
+        [&] { modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography); });
 }
 
 void frmControlPanel::HalfwayLoad() {

@@ -6,6 +6,7 @@
 // commands wires its own in a file of its own.
 #include <QMainWindow>
 #include <QPointer>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -351,5 +352,5 @@ private:
   // The list position of the selected analysis (the last accepted one when it is not listed).
   long PositionOfTheSelectedAnalysis();
   int mlChoosingListEntry = 0;
-  std::optional<vbrt::RtError> mPendingClickError;
+  std::exception_ptr mPendingClickError;
 };

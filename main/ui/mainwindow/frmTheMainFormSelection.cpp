@@ -142,7 +142,7 @@ void frmTheMainForm::RunListClick(void (frmTheMainForm::*click)()) {
   } catch (const vbrt::RtError &error) {
     if (mlChoosingListEntry > 0) {
       if (!mPendingClickError)
-        mPendingClickError = error;
+        mPendingClickError = std::current_exception();
       return;
     }
     forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
@@ -158,10 +158,11 @@ void frmTheMainForm::ChooseListEntry(forms::FormsComboBox &list, int index) {
     explicit Choosing(int &c) : count(++c) {}
     ~Choosing() { --count; }
   } choosing(mlChoosingListEntry);
-  mPendingClickError.reset();
+  mPendingClickError = nullptr;
   list.SetListIndex(index);
-  if (std::optional<vbrt::RtError> raised = std::exchange(mPendingClickError, std::nullopt))
-    throw *raised;
+  // The failure goes on as it was raised: a failed store stays one.
+  if (std::exception_ptr raised = std::exchange(mPendingClickError, nullptr))
+    std::rethrow_exception(raised);
 }
 
 // ---------------------------------------------------------------- analysis types and media

@@ -2,6 +2,7 @@
 // that could not be drawn.
 #include "main/ui/plot/frmMap.h"
 
+#include "main/ui/StoreFailureShown.h"
 #include "main/ui/plot/PlotWindowHost.h"
 #include "platform/vbrt/RtError.h"
 
@@ -82,5 +83,6 @@ void frmMap::StackTheErrorScreen() {
 }
 
 void frmMap::lblErrorScreenHyperlink_Click() {
-  vbrt::IgnoreErrors([] { CurrentPlotWindowHost().ReturnToBasePicture(); });
+  // The base picture stores the settings of the step shown before it is drawn.
+  ui::RunTellingAFailedStore([] { CurrentPlotWindowHost().ReturnToBasePicture(); });
 }

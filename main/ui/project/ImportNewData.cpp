@@ -3,6 +3,7 @@
 // window, and the project is loaded again from its working copy.
 #include "main/ui/project/ImportNewData.h"
 
+#include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -42,19 +43,30 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
   gsWorkingCopyName = workingCopy;
   gsKOVAFileName = projectPath;
   gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy);
-  if (!LoadTheWorkspace(*gdbKOVAFile)) {
-    // The working copy holds the change and all work since the last save: the reset that
-    // closes the project keeps it.
+  // A load that fails, a failed write on the way to the first step among them, closes the
+  // project. The working copy holds the change and all work since the last save: the reset
+  // that closes the project keeps it.
+  const auto closeKeepingTheWorkingCopy = [&](const std::string &reason) {
     gbDeleteWorkingCopyOnRelease = false;
     modMiscellaneousCode::ResetSession();
     gbDeleteWorkingCopyOnRelease = true;
-    Message("An error occured while loading " + projectPath + " again after " + change + ". " + projectPath +
+    Message("An error occured while loading " + projectPath + " again after " + change + reason + ". " +
+            projectPath +
             " has not been changed. The changed data and the work since the last save are kept in " +
             workingCopy + ".");
+  };
+  if (!LoadTheWorkspace(*gdbKOVAFile)) {
+    closeKeepingTheWorkingCopy("");
     return;
   }
   gbProjectIsLoading = true;
-  ShowFirstItemAfterLoad();
+  try {
+    ShowFirstItemAfterLoad();
+  } catch (const kova::StoreFailure &e) {
+    gbProjectIsLoading = false;
+    closeKeepingTheWorkingCopy(" (" + e.Description() + ")");
+    return;
+  }
   gbProjectIsLoading = false;
 }
 

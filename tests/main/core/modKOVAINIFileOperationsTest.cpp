@@ -119,3 +119,47 @@ TEST(SettingsFileWrites, EveryFailingWriteLeavesTheFileAsItWas) {
   db->Close();
   qputenv("KOVA4_HOME", oldHome);
 }
+
+// A table maker over a file that has the table already deletes it first; each of its writes
+// fails in turn, the delete among them: the maker stores the whole table, or raises the
+// failing write's own error and leaves the file as it was.
+TEST(SettingsFileWrites, TableMakersOverAnExistingTableStopWithTheFailingWritesError) {
+  const QByteArray oldHome = qgetenv("KOVA4_HOME");
+  qputenv("KOVA4_HOME", QByteArray::fromStdString(kova::test::MakeScratchFolder("settingsremake")));
+  std::shared_ptr<dao::Database> db;
+  OpenSettingsDatabase(db);
+  ASSERT_TRUE(db);
+  constexpr long kInjectedError = 3043;
+  struct Maker {
+    const char *name;
+    std::function<void()> run;
+  };
+  const Maker makers[] = {
+      {"recent table", [&] { CreatePreviousWorkspacesTable(db); }},
+      {"preferences table", [&] { CreateEnvironmentPreferencesTable(db); }},
+  };
+  for (const Maker &maker : makers)
+    for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+      const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
+        CreatePreviousWorkspacesTable(db);
+        CreateEnvironmentPreferencesTable(db);
+        const kova::test::DatabaseDump start = kova::test::DumpDatabase(*db);
+        long raised = 0;
+        probe.Arm();
+        try {
+          maker.run();
+        } catch (const vbrt::RtError &error) {
+          raised = error.Number();
+        }
+        probe.Disarm();
+        EXPECT_EQ(kova::test::DumpDatabase(*db), start) << maker.name << ", " << probe.What();
+        if (probe.reached)
+          EXPECT_EQ(raised, kInjectedError) << maker.name << ", " << probe.What();
+        else
+          EXPECT_EQ(raised, 0) << maker.name << ", " << probe.What();
+      });
+      EXPECT_GT(failures, 0) << maker.name << ", " << kova::test::NameOf(mode);
+    }
+  db->Close();
+  qputenv("KOVA4_HOME", oldHome);
+}

@@ -6,6 +6,7 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Testing.h"
@@ -355,6 +356,45 @@ TEST(AppendDataToProjectFile, CancelledEditorDropsOriginalDataAndKeepsTheSamples
   s.p.db->TableDefs().Refresh();
   EXPECT_EQ(s.p.db->TableDefs().Find("Original Data"), nullptr);
   EXPECT_EQ(datatest::DumpTable(*s.p.db, "Selected Data"), s.before);
+}
+
+// The cancelled editor's append still stores what the cancel leaves (Original Data dropped);
+// each of its writes fails in turn, the drop among them: the project keeps every table as it
+// was and the failure is told once, or the cancel's outcome is stored whole.
+TEST(AppendDataToProjectFile, CancelledEditorStoresAllOrNothingForEveryFailingWrite) {
+  WindowsGuard guard;
+  const std::string incoming = datatest::WriteFile("cancelfaults.csv", kIncoming);
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 400, [&](kova::test::FaultProbe &probe) {
+        forms::ScriptedResponder responder;
+        forms::ScopedResponder scope(responder);
+        responder.queueMessage(forms::vbNo);
+        AppendSetup s = MakeAppendProject();
+        AnswerAppendWindows(incoming);
+        CurrentImportWindows().EditImportedData = [](dao::Database &, const std::vector<long> &, long,
+                                                     const std::string &, const ImportedRowPlaces &,
+                                                     bool &goOn) { goOn = false; };
+        std::vector<std::string> told;
+        CurrentImportWindows().ShowMessage = [&told](const std::string &text) { told.push_back(text); };
+        const kova::test::DatabaseDump before = kova::test::DumpDatabase(*s.p.db);
+        bool ok = true;
+        probe.Arm();
+        RunAppend(s, ok);
+        probe.Disarm();
+        EXPECT_FALSE(ok) << probe.What();
+        const kova::test::DatabaseDump after = kova::test::DumpDatabase(*s.p.db);
+        if (probe.reached) {
+          EXPECT_EQ(after, before) << probe.What();
+          ASSERT_EQ(told.size(), 1u) << probe.What();
+          EXPECT_EQ(told[0].rfind("An error (", 0), 0u) << told[0];
+        } else {
+          kova::test::DatabaseDump cancelled = before;
+          cancelled.erase("Original Data");
+          EXPECT_EQ(after, cancelled);
+          EXPECT_TRUE(told.empty());
+        }
+      });
+  EXPECT_GT(failures, 0);
 }
 
 // The review of imported rows names the first bad cell by where the analyst finds it: the

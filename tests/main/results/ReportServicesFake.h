@@ -1,20 +1,25 @@
 #pragma once
 // Report services for tests: a viewer that is visible or not as the test says, and a record
 // of every service asked for, in order, in a log the test may share with other fakes. Saves
-// succeed or fail as scripted.
+// and the writing of the viewer's text succeed or fail as scripted.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "main/core/clsHTMLReport.h"
 #include "main/results/ReportServices.h"
+#include "platform/vbrt/RtError.h"
 
 class ReportServicesFake : public results::ReportServices {
 public:
   explicit ReportServicesFake(std::vector<std::string> &sharedLog) : log(sharedLog) {}
   ReportServicesFake() : log(ownLog) {}
 
-  void PrepareCurrentlyLoadedReportForOutsideControl() override { log.push_back("release report"); }
+  void PrepareCurrentlyLoadedReportForOutsideControl() override {
+    log.push_back("release report");
+    if (!releaseFailure.empty())
+      vbrt::Raise(75, releaseFailure);
+  }
   void UpdateTheReportAfterAnExternalSourceHasModified() override { log.push_back("reload report"); }
   void ShowForm(const std::shared_ptr<clsHTMLReport> &report) override {
     log.push_back("show " + (report ? report->ReportName() : std::string("(NONE)")));
@@ -49,4 +54,6 @@ public:
   bool viewerVisible = false;
   // Non-empty: every save fails with this reason.
   std::string saveFailure;
+  // Non-empty: writing the viewer's text into the working copy fails with this reason.
+  std::string releaseFailure;
 };

@@ -11,8 +11,10 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -27,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "main/app/RecentFilesMenu.h"
 #include "main/core/ProgramWindows.h"
@@ -46,12 +49,14 @@
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ReportWorkingCopies.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/data/frmCreationProgress.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/project/ImportNewData.h"
 #include "platform/dao/DBEngine.h"
@@ -732,6 +737,148 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
             (std::vector<std::vector<std::string>>{{"6"}}));
 }
 
+// The load of a project with data writes its working copy (the included contaminants' table,
+// which the sample queries join, and the step settings on the way to the first step among
+// them) and the program's settings; each of those writes fails in turn: the analyst is told
+// of the failure once (a failed write of the project ends the open), or the project opens
+// without a message. The analyst's file is never written.
+TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
+  const std::string path = dir + "/loadfaults.kvd";
+  CreateSiteWithoutData(path);
+  ImportSamples();
+  ASSERT_TRUE(gdbKOVAFile) << Told();
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const auto wholeFile = [&path] {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string fileBefore = wholeFile();
+  ASSERT_FALSE(fileBefore.empty());
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 500, [&](kova::test::FaultProbe &probe) {
+        modMiscellaneousCode::ResetSession();
+        responder.clear();
+        responder.queueOpenFile(QString::fromStdString(path));
+        probe.Arm();
+        Frame().RunCommand("OpenWorkspaceMenu");
+        probe.Disarm();
+        EXPECT_TRUE(wholeFile() == fileBefore) << probe.What() << ": the analyst's file was written";
+        if (probe.reached) {
+          EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+          if (!gdbKOVAFile)
+            EXPECT_EQ(Told().rfind("An error occured while loading " + path + " (", 0), 0u) << Told();
+        } else {
+          EXPECT_TRUE(gdbKOVAFile);
+          EXPECT_EQ(Told(), "");
+        }
+      });
+  EXPECT_GT(failures, 0);
+  modMiscellaneousCode::ResetSession();
+}
+
+// The commands of these tests run with each write of the open project failing in turn.
+class FailedStoreClickTest : public FileCommandsTest {
+protected:
+  // Opens a project with data, saved at `path`, through File > Open.
+  void OpenADataProject(const std::string &path) {
+    CreateSiteWithoutData(path);
+    ImportSamples();
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    modMiscellaneousCode::ResetSession();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(gdbKOVAFile) << Told();
+  }
+  // Runs `click` with each of its writes of the open project failing in turn: the analyst is
+  // told once and the project's tables stay as they were, or the click completes without a
+  // message.
+  void ExpectEachFailedStoreTold(const std::function<void()> &click) {
+    const long failures =
+        kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+          responder.clear();
+          const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+          probe.Arm();
+          click();
+          probe.Disarm();
+          if (probe.reached) {
+            EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+            ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+            EXPECT_EQ(Told(),
+                      "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing "
+                      "was changed.");
+          } else {
+            EXPECT_EQ(Told(), "");
+          }
+        });
+    EXPECT_GT(failures, 0);
+    modMiscellaneousCode::ResetSession();
+  }
+};
+
+// The project is loaded again from its working copy after an import; each write of that load
+// fails in turn: the project closes, keeping the working copy with the imported data, and the
+// analyst is told once why, or the project stays open without a further message.
+TEST_F(FileCommandsTest, AFailedWriteOfTheLoadAfterAnImportIsTold) {
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+        const std::string path = dir + "/reload" + std::to_string(probe.n) + ".kvd";
+        CreateSiteWithoutData(path);
+        responder.clear();
+        // The import ends by telling of its new layering scheme; the load follows.
+        auto &windows = modDatabaseOperations::CurrentImportWindows();
+        const auto show = windows.ShowMessage;
+        qsizetype armedAt = -1;
+        std::string workingCopy;
+        windows.ShowMessage = [&, show](const std::string &text) {
+          show(text);
+          if (text.rfind("KOVA has created a new layering scheme", 0) == 0) {
+            armedAt = responder.promptTexts().size();
+            workingCopy = gsWorkingCopyName;
+            probe.Arm();
+          }
+        };
+        ImportSamples();
+        probe.Disarm();
+        windows.ShowMessage = show;
+        ASSERT_GE(armedAt, 0) << probe.What() << ": " << Told();
+        const QStringList told = responder.promptTexts().mid(armedAt);
+        if (probe.reached) {
+          ASSERT_EQ(told.size(), 1) << probe.What() << ": " << Told();
+          EXPECT_TRUE(told[0].startsWith(
+              QString::fromStdString("An error occured while loading " + path + " again after the import")))
+              << told[0].toStdString();
+          EXPECT_FALSE(gdbKOVAFile) << probe.What();
+          // The analyst finds the imported data in the working copy the message names.
+          EXPECT_NE(told[0].toStdString().find("are kept in " + workingCopy + "."), std::string::npos)
+              << told[0].toStdString();
+          EXPECT_TRUE(fs::exists(workingCopy)) << probe.What();
+          fs::remove(workingCopy);
+        } else {
+          EXPECT_TRUE(told.isEmpty()) << Told();
+          EXPECT_TRUE(gdbKOVAFile);
+        }
+        modMiscellaneousCode::ResetSession();
+      });
+  EXPECT_GT(failures, 0);
+}
+
+// A click on a step stores the settings of the step being left in the open project.
+TEST_F(FailedStoreClickTest, AStepClickTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/stepfaults.kvd");
+  QLabel *firstStep = Frame().ControlPanel().lblStep[1];
+  ASSERT_TRUE(firstStep->isEnabled());
+  ExpectEachFailedStoreTold([firstStep] {
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(firstStep, &release);
+  });
+}
+
+// The error screen's link draws the base picture, which stores the settings of the step shown.
+TEST_F(FailedStoreClickTest, TheErrorScreensLinkTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/linkfaults.kvd");
+  ExpectEachFailedStoreTold([] { frmTheMainForm::DefaultInstance().Map().lblErrorScreenHyperlink_Click(); });
+}
+
 // The visible top-level window of a kind, as the analyst sees it on the screen.
 template <class Window> Window *ShownWindow() {
   for (QWidget *widget : QApplication::topLevelWidgets())
@@ -861,6 +1008,24 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(gdbKOVAFile);
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.375);
+}
+
+// Saving the changed reports at Exit fails: the analyst is told once and the program stays,
+// with the project open.
+TEST_F(FileCommandsTest, AFailedReportSaveAtExitIsToldAndTheProgramStays) {
+  struct FailingReports : results::ReportWorkingCopies {
+    void AskToSaveReportChanges() override { vbrt::Raise(61, "Disk full."); }
+  } failing;
+  const std::string path = MakeOpenProject("exit-reports.kvd");
+  results::ReportWorkingCopies *previous = results::SetReportWorkingCopies(&failing);
+  responder.queueMessage(forms::vbNo);
+  bool completed = true;
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 99);
+  results::SetReportWorkingCopies(previous);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), "Disk full."}));
+  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(gdbSettings);
 }
 
 TEST_F(FileCommandsTest, CancelledExitLeavesTheProgramRunning) {

@@ -123,6 +123,23 @@ TEST_F(ReportMenuTest, ClickOnAnotherNameMakesItsReportCurrentAfterTheViewerLets
   EXPECT_EQ(steps.reportListFills, 1);
 }
 
+TEST_F(ReportMenuTest, ClickOnAnotherNameKeepsTheShownReportWhenItsEditsCannotBeWritten) {
+  UseReports({"Site.htm", "Wells.htm", "Soil.htm"}, "Wells.htm");
+  frame.RefreshReportMenu();
+  MenuItem(frame, "mnuSaveReport")->setText("Save Wells.htm");
+  services.viewerVisible = true;
+  services.releaseFailure = "Disk full.";
+  frame.ReportNameItem(3)->trigger();
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"The report viewer's text could not be kept. Disk full. Wells.htm stays the current "
+                        "report."});
+  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "Wells.htm");
+  EXPECT_EQ(ShownNames(), QStringList({"Site.htm", "Wells.htm*", "Soil.htm"}));
+  EXPECT_EQ(SaveCaption(), "Save Wells.htm");
+  EXPECT_EQ(services.log, Log{"release report"});
+  EXPECT_EQ(steps.reportListFills, 0);
+}
+
 TEST_F(ReportMenuTest, SaveReportSaysWhetherTheReportWasSaved) {
   struct Case {
     std::string current, failure;

@@ -30,6 +30,14 @@ void Session::ForgetAnalyte() {
   mNumberOfData = 0;
 }
 
+void Session::NewSelection() {
+  mSelection = std::make_unique<clsSelectionState>();
+}
+
+void Session::ForgetSelection() {
+  mSelection.reset();
+}
+
 Session &CurrentSession() {
   Session *installed = Installed();
   return installed ? *installed : OwnSession();

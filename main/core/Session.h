@@ -4,9 +4,13 @@
 // last picture computed from them. Start-up creates the program's one session and hands it
 // to the retrieval, the picture producers, the picture set-ups and the windows that show
 // them; each of them reads the same session, so switching the analyte switches them all.
-// The session also holds the analyst's program-wide settings.
+// The session also holds the analyst's program-wide settings and what the analyst has
+// selected in the main window.
+#include <memory>
+
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/clsEnvironmentalPreferences.h"
+#include "main/core/clsSelectionState.h"
 
 namespace kova {
 
@@ -26,11 +30,21 @@ public:
   // No current analyte, as before the first retrieval; the settings stay.
   void ForgetAnalyte();
 
+  // The analyst's selection in the main window; nullptr while the project's objects are not
+  // created (before the first creation, and from their release to the next creation).
+  clsSelectionState *Selection() { return mSelection.get(); }
+  const clsSelectionState *Selection() const { return mSelection.get(); }
+  // A new selection with nothing selected, as the project's objects are created.
+  void NewSelection();
+  // No selection, as the project's objects are released.
+  void ForgetSelection();
+
 private:
   CurrentAnalyteData mAnalyte;
   long mContaminant = 0;
   long mNumberOfData = 0;
   clsEnvironmentalPreferences mPreferences;
+  std::unique_ptr<clsSelectionState> mSelection;
 };
 
 // The session that start-up installed; a session of its own when none was (tools and

@@ -48,7 +48,6 @@ bool gbSuppressClickEvent = false;
 bool gbUseCollocatedData = false;
 bool gbChangingPolygonLevels = false;
 std::shared_ptr<colMARSSIMSampleDesigns> gcolMARSSIMSampleDesigns;
-std::shared_ptr<clsSelectionState> gclsSelectionState;
 std::shared_ptr<clsMARSSIMSampleDesign> gclsMARSSIMSampleDesign;
 std::shared_ptr<clsGraphStructure> gclsGraphStructure;
 std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;
@@ -220,7 +219,7 @@ void CreateGlobalObjects() {
   gbUseCollocatedData = false;
   gbChangingPolygonLevels = false;
   gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
-  gclsSelectionState = std::make_shared<clsSelectionState>();
+  kova::CurrentSession().NewSelection();
   gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
   gclsGraphStructure = std::make_shared<clsGraphStructure>();
   gclsProjectGridDefinition = std::make_shared<clsGridDefinition>();
@@ -362,7 +361,7 @@ void ReleaseGlobalObjects() {
   gclsEventSuppression.reset();
   gclsUserDefinedSite.reset();
   gcolMARSSIMSampleDesigns.reset();
-  gclsSelectionState.reset();
+  kova::CurrentSession().ForgetSelection();
   gclsMARSSIMSampleDesign.reset();
   gclsProjectGridDefinition.reset();
   gclsSampleGridDefinition.reset();

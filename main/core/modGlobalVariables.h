@@ -26,7 +26,6 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsRiskParameters.h"
-#include "main/core/clsSelectionState.h"
 
 namespace dao {
 class Database;
@@ -93,7 +92,6 @@ extern bool gbSuppressClickEvent;
 extern bool gbUseCollocatedData;
 extern bool gbChangingPolygonLevels;
 extern std::shared_ptr<colMARSSIMSampleDesigns> gcolMARSSIMSampleDesigns;
-extern std::shared_ptr<clsSelectionState> gclsSelectionState;
 extern std::shared_ptr<clsMARSSIMSampleDesign> gclsMARSSIMSampleDesign;
 extern std::shared_ptr<clsGraphStructure> gclsGraphStructure;
 extern std::shared_ptr<clsGridDefinition> gclsProjectGridDefinition;

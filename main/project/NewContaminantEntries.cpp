@@ -1,5 +1,6 @@
 #include "main/project/NewContaminantEntries.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
@@ -91,8 +92,8 @@ long MakeRoomForANewContaminant(long mediaId) {
   ofMedium.insert(ofMedium.begin() + position, added);
 
   glChemicalId = Renumbered(glChemicalId, previous);
-  if (gclsSelectionState)
-    gclsSelectionState->setAnalyte(Renumbered(gclsSelectionState->Analyte(), previous));
+  if (clsSelectionState *selection = kova::CurrentSession().Selection())
+    selection->setAnalyte(Renumbered(selection->Analyte(), previous));
   if (gcolGeospatialParameters) {
     const bool samePercentile = gcolGeospatialParameters->UseSamePercentileValueForAllContaminants();
     *gcolGeospatialParameters =
@@ -107,7 +108,7 @@ long MakeRoomForANewContaminant(long mediaId) {
 
 struct ContaminantStateSnapshot::Saved {
   long numberOfContaminants = glNumberOfContaminants, chemicalId = glChemicalId;
-  long analyte = gclsSelectionState ? gclsSelectionState->Analyte() : 0;
+  long analyte = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->Analyte() : 0;
   std::vector<std::string> names = gasContaminantNames, cas = gasCASNumbers;
   std::vector<bool> included = gabContaminantIsIncluded, mayBeIncluded = gabContaminantMayBeIncluded;
   std::vector<bool> registered = gabContaminantIsRegistered, logTransformed = gabLogTransformed;
@@ -133,8 +134,8 @@ void ContaminantStateSnapshot::Restore() const {
   const Saved &s = *mSaved;
   glNumberOfContaminants = s.numberOfContaminants;
   glChemicalId = s.chemicalId;
-  if (gclsSelectionState)
-    gclsSelectionState->setAnalyte(s.analyte);
+  if (clsSelectionState *selection = kova::CurrentSession().Selection())
+    selection->setAnalyte(s.analyte);
   gasContaminantNames = s.names;
   gasCASNumbers = s.cas;
   gabContaminantIsIncluded = s.included;

@@ -1,5 +1,6 @@
 #include "main/ui/MarssimStepSelection.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -34,14 +35,16 @@ long Analysis() {
 }
 
 long Goal() {
-  return gclsSelectionState ? gclsSelectionState->interview() : 0;
+  const clsSelectionState *selection = kova::CurrentSession().Selection();
+  return selection ? selection->interview() : 0;
 }
 
 void ChooseLayerDesignAndBoundaries(StepPanelHost &host) {
-  if (gcolLayerDesigns && gclsAnalysisTypes && gclsSelectionState)
+  if (const clsSelectionState *selection = kova::CurrentSession().Selection();
+      gcolLayerDesigns && gclsAnalysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         glKOVAFileType, Medium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
-        *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
+        *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
   host.DetermineCurrentSiteBoundaries();
 }
 

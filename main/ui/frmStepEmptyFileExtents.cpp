@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsLayerDesign.h"
@@ -209,7 +210,8 @@ bool Busy() {
 }
 
 long CurrentGoal() {
-  return gclsSelectionState ? gclsSelectionState->interview() : 0;
+  const clsSelectionState *selection = kova::CurrentSession().Selection();
+  return selection ? selection->interview() : 0;
 }
 
 // Goal 27 works on the surface alone: the first layer's bottom and the last layer's top at z = 0.
@@ -542,8 +544,8 @@ void frmStepEmptyFileExtents::redrawThroughStepPanel() {
   const long remembered = glCurrentStep;
   services.ClickStep(1);
   glCurrentStep = remembered;
-  if (gclsSelectionState)
-    gclsSelectionState->setStep(remembered);
+  if (clsSelectionState *selection = kova::CurrentSession().Selection())
+    selection->setStep(remembered);
   services.AttemptToReturnToStep();
 }
 

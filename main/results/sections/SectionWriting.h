@@ -62,10 +62,13 @@ void WriteTable(const std::string &path, const std::string &caption,
                 const std::vector<std::vector<std::string>> &rows);
 
 // The record, or run-time error 91 when the program holds none.
-template <class T> const T &Required(const std::shared_ptr<T> &record) {
+template <class T> const T &Required(const T *record) {
   if (!record)
     vbrt::Raise(91);
   return *record;
+}
+template <class T> const T &Required(const std::shared_ptr<T> &record) {
+  return Required(static_cast<const T *>(record.get()));
 }
 
 // The current contaminant's estimation parameters (raises 5 when it has none).

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsHTMLReport.h"
@@ -368,7 +369,7 @@ void KindBlocks(SectionSteps &steps, long kind, const clsHTMLReport &report) {
     MethodLine(steps);
   if (kind == 9)
     RadialBlocks(steps);
-  if (kind == kMARSSIMKind || Required(gclsSelectionState).interview() == kDetectElevatedArea)
+  if (kind == kMARSSIMKind || Required(kova::CurrentSession().Selection()).interview() == kDetectElevatedArea)
     MARSSIMTable(steps, report);
   if (In(kind, {10, 11, 12, 18}))
     GridShapePicture(steps, report);

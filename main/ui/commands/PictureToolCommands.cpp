@@ -45,10 +45,11 @@ void PictureToolCommands::OutputToFile() {
 
 bool PictureToolCommands::CostLinePointerTool() {
   using namespace modGlobalVariables;
-  if (!gclsSelectionState)
+  clsSelectionState *selection = kova::CurrentSession().Selection();
+  if (!selection)
     return true;
-  gclsSelectionState->setCostLinePointerOn(!gclsSelectionState->CostLinePointerOn());
-  if (!gclsSelectionState->CostLinePointerOn()) {
+  selection->setCostLinePointerOn(!selection->CostLinePointerOn());
+  if (!selection->CostLinePointerOn()) {
     mHost.Map().TheCostLines[1]->SetVisible(false);
     mHost.Map().TheCostLines[2]->SetVisible(false);
     return true;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
@@ -152,9 +153,10 @@ void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
     const std::vector<long> &ofMedium =
         m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none;
     const bool offerPooledData = medium != 10 && gclsAnalysisTypes->SelectedAnalysis() != 5;
-    modDatabaseOperations::FillAnalyteCombo(
-        gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
-        galContaminantOfAnalytePosition, mHost.DataNameList(), offerPooledData, gclsSelectionState.get());
+    modDatabaseOperations::FillAnalyteCombo(gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium,
+                                            *gclsMediaData, gasContaminantNames,
+                                            galContaminantOfAnalytePosition, mHost.DataNameList(),
+                                            offerPooledData, kova::CurrentSession().Selection());
     if (mHost.DataNameList().ListCount() > 0)
       mHost.ChooseListEntry(mHost.DataNameList(), 0);
     plot::CurrentPictureDispatcher().MasterGraphControl();

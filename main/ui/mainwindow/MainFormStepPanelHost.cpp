@@ -174,11 +174,12 @@ void MainFormStepPanelHost::EnablePlotPicture() {
 
 void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
   using namespace modGlobalVariables;
-  if (!gclsSelectionState || !gclsMediaData || !gclsAnalysisTypes)
+  const clsSelectionState *selection = kova::CurrentSession().Selection();
+  if (!selection || !gclsMediaData || !gclsAnalysisTypes)
     return;
-  Frame().DetermineCurrentSiteBoundaries(
-      glKOVAFileType, *gclsSelectionState, *gclsMediaData, *gclsAnalysisTypes, gclsUserDefinedSite,
-      gclsResult.get(), gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries, gbUserBoundariesAreDefined);
+  Frame().DetermineCurrentSiteBoundaries(glKOVAFileType, *selection, *gclsMediaData, *gclsAnalysisTypes,
+                                         gclsUserDefinedSite, gclsResult.get(), gclsMARSSIMSampleDesign.get(),
+                                         gclsSiteBoundaries, gbUserBoundariesAreDefined);
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {

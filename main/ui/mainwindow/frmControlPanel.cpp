@@ -135,8 +135,8 @@ void frmControlPanel::InterviewListHasChangedEvent() {
   // An empty selection finds no goal: the previous goal stays current.
   if (listIndex >= 0 && listIndex + 1 < static_cast<int>(galInterviewIdOfComboIndex.size())) {
     mGoalId = galInterviewIdOfComboIndex[static_cast<size_t>(listIndex + 1)];
-    if (gclsSelectionState)
-      gclsSelectionState->setInterview(mGoalId);
+    if (clsSelectionState *selection = kova::CurrentSession().Selection())
+      selection->setInterview(mGoalId);
   }
   const long kind = glKOVAFileType;
   if (kind == 1)
@@ -161,10 +161,11 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
   auto *site = gcolStepForms ? gcolStepForms->Get<frmStepEmptyFileExtents>(23) : nullptr;
   const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
   vbrt::IgnoreErrors([&] {
-    if (gcolLayerDesigns && gclsAnalysisTypes && gclsSelectionState)
+    if (const clsSelectionState *selection = kova::CurrentSession().Selection();
+        gcolLayerDesigns && gclsAnalysisTypes && selection)
       modDatabaseOperations::SelectLayerDesignForAnalysis(
           glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
-          *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+          *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
           modGlobalVariables::gsPriorLayerDesignName);
   });
   vbrt::IgnoreErrors([&] {
@@ -310,7 +311,8 @@ void frmControlPanel::LoadInterviewSteps(const std::vector<std::string> &caption
 void frmControlPanel::AttemptToReturnToStep() {
   if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
     return;
-  const long remembered = gclsSelectionState ? gclsSelectionState->Step() : 0;
+  const clsSelectionState *selection = kova::CurrentSession().Selection();
+  const long remembered = selection ? selection->Step() : 0;
   long position = 1;
   if (remembered != 0 && remembered != 4 && gclsInterview)
     for (long i = 1; i <= gclsInterview->NumberOfSteps(); ++i)
@@ -593,7 +595,7 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
                         count, ofMedium, gbShowOnlyRegisteredContaminants,
                         modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded,
                         *gclsMediaData, modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo,
-                        gclsSelectionState.get());
+                        kova::CurrentSession().Selection());
 }
 
 } // namespace controlpanel

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEcologicalRiskParameters.h"
@@ -188,8 +189,8 @@ void frmControlPanel::lblStep_Click(long position) {
   default:
     break;
   }
-  if (gclsSelectionState)
-    gclsSelectionState->setStep(mCurrentStepId);
+  if (clsSelectionState *selection = kova::CurrentSession().Selection())
+    selection->setStep(mCurrentStepId);
   if (mCurrentStepId == 32)
     design::CurrentDesignSteps().MakeSureFormIsUptoDateWhenUserClicksOnStep();
 }
@@ -352,7 +353,7 @@ void frmControlPanel::SetupAnalyzeForm() {
     pbxInterview->setEnabled(true);
     if (gclsAnalysisTypes)
       SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
-                             gbKOVAFileHasHardData, gclsSelectionState.get());
+                             gbKOVAFileHasHardData, kova::CurrentSession().Selection());
     FillInTheForm(nullptr);
     gbProjectIsLoading = false;
   }
@@ -422,10 +423,11 @@ void frmControlPanel::RefillForTheProject() {
 void frmControlPanel::RefillSiteSetUpStep() {
   StepPanelHost &frame = MainWindow();
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
-  if (gcolLayerDesigns && gclsAnalysisTypes && gclsSelectionState)
+  if (const clsSelectionState *selection = kova::CurrentSession().Selection();
+      gcolLayerDesigns && gclsAnalysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         glKOVAFileType, CurrentMedium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
-        gsDefaultLayerDesignName, *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+        gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
         modGlobalVariables::gsPriorLayerDesignName);
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
@@ -489,7 +491,8 @@ void frmControlPanel::RefillListsWhileLoading() {
       [&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
   vbrt::IgnoreErrors([&] {
     if (gclsMediaData)
-      modDatabaseOperations::FillMediaCombo(*frame.MediaList(), *gclsMediaData, gclsSelectionState.get());
+      modDatabaseOperations::FillMediaCombo(*frame.MediaList(), *gclsMediaData,
+                                            kova::CurrentSession().Selection());
   });
   vbrt::IgnoreErrors([&] { frame.SetOldMediaId(CurrentMedium()); });
   kova::IgnoreErrorsButFailedStores([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
@@ -502,7 +505,7 @@ void frmControlPanel::RefillListsWhileLoading() {
   vbrt::IgnoreErrors([&] {
     if (gclsAnalysisTypes)
       SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
-                             gbKOVAFileHasHardData, gclsSelectionState.get());
+                             gbKOVAFileHasHardData, kova::CurrentSession().Selection());
   });
   vbrt::IgnoreErrors([&] {
     if (query && gclsDuplicatesData)

@@ -265,18 +265,19 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   // that the data name and layer lists answer their clicks again and the selection names
   // the analysis that is listed.
   struct Acceptance {
+    kova::Session &session;
     bool done = false;
     void operator()() {
       if (std::exchange(done, true))
         return;
       gbSuppressClickEvent = false;
-      vbrt::IgnoreErrors([] {
+      vbrt::IgnoreErrors([this] {
         gclsAnalysisTypes->setPreviouslySelectedAnalysis(gclsAnalysisTypes->SelectedAnalysis());
-        gclsSelectionState->setAnalysisType(gclsAnalysisTypes->SelectedAnalysis());
+        session.Selection()->setAnalysisType(gclsAnalysisTypes->SelectedAnalysis());
       });
     }
     ~Acceptance() { (*this)(); }
-  } acceptTheAnalysis;
+  } acceptTheAnalysis{TheSession()};
   gbSuppressClickEvent = true;
   // Changing the analysis stores it: when that fails, the analysis and its list go back
   // and the failure reaches the caller.
@@ -293,7 +294,8 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   long contaminant = 0;
   step([&] { contaminant = ContaminantAtDataNamePosition(AnalyteComboBox->ListIndex()); });
   step([&] { ControlMenuAndToolBarPropertiesOfMainForm(); });
-  const long listed = gclsSelectionState ? gclsSelectionState->NumberOfContaminantsInAnalyteComboBox() : 0;
+  const clsSelectionState *selection = TheSession().Selection();
+  const long listed = selection ? selection->NumberOfContaminantsInAnalyteComboBox() : 0;
   if (listed == 0) {
     gbNullPictureShown = true;
     step([&] { ShowTheNullPicture(); });
@@ -338,7 +340,8 @@ void frmTheMainForm::cmbMedia_Click() {
     ClicksSuppressed suppressed;
     cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
   }
-  if (!gclsSelectionState || gclsSelectionState->NumberOfContaminantsInAnalyteComboBox() < 1) {
+  if (const clsSelectionState *selection = TheSession().Selection();
+      !selection || selection->NumberOfContaminantsInAnalyteComboBox() < 1) {
     gbNullPictureShown = true;
     ShowTheNullPicture();
     ControlMenuAndToolBarPropertiesOfMainForm();
@@ -398,8 +401,8 @@ void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
 
 void frmTheMainForm::SetTheMedium(long medium) {
   gclsMediaData->setMediaId(medium);
-  if (gclsSelectionState)
-    gclsSelectionState->setMediaType(medium);
+  if (clsSelectionState *selection = TheSession().Selection())
+    selection->setMediaType(medium);
 }
 
 void frmTheMainForm::FillTheDataNameList(long medium) {
@@ -411,7 +414,7 @@ void frmTheMainForm::FillTheDataNameList(long medium) {
   const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
   modDatabaseOperations::FillAnalyteCombo(
       gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
-      galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, gclsSelectionState.get());
+      galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
@@ -522,11 +525,11 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   if (!loading && glChemicalId != glPreviousChemicalId &&
       IsPooledEntry(glChemicalId) != IsPooledEntry(glPreviousChemicalId)) {
     glInterviewId = FirstGoalOfMedium(medium);
-    if (gclsSelectionState)
-      gclsSelectionState->setInterview(glInterviewId);
+    if (clsSelectionState *selection = TheSession().Selection())
+      selection->setInterview(glInterviewId);
   }
-  if (gclsSelectionState)
-    gclsSelectionState->setAnalyte(glChemicalId);
+  if (clsSelectionState *selection = TheSession().Selection())
+    selection->setAnalyte(glChemicalId);
   RetrieveDataOfTheCurrentContaminant();
   if (SelectedAnalysis() == kMARSSIMDataAnalysis && gcolMARSSIMSampleDesigns)
     for (const auto &design : *gcolMARSSIMSampleDesigns)
@@ -534,10 +537,11 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
         gclsMARSSIMSampleDesign = design;
         break;
       }
-  if (gcolLayerDesigns && gclsAnalysisTypes && gclsSelectionState)
+  if (const clsSelectionState *selection = TheSession().Selection();
+      gcolLayerDesigns && gclsAnalysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
-        *gclsSelectionState, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
+        *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
   CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
   if (site && gclsSiteBoundaries)
     site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
@@ -561,7 +565,8 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
         *gclsMediaData);
   }
   if (!loading) {
-    if (!gclsSelectionState || gclsSelectionState->NumberOfContaminantsInAnalyteComboBox() == 0) {
+    if (const clsSelectionState *selection = TheSession().Selection();
+        !selection || selection->NumberOfContaminantsInAnalyteComboBox() == 0) {
       ControlMenuAndToolBarPropertiesOfMainForm();
       gbNullPictureShown = true;
       ShowTheNullPicture();
@@ -722,7 +727,7 @@ void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool poo
     return;
   ClicksSuppressed suppressed;
   panel->SetupInterviewComboBox(newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry, glKOVAFileType,
-                                gbKOVAFileHasHardData, cmbInterviewComboBox, gclsSelectionState.get());
+                                gbKOVAFileHasHardData, cmbInterviewComboBox, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheNullPicture() {
@@ -738,7 +743,8 @@ void frmTheMainForm::ReturnToTheRememberedStep() {
   frmControlPanel *panel = LoadedStepPanel();
   if (!panel)
     return;
-  const long remembered = gclsSelectionState ? gclsSelectionState->Step() : 0;
+  const clsSelectionState *selection = TheSession().Selection();
+  const long remembered = selection ? selection->Step() : 0;
   if (remembered == 22 || remembered == 1 || remembered == 18) {
     panel->AttemptToReturnToStep();
     return;

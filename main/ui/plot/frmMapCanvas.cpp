@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsSelectionState.h"
@@ -30,7 +31,8 @@ const frmMap::ShapeNearThePointer &frmMap::NearestShape() {
   if (!mShapeNearThePointer) {
     ShapeNearThePointer found;
     if (const std::shared_ptr<clsPolygonLevel> level = CurrentPolygonLevel())
-      level->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, found.shape, found.distance, found.segment);
+      level->PolygonStructureClosestToAPoint(mCurrentX, mCurrentY, found.shape, found.distance,
+                                             found.segment);
     mShapeNearThePointer = found;
   }
   return *mShapeNearThePointer;
@@ -92,8 +94,8 @@ void frmMap::GraphicsPictureBox_MouseMove(int button, int, double x, double y) {
     if (events.ShiftingPicture())
       vbrt::IgnoreErrors([&] { ShiftMove(x, y); });
   }
-  if ((glPictureContent == 12 || glPictureContent == 40) && gclsSelectionState &&
-      gclsSelectionState->CostLinePointerOn())
+  const clsSelectionState *selection = kova::CurrentSession().Selection();
+  if ((glPictureContent == 12 || glPictureContent == 40) && selection && selection->CostLinePointerOn())
     vbrt::IgnoreErrors([&] { MoveTheCostLines(x, y); });
 }
 

@@ -19,6 +19,7 @@
 #include <set>
 
 #include "main/app/modGeneralModelingMain.h"
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
@@ -95,8 +96,8 @@ Look LookOf(frmTheMainForm &frame) {
     look.modes = {gclsCanvasEvents->ZoomingIn(),          gclsCanvasEvents->ZoomingOut(),
                   gclsCanvasEvents->ShiftingPicture(),    gclsCanvasEvents->MeasuringDistance(),
                   gclsCanvasEvents->PolygonEditingIsOn(), gclsCanvasEvents->AddingJudgmentalPoints()};
-  if (gclsSelectionState)
-    look.modes.push_back(gclsSelectionState->CostLinePointerOn());
+  if (kova::CurrentSession().Selection())
+    look.modes.push_back(kova::CurrentSession().Selection()->CostLinePointerOn());
   look.content = glPictureContent;
   look.clipboard = QApplication::clipboard()->image().cacheKey();
   return look;
@@ -176,7 +177,8 @@ TEST_F(ProgramCommandsTest, EveryEnabledCommandOfADataProjectDoesWhatItSays) {
   // The human-health set-up wizard is in the program: its command is offered.
   EXPECT_TRUE(frame.MenuItem("mnuHumanHealthRiskSetup")->isEnabled());
   // The sample data windows and the prior windows are in the program: their commands are offered.
-  for (const char *name : {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "mnuSetupGeoBayesianApproach"})
+  for (const char *name :
+       {"mnuEditData", "mnuAddANewContaminant", "InformationMenu", "mnuSetupGeoBayesianApproach"})
     EXPECT_TRUE(frame.MenuItem(name)->isEnabled()) << name;
   EXPECT_TRUE(frame.TheMainToolBar->Button("InformationTool")->isEnabled());
 

@@ -1,5 +1,6 @@
 // The analyst's session: the current analyte it takes and forgets, the settings it keeps,
-// and a project's opening and closing, after which no earlier samples remain current.
+// the main window's selection, and a project's opening and closing, after which no earlier
+// samples or selection remain current.
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
@@ -28,6 +29,22 @@ TEST(Session, TakesAnAnalyteAndForgetsItButKeepsTheSettings) {
   EXPECT_TRUE(session.Preferences().HideOpenWizardAtStartup());
 }
 
+TEST(Session, HoldsNoSelectionUntilANewOneAndNoneOnceForgotten) {
+  kova::Session session;
+  EXPECT_EQ(session.Selection(), nullptr);
+  session.NewSelection();
+  ASSERT_NE(session.Selection(), nullptr);
+  session.Selection()->setInterview(27);
+  session.Selection()->setCostLinePointerOn(true);
+  EXPECT_EQ(session.Selection()->interview(), 27);
+  EXPECT_TRUE(session.Selection()->CostLinePointerOn());
+  session.NewSelection();
+  EXPECT_EQ(session.Selection()->interview(), 0);
+  EXPECT_FALSE(session.Selection()->CostLinePointerOn());
+  session.ForgetSelection();
+  EXPECT_EQ(session.Selection(), nullptr);
+}
+
 TEST(Session, AnInstalledSessionIsTheCurrentOneUntilItIsTakenAway) {
   kova::Session installed;
   kova::Session &before = kova::CurrentSession();
@@ -48,6 +65,21 @@ TEST(Session, ProjectStateCreatedOrReleasedForgetsTheAnalyte) {
     EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0})) << name;
   }
   modGlobalVariables::ReleaseGlobalObjects();
+}
+
+// Creating the project's objects starts a selection with nothing selected; releasing them
+// leaves none.
+TEST(Session, ProjectStateCreatedStartsAFreshSelectionAndReleasedLeavesNone) {
+  modGlobalVariables::CreateGlobalObjects();
+  ASSERT_NE(kova::CurrentSession().Selection(), nullptr);
+  kova::CurrentSession().Selection()->setInterview(18);
+  kova::CurrentSession().Selection()->setStep(23);
+  modGlobalVariables::CreateGlobalObjects();
+  ASSERT_NE(kova::CurrentSession().Selection(), nullptr);
+  EXPECT_EQ(kova::CurrentSession().Selection()->interview(), 0);
+  EXPECT_EQ(kova::CurrentSession().Selection()->Step(), 0);
+  modGlobalVariables::ReleaseGlobalObjects();
+  EXPECT_EQ(kova::CurrentSession().Selection(), nullptr);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ protected:
     for (long analysis = 1; analysis <= 5; ++analysis)
       CreateIndexTable(gclsAnalysisTypes->Name(analysis));
     gclsMediaData = std::make_shared<clsMediaData>();
-    gclsSelectionState = std::make_shared<clsSelectionState>();
+    kova::CurrentSession().NewSelection();
     glNumberOfContaminants = kContaminants;
     gasContaminantNames = {"", "Zinc", "Lead", "Arsenic"};
     for (long m = 1; m <= kPooled; ++m)
@@ -329,7 +329,7 @@ protected:
   // Makes a goal current and moves to its second step.
   void UseGoalAtSecondStep(long goal, long medium) {
     UseMedium(medium);
-    gclsSelectionState->setInterview(goal);
+    kova::CurrentSession().Selection()->setInterview(goal);
     galInterviewIdOfComboIndex = {0, goal};
     goalBar.List().Clear();
     goalBar.List().AddItem("goal");

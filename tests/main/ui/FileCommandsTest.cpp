@@ -905,7 +905,7 @@ ProjectAsSeen SeeTheProject() {
     seen.contaminants.push_back(gasContaminantNames[static_cast<size_t>(c)]);
     seen.media.push_back(galContaminantMediaType[static_cast<size_t>(c)]);
   }
-  seen.goal = gclsSelectionState ? gclsSelectionState->interview() : 0;
+  seen.goal = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->interview() : 0;
   if (const auto *goals = CurrentStepPanelHost().GoalList())
     seen.goalCaption = goals->currentText().toStdString();
   return seen;
@@ -936,8 +936,8 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   ASSERT_TRUE(gdbKOVAFile) << Told();
   ASSERT_EQ(gsKOVAFileName, path);
   ASSERT_GT(glNumberOfContaminants, 0);
-  ASSERT_TRUE(gclsSelectionState);
-  ASSERT_GT(gclsSelectionState->interview(), 0);
+  ASSERT_TRUE(kova::CurrentSession().Selection());
+  ASSERT_GT(kova::CurrentSession().Selection()->interview(), 0);
 
   // Step 1's non-detect choice, clicked as the analyst clicks it.
   auto *query = gcolStepForms ? gcolStepForms->Get<frmStepDataEntry>(1) : nullptr;

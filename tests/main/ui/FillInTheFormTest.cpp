@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -508,7 +509,7 @@ TEST_F(FillInTheFormTest, SiteBoundariesInEffectFollowTheSituation) {
     glKOVAFileType = c.kind;
     gclsMediaData->setMediaId(c.medium);
     gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
-    gclsSelectionState->setInterview(c.goal);
+    kova::CurrentSession().Selection()->setInterview(c.goal);
     gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
     Fill(1);
     EXPECT_EQ(gclsSiteBoundaries, c.expected)
@@ -517,7 +518,7 @@ TEST_F(FillInTheFormTest, SiteBoundariesInEffectFollowTheSituation) {
   }
   // The analyst's own boundaries are shown in the site set-up step's extent boxes.
   glKOVAFileType = 2;
-  gclsSelectionState->setInterview(1);
+  kova::CurrentSession().Selection()->setInterview(1);
   Fill(1);
   EXPECT_EQ(Text(23, "txtMinEastingExtent"), "1000");
   EXPECT_EQ(Text(23, "txtMaxEastingExtent"), "1250.5");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -84,7 +85,7 @@ protected:
     gcolStepForms = CreateRegisteredStepForms();
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
-    gclsSelectionState = std::make_shared<clsSelectionState>();
+    kova::CurrentSession().NewSelection();
     gclsInterview = std::make_shared<clsInterview>();
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setSelectedAnalysis(1);

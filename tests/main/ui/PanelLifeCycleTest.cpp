@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -101,7 +102,7 @@ protected:
   // Makes the goal current with the step list of the given conditions.
   void UseGoal(long goal, long kind = 1, bool hard = true, long medium = 2, long analysis = 1,
                long samplingChoice = 0) {
-    gclsSelectionState->setInterview(goal);
+    kova::CurrentSession().Selection()->setInterview(goal);
     galInterviewIdOfComboIndex = {0, goal};
     goalBar.List().Clear();
     goalBar.List().AddItem("goal");
@@ -151,7 +152,7 @@ TEST_F(PanelLifeCycleTest, SelectionColoursOnlyTheClickedLabelRedAndShowsItsForm
   EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(16));
   EXPECT_EQ(panel.CurrentStepPosition(), position);
   EXPECT_EQ(panel.CurrentStepId(), 16);
-  EXPECT_EQ(gclsSelectionState->Step(), 16);
+  EXPECT_EQ(kova::CurrentSession().Selection()->Step(), 16);
 }
 
 TEST_F(PanelLifeCycleTest, ShowTheResultsStepsAskForThePictureAndStillBecomeCurrent) {
@@ -168,7 +169,7 @@ TEST_F(PanelLifeCycleTest, ShowTheResultsStepsAskForThePictureAndStillBecomeCurr
     EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{c.content}) << c.goal;
     EXPECT_TRUE(Shows(static_cast<size_t>(position), kRed)) << c.goal;
     EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(c.stepId)) << c.goal;
-    EXPECT_EQ(gclsSelectionState->Step(), c.stepId) << c.goal;
+    EXPECT_EQ(kova::CurrentSession().Selection()->Step(), c.stepId) << c.goal;
   }
 }
 
@@ -200,7 +201,7 @@ TEST_F(PanelLifeCycleTest, BackgroundStepWithoutDataSetsChangesNothingButTheStep
   EXPECT_TRUE(Shows(1, kRed));
   EXPECT_TRUE(Shows(static_cast<size_t>(position), kYellow));
   EXPECT_EQ(gcolStepForms->CurrentStepForm(), before);
-  EXPECT_EQ(gclsSelectionState->Step(), 1);
+  EXPECT_EQ(kova::CurrentSession().Selection()->Step(), 1);
 }
 
 TEST_F(PanelLifeCycleTest, BackgroundStepWithDataSetsStoresTheChosenMatch) {
@@ -233,7 +234,7 @@ TEST_F(PanelLifeCycleTest, NoProjectRecoloursButShowsNoStepForm) {
   panel.lblStep_Click(2);
   EXPECT_TRUE(Shows(2, kRed));
   EXPECT_EQ(gcolStepForms->CurrentStepForm(), nullptr);
-  EXPECT_EQ(gclsSelectionState->Step(), 23);
+  EXPECT_EQ(kova::CurrentSession().Selection()->Step(), 23);
 }
 
 TEST_F(PanelLifeCycleTest, EmptySiteTellsTheDisplayNeitherPooledNorAnyMethod) {
@@ -303,7 +304,7 @@ TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
   UseGoal(24, 1, true, 2, 5);
   panel.lblStep_Click(PositionOf(32));
   EXPECT_EQ(services.marssimStepRefreshes, 1);
-  EXPECT_EQ(gclsSelectionState->Step(), 32);
+  EXPECT_EQ(kova::CurrentSession().Selection()->Step(), 32);
 }
 
 // ---------------------------------------------------------------- base picture
@@ -332,8 +333,8 @@ TEST_F(PanelLifeCycleTest, BasePictureFollowsTheFirstStepGoalAndAnalysis) {
 }
 
 TEST_F(PanelLifeCycleTest, BasePictureReenablesTheGoalsLabels) {
-  gclsSelectionState->setInterview(5);
-  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get());
+  kova::CurrentSession().Selection()->setInterview(5);
+  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, kova::CurrentSession().Selection());
   ASSERT_EQ(panel.CurrentGoalId(), 5);
   for (long i = 1; i <= gclsInterview->NumberOfSteps(); ++i)
     panel.lblStep[static_cast<size_t>(i)]->setEnabled(false);
@@ -805,9 +806,10 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
   gclsResult = std::make_shared<clsResult>();
   gclsResult->setDataExtent(resultExtent);
   const auto determine = [this] {
-    frame->DetermineCurrentSiteBoundaries(
-        glKOVAFileType, *gclsSelectionState, *gclsMediaData, *gclsAnalysisTypes, gclsUserDefinedSite,
-        gclsResult.get(), gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries, gbUserBoundariesAreDefined);
+    frame->DetermineCurrentSiteBoundaries(glKOVAFileType, *kova::CurrentSession().Selection(), *gclsMediaData,
+                                          *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(),
+                                          gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries,
+                                          gbUserBoundariesAreDefined);
   };
   enum Expect { User, Marssim, Result };
   struct Case {
@@ -822,7 +824,7 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
   };
   for (const Case &c : cases) {
     glKOVAFileType = c.kind;
-    gclsSelectionState->setInterview(c.goal);
+    kova::CurrentSession().Selection()->setInterview(c.goal);
     gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.locked);
     gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
     gclsMediaData->setMediaId(c.medium);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsMediaData.h"
@@ -19,7 +20,7 @@ inline void CreatePanelTestState() {
   using namespace modGlobalVariables;
   gcolStepForms = CreateRegisteredStepForms();
   gclsInterview = std::make_shared<clsInterview>();
-  gclsSelectionState = std::make_shared<clsSelectionState>();
+  kova::CurrentSession().NewSelection();
   gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
   gclsAnalysisTypes->setSelectedAnalysis(1);
   gclsMediaData = std::make_shared<clsMediaData>();

@@ -270,12 +270,12 @@ TEST_F(SelectionCombosTest, AnalysisChangeAppliesTheRegisteredContaminantsPrefer
     frame.cmbAnalysisType->SetListIndex(1);
     EXPECT_EQ(Items(*frame.AnalyteComboBox), c.names) << c.onlyRegistered;
     EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 3);
-    EXPECT_EQ(gclsSelectionState->AnalysisType(), 3);
+    EXPECT_EQ(kova::CurrentSession().Selection()->AnalysisType(), 3);
     EXPECT_EQ(gclsAnalysisTypes->PreviouslySelectedAnalysis(), 3);
     // The current contaminant stays chosen while the list holds it.
     EXPECT_EQ(frame.AnalyteComboBox->currentText(), "Lead");
     EXPECT_EQ(glChemicalId, kLead) << c.onlyRegistered;
-    EXPECT_EQ(gclsSelectionState->Analyte(), glChemicalId);
+    EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), glChemicalId);
   }
 }
 
@@ -292,7 +292,7 @@ TEST_F(SelectionCombosTest, AnalysisWithoutDataNamesShowsNoneAvailableAndStillAc
   EXPECT_FALSE(gbSuppressClickEvent);
   EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
   EXPECT_EQ(gclsAnalysisTypes->PreviouslySelectedAnalysis(), 2);
-  EXPECT_EQ(gclsSelectionState->AnalysisType(), 2);
+  EXPECT_EQ(kova::CurrentSession().Selection()->AnalysisType(), 2);
 
   // Back to General, the data names and the contaminant switch work as before.
   frame.cmbAnalysisType->SetListIndex(0);
@@ -351,7 +351,7 @@ TEST_F(SelectionCombosTest, ChoosingADataNameSwitchesTheContaminantAndItsSamples
   ChooseDataName("Lead");
   EXPECT_EQ(glChemicalId, kLead);
   EXPECT_EQ(glPreviousChemicalId, kLead);
-  EXPECT_EQ(gclsSelectionState->Analyte(), kLead);
+  EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), kLead);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 5, 2}));
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 0, 5}));
   EXPECT_EQ(kova::CurrentSession().Analyte().dataIncluded, (std::vector<bool>{false, true, true}));
@@ -367,7 +367,7 @@ TEST_F(SelectionCombosTest, ChoosingADataNameSwitchesTheContaminantAndItsSamples
 TEST_F(SelectionCombosTest, PooledDataIsTheEntryAfterTheLastContaminant) {
   ChooseDataName("Pooled Data");
   EXPECT_EQ(glChemicalId, glNumberOfContaminants + 1);
-  EXPECT_EQ(gclsSelectionState->Analyte(), glNumberOfContaminants + 1);
+  EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), glNumberOfContaminants + 1);
   EXPECT_EQ(glPreviousChemicalId, glNumberOfContaminants + 1);
 }
 
@@ -376,10 +376,10 @@ TEST_F(SelectionCombosTest, EnteringOrLeavingThePooledEntriesStartsAgainFromPlot
   ChooseGoal(7);
   ChooseDataName("Arsenic"); // between two contaminants the goal stays
   EXPECT_EQ(panel.CurrentGoalId(), 7);
-  EXPECT_EQ(gclsSelectionState->interview(), 7);
+  EXPECT_EQ(kova::CurrentSession().Selection()->interview(), 7);
 
   ChooseDataName("Pooled Data");
-  EXPECT_EQ(gclsSelectionState->interview(), 1);
+  EXPECT_EQ(kova::CurrentSession().Selection()->interview(), 1);
   EXPECT_EQ(panel.CurrentGoalId(), 1);
   EXPECT_EQ(Items(*frame.cmbInterviewComboBox), (QStringList{"Plot my data", "Develop sample design"}));
   EXPECT_EQ(panel.CurrentStepPosition(), 1);
@@ -395,7 +395,7 @@ TEST_F(SelectionCombosTest, ChoosingAnotherDataCategorySwitchesToItsFirstContami
   frame.cmbMedia->SetListIndex(1);
   EXPECT_EQ(gclsMediaData->MediaId(), 3);
   EXPECT_EQ(frame.mvarOldMediaId, 2);
-  EXPECT_EQ(gclsSelectionState->MediaType(), 3);
+  EXPECT_EQ(kova::CurrentSession().Selection()->MediaType(), 3);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Zinc", "Pooled Data"}));
   EXPECT_EQ(glChemicalId, kZinc);
   // Zinc's one result is a non-detect of 3, valued at half the detection limit.
@@ -421,7 +421,7 @@ struct ShownSelection {
 void ExpectShown(const ShownSelection &expected) {
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   EXPECT_EQ(gclsMediaData->MediaId(), expected.medium);
-  EXPECT_EQ(gclsSelectionState->MediaType(), expected.medium);
+  EXPECT_EQ(kova::CurrentSession().Selection()->MediaType(), expected.medium);
   EXPECT_EQ(frame.cmbMedia->currentText(), expected.category);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), expected.dataNames);
   EXPECT_EQ(frame.AnalyteComboBox->currentText(), expected.dataName);
@@ -549,7 +549,7 @@ TEST_F(SelectionCombosTest, GoalBarDrivesTheStepsAndVarianceMappingKeepsOnlyOrdi
   ChooseGoal(8);
   EXPECT_EQ(Items(*methods), QStringList{"Ordinary Kriging"});
   EXPECT_EQ(gcolGeospatialParameters->Item(std::to_string(kLead))->ChosenInterpolationScheme(), 3);
-  EXPECT_EQ(gclsSelectionState->interview(), 8);
+  EXPECT_EQ(kova::CurrentSession().Selection()->interview(), 8);
 }
 
 } // namespace

@@ -504,7 +504,7 @@ protected:
     gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
     gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
     gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(true);
-    gclsSelectionState = std::make_shared<clsSelectionState>();
+    kova::CurrentSession().NewSelection();
     namespace gr = modGlobalizedRoutines;
     const size_t entries = gasContaminantNames.size();
     gr::gabContaminantMayBeIncluded.assign(entries, true);

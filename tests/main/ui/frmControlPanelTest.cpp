@@ -71,7 +71,7 @@ protected:
   }
   void ChooseGoal(long goal) {
     panel.SetupInterviewComboBox(gclsMediaData->MediaId(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
-                                 gbKOVAFileHasHardData, gclsSelectionState.get());
+                                 gbKOVAFileHasHardData, kova::CurrentSession().Selection());
     for (size_t i = 1; i < galInterviewIdOfComboIndex.size(); ++i)
       if (galInterviewIdOfComboIndex[i] == goal)
         goalBar.List().SetListIndex(static_cast<int>(i - 1));
@@ -135,28 +135,28 @@ TEST(GoalListTest, PictureContentAndHelpContextOfEachGoal) {
 
 TEST_F(PanelTest, GoalComboKeepsItsListWhenOnlyTheMeasuredMediumChanges) {
   gclsAnalysisTypes->setPreviouslySelectedAnalysis(1);
-  EXPECT_TRUE(
-      panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
+  EXPECT_TRUE(panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true,
+                                           kova::CurrentSession().Selection()));
   EXPECT_EQ(goalBar.List().count(), 10);
   goalBar.List().SetListIndex(3);
-  EXPECT_FALSE(
-      panel.SetupInterviewComboBox(3, 2, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
+  EXPECT_FALSE(panel.SetupInterviewComboBox(3, 2, *gclsAnalysisTypes, false, 1, true,
+                                            kova::CurrentSession().Selection()));
   EXPECT_EQ(goalBar.List().currentIndex(), 3);
-  EXPECT_TRUE(
-      panel.SetupInterviewComboBox(8, 3, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get()));
+  EXPECT_TRUE(panel.SetupInterviewComboBox(8, 3, *gclsAnalysisTypes, false, 1, true,
+                                           kova::CurrentSession().Selection()));
 }
 
 TEST_F(PanelTest, GoalComboSelectsTheRememberedGoalAndShowsTheDcglCaptions) {
-  gclsSelectionState->setInterview(18);
+  kova::CurrentSession().Selection()->setInterview(18);
   gclsAnalysisTypes->setSelectedAnalysis(4);
-  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, gclsSelectionState.get());
+  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, kova::CurrentSession().Selection());
   EXPECT_EQ(goalBar.List().itemText(1), "Perform MARSSIM Analysis (Scenario A)");
   EXPECT_EQ(goalBar.List().itemText(2), "Perform an elevated measurement comparison");
   EXPECT_EQ(goalBar.List().currentText(), "Develop sample design");
   EXPECT_EQ(panel.CurrentGoalId(), 18);
   // A remembered goal the new list lacks gives the first entry.
-  gclsSelectionState->setInterview(7);
-  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, true, 1, true, gclsSelectionState.get());
+  kova::CurrentSession().Selection()->setInterview(7);
+  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, true, 1, true, kova::CurrentSession().Selection());
   EXPECT_EQ(goalBar.List().currentIndex(), 0);
   EXPECT_EQ(panel.GoalCaptions()[12], "Define elevated area map");
 }
@@ -165,7 +165,7 @@ TEST_F(PanelTest, GoalChangeLaysOutTheNumberedStepsAndReturnsToTheRememberedStep
   ChooseGoal(7);
   // The combo refill first showed goal 1, whose first step became the remembered one.
   EXPECT_EQ(panel.CurrentStepPosition(), 1);
-  gclsSelectionState->setStep(13);
+  kova::CurrentSession().Selection()->setStep(13);
   panel.InterviewListHasChangedEvent();
   ASSERT_EQ(gclsInterview->NumberOfSteps(), 12);
   for (int i = 1; i <= 12; ++i) {
@@ -320,7 +320,7 @@ TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefr
 
 TEST_F(PanelTest, ReturnGoesToTheFirstStepForShowResultsOrAMissingStep) {
   for (long remembered : {0L, 4L, 35L}) {
-    gclsSelectionState->setStep(remembered);
+    kova::CurrentSession().Selection()->setStep(remembered);
     ChooseGoal(1);
     EXPECT_EQ(panel.CurrentStepPosition(), 1) << remembered;
   }
@@ -351,7 +351,7 @@ TEST_F(PanelTest, BackAndNextDoNotWrap) {
 
 TEST_F(PanelTest, BackgroundStepWithoutDataSetsSaysSoAndShowsNoForm) {
   gclsAnalysisTypes->setSelectedAnalysis(5);
-  gclsSelectionState->setInterview(0);
+  kova::CurrentSession().Selection()->setInterview(0);
   ChooseGoal(24);
   StepForm *before = gcolStepForms->CurrentStepForm();
   // Goal 24 without the rank-sum test has no step 36; call the click on a list that has it.
@@ -377,7 +377,7 @@ TEST_F(PanelTest, ShowTheResultsHandsTheContentOnOnlyAfterTheChecksPass) {
   EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{12});
 
   gclsAnalysisTypes->setSelectedAnalysis(5);
-  gclsSelectionState->setInterview(0);
+  kova::CurrentSession().Selection()->setInterview(0);
   ChooseGoal(24);
   // Choosing the goal selects its first step, which draws the goal's base picture.
   dispatcher.requestedContents.clear();
@@ -781,8 +781,8 @@ TEST_F(PanelTest, PlottingNothingOnTheCorrelationStepIsRefused) {
 TEST_F(PanelTest, TheMarssimDesignGoalUsesTheGridDesignKindAndDuringALoadNothingIsChecked) {
   gclsAnalysisTypes->setSelectedAnalysis(1);
   glKOVAFileType = 2;
-  gclsSelectionState->setInterview(27);
-  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 2, false, gclsSelectionState.get());
+  kova::CurrentSession().Selection()->setInterview(27);
+  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 2, false, kova::CurrentSession().Selection());
   EXPECT_EQ(panel.CurrentGoalId(), 27);
   EXPECT_EQ(panel.DesignKindCode(), 26);
   gcolStepForms->Item(16)->ctlAs<QAbstractButton>("optNumberOfNewSamples", 0)->setChecked(true);

@@ -1,4 +1,5 @@
 #include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/core/Session.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -56,8 +57,8 @@ protected:
   void SetUp() override {
     frmTheMainForm::DefaultInstance(); // the main window's layer list
     gclsEventSuppression = std::make_shared<clsEventSuppression>();
-    gclsSelectionState = std::make_shared<clsSelectionState>();
-    gclsSelectionState->setInterview(18);
+    kova::CurrentSession().NewSelection();
+    kova::CurrentSession().Selection()->setInterview(18);
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
@@ -86,10 +87,10 @@ protected:
     s.ReturnToBasePicture = [this] { calls.push_back("base picture"); };
     s.ClickStep = [this](long position) {
       calls.push_back("step " + std::to_string(position));
-      gclsSelectionState->setStep(23 + position); // what the panel's click would remember
+      kova::CurrentSession().Selection()->setStep(23 + position); // what the panel's click would remember
     };
     s.AttemptToReturnToStep = [this] {
-      calls.push_back("return to " + std::to_string(gclsSelectionState->Step()));
+      calls.push_back("return to " + std::to_string(kova::CurrentSession().Selection()->Step()));
     };
     s.ApplyCommandState = [this] { calls.push_back("command state"); };
     s.WarnAboutDataOutsideLayering = [this](const clsDataSpatialExtent &, const colLayer &layers) {
@@ -344,7 +345,7 @@ TEST_F(SiteSetUpTest, DesignLaterGoalsReturnToIsKeptOnlyOutsideSpecialSituations
     ListDesigns({Design("A", {{0, 0}}), Design("B", {{0, 0}})}, "A");
     gclsMediaData->setMediaId(c.medium);
     gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
-    gclsSelectionState->setInterview(c.goal);
+    kova::CurrentSession().Selection()->setInterview(c.goal);
     gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
     gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.lockedMarssimDesign);
     List().SetText("B");
@@ -390,7 +391,7 @@ TEST_F(SiteSetUpTest, ChoosingADesignIsOnlyNotedWhileAProjectLoads) {
 TEST_F(SiteSetUpTest, MarssimSampleDesignGoalRefusesADesignBelowTheSurface) {
   ListDesigns({Design("Surface Only", {{0, 0}}, false), Design("Two layers", {{0, 5}, {5, 10}})},
               "Surface Only");
-  gclsSelectionState->setInterview(27);
+  kova::CurrentSession().Selection()->setInterview(27);
 
   List().SetText("Two layers");
   EXPECT_EQ(responder.promptTexts(), QStringList{"Two layers" + kNotSurface});
@@ -445,7 +446,7 @@ TEST_F(SiteSetUpTest, DeletedDesignIsNotLeftAsTheOneLaterGoalsReturnTo) {
 }
 
 TEST_F(SiteSetUpTest, DeletingInTheMarssimGoalShowsASurfaceOnlyDesign) {
-  gclsSelectionState->setInterview(27);
+  kova::CurrentSession().Selection()->setInterview(27);
   auto hiddenSurface = Design("Hidden surface", {{0, 0}});
   hiddenSurface->setHideFromList(true);
   ListDesigns({Design("Deep", {{0, 5}}), hiddenSurface, Design("Mine", {{0, 0}}), Design("Later", {{0, 0}})},
@@ -472,7 +473,7 @@ TEST_F(SiteSetUpTest, DeletingInTheMarssimGoalShowsASurfaceOnlyDesign) {
 }
 
 TEST_F(SiteSetUpTest, RemadeSurfaceDesignTakesAFreeName) {
-  gclsSelectionState->setInterview(27);
+  kova::CurrentSession().Selection()->setInterview(27);
   auto deepNamedSurface = Design("Surface Only", {{0, 4}});
   ListDesigns({deepNamedSurface, Design("Mine", {{0, 0}})}, "Mine");
   responder.queueMessage(forms::vbYes);

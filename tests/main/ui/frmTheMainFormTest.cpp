@@ -589,9 +589,9 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
     gadCostCurveX = c.goals;
     gadCostCurveY = c.costs;
     gclsRemedialDesign->setDecisionFrameworkScale(c.scale);
-    gclsSelectionState->setCostLinePointerOn(false);
+    kova::CurrentSession().Selection()->setCostLinePointerOn(false);
     frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
-    EXPECT_TRUE(gclsSelectionState->CostLinePointerOn());
+    EXPECT_TRUE(kova::CurrentSession().Selection()->CostLinePointerOn());
     EXPECT_TRUE(map.TheCostLines[1]->Visible());
     EXPECT_TRUE(map.TheCostLines[2]->Visible());
     EXPECT_DOUBLE_EQ(map.TheCostLines[1]->X1(), c.x);
@@ -601,7 +601,7 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
     EXPECT_DOUBLE_EQ(map.TheCostLines[1]->Y2(), 7) << "down to the curve's floor";
     ClearClosingMarks();
     frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
-    EXPECT_FALSE(gclsSelectionState->CostLinePointerOn());
+    EXPECT_FALSE(kova::CurrentSession().Selection()->CostLinePointerOn());
     EXPECT_FALSE(map.TheCostLines[1]->Visible());
     EXPECT_FALSE(map.TheCostLines[2]->Visible());
     EXPECT_TRUE(ClosingStepsRan());
@@ -611,7 +611,7 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
   gadCostCurveY.clear();
   ClearClosingMarks();
   frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
-  EXPECT_TRUE(gclsSelectionState->CostLinePointerOn());
+  EXPECT_TRUE(kova::CurrentSession().Selection()->CostLinePointerOn());
   EXPECT_FALSE(map.TheCostLines[1]->Visible());
   EXPECT_TRUE(ClosingStepsRan());
 }

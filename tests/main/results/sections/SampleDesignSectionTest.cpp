@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -98,7 +99,7 @@ protected:
     design().setTieBreakerSeed(-999);
     design().setRandomSeed(42);
     design().setSimpleGridStyle(1);
-    gclsSelectionState->setInterview(0);
+    kova::CurrentSession().Selection()->setInterview(0);
   }
   void TearDown() override {
     forms::AppPaths::setInstallFolderOverride({});
@@ -229,7 +230,7 @@ TEST_F(SampleDesignSection, HotSpotPicturesAndTables) {
   grid.CollectionCost = 25;
   grid.AnalysisCost = 80.5;
   grid.Budget = 1e6;
-  gclsSelectionState->setInterview(25);
+  kova::CurrentSession().Selection()->setInterview(25);
   EXPECT_EQ(Section(10), (Lines{Type("Hot spot search (By Cost)")} + kMARSSIM +
                           Lines{"<br> <b> Trianglular </b>", " <p> <img src = \"triangles.bmp\"> </p>"} +
                           Table("Elip Grid Parameters", {{"Parameter", "Value", "Type"},
@@ -239,7 +240,7 @@ TEST_F(SampleDesignSection, HotSpotPicturesAndTables) {
                                                          {"Analysis Cost", "80.5", "Per Analysis"},
                                                          {"Budget", "1000000", "Total"}})));
   grid.GridType = 4;
-  gclsSelectionState->setInterview(0);
+  kova::CurrentSession().Selection()->setInterview(0);
   const Lines lines = Section(18);
   ASSERT_GE(lines.size(), 15u);
   EXPECT_EQ(lines[0], Type("Hot spot search (By Hot Spot Def)"));
@@ -295,7 +296,7 @@ TEST_F(SampleDesignSection, ThreeDHotSpotAreaOfConcernAndStandardGrids) {
 
 TEST_F(SampleDesignSection, MARSSIMSectionsOnceWhateverTheKind) {
   EXPECT_EQ(Section(26), kMARSSIM);
-  gclsSelectionState->setInterview(25);
+  kova::CurrentSession().Selection()->setInterview(25);
   EXPECT_EQ(Section(26), kMARSSIM);
   EXPECT_EQ(Section(7), (Lines{Type("Simple Random")} + counts +
                          Lines{core, Plain("Specified Random Seed = 42")} + kMARSSIM));

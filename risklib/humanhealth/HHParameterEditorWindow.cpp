@@ -167,6 +167,32 @@ void HHParameterEditorWindow::StoreAllOrNothing(bool &ok, const std::function<bo
   LoadFlexGrid();
 }
 
+HHParameterEditorWindow::Kind HHParameterEditorWindow::ExposureKind(const char *objectName, int width,
+                                                                    int height) {
+  return {objectName,
+          "Set Human Health Exposure Parameters",
+          width,
+          height,
+          4516,
+          "Description",
+          "contaminantexposureparameters.csv",
+          "Human Health Exposure Parameters",
+          "Scenario parameters updated successfully.",
+          "Scenario parameters not updated successfully.",
+          "the scenario parameters"};
+}
+
+std::vector<std::string>
+HHParameterEditorWindow::ExposureTables(int scenarios, const std::function<std::string(int)> &scenarioTable,
+                                        int farms, const std::function<std::string(int)> &farmTable) {
+  std::vector<std::string> tables;
+  for (int s = 0; s < scenarios; ++s)
+    tables.push_back(scenarioTable(s));
+  for (int f = 0; f < farms; ++f)
+    tables.push_back(farmTable(f));
+  return tables;
+}
+
 void HHParameterEditorWindow::StoreInTablesAllOrNothing(
     bool &ok, const std::vector<std::string> &tables,
     const std::function<bool(const Tables &records)> &writes) {

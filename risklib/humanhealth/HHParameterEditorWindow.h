@@ -43,6 +43,9 @@ public:
     // "the scenario parameters": what a failed write says was not stored.
     const char *whatIsStored;
   };
+  // What an exposure editor of a pair of media is: its help context id, key field, outputs
+  // and messages are those of every exposure editor.
+  static Kind ExposureKind(const char *objectName, int width, int height);
 
   std::string HTMLReportName, HTMLReportDirectory;
   long RiskHelpContextID = 0;
@@ -107,6 +110,11 @@ protected:
   // leaves every table as it was, says so and gives false. The grid is rebuilt afterwards.
   void StoreAllOrNothing(bool &ok, const std::function<bool()> &writes);
   using Tables = std::vector<std::shared_ptr<dao::Recordset>>;
+  // The tables of an exposure editor in the order it opens them: the scenarios', then the
+  // farms'.
+  static std::vector<std::string> ExposureTables(int scenarios,
+                                                 const std::function<std::string(int)> &scenarioTable,
+                                                 int farms, const std::function<std::string(int)> &farmTable);
   // The same for writes into the tables named: nothing is written unless every one opened
   // for seeking; they are closed after the writes.
   void StoreInTablesAllOrNothing(bool &ok, const std::vector<std::string> &tables,

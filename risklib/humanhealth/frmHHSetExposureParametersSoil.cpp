@@ -89,17 +89,8 @@ const int kTotalsOrder[] = {0, 1, 2, 4, 3};
 // cattle's of each kind.
 const int kFarmingSaveOrder[] = {0, 1, 2, 6, 3, 7, 4, 8, 5, 9};
 
-const HHParameterEditorWindow::Kind kWindow{"frmHHSetExposureParametersSoil",
-                                            "Set Human Health Exposure Parameters",
-                                            kWidth,
-                                            kHeight,
-                                            4516,
-                                            "Description",
-                                            "contaminantexposureparameters.csv",
-                                            "Human Health Exposure Parameters",
-                                            "Scenario parameters updated successfully.",
-                                            "Scenario parameters not updated successfully.",
-                                            "the scenario parameters"};
+const HHParameterEditorWindow::Kind kWindow =
+    HHParameterEditorWindow::ExposureKind("frmHHSetExposureParametersSoil", kWidth, kHeight);
 
 // The layout in twips: row labels, five scenario frames of 1455, the units.
 constexpr int kLabelWidth = 2640, kFirstScenario = 2880, kScenarioStep = 1560;
@@ -304,11 +295,8 @@ bool frmHHSetExposureParametersSoil::StoreTotal(dao::Recordset &records, int sce
 }
 
 void frmHHSetExposureParametersSoil::SaveFormData(bool &ok) {
-  std::vector<std::string> tables;
-  for (int s = 0; s < kScenarios; ++s)
-    tables.push_back(TableOf(s));
-  for (int f = 0; f < kFarms; ++f)
-    tables.push_back(FarmingTableOf(f));
+  const std::vector<std::string> tables = ExposureTables(
+      kScenarios, [this](int s) { return TableOf(s); }, kFarms, [this](int f) { return FarmingTableOf(f); });
   // Nothing is written unless all seven tables opened.
   StoreInTablesAllOrNothing(ok, tables, [&](const Tables &records) {
     bool all = true;

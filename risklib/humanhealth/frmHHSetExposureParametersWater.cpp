@@ -97,17 +97,8 @@ const std::string kBodyWeight = "Adult Body Weight", kLifetime = "Life Time";
 
 } // namespace
 
-const HHParameterEditorWindow::Kind kWindow{"frmHHSetExposureParametersWater",
-                                            "Set Human Health Exposure Parameters",
-                                            kWidth,
-                                            10500,
-                                            4516,
-                                            "Description",
-                                            "contaminantexposureparameters.csv",
-                                            "Human Health Exposure Parameters",
-                                            "Scenario parameters updated successfully.",
-                                            "Scenario parameters not updated successfully.",
-                                            "the scenario parameters"};
+const HHParameterEditorWindow::Kind kWindow =
+    HHParameterEditorWindow::ExposureKind("frmHHSetExposureParametersWater", kWidth, 10500);
 
 frmHHSetExposureParametersWater::frmHHSetExposureParametersWater(QWidget *parent)
     : HHParameterEditorWindow(kWindow, false, parent) {
@@ -228,11 +219,8 @@ void frmHHSetExposureParametersWater::LoadFlexGrid() {
 }
 
 void frmHHSetExposureParametersWater::SaveFormData(bool &ok) {
-  std::vector<std::string> tables;
-  for (int s = 0; s < kScenarios; ++s)
-    tables.push_back(TableOf(s));
-  for (int f = 0; f < kFarms; ++f)
-    tables.push_back(FarmingTableOf(f));
+  const std::vector<std::string> tables = ExposureTables(
+      kScenarios, [this](int s) { return TableOf(s); }, kFarms, [this](int f) { return FarmingTableOf(f); });
   StoreInTablesAllOrNothing(ok, tables, [&](const Tables &records) {
     bool all = true;
     for (int r = 0; r < kExposureRows; ++r)

@@ -186,23 +186,7 @@ void WholeTables(dao::Database &db, const EcoFileOptions &options) {
 
 void MakeTable(dao::Database &db, const std::string &name, const std::vector<Column> &columns,
                const std::vector<Row> &rows) {
-  auto definition = db.CreateTableDef(name);
-  for (const Column &c : columns) {
-    auto field = definition->CreateField(c.name, c.type);
-    if (c.type == dbText)
-      field->SetAllowZeroLength(true);
-    definition->Fields().Append(field);
-  }
-  db.TableDefs().Append(definition);
-  auto out = db.OpenRecordset(name, dao::dbOpenTable);
-  for (const Row &row : rows) {
-    out->AddNew();
-    for (size_t i = 0; i < row.size() && i < columns.size(); ++i)
-      if (!row[i].IsNull())
-        out->Fields(static_cast<int>(i)).SetValue(row[i]);
-    out->Update();
-  }
-  out->Close();
+  kova::test::MakeTestTable(db, name, columns, rows, false);
 }
 
 dao::Value DateOf(int year, int month, int day) {

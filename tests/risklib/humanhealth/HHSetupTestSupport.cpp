@@ -65,32 +65,7 @@ bool Wanted(const ScenarioOptions &options, const std::string &name) {
 
 void MakeTable(dao::Database &db, const std::string &name, const std::vector<Column> &columns,
                const std::vector<Row> &rows) {
-  auto def = db.CreateTableDef(name);
-  bool keyed = false;
-  for (const Column &c : columns) {
-    auto field = def->CreateField(c.name, c.type);
-    if (c.type == dao::dbText)
-      field->SetAllowZeroLength(true);
-    def->Fields().Append(field);
-    keyed = keyed || c.name == "TableIndexer";
-  }
-  if (keyed) {
-    auto index = def->CreateIndex("TableIndexer");
-    index->SetPrimary(true);
-    index->SetUnique(true);
-    index->Fields().Append(index->CreateField("TableIndexer"));
-    def->Indexes().Append(index);
-  }
-  db.TableDefs().Append(def);
-  auto records = db.OpenRecordset(name, dao::dbOpenTable);
-  for (const Row &row : rows) {
-    records->AddNew();
-    for (size_t i = 0; i < row.size() && i < columns.size(); ++i)
-      if (!row[i].IsNull())
-        records->Fields(static_cast<int>(i)).SetValue(row[i]);
-    records->Update();
-  }
-  records->Close();
+  kova::test::MakeTestTable(db, name, columns, rows, true);
 }
 
 const std::vector<std::string> &ValueFieldNames() {

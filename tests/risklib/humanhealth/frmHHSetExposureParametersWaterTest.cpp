@@ -21,6 +21,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/humanhealth/HumanHealth.h"
 #include "tests/risklib/common/ProbedWork.h"
+#include "tests/risklib/humanhealth/HHEditorTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/TestHome.h"
@@ -143,11 +144,7 @@ protected:
   }
   // Shows the editor of the medium; `act` works in it while it is open, then Exit.
   void Edit(long medium, const std::function<void(Window &)> &act, const std::string &report = "") {
-    script.On("frmHHSetExposureParametersWater", [act](QWidget &w) {
-      auto &editor = dynamic_cast<Window &>(w);
-      act(editor);
-      editor.cmdExit->click();
-    });
+    hhedit::ExitAfter<Window>(script, "frmHHSetExposureParametersWater", act);
     Window window;
     window.setDatabase(*project);
     window.ShowTheForm(medium, folder, report);
@@ -301,20 +298,8 @@ TEST_F(WaterExposureEditorTest, EachFailedWriteOfAnUpdateLeavesEveryTable) {
   window.ShowTheForm(1, folder, "");
   window.txtAdultBW->setText("81");
   window.exposureBoxes[3][2]->setText("9.5");
-  const auto before = kova::test::DumpDatabase(*project);
   const long failures =
-      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
-        responder.clear();
-        bool ok = true;
-        const bool raised = kova::test::RaisesWhileProbed(probe, [&] { window.SaveFormData(ok); });
-        EXPECT_FALSE(raised) << probe.What();
-        if (probe.reached) {
-          EXPECT_FALSE(ok) << probe.What();
-          EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
-        } else {
-          EXPECT_TRUE(ok);
-        }
-      });
+      hhedit::ProbeEachWriteOfSave(*project, responder, 200, [&](bool &ok) { window.SaveFormData(ok); });
   EXPECT_GE(failures, 81) << "every value is a write";
   EXPECT_EQ(Stored("Excavation Surfacewater", "Adult Body Weight"), "81");
 }

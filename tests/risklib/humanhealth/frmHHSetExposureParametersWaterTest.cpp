@@ -88,18 +88,6 @@ void MakeWaterTable(dao::Database &db, const std::string &name, const std::vecto
   rows->Close();
 }
 
-std::string Text(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-size_t Count(const std::string &text, const std::string &part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
-}
-
 class WaterExposureEditorTest : public ::testing::Test {
 protected:
   // Surface water values: exposure (scenario + 1) * 100 + row, body weight and lifetime
@@ -135,12 +123,7 @@ protected:
     }
   }
   std::string Stored(const std::string &table, const std::string &key) {
-    auto rows =
-        project->OpenRecordset("SELECT Value FROM [" + table + "] WHERE Description = ?", {dao::Value(key)});
-    if (rows->Eof())
-      return "<no row>";
-    const dao::Value v = rows->Fields(0).Value();
-    return v.IsNull() ? "<null>" : v.AsString();
+    return hhedit::StoredScenarioValue(*project, table, key);
   }
   // Shows the editor of the medium; `act` works in it while it is open, then Exit.
   void Edit(long medium, const std::function<void(Window &)> &act, const std::string &report = "") {
@@ -280,11 +263,11 @@ TEST_F(WaterExposureEditorTest, TheReportGetsTheWholeGridUnderItsTitle) {
         e.Toolbar1->Button("AddToReport")->trigger();
       },
       report);
-  const std::string html = Text(report);
+  const std::string html = hhedit::FileText(report);
   EXPECT_NE(html.find("<b>Human Health Exposure Parameters</b>"), std::string::npos) << html;
   EXPECT_NE(html.find("<table width=700 border=1>"), std::string::npos) << html;
-  EXPECT_EQ(Count(html, "<tr"), 28u);
-  EXPECT_EQ(Count(html, "<td"), 28u * 7u);
+  EXPECT_EQ(hhedit::Occurrences(html, "<tr"), 28u);
+  EXPECT_EQ(hhedit::Occurrences(html, "<td"), 28u * 7u);
   EXPECT_EQ(responder.promptTexts(), QStringList{"Autodocumentation file updated."});
 }
 

@@ -29,14 +29,14 @@ public:
   QStatusBar *StatusBar1 = nullptr;
 
 protected:
-  // The window named and titled, `width` twips wide; its parts stack in Rows().
+  // The window named and titled, `width` twips wide; its controls stack in Rows(), top down.
   HHGridEditorWindow(const char *objectName, const char *title, int width, long helpContextId,
                      QWidget *parent);
   QVBoxLayout *Rows() const { return mRows; }
   // The tool bar of the grid outputs, its copy and export buttons captioned as given.
   void MakeToolBar(const char *copyCaption, const char *excelCaption);
   void MakeHelpButton();
-  // The grid under the parts so far and the status bar under it; the tool bar and "Help"
+  // The grid under the controls so far and the status bar under it; the tool bar and "Help"
   // wired; the window centred, its help context id on it and on every control.
   void FinishWindow();
   virtual void ToolbarClick(const QString &key) = 0;

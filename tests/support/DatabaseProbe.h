@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of a storing path need to prove it all or nothing: a dump of every table
 // of a database, the rows of a query as texts, a scratch project database, and a probe that
-// fails each write of a piece of work in turn.
+// fails each write of a unit of work in turn.
 #include <functional>
 #include <map>
 #include <memory>

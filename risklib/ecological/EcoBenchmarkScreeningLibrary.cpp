@@ -373,20 +373,12 @@ void EcoBenchmarkScreeningLibrary::ShowChart(dao::Database &db, long medium, con
   const std::vector<std::string> sources = modDatabaseRoutines::ListFieldValues(
       db, ecotables::kHierarchies, ecotables::ChoicesFieldOf(medium), listed);
   frmEcoHistogramChart chart;
-  chart.BenchmarkNames = {std::string()};
-  chart.BenchmarkValues = {0.0};
-  for (const std::string &source : sources) {
-    if (source.empty())
-      continue;
+  chart.SetBenchmarks(sources, [&](const std::string &source, double &value) {
     std::string type = source;
-    double value = 0;
     bool cancelled = false, exists = false;
     KOVARetrieveBenchmarkValue(db, medium, analyte, type, value, cancelled, exists, false, false);
-    if (exists) {
-      chart.BenchmarkNames.push_back(source);
-      chart.BenchmarkValues.push_back(value);
-    }
-  }
+    return exists;
+  });
   chart.Title = ChartTitleOf(medium) + analyte;
   chart.YAxisText = medium == kSurfaceWater ? "mg/L" : "mg/kg";
   chart.MediaType = medium;
@@ -423,24 +415,18 @@ void EcoBenchmarkScreeningLibrary::BrowseBenchmarkTables(long mediumId, const st
   const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
   if (!file)
     return;
-  frmEcoBrowseTables browse;
-  browse.setMediaType(mediumId);
-  browse.setDatabase(*file);
-  while (!browse.BrowseCanceled()) {
-    browse.ShowTheForm();
-    if (browse.BrowseCanceled())
-      break;
+  BrowseUntilDone<frmEcoBrowseTables>(mediumId, *file, [&](const EcoBrowseDialog &browse) {
     MediaType = browse.MediaType();
     mSite = {};
     mSite.selectedAnalytes = browse.SelectedAnalytes();
     const std::vector<std::string> keys = FromOne(mSite.selectedAnalytes);
     if (keys.empty())
-      continue;
+      return;
     bool selected = true;
     std::shared_ptr<dao::Recordset> rows = modDatabaseRoutines::SelectRowsByKeyList(
         keys, *file, ecotables::BenchmarkTableOf(MediaType), "Analyte", selected);
     if (!rows)
-      continue;
+      return;
     mPresenter = std::make_unique<EcoBenchmarkPresenter>(MediaType);
     mPresenter->setBenchmarkRecordset(rows);
     mPresenter->setDatabase(*file);
@@ -450,15 +436,14 @@ void EcoBenchmarkScreeningLibrary::BrowseBenchmarkTables(long mediumId, const st
     mPresenter->setOrganicCarbonSediment(0.01);
     std::unique_ptr<frmEcoBenchmarkShow> window = EcoBenchmarkPresenter::MakeWindow(MediaType);
     if (!window)
-      continue;
+      return;
     window->setDatabase(*file);
     window->setSelectedAnalytes(mSite.selectedAnalytes);
     window->setSuppressConcentrations(true);
     if (MediaType == kSediment)
       window->setOrganicCarbonSediment(0.01);
     mPresenter->Show(GridKind::Values, window, reportFolder, workingReport);
-  }
-  browse.Unload();
+  });
   mPresenter.reset();
 }
 
@@ -470,24 +455,17 @@ void EcoBenchmarkScreeningLibrary::BrowseBenchmarkHistograms(long mediumId, cons
     return;
   // The chart shows the benchmarks at the conditions its footnote names.
   mFixed = Fixed{};
-  frmEcoBrowseHistograms browse;
-  browse.setMediaType(MediaType);
-  browse.setDatabase(*file);
-  while (!browse.BrowseCanceled()) {
-    browse.ShowTheForm();
-    if (browse.BrowseCanceled())
-      break;
+  BrowseUntilDone<frmEcoBrowseHistograms>(MediaType, *file, [&](const EcoBrowseDialog &browse) {
     MediaType = browse.MediaType();
     mSite.selectedAnalytes = browse.SelectedAnalytes();
     if (mSite.selectedAnalytes.size() < 2)
-      continue;
+      return;
     bool selected = true;
     if (!modDatabaseRoutines::SelectRowsByKeyList(
             {mSite.selectedAnalytes[1]}, *file, ecotables::BenchmarkTableOf(MediaType), "Analyte", selected))
-      continue;
+      return;
     ShowChart(*file, MediaType, mSite.selectedAnalytes[1], reportFolder, workingReport);
-  }
-  browse.Unload();
+  });
   mFixed.reset();
 }
 

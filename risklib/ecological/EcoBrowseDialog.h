@@ -3,6 +3,7 @@
 // analytes of that medium's benchmark table in the outside ecological database the caller
 // opened, shown sorted without regard to letter case, repeats kept) and one or more of
 // its analytes. OK hands them back; "Done" or the close box ends the browsing.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,3 +62,20 @@ private:
   void Confirm();
   std::vector<std::string> mSelected{std::string()};
 };
+
+// Browses the outside file in a dialog of the kind given, first on the medium given: shows it
+// until the analyst ends the browsing, hands each choice to `chosen`, then unloads it.
+template <class Browse>
+void BrowseUntilDone(long mediumId, dao::Database &file,
+                     const std::function<void(const EcoBrowseDialog &browse)> &chosen) {
+  Browse browse;
+  browse.setMediaType(mediumId);
+  browse.setDatabase(file);
+  while (!browse.BrowseCanceled()) {
+    browse.ShowTheForm();
+    if (browse.BrowseCanceled())
+      break;
+    chosen(browse);
+  }
+  browse.Unload();
+}

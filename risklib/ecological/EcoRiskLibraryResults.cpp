@@ -113,20 +113,12 @@ void EcoRiskLibrary::ShowTRVChart(dao::Database &db, const std::string &analyte,
   const std::vector<std::string> sources =
       modDatabaseRoutines::ListFieldValues(db, ecotables::kHierarchies, "Soil TRV Choices", listed);
   frmEcoHistogramChart chart;
-  chart.BenchmarkNames = {std::string()};
-  chart.BenchmarkValues = {0.0};
-  for (const std::string &source : sources) {
-    if (source.empty())
-      continue;
+  chart.SetBenchmarks(sources, [&](const std::string &source, double &value) {
     std::string type = source;
-    double value = 0;
     bool cancelled = false, exists = false;
     KOVARetrieveTRVValue(db, kSoil, analyte, type, value, cancelled, exists, false, false);
-    if (exists) {
-      chart.BenchmarkNames.push_back(source);
-      chart.BenchmarkValues.push_back(value);
-    }
-  }
+    return exists;
+  });
   chart.Title = "Soil TRVs for " + analyte;
   chart.YAxisText = "(mg/kg)/day";
   chart.MediaType = kSoil;
@@ -181,13 +173,7 @@ void EcoRiskLibrary::BrowseTRVTables(long mediumId, const std::string &reportFol
   const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
   if (!file)
     return;
-  frmEcoBrowseTables browse;
-  browse.setMediaType(mediumId);
-  browse.setDatabase(*file);
-  while (!browse.BrowseCanceled()) {
-    browse.ShowTheForm();
-    if (browse.BrowseCanceled())
-      break;
+  BrowseUntilDone<frmEcoBrowseTables>(mediumId, *file, [&](const EcoBrowseDialog &browse) {
     const long medium = browse.MediaType();
     if (medium == kSurfaceWater)
       plova::Inform("No TRVs for surface water.");
@@ -197,8 +183,7 @@ void EcoRiskLibrary::BrowseTRVTables(long mediumId, const std::string &reportFol
       plova::Inform("No TRVs for Biota.");
     else if (medium == kSoil)
       ShowSoilTRVTable(*file, browse.SelectedAnalytes(), reportFolder, workingReport);
-  }
-  browse.Unload();
+  });
 }
 
 void EcoRiskLibrary::BrowseTRVHistograms(long mediumId, const std::string &reportFolder,
@@ -206,13 +191,7 @@ void EcoRiskLibrary::BrowseTRVHistograms(long mediumId, const std::string &repor
   const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
   if (!file)
     return;
-  frmEcoBrowseHistograms browse;
-  browse.setMediaType(mediumId);
-  browse.setDatabase(*file);
-  while (!browse.BrowseCanceled()) {
-    browse.ShowTheForm();
-    if (browse.BrowseCanceled())
-      break;
+  BrowseUntilDone<frmEcoBrowseHistograms>(mediumId, *file, [&](const EcoBrowseDialog &browse) {
     const long medium = browse.MediaType();
     const std::vector<std::string> analytes = browse.SelectedAnalytes();
     if (medium == kSurfaceWater)
@@ -223,6 +202,5 @@ void EcoRiskLibrary::BrowseTRVHistograms(long mediumId, const std::string &repor
       plova::Inform("There are currently no TRVs for biota.");
     else if (medium == kSoil && analytes.size() > 1)
       ShowTRVChart(*file, analytes[1], reportFolder, workingReport);
-  }
-  browse.Unload();
+  });
 }

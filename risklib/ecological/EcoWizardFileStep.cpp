@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "platform/forms/AppPaths.h"
-#include "platform/forms/CommonDialog.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
+#include "risklib/common/DatabaseFileBrowse.h"
 #include "risklib/common/modFileFunctions.h"
 
 EcoWizardFileStep::EcoWizardFileStep(QWidget *parent) : forms::DialogBase(parent) {
@@ -37,18 +37,7 @@ void EcoWizardFileStep::FillInFileNames() {
 
 void EcoWizardFileStep::BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok,
                                         const std::string &startFolder) {
-  ok = false;
-  forms::CommonDialog dialog;
-  dialog.InitDir = QString::fromStdString(startFolder);
-  dialog.Filter = "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|";
-  dialog.FilterIndex = 1;
-  // A folder alone is offered as the starting folder only.
-  dialog.FileName =
-      !text.empty() && (text.back() == '/' || text.back() == '\\') ? QString() : QString::fromStdString(text);
-  if (!dialog.ShowOpen())
-    return;
-  fileName = dialog.FileName.toStdString();
-  ok = true;
+  plova::BrowseForDatabase(text, fileName, ok, startFolder);
 }
 
 void EcoWizardFileStep::CheckTheFileName(const std::string &fileName, bool &ok) {

@@ -91,6 +91,22 @@ frmEcoHistogramChart::frmEcoHistogramChart(QWidget *parent) : forms::DialogBase(
 
 frmEcoHistogramChart::~frmEcoHistogramChart() = default;
 
+void frmEcoHistogramChart::SetBenchmarks(
+    const std::vector<std::string> &sources,
+    const std::function<bool(const std::string &source, double &value)> &valueOf) {
+  BenchmarkNames = {std::string()};
+  BenchmarkValues = {0.0};
+  for (const std::string &source : sources) {
+    if (source.empty())
+      continue;
+    double value = 0;
+    if (valueOf(source, value)) {
+      BenchmarkNames.push_back(source);
+      BenchmarkValues.push_back(value);
+    }
+  }
+}
+
 void frmEcoHistogramChart::setWaterType(long waterType) {
   mWaterType = modMath::CheckWaterType(static_cast<std::int32_t>(waterType));
 }

@@ -5,6 +5,7 @@
 // below and says how many. Beside the chart a hidden two-column table of the values is
 // printed, exported and added to the report; the chart itself is saved and copied as a
 // picture and added to the report as one.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
   // Entries from 1 (entry 0 unused); a list never given holds nothing at all.
   std::vector<std::string> BenchmarkNames;
   std::vector<double> BenchmarkValues;
+  // The bars: after the unused entry 0, one for each named source that `valueOf` finds a
+  // value of, in the sources' order.
+  void SetBenchmarks(const std::vector<std::string> &sources,
+                     const std::function<bool(const std::string &source, double &value)> &valueOf);
   long MediaType = 0;
   long WaterType() const { return mWaterType; }
   void setWaterType(long waterType);

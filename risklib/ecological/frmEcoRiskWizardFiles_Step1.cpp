@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/forms/Twips.h"
+#include "risklib/common/DatabaseFileBrowse.h"
 #include "risklib/common/WindowPlacement.h"
 #include "risklib/common/modDatabaseRoutines.h"
 
@@ -48,22 +49,18 @@ void frmEcoRiskWizardFiles_Step1::CheckEcoVersion(const std::string &fileName, b
 }
 
 void frmEcoRiskWizardFiles_Step1::Browse() {
-  for (;;) {
-    const std::string text = Text1->text().toStdString();
-    std::string chosen;
-    bool picked = false;
-    BrowseDialogBox(text, chosen, picked, text);
-    if (!picked)
-      return;
-    bool readable = false, proper = false;
-    CheckTheFileName(chosen, readable);
-    CheckEcoVersion(chosen, proper);
-    if (readable && proper) {
-      mChemicalDatabaseName = chosen;
-      FillInFileNames();
-      return;
-    }
-  }
+  const std::optional<std::string> chosen =
+      plova::BrowseUntilAccepted([this] { return Text1->text().toStdString(); },
+                                 [this](const std::string &file) {
+                                   bool readable = false, proper = false;
+                                   CheckTheFileName(file, readable);
+                                   CheckEcoVersion(file, proper);
+                                   return readable && proper;
+                                 });
+  if (!chosen)
+    return;
+  mChemicalDatabaseName = *chosen;
+  FillInFileNames();
 }
 
 void frmEcoRiskWizardFiles_Step1::Next() {

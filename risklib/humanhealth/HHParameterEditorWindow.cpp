@@ -167,6 +167,55 @@ void HHParameterEditorWindow::StoreAllOrNothing(bool &ok, const std::function<bo
   LoadFlexGrid();
 }
 
+HHParameterEditorWindow::Kind HHParameterEditorWindow::ExposureKind(const char *objectName, int width,
+                                                                    int height) {
+  return {objectName,
+          "Set Human Health Exposure Parameters",
+          width,
+          height,
+          4516,
+          "Description",
+          "contaminantexposureparameters.csv",
+          "Human Health Exposure Parameters",
+          "Scenario parameters updated successfully.",
+          "Scenario parameters not updated successfully.",
+          "the scenario parameters"};
+}
+
+std::vector<std::string>
+HHParameterEditorWindow::ExposureTables(int scenarios, const std::function<std::string(int)> &scenarioTable,
+                                        int farms, const std::function<std::string(int)> &farmTable) {
+  std::vector<std::string> tables;
+  for (int s = 0; s < scenarios; ++s)
+    tables.push_back(scenarioTable(s));
+  for (int f = 0; f < farms; ++f)
+    tables.push_back(farmTable(f));
+  return tables;
+}
+
+void HHParameterEditorWindow::StoreInTablesAllOrNothing(
+    bool &ok, const std::vector<std::string> &tables,
+    const std::function<bool(const Tables &records)> &writes) {
+  StoreAllOrNothing(ok, [&] {
+    const Tables records = OpenForSeeking(tables);
+    if (records.empty())
+      return false;
+    const bool all = writes(records);
+    for (const auto &table : records)
+      table->Close();
+    return all;
+  });
+}
+
+bool HHParameterEditorWindow::StoreInEach(const Tables &records, int count, QLineEdit &box,
+                                          const std::string &key, const std::string &field) {
+  const bool valid = CheckNonNegative(box, key);
+  bool all = valid;
+  for (int s = 0; valid && s < count; ++s)
+    all = SaveTextBoxStringToDatabase(*records[static_cast<size_t>(s)], box, key, field) && all;
+  return all;
+}
+
 bool HHParameterEditorWindow::SaveTextBoxStringToDatabase(dao::Recordset &records, QLineEdit &box,
                                                           const std::string &key, const std::string &field) {
   const std::string text = box.text().toStdString();
@@ -223,6 +272,27 @@ bool HHParameterEditorWindow::CheckFraction(QLineEdit &box, const std::string &v
 bool HHParameterEditorWindow::CheckAndStore(dao::Recordset &records, QLineEdit &box, const std::string &key,
                                             const std::string &field, const std::string &valueName) {
   return CheckNonNegative(box, valueName) && SaveTextBoxStringToDatabase(records, box, key, field);
+}
+
+forms::FlexGrid &HHParameterEditorWindow::ClearedGrid(int columns, int rows) {
+  forms::FlexGrid &grid = *MSFlexGrid1;
+  grid.setVisible(false);
+  grid.Clear();
+  grid.SetCols(columns);
+  grid.SetRows(rows);
+  return grid;
+}
+
+void HHParameterEditorWindow::SetGridRow(int row, const std::vector<QString> &texts) {
+  for (size_t col = 0; col < texts.size(); ++col)
+    MSFlexGrid1->SetTextMatrix(row, static_cast<int>(col), texts[col]);
+}
+
+void HHParameterEditorWindow::SetHeaderRow(int row, const std::vector<QString> &names) {
+  std::vector<QString> texts{"Parameter"};
+  texts.insert(texts.end(), names.begin(), names.end());
+  texts.push_back("Units");
+  SetGridRow(row, texts);
 }
 
 void HHParameterEditorWindow::WidenColumn(int column, const QString &text) {

@@ -43,6 +43,9 @@ public:
     // "the scenario parameters": what a failed write says was not stored.
     const char *whatIsStored;
   };
+  // What an exposure editor of a pair of media is: its help context id, key field, outputs
+  // and messages are those of every exposure editor.
+  static Kind ExposureKind(const char *objectName, int width, int height);
 
   std::string HTMLReportName, HTMLReportDirectory;
   long RiskHelpContextID = 0;
@@ -106,6 +109,20 @@ protected:
   // Runs the writes of a save in one transaction: ok is what they give; a write that fails
   // leaves every table as it was, says so and gives false. The grid is rebuilt afterwards.
   void StoreAllOrNothing(bool &ok, const std::function<bool()> &writes);
+  using Tables = std::vector<std::shared_ptr<dao::Recordset>>;
+  // The tables of an exposure editor in the order it opens them: the scenarios', then the
+  // farms'.
+  static std::vector<std::string> ExposureTables(int scenarios,
+                                                 const std::function<std::string(int)> &scenarioTable,
+                                                 int farms, const std::function<std::string(int)> &farmTable);
+  // The same for writes into the tables named: nothing is written unless every one opened
+  // for seeking; they are closed after the writes.
+  void StoreInTablesAllOrNothing(bool &ok, const std::vector<std::string> &tables,
+                                 const std::function<bool(const Tables &records)> &writes);
+  // One box for the first `count` tables: checked once, and stored in each of them or in
+  // none. True when it passed and every write did.
+  bool StoreInEach(const Tables &records, int count, QLineEdit &box, const std::string &key,
+                   const std::string &field);
 
   // The checks of a typed value: a refused one is reset in its box with its message.
   static bool CheckNonNegative(QLineEdit &box, const std::string &valueName);
@@ -114,6 +131,12 @@ protected:
   bool CheckAndStore(dao::Recordset &records, QLineEdit &box, const std::string &key,
                      const std::string &field, const std::string &valueName);
 
+  // The hidden grid emptied, with the columns and rows given.
+  forms::FlexGrid &ClearedGrid(int columns, int rows);
+  // The texts into one row of the grid, from column 0 on.
+  void SetGridRow(int row, const std::vector<QString> &texts);
+  // A header row of the grid: "Parameter", the names, "Units".
+  void SetHeaderRow(int row, const std::vector<QString> &names);
   // The grid's column takes the larger of its width and 1.25 times the text's width.
   void WidenColumn(int column, const QString &text);
 

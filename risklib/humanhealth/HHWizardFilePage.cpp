@@ -4,19 +4,15 @@
 #include <QPushButton>
 
 #include "platform/forms/AppPaths.h"
-#include "platform/forms/CommonDialog.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
+#include "risklib/common/DatabaseFileBrowse.h"
 #include "risklib/common/modFileFunctions.h"
 
 namespace {
 
 std::string LibraryFolder() {
   return forms::AppPaths::installFolder().toStdString() + "/";
-}
-
-bool EndsInSeparator(const std::string &text) {
-  return !text.empty() && (text.back() == '/' || text.back() == '\\');
 }
 
 } // namespace
@@ -43,17 +39,7 @@ void HHWizardFilePage::CheckTheFileName(const std::string &fileName, bool &ok) {
 
 void HHWizardFilePage::BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok,
                                        const std::string &startFolder) {
-  ok = false;
-  forms::CommonDialog dialog;
-  dialog.InitDir = QString::fromStdString(startFolder);
-  dialog.Filter = "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|";
-  dialog.FilterIndex = 1;
-  // A folder alone is offered as the starting folder only.
-  dialog.FileName = EndsInSeparator(text) ? QString() : QString::fromStdString(text);
-  if (!dialog.ShowOpen())
-    return;
-  fileName = dialog.FileName.toStdString();
-  ok = true;
+  plova::BrowseForDatabase(text, fileName, ok, startFolder);
 }
 
 void HHWizardFilePage::QuitConversion(bool &cancel) {

@@ -10,6 +10,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/DatabaseFileBrowse.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/WindowPlacement.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
@@ -66,25 +67,21 @@ void frmHHRiskWizardFiles::SelectTheFiles() {
 }
 
 void frmHHRiskWizardFiles::Browse(int i) {
-  for (;;) {
-    const std::string text = Text1[i]->text().toStdString();
-    std::string chosen;
-    bool picked = false;
-    BrowseDialogBox(text, chosen, picked, text);
-    if (!picked)
-      return;
-    bool readable = false, accepted = false;
-    CheckTheFileName(chosen, readable);
-    if (i == 0)
-      modHHCommonDatabase::CheckToxicologicalDatabaseVersion(chosen, accepted);
-    else
-      modHHCommonDatabase::CheckScenarioDatabaseVersion(chosen, accepted);
-    if (accepted) {
-      (i == 0 ? mChemicalDatabaseName : mScenarioDatabaseName) = chosen;
-      FillInFileNames();
-      return;
-    }
-  }
+  const std::optional<std::string> chosen =
+      plova::BrowseUntilAccepted([this, i] { return Text1[i]->text().toStdString(); },
+                                 [this, i](const std::string &file) {
+                                   bool readable = false, accepted = false;
+                                   CheckTheFileName(file, readable);
+                                   if (i == 0)
+                                     modHHCommonDatabase::CheckToxicologicalDatabaseVersion(file, accepted);
+                                   else
+                                     modHHCommonDatabase::CheckScenarioDatabaseVersion(file, accepted);
+                                   return accepted;
+                                 });
+  if (!chosen)
+    return;
+  (i == 0 ? mChemicalDatabaseName : mScenarioDatabaseName) = *chosen;
+  FillInFileNames();
 }
 
 void frmHHRiskWizardFiles::Next() {

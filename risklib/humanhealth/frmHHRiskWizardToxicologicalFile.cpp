@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/forms/Twips.h"
+#include "risklib/common/DatabaseFileBrowse.h"
 #include "risklib/common/WindowPlacement.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 
@@ -77,23 +78,18 @@ void frmHHRiskWizardToxicologicalFile::SelectFiles() {
 }
 
 void frmHHRiskWizardToxicologicalFile::Browse() {
-  for (;;) {
-    const std::string text = Text1->text().toStdString();
-    std::string chosen;
-    bool picked = false;
-    BrowseDialogBox(text, chosen, picked, text);
-    if (!picked)
-      return;
-    bool accepted = false;
-    if (mCurrentStep == 0)
-      modHHCommonDatabase::CheckToxicologicalDatabaseVersion(chosen, accepted);
-    else
-      modHHCommonDatabase::CheckScenarioDatabaseVersion(chosen, accepted);
-    if (accepted) {
-      Text1->setText(QString::fromStdString(chosen));
-      return;
-    }
-  }
+  const std::optional<std::string> chosen =
+      plova::BrowseUntilAccepted([this] { return Text1->text().toStdString(); },
+                                 [this](const std::string &file) {
+                                   bool accepted = false;
+                                   if (mCurrentStep == 0)
+                                     modHHCommonDatabase::CheckToxicologicalDatabaseVersion(file, accepted);
+                                   else
+                                     modHHCommonDatabase::CheckScenarioDatabaseVersion(file, accepted);
+                                   return accepted;
+                                 });
+  if (chosen)
+    Text1->setText(QString::fromStdString(*chosen));
 }
 
 void frmHHRiskWizardToxicologicalFile::EndStep(bool reset) {

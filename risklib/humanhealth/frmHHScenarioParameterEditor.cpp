@@ -29,46 +29,22 @@ bool NonNegativeNumber(const QString &text) {
 
 } // namespace
 
-frmHHScenarioParameterEditor::frmHHScenarioParameterEditor(QWidget *parent) : forms::DialogBase(parent) {
-  setObjectName("frmHHScenarioParameterEditor");
-  setWindowTitle("Scenario Parameters");
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  resize(forms::Twips::ToPixels(11265), forms::Twips::ToPixels(5745));
-  setClosePolicy(ClosePolicy::Hide);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  Toolbar1 = new forms::FormsToolBar(this);
-  Toolbar1->setObjectName("Toolbar1");
-  Toolbar1->AddButton("PrintTool", "Print");
-  Toolbar1->AddButton("CopyToFloppyTool", "CopyToFloppy");
-  Toolbar1->AddButton("AddToReport", "Add To Report");
-  Toolbar1->AddButton("copy", "Copy");
-  Toolbar1->AddButton("excel", "Export to Excel");
-  layout->addWidget(Toolbar1);
+frmHHScenarioParameterEditor::frmHHScenarioParameterEditor(QWidget *parent)
+    : HHGridEditorWindow("frmHHScenarioParameterEditor", "Scenario Parameters", 11265, 4516, parent) {
+  MakeToolBar("Copy", "Export to Excel");
+  Rows()->addWidget(Toolbar1);
   auto *row = new QHBoxLayout;
   Combo1 = new QComboBox(this);
   Combo1->setObjectName("Combo1");
   Combo1->setFixedWidth(forms::Twips::ToPixels(3900));
-  cmdHelp = new QPushButton("Help", this);
-  cmdHelp->setObjectName("cmdHelp");
+  MakeHelpButton();
   cmdHelp->setFixedSize(forms::Twips::ToPixels(1335), forms::Twips::ToPixels(375));
   row->addWidget(Combo1);
   row->addWidget(cmdHelp);
   row->addStretch();
-  layout->addLayout(row);
-  MSFlexGrid1 = new forms::FlexGrid(this);
-  MSFlexGrid1->setObjectName("MSFlexGrid1");
-  layout->addWidget(MSFlexGrid1, 1);
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
-  layout->addWidget(StatusBar1);
+  Rows()->addLayout(row);
+  FinishWindow();
   connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) { ShowEntry(index); });
-  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
-          [this](const QString &key) { ToolbarClick(key); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  plova::CenterFormOnScreen(*this);
-  plova::SetHelpContextIds(*this, mRiskHelpContextID);
 }
 
 void frmHHScenarioParameterEditor::CheckScenarioParameters(forms::FlexGrid &grid, bool &ok) {

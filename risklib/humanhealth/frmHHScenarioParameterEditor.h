@@ -6,28 +6,19 @@
 // close anyway (the window never changes a table).
 #include <string>
 
-#include "platform/forms/DialogBase.h"
+#include "risklib/humanhealth/HHGridEditorWindow.h"
 
 class QComboBox;
-class QPushButton;
-class QStatusBar;
 class colHHScenarioParameters;
 namespace forms {
 class FlexGrid;
-class FormsToolBar;
 } // namespace forms
 
-class frmHHScenarioParameterEditor : public forms::DialogBase {
+class frmHHScenarioParameterEditor : public HHGridEditorWindow {
   Q_OBJECT
 public:
   explicit frmHHScenarioParameterEditor(QWidget *parent = nullptr);
 
-  const std::string &HTMLReportName() const { return mReportName; }
-  void setHTMLReportName(const std::string &name) { mReportName = name; }
-  const std::string &HTMLReportDirectory() const { return mReportDirectory; }
-  void setHTMLReportDirectory(const std::string &directory) { mReportDirectory = directory; }
-  long RiskHelpContextID() const { return mRiskHelpContextID; }
-  void setRiskHelpContextID(long id) { mRiskHelpContextID = id; }
   // The tables to browse; the window keeps the collection while it is shown.
   colHHScenarioParameters *CollectionOfRecordsets() const { return mCollection; }
   void setCollectionOfRecordsets(colHHScenarioParameters *collection) { mCollection = collection; }
@@ -44,21 +35,15 @@ public:
   // given).
   void ShowTheForm(const std::string &reportDirectory, const std::string &reportName);
 
-  forms::FormsToolBar *Toolbar1;
   QComboBox *Combo1;
-  QPushButton *cmdHelp;
-  forms::FlexGrid *MSFlexGrid1;
-  QStatusBar *StatusBar1;
 
 protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
   void ShowEntry(int index);
-  void ToolbarClick(const QString &key);
+  void ToolbarClick(const QString &key) override;
 
-  std::string mReportName, mReportDirectory;
-  long mRiskHelpContextID = 4516;
   colHHScenarioParameters *mCollection = nullptr;
   std::string mPreviousParameterSet;
   int mPreviousListIndex = -1;

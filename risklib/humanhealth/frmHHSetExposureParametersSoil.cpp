@@ -89,17 +89,8 @@ const int kTotalsOrder[] = {0, 1, 2, 4, 3};
 // cattle's of each kind.
 const int kFarmingSaveOrder[] = {0, 1, 2, 6, 3, 7, 4, 8, 5, 9};
 
-const HHParameterEditorWindow::Kind kWindow{"frmHHSetExposureParametersSoil",
-                                            "Set Human Health Exposure Parameters",
-                                            kWidth,
-                                            kHeight,
-                                            4516,
-                                            "Description",
-                                            "contaminantexposureparameters.csv",
-                                            "Human Health Exposure Parameters",
-                                            "Scenario parameters updated successfully.",
-                                            "Scenario parameters not updated successfully.",
-                                            "the scenario parameters"};
+const HHParameterEditorWindow::Kind kWindow =
+    HHParameterEditorWindow::ExposureKind("frmHHSetExposureParametersSoil", kWidth, kHeight);
 
 // The layout in twips: row labels, five scenario frames of 1455, the units.
 constexpr int kLabelWidth = 2640, kFirstScenario = 2880, kScenarioStep = 1560;
@@ -252,17 +243,10 @@ void frmHHSetExposureParametersSoil::LoadFormData() {
 }
 
 void frmHHSetExposureParametersSoil::LoadFlexGrid() {
-  forms::FlexGrid &grid = *MSFlexGrid1;
-  grid.setVisible(false);
-  grid.Clear();
-  grid.SetCols(7);
-  grid.SetRows(28);
+  forms::FlexGrid &grid = ClearedGrid(7, 28);
   auto set = [&grid](int row, int col, const QString &text) { grid.SetTextMatrix(row, col, text); };
   set(0, 0, fraExposureParameters->title());
-  set(1, 0, "Parameter");
-  for (int s = 0; s < kScenarios; ++s)
-    set(1, s + 1, kScenarioNames[s]);
-  set(1, 6, "Units");
+  SetHeaderRow(1, {std::begin(kScenarioNames), std::end(kScenarioNames)});
   int row = 2;
   for (int r = 0; r < kScenarioRows; ++r) {
     // The totals are shown, not put out.
@@ -284,16 +268,11 @@ void frmHHSetExposureParametersSoil::LoadFlexGrid() {
       set(13 + k, s + 1, shared[k].second->text());
     set(13 + k, 6, sharedUnits[k]);
   }
-  set(17, 0, "Parameter");
-  set(17, 1, "Residential");
-  set(17, 2, "Agricultural");
-  set(17, 3, "Units");
+  SetHeaderRow(17, {std::begin(kFarmNames), std::end(kFarmNames)});
   for (int r = 0; r < kFarmingRows; ++r) {
     const QString suffix = r < 2 ? QString() : r < 6 ? QString(" (Dairy)") : QString(" (Beef)");
-    set(18 + r, 0, farmingLabels[r]->text() + suffix);
-    set(18 + r, 1, farmingBoxes[r][0]->text());
-    set(18 + r, 2, farmingBoxes[r][1]->text());
-    set(18 + r, 3, farmingUnits[r]->text());
+    SetGridRow(18 + r, {farmingLabels[r]->text() + suffix, farmingBoxes[r][0]->text(),
+                        farmingBoxes[r][1]->text(), farmingUnits[r]->text()});
   }
 }
 
@@ -316,16 +295,10 @@ bool frmHHSetExposureParametersSoil::StoreTotal(dao::Recordset &records, int sce
 }
 
 void frmHHSetExposureParametersSoil::SaveFormData(bool &ok) {
-  std::vector<std::string> tables;
-  for (int s = 0; s < kScenarios; ++s)
-    tables.push_back(TableOf(s));
-  for (int f = 0; f < kFarms; ++f)
-    tables.push_back(FarmingTableOf(f));
-  StoreAllOrNothing(ok, [&] {
-    // Nothing is written unless all seven tables opened.
-    const auto records = OpenForSeeking(tables);
-    if (records.empty())
-      return false;
+  const std::vector<std::string> tables = ExposureTables(
+      kScenarios, [this](int s) { return TableOf(s); }, kFarms, [this](int f) { return FarmingTableOf(f); });
+  // Nothing is written unless all seven tables opened.
+  StoreInTablesAllOrNothing(ok, tables, [&](const Tables &records) {
     bool all = true;
     auto storeRow = [&](int r) {
       const std::string description = kScenarioParameters[r].read;
@@ -342,14 +315,8 @@ void frmHHSetExposureParametersSoil::SaveFormData(bool &ok) {
       storeRow(r);
     // One box for the five scenarios: checked once, and stored in all five or in none.
     QLineEdit *shared[kSharedRows] = {txtAdultBW, txtChildBW, txtAdultLifetime};
-    for (int k = 0; k < kSharedRows; ++k) {
-      const bool valid = CheckNonNegative(*shared[k], kSharedDescriptions[k]);
-      all = valid && all;
-      for (int s = 0; valid && s < kScenarios; ++s)
-        all = SaveTextBoxStringToDatabase(*records[static_cast<size_t>(s)], *shared[k],
-                                          kSharedDescriptions[k], kValueField) &&
-              all;
-    }
+    for (int k = 0; k < kSharedRows; ++k)
+      all = StoreInEach(records, kScenarios, *shared[k], kSharedDescriptions[k], kValueField) && all;
     for (const int r : kFarmingSaveOrder) {
       const std::string description = Written(kFarmingParameters[r]);
       for (int f = 0; f < kFarms; ++f)
@@ -357,8 +324,6 @@ void frmHHSetExposureParametersSoil::SaveFormData(bool &ok) {
                             kValueField, description) &&
               all;
     }
-    for (const auto &table : records)
-      table->Close();
     return all;
   });
 }

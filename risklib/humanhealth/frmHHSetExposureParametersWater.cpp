@@ -97,17 +97,8 @@ const std::string kBodyWeight = "Adult Body Weight", kLifetime = "Life Time";
 
 } // namespace
 
-const HHParameterEditorWindow::Kind kWindow{"frmHHSetExposureParametersWater",
-                                            "Set Human Health Exposure Parameters",
-                                            kWidth,
-                                            10500,
-                                            4516,
-                                            "Description",
-                                            "contaminantexposureparameters.csv",
-                                            "Human Health Exposure Parameters",
-                                            "Scenario parameters updated successfully.",
-                                            "Scenario parameters not updated successfully.",
-                                            "the scenario parameters"};
+const HHParameterEditorWindow::Kind kWindow =
+    HHParameterEditorWindow::ExposureKind("frmHHSetExposureParametersWater", kWidth, 10500);
 
 frmHHSetExposureParametersWater::frmHHSetExposureParametersWater(QWidget *parent)
     : HHParameterEditorWindow(kWindow, false, parent) {
@@ -201,17 +192,10 @@ void frmHHSetExposureParametersWater::LoadFormData() {
 }
 
 void frmHHSetExposureParametersWater::LoadFlexGrid() {
-  forms::FlexGrid &grid = *MSFlexGrid1;
-  grid.setVisible(false);
-  grid.Clear();
-  grid.SetCols(7);
-  grid.SetRows(28);
+  forms::FlexGrid &grid = ClearedGrid(7, 28);
   auto set = [&grid](int row, int col, const QString &text) { grid.SetTextMatrix(row, col, text); };
   set(0, 0, fraExposureParameters->title());
-  set(1, 0, "Parameter");
-  for (int s = 0; s < kScenarios; ++s)
-    set(1, s + 1, kScenarioNames[s]);
-  set(1, 6, "Units");
+  SetHeaderRow(1, {std::begin(kScenarioNames), std::end(kScenarioNames)});
   for (int r = 0; r < kExposureRows; ++r) {
     set(2 + r, 0, exposureLabels[r]->text());
     for (int s = 0; s < kScenarios; ++s)
@@ -226,29 +210,18 @@ void frmHHSetExposureParametersWater::LoadFlexGrid() {
   set(11, 6, lblBWUnits->text());
   set(12, 0, lblLifetime->text());
   set(12, 6, lblLifetimeUnits->text());
-  set(14, 0, "Parameter");
-  set(14, 1, "Residential");
-  set(14, 2, "Agricultural");
-  set(14, 3, "Units");
+  SetHeaderRow(14, {std::begin(kFarmNames), std::end(kFarmNames)});
   for (int r = 0; r < kFarmingRows; ++r) {
     const char *suffix = r == 8 ? " (Beef)" : r == 9 ? " (Dairy)" : "";
-    set(15 + r, 0, farmingLabels[r]->text() + suffix);
-    set(15 + r, 1, farmingBoxes[r][0]->text());
-    set(15 + r, 2, farmingBoxes[r][1]->text());
-    set(15 + r, 3, farmingUnits[r]->text());
+    SetGridRow(15 + r, {farmingLabels[r]->text() + suffix, farmingBoxes[r][0]->text(),
+                        farmingBoxes[r][1]->text(), farmingUnits[r]->text()});
   }
 }
 
 void frmHHSetExposureParametersWater::SaveFormData(bool &ok) {
-  std::vector<std::string> tables;
-  for (int s = 0; s < kScenarios; ++s)
-    tables.push_back(TableOf(s));
-  for (int f = 0; f < kFarms; ++f)
-    tables.push_back(FarmingTableOf(f));
-  StoreAllOrNothing(ok, [&] {
-    const auto records = OpenForSeeking(tables);
-    if (records.empty())
-      return false;
+  const std::vector<std::string> tables = ExposureTables(
+      kScenarios, [this](int s) { return TableOf(s); }, kFarms, [this](int f) { return FarmingTableOf(f); });
+  StoreInTablesAllOrNothing(ok, tables, [&](const Tables &records) {
     bool all = true;
     for (int r = 0; r < kExposureRows; ++r)
       for (int s = 0; s < kScenarios; ++s)
@@ -257,19 +230,13 @@ void frmHHSetExposureParametersWater::SaveFormData(bool &ok) {
               all;
     // One box for the five scenarios: checked once, and stored in all five or in none.
     for (const auto &[box, key] :
-         {std::pair{txtAdultBW, kBodyWeight}, std::pair{txtAdultLifetime, kLifetime}}) {
-      const bool valid = CheckNonNegative(*box, key);
-      all = valid && all;
-      for (int s = 0; valid && s < kScenarios; ++s)
-        all = SaveTextBoxStringToDatabase(*records[static_cast<size_t>(s)], *box, key, kValueField) && all;
-    }
+         {std::pair{txtAdultBW, kBodyWeight}, std::pair{txtAdultLifetime, kLifetime}})
+      all = StoreInEach(records, kScenarios, *box, key, kValueField) && all;
     for (const int r : kFarmingSaveOrder)
       for (int f = 0; f < kFarms; ++f)
         all = CheckAndStore(*records[static_cast<size_t>(kScenarios + f)], *farmingBoxes[r][f],
                             kFarming[r].key, kValueField, kFarming[r].key) &&
               all;
-    for (const auto &table : records)
-      table->Close();
     return all;
   });
 }

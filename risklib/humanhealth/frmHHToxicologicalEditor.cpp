@@ -26,40 +26,16 @@ constexpr int kFirstValueColumn = 5;
 
 } // namespace
 
-frmHHToxicologicalEditor::frmHHToxicologicalEditor(QWidget *parent) : forms::DialogBase(parent) {
-  setObjectName("frmHHToxicologicalEditor");
-  setWindowTitle("Chemical Parameters");
-  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  resize(forms::Twips::ToPixels(12390), forms::Twips::ToPixels(5745));
-  setClosePolicy(ClosePolicy::Hide);
-  auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+frmHHToxicologicalEditor::frmHHToxicologicalEditor(QWidget *parent)
+    : HHGridEditorWindow("frmHHToxicologicalEditor", "Chemical Parameters", 12390, 4515, parent) {
   auto *top = new QHBoxLayout;
-  Toolbar1 = new forms::FormsToolBar(this);
-  Toolbar1->setObjectName("Toolbar1");
-  Toolbar1->AddButton("PrintTool", "Print");
-  Toolbar1->AddButton("CopyToFloppyTool", "CopyToFloppy");
-  Toolbar1->AddButton("AddToReport", "Add To Report");
-  Toolbar1->AddButton("copy", "copy");
-  Toolbar1->AddButton("excel", "Export To Excel");
-  cmdHelp = new QPushButton("Help", this);
-  cmdHelp->setObjectName("cmdHelp");
+  MakeToolBar("copy", "Export To Excel");
+  MakeHelpButton();
   top->addWidget(Toolbar1);
   top->addWidget(cmdHelp);
   top->addStretch();
-  layout->addLayout(top);
-  MSFlexGrid1 = new forms::FlexGrid(this);
-  MSFlexGrid1->setObjectName("MSFlexGrid1");
-  layout->addWidget(MSFlexGrid1, 1);
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
-  layout->addWidget(StatusBar1);
-  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
-          [this](const QString &key) { ToolbarClick(key); });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  plova::CenterFormOnScreen(*this);
-  plova::SetHelpContextIds(*this, mRiskHelpContextID);
+  Rows()->addLayout(top);
+  FinishWindow();
 }
 
 void frmHHToxicologicalEditor::FieldLists(std::vector<long> &fixed, std::vector<long> &hidden) const {

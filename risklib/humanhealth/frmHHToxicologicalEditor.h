@@ -7,29 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/DialogBase.h"
+#include "risklib/humanhealth/HHGridEditorWindow.h"
 
-class QPushButton;
-class QStatusBar;
 namespace dao {
 class Recordset;
 }
 namespace forms {
 class FlexGrid;
-class FormsToolBar;
 } // namespace forms
 
-class frmHHToxicologicalEditor : public forms::DialogBase {
+class frmHHToxicologicalEditor : public HHGridEditorWindow {
   Q_OBJECT
 public:
   explicit frmHHToxicologicalEditor(QWidget *parent = nullptr);
 
-  const std::string &HTMLReportName() const { return mReportName; }
-  void setHTMLReportName(const std::string &name) { mReportName = name; }
-  const std::string &HTMLReportDirectory() const { return mReportDirectory; }
-  void setHTMLReportDirectory(const std::string &directory) { mReportDirectory = directory; }
-  long RiskHelpContextID() const { return mRiskHelpContextID; }
-  void setRiskHelpContextID(long id) { mRiskHelpContextID = id; }
   dao::Recordset *ToxicologicalRecordSet() const { return mRecords; }
   void setToxicologicalRecordSet(dao::Recordset *records) { mRecords = records; }
   // Kept; the grid shows every record whatever they hold.
@@ -45,21 +36,14 @@ public:
   // What closing does: the check, then the write-back. False when the window is to stay open.
   bool CloseAndWriteBack();
 
-  forms::FormsToolBar *Toolbar1;
-  QPushButton *cmdHelp;
-  forms::FlexGrid *MSFlexGrid1;
-  QStatusBar *StatusBar1;
-
 protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
   // The first five fields fixed, "TableIndexer" hidden. Raises when no recordset was given.
   void FieldLists(std::vector<long> &fixed, std::vector<long> &hidden) const;
-  void ToolbarClick(const QString &key);
+  void ToolbarClick(const QString &key) override;
 
-  std::string mReportName, mReportDirectory;
-  long mRiskHelpContextID = 4515;
   dao::Recordset *mRecords = nullptr;
   bool mFilled = false;
 };

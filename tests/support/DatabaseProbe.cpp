@@ -1,9 +1,11 @@
 #include "tests/support/DatabaseProbe.h"
 
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Testing.h"
+#include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,24 @@ long ProbeEveryWrite(FaultMode mode, long limit, const std::function<void(FaultP
   }
   ADD_FAILURE() << "the work still writes after " << limit << " writes (" << NameOf(mode) << ")";
   return limit;
+}
+
+std::vector<std::string> QueryRows(dao::Database &db, const std::string &sql) {
+  std::vector<std::string> out;
+  auto records = db.OpenRecordset(sql);
+  for (; !records->Eof(); records->MoveNext()) {
+    std::string line;
+    for (int i = 0; i < records->Fields().Count(); ++i) {
+      const dao::Value v = records->Fields(i).Value();
+      line += (i ? "|" : "") + (v.IsNull() ? std::string("<null>") : v.AsString());
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+std::shared_ptr<dao::Database> ScratchProjectDatabase(const std::string &hint) {
+  return dao::DBEngine().Workspaces(0).CreateDatabase(MakeScratchFolder(hint) + "/project.kvd");
 }
 
 } // namespace kova::test

@@ -1,8 +1,10 @@
 #pragma once
 // What the tests of a storing path need to prove it all or nothing: a dump of every table
-// of a database, and a probe that fails each write of a piece of work in turn.
+// of a database, the rows of a query as texts, a scratch project database, and a probe that
+// fails each write of a unit of work in turn.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ namespace kova::test {
 // sorted order, so two databases compare equal exactly when they hold the same data.
 using DatabaseDump = std::map<std::string, std::vector<std::string>>;
 DatabaseDump DumpDatabase(dao::Database &db);
+// The rows the query gives, each its fields' texts joined by "|" ("<null>" for a Null).
+std::vector<std::string> QueryRows(dao::Database &db, const std::string &sql);
+// A new empty "project.kvd" in a fresh scratch folder named after the hint.
+std::shared_ptr<dao::Database> ScratchProjectDatabase(const std::string &hint);
 
 // Which writes fail: only the n-th, or the n-th and every one after it.
 enum class FaultMode { OneShot, Persistent };

@@ -8,6 +8,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/DateTime.h"
+#include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
 namespace ecotest {
@@ -171,23 +172,7 @@ void WholeTables(dao::Database &db, const EcoFileOptions &options) {
 
 void MakeTable(dao::Database &db, const std::string &name, const std::vector<Column> &columns,
                const std::vector<Row> &rows) {
-  auto definition = db.CreateTableDef(name);
-  for (const Column &c : columns) {
-    auto field = definition->CreateField(c.name, c.type);
-    if (c.type == dbText)
-      field->SetAllowZeroLength(true);
-    definition->Fields().Append(field);
-  }
-  db.TableDefs().Append(definition);
-  auto out = db.OpenRecordset(name, dao::dbOpenTable);
-  for (const Row &row : rows) {
-    out->AddNew();
-    for (size_t i = 0; i < row.size() && i < columns.size(); ++i)
-      if (!row[i].IsNull())
-        out->Fields(static_cast<int>(i)).SetValue(row[i]);
-    out->Update();
-  }
-  out->Close();
+  kova::test::MakeTestTable(db, name, columns, rows, false);
 }
 
 dao::Value DateOf(int year, int month, int day) {
@@ -206,21 +191,11 @@ std::string WriteEcoFile(const std::string &hint, const EcoFileOptions &options)
 }
 
 std::shared_ptr<dao::Database> ScratchProject(const std::string &hint) {
-  return dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder(hint) + "/project.kvd");
+  return kova::test::ScratchProjectDatabase(hint);
 }
 
 std::vector<std::string> Rows(dao::Database &db, const std::string &sql) {
-  std::vector<std::string> rows;
-  auto r = db.OpenRecordset(sql);
-  for (; !r->Eof(); r->MoveNext()) {
-    std::string line;
-    for (int i = 0; i < r->Fields().Count(); ++i) {
-      const dao::Value v = r->Fields(i).Value();
-      line += (i ? "|" : "") + (v.IsNull() ? std::string("<null>") : v.AsString());
-    }
-    rows.push_back(line);
-  }
-  return rows;
+  return kova::test::QueryRows(db, sql);
 }
 
 EcoContaminantScan::Matcher RegisterProposals(std::vector<std::pair<std::string, std::string>> chosen) {

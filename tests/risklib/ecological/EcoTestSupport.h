@@ -10,6 +10,7 @@
 
 #include "platform/dao/Value.h"
 #include "risklib/ecological/EcoContaminantScan.h"
+#include "tests/support/TestTables.h"
 
 namespace dao {
 class Database;
@@ -17,11 +18,8 @@ class Database;
 
 namespace ecotest {
 
-struct Column {
-  std::string name;
-  int type;
-};
-using Row = std::vector<dao::Value>;
+using Column = kova::test::TableColumn;
+using Row = kova::test::TableRow;
 
 // Creates a table of the columns and rows.
 void MakeTable(dao::Database &db, const std::string &name, const std::vector<Column> &columns,

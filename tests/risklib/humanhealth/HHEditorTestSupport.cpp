@@ -1,10 +1,14 @@
 #include "tests/risklib/humanhealth/HHEditorTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <iterator>
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "tests/risklib/common/ProbedWork.h"
+#include "tests/support/DatabaseProbe.h"
 
 namespace hhedit {
 
@@ -46,6 +50,27 @@ size_t Occurrences(const std::string &text, const std::string &part) {
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
     ++n;
   return n;
+}
+
+long ProbeEachWriteOfSave(dao::Database &project, forms::ScriptedResponder &responder, long limit,
+                          const std::function<void(bool &ok)> &save,
+                          const std::function<void(const std::string &what)> &whenFailed) {
+  const auto before = kova::test::DumpDatabase(project);
+  return kova::test::ProbeEveryWrite(
+      kova::test::FaultMode::OneShot, limit, [&](kova::test::FaultProbe &probe) {
+        responder.clear();
+        bool ok = true;
+        const bool raised = kova::test::RaisesWhileProbed(probe, [&] { save(ok); });
+        EXPECT_FALSE(raised) << probe.What();
+        if (probe.reached) {
+          EXPECT_FALSE(ok) << probe.What();
+          EXPECT_EQ(kova::test::DumpDatabase(project), before) << probe.What();
+          if (whenFailed)
+            whenFailed(probe.What());
+        } else {
+          EXPECT_TRUE(ok) << responder.promptTexts().join("\n").toStdString();
+        }
+      });
 }
 
 } // namespace hhedit

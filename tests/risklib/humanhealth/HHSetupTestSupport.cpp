@@ -4,6 +4,8 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/TestHome.h"
 
 namespace hhsetuptest {
@@ -63,70 +65,11 @@ bool Wanted(const ScenarioOptions &options, const std::string &name) {
 
 void MakeTable(dao::Database &db, const std::string &name, const std::vector<Column> &columns,
                const std::vector<Row> &rows) {
-  auto def = db.CreateTableDef(name);
-  bool keyed = false;
-  for (const Column &c : columns) {
-    auto field = def->CreateField(c.name, c.type);
-    if (c.type == dao::dbText)
-      field->SetAllowZeroLength(true);
-    def->Fields().Append(field);
-    keyed = keyed || c.name == "TableIndexer";
-  }
-  if (keyed) {
-    auto index = def->CreateIndex("TableIndexer");
-    index->SetPrimary(true);
-    index->SetUnique(true);
-    index->Fields().Append(index->CreateField("TableIndexer"));
-    def->Indexes().Append(index);
-  }
-  db.TableDefs().Append(def);
-  auto records = db.OpenRecordset(name, dao::dbOpenTable);
-  for (const Row &row : rows) {
-    records->AddNew();
-    for (size_t i = 0; i < row.size() && i < columns.size(); ++i)
-      if (!row[i].IsNull())
-        records->Fields(static_cast<int>(i)).SetValue(row[i]);
-    records->Update();
-  }
-  records->Close();
+  kova::test::MakeTestTable(db, name, columns, rows, true);
 }
 
 const std::vector<std::string> &ValueFieldNames() {
-  static const std::vector<std::string> names = {"Oral RfD Water",
-                                                 "Oral SF Water",
-                                                 "Oral RfD Soil",
-                                                 "Oral SF Soil",
-                                                 "Oral RfD Diet",
-                                                 "Oral SF Diet",
-                                                 "Inhalation RfC Water",
-                                                 "Inhalation UR/SF Water",
-                                                 "Inhalation RfC Soil",
-                                                 "Inhalation UR/SF Soil",
-                                                 "Dermal RfD Water",
-                                                 "Dermal SF Water",
-                                                 "Dermal RfD Soil",
-                                                 "Dermal SF Soil",
-                                                 "External SF Soil",
-                                                 "Wet BV",
-                                                 "Dry BV",
-                                                 "Milk BTF",
-                                                 "Beef BTF",
-                                                 "Fish BTF",
-                                                 "VF",
-                                                 "PEF",
-                                                 "ABS",
-                                                 "KP",
-                                                 "HalfLife",
-                                                 "CSAT",
-                                                 "Oral Sub RfD Water",
-                                                 "Oral Sub RfD Soil",
-                                                 "Oral Sub RfD Diet",
-                                                 "Inhalation Sub RfC Water",
-                                                 "Inhalation Sub RfC Soil",
-                                                 "Dermal Sub RfD Water",
-                                                 "Dermal Sub RfD Soil",
-                                                 "IEF"};
-  return names;
+  return kova::test::ChemicalValueColumns();
 }
 
 std::vector<Profile> StandardProfiles() {
@@ -245,21 +188,11 @@ std::string WriteScenarioFile(const std::string &hint, const ScenarioOptions &op
 }
 
 std::shared_ptr<dao::Database> ScratchProject(const std::string &hint) {
-  return dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder(hint) + "/project.kvd");
+  return kova::test::ScratchProjectDatabase(hint);
 }
 
 std::vector<std::string> Rows(dao::Database &db, const std::string &sql) {
-  std::vector<std::string> out;
-  auto records = db.OpenRecordset(sql);
-  for (; !records->Eof(); records->MoveNext()) {
-    std::string line;
-    for (int i = 0; i < records->Fields().Count(); ++i) {
-      const dao::Value v = records->Fields(i).Value();
-      line += (i ? "|" : "") + (v.IsNull() ? std::string("<null>") : v.AsString());
-    }
-    out.push_back(line);
-  }
-  return out;
+  return kova::test::QueryRows(db, sql);
 }
 
 } // namespace hhsetuptest

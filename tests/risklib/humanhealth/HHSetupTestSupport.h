@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/dao/Value.h"
+#include "tests/support/TestTables.h"
 
 namespace dao {
 class Database;
@@ -31,11 +32,8 @@ class Database;
 
 namespace hhsetuptest {
 
-struct Column {
-  std::string name;
-  int type;
-};
-using Row = std::vector<dao::Value>;
+using Column = kova::test::TableColumn;
+using Row = kova::test::TableRow;
 
 // Creates the table with its rows and, when the table has one, the primary index
 // "TableIndexer".

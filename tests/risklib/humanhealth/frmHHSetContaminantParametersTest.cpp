@@ -54,11 +54,7 @@ protected:
   }
   void Edit(const std::string &contaminant, const std::function<void(Window &)> &act,
             const std::string &report = "") {
-    script.On("frmHHSetContaminantParameters", [act](QWidget &w) {
-      auto &editor = dynamic_cast<Window &>(w);
-      act(editor);
-      editor.cmdExit->click();
-    });
+    hhedit::ExitAfter<Window>(script, "frmHHSetContaminantParameters", act);
     Window window;
     window.setDatabase(*project);
     window.ContaminantChoices = {"Benzene",    "Toluene",     "Chromium VI", "Lead",
@@ -216,20 +212,8 @@ TEST_F(PhysicalParametersEditorTest, EachFailedWriteOfAnUpdateLeavesTheTable) {
   window.ShowTheForm("", "");
   for (int l = 0; l < Window::kLines; ++l)
     window.lineBoxes[l]->setText("0.25");
-  const auto before = kova::test::DumpDatabase(*project);
   const long failures =
-      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 100, [&](kova::test::FaultProbe &probe) {
-        responder.clear();
-        bool ok = true;
-        const bool raised = kova::test::RaisesWhileProbed(probe, [&] { window.SaveFormData(ok); });
-        EXPECT_FALSE(raised) << probe.What();
-        if (probe.reached) {
-          EXPECT_FALSE(ok) << probe.What();
-          EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
-        } else {
-          EXPECT_TRUE(ok);
-        }
-      });
+      hhedit::ProbeEachWriteOfSave(*project, responder, 100, [&](bool &ok) { window.SaveFormData(ok); });
   // Ten lines stored in both Benzene rows, and the lookup index made.
   EXPECT_GE(failures, 20);
   EXPECT_EQ(Stored("Benzene", "VF"), "0.25|0.25");

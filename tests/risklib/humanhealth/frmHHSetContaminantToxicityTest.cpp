@@ -81,11 +81,7 @@ protected:
   QLineEdit &Box(Window &e, int k) { return *e.valueBoxes[kFields[k].row][kFields[k].group]; }
   void Edit(const std::string &contaminant, const std::function<void(Window &)> &act,
             const std::string &report = "") {
-    script.On("frmHHSetContaminantToxicity", [act](QWidget &w) {
-      auto &editor = dynamic_cast<Window &>(w);
-      act(editor);
-      editor.cmdExit->click();
-    });
+    hhedit::ExitAfter<Window>(script, "frmHHSetContaminantToxicity", act);
     Window window;
     window.setDatabase(*project);
     window.ContaminantChoices = {"Arsenic", "Benzene", "Antimony", "Odd", "Cd <0.5> & \"Pb\""};
@@ -209,20 +205,8 @@ TEST_F(ToxicityEditorTest, EachFailedWriteOfAnUpdateLeavesTheTable) {
   window.ShowTheForm("", "");
   for (int k = 0; k < 22; ++k)
     Box(window, k).setText("0.5");
-  const auto before = kova::test::DumpDatabase(*project);
   const long failures =
-      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 100, [&](kova::test::FaultProbe &probe) {
-        responder.clear();
-        bool ok = true;
-        const bool raised = kova::test::RaisesWhileProbed(probe, [&] { window.SaveFormData(ok); });
-        EXPECT_FALSE(raised) << probe.What();
-        if (probe.reached) {
-          EXPECT_FALSE(ok) << probe.What();
-          EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
-        } else {
-          EXPECT_TRUE(ok);
-        }
-      });
+      hhedit::ProbeEachWriteOfSave(*project, responder, 100, [&](bool &ok) { window.SaveFormData(ok); });
   EXPECT_GE(failures, 22);
   EXPECT_EQ(Stored("Arsenic", "External SF Soil"), "0.5");
 }

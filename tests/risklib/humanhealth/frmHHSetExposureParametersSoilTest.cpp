@@ -37,11 +37,7 @@ protected:
   }
   // Shows the editor of the medium; `act` works in it while it is open, then Exit.
   void Edit(long medium, const std::function<void(Window &)> &act, const std::string &report = "") {
-    script.On("frmHHSetExposureParametersSoil", [act](QWidget &w) {
-      auto &editor = dynamic_cast<Window &>(w);
-      act(editor);
-      editor.cmdExit->click();
-    });
+    hhedit::ExitAfter<Window>(script, "frmHHSetExposureParametersSoil", act);
     Window window;
     window.setDatabase(*project);
     window.ShowTheForm(medium, "", report);
@@ -220,20 +216,10 @@ TEST_F(SoilExposureEditorTest, EachFailedWriteOfAnUpdateLeavesEveryTable) {
   window.txtAdultLifetime->setText("75");
   window.scenarioBoxes[kAdultED][2]->setText("21");
   window.farmingBoxes[kQSoilBeef][0]->setText("0.6");
-  const auto before = kova::test::DumpDatabase(*project);
-  const long failures =
-      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 300, [&](kova::test::FaultProbe &probe) {
-        responder.clear();
-        bool ok = true;
-        const bool raised = kova::test::RaisesWhileProbed(probe, [&] { window.SaveFormData(ok); });
-        EXPECT_FALSE(raised) << probe.What();
-        if (probe.reached) {
-          EXPECT_FALSE(ok) << probe.What();
-          EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
-          EXPECT_TRUE(responder.promptTexts().value(0).endsWith("No value was stored.")) << probe.What();
-        } else {
-          EXPECT_TRUE(ok) << responder.promptTexts().join("\n").toStdString();
-        }
+  const long failures = hhedit::ProbeEachWriteOfSave(
+      *project, responder, 300, [&](bool &ok) { window.SaveFormData(ok); },
+      [&](const std::string &what) {
+        EXPECT_TRUE(responder.promptTexts().value(0).endsWith("No value was stored.")) << what;
       });
   // 55 scenario boxes, 3 shared boxes x 5, 20 farming boxes and 5 totals.
   EXPECT_GE(failures, 95);

@@ -21,6 +21,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/humanhealth/HumanHealth.h"
 #include "tests/risklib/common/ProbedWork.h"
+#include "tests/risklib/humanhealth/HHEditorTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/TestHome.h"
@@ -87,18 +88,6 @@ void MakeWaterTable(dao::Database &db, const std::string &name, const std::vecto
   rows->Close();
 }
 
-std::string Text(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-size_t Count(const std::string &text, const std::string &part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
-  return n;
-}
-
 class WaterExposureEditorTest : public ::testing::Test {
 protected:
   // Surface water values: exposure (scenario + 1) * 100 + row, body weight and lifetime
@@ -134,20 +123,11 @@ protected:
     }
   }
   std::string Stored(const std::string &table, const std::string &key) {
-    auto rows =
-        project->OpenRecordset("SELECT Value FROM [" + table + "] WHERE Description = ?", {dao::Value(key)});
-    if (rows->Eof())
-      return "<no row>";
-    const dao::Value v = rows->Fields(0).Value();
-    return v.IsNull() ? "<null>" : v.AsString();
+    return hhedit::StoredScenarioValue(*project, table, key);
   }
   // Shows the editor of the medium; `act` works in it while it is open, then Exit.
   void Edit(long medium, const std::function<void(Window &)> &act, const std::string &report = "") {
-    script.On("frmHHSetExposureParametersWater", [act](QWidget &w) {
-      auto &editor = dynamic_cast<Window &>(w);
-      act(editor);
-      editor.cmdExit->click();
-    });
+    hhedit::ExitAfter<Window>(script, "frmHHSetExposureParametersWater", act);
     Window window;
     window.setDatabase(*project);
     window.ShowTheForm(medium, folder, report);
@@ -283,11 +263,11 @@ TEST_F(WaterExposureEditorTest, TheReportGetsTheWholeGridUnderItsTitle) {
         e.Toolbar1->Button("AddToReport")->trigger();
       },
       report);
-  const std::string html = Text(report);
+  const std::string html = hhedit::FileText(report);
   EXPECT_NE(html.find("<b>Human Health Exposure Parameters</b>"), std::string::npos) << html;
   EXPECT_NE(html.find("<table width=700 border=1>"), std::string::npos) << html;
-  EXPECT_EQ(Count(html, "<tr"), 28u);
-  EXPECT_EQ(Count(html, "<td"), 28u * 7u);
+  EXPECT_EQ(hhedit::Occurrences(html, "<tr"), 28u);
+  EXPECT_EQ(hhedit::Occurrences(html, "<td"), 28u * 7u);
   EXPECT_EQ(responder.promptTexts(), QStringList{"Autodocumentation file updated."});
 }
 
@@ -301,20 +281,8 @@ TEST_F(WaterExposureEditorTest, EachFailedWriteOfAnUpdateLeavesEveryTable) {
   window.ShowTheForm(1, folder, "");
   window.txtAdultBW->setText("81");
   window.exposureBoxes[3][2]->setText("9.5");
-  const auto before = kova::test::DumpDatabase(*project);
   const long failures =
-      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
-        responder.clear();
-        bool ok = true;
-        const bool raised = kova::test::RaisesWhileProbed(probe, [&] { window.SaveFormData(ok); });
-        EXPECT_FALSE(raised) << probe.What();
-        if (probe.reached) {
-          EXPECT_FALSE(ok) << probe.What();
-          EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
-        } else {
-          EXPECT_TRUE(ok);
-        }
-      });
+      hhedit::ProbeEachWriteOfSave(*project, responder, 200, [&](bool &ok) { window.SaveFormData(ok); });
   EXPECT_GE(failures, 81) << "every value is a write";
   EXPECT_EQ(Stored("Excavation Surfacewater", "Adult Body Weight"), "81");
 }

@@ -902,6 +902,15 @@ TEST_F(FailedStoreClickTest, TheDataStepsDateRangeChoiceTellsAFailedStoreOfTheSt
   });
 }
 
+// The site step's Apply button stores the step settings and draws the base picture.
+TEST_F(FailedStoreClickTest, TheSiteStepsApplyButtonTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/extentfaults.kvd");
+  ASSERT_TRUE(gcolStepForms);
+  auto *apply = gcolStepForms->Item(23)->ctlAs<QAbstractButton>("cmdApplyExtents");
+  ASSERT_TRUE(apply);
+  ExpectEachFailedStoreTold([apply] { apply->click(); });
+}
+
 // The visible top-level window of a kind, as the analyst sees it on the screen.
 template <class Window> Window *ShownWindow() {
   for (QWidget *widget : QApplication::topLevelWidgets())

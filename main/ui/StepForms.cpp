@@ -1,6 +1,7 @@
 #include "main/ui/StepForms.h"
 #include "main/ui/MarssimStepContent.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/StoreFailureShown.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -108,8 +109,9 @@ frmStepInterpolationChoice::frmStepInterpolationChoice()
     ctlAs<QLabel>("lblIKParameters", i)->setWordWrap(true);
   if (auto *mean = ctlAs<QAbstractButton>("optIKParameter", 1))
     mean->setChecked(true);
+  // A new method lays out the steps again, which shows a step and stores the step settings.
   connect(ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"), &forms::FormsComboBox::Click, this,
-          [this] { vbrt::IgnoreErrors([this] { cmbInterpolationMethod_Click(); }); });
+          [this] { ui::RunTellingAFailedStore([this] { cmbInterpolationMethod_Click(); }); });
   // Kriging brings its own steps (correlation modelling) that other methods lack.
   MethodChanged = [] {
     if (StepPanelHost &host = CurrentStepPanelHost(); host.StepPanelIsLoaded())
@@ -311,10 +313,13 @@ void frmStepSampleDesign::AddTieBreakFrame() {
 }
 
 void frmStepSampleDesign::ConnectTheControls() {
+  // The design lists and the judgmental editing lay out the steps again or draw the design,
+  // which stores the step settings: a failed store is told. The number of samples choice
+  // only shows its step's controls; the delete of a design tells its own failed writes.
   connect(ctlAs<forms::FormsComboBox>("cmbJudgementalDesign"), &forms::FormsComboBox::Click, this,
-          [this] { vbrt::IgnoreErrors([this] { cmbJudgementalDesign_Click(); }); });
+          [this] { ui::RunTellingAFailedStore([this] { cmbJudgementalDesign_Click(); }); });
   connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &forms::FormsComboBox::Click, this,
-          [this] { vbrt::IgnoreErrors([this] { cmbSampleDesigns_Click(); }); });
+          [this] { ui::RunTellingAFailedStore([this] { cmbSampleDesigns_Click(); }); });
   for (int i = 0; i < 3; ++i)
     connect(ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i), &forms::FormsOptionButton::Click,
             this, [this, i] { vbrt::IgnoreErrors([this, i] { optNumberOfNewSamples_Click(i); }); });
@@ -323,7 +328,7 @@ void frmStepSampleDesign::ConnectTheControls() {
     connect(ctlAs<forms::FormsOptionButton>("optGridSpec", i), &forms::FormsOptionButton::Click, this,
             [this, i] { mGridBySize = i == 0; });
   connect(ctlAs<QPushButton>("cmdEditJudgmentalDesign"), &QPushButton::clicked, this,
-          [this] { vbrt::IgnoreErrors([this] { cmdEditJudgmentalDesign_Click(); }); });
+          [this] { ui::RunTellingAFailedStore([this] { cmdEditJudgmentalDesign_Click(); }); });
   connect(ctlAs<QPushButton>("cmdDeleteJudgmentalDesign"), &QPushButton::clicked, this,
           [this] { vbrt::IgnoreErrors([this] { cmdDeleteJudgmentalDesign_Click(); }); });
 }
@@ -504,8 +509,9 @@ frmStepCrossValidation::frmStepCrossValidation()
   WireHelp(*this, "cmdStepHelp", 3512);
   if (auto *error = ctlAs<QAbstractButton>("optCrossValidateOptions", 0))
     error->setChecked(true);
+  // The cross validation picture stores the step settings on its way.
   connect(ctlAs<QAbstractButton>("cmdCrossValidate"), &QAbstractButton::clicked, this,
-          [this] { vbrt::IgnoreErrors([this] { cmdCrossValidate_Click(); }); });
+          [this] { ui::RunTellingAFailedStore([this] { cmdCrossValidate_Click(); }); });
 }
 
 void frmStepCrossValidation::cmdCrossValidate_Click() {
@@ -574,8 +580,9 @@ frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
   }
   for (int i = 0; i < 6; ++i)
     add(K::Line, "Line1", i, locked, {120, 520.0 + 840 * i, 5000, 15});
+  // A design picked shows its picture again, which stores the step settings.
   connect(ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList"), &forms::FormsComboBox::Click, this,
-          [this] { vbrt::IgnoreErrors([this] { cmbMARSSIMSampleDesignList_Click(); }); });
+          [this] { ui::RunTellingAFailedStore([this] { cmbMARSSIMSampleDesignList_Click(); }); });
   design::SelectDefaultChoicesWhereNoneIs(*this);
   if (auto *showMe = ctlAs<QAbstractButton>("cmdShowMe"))
     connect(showMe, &QAbstractButton::clicked, this, [] { CurrentStepPanelHost().ShowResultsNow(); });

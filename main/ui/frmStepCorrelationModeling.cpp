@@ -18,6 +18,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/StoreFailureShown.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmCorrelationAutofit.h"
@@ -176,15 +177,20 @@ frmStepCorrelationModeling::frmStepCorrelationModeling()
   LayOutGrid(ConeGrid(), kConeLabels, kConeRows, 8);
   LayOutGrid(ModelGrid(), kModelLabels, kModelRows, 4);
 
-  auto connectButton = [this](const char *name, void (frmStepCorrelationModeling::*handler)()) {
+  // The buttons that draw a picture store the step settings on the way: a failed store ends
+  // the click and is told; the cutoffs' editor works on the step's own copy only.
+  auto connectPictureButton = [this](const char *name, void (frmStepCorrelationModeling::*handler)()) {
     if (auto *button = ctlAs<QAbstractButton>(name))
       connect(button, &QAbstractButton::clicked, this,
-              [this, handler] { vbrt::IgnoreErrors([this, handler] { (this->*handler)(); }); });
+              [this, handler] { ui::RunTellingAFailedStore([this, handler] { (this->*handler)(); }); });
   };
-  connectButton("cmdVariogramAutoFit", &frmStepCorrelationModeling::cmdVariogramAutoFit_Click);
-  connectButton("cmdShowCorrelationModeling", &frmStepCorrelationModeling::cmdShowCorrelationModeling_Click);
-  connectButton("cmdRose", &frmStepCorrelationModeling::cmdRose_Click);
-  connectButton("cmdEditIndicatorCutoffs", &frmStepCorrelationModeling::cmdEditIndicatorCutoffs_Click);
+  connectPictureButton("cmdVariogramAutoFit", &frmStepCorrelationModeling::cmdVariogramAutoFit_Click);
+  connectPictureButton("cmdShowCorrelationModeling",
+                       &frmStepCorrelationModeling::cmdShowCorrelationModeling_Click);
+  connectPictureButton("cmdRose", &frmStepCorrelationModeling::cmdRose_Click);
+  if (auto *button = ctlAs<QAbstractButton>("cmdEditIndicatorCutoffs"))
+    connect(button, &QAbstractButton::clicked, this,
+            [this] { vbrt::IgnoreErrors([this] { cmdEditIndicatorCutoffs_Click(); }); });
   connect(ctlAs<forms::FormsComboBox>("cmbCutoff"), &forms::FormsComboBox::Click, this,
           [this] { vbrt::IgnoreErrors([this] { cmbCutoff_Click(); }); });
   connect(ctlAs<forms::FormsComboBox>("cmbDirection"), &forms::FormsComboBox::Click, this,

@@ -11,6 +11,7 @@
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/StoreFailureShown.h"
 #include "main/ui/frmDateIntervalChange.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
@@ -53,30 +54,34 @@ void frmStepDataEntry::wireHandlers() {
     dialog.UnloadDateChangeForm();
     return ok;
   };
+  // A new data query shows the first step again, which stores the step settings: the
+  // handlers that run one tell a failed store once. The list's delete and the log-normal
+  // choice only change the step's own values.
   auto guarded = [](auto handler) { return [handler] { vbrt::IgnoreErrors(handler); }; };
+  auto storing = [](auto handler) { return [handler] { ui::RunTellingAFailedStore(handler); }; };
   connect(ctlAs<forms::FormsComboBox>("cmbRecentDates"), &forms::FormsComboBox::Click, this,
-          guarded([this] { cmbRecentDates_Click(); }));
+          storing([this] { cmbRecentDates_Click(); }));
   connect(ctlAs<QAbstractButton>("Command6"), &QAbstractButton::clicked, this,
-          guarded([this] { Command6_Click(); }));
+          storing([this] { Command6_Click(); }));
   connect(ctlAs<QAbstractButton>("Command7"), &QAbstractButton::clicked, this,
           guarded([this] { Command7_Click(); }));
   connect(ctlAs<forms::FormsOptionButton>("optAllDates"), &forms::FormsOptionButton::Click, this,
-          guarded([this] { optAllDates_Click(); }));
+          storing([this] { optAllDates_Click(); }));
   connect(ctlAs<forms::FormsOptionButton>("optDateRange"), &forms::FormsOptionButton::Click, this,
-          guarded([this] { optDateRange_Click(); }));
+          storing([this] { optDateRange_Click(); }));
   for (int i : members("optDuplicate"))
     connect(ctlAs<forms::FormsOptionButton>("optDuplicate", i), &forms::FormsOptionButton::Click, this,
-            guarded([this, i] { optDuplicate_Click(i); }));
+            storing([this, i] { optDuplicate_Click(i); }));
   for (int i : members("optValue"))
     connect(ctlAs<forms::FormsOptionButton>("optValue", i), &forms::FormsOptionButton::Click, this,
-            guarded([this, i] { optValue_Click(i); }));
+            storing([this, i] { optValue_Click(i); }));
   for (int i : members("NonDetectOption"))
     connect(ctlAs<forms::FormsOptionButton>("NonDetectOption", i), &forms::FormsOptionButton::Click, this,
-            guarded([this, i] { NonDetectOption_Click(i); }));
+            storing([this, i] { NonDetectOption_Click(i); }));
   connect(ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal"), &forms::FormsCheckBox::Click, this,
           guarded([this] { chkAssumeLogNormal_Click(); }));
   connect(ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants"), &forms::FormsCheckBox::Click,
-          this, guarded([this] { chkIncludeOnlyRegisteredContaminants_Click(); }));
+          this, storing([this] { chkIncludeOnlyRegisteredContaminants_Click(); }));
   ctlAs<forms::FormsOptionButton>("optAllDates")->setChecked(true);
   ctlAs<forms::FormsOptionButton>("optValue", 0)->setChecked(true);
 }
@@ -203,7 +208,7 @@ void frmStepDataEntry::NonDetectOption_Click(int index) {
   if (!mHasDetectColumn || mSettingUpNonDetects)
     return;
   if (gdbKOVAFile)
-    modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, index);
+    kova::Storing([&] { modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, index); });
   if (NewDataQuery)
     NewDataQuery();
 }

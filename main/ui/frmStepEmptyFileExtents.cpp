@@ -19,6 +19,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/ui/StepFormSupport.h"
+#include "main/ui/StoreFailureShown.h"
 #include "main/ui/frmEditLayerDesignCaption.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
@@ -286,25 +287,28 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
                           gclsMediaData ? gclsMediaData->MediaId() : 0, gclsMARSSIMSampleDesign.get());
   };
 
-  // A failure inside a handler must not leave through the event loop.
+  // A failure inside a handler must not leave through the event loop. The handlers that
+  // store the step settings (applying the extents, a redraw through the steps, the layer
+  // design chosen) tell a failed store once; the others only change the step's own values.
   auto guarded = [](auto handler) { return [handler] { vbrt::IgnoreErrors(handler); }; };
+  auto storing = [](auto handler) { return [handler] { ui::RunTellingAFailedStore(handler); }; };
   auto onClick = [&](const char *name, auto handler) {
     if (auto *button = ctlAs<QAbstractButton>(name))
-      connect(button, &QAbstractButton::clicked, this, guarded(handler));
+      connect(button, &QAbstractButton::clicked, this, handler);
   };
-  onClick("cmdApplyExtents", [this] { cmdApplyExtents_Click(); });
-  onClick("cmdSnap", [this] { cmdSnap_Click(); });
-  onClick("cmdDrawExtent", [this] { cmdDrawExtent_Click(); });
-  onClick("cmdAddLayer", [this] { cmdAddLayer_Click(); });
-  onClick("cmdDeleteLayer", [this] { cmdDeleteLayer_Click(); });
-  onClick("cmdEditLayerDesignCaption", [this] { cmdEditLayerDesignCaption_Click(); });
+  onClick("cmdApplyExtents", storing([this] { cmdApplyExtents_Click(); }));
+  onClick("cmdSnap", storing([this] { cmdSnap_Click(); }));
+  onClick("cmdDrawExtent", guarded([this] { cmdDrawExtent_Click(); }));
+  onClick("cmdAddLayer", guarded([this] { cmdAddLayer_Click(); }));
+  onClick("cmdDeleteLayer", guarded([this] { cmdDeleteLayer_Click(); }));
+  onClick("cmdEditLayerDesignCaption", guarded([this] { cmdEditLayerDesignCaption_Click(); }));
   if (auto *designs = ctlAs<forms::FormsComboBox>("cmbLayerDesigns"))
-    connect(designs, &forms::FormsComboBox::Click, this, guarded([this] { cmbLayerDesigns_Click(); }));
+    connect(designs, &forms::FormsComboBox::Click, this, storing([this] { cmbLayerDesigns_Click(); }));
   if (auto *list = ctlAs<QListWidget>("IntervaList"))
-    connect(list, &QListWidget::itemDoubleClicked, this, guarded([this] { IntervaList_DblClick(); }));
+    connect(list, &QListWidget::itemDoubleClicked, this, storing([this] { IntervaList_DblClick(); }));
   if (auto *list = ctlAs<QListWidget>("lstVerticalLayerSummary"))
     connect(list, &QListWidget::itemDoubleClicked, this,
-            guarded([this] { lstVerticalLayerSummary_DblClick(); }));
+            storing([this] { lstVerticalLayerSummary_DblClick(); }));
 }
 
 void frmStepEmptyFileExtents::FillInEmptyFileExtents(const clsDataSpatialExtent &extent, bool userDefined) {

@@ -7,6 +7,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepPanelHost.h"
+#include "main/ui/StoreFailureShown.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/vbrt/RtError.h"
 
@@ -24,8 +25,9 @@ frmStepGridSpecs::frmStepGridSpecs() : StepForm("frmStepGridSpecs", "Grid Specif
   ctl("txtNumberNorthing")->setToolTip("Number of cells in the northing direction.");
   ctl("txtSizeEasting")->setToolTip("Size of grid cell in the easting direction");
   ctl("txtSizeNorthing")->setToolTip("Size of grid cell in the northing direction");
+  // Drawing the grid stores the step settings: a failed store ends the click and is told.
   connect(ctlAs<QAbstractButton>("cmdShowGrid"), &QAbstractButton::clicked, this,
-          [this] { vbrt::IgnoreErrors([this] { cmdShowGrid_Click(); }); });
+          [this] { ui::RunTellingAFailedStore([this] { cmdShowGrid_Click(); }); });
 }
 
 void frmStepGridSpecs::cmdShowGrid_Click() {

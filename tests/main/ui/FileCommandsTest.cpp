@@ -879,6 +879,38 @@ TEST_F(FailedStoreClickTest, TheErrorScreensLinkTellsAFailedStoreOfTheStepSettin
   ExpectEachFailedStoreTold([] { frmTheMainForm::DefaultInstance().Map().lblErrorScreenHyperlink_Click(); });
 }
 
+// The grid step's Show button draws the grid, which stores the step settings.
+TEST_F(FailedStoreClickTest, TheGridStepsShowButtonTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/gridfaults.kvd");
+  ASSERT_TRUE(gcolStepForms);
+  auto *show = gcolStepForms->Item(12)->ctlAs<QAbstractButton>("cmdShowGrid");
+  ASSERT_TRUE(show);
+  ExpectEachFailedStoreTold([show] { show->click(); });
+}
+
+// The data step's date range choice queries the data again, which shows the first step and
+// stores the step settings.
+TEST_F(FailedStoreClickTest, TheDataStepsDateRangeChoiceTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/datefaults.kvd");
+  ASSERT_TRUE(gcolStepForms);
+  auto *range = gcolStepForms->Item(1)->ctlAs<forms::FormsOptionButton>("optDateRange");
+  ASSERT_TRUE(range);
+  ExpectEachFailedStoreTold([range] {
+    // Unselected again first, so that each click selects it as the analyst's click does.
+    range->SetValue(false);
+    range->click();
+  });
+}
+
+// The site step's Apply button stores the step settings and draws the base picture.
+TEST_F(FailedStoreClickTest, TheSiteStepsApplyButtonTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/extentfaults.kvd");
+  ASSERT_TRUE(gcolStepForms);
+  auto *apply = gcolStepForms->Item(23)->ctlAs<QAbstractButton>("cmdApplyExtents");
+  ASSERT_TRUE(apply);
+  ExpectEachFailedStoreTold([apply] { apply->click(); });
+}
+
 // The visible top-level window of a kind, as the analyst sees it on the screen.
 template <class Window> Window *ShownWindow() {
   for (QWidget *widget : QApplication::topLevelWidgets())

@@ -26,6 +26,24 @@ struct SampleFileLine {
   double value = 0;
 };
 
+// The samples and options of one run of the driver (see ProduceRawContourMap).
+struct EstimationRun {
+  const clsGeospatialParameters &settings;
+  const std::vector<double> &values;
+  const std::vector<double> &eastings;
+  const std::vector<double> &northings;
+  const std::vector<double> &depths;
+  const clsVariographySet *variography;
+  bool logNormal;
+  bool threeDimensionalData;
+  long gslibEstimationOption;
+  double gslibEstimationParameter;
+  bool writeDataFile;
+  const std::vector<bool> &blockIncluded;
+  bool showMessages;
+  kova::Feedback *progress;
+};
+
 class EstimationDriver {
 public:
   virtual ~EstimationDriver() = default;
@@ -44,15 +62,8 @@ public:
   // showMessages. progress is the run's line in its caller's progress (the layers there,
   // the share of a layer on its child line), which the run leaves open; with none the run
   // shows a window of its own.
-  virtual void ProduceRawContourMap(const clsGeospatialParameters &settings,
-                                    const std::vector<double> &values, const std::vector<double> &eastings,
-                                    const std::vector<double> &northings, const std::vector<double> &depths,
-                                    const clsVariographySet *variography, bool logNormal,
-                                    bool threeDimensionalData, long gslibEstimationOption,
-                                    double gslibEstimationParameter, bool writeDataFile,
-                                    std::vector<double> &estimate, std::vector<double> &variance,
-                                    const std::vector<bool> &blockIncluded, bool showMessages,
-                                    clsErrorReport &errors, kova::Feedback *progress) = 0;
+  virtual void ProduceRawContourMap(const EstimationRun &run, std::vector<double> &estimate,
+                                    std::vector<double> &variance, clsErrorReport &errors) = 0;
 
   // Appends the lines to the sample work file in its number form, so that later runs
   // that do not rewrite the file treat them as samples. A failed write leaves the file as

@@ -49,12 +49,12 @@ public:
   virtual ~EstimationDriver() = default;
 
   // Estimates every block of the settings' grid (GridDefinition) in every interpolated layer
-  // of its Layers by its ChosenInterpolationScheme. The sample arrays are parallel and
-  // 1-based (element 0 unused). The variography set serves the two kriging methods only
-  // (ordinary kriging uses its cutoff 0) and may be null for the others; logNormal serves
-  // ordinary kriging. gslibOption and gslibParameter are the settings' GSLIB estimation
-  // option and parameter as the caller chose them. With writeDataFile the sample work file
-  // is written from the samples first; without it the file is read as it stands. estimate
+  // of its Layers by its ChosenInterpolationScheme, all of the run. The sample arrays are
+  // parallel and 1-based (element 0 unused). The variography set serves the two kriging
+  // methods only (ordinary kriging uses its cutoff 0) and may be null for the others;
+  // logNormal serves ordinary kriging. gslibEstimationOption and gslibEstimationParameter
+  // are the settings' GSLIB estimation option and parameter as the caller chose them. With writeDataFile the
+  // sample work file is written from the samples first; without it the file is read as it stands. estimate
   // and variance are sized afresh to nx*ny*layers + 1 entries in block grid order (entry 0
   // unused); blocks of layers that are not interpolated stay 0, blocks that could not be
   // estimated hold -1e20, and methods without a variance leave it at 0. blockIncluded

@@ -134,8 +134,9 @@ void BM_QualifyNodesOf1e6(benchmark::State &state) {
     std::vector<bool> qualifying;
     long count = 0;
     clsErrorReport errors;
-    design::QualifyNodes(site.settings, eligible, count, qualifying, distance > 0, site.samples.Count(),
-                         false, site.samples.eastings, site.samples.northings, site.samples.depths, counted,
+    design::QualifyNodes(site.settings, eligible, count, qualifying, distance > 0,
+                         {site.samples.Count(), false, site.samples.eastings, site.samples.northings,
+                          site.samples.depths, counted},
                          true, distance, errors);
     benchmark::DoNotOptimize(count);
   }

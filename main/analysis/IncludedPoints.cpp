@@ -8,13 +8,14 @@ namespace {
 constexpr double kMissing = -1e20;
 }
 
-void ExtractIncludedDetectedPoints(long numberOfPoints, const std::vector<double> &eastings,
-                                   const std::vector<double> &northings, const std::vector<double> &z,
-                                   const std::vector<double> &values, const std::vector<bool> &detected,
-                                   const std::vector<bool> &included, bool threeDimensional,
+void ExtractIncludedDetectedPoints(const SamplePointLists &points, bool threeDimensional,
                                    std::vector<double> &eastingsOut, std::vector<double> &northingsOut,
                                    std::vector<double> &zOut, std::vector<double> &valuesOut, long &count,
                                    std::vector<bool> &detectedOut, long &nonDetects) {
+  const long numberOfPoints = points.numberOfPoints;
+  const std::vector<double> &eastings = points.eastings, &northings = points.northings, &z = points.z;
+  const std::vector<double> &values = points.values;
+  const std::vector<bool> &detected = points.detected, &included = points.included;
   count = 0;
   for (auto *out : {&eastingsOut, &northingsOut, &zOut, &valuesOut})
     out->clear();

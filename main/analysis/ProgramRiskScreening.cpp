@@ -96,8 +96,8 @@ ExtractedSamples IncludedCurrentSamples() {
   long nonDetects = 0;
   std::vector<double> depths = analyte.sampleDepths;
   depths.resize(analyte.sampleValues.size(), 0.0);
-  ExtractIncludedDetectedPoints(NumberOfPoints(analyte), analyte.sampleEastings, analyte.sampleNorthings,
-                                depths, analyte.sampleValues, DetectFlagsOf(analyte), analyte.dataIncluded,
+  ExtractIncludedDetectedPoints({NumberOfPoints(analyte), analyte.sampleEastings, analyte.sampleNorthings,
+                                 depths, analyte.sampleValues, DetectFlagsOf(analyte), analyte.dataIncluded},
                                 analyte.depthsPresent, kept.eastings, kept.northings, kept.depths,
                                 kept.values, kept.count, kept.detected, nonDetects);
   return kept;

@@ -77,10 +77,10 @@ bool VisitSamplesAtLocations(const IncludedLocations &locations, bool threeDimen
       return false;
     ExtractedSamples kept;
     long nonDetects = 0;
-    ExtractIncludedDetectedPoints(located.count, located.eastings, located.northings, located.depths,
-                                  located.values, located.detected, located.atLocation, threeDimensional,
-                                  kept.eastings, kept.northings, kept.depths, kept.values, kept.count,
-                                  kept.detected, nonDetects);
+    ExtractIncludedDetectedPoints({located.count, located.eastings, located.northings, located.depths,
+                                   located.values, located.detected, located.atLocation},
+                                  threeDimensional, kept.eastings, kept.northings, kept.depths, kept.values,
+                                  kept.count, kept.detected, nonDetects);
     visit(i, c, kept);
   }
   return true;

@@ -197,9 +197,8 @@ void ResizeKeeping3(std::vector<std::vector<std::vector<T>>> &array, size_t n1, 
   }
 }
 
-} // namespace
-
-void CreateGlobalObjects() {
+// The plot window, the viewers and editors, the site and the step panel's objects.
+void CreateWindowsAndSiteObjects() {
   glLabelSearchMarker = 1;
   glPictureContentBeforeDistribution = 0;
   kova::Windows().LoadPlotWindow();
@@ -226,8 +225,10 @@ void CreateGlobalObjects() {
   gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
   gclsResult = std::make_shared<clsResult>();
   kova::Windows().CreateStepPanelObjects();
+}
 
-  // From here on every statement runs with errors ignored.
+// The test parameters of the analyses with their table names.
+void CreateTestParameters() {
   vbrt::IgnoreErrors([] { kova::Windows().SizeStepForms(); });
   vbrt::IgnoreErrors(
       [] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
@@ -252,6 +253,10 @@ void CreateGlobalObjects() {
     gclsMARSSIMTestParameters->SignTestParameters()->setTableName("MARSSIM Sign Test Parameters");
     gclsMARSSIMTestParameters->WilcoxonRankSumParameters()->setTableName(kMARSSIMWilcoxonRankSumTableName);
   });
+}
+
+// The sample design, layer, polygon and duplicate records and their switches.
+void CreateDesignAndLayerObjects() {
   gbSimulatedSampling = true;
   gbInitialSampleDesigns = true;
   gbKOVAFileHasHardData = false;
@@ -282,6 +287,10 @@ void CreateGlobalObjects() {
     gclsDuplicatesData->setDuplicateReductionOption(-1);
     gclsDuplicatesData->setValueOption(0);
   });
+}
+
+// The query, the extents, the picture, titles and legends, the editors and the risk and analysis records.
+void CreateQueryPictureAndRiskObjects() {
   // A new project starts without the samples of the one before.
   kova::CurrentSession().ForgetAnalyte();
   vbrt::IgnoreErrors([] { gclsQueryParameters = std::make_shared<clsQueryParameters>(); });
@@ -312,6 +321,10 @@ void CreateGlobalObjects() {
     gclsAnalysisTypes->setNumber(5);
     gclsAnalysisTypes->setSelectedAnalysis(1);
   });
+}
+
+// The default counts, formats and status texts, the database workspace and the variogram arrays.
+void SetDefaultsAndVariogramArrays() {
   gabAnalysisIsSetUp.assign(6, false);
   gabAnalysisIsSetUp[1] = true;
   gdDragOffsetTop = 0;
@@ -355,7 +368,8 @@ void CreateGlobalObjects() {
   gbStepParametersOK = false;
 }
 
-void ReleaseGlobalObjects() {
+// The records of the project and its variogram arrays.
+void ReleaseProjectObjects() {
   gclsCanvasEvents.reset();
   vbrt::IgnoreErrors([] { kova::Windows().ReleaseStepPanelObjects(); });
   gclsEventSuppression.reset();
@@ -395,7 +409,10 @@ void ReleaseGlobalObjects() {
   gadVariogramValues.clear();
   gadVariogramLags.clear();
   galVariogramPairs.clear();
+}
 
+// The report viewer, the editors, the GIS drawing and the status texts.
+void ReleaseViewersAndEditors() {
   vbrt::IgnoreErrors([] { kova::Windows().ReleaseReportViewer(); });
 
   glKOVAFileType = 0;
@@ -413,7 +430,10 @@ void ReleaseGlobalObjects() {
   gsStatusCalculating.clear();
   gsStatusGeneratingGraphic.clear();
   gsStatusReady.clear();
+}
 
+// The project file and the working copy this program made.
+void CloseTheProjectFile() {
   gsKOVAFileName.clear();
 
   vbrt::IgnoreErrors([] {
@@ -428,7 +448,10 @@ void ReleaseGlobalObjects() {
       tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
   });
   gsWorkingCopyName.clear();
+}
 
+// The contaminant lists and the program's counters and dates.
+void ClearContaminantsAndCounters() {
   gasContaminantNames.clear();
   gasCASNumbers.clear();
   gabContaminantIsIncluded.clear();
@@ -463,7 +486,10 @@ void ReleaseGlobalObjects() {
   gsMaximumDate.clear();
   gsMinimumDate.clear();
   gabAnalysisIsSetUp.clear();
+}
 
+// The switches back to their starting values.
+void ResetSwitches() {
   gbUserBoundariesAreDefined = false;
   gbSuppressClickEvent = false;
   gbUseCollocatedData = false;
@@ -496,6 +522,25 @@ void ReleaseGlobalObjects() {
   gbAnalysisBasedDecisionAnalysis = false;
   gbUseSeparationDistance = false;
   gdSeparationDistance = 0;
+}
+
+} // namespace
+
+void CreateGlobalObjects() {
+  CreateWindowsAndSiteObjects();
+  // From here on every statement runs with errors ignored.
+  CreateTestParameters();
+  CreateDesignAndLayerObjects();
+  CreateQueryPictureAndRiskObjects();
+  SetDefaultsAndVariogramArrays();
+}
+
+void ReleaseGlobalObjects() {
+  ReleaseProjectObjects();
+  ReleaseViewersAndEditors();
+  CloseTheProjectFile();
+  ClearContaminantsAndCounters();
+  ResetSwitches();
 }
 
 void ResetWindows() {

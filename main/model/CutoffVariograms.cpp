@@ -78,7 +78,7 @@ void WriteDataStraight(const Working &w, const clsVariographyCutoff &c, double c
   std::vector<long> pairs;
   long count = 0;
   const VariogramDirection settings = DirectionSettings(d, w.threeDimensional);
-  CalculateSingleVariogram(w.Count(), w.x, w.y, w.z, w.v, settings, cutoffValue, c.IndicatorVariogram(),
+  CalculateSingleVariogram({w.Count(), w.x, w.y, w.z, w.v}, settings, cutoffValue, c.IndicatorVariogram(),
                            distances, values, count, pairs, keepEmpty, keepZero, errors);
   if (errors.ErrorID() != 0)
     return false;

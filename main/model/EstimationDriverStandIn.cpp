@@ -11,13 +11,8 @@ void ReportNotAvailable(clsErrorReport &errors) {
 }
 } // namespace
 
-void EstimationDriverStandIn::ProduceRawContourMap(const clsGeospatialParameters &,
-                                                   const std::vector<double> &, const std::vector<double> &,
-                                                   const std::vector<double> &, const std::vector<double> &,
-                                                   const clsVariographySet *, bool, bool, long, double, bool,
-                                                   std::vector<double> &, std::vector<double> &,
-                                                   const std::vector<bool> &, bool, clsErrorReport &errors,
-                                                   kova::Feedback *) {
+void EstimationDriverStandIn::ProduceRawContourMap(const EstimationRun &, std::vector<double> &,
+                                                   std::vector<double> &, clsErrorReport &errors) {
   ReportNotAvailable(errors);
 }
 

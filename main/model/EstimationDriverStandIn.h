@@ -8,11 +8,8 @@ namespace model {
 
 class EstimationDriverStandIn : public EstimationDriver {
 public:
-  void ProduceRawContourMap(const clsGeospatialParameters &, const std::vector<double> &,
-                            const std::vector<double> &, const std::vector<double> &,
-                            const std::vector<double> &, const clsVariographySet *, bool, bool, long, double,
-                            bool, std::vector<double> &, std::vector<double> &, const std::vector<bool> &,
-                            bool, clsErrorReport &errors, kova::Feedback *) override;
+  void ProduceRawContourMap(const EstimationRun &, std::vector<double> &, std::vector<double> &,
+                            clsErrorReport &errors) override;
   void AppendSampleLines(const std::vector<SampleFileLine> &, clsErrorReport &errors) override;
 };
 

@@ -9,6 +9,7 @@
 #include "main/analysis/IncludedPoints.h"
 #include "main/analysis/SamplesAtLocations.h"
 #include "main/model/GroupedRecords.h"
+#include "main/model/NodeDataPoints.h"
 #include "main/model/PlanePoint.h"
 
 class clsDataSpatialExtent;
@@ -227,10 +228,8 @@ namespace modGeneralModeling {
 // otherwise further nodes of an earlier call are withdrawn. Failures go to the record.
 void IdentifyQualifyingSampleNodes(const clsGeospatialParameters &settings, const std::vector<bool> &eligible,
                                    long &count, std::vector<bool> &qualifying, bool separation,
-                                   long numberOfData, bool includedDataOnly,
-                                   const std::vector<double> &eastings, const std::vector<double> &northings,
-                                   const std::vector<double> &z, const std::vector<bool> &dataIncluded,
-                                   bool initialise, double separationDistance, clsErrorReport &errors);
+                                   const NodeDataPoints &data, bool initialise, double separationDistance,
+                                   clsErrorReport &errors);
 // Withdraws the nodes of each new point's layer that the point hits exactly or, with
 // separation, lies nearer to than the separation distance.
 void IdentifyNewlyDisqualifiedNodes(const clsGeospatialParameters &settings, std::vector<bool> &qualifying,
@@ -241,15 +240,40 @@ void IdentifyNewlyDisqualifiedNodes(const clsGeospatialParameters &settings, std
 // The new sample points of a candidate node (one, or with coreSample one per active layer)
 // and their values: a fresh one-block estimate, the design grid's value, or none, as the
 // design kind asks. Points without a value are dropped; count says how many remain.
-void EstimateValuesAtCandidateLocations(
-    const clsMediaData &media, const std::vector<double> &gridValues, long designKind,
-    const clsGeospatialParameters &settings, const clsVariographySet *variography, bool logNormal,
-    bool threeDimensional, long column, long row, long layer, bool coreSample,
-    const std::vector<bool> &blockIncluded, const std::vector<double> &eastings,
-    const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<double> &values, bool writeDataFile, bool locationsOnly, long &count,
-    std::vector<double> &newEastings, std::vector<double> &newNorthings, std::vector<double> &newZ,
-    std::vector<double> &newValues, clsErrorReport &errors, kova::Feedback *progress);
+// The inputs of a candidate's one-block estimate: the contaminant's settings and
+// variography, and the samples (1-based parallel lists), written to the sample work file
+// first with writeDataFile.
+struct CandidateEstimation {
+  const clsGeospatialParameters &settings;
+  const clsVariographySet *variography;
+  bool logNormal;
+  bool threeDimensional;
+  const std::vector<double> &eastings;
+  const std::vector<double> &northings;
+  const std::vector<double> &depths;
+  const std::vector<double> &values;
+  bool writeDataFile;
+};
+// A candidate node of the block grid; with coreSample it takes one point per active layer.
+struct CandidateNode {
+  long column;
+  long row;
+  long layer;
+  bool coreSample;
+};
+// Where the new points of a candidate go: count of them in the 1-based lists.
+struct CandidatePointLists {
+  long &count;
+  std::vector<double> &eastings;
+  std::vector<double> &northings;
+  std::vector<double> &z;
+  std::vector<double> &values;
+};
+void EstimateValuesAtCandidateLocations(const clsMediaData &media, const std::vector<double> &gridValues,
+                                        long designKind, const CandidateEstimation &estimation,
+                                        const CandidateNode &node, const std::vector<bool> &blockIncluded,
+                                        bool locationsOnly, const CandidatePointLists &made,
+                                        clsErrorReport &errors, kova::Feedback *progress);
 // Appends the points with their values to the sample work file as simulated samples
 // (natural logarithms under log-normal ordinary kriging, which refuses values not above 0).
 // appended is false after a refusal or a failed write (then in the record).
@@ -362,9 +386,14 @@ using ProduceContaminantRisks =
 // 1 - exp(-r). The include flags are recomputed for the layers and a point without risk
 // is excluded. ok false after any failure; when the include flags could not be decided,
 // the reason is also left in the error record.
-void CalculatePointRisks(long numberOfPoints, const std::vector<double> &eastings,
-                         const std::vector<double> &northings, const std::vector<double> &depths,
-                         const clsRiskParameters &riskParameters, long mediaId,
+// The points of a pooled risk: numberOfPoints of them in 1-based parallel lists.
+struct PooledPoints {
+  long numberOfPoints;
+  const std::vector<double> &eastings;
+  const std::vector<double> &northings;
+  const std::vector<double> &depths;
+};
+void CalculatePointRisks(const PooledPoints &points, const clsRiskParameters &riskParameters, long mediaId,
                          const std::vector<std::vector<long>> &contaminantsOfMedium, const colLayer &layers,
                          const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
                          std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok,

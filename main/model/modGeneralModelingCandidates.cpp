@@ -123,15 +123,22 @@ void Store(const CandidatePoints &points, bool locationsOnly, long &count, std::
 
 } // namespace
 
-void EstimateValuesAtCandidateLocations(
-    const clsMediaData &media, const std::vector<double> &gridValues, long designKind,
-    const clsGeospatialParameters &settings, const clsVariographySet *variography, bool logNormal,
-    bool threeDimensional, long column, long row, long layer, bool coreSample,
-    const std::vector<bool> &blockIncluded, const std::vector<double> &eastings,
-    const std::vector<double> &northings, const std::vector<double> &depths,
-    const std::vector<double> &values, bool writeDataFile, bool locationsOnly, long &count,
-    std::vector<double> &newEastings, std::vector<double> &newNorthings, std::vector<double> &newZ,
-    std::vector<double> &newValues, clsErrorReport &errors, kova::Feedback *progress) {
+void EstimateValuesAtCandidateLocations(const clsMediaData &media, const std::vector<double> &gridValues,
+                                        long designKind, const CandidateEstimation &estimation,
+                                        const CandidateNode &node, const std::vector<bool> &blockIncluded,
+                                        bool locationsOnly, const CandidatePointLists &made,
+                                        clsErrorReport &errors, kova::Feedback *progress) {
+  const clsGeospatialParameters &settings = estimation.settings;
+  const clsVariographySet *variography = estimation.variography;
+  const bool logNormal = estimation.logNormal, threeDimensional = estimation.threeDimensional;
+  const std::vector<double> &eastings = estimation.eastings, &northings = estimation.northings;
+  const std::vector<double> &depths = estimation.depths, &values = estimation.values;
+  const bool writeDataFile = estimation.writeDataFile;
+  const long column = node.column, row = node.row, layer = node.layer;
+  const bool coreSample = node.coreSample;
+  long &count = made.count;
+  std::vector<double> &newEastings = made.eastings, &newNorthings = made.northings;
+  std::vector<double> &newZ = made.z, &newValues = made.values;
   const clsGridDefinition &grid = *settings.GridDefinition();
   const colLayer &layers = *settings.Layers();
   const long nx = grid.NumberOfX(), perLayer = nx * grid.NumberOfY();
@@ -151,9 +158,10 @@ void EstimateValuesAtCandidateLocations(
     }
     const clsGeospatialParameters one = OneBlockSettings(settings, x, y, layer, coreSample);
     std::vector<double> estimate, variance;
-    model::CurrentEstimationDriver().ProduceRawContourMap(
-        one, values, eastings, northings, depths, variography, logNormal, threeDimensional, 1, 1.0,
-        writeDataFile, estimate, variance, layerIncluded, false, errors, progress);
+    const model::EstimationRun run{
+        one, values, eastings,      northings,     depths, variography, logNormal, threeDimensional,
+        1,   1.0,    writeDataFile, layerIncluded, false,  progress};
+    model::CurrentEstimationDriver().ProduceRawContourMap(run, estimate, variance, errors);
     if (errors.ErrorID() != 0)
       return;
     for (long k = 1; k <= points.Count(); ++k)

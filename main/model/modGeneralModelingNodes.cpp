@@ -63,10 +63,14 @@ bool DataWithdrawNode(double x, double y, const clslayer &layer, bool separation
 
 void IdentifyQualifyingSampleNodes(const clsGeospatialParameters &settings, const std::vector<bool> &eligible,
                                    long &count, std::vector<bool> &qualifying, bool separation,
-                                   long numberOfData, bool includedDataOnly,
-                                   const std::vector<double> &eastings, const std::vector<double> &northings,
-                                   const std::vector<double> &z, const std::vector<bool> &dataIncluded,
-                                   bool initialise, double separationDistance, clsErrorReport &errors) {
+                                   const NodeDataPoints &data, bool initialise, double separationDistance,
+                                   clsErrorReport &errors) {
+  const long numberOfData = data.numberOfData;
+  const bool includedDataOnly = data.includedDataOnly;
+  const std::vector<double> &eastings = data.eastings;
+  const std::vector<double> &northings = data.northings;
+  const std::vector<double> &z = data.z;
+  const std::vector<bool> &dataIncluded = data.dataIncluded;
   const bool anyData = eastings.size() >= 2;
   ErrorLocationScope scope(errors, "IdentifyQualifyingSampleNodes");
   model::TrapErrors(errors, [&] {

@@ -68,13 +68,14 @@ void ApplyHighRiskCorrection(std::vector<double> &risks) {
   modRiskFunctions::ApplyHighRiskCorrection(risks);
 }
 
-void CalculatePointRisks(long numberOfPoints, const std::vector<double> &eastings,
-                         const std::vector<double> &northings, const std::vector<double> &depths,
-                         const clsRiskParameters &riskParameters, long mediaId,
+void CalculatePointRisks(const PooledPoints &points, const clsRiskParameters &riskParameters, long mediaId,
                          const std::vector<std::vector<long>> &contaminantsOfMedium, const colLayer &layers,
                          const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
                          std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok,
                          clsErrorReport &errors) {
+  const long numberOfPoints = points.numberOfPoints;
+  const std::vector<double> &eastings = points.eastings, &northings = points.northings;
+  const std::vector<double> &depths = points.depths;
   ok = false;
   ErrorLocationScope scope(errors, "CalculatePointRisks");
   try {

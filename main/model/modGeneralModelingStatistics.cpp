@@ -54,7 +54,7 @@ void CalculateSelectedDataStatistics(const std::vector<double> &eastings,
   StartSingleGroup(records, contaminantName);
   std::vector<bool> detectedOut;
   long count = 0, nonDetects = 0;
-  ExtractIncludedDetectedPoints(n, eastings, northings, depths, values, detected, included, true,
+  ExtractIncludedDetectedPoints({n, eastings, northings, depths, values, detected, included}, true,
                                 records.eastings, records.northings, records.depths, records.values, count,
                                 detectedOut, nonDetects);
   if (count == 0) {
@@ -134,9 +134,9 @@ void AddGroup(const std::string &name, const LocatedSamples &samples, model::Gro
   std::vector<double> e, n, d, v;
   std::vector<bool> detected;
   long count = 0, nonDetects = 0;
-  ExtractIncludedDetectedPoints(samples.count, samples.eastings, samples.northings, samples.depths,
-                                samples.values, samples.detected, samples.atLocation, true, e, n, d, v, count,
-                                detected, nonDetects);
+  ExtractIncludedDetectedPoints({samples.count, samples.eastings, samples.northings, samples.depths,
+                                 samples.values, samples.detected, samples.atLocation},
+                                true, e, n, d, v, count, detected, nonDetects);
   if (count == 0)
     return;
   records.names.push_back(name);

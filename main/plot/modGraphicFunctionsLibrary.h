@@ -171,17 +171,24 @@ void CalculateCorrelationModelCurves(const clsVariographyCutoff &cutoff, double 
 using VariogramTable = std::vector<std::vector<std::vector<double>>>;
 using VariogramPairTable = std::vector<std::vector<std::vector<long>>>;
 using VariogramLagCounts = std::vector<std::vector<long>>;
+// The experimental lags of every direction and cutoff: their counts, distances, values
+// and pair counts.
+struct VariogramLagTables {
+  const VariogramLagCounts &lagCounts;
+  const VariogramTable &lagDistances;
+  const VariogramTable &variogramValues;
+  const VariogramPairTable &pairCounts;
+};
 // The lines of a variogram graph of one cutoff: the model curves first (21 points out to
 // 1.25 times the largest lag shown, or the largest practical range; "Major" solid blue and,
 // for an anisotropic model, "Minor" dashed green), then the experimental points of each
 // parameterized direction (major blue, minor green, named by their captions, with the pair
 // counts beside the points when asked). Gives the number of model curves; CreateLegend on.
-void LoadVariogramGraphLines(const clsVariographyCutoff &cutoff, const VariogramLagCounts &lagCounts,
-                             long cutoffIndex, const VariogramTable &lagDistances,
-                             const VariogramTable &variogramValues, long &modelCurveCount,
-                             clsGraphStructure &graph, std::vector<double> &modelDistances,
+void LoadVariogramGraphLines(const clsVariographyCutoff &cutoff, const VariogramLagTables &tables,
+                             long cutoffIndex, long &modelCurveCount, clsGraphStructure &graph,
+                             std::vector<double> &modelDistances,
                              std::vector<std::vector<double>> &modelValues, bool showPairCounts,
-                             const VariogramPairTable &pairCounts, bool showExperimental, bool showModel);
+                             bool showExperimental, bool showModel);
 // The name of a cost curve: "Mean Estimate" or "Percentile Estimate (p)" for the kriging
 // methods, empty for the others.
 std::string CostCurveLegendName(const clsGeospatialParameters &estimation);

@@ -69,11 +69,21 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
       names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
   });
   steps.Run([&] {
-    SetMapTitlesAndFormats(std::to_string(content), content, in.analyteName, in.casNumber, in.media,
-                           in.layers, Required(in.titles), map, false, in.sampleDesignKind, in.analysisTypes,
-                           in.estimation, in.riskParameters, in.ecologicalRiskParameters,
-                           in.ecologicalDecisionBasis, Criteria(in), CriteriaValue(in), DecisionScale(in),
-                           names[0], names[1], names[2]);
+    SetMapTitlesAndFormats(std::to_string(content), content,
+                           {.analyteName = in.analyteName,
+                            .casNumber = in.casNumber,
+                            .media = in.media,
+                            .layers = in.layers,
+                            .sampleSchemeId = in.sampleDesignKind,
+                            .analysisTypes = in.analysisTypes,
+                            .estimation = in.estimation,
+                            .risk = in.riskParameters,
+                            .ecologicalRisk = in.ecologicalRiskParameters,
+                            .criteriaName = Criteria(in),
+                            .criteriaValue = CriteriaValue(in),
+                            .decisionScale = DecisionScale(in)},
+                           Required(in.titles), map, false, in.ecologicalDecisionBasis, names[0], names[1],
+                           names[2]);
   });
   steps.Run([&] {
     ApplyPictureWindow(map, Required(properties), properties->ShowingGIS(), Required(boundary),
@@ -127,9 +137,10 @@ void RenderGridOverlayMap(clsMapStructure &map, const MapFillerInputs &in) {
   std::array<std::string, 3> names;
   if (hasData)
     names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
-  SetMapTitlesAndFormats(std::to_string(content), content, in.analyteName, in.casNumber, in.media, in.layers,
-                         Required(in.titles), map, false, 0, nullptr, nullptr, nullptr, nullptr, 0, "", 0, 0,
-                         names[0], names[1], names[2]);
+  SetMapTitlesAndFormats(
+      std::to_string(content), content,
+      {.analyteName = in.analyteName, .casNumber = in.casNumber, .media = in.media, .layers = in.layers},
+      Required(in.titles), map, false, 0, names[0], names[1], names[2]);
   if (in.sourcePictureBox)
     map.SourcePictureBox = in.sourcePictureBox;
   SetPlotExtentsFromSpatialExtent(map, &properties, site, in.dataExtent.get(),
@@ -164,9 +175,9 @@ void RenderSiteMap(clsMapStructure &map, const MapFillerInputs &in) {
   Steps strict(map.Failures, false);
   FillTheHeader(map, header, strict);
   SetFormatSets(map, Required(in.axisFormats), Required(in.titles), std::to_string(content));
-  SetMapTitlesAndFormats(std::to_string(content), content, "", "0", std::make_shared<clsMediaData>(),
-                         in.layers, Required(in.titles), map, false, 0, nullptr, nullptr, nullptr, nullptr, 0,
-                         "", 0, 0, "", "", "");
+  SetMapTitlesAndFormats(std::to_string(content), content,
+                         {.casNumber = "0", .media = std::make_shared<clsMediaData>(), .layers = in.layers},
+                         Required(in.titles), map, false, 0, "", "", "");
   if (in.sourcePictureBox)
     map.SourcePictureBox = in.sourcePictureBox;
   properties.setShowingXY(true);

@@ -94,12 +94,14 @@ std::string ModelCurveName(const clsVariographyCutoff &cutoff, long curve, long 
 
 } // namespace
 
-void LoadVariogramGraphLines(const clsVariographyCutoff &cutoff, const VariogramLagCounts &lagCounts,
-                             long cutoffIndex, const VariogramTable &lagDistances,
-                             const VariogramTable &variogramValues, long &modelCurveCount,
-                             clsGraphStructure &graph, std::vector<double> &modelDistances,
+void LoadVariogramGraphLines(const clsVariographyCutoff &cutoff, const VariogramLagTables &tables,
+                             long cutoffIndex, long &modelCurveCount, clsGraphStructure &graph,
+                             std::vector<double> &modelDistances,
                              std::vector<std::vector<double>> &modelValues, bool showPairCounts,
-                             const VariogramPairTable &pairCounts, bool showExperimental, bool showModel) {
+                             bool showExperimental, bool showModel) {
+  const VariogramLagCounts &lagCounts = tables.lagCounts;
+  const VariogramTable &lagDistances = tables.lagDistances, &variogramValues = tables.variogramValues;
+  const VariogramPairTable &pairCounts = tables.pairCounts;
   // The experimental directions shown, major first.
   std::vector<long> directions;
   double largestLag = 0;

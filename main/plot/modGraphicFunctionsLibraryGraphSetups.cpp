@@ -66,11 +66,20 @@ void FillTitles(clsGraphStructure &graph, const GraphInputs &in, const Completio
   if (!in.titles)
     vbrt::Raise(91);
   const TitleValues &t = c.titles;
-  SetGraphTitlesAndFormats(c.key, c.titleContent ? c.titleContent : c.content, c.analyteName, c.casNumber,
-                           in.media, t.withLayers ? in.layers : nullptr, graph, *in.titles,
-                           t.withAnalysisTypes ? in.analysisTypes : nullptr, t.ecologicalBasis, t.estimation,
-                           t.risk, t.ecological, t.decisionScale, t.criterionName, t.criterionValue,
-                           t.cutoffValue);
+  SetGraphTitlesAndFormats(c.key, c.titleContent ? c.titleContent : c.content,
+                           {.analyteName = c.analyteName,
+                            .casNumber = c.casNumber,
+                            .media = in.media,
+                            .layers = t.withLayers ? in.layers : nullptr,
+                            .analysisTypes = t.withAnalysisTypes ? in.analysisTypes : nullptr,
+                            .estimation = t.estimation,
+                            .risk = t.risk,
+                            .ecologicalRisk = t.ecological,
+                            .criteriaName = t.criterionName,
+                            .criteriaValue = t.criterionValue,
+                            .cutoffValue = t.cutoffValue,
+                            .decisionScale = t.decisionScale},
+                           graph, *in.titles, t.ecologicalBasis);
 }
 
 void SetContent(clsGraphStructure &graph, const GraphInputs &in, long content) {
@@ -176,10 +185,10 @@ bool SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &vari
   // The canvas is shown before anything is filled, as for the cost curve; a window that
   // draws the graph on a picture box of its own gives no plot window.
   ShowTheCanvas(inputs.plotWindow);
-  LoadVariogramGraphLines(variogram.cutoff, galVariogramPairCounts, variogram.cutoffIndex, gadVariogramLags,
-                          gadVariogramValues, modelCurveCount, graph, gadModelCurveDistances,
-                          gadModelCurveValues, variogram.showPairCounts, galVariogramPairs,
-                          variogram.showExperimental, variogram.showModel);
+  LoadVariogramGraphLines(
+      variogram.cutoff, {galVariogramPairCounts, gadVariogramLags, gadVariogramValues, galVariogramPairs},
+      variogram.cutoffIndex, modelCurveCount, graph, gadModelCurveDistances, gadModelCurveValues,
+      variogram.showPairCounts, variogram.showExperimental, variogram.showModel);
   glNumberOfModelCurves = modelCurveCount;
   Completion c = Basic(pictureContent, inputs);
   c.reference = referenceShape;

@@ -34,12 +34,21 @@ void FillTitles(clsMapStructure &map, const MapFillerInputs &in, long mediumId) 
   if (!(mediumId == kPriorDataMedium && !in.projectHasHardData))
     names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
   const clsRemedialDesign &remedial = Required(in.remedialDesign);
-  SetMapTitlesAndFormats(std::to_string(in.pictureContent), in.pictureContent, in.analyteName, in.casNumber,
-                         in.media, in.layers, Required(in.titles), map, false, in.sampleDesignKind,
-                         in.analysisTypes, in.estimation, in.riskParameters, in.ecologicalRiskParameters,
-                         in.ecologicalDecisionBasis, remedial.SelectedCriteriaFieldName(),
-                         remedial.SelectedCriteriaValue(), remedial.DecisionFrameworkScale(), names[0],
-                         names[1], names[2]);
+  SetMapTitlesAndFormats(std::to_string(in.pictureContent), in.pictureContent,
+                         {.analyteName = in.analyteName,
+                          .casNumber = in.casNumber,
+                          .media = in.media,
+                          .layers = in.layers,
+                          .sampleSchemeId = in.sampleDesignKind,
+                          .analysisTypes = in.analysisTypes,
+                          .estimation = in.estimation,
+                          .risk = in.riskParameters,
+                          .ecologicalRisk = in.ecologicalRiskParameters,
+                          .criteriaName = remedial.SelectedCriteriaFieldName(),
+                          .criteriaValue = remedial.SelectedCriteriaValue(),
+                          .decisionScale = remedial.DecisionFrameworkScale()},
+                         Required(in.titles), map, false, in.ecologicalDecisionBasis, names[0], names[1],
+                         names[2]);
 }
 
 void LoadBlocks(clsMapStructure &map, const MapFillerInputs &in) {

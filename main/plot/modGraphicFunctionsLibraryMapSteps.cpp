@@ -272,10 +272,11 @@ void SetTheLegendRectangle(clsMapStructure &map, IPlotWindowForFillers &window) 
 }
 
 void LoadTheSamples(clsMapStructure &map, const MapFillerInputs &in, const clsPictureProperties &properties) {
-  LoadSelectedDataForPlot(map, in.labelChoice, in.numberOfLabelColumns, in.numberOfSamples,
+  LoadSelectedDataForPlot(map, in.labelChoice, in.numberOfLabelColumns,
+                          {in.numberOfSamples, ArrayOf(in.eastings), ArrayOf(in.northings),
+                           ArrayOf(in.depths), ArrayOf(in.sampleValues), ArrayOf(in.sampleIncludeFlags),
+                           ArrayOf(in.labels)},
                           properties.ShowingXY(), properties.ShowingXZ(), properties.ShowingYZ(),
-                          ArrayOf(in.eastings), ArrayOf(in.northings), ArrayOf(in.depths),
-                          ArrayOf(in.sampleValues), ArrayOf(in.sampleIncludeFlags), ArrayOf(in.labels),
                           in.screenFlag, ArrayOf(in.screenFlags), in.mainStatusBar);
 }
 

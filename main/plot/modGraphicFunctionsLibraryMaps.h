@@ -158,13 +158,21 @@ void SetDataPlotRangeFromValues(clsMapStructure &map, const std::vector<double> 
 bool AnyGISLayerIsOn();
 
 // --- samples and new samples of the shown layer
+// The samples of a map: numberOfSamples of them in 1-based parallel lists, with their
+// include flags and labels.
+struct PlotSamples {
+  long numberOfSamples;
+  const std::vector<double> &eastings;
+  const std::vector<double> &northings;
+  const std::vector<double> &depths;
+  const std::vector<double> &values;
+  const std::vector<bool> &include;
+  const std::vector<std::string> &labels;
+};
 // The current analyte's samples of the map's layer with labels and, below 1000 samples,
 // cluster marks; progress in panel 1 of the main status bar (when given).
 void LoadSelectedDataForPlot(clsMapStructure &map, long labelChoice, long numberOfLabelColumns,
-                             long numberOfSamples, bool showingXY, bool showingXZ, bool showingYZ,
-                             const std::vector<double> &eastings, const std::vector<double> &northings,
-                             const std::vector<double> &depths, const std::vector<double> &values,
-                             const std::vector<bool> &include, const std::vector<std::string> &labels,
+                             const PlotSamples &samples, bool showingXY, bool showingXZ, bool showingYZ,
                              bool screenFlag, const std::vector<long> &screenFlags, QObject *mainStatusBar);
 // New sample locations of the map's layer (all layers with ghosts); errors skip the sample.
 void LoadNewSampleLocationsForPlot(clsMapStructure &map, const std::vector<double> &eastings,
@@ -172,30 +180,28 @@ void LoadNewSampleLocationsForPlot(clsMapStructure &map, const std::vector<doubl
                                    bool printLayer, bool ghosts, long sampleDesignKind);
 
 // --- titles and formats
-// The titles, fonts, positions and number formats of a map (21 arguments of the program's
-// convention; records may be absent).
-void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, const std::string &analyteName,
-                            const std::string &casNumber, const std::shared_ptr<clsMediaData> &media,
-                            const std::shared_ptr<colLayer> &layers, colTitles &titles, clsMapStructure &map,
-                            bool keepLayerValue, long sampleSchemeId,
-                            const std::shared_ptr<clsAnalysisTypes> &analysisTypes,
-                            const std::shared_ptr<clsGeospatialParameters> &estimation,
-                            const std::shared_ptr<clsRiskParameters> &risk,
-                            const std::shared_ptr<clsEcologicalRiskParameters> &ecologicalRisk,
-                            long ecologicalBasis, const std::string &criteriaName, double criteriaValue,
-                            long decisionScale, const std::string &xColumnName,
+// What the titles of a picture tell: the analyte, the records of the picture (any may be
+// absent) and the criterion; a map's titles read no cutoff value, a graph's no sample scheme.
+struct TitleContext {
+  std::string analyteName, casNumber;
+  std::shared_ptr<clsMediaData> media;
+  std::shared_ptr<colLayer> layers;
+  long sampleSchemeId = 0;
+  std::shared_ptr<clsAnalysisTypes> analysisTypes;
+  std::shared_ptr<clsGeospatialParameters> estimation;
+  std::shared_ptr<clsRiskParameters> risk;
+  std::shared_ptr<clsEcologicalRiskParameters> ecologicalRisk;
+  std::string criteriaName;
+  double criteriaValue = 0, cutoffValue = 0;
+  long decisionScale = 0;
+};
+// The titles, fonts, positions and number formats of a map.
+void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, const TitleContext &context,
+                            colTitles &titles, clsMapStructure &map, bool keepLayerValue,
+                            long ecologicalBasis, const std::string &xColumnName,
                             const std::string &yColumnName, const std::string &zColumnName);
-// The titles, fonts, positions and number formats of a graph (17 arguments).
-void SetGraphTitlesAndFormats(const std::string &titleKey, long pictureContent,
-                              const std::string &analyteName, const std::string &casNumber,
-                              const std::shared_ptr<clsMediaData> &media,
-                              const std::shared_ptr<colLayer> &layers, clsGraphStructure &graph,
-                              colTitles &titles, const std::shared_ptr<clsAnalysisTypes> &analysisTypes,
-                              long ecologicalBasis,
-                              const std::shared_ptr<clsGeospatialParameters> &estimation,
-                              const std::shared_ptr<clsRiskParameters> &risk,
-                              const std::shared_ptr<clsEcologicalRiskParameters> &ecologicalRisk,
-                              long decisionScale, const std::string &criteriaName, double criteriaValue,
-                              double cutoffValue);
+// The titles, fonts, positions and number formats of a graph.
+void SetGraphTitlesAndFormats(const std::string &titleKey, long pictureContent, const TitleContext &context,
+                              clsGraphStructure &graph, colTitles &titles, long ecologicalBasis);
 
 } // namespace modGraphicFunctionsLibrary

@@ -94,11 +94,13 @@ void LoadPointDataForPlot(clsMapStructure &map, long count, const std::vector<do
 }
 
 void LoadSelectedDataForPlot(clsMapStructure &map, long labelChoice, long numberOfLabelColumns,
-                             long numberOfSamples, bool showingXY, bool showingXZ, bool showingYZ,
-                             const std::vector<double> &eastings, const std::vector<double> &northings,
-                             const std::vector<double> &depths, const std::vector<double> &values,
-                             const std::vector<bool> &include, const std::vector<std::string> &labels,
+                             const PlotSamples &samples, bool showingXY, bool showingXZ, bool showingYZ,
                              bool screenFlag, const std::vector<long> &screenFlags, QObject *mainStatusBar) {
+  const long numberOfSamples = samples.numberOfSamples;
+  const std::vector<double> &eastings = samples.eastings, &northings = samples.northings;
+  const std::vector<double> &depths = samples.depths, &values = samples.values;
+  const std::vector<bool> &include = samples.include;
+  const std::vector<std::string> &labels = samples.labels;
   map.ShowLabels = labelChoice <= numberOfLabelColumns + 1;
   map.FindClusters = false;
   const bool plottedValue = labelChoice == numberOfLabelColumns + 1;

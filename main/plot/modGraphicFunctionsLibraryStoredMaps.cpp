@@ -53,11 +53,21 @@ void SetStoredTitles(clsMapStructure &map, const MapFillerInputs &in, const clsR
   if (in.projectHasHardData)
     names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
   const clsRemedialDesign &remedial = Required(in.remedialDesign);
-  SetMapTitlesAndFormats(
-      result.Name(), 41, in.analyteName, in.casNumber, in.media, in.layers, Required(in.titles), map, false,
-      in.sampleDesignKind, in.analysisTypes, in.estimation, in.riskParameters, in.ecologicalRiskParameters,
-      in.ecologicalDecisionBasis, remedial.SelectedCriteriaFieldName(), remedial.SelectedCriteriaValue(),
-      remedial.DecisionFrameworkScale(), names[0], names[1], names[2]);
+  SetMapTitlesAndFormats(result.Name(), 41,
+                         {.analyteName = in.analyteName,
+                          .casNumber = in.casNumber,
+                          .media = in.media,
+                          .layers = in.layers,
+                          .sampleSchemeId = in.sampleDesignKind,
+                          .analysisTypes = in.analysisTypes,
+                          .estimation = in.estimation,
+                          .risk = in.riskParameters,
+                          .ecologicalRisk = in.ecologicalRiskParameters,
+                          .criteriaName = remedial.SelectedCriteriaFieldName(),
+                          .criteriaValue = remedial.SelectedCriteriaValue(),
+                          .decisionScale = remedial.DecisionFrameworkScale()},
+                         Required(in.titles), map, false, in.ecologicalDecisionBasis, names[0], names[1],
+                         names[2]);
 }
 
 void SetStoredPlotLimits(clsMapStructure &map, const clsPictureProperties &properties,
@@ -136,9 +146,12 @@ void RenderProfessionalJudgmentMap(clsMapStructure &map, const PriorDataMapInput
   const bool gisPlanView = properties.ShowingGIS() && properties.ShowingXY();
   const std::string key = std::to_string(kPriorDataContent);
   SetFormatSets(map, Required(in.axisFormats), Required(in.titles), key);
-  SetMapTitlesAndFormats(key, kPriorDataContent, in.priorName, in.casNumber, std::make_shared<clsMediaData>(),
-                         in.titleLayers, Required(in.titles), map, false, 0, nullptr, nullptr, nullptr,
-                         nullptr, 0, "", 0, 0, "", "", "");
+  SetMapTitlesAndFormats(key, kPriorDataContent,
+                         {.analyteName = in.priorName,
+                          .casNumber = in.casNumber,
+                          .media = std::make_shared<clsMediaData>(),
+                          .layers = in.titleLayers},
+                         Required(in.titles), map, false, 0, "", "", "");
   if (in.sourcePictureBox)
     map.SourcePictureBox = in.sourcePictureBox;
   SetPlotExtentsFromSpatialExtent(map, &properties, extent, nullptr, nullptr);

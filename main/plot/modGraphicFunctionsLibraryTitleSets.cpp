@@ -175,21 +175,6 @@ MapMainTitleRow MapMainTitleChoice(long content, long a, long ecologicalBasis) {
   return row;
 }
 
-// Every source of a title expansion that one row passes, the others empty.
-struct TitleContext {
-  std::string analyteName, casNumber;
-  std::shared_ptr<clsMediaData> media;
-  std::shared_ptr<colLayer> layers;
-  long sampleSchemeId = 0;
-  std::shared_ptr<clsAnalysisTypes> analysisTypes;
-  std::shared_ptr<clsGeospatialParameters> estimation;
-  std::shared_ptr<clsRiskParameters> risk;
-  std::shared_ptr<clsEcologicalRiskParameters> ecologicalRisk;
-  std::string criteriaName;
-  double criteriaValue = 0, cutoffValue = 0;
-  long decisionScale = 0;
-};
-
 TitleFieldSources MainTitleSources(const TitleContext &c, const SourceChoice &chosen, long content,
                                    bool keepLayerValue) {
   TitleFieldSources s;
@@ -247,17 +232,14 @@ void CopyMapFontsAndPositions(clsMapStructure &map, const clsAxisFormats &format
 
 } // namespace
 
-void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, const std::string &analyteName,
-                            const std::string &casNumber, const std::shared_ptr<clsMediaData> &media,
-                            const std::shared_ptr<colLayer> &layers, colTitles &titles, clsMapStructure &map,
-                            bool keepLayerValue, long sampleSchemeId,
-                            const std::shared_ptr<clsAnalysisTypes> &analysisTypes,
-                            const std::shared_ptr<clsGeospatialParameters> &estimation,
-                            const std::shared_ptr<clsRiskParameters> &risk,
-                            const std::shared_ptr<clsEcologicalRiskParameters> &ecologicalRisk,
-                            long ecologicalBasis, const std::string &criteriaName, double criteriaValue,
-                            long decisionScale, const std::string &xColumnName,
+void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, const TitleContext &subject,
+                            colTitles &titles, clsMapStructure &map, bool keepLayerValue,
+                            long ecologicalBasis, const std::string &xColumnName,
                             const std::string &yColumnName, const std::string &zColumnName) {
+  TitleContext context = subject;
+  context.cutoffValue = 0;
+  const std::string &analyteName = context.analyteName;
+  const std::shared_ptr<clsAnalysisTypes> &analysisTypes = context.analysisTypes;
   const clsAxisFormats &format = Required(map.AxisFormat);
   map.LegendFontBold = format.LegendAxisFontBold;
   map.LegendFontItalic = format.LegendAxisFontItalic;
@@ -272,9 +254,6 @@ void SetMapTitlesAndFormats(const std::string &titleKey, long pictureContent, co
   const clsTitles &templates = pictureContent == 41 ? Required(titles.Item(analyteName)) : set;
 
   const MapMainTitleRow row = MapMainTitleChoice(pictureContent, a, ecologicalBasis);
-  const TitleContext context{analyteName,   casNumber,  media,        layers,         sampleSchemeId,
-                             analysisTypes, estimation, risk,         ecologicalRisk, criteriaName,
-                             criteriaValue, 0,          decisionScale};
   TitleFieldSources sources = MainTitleSources(context, row.sources, pictureContent, false);
   const std::string mainTemplate = Read(templates.Maintitle(), row.title);
   map.Maintitle = row.title.chosen() ? ExpandTitleTemplate(mainTemplate, sources) : "";
@@ -408,17 +387,12 @@ void CopyGraphPositions(clsGraphStructure &graph, const clsAxisFormats &format, 
 
 } // namespace
 
-void SetGraphTitlesAndFormats(const std::string &titleKey, long pictureContent,
-                              const std::string &analyteName, const std::string &casNumber,
-                              const std::shared_ptr<clsMediaData> &media,
-                              const std::shared_ptr<colLayer> &layers, clsGraphStructure &graph,
-                              colTitles &titles, const std::shared_ptr<clsAnalysisTypes> &analysisTypes,
-                              long ecologicalBasis,
-                              const std::shared_ptr<clsGeospatialParameters> &estimation,
-                              const std::shared_ptr<clsRiskParameters> &risk,
-                              const std::shared_ptr<clsEcologicalRiskParameters> &ecologicalRisk,
-                              long decisionScale, const std::string &criteriaName, double criteriaValue,
-                              double cutoffValue) {
+void SetGraphTitlesAndFormats(const std::string &titleKey, long pictureContent, const TitleContext &subject,
+                              clsGraphStructure &graph, colTitles &titles, long ecologicalBasis) {
+  TitleContext context = subject;
+  context.sampleSchemeId = 0;
+  const std::string &analyteName = context.analyteName;
+  const std::shared_ptr<clsAnalysisTypes> &analysisTypes = context.analysisTypes;
   const clsAxisFormats &format = Required(graph.AxisFormat);
   CopyGraphFonts(graph, format);
   clsTitles &set = Required(titles.Item(titleKey));
@@ -427,9 +401,6 @@ void SetGraphTitlesAndFormats(const std::string &titleKey, long pictureContent,
   const clsTitles &templates = pictureContent == 41 ? Required(titles.Item(analyteName)) : set;
   const GraphTitleChoice choice =
       GraphTitleRow(pictureContent, SelectedAnalysisOf(analysisTypes), ecologicalBasis);
-  const TitleContext context{analyteName,   casNumber,   media,        layers,         0,
-                             analysisTypes, estimation,  risk,         ecologicalRisk, criteriaName,
-                             criteriaValue, cutoffValue, decisionScale};
   const GraphTitles shown = GraphTitlesOfPass(templates, choice, context, pictureContent, false);
   graph.Maintitle = shown.main;
   graph.XAxisTitle = shown.x;

@@ -246,227 +246,272 @@ bool LoadTheWorkspace(dao::Database &database) {
   return LoadTheWorkspace(database, reason);
 }
 
+namespace {
+
+// The site boundary, the test parameters, the polygon levels, layer and MARSSIM designs,
+// the result gallery, the sample designs, the grids, the file type and the hot spot designs.
+void ReadSiteAndDesignTables(dao::Database &database, bool &ok) {
+  db::ReadSiteBoundary(database, *gclsSiteBoundaries);
+  gclsDataExtent = gclsSiteBoundaries;
+  // The stored site boundary is the analyst's own: the current boundaries start as it.
+  gclsUserDefinedSite = gclsSiteBoundaries;
+  ReadTestParameterTables(database);
+  // Layers name their polygon level, so the levels come first.
+  projecttables::ReadingTable("Polygon Levels", [&] { db::ReadPolygonLevels(database, gcolPolygonLevels); });
+  bool designsRead = false;
+  std::string storedCurrentDesign;
+  projecttables::ReadingTable("Layer Names", [&] {
+    db::ReadLayerDesigns(database, gcolLayerDesigns, gclsSiteBoundaries, *gcolPolygonLevels, designsRead,
+                         storedCurrentDesign);
+  });
+  ReadMARSSIMDesignTable(database);
+  projecttables::ReadingTable("Result Gallery Table",
+                              [&] { db::ReadResultGalleryTable(database, gcolResults); });
+  ReadSampleDesignTable(database);
+  projecttables::ReadingTable(db::kGridDefinitionTable, [&] {
+    db::ReadGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
+  });
+  projecttables::ReadingTable(db::kSampleGridDefinitionTable, [&] {
+    db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
+  });
+  db::ReadFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
+  projecttables::ReadingTable("ThreeDimensionalEllipGrid", [&] {
+    db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
+  });
+  if (gclsElipGrid)
+    projecttables::ReadingTable("Two Dimensional Elipgrid Parameters",
+                                [&] { db::ReadTwoDEllipGridParameters(database, *gclsElipGrid, ok); });
+}
+
+// The analysis types, the title and axis formats, the reports, the judgemental design names
+// and the number formats; false with the reason when a table that must be read is not.
+bool ReadAnalysisTitleAndReportTables(dao::Database &database, std::string &reason) {
+  db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
+  if (!gbOperationSucceeded) {
+    reason = "the table \"AnalysisTypeTable\" cannot be read";
+    return false;
+  }
+  const long customAnalyses = gclsAnalysisTypes->Number() - 5;
+  projecttables::ReadingTable("Title Formats", [&] {
+    db::ReadTitleFormats(database, gcolTitles, customAnalyses, gbKOVAFileHasHardData, *gcolResults);
+  });
+  projecttables::ReadingTable(
+      "Axis Formats", [&] { db::ReadAxisFormats(database, gcolAxisFormats, customAnalyses, *gcolResults); });
+
+  projectstatus::SetStatusText("Loading . . . HTML Reports.");
+  projecttables::ReadingTable("HTMLReports", [&] {
+    db::ReadHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(gsKOVAFileName));
+  });
+  if (gcolHTMLReports->Count() > 0)
+    OpenWorkingCopiesOfReports();
+
+  projectstatus::SetStatusText("Loading . . . Judgemental Sample Designs");
+  clsErrorReport report;
+  db::ReadUserDefinedSampleDesignNames(database, gasCustomDesignNames, report);
+  if (report.ErrorID() != 0) {
+    gbOperationSucceeded = false;
+    reason = "the table \"User Defined Samples\" cannot be read (" + report.ErrorDescription() + ")";
+    return false;
+  }
+  projectstatus::SetStatusText("Loading . . . Miscellaneous Information.");
+  vbrt::IgnoreErrors([&] { db::ReadNumberFormatTable(database, gasStatisticalFormats); });
+  return true;
+}
+
+// The medium shown first, the miscellaneous settings and the contaminant lists sized for them.
+void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
+  if (glKOVAFileType == 2) {
+    gclsMediaData->setMediaId(0);
+  } else {
+    projecttables::ReadingTable("Available Media", [&] { db::ReadAvailableMedia(database, *gclsMediaData); });
+    for (long m = 1; m <= 11; ++m)
+      if (gclsMediaData->MediaIsAvailable(m)) {
+        gclsMediaData->setMediaId(m);
+        break;
+      }
+  }
+  long paperStyle = 0;
+  bool overburden = false;
+  projecttables::ReadingTable("Miscellaneous", [&] {
+    db::ReadMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants, paperStyle,
+                                  glNumberOfNewSamples, gbSimulatedSampling, gbInitialSampleDesigns,
+                                  gbUseOnlySelectedData, overburden, *gcolGeospatialParameters);
+  });
+  gclsRemedialDesign->setCalculateOverBurden(overburden);
+  gclsPictureProperties->setPaperStyle(paperStyle);
+  CheckContaminantCount(database, glNumberOfContaminants);
+  DimensionContaminantArrays();
+}
+
+// The GIS overlays and their extent; files that cannot be read are named to the analyst.
+void ReadGISInformation(dao::Database &database, bool &ok) {
+  projectstatus::SetStatusText("Loading . . . GIS Information.");
+  std::vector<double> extent = {gGISExtent.MinimumEasting, gGISExtent.MaximumEasting,
+                                gGISExtent.MinimumNorthing, gGISExtent.MaximumNorthing};
+  long loaded = 0;
+  std::vector<std::string> unreadable;
+  projecttables::ReadingTable("GIS Table", [&] {
+    db::ReadGISTable(database, glNumberOfGISLayers, *gclsPictureProperties, loaded, gaclsGISDraw, ok, extent,
+                     &unreadable);
+  });
+  gGISExtent = {extent[0], extent[1], extent[2], extent[3]};
+  gclsPictureProperties->setShowingGIS(glNumberOfGISLayers > 0);
+  if (!unreadable.empty()) {
+    std::string list;
+    for (const auto &path : unreadable)
+      list += "\n" + path;
+    kova::Prompts().Tell("These GIS overlay files could not be read and are not shown:" + list +
+                         "\nThey will be dropped from the project when it is saved.");
+  }
+}
+
+// The legends, the environment settings, the 3D flags and a fresh set of variographies.
+void ReadLegendsAndEnvironment(dao::Database &database) {
+  projectstatus::SetStatusText("Loading . . . Legend Definitions.");
+  projecttables::ReadingTable("Legend Keys", [&] { db::ReadLegendKeys(database, gasLegendKeys); });
+  projecttables::ReadingTable("Expanded Legend Collection",
+                              [&] { db::ReadExpandedLegendCollection(database, gcolLegends); });
+  projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
+  projecttables::ReadingTable("Environment Settings", [&] {
+    db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
+                                *gclsRiskParameters);
+  });
+  // The project's data vary in depth; the first retrieval narrows the 3D data flag down to
+  // the current analyte's own samples.
+  gbThreeDFramework = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
+  gbDataAre3D = gbThreeDFramework;
+  gcolVariographySets = std::make_shared<colVariographySets>();
+}
+
+// The entries of a prior file: the estimation settings and variographies of its 12 entries.
+void ReadPriorFileEntries(dao::Database &database) {
+  NewGeospatialParameters(11);
+  ReadGeospatialParameters(database, 11);
+  galContaminantAnalysisIndex.assign(12, 0);
+  for (long i = 0; i <= 11; ++i)
+    gcolVariographySets->Add(std::to_string(i));
+}
+
+// The primary columns, the query box, the data columns, the duplicate options and the
+// time intervals of a project with hard data.
+void ReadSampleDataQuery(dao::Database &database, bool &ok) {
+  long count = 0;
+  projecttables::ReadingTable("Primary Columns",
+                              [&] { db::ReadPrimaryColumns(database, galPrimaryDataColumns, count); });
+  gclsQueryParameters->setOldMaximumEndingX(1e20);
+  gclsQueryParameters->setOldMaximumEndingY(1e20);
+  gclsQueryParameters->setOldMaximumEndingZ(1e20);
+  gclsQueryParameters->setOldMinimumStartingX(-1e20);
+  gclsQueryParameters->setOldMinimumStartingY(-1e20);
+  gclsQueryParameters->setOldMinimumStartingZ(-1e20);
+  // The query box covers every sample until the analyst narrows it.
+  modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
+  auto selected = projecttables::OpenKeyed(database, "Selected Data");
+  glDataColumnCount = selected->Fields().Count() - 4;
+  gasDataColumnNames.assign(static_cast<size_t>(std::max(0L, glDataColumnCount) + 1), std::string());
+  for (long i = 1; i <= glDataColumnCount; ++i)
+    gasDataColumnNames[static_cast<size_t>(i)] = selected->Fields(static_cast<int>(i - 1)).Name();
+  selected->Close();
+  projecttables::ReadingTable("Duplicate Options",
+                              [&] { db::ReadDuplicateOptions(database, *gclsDuplicatesData, ok); });
+  const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
+  const bool hasDetect = galPrimaryDataColumns.size() > 6 && galPrimaryDataColumns[6] != -1;
+  gclsDuplicatesData->setDateOptionIsAvailable(hasTime);
+  gclsDuplicatesData->setDetectOptionIsAvailable(hasDetect);
+  if (hasTime) {
+    std::string start, end;
+    projecttables::ReadingTable("Time Intervals", [&] {
+      db::ReadTimeIntervals(database, gsMinimumDate, gsMaximumDate, start, end, ok);
+    });
+    gclsQueryParameters->setStartingDate(start);
+    gclsQueryParameters->setEndingDate(end);
+    projecttables::ReadingTable("Recent Date Queries",
+                                [&] { db::ReadRecentDateQueries(database, gasRecentDateQueries); });
+  }
+}
+
+// The contaminants of a project file: their samples' query (with hard data), their
+// summaries, estimation settings and variographies, and which of them are included.
+void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
+  if (gbKOVAFileHasHardData)
+    ReadSampleDataQuery(database, ok);
+  gasCASNumbers.assign(Entries(), std::string());
+  galContaminantAnalysisIndex.assign(Entries(), 0);
+  projecttables::ReadingTable("Background Matches",
+                              [&] { db::ReadBackgroundMatches(database, n, galBackgroundMatches, ok); });
+  projecttables::ReadingTable("Soft Data Support",
+                              [&] { db::ReadSoftDataSupport(database, n, galSoftDataSupport, ok); });
+
+  projectstatus::SetStatusText("Loading . . . Data Summaries.");
+  NewGeospatialParameters(n + 11);
+  ReadGeospatialParameters(database, n + 11);
+  projecttables::ReadingTable("Data Summary", [&] {
+    db::ReadDataSummary(database, n, gasContaminantNames, gasCASNumbers, gabContaminantMayBeIncluded,
+                        gabLogTransformed, *gcolGeospatialParameters, galContaminantMediaType);
+  });
+  NamePooledEntries();
+  IndexContaminantsByMedia();
+
+  projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
+  for (long i = 1; i <= n + 11; ++i)
+    gcolVariographySets->Add(std::to_string(i));
+  db::ReadAllCorrelationModels(database, n, *gcolVariographySets);
+  projectstatus::ShowLoadProgress(100);
+  projectstatus::SetStatusText("Loading first item . . .");
+  long numberIncluded = 0;
+  controlpanel::SetContaminantIsIncludedArray(
+      gbShowOnlyRegisteredContaminants, gclsAnalysisTypes->SelectedAnalysis(), gabContaminantIsRegistered,
+      gabContaminantMayBeIncluded, gabContaminantIsIncluded, numberIncluded);
+  db::CreateContaminantsCurrentlyIncludedTable(database, gabContaminantIsIncluded);
+}
+
+// Priors keep their own static grids; every other entry uses the project's grid.
+void AssignGridsOfEntries(dao::Database &database, long n) {
+  for (long i = 0; i <= n + 11 && i < static_cast<long>(galContaminantMediaType.size()); ++i) {
+    std::shared_ptr<clsGeospatialParameters> item;
+    if (!vbrt::IgnoreErrors([&] { item = gcolGeospatialParameters->Item(std::to_string(i)); }))
+      continue;
+    auto &parameters = *item;
+    const long medium = galContaminantMediaType[static_cast<size_t>(i)];
+    if (medium == 8 || medium == 10) {
+      if (!parameters.GridDefinition())
+        parameters.setGridDefinition(std::make_shared<clsGridDefinition>());
+      // A prior registered as a contaminant has its own row; the pooled entries have none.
+      if (medium == 8 && i >= 1 && i <= n) {
+        const std::string &prior = gasContaminantNames[static_cast<size_t>(i)];
+        db::ReadPriorGridDefinition(database, prior, parameters);
+        db::ReadPriorLayerDesign(database, prior, parameters, *gcolLayerDesigns);
+      }
+      parameters.GridDefinition()->setGridIsStatic(true);
+    } else {
+      parameters.setGridDefinition(gclsProjectGridDefinition);
+      gclsProjectGridDefinition->setGridIsStatic(false);
+    }
+  }
+}
+
+} // namespace
+
 bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
   // Steps before the miscellaneous settings end the load without clearing the flag;
   // later ones clear it. Either way the caller learns that the load failed.
   bool late = false;
   try {
-    db::ReadSiteBoundary(database, *gclsSiteBoundaries);
-    gclsDataExtent = gclsSiteBoundaries;
-    // The stored site boundary is the analyst's own: the current boundaries start as it.
-    gclsUserDefinedSite = gclsSiteBoundaries;
-    ReadTestParameterTables(database);
-    // Layers name their polygon level, so the levels come first.
-    projecttables::ReadingTable("Polygon Levels",
-                                [&] { db::ReadPolygonLevels(database, gcolPolygonLevels); });
-    bool designsRead = false;
-    std::string storedCurrentDesign;
-    projecttables::ReadingTable("Layer Names", [&] {
-      db::ReadLayerDesigns(database, gcolLayerDesigns, gclsSiteBoundaries, *gcolPolygonLevels, designsRead,
-                           storedCurrentDesign);
-    });
-    ReadMARSSIMDesignTable(database);
-    projecttables::ReadingTable("Result Gallery Table",
-                                [&] { db::ReadResultGalleryTable(database, gcolResults); });
-    ReadSampleDesignTable(database);
     bool ok = false;
-    projecttables::ReadingTable(db::kGridDefinitionTable, [&] {
-      db::ReadGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
-    });
-    projecttables::ReadingTable(db::kSampleGridDefinitionTable, [&] {
-      db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
-    });
-    db::ReadFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
-    projecttables::ReadingTable("ThreeDimensionalEllipGrid", [&] {
-      db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
-    });
-    if (gclsElipGrid)
-      projecttables::ReadingTable("Two Dimensional Elipgrid Parameters",
-                                  [&] { db::ReadTwoDEllipGridParameters(database, *gclsElipGrid, ok); });
-    db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
-    if (!gbOperationSucceeded) {
-      reason = "the table \"AnalysisTypeTable\" cannot be read";
+    ReadSiteAndDesignTables(database, ok);
+    if (!ReadAnalysisTitleAndReportTables(database, reason))
       return false;
-    }
-    const long customAnalyses = gclsAnalysisTypes->Number() - 5;
-    projecttables::ReadingTable("Title Formats", [&] {
-      db::ReadTitleFormats(database, gcolTitles, customAnalyses, gbKOVAFileHasHardData, *gcolResults);
-    });
-    projecttables::ReadingTable("Axis Formats", [&] {
-      db::ReadAxisFormats(database, gcolAxisFormats, customAnalyses, *gcolResults);
-    });
-
-    projectstatus::SetStatusText("Loading . . . HTML Reports.");
-    projecttables::ReadingTable("HTMLReports", [&] {
-      db::ReadHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(gsKOVAFileName));
-    });
-    if (gcolHTMLReports->Count() > 0)
-      OpenWorkingCopiesOfReports();
-
-    projectstatus::SetStatusText("Loading . . . Judgemental Sample Designs");
-    clsErrorReport report;
-    db::ReadUserDefinedSampleDesignNames(database, gasCustomDesignNames, report);
-    if (report.ErrorID() != 0) {
-      gbOperationSucceeded = false;
-      reason = "the table \"User Defined Samples\" cannot be read (" + report.ErrorDescription() + ")";
-      return false;
-    }
-    projectstatus::SetStatusText("Loading . . . Miscellaneous Information.");
-    vbrt::IgnoreErrors([&] { db::ReadNumberFormatTable(database, gasStatisticalFormats); });
 
     late = true;
-    if (glKOVAFileType == 2) {
-      gclsMediaData->setMediaId(0);
-    } else {
-      projecttables::ReadingTable("Available Media",
-                                  [&] { db::ReadAvailableMedia(database, *gclsMediaData); });
-      for (long m = 1; m <= 11; ++m)
-        if (gclsMediaData->MediaIsAvailable(m)) {
-          gclsMediaData->setMediaId(m);
-          break;
-        }
-    }
-    long paperStyle = 0;
-    bool overburden = false;
-    projecttables::ReadingTable("Miscellaneous", [&] {
-      db::ReadMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants, paperStyle,
-                                    glNumberOfNewSamples, gbSimulatedSampling, gbInitialSampleDesigns,
-                                    gbUseOnlySelectedData, overburden, *gcolGeospatialParameters);
-    });
-    gclsRemedialDesign->setCalculateOverBurden(overburden);
-    gclsPictureProperties->setPaperStyle(paperStyle);
-    CheckContaminantCount(database, glNumberOfContaminants);
-    DimensionContaminantArrays();
-
-    projectstatus::SetStatusText("Loading . . . GIS Information.");
-    std::vector<double> extent = {gGISExtent.MinimumEasting, gGISExtent.MaximumEasting,
-                                  gGISExtent.MinimumNorthing, gGISExtent.MaximumNorthing};
-    long loaded = 0;
-    std::vector<std::string> unreadable;
-    projecttables::ReadingTable("GIS Table", [&] {
-      db::ReadGISTable(database, glNumberOfGISLayers, *gclsPictureProperties, loaded, gaclsGISDraw, ok,
-                       extent, &unreadable);
-    });
-    gGISExtent = {extent[0], extent[1], extent[2], extent[3]};
-    gclsPictureProperties->setShowingGIS(glNumberOfGISLayers > 0);
-    if (!unreadable.empty()) {
-      std::string list;
-      for (const auto &path : unreadable)
-        list += "\n" + path;
-      kova::Prompts().Tell("These GIS overlay files could not be read and are not shown:" + list +
-                           "\nThey will be dropped from the project when it is saved.");
-    }
-
-    projectstatus::SetStatusText("Loading . . . Legend Definitions.");
-    projecttables::ReadingTable("Legend Keys", [&] { db::ReadLegendKeys(database, gasLegendKeys); });
-    projecttables::ReadingTable("Expanded Legend Collection",
-                                [&] { db::ReadExpandedLegendCollection(database, gcolLegends); });
-    projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
-    projecttables::ReadingTable("Environment Settings", [&] {
-      db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
-                                  *gclsRiskParameters);
-    });
-    // The project's data vary in depth; the first retrieval narrows the 3D data flag down to
-    // the current analyte's own samples.
-    gbThreeDFramework = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
-    gbDataAre3D = gbThreeDFramework;
-    gcolVariographySets = std::make_shared<colVariographySets>();
-
+    ReadMediaAndMiscellaneousSettings(database);
+    ReadGISInformation(database, ok);
+    ReadLegendsAndEnvironment(database);
     const long n = glNumberOfContaminants;
-    if (glKOVAFileType == 2) {
-      NewGeospatialParameters(11);
-      ReadGeospatialParameters(database, 11);
-      galContaminantAnalysisIndex.assign(12, 0);
-      for (long i = 0; i <= 11; ++i)
-        gcolVariographySets->Add(std::to_string(i));
-    } else if (glKOVAFileType == 1) {
-      if (gbKOVAFileHasHardData) {
-        long count = 0;
-        projecttables::ReadingTable("Primary Columns",
-                                    [&] { db::ReadPrimaryColumns(database, galPrimaryDataColumns, count); });
-        gclsQueryParameters->setOldMaximumEndingX(1e20);
-        gclsQueryParameters->setOldMaximumEndingY(1e20);
-        gclsQueryParameters->setOldMaximumEndingZ(1e20);
-        gclsQueryParameters->setOldMinimumStartingX(-1e20);
-        gclsQueryParameters->setOldMinimumStartingY(-1e20);
-        gclsQueryParameters->setOldMinimumStartingZ(-1e20);
-        // The query box covers every sample until the analyst narrows it.
-        modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
-        auto selected = projecttables::OpenKeyed(database, "Selected Data");
-        glDataColumnCount = selected->Fields().Count() - 4;
-        gasDataColumnNames.assign(static_cast<size_t>(std::max(0L, glDataColumnCount) + 1), std::string());
-        for (long i = 1; i <= glDataColumnCount; ++i)
-          gasDataColumnNames[static_cast<size_t>(i)] = selected->Fields(static_cast<int>(i - 1)).Name();
-        selected->Close();
-        projecttables::ReadingTable("Duplicate Options",
-                                    [&] { db::ReadDuplicateOptions(database, *gclsDuplicatesData, ok); });
-        const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
-        const bool hasDetect = galPrimaryDataColumns.size() > 6 && galPrimaryDataColumns[6] != -1;
-        gclsDuplicatesData->setDateOptionIsAvailable(hasTime);
-        gclsDuplicatesData->setDetectOptionIsAvailable(hasDetect);
-        if (hasTime) {
-          std::string start, end;
-          projecttables::ReadingTable("Time Intervals", [&] {
-            db::ReadTimeIntervals(database, gsMinimumDate, gsMaximumDate, start, end, ok);
-          });
-          gclsQueryParameters->setStartingDate(start);
-          gclsQueryParameters->setEndingDate(end);
-          projecttables::ReadingTable("Recent Date Queries",
-                                      [&] { db::ReadRecentDateQueries(database, gasRecentDateQueries); });
-        }
-      }
-      gasCASNumbers.assign(Entries(), std::string());
-      galContaminantAnalysisIndex.assign(Entries(), 0);
-      projecttables::ReadingTable("Background Matches",
-                                  [&] { db::ReadBackgroundMatches(database, n, galBackgroundMatches, ok); });
-      projecttables::ReadingTable("Soft Data Support",
-                                  [&] { db::ReadSoftDataSupport(database, n, galSoftDataSupport, ok); });
-
-      projectstatus::SetStatusText("Loading . . . Data Summaries.");
-      NewGeospatialParameters(n + 11);
-      ReadGeospatialParameters(database, n + 11);
-      projecttables::ReadingTable("Data Summary", [&] {
-        db::ReadDataSummary(database, n, gasContaminantNames, gasCASNumbers, gabContaminantMayBeIncluded,
-                            gabLogTransformed, *gcolGeospatialParameters, galContaminantMediaType);
-      });
-      NamePooledEntries();
-      IndexContaminantsByMedia();
-
-      projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
-      for (long i = 1; i <= n + 11; ++i)
-        gcolVariographySets->Add(std::to_string(i));
-      db::ReadAllCorrelationModels(database, n, *gcolVariographySets);
-      projectstatus::ShowLoadProgress(100);
-      projectstatus::SetStatusText("Loading first item . . .");
-      long numberIncluded = 0;
-      controlpanel::SetContaminantIsIncludedArray(
-          gbShowOnlyRegisteredContaminants, gclsAnalysisTypes->SelectedAnalysis(), gabContaminantIsRegistered,
-          gabContaminantMayBeIncluded, gabContaminantIsIncluded, numberIncluded);
-      db::CreateContaminantsCurrentlyIncludedTable(database, gabContaminantIsIncluded);
-    }
-
-    // Priors keep their own static grids; every other entry uses the project's grid.
-    for (long i = 0; i <= n + 11 && i < static_cast<long>(galContaminantMediaType.size()); ++i) {
-      std::shared_ptr<clsGeospatialParameters> item;
-      if (!vbrt::IgnoreErrors([&] { item = gcolGeospatialParameters->Item(std::to_string(i)); }))
-        continue;
-      auto &parameters = *item;
-      const long medium = galContaminantMediaType[static_cast<size_t>(i)];
-      if (medium == 8 || medium == 10) {
-        if (!parameters.GridDefinition())
-          parameters.setGridDefinition(std::make_shared<clsGridDefinition>());
-        // A prior registered as a contaminant has its own row; the pooled entries have none.
-        if (medium == 8 && i >= 1 && i <= n) {
-          const std::string &prior = gasContaminantNames[static_cast<size_t>(i)];
-          db::ReadPriorGridDefinition(database, prior, parameters);
-          db::ReadPriorLayerDesign(database, prior, parameters, *gcolLayerDesigns);
-        }
-        parameters.GridDefinition()->setGridIsStatic(true);
-      } else {
-        parameters.setGridDefinition(gclsProjectGridDefinition);
-        gclsProjectGridDefinition->setGridIsStatic(false);
-      }
-    }
+    if (glKOVAFileType == 2)
+      ReadPriorFileEntries(database);
+    else if (glKOVAFileType == 1)
+      ReadContaminantEntries(database, n, ok);
+    AssignGridsOfEntries(database, n);
     return true;
   } catch (const vbrt::RtError &e) {
     if (late)

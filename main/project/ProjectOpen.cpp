@@ -323,9 +323,9 @@ std::string WorkingCopyFailureMessage(const vbrt::RtError &e) {
   return description + ".  Error opening file " + gsKOVAFileName + ".";
 }
 
-// The open itself; a refusal or failure ends it through RefuseOpen, whose message it gives
-// back (empty when the project opened or the analyst declined).
-std::string OpenSteps(const OpenSource &source) {
+// The start of an open: a project just created closes its progress, and the map shows the
+// load beginning.
+void ShowTheOpenStarting() {
   kova::ProgramWindows &windows = kova::Windows();
   if (windows.CreationProgressIsShown()) {
     modMiscellaneousCode::ResetSession();
@@ -337,17 +337,17 @@ std::string OpenSteps(const OpenSource &source) {
   projectstatus::ShowMap();
   projectstatus::SetStatusText("Loading . . . ");
   projectstatus::ShowLoadProgress(0);
+}
 
-  // Steps that may fail before the project database is open. SQLite itself first completes
-  // or undoes what a crash left unfinished beside the file, which a plain copy would miss.
-  const bool readOnly = FileIsReadOnly(gsKOVAFileName);
-  const std::string sourceFile = source.file.empty() ? gsKOVAFileName : source.file;
+// The working copy of the source file, settled by SQLite, made and checked; a refusal gives
+// RefuseOpen's message.
+std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
+                                              projectfile::Fingerprint &fingerprint) {
   if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);
       settled.outcome != dao::SettleOutcome::Settled) {
     return RefuseOpen(projectfile::UnfinishedChangeMessage(gsKOVAFileName, settled, false));
   }
   projectfile::RemoveEndedProgramsFilesBeside(gsKOVAFileName);
-  projectfile::Fingerprint fingerprint;
   try {
     fingerprint = MakeWorkingCopy(sourceFile, gsWorkingCopyName);
     gwsDefault = &dao::DBEngine().Workspaces(0);
@@ -358,8 +358,12 @@ std::string OpenSteps(const OpenSource &source) {
   if (const auto problems = dao::QuickCheckFile(gsWorkingCopyName); !problems.empty()) {
     return RefuseOpen(NameTheProjectFile(IntegrityMessage(problems)));
   }
+  return std::nullopt;
+}
 
-  long major = 1, minor = 0, revision = 0;
+// The stored version, read into major, minor and revision, and the analyst's consent to a
+// version 4.0 file; a refusal gives RefuseOpen's message.
+std::optional<std::string> CheckTheVersion(long &major, long &minor, long &revision) {
   const VersionRead version = ReadVersion(*gdbKOVAFile, gsKOVAFileVersionText, major, minor, revision);
   if (version == VersionRead::Unreadable) {
     const std::string held =
@@ -388,14 +392,24 @@ std::string OpenSteps(const OpenSource &source) {
   if (!refusal.empty()) {
     return RefuseOpen(refusal);
   }
+  return std::nullopt;
+}
+
+// Every table the load reads is there and holds no damaged value; a refusal gives
+// RefuseOpen's message.
+std::optional<std::string> CheckTheStoredTables() {
   if (const auto missing = MissingTablesForLoad(*gdbKOVAFile); !missing.empty()) {
     return RefuseOpen(MissingTablesMessage(gsKOVAFileName, missing));
   }
   if (const std::string damaged = DamagedStoredValue(*gdbKOVAFile); !damaged.empty()) {
     return RefuseOpen(DamagedValueMessage(gsKOVAFileName, damaged));
   }
+  return std::nullopt;
+}
 
-  const bool olderRelease = (minor == 0) || (minor == 1 && revision < 9);
+// The upgrade of the stored estimation settings and legends, the load and the fixes of older
+// files; a failure gives RefuseOpen's message.
+std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRelease) {
   // The upgrade writes every row of the working copy's estimation settings: it is done whole
   // or the open fails, so no half-upgraded copy is loaded and later saved over the file.
   try {
@@ -424,7 +438,13 @@ std::string OpenSteps(const OpenSource &source) {
     for (auto &key : gasLegendKeys)
       if (key == "Default Continuous")
         key = "Default Color";
+  return std::nullopt;
+}
 
+// The first item shown, the project file remembered, the windows told and an older file
+// saved upgraded; the message of a failure, empty when the project opened.
+std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerprint &fingerprint,
+                          bool readOnly, bool olderRelease) {
   try {
     ShowFirstItemAfterLoad();
   } catch (const kova::StoreFailure &e) {
@@ -449,6 +469,31 @@ std::string OpenSteps(const OpenSource &source) {
     }
   }
   return {};
+}
+
+// The open itself; a refusal or failure ends it through RefuseOpen, whose message it gives
+// back (empty when the project opened or the analyst declined).
+std::string OpenSteps(const OpenSource &source) {
+  ShowTheOpenStarting();
+
+  // Steps that may fail before the project database is open. SQLite itself first completes
+  // or undoes what a crash left unfinished beside the file, which a plain copy would miss.
+  const bool readOnly = FileIsReadOnly(gsKOVAFileName);
+  const std::string sourceFile = source.file.empty() ? gsKOVAFileName : source.file;
+  projectfile::Fingerprint fingerprint;
+  if (auto refused = OpenTheWorkingCopy(sourceFile, fingerprint))
+    return *refused;
+
+  long major = 1, minor = 0, revision = 0;
+  if (auto refused = CheckTheVersion(major, minor, revision))
+    return *refused;
+  if (auto refused = CheckTheStoredTables())
+    return *refused;
+
+  const bool olderRelease = (minor == 0) || (minor == 1 && revision < 9);
+  if (auto refused = UpgradeAndLoad(major, minor, olderRelease))
+    return *refused;
+  return FinishTheOpen(source, fingerprint, readOnly, olderRelease);
 }
 
 } // namespace

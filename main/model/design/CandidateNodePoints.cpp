@@ -16,10 +16,11 @@ bool CandidateNodePoints(const producers::PictureInputs &inputs, const std::vect
   modGeneralModeling::ConvertGridIndexToColumnRowLayer(node, g.NumberOfX(), g.NumberOfY(), column, row,
                                                        layer);
   modGeneralModeling::EstimateValuesAtCandidateLocations(
-      inputs.media, gridValues, request.mode, inputs.settings, inputs.variography, inputs.logNormal,
-      inputs.dataSpreadInDepth, column, row, layer, request.core, blockIncluded, data.eastings,
-      data.northings, data.depths, data.values, request.writeDataFile, false, made.count, made.eastings,
-      made.northings, made.depths, made.values, errors, nullptr);
+      inputs.media, gridValues, request.mode,
+      {inputs.settings, inputs.variography, inputs.logNormal, inputs.dataSpreadInDepth, data.eastings,
+       data.northings, data.depths, data.values, request.writeDataFile},
+      {column, row, layer, request.core}, blockIncluded, false,
+      {made.count, made.eastings, made.northings, made.depths, made.values}, errors, nullptr);
   return errors.ErrorID() == 0;
 }
 

@@ -152,10 +152,11 @@ bool DesignEstimate::PointsOf(long node, bool core, long mode, NewNodePoints &ma
   modGeneralModeling::ConvertGridIndexToColumnRowLayer(node, g.NumberOfX(), g.NumberOfY(), column, row,
                                                        layer);
   modGeneralModeling::EstimateValuesAtCandidateLocations(
-      mInputs.media, mEstimate, mode, mInputs.settings, mInputs.variography, mInputs.logNormal,
-      mInputs.dataSpreadInDepth, column, row, layer, core, mBlocks, mData.eastings, mData.northings,
-      mData.depths, mData.values, false, false, made.count, made.eastings, made.northings, made.depths,
-      made.values, mErrors, nullptr);
+      mInputs.media, mEstimate, mode,
+      {mInputs.settings, mInputs.variography, mInputs.logNormal, mInputs.dataSpreadInDepth, mData.eastings,
+       mData.northings, mData.depths, mData.values, false},
+      {column, row, layer, core}, mBlocks, false,
+      {made.count, made.eastings, made.northings, made.depths, made.values}, mErrors, nullptr);
   return mErrors.ErrorID() == 0;
 }
 

@@ -108,8 +108,9 @@ void CalculateMorvelHotSpotSearchDesign(clsMorvelEllipGridParameters &design, st
   const colLayer &layers = *settings.Layers();
   double probability = 0, average = 0;
   SimulateEllipsoidHits(eastings, northings, z, design.NumberOfSimulations(), design.EllipseXSize(),
-                        design.EllipseYSize(), design.EllipseZSize(), grid.Xbegin(), grid.Ybegin(),
-                        layers.VerticalMinimum(), grid.XEnd(), grid.YEnd(), layers.VerticalMaximum(),
+                        design.EllipseYSize(), design.EllipseZSize(),
+                        {grid.Xbegin(), grid.Ybegin(), layers.VerticalMinimum(), grid.XEnd(), grid.YEnd(),
+                         layers.VerticalMaximum()},
                         probability, average, layers, errors);
   if (errors.ErrorID() != 0)
     return;
@@ -119,15 +120,14 @@ void CalculateMorvelHotSpotSearchDesign(clsMorvelEllipGridParameters &design, st
 
 void SimulateEllipsoidHits(const std::vector<double> &eastings, const std::vector<double> &northings,
                            const std::vector<double> &z, long simulations, double xSize, double ySize,
-                           double zSize, double eastingMinimum, double northingMinimum, double zMinimum,
-                           double eastingMaximum, double northingMaximum, double zMaximum,
-                           double &probability, double &averageHits, const colLayer &layers,
-                           clsErrorReport &errors) {
+                           double zSize, const HotSpotBox &within, double &probability, double &averageHits,
+                           const colLayer &layers, clsErrorReport &errors) {
   probability = averageHits = 0;
   if (simulations <= 0)
     return;
   const size_t n = eastings.empty() ? 0 : eastings.size() - 1;
-  const Box box{eastingMinimum, northingMinimum, zMinimum, eastingMaximum, northingMaximum, zMaximum};
+  const Box box{within.eastingMinimum, within.northingMinimum, within.zMinimum,
+                within.eastingMaximum, within.northingMaximum, within.zMaximum};
   long totalHits = 0, simulationsWithAHit = 0;
   for (long s = 1; s <= simulations; ++s) {
     double ce = 0, cn = 0, cz = 0;

@@ -21,16 +21,19 @@ void Build3DHotSpotSampleGrid(const clsMorvelEllipGridParameters &design, std::v
 void CalculateMorvelHotSpotSearchDesign(clsMorvelEllipGridParameters &design, std::vector<double> &eastings,
                                         std::vector<double> &northings, std::vector<double> &z,
                                         clsErrorReport &errors, kova::Feedback &progress);
+// The box the ellipsoid's centre is placed in.
+struct HotSpotBox {
+  double eastingMinimum, northingMinimum, zMinimum;
+  double eastingMaximum, northingMaximum, zMaximum;
+};
 // Places the ellipsoid (semi-axes xSize, ySize, zSize) the given number of times at random
 // in the box, inside an active layer and its polygons, turned by three random angles, and
 // counts the samples inside it. Without samples nothing is hit. When no placement is found
 // after many tries the record says so and nothing is computed.
 void SimulateEllipsoidHits(const std::vector<double> &eastings, const std::vector<double> &northings,
                            const std::vector<double> &z, long simulations, double xSize, double ySize,
-                           double zSize, double eastingMinimum, double northingMinimum, double zMinimum,
-                           double eastingMaximum, double northingMaximum, double zMaximum,
-                           double &probability, double &averageHits, const colLayer &layers,
-                           clsErrorReport &errors);
+                           double zSize, const HotSpotBox &within, double &probability, double &averageHits,
+                           const colLayer &layers, clsErrorReport &errors);
 // Every field of the two-dimensional hot spot design back to its cleared value.
 void ClearElipGridParameters(clsElipGrid &design);
 } // namespace modGeneralModeling

@@ -109,10 +109,15 @@ bool Long(const std::vector<double> &v, long n) {
 } // namespace
 
 void QualifyNodes(const clsGeospatialParameters &settings, const std::vector<bool> &eligible, long &count,
-                  std::vector<bool> &qualifying, bool separation, long numberOfData, bool includedDataOnly,
-                  const std::vector<double> &eastings, const std::vector<double> &northings,
-                  const std::vector<double> &z, const std::vector<bool> &dataIncluded, bool initialise,
-                  double separationDistance, clsErrorReport &errors) {
+                  std::vector<bool> &qualifying, bool separation,
+                  const modGeneralModeling::NodeDataPoints &data, bool initialise, double separationDistance,
+                  clsErrorReport &errors) {
+  const long numberOfData = data.numberOfData;
+  const bool includedDataOnly = data.includedDataOnly;
+  const std::vector<double> &eastings = data.eastings;
+  const std::vector<double> &northings = data.northings;
+  const std::vector<double> &z = data.z;
+  const std::vector<bool> &dataIncluded = data.dataIncluded;
   const NodeGrid grid(settings);
   const long nodes = eligible.empty() ? 0 : long(eligible.size()) - 1;
   const bool usual = grid.Regular() && nodes == grid.Nodes() &&
@@ -122,8 +127,7 @@ void QualifyNodes(const clsGeospatialParameters &settings, const std::vector<boo
                                            (!includedDataOnly || long(dataIncluded.size()) > numberOfData)));
   if (!usual)
     return modGeneralModeling::IdentifyQualifyingSampleNodes(
-        settings, eligible, count, qualifying, separation, numberOfData, includedDataOnly, eastings,
-        northings, z, dataIncluded, initialise, separationDistance, errors);
+        settings, eligible, count, qualifying, separation, data, initialise, separationDistance, errors);
   ErrorLocationScope scope(errors, "IdentifyQualifyingSampleNodes");
   model::TrapErrors(errors, [&] {
     if (initialise) {

@@ -6,6 +6,8 @@
 // and rows around it instead of every node of the grid visiting every sample.
 #include <vector>
 
+#include "main/model/NodeDataPoints.h"
+
 class clsErrorReport;
 class clsGeospatialParameters;
 
@@ -13,10 +15,9 @@ namespace design {
 
 // As modGeneralModeling::IdentifyQualifyingSampleNodes, arguments in its order.
 void QualifyNodes(const clsGeospatialParameters &settings, const std::vector<bool> &eligible, long &count,
-                  std::vector<bool> &qualifying, bool separation, long numberOfData, bool includedDataOnly,
-                  const std::vector<double> &eastings, const std::vector<double> &northings,
-                  const std::vector<double> &z, const std::vector<bool> &dataIncluded, bool initialise,
-                  double separationDistance, clsErrorReport &errors);
+                  std::vector<bool> &qualifying, bool separation,
+                  const modGeneralModeling::NodeDataPoints &data, bool initialise, double separationDistance,
+                  clsErrorReport &errors);
 
 // As modGeneralModeling::IdentifyNewlyDisqualifiedNodes, arguments in its order.
 void DisqualifyNodesNearNewPoints(const clsGeospatialParameters &settings, std::vector<bool> &qualifying,

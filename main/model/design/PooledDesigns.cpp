@@ -102,10 +102,11 @@ private:
     modGeneralModeling::ConvertGridIndexToColumnRowLayer(node, g.NumberOfX(), g.NumberOfY(), column, row,
                                                          layer);
     modGeneralModeling::EstimateValuesAtCandidateLocations(
-        mInputs.media, mMap.pooledBlockRisk, kLocationsMode, mInputs.settings, mInputs.variography,
-        mInputs.logNormal, mInputs.dataSpreadInDepth, column, row, layer, mOptions.core, mBlocks,
-        tieSet.eastings, tieSet.northings, tieSet.depths, tieSet.values, false, true, made.count,
-        made.eastings, made.northings, made.depths, made.values, mErrors, nullptr);
+        mInputs.media, mMap.pooledBlockRisk, kLocationsMode,
+        {mInputs.settings, mInputs.variography, mInputs.logNormal, mInputs.dataSpreadInDepth, tieSet.eastings,
+         tieSet.northings, tieSet.depths, tieSet.values, false},
+        {column, row, layer, mOptions.core}, mBlocks, true,
+        {made.count, made.eastings, made.northings, made.depths, made.values}, mErrors, nullptr);
     if (mErrors.ErrorID() != 0)
       return false;
     return !mSimulatedSampling ||

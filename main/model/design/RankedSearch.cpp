@@ -54,9 +54,10 @@ RankedSearchResult RunRankedSearch(const clsGeospatialParameters &settings,
   RankedSearchResult result;
   long qualifyingCount = 0;
   std::vector<bool> qualifying;
-  QualifyNodes(settings, blockIncluded, qualifyingCount, qualifying, options.separation, data.Count(),
-               options.selectedDataOnly, data.eastings, data.northings, data.depths, dataIncluded, true,
-               options.separationDistance, errors);
+  QualifyNodes(
+      settings, blockIncluded, qualifyingCount, qualifying, options.separation,
+      {data.Count(), options.selectedDataOnly, data.eastings, data.northings, data.depths, dataIncluded},
+      true, options.separationDistance, errors);
   if (errors.ErrorID() != 0)
     return result;
   if (qualifyingCount < 1) {

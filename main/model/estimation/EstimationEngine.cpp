@@ -15,24 +15,18 @@
 
 namespace estimation {
 
-void EstimationEngine::ProduceRawContourMap(
-    const clsGeospatialParameters &settings, const std::vector<double> &values,
-    const std::vector<double> &eastings, const std::vector<double> &northings,
-    const std::vector<double> &depths, const clsVariographySet *variography, bool logNormal,
-    bool threeDimensionalData, long gslibEstimationOption, double gslibEstimationParameter,
-    bool writeDataFile, std::vector<double> &estimate, std::vector<double> &variance,
-    const std::vector<bool> &blockIncluded, bool showMessages, clsErrorReport &errors,
-    kova::Feedback *progress) {
-  const SampleArrays samples{values, eastings, northings, depths};
-  modGeneralModeling::RawContourMapRequest request(settings, samples, blockIncluded);
-  request.variography = variography;
-  request.logNormal = logNormal;
-  request.threeDimensional = threeDimensionalData;
-  request.gslibOption = gslibEstimationOption;
-  request.gslibParameter = gslibEstimationParameter;
-  request.writeDataFile = writeDataFile;
-  request.showMessages = showMessages;
-  request.progress = progress;
+void EstimationEngine::ProduceRawContourMap(const model::EstimationRun &run, std::vector<double> &estimate,
+                                            std::vector<double> &variance, clsErrorReport &errors) {
+  const SampleArrays samples{run.values, run.eastings, run.northings, run.depths};
+  modGeneralModeling::RawContourMapRequest request(run.settings, samples, run.blockIncluded);
+  request.variography = run.variography;
+  request.logNormal = run.logNormal;
+  request.threeDimensional = run.threeDimensionalData;
+  request.gslibOption = run.gslibEstimationOption;
+  request.gslibParameter = run.gslibEstimationParameter;
+  request.writeDataFile = run.writeDataFile;
+  request.showMessages = run.showMessages;
+  request.progress = run.progress;
   modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
 }
 

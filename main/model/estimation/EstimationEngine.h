@@ -8,14 +8,8 @@ namespace estimation {
 
 class EstimationEngine : public model::EstimationDriver {
 public:
-  void ProduceRawContourMap(const clsGeospatialParameters &settings, const std::vector<double> &values,
-                            const std::vector<double> &eastings, const std::vector<double> &northings,
-                            const std::vector<double> &depths, const clsVariographySet *variography,
-                            bool logNormal, bool threeDimensionalData, long gslibEstimationOption,
-                            double gslibEstimationParameter, bool writeDataFile,
-                            std::vector<double> &estimate, std::vector<double> &variance,
-                            const std::vector<bool> &blockIncluded, bool showMessages, clsErrorReport &errors,
-                            kova::Feedback *progress) override;
+  void ProduceRawContourMap(const model::EstimationRun &run, std::vector<double> &estimate,
+                            std::vector<double> &variance, clsErrorReport &errors) override;
   // The lines go to the end of "temp.dat" in one write: the whole file or, after a
   // failure (no sample file yet, a file that cannot be written), the file as it was.
   void AppendSampleLines(const std::vector<model::SampleFileLine> &lines, clsErrorReport &errors) override;

@@ -238,9 +238,10 @@ long QualifyingBlocks(Design &d, long radius, std::vector<bool> &mask) {
   for (std::size_t b = 1; b < domain.size(); ++b)
     eligible[b] = domain[b] && d.blockIncluded[b];
   long count = 0;
-  IdentifyQualifyingSampleNodes(d.inputs.settings, eligible, count, mask, d.request.useSeparation,
-                                d.data.Count(), false, d.data.eastings, d.data.northings, d.data.depths,
-                                d.dataIncluded, true, d.request.separation, d.errors);
+  IdentifyQualifyingSampleNodes(
+      d.inputs.settings, eligible, count, mask, d.request.useSeparation,
+      {d.data.Count(), false, d.data.eastings, d.data.northings, d.data.depths, d.dataIncluded}, true,
+      d.request.separation, d.errors);
   const double wanted = d.request.minimise ? 0 : -1;
   count = 0;
   for (std::size_t b = 1; b < mask.size(); ++b) {

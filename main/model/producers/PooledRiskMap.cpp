@@ -338,7 +338,7 @@ bool PooledPointRisks(const PooledRiskRequest &request, const estimation::Sample
   included.assign(std::size_t(points.Count()) + 1, true);
   bool ok = false;
   modGeneralModeling::CalculatePointRisks(
-      points.Count(), points.eastings, points.northings, points.depths, choices, request.media.MediaId(),
+      {points.Count(), points.eastings, points.northings, points.depths}, choices, request.media.MediaId(),
       request.contaminantsOfMedium, request.layers, MemberRetrieval(request),
       UncorrectedRisks(request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()), risks,
       included, ok, errors);

@@ -117,8 +117,8 @@ bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const Pi
   long qualifyingCount = 0;
   std::vector<bool> qualifying;
   const std::vector<double> none{0.0};
-  IdentifyQualifyingSampleNodes(settings, included, qualifyingCount, qualifying, false, 0, false, none, none,
-                                none, {false}, true, 0, errors);
+  IdentifyQualifyingSampleNodes(settings, included, qualifyingCount, qualifying, false,
+                                {0, false, none, none, none, {false}}, true, 0, errors);
   if (errors.ErrorID() != 0)
     return false;
   PickRandomEstimatedNodes(kSoftDataNodes, probabilities, qualifying, settings, nodes);

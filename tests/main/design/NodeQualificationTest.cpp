@@ -94,11 +94,12 @@ TEST_F(NodeQualification, QualifyingFlagsAndCountEqualTheFullScan) {
             actual = expected;
             clsErrorReport reference, fast;
             modGeneralModeling::IdentifyQualifyingSampleNodes(
-                settings, eligible, expectedCount, expected, separation, data.Count(), includedOnly, data.e,
-                data.n, data.z, data.included, initialise, distance, reference);
-            design::QualifyNodes(settings, eligible, actualCount, actual, separation, data.Count(),
-                                 includedOnly, data.e, data.n, data.z, data.included, initialise, distance,
-                                 fast);
+                settings, eligible, expectedCount, expected, separation,
+                {data.Count(), includedOnly, data.e, data.n, data.z, data.included}, initialise, distance,
+                reference);
+            design::QualifyNodes(settings, eligible, actualCount, actual, separation,
+                                 {data.Count(), includedOnly, data.e, data.n, data.z, data.included},
+                                 initialise, distance, fast);
             ASSERT_EQ(reference.ErrorID(), 0);
             EXPECT_EQ(fast.ErrorID(), 0);
             EXPECT_EQ(actual, expected);

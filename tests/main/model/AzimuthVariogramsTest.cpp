@@ -93,8 +93,8 @@ TEST(AzimuthVariogramsTest, EveryAzimuthKeepsTheLagsOfTheSingleDirectionRoutine)
       turned.horizontalAngle = angles[k];
       clsErrorReport alone;
       modGeneralModeling::CalculateSingleVariogram(
-          s.Count(), s.eastings, s.northings, s.depths, s.values, turned, 0.5, c.indicator, single.distances,
-          single.values, single.count, single.pairs, c.keepEmpty, c.keepZero, alone);
+          {s.Count(), s.eastings, s.northings, s.depths, s.values}, turned, 0.5, c.indicator,
+          single.distances, single.values, single.count, single.pairs, c.keepEmpty, c.keepZero, alone);
       ASSERT_EQ(alone.ErrorID(), 0) << k;
       EXPECT_GE(mine.count, 2) << k;
       EXPECT_EQ(mine.count, single.count) << k;

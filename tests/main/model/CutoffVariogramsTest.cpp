@@ -55,8 +55,8 @@ TEST(VariogramModelTest, FillsBothDirectionsAndTheSharedResultsAsTheSingleVariog
     std::vector<long> pairs;
     long count = 0;
     clsErrorReport single;
-    modGeneralModeling::CalculateSingleVariogram(s.Count(), s.eastings, s.northings, s.depths, s.values, d, 0,
-                                                 false, distances, values, count, pairs, false, false,
+    modGeneralModeling::CalculateSingleVariogram({s.Count(), s.eastings, s.northings, s.depths, s.values}, d,
+                                                 0, false, distances, values, count, pairs, false, false,
                                                  single);
     ASSERT_EQ(results.counts[2][std::size_t(direction)], count);
     for (long i = 1; i <= count; ++i) {

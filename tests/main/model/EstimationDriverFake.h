@@ -23,18 +23,15 @@ public:
     std::vector<bool> included;
   };
 
-  void ProduceRawContourMap(const clsGeospatialParameters &settings, const std::vector<double> &,
-                            const std::vector<double> &, const std::vector<double> &,
-                            const std::vector<double> &, const clsVariographySet *, bool, bool,
-                            long gslibOption, double gslibParameter, bool writeDataFile,
-                            std::vector<double> &estimate, std::vector<double> &variance,
-                            const std::vector<bool> &included, bool, clsErrorReport &errors,
-                            kova::Feedback *) override {
+  void ProduceRawContourMap(const model::EstimationRun &run, std::vector<double> &estimate,
+                            std::vector<double> &variance, clsErrorReport &errors) override {
+    const clsGeospatialParameters &settings = run.settings;
     const clsGridDefinition &grid = *settings.GridDefinition();
     const colLayer &layers = *settings.Layers();
     runs.push_back({grid.Xbegin(), grid.Ybegin(), grid.XSize(), grid.YSize(), grid.NumberOfX(),
                     grid.NumberOfY(), layers.Count(), settings.ChosenInterpolationScheme(),
-                    layers.Item("1")->ZMinimum(), gslibOption, gslibParameter, writeDataFile, included});
+                    layers.Item("1")->ZMinimum(), run.gslibEstimationOption, run.gslibEstimationParameter,
+                    run.writeDataFile, run.blockIncluded});
     if (errorId != 0) {
       errors.setErrorID(errorId);
       return;

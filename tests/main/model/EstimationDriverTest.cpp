@@ -16,8 +16,10 @@ TEST(EstimationDriver, StandInEstimatesNothingAndSaysItIsNotAvailableYet) {
   std::vector<double> samples{0, 1, 2};
   std::vector<double> estimate{0, 7}, variance{0, 8};
   clsErrorReport errors;
-  driver.ProduceRawContourMap(settings, samples, samples, samples, samples, nullptr, false, false, 1, 1.0,
-                              true, estimate, variance, {false, true}, false, errors, nullptr);
+  const std::vector<bool> included{false, true};
+  driver.ProduceRawContourMap({settings, samples, samples, samples, samples, nullptr, false, false, 1, 1.0,
+                               true, included, false, nullptr},
+                              estimate, variance, errors);
   EXPECT_NE(errors.ErrorID(), 0);
   EXPECT_EQ(errors.ErrorDescription(), "Estimation is not available yet.");
   EXPECT_EQ(estimate, (std::vector<double>{0, 7}));
@@ -33,11 +35,8 @@ TEST(EstimationDriver, StandInAppendsNothingAndSaysItIsNotAvailableYet) {
 
 class CountingDriver : public model::EstimationDriver {
 public:
-  void ProduceRawContourMap(const clsGeospatialParameters &, const std::vector<double> &,
-                            const std::vector<double> &, const std::vector<double> &,
-                            const std::vector<double> &, const clsVariographySet *, bool, bool, long, double,
-                            bool, std::vector<double> &, std::vector<double> &, const std::vector<bool> &,
-                            bool, clsErrorReport &, kova::Feedback *) override {
+  void ProduceRawContourMap(const model::EstimationRun &, std::vector<double> &, std::vector<double> &,
+                            clsErrorReport &) override {
     ++runs;
   }
   void AppendSampleLines(const std::vector<model::SampleFileLine> &, clsErrorReport &) override {}
@@ -50,9 +49,10 @@ TEST(EstimationDriver, InstalledDriverServesUntilTheDefaultIsRestored) {
   clsGeospatialParameters settings;
   std::vector<double> none{0}, estimate, variance;
   clsErrorReport errors;
-  model::CurrentEstimationDriver().ProduceRawContourMap(settings, none, none, none, none, nullptr, false,
-                                                        false, 1, 1.0, false, estimate, variance, {false},
-                                                        false, errors, nullptr);
+  const std::vector<bool> included{false};
+  model::CurrentEstimationDriver().ProduceRawContourMap(
+      {settings, none, none, none, none, nullptr, false, false, 1, 1.0, false, included, false, nullptr},
+      estimate, variance, errors);
   EXPECT_EQ(counting.runs, 1);
   EXPECT_EQ(model::SetEstimationDriver(nullptr), &counting);
   EXPECT_NE(dynamic_cast<model::EstimationDriverStandIn *>(&model::CurrentEstimationDriver()), nullptr);

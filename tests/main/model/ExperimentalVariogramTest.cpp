@@ -58,9 +58,9 @@ TEST(CalculateSingleVariogramTest, MatchesGstatVariogramsLagByLag) {
     std::vector<long> pairs;
     long count = 0;
     clsErrorReport errors;
-    modGeneralModeling::CalculateSingleVariogram(s.Count(), s.eastings, s.northings, s.depths, s.values, d, 9,
-                                                 c.indicator, distances, values, count, pairs, false, false,
-                                                 errors);
+    modGeneralModeling::CalculateSingleVariogram({s.Count(), s.eastings, s.northings, s.depths, s.values}, d,
+                                                 9, c.indicator, distances, values, count, pairs, false,
+                                                 false, errors);
     ASSERT_EQ(errors.ErrorID(), 0) << c.kind;
     const auto expected = ReferenceLags(c.kind);
     ASSERT_EQ(count, long(expected.size())) << c.kind;
@@ -96,7 +96,7 @@ TEST(CalculateSingleVariogramTest, FewerThanThreeSamplesOrOneLagAreRefused) {
     long count = 0;
     clsErrorReport errors;
     modGeneralModeling::CalculateSingleVariogram(
-        c.samples->Count(), c.samples->eastings, c.samples->northings, c.samples->depths, c.samples->values,
+        {c.samples->Count(), c.samples->eastings, c.samples->northings, c.samples->depths, c.samples->values},
         d, 0, false, distances, values, count, pairs, true, true, errors);
     EXPECT_EQ(errors.ErrorID(), -1);
     EXPECT_EQ(errors.ErrorDescription(), c.message);
@@ -121,9 +121,9 @@ TEST(CalculateSingleVariogramTest, LagsAboveTheLimitAreRefusedBeforeAnythingIsSi
     std::vector<long> pairs;
     long count = 0;
     clsErrorReport errors;
-    modGeneralModeling::CalculateSingleVariogram(samples.Count(), samples.eastings, samples.northings,
-                                                 samples.depths, samples.values, d, 0, false, distances,
-                                                 values, count, pairs, true, true, errors);
+    modGeneralModeling::CalculateSingleVariogram(
+        {samples.Count(), samples.eastings, samples.northings, samples.depths, samples.values}, d, 0, false,
+        distances, values, count, pairs, true, true, errors);
     if (lags == 10000) {
       EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
       EXPECT_EQ(distances.size(), 10005u);

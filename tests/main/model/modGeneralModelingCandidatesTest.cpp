@@ -35,8 +35,8 @@ protected:
   // Candidate node column 2, row 1 (centre 115, 205), in the given layer.
   void Run(long kind, bool core, bool locationsOnly, long layer = 1) {
     modGeneralModeling::EstimateValuesAtCandidateLocations(
-        media, gridValues, kind, settings, nullptr, false, true, 2, 1, layer, core, Flags(19, true), samples,
-        samples, samples, samples, true, locationsOnly, count, e, n, z, v, errors, nullptr);
+        media, gridValues, kind, {settings, nullptr, false, true, samples, samples, samples, samples, true},
+        {2, 1, layer, core}, Flags(19, true), locationsOnly, {count, e, n, z, v}, errors, nullptr);
   }
 
   clsGeospatialParameters settings;

@@ -242,7 +242,7 @@ TEST(SpatialInclusion, ExtractionTakesIncludedPointsWithValuesAndCountsNonDetect
   Doubles eo, no, zo, vo;
   Flags detectedOut;
   long count = 0, nonDetects = 4;
-  modGeneralModeling::ExtractIncludedDetectedPoints(4, e, n, z, v, detected, included, true, eo, no, zo, vo,
+  modGeneralModeling::ExtractIncludedDetectedPoints({4, e, n, z, v, detected, included}, true, eo, no, zo, vo,
                                                     count, detectedOut, nonDetects);
   EXPECT_EQ(count, 2);
   EXPECT_EQ(eo, (Doubles{0, 1, 3}));
@@ -250,8 +250,8 @@ TEST(SpatialInclusion, ExtractionTakesIncludedPointsWithValuesAndCountsNonDetect
   EXPECT_EQ(vo, (Doubles{0, 5, 7}));
   EXPECT_EQ(detectedOut, (Flags{false, true, false}));
   EXPECT_EQ(nonDetects, 5);
-  modGeneralModeling::ExtractIncludedDetectedPoints(4, e, n, z, v, detected, included, false, eo, no, zo, vo,
-                                                    count, detectedOut, nonDetects);
+  modGeneralModeling::ExtractIncludedDetectedPoints({4, e, n, z, v, detected, included}, false, eo, no, zo,
+                                                    vo, count, detectedOut, nonDetects);
   EXPECT_TRUE(zo.empty());
 }
 

@@ -42,9 +42,9 @@ Qualify Initialise(const clsGeospatialParameters &settings, const Flags &eligibl
                    bool includedOnly = false, const Flags &dataIncluded = {}) {
   Qualify q;
   const long data = e.empty() ? 0 : static_cast<long>(e.size()) - 1;
-  modGeneralModeling::IdentifyQualifyingSampleNodes(settings, eligible, q.count, q.flags, separation, data,
-                                                    includedOnly, e, n, z, dataIncluded, true, distance,
-                                                    q.errors);
+  modGeneralModeling::IdentifyQualifyingSampleNodes(settings, eligible, q.count, q.flags, separation,
+                                                    {data, includedOnly, e, n, z, dataIncluded}, true,
+                                                    distance, q.errors);
   return q;
 }
 
@@ -114,7 +114,7 @@ TEST(SampleNodes, LaterCallsWithoutInitialisingKeepEarlierWithdrawals) {
   Qualify q = Initialise(settings, {false, false, true, true}, false, 0, {}, {}, {});
   ASSERT_EQ(q.count, 2);
   modGeneralModeling::IdentifyQualifyingSampleNodes(settings, {false, true, true, true}, q.count, q.flags,
-                                                    false, 1, false, {0, 15}, {0, 5}, {0, 0}, {}, false, 0,
+                                                    false, {1, false, {0, 15}, {0, 5}, {0, 0}, {}}, false, 0,
                                                     q.errors);
   EXPECT_EQ(q.flags, (Flags{false, false, false, true}));
   EXPECT_EQ(q.count, 1);

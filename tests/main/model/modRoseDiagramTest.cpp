@@ -110,8 +110,8 @@ struct SingleDirectionRose {
     std::vector<long> pairs;
     long count = 0;
     clsErrorReport single;
-    modGeneralModeling::CalculateSingleVariogram(n, x, y, z, v, s, 0, false, distances, values, count, pairs,
-                                                 true, true, single);
+    modGeneralModeling::CalculateSingleVariogram({n, x, y, z, v}, s, 0, false, distances, values, count,
+                                                 pairs, true, true, single);
     LagRows rows;
     for (long j = 1; j <= count; ++j)
       if (distances[size_t(j)] > 0 || values[size_t(j)] > 0) {

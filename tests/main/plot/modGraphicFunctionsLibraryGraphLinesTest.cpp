@@ -60,8 +60,8 @@ struct VariogramRun {
   std::vector<std::vector<double>> values;
   void Load(const clsVariographyCutoff &cutoff, const Lags &lags, long cutoffIndex, bool pairs,
             bool experimental, bool model) {
-    lib::LoadVariogramGraphLines(cutoff, lags.counts, cutoffIndex, lags.distances, lags.values, curves, graph,
-                                 distances, values, pairs, lags.pairs, experimental, model);
+    lib::LoadVariogramGraphLines(cutoff, {lags.counts, lags.distances, lags.values, lags.pairs}, cutoffIndex,
+                                 curves, graph, distances, values, pairs, experimental, model);
   }
 };
 

@@ -49,7 +49,7 @@ struct SampleLoaderTest : ::testing::Test {
     map.LayerMaximum = 10;
   }
   void Load(long labelChoice, bool xy, bool xz, bool yz, bool screen = false) {
-    lib::LoadSelectedDataForPlot(map, labelChoice, 2, 4, xy, xz, yz, e, n, d, v, inc, labels, screen, flags,
+    lib::LoadSelectedDataForPlot(map, labelChoice, 2, {4, e, n, d, v, inc, labels}, xy, xz, yz, screen, flags,
                                  &statusBar);
   }
   forms::ImageCanvas canvas{400, 400};
@@ -95,7 +95,7 @@ TEST_F(SampleLoaderTest, LabelsImportedPlottedValueNoneOrEmpty) {
   none.ReferenceShape = &reference;
   none.PictureBox = &canvas;
   none.LayerMaximum = 10;
-  lib::LoadSelectedDataForPlot(none, 4, 2, 4, true, false, false, e, n, d, v, inc, labels, false, flags,
+  lib::LoadSelectedDataForPlot(none, 4, 2, {4, e, n, d, v, inc, labels}, true, false, false, false, flags,
                                nullptr);
   EXPECT_FALSE(none.ShowLabels) << "(None)";
   EXPECT_EQ(none.LabelInformation(1), "");
@@ -119,7 +119,7 @@ TEST_F(SampleLoaderTest, ProgressEveryHundredSamplesBelowAThousand) {
     texts.push_back("");
   }
   panel->shown.clear();
-  lib::LoadSelectedDataForPlot(map, 9, 2, count, true, false, false, x, y, z, values, include, texts, false,
+  lib::LoadSelectedDataForPlot(map, 9, 2, {count, x, y, z, values, include, texts}, true, false, false, false,
                                none, &statusBar);
   const std::vector<QString> expected{"Processing data for plot... 20%",  "Processing data for plot... 40%",
                                       "Processing data for plot... 60%",  "Processing data for plot... 80%",
@@ -127,7 +127,7 @@ TEST_F(SampleLoaderTest, ProgressEveryHundredSamplesBelowAThousand) {
   EXPECT_EQ(panel->shown, expected);
 
   panel->shown.clear();
-  lib::LoadSelectedDataForPlot(map, 9, 2, 1000, true, false, false, x, y, z, values, include, texts, false,
+  lib::LoadSelectedDataForPlot(map, 9, 2, {1000, x, y, z, values, include, texts}, true, false, false, false,
                                none, &statusBar);
   EXPECT_EQ(panel->shown, std::vector<QString>{""}) << "no clusters and no progress from 1000 samples on";
   for (long k = 1; k <= 1000; ++k)
@@ -150,7 +150,7 @@ TEST_F(SampleLoaderTest, ClustersAsEveryPairComparedWithTheRadius) {
     none.push_back(0);
     texts.push_back("");
   }
-  lib::LoadSelectedDataForPlot(map, 9, 2, 300, true, false, false, x, y, z, values, include, texts, false,
+  lib::LoadSelectedDataForPlot(map, 9, 2, {300, x, y, z, values, include, texts}, true, false, false, false,
                                none, nullptr);
   const double r = map.PlotRadius();
   ASSERT_EQ(r, 1);

@@ -94,9 +94,17 @@ struct MapTitleFixture : ::testing::Test {
     estimation->setChosenInterpolationScheme(3);
   }
   void Set(long content, long analysis, long basis = 1, long scale = 0) {
-    lib::SetMapTitlesAndFormats(key, content, "Lead", "7439-92-1", nullptr, layers, titles, map, false, 13,
-                                analysis ? Analysis(analysis) : nullptr, estimation, nullptr, nullptr, basis,
-                                "Soil criterion", 400, scale, "East", "North", "Depth");
+    lib::SetMapTitlesAndFormats(key, content,
+                                {.analyteName = "Lead",
+                                 .casNumber = "7439-92-1",
+                                 .layers = layers,
+                                 .sampleSchemeId = 13,
+                                 .analysisTypes = analysis ? Analysis(analysis) : nullptr,
+                                 .estimation = estimation,
+                                 .criteriaName = "Soil criterion",
+                                 .criteriaValue = 400,
+                                 .decisionScale = scale},
+                                titles, map, false, basis, "East", "North", "Depth");
   }
   const std::string key = "7";
   clsMapStructure map;
@@ -178,8 +186,8 @@ TEST_F(MapTitleFixture, ResultsGalleryTitleKeepsTheLayerField) {
 
 TEST_F(MapTitleFixture, AxisTitlesPositionsAndFonts) {
   SetVariants(map.TitleInformation->XTitle(), "x", " |Database Direction| |Layer Value|");
-  lib::SetMapTitlesAndFormats(key, 8, "Lead", "", nullptr, layers, titles, map, true, 0, nullptr, nullptr,
-                              nullptr, nullptr, 0, "", 0, 0, "East", "North", "Depth");
+  lib::SetMapTitlesAndFormats(key, 8, {.analyteName = "Lead", .layers = layers}, titles, map, true, 0, "East",
+                              "North", "Depth");
   EXPECT_EQ(map.TrueXAxisTitle, "x conc East ") << "the true titles have no layer to fill the field from";
   EXPECT_EQ(map.XAxisTitle, "x conc East  |Layer Value|");
   EXPECT_EQ(map.YAxisTitle, "y conc North");
@@ -208,8 +216,8 @@ TEST_F(MapTitleFixture, AxisTitlesPositionsAndFonts) {
 
 TEST_F(MapTitleFixture, StoredResultReadsItsTemplateUnderTheAnalyteName) {
   titles.Add(TitleSet(" stored"), "My result");
-  lib::SetMapTitlesAndFormats(key, 41, "My result", "", nullptr, layers, titles, map, false, 0, nullptr,
-                              nullptr, nullptr, nullptr, 0, "", 0, 0, "", "", "");
+  lib::SetMapTitlesAndFormats(key, 41, {.analyteName = "My result", .layers = layers}, titles, map, false, 0,
+                              "", "", "");
   EXPECT_EQ(map.Maintitle, "main conc stored");
   EXPECT_EQ(titles.Item(key)->ResultsGalleryMainTitle, "main conc stored");
   EXPECT_EQ(titles.Item("My result")->ResultsGalleryMainTitle, "");
@@ -217,8 +225,8 @@ TEST_F(MapTitleFixture, StoredResultReadsItsTemplateUnderTheAnalyteName) {
 
 TEST_F(MapTitleFixture, MissingTitleSetOrAnalysisTypesRaiseAfterTheLegendFont) {
   colTitles none;
-  EXPECT_THROW(lib::SetMapTitlesAndFormats("8", 8, "Lead", "", nullptr, layers, none, map, false, 0, nullptr,
-                                           nullptr, nullptr, nullptr, 0, "", 0, 0, "", "", ""),
+  EXPECT_THROW(lib::SetMapTitlesAndFormats("8", 8, {.analyteName = "Lead", .layers = layers}, none, map,
+                                           false, 0, "", "", ""),
                vbrt::RtError);
   EXPECT_EQ(map.LegendFontName, "Legend Font");
   for (long content : {9, 10, 19})
@@ -233,9 +241,12 @@ struct GraphTitleFixture : ::testing::Test {
     graph.LegendFontType = "earlier";
   }
   void Set(const std::string &key, long content, long analysis, long basis = 1, double cutoff = 0) {
-    lib::SetGraphTitlesAndFormats(key, content, "Lead", "", nullptr, layers, graph, titles,
-                                  analysis ? Analysis(analysis) : nullptr, basis, nullptr, nullptr, nullptr,
-                                  0, "", 0, cutoff);
+    lib::SetGraphTitlesAndFormats(key, content,
+                                  {.analyteName = "Lead",
+                                   .layers = layers,
+                                   .analysisTypes = analysis ? Analysis(analysis) : nullptr,
+                                   .cutoffValue = cutoff},
+                                  graph, titles, basis);
   }
   clsGraphStructure graph;
   colTitles titles;
@@ -282,8 +293,9 @@ TEST_F(GraphTitleFixture, SecondPassWritesTheResultsGalleryTitlesKeepingTheLayer
 
 TEST_F(GraphTitleFixture, StoredGraphTitlesStayAsStored) {
   titles.Add(TitleSet(" |Analyte Name|"), "Stored histogram");
-  lib::SetGraphTitlesAndFormats("12", 41, "Stored histogram", "", nullptr, layers, graph, titles, Analysis(2),
-                                0, nullptr, nullptr, nullptr, 0, "", 0, 0);
+  lib::SetGraphTitlesAndFormats(
+      "12", 41, {.analyteName = "Stored histogram", .layers = layers, .analysisTypes = Analysis(2)}, graph,
+      titles, 0);
   EXPECT_EQ(graph.Maintitle, "main conc |Analyte Name|");
   EXPECT_EQ(graph.XAxisTitle, "x conc |Database Direction|");
   EXPECT_EQ(graph.LegendFontType, "fmt conc");

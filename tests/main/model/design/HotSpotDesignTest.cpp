@@ -76,7 +76,7 @@ TEST(HotSpotSearch, EachSimulationCountsTheSamplesInsideTheTurnedEllipsoid) {
       const long expected = HitsByMatrix(copy, e, n, z, a, b, c, size);
       double probability = -1, average = -1;
       clsErrorReport errors;
-      modGeneralModeling::SimulateEllipsoidHits(e, n, z, 1, a, b, c, 0, 0, 0, size, size, size, probability,
+      modGeneralModeling::SimulateEllipsoidHits(e, n, z, 1, a, b, c, {0, 0, 0, size, size, size}, probability,
                                                 average, *layers, errors);
       ASSERT_EQ(errors.ErrorID(), 0);
       EXPECT_EQ(average, expected) << a << " " << run;
@@ -93,8 +93,8 @@ TEST(HotSpotSearch, ProbabilityOfOneSampleMatchesTheVolumeRatio) {
   double probability = 0, average = 0;
   clsErrorReport errors;
   const long simulations = 10000;
-  modGeneralModeling::SimulateEllipsoidHits({0, 50}, {0, 50}, {0, 50}, simulations, r, r, r, 0, 0, 0, 100,
-                                            100, 100, probability, average, *layers, errors);
+  modGeneralModeling::SimulateEllipsoidHits({0, 50}, {0, 50}, {0, 50}, simulations, r, r, r,
+                                            {0, 0, 0, 100, 100, 100}, probability, average, *layers, errors);
   const double expected = 4.0 / 3 * M_PI * r * r * r / 1e6;
   const double sigma = std::sqrt(expected * (1 - expected) / simulations);
   EXPECT_NEAR(probability, expected, 3 * sigma);
@@ -105,7 +105,7 @@ TEST(HotSpotSearch, WithoutAPlaceInAnActiveLayerTheRecordSaysSoInsteadOfHanging)
   const auto layers = shapes::Layers({{0, 10, false}}, 0, 0, 10, 10);
   double probability = -1, average = -1;
   clsErrorReport errors;
-  modGeneralModeling::SimulateEllipsoidHits({0, 5}, {0, 5}, {0, 5}, 3, 1, 1, 1, 0, 0, 0, 10, 10, 10,
+  modGeneralModeling::SimulateEllipsoidHits({0, 5}, {0, 5}, {0, 5}, 3, 1, 1, 1, {0, 0, 0, 10, 10, 10},
                                             probability, average, *layers, errors);
   EXPECT_NE(errors.ErrorID(), 0);
   EXPECT_NE(errors.ErrorDescription().find("cannot be placed"), std::string::npos);
@@ -115,8 +115,8 @@ TEST(HotSpotSearch, WithoutSamplesNothingIsHit) {
   const auto layers = shapes::Layers({{0, 10, true}}, 0, 0, 10, 10);
   double probability = -1, average = -1;
   clsErrorReport errors;
-  modGeneralModeling::SimulateEllipsoidHits({}, {}, {}, 5, 1, 1, 1, 0, 0, 0, 10, 10, 10, probability, average,
-                                            *layers, errors);
+  modGeneralModeling::SimulateEllipsoidHits({}, {}, {}, 5, 1, 1, 1, {0, 0, 0, 10, 10, 10}, probability,
+                                            average, *layers, errors);
   EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(probability, 0);
   EXPECT_EQ(average, 0);

@@ -43,9 +43,11 @@ TEST(EstimationEngineTest, OnceInstalledTheDriverEstimatesTheGrid) {
   std::vector<double> estimate, variance;
   clsErrorReport errors;
   ProgressRecorder progress;
-  model::CurrentEstimationDriver().ProduceRawContourMap(
-      *settings, s.values, s.eastings, s.northings, s.depths, nullptr, false, false, 1, 0, true, estimate,
-      variance, AllIncluded(*settings), false, errors, &progress);
+  const std::vector<bool> included = AllIncluded(*settings);
+  model::CurrentEstimationDriver().ProduceRawContourMap({*settings, s.values, s.eastings, s.northings,
+                                                         s.depths, nullptr, false, false, 1, 0, true,
+                                                         included, false, &progress},
+                                                        estimate, variance, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   // Block centres 0.5, 1.5, 2.5: the nearest samples hold 10, 10 (1.1 against 1.1: the first) and 30.
   EXPECT_EQ(estimate, (std::vector<double>{0, 10, 10, 30}));
@@ -72,9 +74,11 @@ TEST(EstimationEngineTest, ACancelIsNoticedWithinASuperBlock) {
     OwnWindows windows;
     windows.cancelAfterPumps = c.cancelAtPump;
     OwnWindowsInstalled installed(windows);
-    model::CurrentEstimationDriver().ProduceRawContourMap(
-        *settings, s.values, s.eastings, s.northings, s.depths, nullptr, false, false, 1, 0, true, estimate,
-        variance, AllIncluded(*settings), false, errors, nullptr);
+    const std::vector<bool> included = AllIncluded(*settings);
+    model::CurrentEstimationDriver().ProduceRawContourMap({*settings, s.values, s.eastings, s.northings,
+                                                           s.depths, nullptr, false, false, 1, 0, true,
+                                                           included, false, nullptr},
+                                                          estimate, variance, errors);
     EXPECT_EQ(errors.ErrorID(), c.errorId) << c.cancelAtPump << ": " << errors.ErrorDescription();
     EXPECT_EQ(windows.closed, 1) << c.cancelAtPump;
     EXPECT_EQ(windows.pumpsOfTheLast, c.pumps) << c.cancelAtPump;
@@ -113,9 +117,11 @@ TEST(EstimationEngineTest, ASimulatedSampleAppendedInTwoDimensionsCountsAtTheBlo
       std::vector<double> estimate, variance;
       clsErrorReport errors;
       ProgressRecorder progress;
-      model::CurrentEstimationDriver().ProduceRawContourMap(
-          *settings, s.values, s.eastings, s.northings, s.depths, &variography, false, false, 1, 0,
-          writeDataFile, estimate, variance, AllIncluded(*settings), false, errors, &progress);
+      const std::vector<bool> included = AllIncluded(*settings);
+      model::CurrentEstimationDriver().ProduceRawContourMap({*settings, s.values, s.eastings, s.northings,
+                                                             s.depths, &variography, false, false, 1, 0,
+                                                             writeDataFile, included, false, &progress},
+                                                            estimate, variance, errors);
       EXPECT_EQ(errors.ErrorID(), 0) << scheme << ": " << errors.ErrorDescription();
       return estimate;
     };

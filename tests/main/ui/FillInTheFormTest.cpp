@@ -21,8 +21,10 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepForms.h"
+#include "main/ui/StepPanelHost.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
@@ -38,9 +40,19 @@ namespace {
 
 constexpr long kContaminants = 2;
 
+// The main window's step panel host with neither the main window nor its step panel loaded.
+class StandAlonePanelHost : public MainFormStepPanelHost {
+public:
+  bool MainFormIsLoaded() const override { return false; }
+  bool StepPanelIsLoaded() const override { return false; }
+};
+
 class FillInTheFormTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    // The panel of these tests stands alone: the main window's host as it is before any
+    // project is shown, whatever window an earlier test of the process left open.
+    InstallStepPanelHost(std::make_unique<StandAlonePanelHost>());
     CreateGlobalObjects();
     glKOVAFileType = 1;
     gbKOVAFileHasHardData = true;
@@ -66,6 +78,7 @@ protected:
   void TearDown() override {
     gcolStepForms.reset();
     ReleaseGlobalObjects();
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
   }
 
   std::shared_ptr<clsGeospatialParameters> Parameters(long chemical) {

@@ -20,16 +20,6 @@ using namespace mapsteps;
 
 namespace {
 
-std::string Criteria(const MapFillerInputs &in) {
-  return in.remedialDesign ? in.remedialDesign->SelectedCriteriaFieldName() : std::string();
-}
-double CriteriaValue(const MapFillerInputs &in) {
-  return in.remedialDesign ? in.remedialDesign->SelectedCriteriaValue() : 0.0;
-}
-long DecisionScale(const MapFillerInputs &in) {
-  return in.remedialDesign ? in.remedialDesign->DecisionFrameworkScale() : 0;
-}
-
 // The legend box, its rectangle and what the picture properties take back, the same for
 // the data and block design maps; on screen the steps from the plot-time sizes on are
 // skipped when they fail.
@@ -69,19 +59,7 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
       names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
   });
   steps.Run([&] {
-    SetMapTitlesAndFormats(std::to_string(content), content,
-                           {.analyteName = in.analyteName,
-                            .casNumber = in.casNumber,
-                            .media = in.media,
-                            .layers = in.layers,
-                            .sampleSchemeId = in.sampleDesignKind,
-                            .analysisTypes = in.analysisTypes,
-                            .estimation = in.estimation,
-                            .risk = in.riskParameters,
-                            .ecologicalRisk = in.ecologicalRiskParameters,
-                            .criteriaName = Criteria(in),
-                            .criteriaValue = CriteriaValue(in),
-                            .decisionScale = DecisionScale(in)},
+    SetMapTitlesAndFormats(std::to_string(content), content, MapTitleContext(in, in.remedialDesign.get()),
                            Required(in.titles), map, false, in.ecologicalDecisionBasis, names[0], names[1],
                            names[2]);
   });

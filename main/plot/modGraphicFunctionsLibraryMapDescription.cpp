@@ -34,19 +34,7 @@ void FillTitles(clsMapStructure &map, const MapFillerInputs &in, long mediumId) 
   if (!(mediumId == kPriorDataMedium && !in.projectHasHardData))
     names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
   const clsRemedialDesign &remedial = Required(in.remedialDesign);
-  SetMapTitlesAndFormats(std::to_string(in.pictureContent), in.pictureContent,
-                         {.analyteName = in.analyteName,
-                          .casNumber = in.casNumber,
-                          .media = in.media,
-                          .layers = in.layers,
-                          .sampleSchemeId = in.sampleDesignKind,
-                          .analysisTypes = in.analysisTypes,
-                          .estimation = in.estimation,
-                          .risk = in.riskParameters,
-                          .ecologicalRisk = in.ecologicalRiskParameters,
-                          .criteriaName = remedial.SelectedCriteriaFieldName(),
-                          .criteriaValue = remedial.SelectedCriteriaValue(),
-                          .decisionScale = remedial.DecisionFrameworkScale()},
+  SetMapTitlesAndFormats(std::to_string(in.pictureContent), in.pictureContent, MapTitleContext(in, &remedial),
                          Required(in.titles), map, false, in.ecologicalDecisionBasis, names[0], names[1],
                          names[2]);
 }

@@ -8,6 +8,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsTitles.h"
 #include "main/core/clslayer.h"
 #include "main/core/colLayer.h"
@@ -295,6 +296,21 @@ void WriteBackAxisFormats(const clsMapStructure &map, clsPictureProperties &prop
   properties.setCurrentYAxisNumberFormat(map.YAxisFontType);
   properties.setCurrentYAxisTitle(map.YAxisTitle);
   properties.setCurrentXAxisTitle(map.XAxisTitle);
+}
+
+TitleContext MapTitleContext(const MapFillerInputs &in, const clsRemedialDesign *remedial) {
+  return {.analyteName = in.analyteName,
+          .casNumber = in.casNumber,
+          .media = in.media,
+          .layers = in.layers,
+          .sampleSchemeId = in.sampleDesignKind,
+          .analysisTypes = in.analysisTypes,
+          .estimation = in.estimation,
+          .risk = in.riskParameters,
+          .ecologicalRisk = in.ecologicalRiskParameters,
+          .criteriaName = remedial ? remedial->SelectedCriteriaFieldName() : std::string(),
+          .criteriaValue = remedial ? remedial->SelectedCriteriaValue() : 0.0,
+          .decisionScale = remedial ? remedial->DecisionFrameworkScale() : 0};
 }
 
 } // namespace modGraphicFunctionsLibrary::mapsteps

@@ -28,9 +28,12 @@ namespace forms {
 class Canvas;
 }
 
+class clsRemedialDesign;
+
 namespace modGraphicFunctionsLibrary {
 struct MapFillerInputs;
-}
+struct TitleContext;
+} // namespace modGraphicFunctionsLibrary
 
 namespace modGraphicFunctionsLibrary::mapsteps {
 
@@ -146,5 +149,8 @@ void LoadTheSamples(clsMapStructure &map, const MapFillerInputs &in, const clsPi
 void FinishTheLegendBox(clsMapStructure &map, IPlotWindowForFillers &window, Steps &steps);
 // The number formats and axis titles of the picture, kept in the picture properties.
 void WriteBackAxisFormats(const clsMapStructure &map, clsPictureProperties &properties);
+// What a map's titles are filled in from: the picture's inputs and the criterion and decision
+// scale of the remedial design (none: no criterion, scale 0).
+TitleContext MapTitleContext(const MapFillerInputs &in, const clsRemedialDesign *remedial);
 
 } // namespace modGraphicFunctionsLibrary::mapsteps

@@ -53,21 +53,8 @@ void SetStoredTitles(clsMapStructure &map, const MapFillerInputs &in, const clsR
   if (in.projectHasHardData)
     names = DirectionNames(ArrayOf(in.columnHeaders), ArrayOf(in.columnIndexOfRole));
   const clsRemedialDesign &remedial = Required(in.remedialDesign);
-  SetMapTitlesAndFormats(result.Name(), 41,
-                         {.analyteName = in.analyteName,
-                          .casNumber = in.casNumber,
-                          .media = in.media,
-                          .layers = in.layers,
-                          .sampleSchemeId = in.sampleDesignKind,
-                          .analysisTypes = in.analysisTypes,
-                          .estimation = in.estimation,
-                          .risk = in.riskParameters,
-                          .ecologicalRisk = in.ecologicalRiskParameters,
-                          .criteriaName = remedial.SelectedCriteriaFieldName(),
-                          .criteriaValue = remedial.SelectedCriteriaValue(),
-                          .decisionScale = remedial.DecisionFrameworkScale()},
-                         Required(in.titles), map, false, in.ecologicalDecisionBasis, names[0], names[1],
-                         names[2]);
+  SetMapTitlesAndFormats(result.Name(), 41, MapTitleContext(in, &remedial), Required(in.titles), map, false,
+                         in.ecologicalDecisionBasis, names[0], names[1], names[2]);
 }
 
 void SetStoredPlotLimits(clsMapStructure &map, const clsPictureProperties &properties,

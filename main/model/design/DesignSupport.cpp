@@ -21,11 +21,6 @@ void CommitWithNewSamples(producers::PictureOutputs &&out, NewSamplePoints &&poi
   producers::CommitOutputs(std::move(out), results);
 }
 
-void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
-  model::TellAnalyst(text);
-  producers::Refuse(errors, text);
-}
-
 bool RequestedNumberFits(long requested, clsErrorReport &errors) {
   if (requested >= 1 && requested <= kMostNewSamples)
     return true;

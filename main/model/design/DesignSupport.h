@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main/model/producers/PictureState.h"
+#include "main/model/producers/ProducerContract.h"
 
 class clsErrorReport;
 class colLayer;
@@ -27,7 +28,7 @@ void CommitWithNewSamples(producers::PictureOutputs &&out, NewSamplePoints &&poi
                           producers::PictureResults &results);
 
 // Shows the text with an OK button and ends the design with ErrorID -1 and the text.
-void TellAndRefuse(clsErrorReport &errors, const std::string &text);
+using producers::TellAndRefuse;
 
 // Refuses a requested number outside 1..kMostNewSamples with a message; true when it fits.
 [[nodiscard]] bool RequestedNumberFits(long requested, clsErrorReport &errors);

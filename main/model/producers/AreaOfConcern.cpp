@@ -37,10 +37,7 @@ long RoundHalfEven(double x) {
   return long(std::nearbyint(x));
 }
 
-void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
-  model::TellAnalyst(text);
-  producers::Refuse(errors, text);
-}
+using producers::TellAndRefuse;
 
 // One-dimensional dilation along a stride: every marked element marks its neighbours within
 // the radius; a running count over the window keeps it linear in the number of blocks.

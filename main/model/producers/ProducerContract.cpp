@@ -171,6 +171,11 @@ void Refuse(clsErrorReport &errors, const std::string &description) {
   errors.setErrorID(-1);
 }
 
+void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
+  model::TellAnalyst(text);
+  Refuse(errors, text);
+}
+
 std::shared_ptr<clslayer> StartStandardGrid(const PictureInputs &inputs, PictureOutputs &out,
                                             clsErrorReport &errors) {
   const auto layer = inputs.layers.CurrentLayer();

@@ -76,6 +76,8 @@ PictureInputs OnLayers(const PictureInputs &inputs, const colLayer &layers);
 PictureInputs OnSamples(const PictureInputs &inputs, const estimation::SampleArrays &samples);
 // Ends a producer with ErrorID -1 and the description.
 void Refuse(clsErrorReport &errors, const std::string &description);
+// Tells the analyst `text`, then ends the producer with it as Refuse does.
+void TellAndRefuse(clsErrorReport &errors, const std::string &text);
 // The start of a standard grid design: a current layer that is off is told and refused; with
 // several layers the analyst is told which one the grid is built on; the outputs' data flags
 // and plotted values come from the samples. Gives the layer the grid is built on; null when it

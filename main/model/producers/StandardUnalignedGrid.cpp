@@ -24,10 +24,7 @@ void Tell(const std::string &text) {
   model::TellAnalyst(text);
 }
 
-void TellAndRefuse(clsErrorReport &errors, const std::string &text) {
-  Tell(text);
-  producers::Refuse(errors, text);
-}
+using producers::TellAndRefuse;
 
 struct GridPoint {
   double x = 0, y = 0;

@@ -130,19 +130,22 @@ void DrawRestore3(QPainter &p) {
   p.drawLine(QPointF(7, 7), QPointF(12, 7));
 }
 
-void DrawCostLinePointer(QPainter &p) {
+// The x and y axes of a graph picture.
+void DrawGraphAxes(QPainter &p) {
   p.setPen(QPen(kInk, 1.2));
   p.drawLine(QPointF(2.5, 21.5), QPointF(21.5, 21.5));
   p.drawLine(QPointF(2.5, 2.5), QPointF(2.5, 21.5));
+}
+
+void DrawCostLinePointer(QPainter &p) {
+  DrawGraphAxes(p);
   p.setPen(QPen(kRed, 1.5, Qt::DashLine));
   p.drawLine(QPointF(13, 3), QPointF(13, 21));
   p.drawLine(QPointF(3, 11), QPointF(21, 11));
 }
 
 void DrawCostLineQuery(QPainter &p) {
-  p.setPen(QPen(kInk, 1.2));
-  p.drawLine(QPointF(2.5, 21.5), QPointF(21.5, 21.5));
-  p.drawLine(QPointF(2.5, 2.5), QPointF(2.5, 21.5));
+  DrawGraphAxes(p);
   QPainterPath curve(QPointF(3, 20));
   curve.cubicTo(QPointF(8, 20), QPointF(10, 4), QPointF(21, 4));
   p.setPen(QPen(kBlue, 2));

@@ -56,6 +56,16 @@ using namespace panelsupport;
 
 namespace {
 
+// The text of a box of a step's window ("" when the step has no window).
+QString StepText(colStepForms &forms, long step, const char *name, int index = -1) {
+  return BoxText(forms.Item(step), name, index);
+}
+// Whether an option of a step's window is chosen.
+bool StepOptionSet(colStepForms &forms, long step, const char *name, int index = -1) {
+  auto *option = forms.Item(step) ? forms.Item(step)->ctlAs<QAbstractButton>(name, index) : nullptr;
+  return option && option->isChecked();
+}
+
 // Refuses the step parameters with the message; the check stops there.
 bool RefuseAndStop(const char *message) {
   Refuse(message);
@@ -212,9 +222,7 @@ long frmControlPanel::DesignKindCode() const {
 // The LISA radius, the site extents and the correlation step's cone and models.
 bool frmControlPanel::CheckTheCorrelationSteps(long content, bool threeD, clsErrorReport &errors) {
   colStepForms &forms = *gcolStepForms;
-  auto text = [&](long step, const char *name, int index = -1) {
-    return BoxText(forms.Item(step), name, index);
-  };
+  auto text = [&](long step, const char *name, int index = -1) { return StepText(forms, step, name, index); };
   auto *correlation = forms.Get<frmStepCorrelationModeling>(11);
   if (content == 37) {
     const QString radius = text(30, "txtLISASearchRadius");
@@ -296,12 +304,9 @@ bool frmControlPanel::CheckTheGridAndHotSpots(long content, long design, long me
 // The density and the post remedial concentration of the decision criteria.
 bool frmControlPanel::CheckTheDecisionCriteria(long content, long medium, bool single) {
   colStepForms &forms = *gcolStepForms;
-  auto text = [&](long step, const char *name, int index = -1) {
-    return BoxText(forms.Item(step), name, index);
-  };
+  auto text = [&](long step, const char *name, int index = -1) { return StepText(forms, step, name, index); };
   auto optionSet = [&](long step, const char *name, int index = -1) {
-    auto *option = forms.Item(step) ? forms.Item(step)->ctlAs<QAbstractButton>(name, index) : nullptr;
-    return option && option->isChecked();
+    return StepOptionSet(forms, step, name, index);
   };
   if (content == 10 && medium != 8) {
     const QString density = text(26, "txtDensity");
@@ -400,12 +405,9 @@ bool frmControlPanel::CheckThePooledRisk(long content, long design, long analysi
 // The new samples of a sample design, the dose criteria and the cost per unit.
 void frmControlPanel::CheckTheNewSamples(long content, long design, long medium, long analysis) {
   colStepForms &forms = *gcolStepForms;
-  auto text = [&](long step, const char *name, int index = -1) {
-    return BoxText(forms.Item(step), name, index);
-  };
+  auto text = [&](long step, const char *name, int index = -1) { return StepText(forms, step, name, index); };
   auto optionSet = [&](long step, const char *name, int index = -1) {
-    auto *option = forms.Item(step) ? forms.Item(step)->ctlAs<QAbstractButton>(name, index) : nullptr;
-    return option && option->isChecked();
+    return StepOptionSet(forms, step, name, index);
   };
   const bool newSamples = content == 13 && NewSampleDesign(design);
   const bool youPick = newSamples && optionSet(16, "optNumberOfNewSamples", 0);
@@ -480,9 +482,7 @@ void frmControlPanel::CheckForm(long content) {
   const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
   const bool single = !PooledEntry();
   const bool threeD = modGlobalizedRoutines::gbDataAre3D;
-  auto text = [&](long step, const char *name, int index = -1) {
-    return BoxText(forms.Item(step), name, index);
-  };
+  auto text = [&](long step, const char *name, int index = -1) { return StepText(forms, step, name, index); };
   auto *sampling = forms.Get<frmStepSampleDesign>(16);
 
   if (!CheckTheCorrelationSteps(content, threeD, errors))

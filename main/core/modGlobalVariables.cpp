@@ -229,30 +229,22 @@ void CreateWindowsAndSiteObjects() {
 
 // The test parameters of the analyses with their table names.
 void CreateTestParameters() {
-  vbrt::IgnoreErrors([] { kova::Windows().SizeStepForms(); });
-  vbrt::IgnoreErrors(
-      [] { gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>(); });
-  vbrt::IgnoreErrors([] {
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gclsRemedialDesign->setDecisionFrameworkScale(1);
-  });
-  vbrt::IgnoreErrors([] {
-    gclsCrossValidationInformation = std::make_shared<clsCrossValidationInformation>();
-    gclsCrossValidationInformation->setReportCrossValidationResults(true);
-  });
-  vbrt::IgnoreErrors([] { gclsQuantileTestParameters = std::make_shared<clsQuantileTestParameters>(); });
-  vbrt::IgnoreErrors([] { gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>(); });
-  vbrt::IgnoreErrors([] { gclsSignTestParameters = std::make_shared<clsSignTestParameters>(); });
-  vbrt::IgnoreErrors([] { gclsMARSSIMTestParameters = std::make_shared<clsSampleDesignParameters>(); });
-  vbrt::IgnoreErrors(
-      [] { gclsWilcoxonRankSumParameters = std::make_shared<clsWilcoxonRankSumParameters>(); });
-  vbrt::IgnoreErrors([] {
-    gclsSignTestParameters->setTableName("Sign Test Parameters");
-    gclsWilcoxonRankSumParameters->setTableName("Wilcoxon Rank Sum Parameters");
-    gclsQuantileTestParameters->setTableName("Quantile Test Parameters");
-    gclsMARSSIMTestParameters->SignTestParameters()->setTableName("MARSSIM Sign Test Parameters");
-    gclsMARSSIMTestParameters->WilcoxonRankSumParameters()->setTableName(kMARSSIMWilcoxonRankSumTableName);
-  });
+  kova::Windows().SizeStepForms();
+  gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>();
+  gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+  gclsRemedialDesign->setDecisionFrameworkScale(1);
+  gclsCrossValidationInformation = std::make_shared<clsCrossValidationInformation>();
+  gclsCrossValidationInformation->setReportCrossValidationResults(true);
+  gclsQuantileTestParameters = std::make_shared<clsQuantileTestParameters>();
+  gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+  gclsSignTestParameters = std::make_shared<clsSignTestParameters>();
+  gclsMARSSIMTestParameters = std::make_shared<clsSampleDesignParameters>();
+  gclsWilcoxonRankSumParameters = std::make_shared<clsWilcoxonRankSumParameters>();
+  gclsSignTestParameters->setTableName("Sign Test Parameters");
+  gclsWilcoxonRankSumParameters->setTableName("Wilcoxon Rank Sum Parameters");
+  gclsQuantileTestParameters->setTableName("Quantile Test Parameters");
+  gclsMARSSIMTestParameters->SignTestParameters()->setTableName("MARSSIM Sign Test Parameters");
+  gclsMARSSIMTestParameters->WilcoxonRankSumParameters()->setTableName(kMARSSIMWilcoxonRankSumTableName);
 }
 
 // The sample design, layer, polygon and duplicate records and their switches.
@@ -260,67 +252,56 @@ void CreateDesignAndLayerObjects() {
   gbSimulatedSampling = true;
   gbInitialSampleDesigns = true;
   gbKOVAFileHasHardData = false;
-  vbrt::IgnoreErrors([] { gclsElipGrid = std::make_shared<clsElipGrid>(); });
+  gclsElipGrid = std::make_shared<clsElipGrid>();
   glInterviewId = 0;
   gbCoreSamples = false;
-  vbrt::IgnoreErrors([] { gcolResults = std::make_shared<colResults>(); });
-  vbrt::IgnoreErrors([] { gclsGridDefinition = std::make_shared<clsGridDefinition>(); });
-  vbrt::IgnoreErrors([] { gcolLayer = std::make_shared<colLayer>(); });
-  vbrt::IgnoreErrors(
-      [] { gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>(); });
-  vbrt::IgnoreErrors([] { gcolPolygonLevels = std::make_shared<colPolygonLevels>(); });
+  gcolResults = std::make_shared<colResults>();
+  gclsGridDefinition = std::make_shared<clsGridDefinition>();
+  gcolLayer = std::make_shared<colLayer>();
+  gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>();
+  gcolPolygonLevels = std::make_shared<colPolygonLevels>();
   glNumberOfSamplesMethod = 0;
   gbDrawingSiteExtent = false;
   gclsCopiedPolygon.reset();
   gbShowOnlyActivePolygons = true;
-  vbrt::IgnoreErrors([] { gcolLayer->setCurrentLayerID(1); });
+  gcolLayer->setCurrentLayerID(1);
   glDrawingTool = 1;
-  vbrt::IgnoreErrors([] { gclsAlphaBetaData = std::make_shared<clsAlphaBetaData>(); });
+  gclsAlphaBetaData = std::make_shared<clsAlphaBetaData>();
   gbPriorHoldsOnlyDefaultValues = false;
-  vbrt::IgnoreErrors([] {
-    gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
-    gclsEcologicalRiskParameters->setDecisionBasis(1);
-  });
+  gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
+  gclsEcologicalRiskParameters->setDecisionBasis(1);
   gsImportDataFileName.clear();
-  vbrt::IgnoreErrors([] {
-    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
-    gclsDuplicatesData->setDuplicateReductionOption(-1);
-    gclsDuplicatesData->setValueOption(0);
-  });
+  gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
+  gclsDuplicatesData->setDuplicateReductionOption(-1);
+  gclsDuplicatesData->setValueOption(0);
 }
 
 // The query, the extents, the picture, titles and legends, the editors and the risk and analysis records.
 void CreateQueryPictureAndRiskObjects() {
   // A new project starts without the samples of the one before.
   kova::CurrentSession().ForgetAnalyte();
-  vbrt::IgnoreErrors([] { gclsQueryParameters = std::make_shared<clsQueryParameters>(); });
+  gclsQueryParameters = std::make_shared<clsQueryParameters>();
   gsMaximumDate.clear();
   gsMinimumDate.clear();
-  vbrt::IgnoreErrors([] { gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>(); });
-  vbrt::IgnoreErrors([] { gclsDataExtent = std::make_shared<clsDataSpatialExtent>(); });
-  vbrt::IgnoreErrors([] { gclsPictureProperties = std::make_shared<clsPictureProperties>(); });
-  vbrt::IgnoreErrors([] {
-    gsWorkingCopyName =
-        forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
-  });
-  vbrt::IgnoreErrors([] { modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends); });
-  vbrt::IgnoreErrors([] { gcolTitles = std::make_shared<colTitles>(); });
-  vbrt::IgnoreErrors([] { gcolAxisFormats = std::make_shared<colAxisFormats>(); });
-  vbrt::IgnoreErrors([] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); });
-  vbrt::IgnoreErrors([] { gScenarioParameterEditor = std::make_shared<ScenarioParameterEditor>(); });
-  vbrt::IgnoreErrors([] { gHumanHealthTable = plova::Create<HumanHealthTable>(); });
-  vbrt::IgnoreErrors([] { gToxicologicalEditor = std::make_shared<ToxicologicalEditor>(); });
+  gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
+  gclsPictureProperties = std::make_shared<clsPictureProperties>();
+  gsWorkingCopyName =
+      forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
+  modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends);
+  gcolTitles = std::make_shared<colTitles>();
+  gcolAxisFormats = std::make_shared<colAxisFormats>();
+  gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+  gScenarioParameterEditor = std::make_shared<ScenarioParameterEditor>();
+  gHumanHealthTable = plova::Create<HumanHealthTable>();
+  gToxicologicalEditor = std::make_shared<ToxicologicalEditor>();
   gbNullPictureShown = false;
-  vbrt::IgnoreErrors([] {
-    gclsRiskParameters = std::make_shared<clsRiskParameters>();
-    gclsRiskParameters->setScenarioId(1);
-    gclsRiskParameters->setPathwayId(1);
-  });
-  vbrt::IgnoreErrors([] {
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setNumber(5);
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-  });
+  gclsRiskParameters = std::make_shared<clsRiskParameters>();
+  gclsRiskParameters->setScenarioId(1);
+  gclsRiskParameters->setPathwayId(1);
+  gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+  gclsAnalysisTypes->setNumber(5);
+  gclsAnalysisTypes->setSelectedAnalysis(1);
 }
 
 // The default counts, formats and status texts, the database workspace and the variogram arrays.
@@ -332,10 +313,8 @@ void SetDefaultsAndVariogramArrays() {
   gasStatisticalFormats.assign(22, "#.###E-###");
   gasStatisticalFormats[0].clear();
   glNumberOfCostCurvePoints = 100;
-  vbrt::IgnoreErrors([] {
-    gclsPictureProperties->setRadiusMultiplier(1.0);
-    gclsPictureProperties->setPaperStyle(2);
-  });
+  gclsPictureProperties->setRadiusMultiplier(1.0);
+  gclsPictureProperties->setPaperStyle(2);
   glNumberOfGISLayers = 0;
   glLabelFieldIndex = 0;
   gsStatusLoading = "Loading . . . ";
@@ -343,19 +322,15 @@ void SetDefaultsAndVariogramArrays() {
   gsStatusGeneratingGraphic = "Generating Graphic . . . ";
   gsStatusReady = "Ready";
   galContaminantsPerMedium.assign(12, 0);
-  vbrt::IgnoreErrors([] { gwsDefault = &dao::DBEngine().Workspaces(0); });
-  vbrt::IgnoreErrors([] { gclsRiskParameters->setScenarioId(0); });
+  gwsDefault = &dao::DBEngine().Workspaces(0);
+  gclsRiskParameters->setScenarioId(0);
   gdMapDrawSwitch = 1.0;
   gdRiskScenarioPossible = 1.0;
-  vbrt::IgnoreErrors([] {
-    gclsRiskParameters->setTargetRisk(0.000001);
-    gclsRiskParameters->setTargetIndex(1.0);
-  });
-  vbrt::IgnoreErrors([] {
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(9);
-  });
-  vbrt::IgnoreErrors([] { gsProgramFolder = forms::AppPaths::programFolderU8(); });
+  gclsRiskParameters->setTargetRisk(0.000001);
+  gclsRiskParameters->setTargetIndex(1.0);
+  gclsMediaData = std::make_shared<clsMediaData>();
+  gclsMediaData->setMediaId(9);
+  gsProgramFolder = forms::AppPaths::programFolderU8();
   vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
   ResizeKeeping3(gadVariogramValues, 5, 6, 11);
   ResizeKeeping3(gadVariogramLags, 5, 6, 11);
@@ -371,7 +346,7 @@ void SetDefaultsAndVariogramArrays() {
 // The records of the project and its variogram arrays.
 void ReleaseProjectObjects() {
   gclsCanvasEvents.reset();
-  vbrt::IgnoreErrors([] { kova::Windows().ReleaseStepPanelObjects(); });
+  kova::Windows().ReleaseStepPanelObjects();
   gclsEventSuppression.reset();
   gclsUserDefinedSite.reset();
   gcolMARSSIMSampleDesigns.reset();
@@ -413,7 +388,7 @@ void ReleaseProjectObjects() {
 
 // The report viewer, the editors, the GIS drawing and the status texts.
 void ReleaseViewersAndEditors() {
-  vbrt::IgnoreErrors([] { kova::Windows().ReleaseReportViewer(); });
+  kova::Windows().ReleaseReportViewer();
 
   glKOVAFileType = 0;
   gcolGeospatialParameters.reset();
@@ -443,10 +418,8 @@ void CloseTheProjectFile() {
   gdbKOVAFile.reset();
 
   // Only a working copy this program made goes: another program's work is never deleted.
-  vbrt::IgnoreErrors([] {
-    if (gbDeleteWorkingCopyOnRelease)
-      tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
-  });
+  if (gbDeleteWorkingCopyOnRelease)
+    tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
   gsWorkingCopyName.clear();
 }
 

@@ -218,20 +218,21 @@ void clsMARSSIMSampleDesign::ReadSampleDesign() {
 
 void clsMARSSIMSampleDesign::ReadSampleDesign(dao::Database &db) {
   std::vector<double> e{0}, n{0}, d{0};
-  if (CanNameATable(mvarName))
-    vbrt::IgnoreErrors([&] {
-      // The name passed the table-name check, so it holds no bracket to leave the brackets.
-      auto rs = db.OpenRecordset("SELECT [Easting], [Northing], [Depth] FROM [" + SamplesTableName(mvarName) +
-                                     "] ORDER BY [TableIndexer]",
-                                 dao::dbOpenSnapshot);
-      while (!rs->Eof()) {
-        e.push_back(rs->Fields("Easting").Value().AsDouble());
-        n.push_back(rs->Fields("Northing").Value().AsDouble());
-        d.push_back(rs->Fields("Depth").Value().AsDouble());
-        rs->MoveNext();
-      }
-      rs->Close();
-    });
+  // A design that was never locked, or was unlocked, has no sample table.
+  db.TableDefs().Refresh();
+  if (CanNameATable(mvarName) && db.TableDefs().Find(SamplesTableName(mvarName))) {
+    // The name passed the table-name check, so it holds no bracket to leave the brackets.
+    auto rs = db.OpenRecordset("SELECT [Easting], [Northing], [Depth] FROM [" + SamplesTableName(mvarName) +
+                                   "] ORDER BY [TableIndexer]",
+                               dao::dbOpenSnapshot);
+    while (!rs->Eof()) {
+      e.push_back(rs->Fields("Easting").Value().AsDouble());
+      n.push_back(rs->Fields("Northing").Value().AsDouble());
+      d.push_back(rs->Fields("Depth").Value().AsDouble());
+      rs->MoveNext();
+    }
+    rs->Close();
+  }
   SetSampleDesign(static_cast<long>(e.size()) - 1, e, n, d);
 }
 

@@ -136,6 +136,26 @@ TEST_F(MARSSIMDesignStoreTest, SamplesAreReadInTableIndexerOrder) {
   EXPECT_EQ(design.Eastings, (std::vector<double>{0, 10, 20, 30}));
 }
 
+TEST_F(MARSSIMDesignStoreTest, WithoutASampleTableNoSamplesAreReadAndAnUnreadableOneKeepsTheSamplesHeld) {
+  auto db = NewDatabase("unreadable.kvd");
+  clsMARSSIMSampleDesign design;
+  design.setName("S");
+  design.setKOVAFile(db);
+  design.SetSampleDesign(2, {0, 1, 2}, {0, 1, 2}, {0, 1, 2});
+  design.ReadSampleDesign();
+  EXPECT_EQ(design.NumberOfSamples(), 0);
+
+  // A damaged table: the second sample's easting is a text that is no number.
+  db->Execute("CREATE TABLE [S Sample Results] ([Easting] TEXT, [Northing] DOUBLE, [Depth] DOUBLE, "
+              "[TableIndexer] LONG PRIMARY KEY)");
+  db->Execute("INSERT INTO [S Sample Results] VALUES (10, 0, 0, 1)");
+  db->Execute("INSERT INTO [S Sample Results] VALUES ('east', 0, 0, 2)");
+  design.SetSampleDesign(2, {0, 1, 2}, {0, 3, 4}, {0, 5, 6});
+  EXPECT_THROW(design.ReadSampleDesign(), vbrt::RtError);
+  EXPECT_EQ(design.NumberOfSamples(), 2);
+  EXPECT_EQ(design.Eastings, (std::vector<double>{0, 1, 2}));
+}
+
 TEST_F(MARSSIMDesignStoreTest, ANameFromAFileThatCannotNameATableReadsNoSamplesAndWritesNone) {
   auto db = NewDatabase("hostile.kvd");
   db->Execute("CREATE TABLE [x Sample Results] ([Easting] DOUBLE, [Northing] DOUBLE, [Depth] DOUBLE, "

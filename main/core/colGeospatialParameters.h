@@ -19,6 +19,7 @@ public:
   }
   const std::shared_ptr<clsGeospatialParameters> &Item(long position) const { return mCol.Item(position); }
   long Count() const { return mCol.Count(); }
+  bool Contains(const std::string &key) const { return mCol.Contains(key); }
   void Remove(const std::string &key) { mCol.Remove(key); }
   void Remove(long position) { mCol.Remove(position); }
   auto begin() const { return mCol.begin(); }

@@ -118,7 +118,8 @@ void IndexContaminantsByMedia() {
 void NewGeospatialParameters(long lastKey) {
   for (long k = 0; k <= lastKey; ++k) {
     const std::string key = std::to_string(k);
-    vbrt::IgnoreErrors([&] { gcolGeospatialParameters->Remove(key); });
+    if (gcolGeospatialParameters->Contains(key))
+      gcolGeospatialParameters->Remove(key);
     gcolGeospatialParameters->Add(key, std::make_shared<clsGeospatialParameters>());
   }
 }
@@ -166,7 +167,9 @@ void ReadTestParameterTables(dao::Database &database) {
   read(*gclsSignTestParameters);
   read(*gclsQuantileTestParameters);
   // Files made before the MARSSIM rank-sum table existed keep its defaults.
-  vbrt::IgnoreErrors([&] { read(*gclsMARSSIMTestParameters->WilcoxonRankSumParameters()); });
+  clsTestParameters &marssimRankSum = *gclsMARSSIMTestParameters->WilcoxonRankSumParameters();
+  if (database.TableDefs().Find(marssimRankSum.TableName()))
+    read(marssimRankSum);
   read(*gclsMARSSIMTestParameters->SignTestParameters());
 }
 
@@ -567,7 +570,7 @@ void ShowFirstItemAfterLoad() {
   // Locked MARSSIM designs of a site that now has data wait for their data analysis.
   if (glKOVAFileType == 1 && gcolMARSSIMSampleDesigns &&
       gcolMARSSIMSampleDesigns->NumberOfLockedDesignReminders() >= 1)
-    vbrt::IgnoreErrors([] { kova::Windows().OfferMARSSIMDataAnalysisSetup(); });
+    kova::IgnoreErrorsButFailedStores([] { kova::Windows().OfferMARSSIMDataAnalysisSetup(); });
 }
 
 } // namespace modGlobalizedRoutines

@@ -268,6 +268,14 @@ TEST_F(ProjectHostileInputTest, EveryCaseEndsInAMessageOrASoundProjectAndLeavesT
        },
        false, Outcome::Refused,
        [](const std::string &) { return std::string(modGlobalizedRoutines::kBackwardsMessage); }});
+  // Files made before the MARSSIM rank-sum table existed open with its defaults.
+  for (const bool data : {false, true})
+    cases.push_back(
+        {std::string("without MARSSIM Wilcoxon Rank Sum Parameters") + (data ? " with data" : ""),
+         [](const std::string &p) { Execute(p, "DROP TABLE [MARSSIM Wilcoxon Rank Sum Parameters]"); },
+         data,
+         Outcome::Opens,
+         {}});
   // Each table the load reads, missing alone.
   for (const bool data : {false, true})
     for (const auto &table : modGlobalizedRoutines::TablesTheLoadReads(data ? 1 : 2, true))
@@ -378,6 +386,7 @@ TEST_F(ProjectHostileInputTest, AMissingRowIsRefusedNamingItsTable) {
                                 "Geospatial Parameters",
                                 "Layer Names",
                                 "MARSSIM Sign Test Parameters",
+                                "MARSSIM Wilcoxon Rank Sum Parameters",
                                 "Quantile Test Parameters",
                                 "Sample Designs",
                                 "Sign Test Parameters",

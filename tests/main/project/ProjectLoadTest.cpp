@@ -7,6 +7,7 @@
 #include "main/app/AppWindows.h"
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
+#include "main/core/StoreFailure.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -21,6 +22,21 @@ public:
 
 private:
   long &mOffers;
+};
+
+// The offer's set-up meets the error given: a failed store or another run-time error.
+class FailingOfferWindows : public kova::ProgramWindows {
+public:
+  explicit FailingOfferWindows(bool failedStore) : mFailedStore(failedStore) {}
+  void OfferMARSSIMDataAnalysisSetup() override {
+    const vbrt::RtError error(3043, "Disk or network error.", "DAO.Database");
+    if (mFailedStore)
+      throw kova::StoreFailure(error);
+    throw error;
+  }
+
+private:
+  bool mFailedStore;
 };
 
 class ProjectLoadOffer : public ::testing::Test {
@@ -69,6 +85,20 @@ TEST_F(ProjectLoadOffer, OnlyAProjectWithDataAndALockedDesignAwaitingItsReminder
     modGlobalizedRoutines::ShowFirstItemAfterLoad();
     EXPECT_EQ(offers, c.offered) << c.name;
   }
+}
+
+TEST_F(ProjectLoadOffer, AFailedStoreOfTheOfferedSetUpReachesTheLoadWhileOtherErrorsArePassedOver) {
+  AddDesign(true, true);
+  modGlobalVariables::glKOVAFileType = 1;
+  kova::InstallProgramWindows(std::make_unique<FailingOfferWindows>(true));
+  try {
+    modGlobalizedRoutines::ShowFirstItemAfterLoad();
+    ADD_FAILURE() << "the failed store of the set-up was passed over";
+  } catch (const kova::StoreFailure &failure) {
+    EXPECT_EQ(failure.Number(), 3043);
+  }
+  kova::InstallProgramWindows(std::make_unique<FailingOfferWindows>(false));
+  EXPECT_NO_THROW(modGlobalizedRoutines::ShowFirstItemAfterLoad());
 }
 
 } // namespace

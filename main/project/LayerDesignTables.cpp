@@ -139,7 +139,8 @@ void ReadEditable(const dao::Recordset &rs, clsLayerDesign &design) {
 // rules (a name from the file names a table later, so it is checked again).
 std::shared_ptr<clsLayerDesign> DesignOfRow(const dao::Recordset &rs, bool &current) {
   std::string name;
-  vbrt::IgnoreErrors([&] { name = rs("Name").AsString(); });
+  if (const dao::Field *field = rs.Fields().Find("Name"))
+    name = field->Value().AsString();
   if (name.empty() || !modMiscellaneousCode::NameIsAcceptable(name))
     return nullptr;
   current = FlagOr(rs, "Current", false);
@@ -154,7 +155,8 @@ std::shared_ptr<clsLayerDesign> DesignOfRow(const dao::Recordset &rs, bool &curr
   design->setHideFromList(FlagOr(rs, "Hide Layer Name", false));
   design->setName(name);
   std::string caption;
-  vbrt::IgnoreErrors([&] { caption = rs("Caption").AsString(); });
+  if (const dao::Field *field = rs.Fields().Find("Caption"))
+    caption = field->Value().AsString();
   design->setCaption(caption.empty() ? name : caption);
   ReadEditable(rs, *design);
   if (name == "Surface Only")

@@ -37,7 +37,8 @@ void SaveHTMLReportsList(dao::Database &db, const colHTMLReports &reports,
       rs->AddNew();
       rs->Set("TableIndexer", next);
       rs->Set("ReportNames", report->ReportName());
-      rs->Set("ReportDirectories", reportpaths::StoredReportDirectory(report->ReportDirectory(), projectFolder));
+      rs->Set("ReportDirectories",
+              reportpaths::StoredReportDirectory(report->ReportDirectory(), projectFolder));
       rs->Set("NumberofJPGs", report->NumberOfJPG());
       rs->Set("Active", report->Active());
       rs->Update();
@@ -59,7 +60,8 @@ void ReplaceHTMLReportsList(dao::Database &db, const colHTMLReports &reports,
   tx.Commit();
 }
 
-void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports, const std::filesystem::path &projectFolder) {
+void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports,
+                         const std::filesystem::path &projectFolder) {
   std::shared_ptr<dao::Recordset> rs;
   long n = 0;
   try {
@@ -76,10 +78,11 @@ void ReadHTMLReportsList(dao::Database &db, colHTMLReports &reports, const std::
         auto report = std::make_shared<clsHTMLReport>();
         SeekRowOrRaise(*rs, i);
         report->setReportName(rs->Fields("ReportNames").Value().AsString());
-        const auto folder = reportpaths::ReportDirectoryFromStored(rs->Fields("ReportDirectories").Value().AsString(),
-                                                                   report->ReportName(), projectFolder);
+        const auto folder = reportpaths::ReportDirectoryFromStored(
+            rs->Fields("ReportDirectories").Value().AsString(), report->ReportName(), projectFolder);
         if (!folder.refusal.empty()) {
-          kova::Prompts().Tell("The report (" + report->ReportName() + ") was not opened: " + folder.refusal + ".");
+          kova::Prompts().Tell("The report (" + report->ReportName() + ") was not opened: " + folder.refusal +
+                               ".");
           continue;
         }
         report->setReportDirectory(folder.directory);
@@ -131,7 +134,8 @@ void ReadResultGalleryTable(dao::Database &db, std::shared_ptr<colResults> &resu
     if (!vbrt::IgnoreErrors([&] { SeekRowOrRaise(*rs, i); }))
       continue;
     auto result = std::make_shared<clsResult>();
-    vbrt::IgnoreErrors([&] { result->setName(rs->Fields("Name").Value().AsString()); });
+    if (const dao::Field *name = rs->Fields().Find("Name"))
+      result->setName(name->Value().AsString());
     vbrt::IgnoreErrors([&] { result->setResultType(TextToLong(rs->Fields("ResultType").Value())); });
     vbrt::IgnoreErrors([&] { result->setSampleDesignID(TextToLong(rs->Fields("Sample Design").Value())); });
     vbrt::IgnoreErrors([&] { results->AddExistingResult(result); });
@@ -164,10 +168,9 @@ void ReadRecentDateQueries(dao::Database &db, std::vector<std::string> &queries)
   if (n == 0)
     queries.clear();
   for (long i = 1; i <= n; ++i) {
-    vbrt::IgnoreErrors([&] {
-      if (SeekRow(*rs, i))
-        queries[static_cast<size_t>(i)] = rs->Fields("Query String").Value().AsString();
-    });
+    const dao::Field *query = rs->Fields().Find("Query String");
+    if (query && SeekRow(*rs, i))
+      queries[static_cast<size_t>(i)] = query->Value().AsString();
   }
   vbrt::IgnoreErrors([&] { rs->Close(); });
 }
@@ -193,10 +196,8 @@ void ReadLegendKeys(dao::Database &db, std::vector<std::string> &legendKeys) {
   if (legendKeys.size() < 62)
     legendKeys.resize(62);
   for (long i = 1; i <= 61; ++i) {
-    vbrt::IgnoreErrors([&] {
-      if (SeekRow(*rs, i))
-        legendKeys[static_cast<size_t>(i)] = rs->Fields(0).Value().AsString();
-    });
+    if (SeekRow(*rs, i))
+      legendKeys[static_cast<size_t>(i)] = rs->Fields(0).Value().AsString();
   }
   vbrt::IgnoreErrors([&] { rs->Close(); });
 }

@@ -205,7 +205,7 @@ namespace {
 // Ends an open: nothing of the file stays loaded and no working copy is left behind. Gives
 // back the message that says why, for the caller to tell.
 std::string RefuseOpen(const std::string &message) {
-  vbrt::IgnoreErrors([] { projectstatus::HideLoadProgress(); });
+  projectstatus::HideLoadProgress();
   try {
     AbandonOpen();
   } catch (...) {
@@ -453,7 +453,7 @@ std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerpri
   projectfile::RememberProjectFile(gsWorkingCopyName, gsKOVAFileName, source.opened.value_or(fingerprint));
   kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")" + (readOnly ? " [read-only]" : ""));
   kova::Windows().SaveRecentFilesMenu();
-  vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
+  kova::Windows().LoadRecentFilesMenu();
   projectstatus::SetStatusText("Finished");
   kova::Windows().CreateReportViewer();
   if (readOnly) {

@@ -3,6 +3,7 @@
 // comes from a real project creation. Besides the time of each operation, the counters give
 // the time of each step and its share of the operation.
 #include "bench/common/BenchRuns.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colVariographySets.h"
@@ -179,7 +180,7 @@ bool TimedOpen(Environment &env, benchmark::State &state, double &total) {
   const auto t0 = Clock::now();
   kova::test::OpenTheWorkspaceTellingWhy();
   total += Seconds(t0, Clock::now());
-  if (modGlobalVariables::gdbKOVAFile)
+  if (kova::CurrentSession().ProjectDatabase())
     return true;
   state.SkipWithError(
       ("the project did not open: " + env.responder.promptTexts().join("|").toStdString()).c_str());
@@ -195,7 +196,7 @@ void BM_OpenProject(benchmark::State &state) {
     // The load alone, again on the open working copy.
     state.PauseTiming();
     const auto l0 = Clock::now();
-    const bool loaded = modGlobalizedRoutines::LoadTheWorkspace(*modGlobalVariables::gdbKOVAFile);
+    const bool loaded = modGlobalizedRoutines::LoadTheWorkspace(*kova::CurrentSession().ProjectDatabase());
     const auto l1 = Clock::now();
     if (!loaded) {
       state.ResumeTiming();
@@ -225,7 +226,7 @@ void BM_SaveProject(benchmark::State &state) {
   auto &env = Env();
   modGlobalVariables::gsKOVAFileName = env.project;
   kova::test::OpenTheWorkspaceTellingWhy();
-  if (!modGlobalVariables::gdbKOVAFile) {
+  if (!kova::CurrentSession().ProjectDatabase()) {
     state.SkipWithError("the project did not open");
     return;
   }
@@ -243,7 +244,7 @@ void BM_SaveProject(benchmark::State &state) {
     const auto s0 = Clock::now();
     bool updated = true;
     try {
-      modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+      modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
     } catch (const vbrt::RtError &) {
       updated = false;
     }
@@ -285,7 +286,8 @@ void BM_OpenProjectOf10000Contaminants(benchmark::State &state) {
     for (long i = 1; i <= env.contaminants; ++i)
       sets.Add(std::to_string(i));
     const auto m0 = Clock::now();
-    modDatabaseOperations::ReadAllCorrelationModels(*modGlobalVariables::gdbKOVAFile, env.contaminants, sets);
+    modDatabaseOperations::ReadAllCorrelationModels(*kova::CurrentSession().ProjectDatabase(),
+                                                    env.contaminants, sets);
     const auto m1 = Clock::now();
     models += Seconds(m0, m1);
     modMiscellaneousCode::ResetSession();

@@ -128,7 +128,6 @@ long glNumberOfHistogramBins = 0;
 long glCutoffIndex = 0;
 bool gbStepParametersOK = false;
 
-std::shared_ptr<dao::Database> gdbKOVAFile;
 std::string gsKOVAFileName;
 long glKOVAFileType = 0;
 long glNumberOfContaminants = 0;
@@ -437,10 +436,10 @@ void CloseTheProjectFile() {
   gsKOVAFileName.clear();
 
   vbrt::IgnoreErrors([] {
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
   });
-  gdbKOVAFile.reset();
+  kova::CurrentSession().ForgetProjectDatabase();
 
   // Only a working copy this program made goes: another program's work is never deleted.
   vbrt::IgnoreErrors([] {

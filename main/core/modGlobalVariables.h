@@ -180,7 +180,6 @@ extern long glCutoffIndex;
 extern bool gbStepParametersOK;
 
 // --- state the creation does not set; its owners fill it ---
-extern std::shared_ptr<dao::Database> gdbKOVAFile;
 extern std::string gsKOVAFileName;
 extern long glKOVAFileType; // 0 no project, 1 project with data, 2 site without data
 extern long glNumberOfContaminants;

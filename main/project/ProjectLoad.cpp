@@ -4,6 +4,7 @@
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ContaminantInclusion.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
@@ -182,7 +183,7 @@ void ReadMARSSIMDesignTable(dao::Database &database) {
                            *gcolMARSSIMSampleDesigns, ok);
   });
   for (const auto &design : *gcolMARSSIMSampleDesigns)
-    design->setKOVAFile(gdbKOVAFile);
+    design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
 void ReadSampleDesignTable(dao::Database &database) {

@@ -1,6 +1,7 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/colLegends.h"
@@ -351,7 +352,7 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
   try {
     fingerprint = MakeWorkingCopy(sourceFile, gsWorkingCopyName);
     gwsDefault = &dao::DBEngine().Workspaces(0);
-    gdbKOVAFile = gwsDefault->OpenDatabase(gsWorkingCopyName);
+    kova::CurrentSession().TakeProjectDatabase(gwsDefault->OpenDatabase(gsWorkingCopyName));
   } catch (const vbrt::RtError &e) {
     return RefuseOpen(WorkingCopyFailureMessage(e));
   }
@@ -364,7 +365,8 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
 // The stored version, read into major, minor and revision, and the analyst's consent to a
 // version 4.0 file; a refusal gives RefuseOpen's message.
 std::optional<std::string> CheckTheVersion(long &major, long &minor, long &revision) {
-  const VersionRead version = ReadVersion(*gdbKOVAFile, gsKOVAFileVersionText, major, minor, revision);
+  const VersionRead version =
+      ReadVersion(*kova::CurrentSession().ProjectDatabase(), gsKOVAFileVersionText, major, minor, revision);
   if (version == VersionRead::Unreadable) {
     const std::string held =
         gsKOVAFileVersionText.empty() ? "no version" : "\"" + Excerpt(gsKOVAFileVersionText) + "\"";
@@ -398,10 +400,12 @@ std::optional<std::string> CheckTheVersion(long &major, long &minor, long &revis
 // Every table the load reads is there and holds no damaged value; a refusal gives
 // RefuseOpen's message.
 std::optional<std::string> CheckTheStoredTables() {
-  if (const auto missing = MissingTablesForLoad(*gdbKOVAFile); !missing.empty()) {
+  if (const auto missing = MissingTablesForLoad(*kova::CurrentSession().ProjectDatabase());
+      !missing.empty()) {
     return RefuseOpen(MissingTablesMessage(gsKOVAFileName, missing));
   }
-  if (const std::string damaged = DamagedStoredValue(*gdbKOVAFile); !damaged.empty()) {
+  if (const std::string damaged = DamagedStoredValue(*kova::CurrentSession().ProjectDatabase());
+      !damaged.empty()) {
     return RefuseOpen(DamagedValueMessage(gsKOVAFileName, damaged));
   }
   return std::nullopt;
@@ -414,8 +418,9 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
   // or the open fails, so no half-upgraded copy is loaded and later saved over the file.
   try {
     projecttables::Transaction upgrade;
-    modDatabaseOperations::AddEstimationFieldsToGeospatialParameters(*gdbKOVAFile);
-    TakeOverStoredLegends(*gdbKOVAFile);
+    modDatabaseOperations::AddEstimationFieldsToGeospatialParameters(
+        *kova::CurrentSession().ProjectDatabase());
+    TakeOverStoredLegends(*kova::CurrentSession().ProjectDatabase());
     upgrade.Commit();
   } catch (const vbrt::RtError &e) {
     return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
@@ -424,7 +429,7 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText("Loading . . . Updating.");
   std::string reason;
-  if (!LoadTheWorkspace(*gdbKOVAFile, reason)) {
+  if (!LoadTheWorkspace(*kova::CurrentSession().ProjectDatabase(), reason)) {
     // A half-loaded project is never left open: a later save would write it back.
     return RefuseOpen(LoadFailureMessage(NameTheProjectFile(reason)));
   }
@@ -432,7 +437,7 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
   // A version 4.0 project whose human-health analysis is set up gets the lookup indexes and
   // the farming descriptions its parameter editors need.
   if (major == 4 && minor == 0 && gclsAnalysisTypes && gclsAnalysisTypes->Setup(kHumanHealthAnalysis))
-    plova::Create<HumanHealth>()->Version4HHFix(*gdbKOVAFile);
+    plova::Create<HumanHealth>()->Version4HHFix(*kova::CurrentSession().ProjectDatabase());
 
   if (olderRelease)
     for (auto &key : gasLegendKeys)

@@ -1,6 +1,7 @@
 // Writing the settings, saving by compaction, Save As, and importing into the open project.
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsHTMLReport.h"
@@ -156,11 +157,13 @@ void ReplaceByCopy(const std::string &source, const std::string &target) {
 }
 
 void ReopenWorkingCopy(const std::string &workingCopy) {
-  vbrt::IgnoreErrors([&] { gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy); });
+  vbrt::IgnoreErrors([&] {
+    kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy));
+  });
   // The MARSSIM designs read their own sample tables from the reopened database.
   if (gcolMARSSIMSampleDesigns)
     for (const auto &design : *gcolMARSSIMSampleDesigns)
-      design->setKOVAFile(gdbKOVAFile);
+      design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
 std::vector<std::string> UserSampleNamesOrNew() {
@@ -360,7 +363,7 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
 
 bool SaveTheWorkspace() {
   forms::Hourglass hourglass;
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return false;
   // A link keeps linking: its target is the file that is saved.
   const std::string target = projectfile::FinalTarget(gsKOVAFileName);
@@ -376,14 +379,14 @@ bool SaveTheWorkspace() {
 
   projectstatus::StatusPanelFeedback statusBar;
   try {
-    UpdateAllSettings(*gdbKOVAFile, &statusBar, 1);
+    UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1);
   } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
     throw;
   }
   try {
-    gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
     ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
     ReopenWorkingCopy(workingCopy);
@@ -396,7 +399,7 @@ bool SaveTheWorkspace() {
   vbrt::IgnoreErrors([&] { ReplaceByCopy(target, workingCopy); });
   projectfile::RememberProjectFile(workingCopy, gsKOVAFileName, projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(kFileAccessError,
                 SaveErrorText(gsKOVAFileName, workingCopy,
                               vbrt::RtError(kFileAccessError, "the working copy could not be opened again")));
@@ -408,17 +411,17 @@ bool SaveTheWorkspace() {
 
 bool SaveTheWorkspaceAs(const std::string &newPath) {
   forms::Hourglass hourglass;
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return false;
   const std::string target = projectfile::FinalTarget(newPath);
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());
-  UpdateAllSettings(*gdbKOVAFile, nullptr, 0, newPath);
+  UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
   const std::string workingCopy = gsWorkingCopyName;
   try {
-    gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
     ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
     ReopenWorkingCopy(workingCopy);
@@ -428,7 +431,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   projectfile::RememberProjectFile(workingCopy, gsKOVAFileName, projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
   kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")");
-  return static_cast<bool>(gdbKOVAFile);
+  return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
 }
 
 void AddGalleryItemAsDataItem(long mediaId) {
@@ -461,8 +464,9 @@ void AddGalleryItemAsDataItem(long mediaId) {
     for (long i = 1; i <= n + 11; ++i)
       gcolVariographySets->Add(std::to_string(i));
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
-    if (gdbKOVAFile)
-      modDatabaseOperations::ReadAllCorrelationModels(*gdbKOVAFile, n, *gcolVariographySets);
+    if (kova::CurrentSession().ProjectDatabase())
+      modDatabaseOperations::ReadAllCorrelationModels(*kova::CurrentSession().ProjectDatabase(), n,
+                                                      *gcolVariographySets);
   });
 }
 

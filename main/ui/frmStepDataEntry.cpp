@@ -207,8 +207,10 @@ void frmStepDataEntry::optValue_Click(int index) {
 void frmStepDataEntry::NonDetectOption_Click(int index) {
   if (!mHasDetectColumn || mSettingUpNonDetects)
     return;
-  if (gdbKOVAFile)
-    kova::Storing([&] { modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, index); });
+  if (kova::CurrentSession().ProjectDatabase())
+    kova::Storing([&] {
+      modDatabaseOperations::WriteNonDetectOption(*kova::CurrentSession().ProjectDatabase(), index);
+    });
   if (NewDataQuery)
     NewDataQuery();
 }

@@ -1,6 +1,7 @@
 #include "main/model/design/DesignEngines.h"
 
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -90,11 +91,12 @@ clsSampleDesignParameters &DesignRecord() {
     request.analyte = gasContaminantNames[std::size_t(glChemicalId)];
   long requested = results.requiredNumberOfSamples;
   if (request.method != 0) {
-    if (!gdbKOVAFile)
+    if (!kova::CurrentSession().ProjectDatabase())
       vbrt::Raise(91);
     std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
-    CalculateRequiredNumberOfSamples(*gdbKOVAFile, request, model::CurrentModellingCore(),
-                                     *gclsRemedialDesign, DesignRecord(), *statistics, requested, errors);
+    CalculateRequiredNumberOfSamples(*kova::CurrentSession().ProjectDatabase(), request,
+                                     model::CurrentModellingCore(), *gclsRemedialDesign, DesignRecord(),
+                                     *statistics, requested, errors);
     if (errors.ErrorID() != 0)
       return false;
   }
@@ -301,10 +303,11 @@ void RunSpatialStatistic(long type, const producers::PictureInputs &inputs,
 
 // The current contaminant is the prior: its name names the stored prior table.
 StoredPrior CurrentPrior() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
   const bool named = glChemicalId >= 1 && std::size_t(glChemicalId) < gasContaminantNames.size();
-  return {*gdbKOVAFile, named ? gasContaminantNames[std::size_t(glChemicalId)] : std::string()};
+  return {*kova::CurrentSession().ProjectDatabase(),
+          named ? gasContaminantNames[std::size_t(glChemicalId)] : std::string()};
 }
 
 // The cleanup value the analyst types for prior data; an analysis record of its own
@@ -340,10 +343,10 @@ void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers
 // The MARSSIM grid of the current survey design over the picture's data extent.
 void RunMARSSIMGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
                     std::optional<long> &returned, clsErrorReport &errors) {
-  if (!gclsMARSSIMSampleDesign || !gdbKOVAFile || !gclsDataExtent)
+  if (!gclsMARSSIMSampleDesign || !kova::CurrentSession().ProjectDatabase() || !gclsDataExtent)
     vbrt::Raise(91);
   MARSSIMGridRequest request;
-  request.project = gdbKOVAFile;
+  request.project = kova::CurrentSession().ProjectDatabase();
   request.siteBoundaries = gclsDataExtent.get();
   request.layers = &inputs.layers;
   request.mediaId = inputs.media.MediaId();

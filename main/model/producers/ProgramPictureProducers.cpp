@@ -185,7 +185,7 @@ void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &
 }
 
 bool DatabaseIsOpen(clsErrorReport &errors) {
-  if (gdbKOVAFile && gclsDuplicatesData && gclsQueryParameters)
+  if (kova::CurrentSession().ProjectDatabase() && gclsDuplicatesData && gclsQueryParameters)
     return true;
   errors.setErrorID(91);
   errors.setErrorDescription(vbrt::StandardDescription(91));
@@ -269,11 +269,11 @@ std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, l
                                                              const estimation::SampleArrays &supporting) {
   if (gclsMediaData->MediaId() != kGeobayesianData)
     return nullptr;
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
   static const estimation::SampleArrays none;
   auto request = std::make_unique<modGeneralModeling::BayesianRequest>(
-      *gdbKOVAFile, supportingContaminant > 0 ? supporting : none);
+      *kova::CurrentSession().ProjectDatabase(), supportingContaminant > 0 ? supporting : none);
   request->priorName = NameOf(contaminant);
   request->threshold = gclsRemedialDesign->ProbabilisticThreshold();
   return request;
@@ -284,10 +284,11 @@ std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, l
 std::unique_ptr<producers::PooledRiskRequest>
 PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErrorReport &errors) {
   const clsGeospatialParameters *pooledSettings = SettingsOf(pooledEntry);
-  if (!pooledSettings || !gdbKOVAFile || !gclsRiskParameters || !gclsDuplicatesData || !gclsQueryParameters)
+  if (!pooledSettings || !kova::CurrentSession().ProjectDatabase() || !gclsRiskParameters ||
+      !gclsDuplicatesData || !gclsQueryParameters)
     vbrt::Raise(91);
-  auto request = std::make_unique<producers::PooledRiskRequest>(*gdbKOVAFile, *pooledSettings, *gcolLayer,
-                                                                *gclsMediaData);
+  auto request = std::make_unique<producers::PooledRiskRequest>(*kova::CurrentSession().ProjectDatabase(),
+                                                                *pooledSettings, *gcolLayer, *gclsMediaData);
   long count = 0;
   std::vector<long> members;
   CurrentModellingCore().SelectPooledContaminantsByRiskType(
@@ -414,10 +415,11 @@ void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &err
     galNewSampleCoreIDs = {0};
     return;
   }
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
   modDatabaseOperations::UserDesignSamples samples;
-  modDatabaseOperations::ReadUserDefinedSampleDesign(*gdbKOVAFile, gsCustomDesignName, samples, errors);
+  modDatabaseOperations::ReadUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(),
+                                                     gsCustomDesignName, samples, errors);
   if (errors.ErrorID() != 0)
     return;
   SetNewSamples(results, samples.eastings, samples.northings, samples.depths);
@@ -459,7 +461,7 @@ void WithSupportingSamples(const std::string &priorName, long supportingContamin
   estimation::SampleArrays supporting;
   bool spread = false;
   RetrieveSamples(supportingContaminant, supporting, spread);
-  modGeneralModeling::BayesianRequest request{*gdbKOVAFile, supporting};
+  modGeneralModeling::BayesianRequest request{*kova::CurrentSession().ProjectDatabase(), supporting};
   request.priorName = priorName;
   request.threshold = threshold;
   body(request);
@@ -651,7 +653,8 @@ void PriorMap(CurrentAnalyteData &analyte, bool mean, const std::string &priorNa
     return;
   WithPicture(
       analyte, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-        modGeneralModeling::APrioriRequest request{*gdbKOVAFile, inputs.layers, inputs.media};
+        modGeneralModeling::APrioriRequest request{*kova::CurrentSession().ProjectDatabase(), inputs.layers,
+                                                   inputs.media};
         request.priorName = priorName;
         request.threshold = threshold;
         request.status = inputs.status;
@@ -706,8 +709,9 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
     return;
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                modGeneralModeling::DevelopBayesianRemedialMap(*gdbKOVAFile, priorName, determineDecisionGoal,
-                                                               inputs, *gclsRemedialDesign, results, errors);
+                modGeneralModeling::DevelopBayesianRemedialMap(*kova::CurrentSession().ProjectDatabase(),
+                                                               priorName, determineDecisionGoal, inputs,
+                                                               *gclsRemedialDesign, results, errors);
               });
 }
 
@@ -729,8 +733,8 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 const bool success = modGeneralModeling::DevelopSoftDataCorrelationPlot(
-                    *gdbKOVAFile, priorName, inputs, cutoffZero, VariogramOptions(autoFitRequested),
-                    variograms, errors);
+                    *kova::CurrentSession().ProjectDatabase(), priorName, inputs, cutoffZero,
+                    VariogramOptions(autoFitRequested), variograms, errors);
                 if (success)
                   PublishVariograms(variograms);
               });
@@ -822,9 +826,9 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::CostCurve curve;
-                modGeneralModeling::DevelopBayesianCostRemedialMap(*gdbKOVAFile, priorName, inputs,
-                                                                   costPerUnitVolume, numberOfPoints, results,
-                                                                   curve, errors);
+                modGeneralModeling::DevelopBayesianCostRemedialMap(*kova::CurrentSession().ProjectDatabase(),
+                                                                   priorName, inputs, costPerUnitVolume,
+                                                                   numberOfPoints, results, curve, errors);
                 if (errors.ErrorID() == 0)
                   PublishCostCurve(std::move(curve));
               });
@@ -877,8 +881,8 @@ void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &cont
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopSoftDataRoseDiagram(
-                    *gdbKOVAFile, contaminantName, inputs, cutoffZero, RoseOptions(),
-                    mSession.Analyte().roseValues, errors));
+                    *kova::CurrentSession().ProjectDatabase(), contaminantName, inputs, cutoffZero,
+                    RoseOptions(), mSession.Analyte().roseValues, errors));
               });
 }
 

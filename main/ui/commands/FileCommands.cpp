@@ -51,7 +51,7 @@ constexpr const char *kOverwriteQuestion = "File already exists.  Overwrite?";
 // A project is open when its working copy is open under a project path: only then is there
 // anything to save.
 bool ProjectIsOpen() {
-  return gdbKOVAFile && !gsKOVAFileName.empty();
+  return kova::CurrentSession().ProjectDatabase() && !gsKOVAFileName.empty();
 }
 
 // The file dialogs start in the analyst's last folder and leave it at the chosen file's.
@@ -220,8 +220,9 @@ bool FileCommands::SaveAsMenu() {
   {
     forms::Hourglass hourglass;
     projectstatus::StatusPanelFeedback statusBar;
-    if (!ui::RunShowingFailure(
-            [&] { modGlobalizedRoutines::UpdateAllSettings(*gdbKOVAFile, &statusBar, 1); }))
+    if (!ui::RunShowingFailure([&] {
+          modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1);
+        }))
       return false;
   }
   std::string chosen;
@@ -286,10 +287,10 @@ bool FileCommands::ExitMenu() {
 
 void FileCommands::EndTheProgram() {
   vbrt::IgnoreErrors([] {
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
   });
-  gdbKOVAFile.reset();
+  kova::CurrentSession().ForgetProjectDatabase();
   tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
   gsWorkingCopyName.clear();
   gsKOVAFileName.clear();

@@ -580,7 +580,7 @@ void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTy
 }
 
 void ChangeTheAnalysisType(QComboBox &analyteCombo) {
-  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes || !gclsMediaData)
     vbrt::Raise(91, "Object variable or With block variable not set");
   const auto medium = static_cast<size_t>(gclsMediaData->MediaId());
   const long count = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
@@ -591,11 +591,11 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
   std::vector<std::string> assignedCas;
   auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
   auto &matches = modGlobalizedRoutines::galContaminantAnalysisIndex;
-  ChangeTheAnalysisType(*gdbKOVAFile, *gclsAnalysisTypes, {assignedNames, assignedCas, registered, matches},
-                        count, ofMedium, gbShowOnlyRegisteredContaminants,
-                        modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded,
-                        *gclsMediaData, modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo,
-                        kova::CurrentSession().Selection());
+  ChangeTheAnalysisType(
+      *kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
+      {assignedNames, assignedCas, registered, matches}, count, ofMedium, gbShowOnlyRegisteredContaminants,
+      modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded, *gclsMediaData,
+      modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo, kova::CurrentSession().Selection());
 }
 
 } // namespace controlpanel
@@ -606,7 +606,8 @@ void frmControlPanel::NewDataQuery() {
   grdPointInformation->clear();
   // Prior data sets (medium 8) have no samples to query.
   if (!gclsMediaData || gclsMediaData->MediaId() != 8) {
-    if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent)
+    if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsDuplicatesData ||
+        !gclsQueryParameters || !gclsDataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
     RetrieveAnalyteSamples(glChemicalId);
     // The data extent may still be the site boundary's own record (an opened project

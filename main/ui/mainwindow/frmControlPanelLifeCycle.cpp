@@ -273,8 +273,8 @@ void frmControlPanel::SetSoftDataSupport() {
 void frmControlPanel::FillInTheLabelComboBox() {
   QComboBox *labels = MainWindow().LabelList();
   QStringList names;
-  if (gdbKOVAFile) {
-    dao::TableDef &table = gdbKOVAFile->TableDefs("Selected Data");
+  if (kova::CurrentSession().ProjectDatabase()) {
+    dao::TableDef &table = kova::CurrentSession().ProjectDatabase()->TableDefs("Selected Data");
     const int fields = table.Fields().Count();
     for (int i = 0; i < fields - 4; ++i)
       names << QString::fromStdString(table.Fields(i).Name());
@@ -304,8 +304,9 @@ void frmControlPanel::SetupAnalyzeForm() {
     model::CurrentGeostatisticsSteps().SetupConeForm();
     if (gbProjectIsLoading)
       RefillListsWhileLoading();
-    if (gdbKOVAFile) {
-      const long nonDetect = modDatabaseOperations::ReadNonDetectOption(*gdbKOVAFile);
+    if (kova::CurrentSession().ProjectDatabase()) {
+      const long nonDetect =
+          modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
       if (gbKOVAFileHasHardData)
         if (auto *query = gcolStepForms->Get<frmStepDataEntry>(1)) {
           const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;

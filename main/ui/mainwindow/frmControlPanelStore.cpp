@@ -37,6 +37,7 @@
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/vbrt/Format.h"
 
+#include "main/core/Session.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
@@ -531,9 +532,11 @@ void CommitTheContaminantSettings(StagedStore &s, long chemical) {
     gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(s.minimizeAreaOfConcern);
   }
   // The one write to the project file, last, once every setting is in place.
-  if (s.variography && gdbKOVAFile)
-    kova::Storing(
-        [&] { modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography); });
+  if (s.variography && kova::CurrentSession().ProjectDatabase())
+    kova::Storing([&] {
+      modDatabaseOperations::WriteCorrelationModels(*kova::CurrentSession().ProjectDatabase(), chemical,
+                                                    *s.variography);
+    });
 }
 
 void frmControlPanel::HalfwayLoad() {

@@ -90,7 +90,7 @@ Look LookOf(frmTheMainForm &frame) {
   for (QMdiSubWindow *sub : frame.mdiArea->subWindowList())
     if (sub->isVisible())
       look.windows.insert(sub);
-  look.project = gdbKOVAFile ? gsKOVAFileName : std::string();
+  look.project = kova::CurrentSession().ProjectDatabase() ? gsKOVAFileName : std::string();
   look.saved = QFileInfo(QString::fromStdString(gsKOVAFileName)).lastModified();
   if (gclsCanvasEvents)
     look.modes = {gclsCanvasEvents->ZoomingIn(),          gclsCanvasEvents->ZoomingOut(),
@@ -132,7 +132,7 @@ protected:
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     modMiscellaneousCode::ResetSession();
     modGeneralModeling::Main("\"" + path + "\"");
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     counting = std::make_unique<CountingDispatcher>(plot::CurrentPictureDispatcher());
     program = plot::SetPictureDispatcher(counting.get());
   }
@@ -159,7 +159,7 @@ protected:
     modMiscellaneousCode::ResetSession();
     gsKOVAFileName = path;
     commands::FileCommands::TryToOpenKOVAFile();
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   }
 
   std::string path;

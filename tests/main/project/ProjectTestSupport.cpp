@@ -2,6 +2,7 @@
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -79,7 +80,7 @@ void ProjectTest::CreateProjectWithData(const std::string &path, const std::stri
   modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
                                            "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                            frmCreationProgress::DefaultInstance(), back);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(glKOVAFileType, 1);
 }
 
@@ -103,10 +104,10 @@ void ProjectTest::SaveCloseAndReopen(const std::string &path) {
   using namespace modGlobalVariables;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
-  ASSERT_FALSE(gdbKOVAFile);
+  ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
   gsKOVAFileName = path;
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
 }
 
 std::shared_ptr<dao::Database> ProjectTest::NewDatabase(const std::string &name) {

@@ -51,20 +51,21 @@ namespace {
 class CorrelationModelTablesOfTheProject {
 public:
   void Open() {
-    gdbKOVAFile =
-        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("halfway") + "/p.kvd");
-    modDatabaseOperations::CreateCorrelationModelingTable(*gdbKOVAFile);
-    modDatabaseOperations::CreateVariographyTable(*gdbKOVAFile);
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("halfway") + "/p.kvd"));
+    modDatabaseOperations::CreateCorrelationModelingTable(*kova::CurrentSession().ProjectDatabase());
+    modDatabaseOperations::CreateVariographyTable(*kova::CurrentSession().ProjectDatabase());
   }
   void Close() {
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
   }
   // The contaminants whose rows were written.
   std::vector<long> Contaminants() const {
     std::vector<long> written;
-    auto rs = gdbKOVAFile->OpenRecordset("SELECT TableIndexer FROM [Correlation Modeling Table] ORDER BY 1");
+    auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+        "SELECT TableIndexer FROM [Correlation Modeling Table] ORDER BY 1");
     for (; !rs->Eof(); rs->MoveNext())
       written.push_back(static_cast<long>(rs->Fields(0).Value().AsLong()));
     rs->Close();
@@ -72,7 +73,7 @@ public:
   }
   clsVariographySet Read(long contaminant) const {
     clsVariographySet set;
-    modDatabaseOperations::ReadCorrelationModels(*gdbKOVAFile, contaminant, set);
+    modDatabaseOperations::ReadCorrelationModels(*kova::CurrentSession().ProjectDatabase(), contaminant, set);
     return set;
   }
 };

@@ -96,7 +96,7 @@ protected:
     plot::SetPictureDispatcher(nullptr);
     StepServicesFake::Install(nullptr);
     modGlobalizedRoutines::gbProjectIsLoading = false;
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ForgetProjectDatabase();
     gcolStepForms.reset();
   }
   // Makes the goal current with the step list of the given conditions.
@@ -449,13 +449,17 @@ protected:
   // four fields the import adds, and the stored non-detect option.
   void OpenProjectDatabase(long nonDetectOption) {
     const std::string folder = kova::test::MakeScratchFolder("lifecycle");
-    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd");
-    gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Station TEXT, Easting DOUBLE, Northing DOUBLE, "
-                         "ChemicalID INTEGER, Extra1 TEXT, Extra2 TEXT, TableIndexer INTEGER)");
-    gdbKOVAFile->Execute("CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
-    gdbKOVAFile->Execute("CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
-    gdbKOVAFile->Execute("INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (?, 1)",
-                         {dao::Value(nonDetectOption)});
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd"));
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE [Selected Data] (Station TEXT, Easting DOUBLE, Northing DOUBLE, "
+        "ChemicalID INTEGER, Extra1 TEXT, Extra2 TEXT, TableIndexer INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (?, 1)", {dao::Value(nonDetectOption)});
   }
   frmTheMainForm *frame = nullptr;
 };

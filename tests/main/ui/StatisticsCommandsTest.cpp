@@ -96,8 +96,8 @@ protected:
     model::SetModellingCore(&modellingCore);
     analysis::SetRiskLibrary(&riskLibrary);
     plot::SetPictureDispatcher(&dispatcher);
-    gdbKOVAFile =
-        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd");
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd"));
     glKOVAFileType = 1;
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 3;
@@ -136,7 +136,7 @@ protected:
     model::SetModellingCore(nullptr);
     analysis::SetRiskLibrary(nullptr);
     plot::SetPictureDispatcher(nullptr);
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ForgetProjectDatabase();
     gcolHTMLReports.reset();
     gcolMARSSIMSampleDesigns.reset();
     gclsMARSSIMSampleDesign.reset();
@@ -518,12 +518,16 @@ protected:
     // The set-up of the analyses stores analysis 5 with its index table.
     riskLibrary.onMarssimSetup = [] {
       gclsAnalysisTypes->setSetup(5, true);
-      gdbKOVAFile->Execute("CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
-                           "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
-                           "[Assigned CasNumbers] TEXT, [Index] INTEGER)");
-      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (1, -1, 'Zinc', 'cas1', 1)");
-      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (2, 0, 'Lead', 'cas2', 0)");
-      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (3, 0, 'Arsenic', 'cas3', 0)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
+          "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
+          "[Assigned CasNumbers] TEXT, [Index] INTEGER)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (1, -1, 'Zinc', 'cas1', 1)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (2, 0, 'Lead', 'cas2', 0)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (3, 0, 'Arsenic', 'cas3', 0)");
     };
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/commands/CanvasCommands.h"
@@ -48,7 +49,7 @@ private:
 class CommandControllersTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ForgetProjectDatabase();
     gsKOVAFileName.clear();
     glKOVAFileType = 0;
     gclsMediaData.reset();
@@ -60,7 +61,10 @@ protected:
     gclsCanvasEvents.reset();
   }
 
-  Kept<decltype(gdbKOVAFile)> keptDatabase{gdbKOVAFile};
+  struct KeptProjectDatabase {
+    std::shared_ptr<dao::Database> saved = kova::CurrentSession().ProjectDatabase();
+    ~KeptProjectDatabase() { kova::CurrentSession().TakeProjectDatabase(saved); }
+  } keptDatabase;
   Kept<std::string> keptPath{gsKOVAFileName};
   Kept<long> keptKind{glKOVAFileType};
   Kept<long> keptPicture{glPictureContent};

@@ -176,7 +176,7 @@ Environment &ManyContaminants() {
 // Opens the environment's project and adds the time to `total`; false (the benchmark
 // stopped with the reason) when it did not open.
 bool TimedOpen(Environment &env, benchmark::State &state, double &total) {
-  modGlobalVariables::gsKOVAFileName = env.project;
+  kova::CurrentSession().SetProjectFileName(env.project);
   const auto t0 = Clock::now();
   kova::test::OpenTheWorkspaceTellingWhy();
   total += Seconds(t0, Clock::now());
@@ -204,7 +204,7 @@ void BM_OpenProject(benchmark::State &state) {
       break;
     }
     load += Seconds(l0, l1);
-    const std::string scratch = modGlobalVariables::gsWorkingCopyName + ".copy";
+    const std::string scratch = kova::CurrentSession().WorkingCopyName() + ".copy";
     const auto c0 = Clock::now();
     std::filesystem::copy_file(env.project, scratch);
     const auto c1 = Clock::now();
@@ -224,7 +224,7 @@ BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SaveProject(benchmark::State &state) {
   auto &env = Env();
-  modGlobalVariables::gsKOVAFileName = env.project;
+  kova::CurrentSession().SetProjectFileName(env.project);
   kova::test::OpenTheWorkspaceTellingWhy();
   if (!kova::CurrentSession().ProjectDatabase()) {
     state.SkipWithError("the project did not open");
@@ -257,7 +257,7 @@ void BM_SaveProject(benchmark::State &state) {
     settings += Seconds(s0, s1);
     const std::string scratch = env.home.path().toStdString() + "/compacted.kvd";
     const auto c0 = Clock::now();
-    dao::DBEngine().CompactDatabase(modGlobalVariables::gsWorkingCopyName, scratch);
+    dao::DBEngine().CompactDatabase(kova::CurrentSession().WorkingCopyName(), scratch);
     const auto c1 = Clock::now();
     compact += Seconds(c0, c1);
     std::filesystem::remove(scratch);

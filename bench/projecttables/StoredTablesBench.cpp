@@ -120,7 +120,7 @@ struct Environment {
     modMiscellaneousCode::ResetSession();
   }
   bool Open() {
-    modGlobalVariables::gsKOVAFileName = project;
+    kova::CurrentSession().SetProjectFileName(project);
     kova::test::OpenTheWorkspaceTellingWhy();
     return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
   }

@@ -7,6 +7,7 @@
 // program-wide settings and what the analyst has selected in the main window.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/clsEnvironmentalPreferences.h"
@@ -27,6 +28,15 @@ public:
   void TakeProjectDatabase(std::shared_ptr<dao::Database> database);
   // No project is open any more (the caller closed the working copy, or drops it unclosed).
   void ForgetProjectDatabase() { mProjectDatabase.reset(); }
+  // The project file the analyst opened or saved last (empty for a new, unsaved project).
+  const std::string &ProjectFileName() const { return mProjectFileName; }
+  void SetProjectFileName(std::string fileName) { mProjectFileName = std::move(fileName); }
+  // The working copy the open project is edited in; the project file is written from it.
+  const std::string &WorkingCopyName() const { return mWorkingCopyName; }
+  void SetWorkingCopyName(std::string fileName) { mWorkingCopyName = std::move(fileName); }
+  // The kind of the open project: 0 no project, 1 project with data, 2 site without data.
+  long ProjectKind() const { return mProjectKind; }
+  void SetProjectKind(long kind) { mProjectKind = kind; }
 
   CurrentAnalyteData &Analyte() { return mAnalyte; }
   const CurrentAnalyteData &Analyte() const { return mAnalyte; }
@@ -53,6 +63,9 @@ public:
 
 private:
   std::shared_ptr<dao::Database> mProjectDatabase;
+  std::string mProjectFileName;
+  std::string mWorkingCopyName;
+  long mProjectKind = 0;
   CurrentAnalyteData mAnalyte;
   long mContaminant = 0;
   long mNumberOfData = 0;

@@ -88,7 +88,6 @@ std::string gsMinimumDate;
 std::shared_ptr<clsDataSpatialExtent> gclsSiteBoundaries;
 std::shared_ptr<clsDataSpatialExtent> gclsDataExtent;
 std::shared_ptr<clsPictureProperties> gclsPictureProperties;
-std::string gsWorkingCopyName;
 std::vector<std::string> gasLegendKeys;
 std::shared_ptr<colLegends> gcolLegends;
 std::shared_ptr<colTitles> gcolTitles;
@@ -128,8 +127,6 @@ long glNumberOfHistogramBins = 0;
 long glCutoffIndex = 0;
 bool gbStepParametersOK = false;
 
-std::string gsKOVAFileName;
-long glKOVAFileType = 0;
 long glNumberOfContaminants = 0;
 std::vector<std::string> gasContaminantNames;
 std::vector<std::string> gasCASNumbers;
@@ -299,8 +296,8 @@ void CreateQueryPictureAndRiskObjects() {
   vbrt::IgnoreErrors([] { gclsDataExtent = std::make_shared<clsDataSpatialExtent>(); });
   vbrt::IgnoreErrors([] { gclsPictureProperties = std::make_shared<clsPictureProperties>(); });
   vbrt::IgnoreErrors([] {
-    gsWorkingCopyName =
-        forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
+    kova::CurrentSession().SetWorkingCopyName(forms::AppPaths::programFolderU8() + "/" +
+                                              modMiscellaneousCode::TemporaryProjectFileName());
   });
   vbrt::IgnoreErrors([] { modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends); });
   vbrt::IgnoreErrors([] { gcolTitles = std::make_shared<colTitles>(); });
@@ -414,7 +411,7 @@ void ReleaseProjectObjects() {
 void ReleaseViewersAndEditors() {
   vbrt::IgnoreErrors([] { kova::Windows().ReleaseReportViewer(); });
 
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectKind(0);
   gcolGeospatialParameters.reset();
   gScenarioParameterEditor.reset();
   gHumanHealthTable.reset();
@@ -433,7 +430,7 @@ void ReleaseViewersAndEditors() {
 
 // The project file and the working copy this program made.
 void CloseTheProjectFile() {
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
 
   vbrt::IgnoreErrors([] {
     if (kova::CurrentSession().ProjectDatabase())
@@ -444,9 +441,9 @@ void CloseTheProjectFile() {
   // Only a working copy this program made goes: another program's work is never deleted.
   vbrt::IgnoreErrors([] {
     if (gbDeleteWorkingCopyOnRelease)
-      tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
+      tempfiles::RemoveIfMadeHere(kova::CurrentSession().WorkingCopyName());
   });
-  gsWorkingCopyName.clear();
+  kova::CurrentSession().SetWorkingCopyName("");
 }
 
 // The contaminant lists and the program's counters and dates.

@@ -22,7 +22,7 @@ void ReportWorkingCopiesOfProject::AskToSaveReportChanges() {
   }
   modAutoDocumentationHTML::AskToSaveReportChanges(
       *reports, kova::CurrentSession().ProjectDatabase().get(),
-      reportpaths::ProjectFolderOf(modGlobalVariables::gsKOVAFileName));
+      reportpaths::ProjectFolderOf(kova::CurrentSession().ProjectFileName()));
 }
 
 } // namespace results

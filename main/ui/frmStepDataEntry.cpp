@@ -242,7 +242,7 @@ void frmStepDataEntry::SetUpNonDetectsFrame(bool hasDetectColumn, long choice) {
 }
 
 void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
-  if (gsKOVAFileName.empty() || CurrentStepPanelHost().FillingInTheForm())
+  if (kova::CurrentSession().ProjectFileName().empty() || CurrentStepPanelHost().FillingInTheForm())
     return;
   gbShowOnlyRegisteredContaminants =
       ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants")->Value() == forms::vbChecked;
@@ -261,7 +261,7 @@ void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
 }
 
 void frmStepDataEntry::chkAssumeLogNormal_Click() {
-  if (gsKOVAFileName.empty())
+  if (kova::CurrentSession().ProjectFileName().empty())
     return;
   auto *box = ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
   CurrentAnalyteData &state = kova::CurrentSession().Analyte();

@@ -411,7 +411,7 @@ void DataCommands::ContaminantMangerMenu() {
 
 bool DataCommands::InformationTool() {
   datawindows::DataManagementWindows &windows = datawindows::CurrentDataManagementWindows();
-  if (glKOVAFileType == 2) {
+  if (kova::CurrentSession().ProjectKind() == 2) {
     if (glPictureContent == 13)
       windows.ShowInformation();
     else

@@ -196,7 +196,7 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
   const long added = glNumberOfContaminants;
   gabContaminantIsIncluded[static_cast<size_t>(added)] = true;
   gasContaminantNames[static_cast<size_t>(added)] = request.name;
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   if (glChemicalId == 0) {
     glChemicalId = 1;
     gclsMediaData->setMediaId(kGeobayesianMedium);
@@ -292,7 +292,7 @@ void PriorCommands::SetUpTheProfessionalJudgmentView(
   analysis::PriorView view;
   view.db = &db;
   view.name = name;
-  view.projectKind = glKOVAFileType;
+  view.projectKind = kova::CurrentSession().ProjectKind();
   view.geospatialParameters = geospatialParameters;
   try {
     bool ok = false;

@@ -43,7 +43,8 @@ std::string ContaminantName(long contaminant) {
 // A site without data, or a project whose data were never imported, has no analyte of its
 // own: the sample size windows then work for a default one.
 bool ProjectHasNoMeasuredData() {
-  return glKOVAFileType == 2 || (glKOVAFileType == 1 && !gbKOVAFileHasHardData);
+  return kova::CurrentSession().ProjectKind() == 2 ||
+         (kova::CurrentSession().ProjectKind() == 1 && !gbKOVAFileHasHardData);
 }
 
 } // namespace

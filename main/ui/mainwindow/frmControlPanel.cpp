@@ -138,7 +138,7 @@ void frmControlPanel::InterviewListHasChangedEvent() {
     if (clsSelectionState *selection = kova::CurrentSession().Selection())
       selection->setInterview(mGoalId);
   }
-  const long kind = glKOVAFileType;
+  const long kind = kova::CurrentSession().ProjectKind();
   if (kind == 1)
     RefreshStepsOfProjectWithData();
   else if (kind == 2)
@@ -164,8 +164,8 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
     if (const clsSelectionState *selection = kova::CurrentSession().Selection();
         gcolLayerDesigns && gclsAnalysisTypes && selection)
       modDatabaseOperations::SelectLayerDesignForAnalysis(
-          glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
-          *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+          kova::CurrentSession().ProjectKind(), medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
+          gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
           modGlobalVariables::gsPriorLayerDesignName);
   });
   vbrt::IgnoreErrors([&] {
@@ -188,11 +188,11 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
 
 void frmControlPanel::RelayTheSteps() {
   // Without a project the step labels stay as they are.
-  if (glKOVAFileType == 0)
+  if (kova::CurrentSession().ProjectKind() == 0)
     return;
-  if (glKOVAFileType != 1) {
-    SetupInterviewSteps(glKOVAFileType, mGoalId, gbKOVAFileHasHardData, false, mSuppressReturnToStep, 0, 0,
-                        false, 0, CurrentSamplingChoice(), false);
+  if (kova::CurrentSession().ProjectKind() != 1) {
+    SetupInterviewSteps(kova::CurrentSession().ProjectKind(), mGoalId, gbKOVAFileHasHardData, false,
+                        mSuppressReturnToStep, 0, 0, false, 0, CurrentSamplingChoice(), false);
     return;
   }
   long medium = 0, analysis = 0, method = 0;

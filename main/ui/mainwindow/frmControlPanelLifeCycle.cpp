@@ -196,7 +196,7 @@ void frmControlPanel::lblStep_Click(long position) {
 }
 
 void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
-  const long kind = glKOVAFileType;
+  const long kind = kova::CurrentSession().ProjectKind();
   if ((kind != 1 && kind != 2) || !gcolStepForms || !gclsInterview)
     return;
   const bool pooled = kind == 1 && glChemicalId > glNumberOfContaminants;
@@ -353,8 +353,9 @@ void frmControlPanel::SetupAnalyzeForm() {
         box->SetValue(forms::vbUnchecked);
     pbxInterview->setEnabled(true);
     if (gclsAnalysisTypes)
-      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
-                             gbKOVAFileHasHardData, kova::CurrentSession().Selection());
+      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
+                             kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                             kova::CurrentSession().Selection());
     FillInTheForm(nullptr);
     gbProjectIsLoading = false;
   }
@@ -397,7 +398,7 @@ void frmControlPanel::RefillForTheProject() {
       if (auto *polygon = site->ctlAs<forms::FormsOptionButton>("optDrawingTools", 1))
         WithClicksSuppressed([polygon] { polygon->SetValue(true); });
   }
-  if (glKOVAFileType == 1 || glKOVAFileType == 2)
+  if (kova::CurrentSession().ProjectKind() == 1 || kova::CurrentSession().ProjectKind() == 2)
     RefillSiteSetUpStep();
   frame.UnloadThePolygon();
   if (auto *format = gcolStepForms->Get<frmStepFormat>(5))
@@ -427,9 +428,9 @@ void frmControlPanel::RefillSiteSetUpStep() {
   if (const clsSelectionState *selection = kova::CurrentSession().Selection();
       gcolLayerDesigns && gclsAnalysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        glKOVAFileType, CurrentMedium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
-        gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
-        modGlobalVariables::gsPriorLayerDesignName);
+        kova::CurrentSession().ProjectKind(), CurrentMedium(), *gcolLayerDesigns, gcolLayer,
+        *gclsAnalysisTypes, gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(),
+        gclsResult.get(), modGlobalVariables::gsPriorLayerDesignName);
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
     return;
@@ -505,8 +506,9 @@ void frmControlPanel::RefillListsWhileLoading() {
   });
   vbrt::IgnoreErrors([&] {
     if (gclsAnalysisTypes)
-      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
-                             gbKOVAFileHasHardData, kova::CurrentSession().Selection());
+      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
+                             kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                             kova::CurrentSession().Selection());
   });
   vbrt::IgnoreErrors([&] {
     if (query && gclsDuplicatesData)
@@ -536,7 +538,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
   } else {
     designKind = CurrentSamplingChoice();
   }
-  if (glKOVAFileType == 2) {
+  if (kova::CurrentSession().ProjectKind() == 2) {
     HalfwayLoad();
     judgementalName();
     return;

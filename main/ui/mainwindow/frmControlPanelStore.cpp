@@ -254,7 +254,7 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
   }
   if (current)
     s.geospatial = *current;
-  if (glKOVAFileType == 1 && interpolation && s.geospatial)
+  if (kova::CurrentSession().ProjectKind() == 1 && interpolation && s.geospatial)
     interpolation->ReadInTheInterpolationMethodFromTheComboBox(chemical, glNumberOfContaminants,
                                                                *s.geospatial, methods);
   if (marssim && gclsMARSSIMSampleDesign) {
@@ -311,7 +311,7 @@ void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) 
   s.density = NumberOr(TextOf(decision, "txtDensity"), -999,
                        gclsRemedialDesign ? gclsRemedialDesign->Density() : kUnset);
   s.calculateOverburden = Checked(decision, "chkCalculateOverburden");
-  if (glKOVAFileType == 1 && interpolation && s.geospatial)
+  if (kova::CurrentSession().ProjectKind() == 1 && interpolation && s.geospatial)
     interpolation->HalfwayLoadInterpolationParameters(chemical, glNumberOfContaminants, *s.geospatial,
                                                       methods, s.useForAll);
 }

@@ -543,8 +543,9 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   if (const clsSelectionState *selection = TheSession().Selection();
       gcolLayerDesigns && gclsAnalysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
-        *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
+        kova::CurrentSession().ProjectKind(), medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
+        gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+        gsPriorLayerDesignName);
   CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
   if (site && gclsSiteBoundaries)
     site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
@@ -733,8 +734,9 @@ void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool poo
   if (!gclsAnalysisTypes || !panel)
     return;
   ClicksSuppressed suppressed;
-  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry, glKOVAFileType,
-                                gbKOVAFileHasHardData, cmbInterviewComboBox, TheSession().Selection());
+  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry,
+                                kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                                cmbInterviewComboBox, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheNullPicture() {

@@ -32,8 +32,8 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
   using namespace modGlobalVariables;
   if (!kova::CurrentSession().ProjectDatabase())
     return;
-  const std::string workingCopy = gsWorkingCopyName;
-  const std::string projectPath = gsKOVAFileName;
+  const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
+  const std::string projectPath = kova::CurrentSession().ProjectFileName();
   kova::CurrentSession().ProjectDatabase()->Close();
   kova::CurrentSession().ForgetProjectDatabase();
   // The reset keeps the working copy: it holds the changed data until the next save.
@@ -41,8 +41,8 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
   modMiscellaneousCode::ResetSession();
   CreateGlobalObjects();
   gbDeleteWorkingCopyOnRelease = true;
-  gsWorkingCopyName = workingCopy;
-  gsKOVAFileName = projectPath;
+  kova::CurrentSession().SetWorkingCopyName(workingCopy);
+  kova::CurrentSession().SetProjectFileName(projectPath);
   kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy));
   // A load that fails, a failed write on the way to the first step among them, closes the
   // project. The working copy holds the change and all work since the last save: the reset

@@ -89,7 +89,7 @@ TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
   EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
   EXPECT_EQ(responder.prompts()[0].buttons & 0xf, forms::vbYesNoCancel);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_DOUBLE_EQ(gdPlotRadius, 9);
   EXPECT_EQ(PlotRadiusIn(path), before) << "the project file changes only when the analyst saves";
   for (const std::string &name : FilesIn(forms::AppPaths::programFolderU8()))

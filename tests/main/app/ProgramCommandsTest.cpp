@@ -90,8 +90,9 @@ Look LookOf(frmTheMainForm &frame) {
   for (QMdiSubWindow *sub : frame.mdiArea->subWindowList())
     if (sub->isVisible())
       look.windows.insert(sub);
-  look.project = kova::CurrentSession().ProjectDatabase() ? gsKOVAFileName : std::string();
-  look.saved = QFileInfo(QString::fromStdString(gsKOVAFileName)).lastModified();
+  look.project =
+      kova::CurrentSession().ProjectDatabase() ? kova::CurrentSession().ProjectFileName() : std::string();
+  look.saved = QFileInfo(QString::fromStdString(kova::CurrentSession().ProjectFileName())).lastModified();
   if (gclsCanvasEvents)
     look.modes = {gclsCanvasEvents->ZoomingIn(),          gclsCanvasEvents->ZoomingOut(),
                   gclsCanvasEvents->ShiftingPicture(),    gclsCanvasEvents->MeasuringDistance(),
@@ -157,7 +158,7 @@ protected:
         window->hide();
     // Every command starts from the same state: the last may have switched on a canvas tool.
     modMiscellaneousCode::ResetSession();
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     commands::FileCommands::TryToOpenKOVAFile();
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   }

@@ -392,7 +392,7 @@ protected:
   void Reopen(const std::string &path) {
     modMiscellaneousCode::ResetSession();
     ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
-    modGlobalVariables::gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   }

@@ -496,7 +496,7 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   modMiscellaneousCode::ResetSession();
   ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
 
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(gcolPolygonLevels->Count(), 1);

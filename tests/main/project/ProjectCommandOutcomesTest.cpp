@@ -35,7 +35,7 @@ protected:
     return path;
   }
   std::string Open(const std::string &path) {
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     return modGlobalizedRoutines::OpenTheWorkspace();
   }
   // The failure a save raised ("" when none).
@@ -90,8 +90,9 @@ TEST_F(ProjectCommandOutcomesTest, AFailedSaveRaisesItsMessageAndShowsNothing) {
   dao::testing::FailNthWrite(1);
   const std::string failure = SaveFailure([] { return modGlobalizedRoutines::SaveTheWorkspace(); });
   dao::testing::FailNthWrite(0);
-  EXPECT_EQ(failure, modGlobalizedRoutines::SettingsWriteFailureMessage(
-                         path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."));
+  EXPECT_EQ(failure,
+            modGlobalizedRoutines::SettingsWriteFailureMessage(path, kova::CurrentSession().WorkingCopyName(),
+                                                               dao::errDiskIO, "Disk or network error."));
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(fs::file_size(path), before);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << "the working copy stays open";
@@ -107,8 +108,9 @@ TEST_F(ProjectCommandOutcomesTest, ASettingsWriteThatFailsRaisesAndKeepsTheWorki
     modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
   });
   dao::testing::FailNthWrite(0);
-  EXPECT_EQ(failure, modGlobalizedRoutines::SettingsWriteFailureMessage(
-                         path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."));
+  EXPECT_EQ(failure,
+            modGlobalizedRoutines::SettingsWriteFailureMessage(path, kova::CurrentSession().WorkingCopyName(),
+                                                               dao::errDiskIO, "Disk or network error."));
   EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
@@ -136,7 +138,7 @@ TEST_F(ProjectCommandOutcomesTest, SavingOverAReadOnlyFileWritesNothingUnlessThe
     EXPECT_EQ(fs::exists(other), c.saved);
     EXPECT_EQ(fs::file_size(path), before);
   }
-  EXPECT_EQ(gsKOVAFileName, other);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), other);
   fs::permissions(path, fs::perms::owner_all);
 }
 

@@ -136,13 +136,13 @@ TEST_F(ProjectCreationTest, CreationOpensTheNewProjectThroughAPrivateWorkingCopy
   CreateSiteWithoutData(path);
   using namespace modGlobalVariables;
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_EQ(gsKOVAFileName, path);
-  EXPECT_EQ(glKOVAFileType, 2);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+  EXPECT_EQ(kova::CurrentSession().ProjectKind(), 2);
   EXPECT_FALSE(gbKOVAFileHasHardData);
-  EXPECT_NE(gsWorkingCopyName, path);
-  EXPECT_TRUE(std::filesystem::exists(gsWorkingCopyName));
+  EXPECT_NE(kova::CurrentSession().WorkingCopyName(), path);
+  EXPECT_TRUE(std::filesystem::exists(kova::CurrentSession().WorkingCopyName()));
   // Only the working copy is open; the project file is untouched by the open.
-  EXPECT_EQ(kova::CurrentSession().ProjectDatabase()->Name(), gsWorkingCopyName);
+  EXPECT_EQ(kova::CurrentSession().ProjectDatabase()->Name(), kova::CurrentSession().WorkingCopyName());
 }
 
 } // namespace

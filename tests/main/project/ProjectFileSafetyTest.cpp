@@ -339,7 +339,7 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   const std::string path = MakeClosedProject("full.kvd");
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  const std::string folder = fs::path(gsWorkingCopyName).parent_path().string();
+  const std::string folder = fs::path(kova::CurrentSession().WorkingCopyName()).parent_path().string();
   const std::vector<std::string> working = projecttest::Content(*kova::CurrentSession().ProjectDatabase());
   const std::string file = Content(path);
   gdPlotRadius = 12;
@@ -348,8 +348,8 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   dao::testing::FailNthWrite(0);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   const std::string told = responder.promptTexts()[0].toStdString();
-  EXPECT_EQ(told, modGlobalizedRoutines::SettingsWriteFailureMessage(path, gsWorkingCopyName, 3026,
-                                                                     "Not enough space on disk."));
+  EXPECT_EQ(told, modGlobalizedRoutines::SettingsWriteFailureMessage(
+                      path, kova::CurrentSession().WorkingCopyName(), 3026, "Not enough space on disk."));
   const std::vector<std::string> parts = {
       "the disk that holds KOVA's working copy of the project (in " + folder + ") is full",
       "has not been changed and your work is still open", "Free some space on that disk and try again"};
@@ -388,18 +388,18 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
 TEST_F(ProjectFileSafetyTest, AFileAtTheWorkingCopysNameIsNeitherTakenNorDeleted) {
   const std::string path = MakeClosedProject("own.kvd");
   // Another program's file under the name this program's state was given.
-  const std::string foreign = gsWorkingCopyName;
+  const std::string foreign = kova::CurrentSession().WorkingCopyName();
   std::ofstream(foreign) << "another program's work";
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_NE(gsWorkingCopyName, foreign);
+  EXPECT_NE(kova::CurrentSession().WorkingCopyName(), foreign);
   EXPECT_EQ(Text(foreign), "another program's work");
-  const std::string own = gsWorkingCopyName;
+  const std::string own = kova::CurrentSession().WorkingCopyName();
   Close();
   EXPECT_FALSE(fs::exists(own));
   EXPECT_EQ(Text(foreign), "another program's work");
   // Nor does a release delete a file this program did not make, whatever the state names.
-  gsWorkingCopyName = foreign;
+  kova::CurrentSession().SetWorkingCopyName(foreign);
   ReleaseGlobalObjects();
   CreateGlobalObjects();
   EXPECT_EQ(Text(foreign), "another program's work");
@@ -423,7 +423,7 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProgramFolderKeepTheirOwnWorkingCo
     const std::string opened = other.LineStarting("opened ");
     ASSERT_FALSE(opened.empty()) << "the second program did not open its project";
     const std::string theirCopy = opened.substr(7);
-    const std::string ownCopy = gsWorkingCopyName;
+    const std::string ownCopy = kova::CurrentSession().WorkingCopyName();
     EXPECT_NE(theirCopy, ownCopy);
     EXPECT_NE(tempfiles::MarkOfName(fs::path(theirCopy).filename().string()),
               tempfiles::MarkOfName(fs::path(ownCopy).filename().string()));

@@ -97,7 +97,7 @@ protected:
   }
 
   void Open(const std::string &path) {
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
   }
 
@@ -111,7 +111,7 @@ protected:
     responder.clear();
     Open(path);
     const QStringList asked = responder.promptTexts();
-    const std::string working = gsWorkingCopyName;
+    const std::string working = kova::CurrentSession().WorkingCopyName();
     switch (c.outcome) {
     case Outcome::Opens:
       EXPECT_TRUE(kova::CurrentSession().ProjectDatabase())

@@ -127,7 +127,7 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   EXPECT_EQ(gasStatisticalFormats[3], "0.00");
   ASSERT_EQ(gcolResults->Count(), 2);
   EXPECT_EQ(gcolResults->Item(2L)->Name(), "Second result");
-  EXPECT_EQ(glKOVAFileType, 2);
+  EXPECT_EQ(kova::CurrentSession().ProjectKind(), 2);
   EXPECT_EQ(gclsMediaData->MediaId(), 0);
   ASSERT_EQ(gcolLayerDesigns->Count(), 3);
   EXPECT_EQ(gcolLayerDesigns->Item(2L)->Name(), "Surface Only");
@@ -237,7 +237,7 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
     dao::testing::FailNthWrite(0);
     EXPECT_EQ(responder.promptTexts(),
               QStringList{QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
-                  path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."))})
+                  path, kova::CurrentSession().WorkingCopyName(), dao::errDiskIO, "Disk or network error."))})
         << failAt;
     EXPECT_NE(projectstatus::StatusText(), "Ready") << failAt;
     EXPECT_EQ(Bytes(path), before) << failAt;
@@ -262,7 +262,7 @@ TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   const size_t before = Bytes(path);
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   // Another user of the working copy holds a transaction open: it cannot be compacted.
   auto other = dao::DBEngine().Workspaces(0).OpenDatabase(working);
   dao::DBEngine().Workspaces(0).BeginTrans();
@@ -309,7 +309,7 @@ TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
   const std::string path = MakeClosedProject("wc.kvd");
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   Open(path);
-  const std::string first = gsWorkingCopyName;
+  const std::string first = kova::CurrentSession().WorkingCopyName();
   ASSERT_EQ(WorkingCopies().size(), 1u);
   EXPECT_EQ(fs::path(first).parent_path(), fs::path(forms::AppPaths::programFolderU8()));
   const auto perms = fs::status(first).permissions();
@@ -317,7 +317,7 @@ TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
   Close();
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   Open(path);
-  EXPECT_NE(gsWorkingCopyName, first);
+  EXPECT_NE(kova::CurrentSession().WorkingCopyName(), first);
   Close();
   // A file that cannot be copied: the opening message, and nothing left behind.
   responder.clear();
@@ -335,7 +335,7 @@ TEST_F(ProjectOpenSaveTest, SaveAsWritesTheNewFileAndKeepsTheOld) {
   const size_t before = Bytes(path);
   gdPlotRadius = 3.25;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceAsTellingWhy(dir + "/second.kvd"));
-  EXPECT_EQ(gsKOVAFileName, dir + "/second.kvd");
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), dir + "/second.kvd");
   EXPECT_EQ(Bytes(path), before);
   Close();
   Open(dir + "/second.kvd");
@@ -504,7 +504,7 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
   responder.queueMessage(forms::vbYes);
   responder.queueOpenFile(QString::fromStdString(copy));
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  EXPECT_EQ(gsKOVAFileName, copy);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), copy);
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(fs::status(path).permissions(), kReadOnly);
   responder.clear();
@@ -598,7 +598,7 @@ TEST_F(ProjectOpenSaveTest, SaveAsIntoAMissingFolderKeepsTheProjectOpen) {
       << responder.promptTexts()[0].toStdString();
   EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(fs::exists(target));
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
 }
 
 // Save As into a folder that may not be written gives the runtime's refused-write error.

@@ -19,7 +19,8 @@ namespace {
 class ProjectViewsHolder : public oxel::IHasDBForSavingViews {
 public:
   dao::Database *getDB() override {
-    return gsKOVAFileName.empty() ? nullptr : kova::CurrentSession().ProjectDatabase().get();
+    return kova::CurrentSession().ProjectFileName().empty() ? nullptr
+                                                            : kova::CurrentSession().ProjectDatabase().get();
   }
   std::string getTableNameForViews() override { return "Oxel3D_Views"; }
   std::string getFieldNameViewName() override { return "Oxel3D_ViewName"; }

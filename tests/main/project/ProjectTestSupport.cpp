@@ -81,7 +81,7 @@ void ProjectTest::CreateProjectWithData(const std::string &path, const std::stri
                                            "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                            frmCreationProgress::DefaultInstance(), back);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  ASSERT_EQ(glKOVAFileType, 1);
+  ASSERT_EQ(kova::CurrentSession().ProjectKind(), 1);
 }
 
 std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows) {
@@ -92,7 +92,7 @@ std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, cons
 }
 
 void ProjectTest::OpenProject(const std::string &path) {
-  modGlobalVariables::gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
 }
 
@@ -105,7 +105,7 @@ void ProjectTest::SaveCloseAndReopen(const std::string &path) {
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
 }

@@ -157,7 +157,7 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   modGlobalizedRoutines::galSoftDataSupport[2] = 1;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(modGlobalizedRoutines::gabContaminantMayBeIncluded[2]);
@@ -218,7 +218,7 @@ TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTh
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   const Table storedBoundary = Rows(*kova::CurrentSession().ProjectDatabase(),
@@ -352,7 +352,7 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
   }
   EXPECT_EQ(
       responder.promptTexts().count(QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
-          path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."))),
+          path, kova::CurrentSession().WorkingCopyName(), dao::errDiskIO, "Disk or network error."))),
       static_cast<long>(failures.size() * modes.size()));
   // Without a failure the same save goes through.
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());

@@ -77,10 +77,10 @@ int main(int argc, char **argv) {
     const std::string &step = steps[i];
     const std::string argument = i + 1 < steps.size() ? steps[i + 1] : std::string();
     if (step == "open") {
-      modGlobalVariables::gsKOVAFileName = argument;
+      kova::CurrentSession().SetProjectFileName(argument);
       kova::test::OpenTheWorkspaceTellingWhy();
       std::cout << (kova::CurrentSession().ProjectDatabase()
-                        ? "opened " + modGlobalVariables::gsWorkingCopyName
+                        ? "opened " + kova::CurrentSession().WorkingCopyName()
                         : std::string("refused"))
                 << std::endl;
       ++i;

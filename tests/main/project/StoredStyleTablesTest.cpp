@@ -65,7 +65,7 @@ class StoredStyleTablesTest : public ProjectTest {
 protected:
   void Close() { modMiscellaneousCode::ResetSession(); }
   void Open(const std::string &path) {
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
   }
 };

@@ -60,7 +60,7 @@ protected:
   }
   void Close() { modMiscellaneousCode::ResetSession(); }
   void Open() {
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   }

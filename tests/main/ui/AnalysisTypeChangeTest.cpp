@@ -238,7 +238,7 @@ private:
 TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndStartsAtTheFirst) {
   std::vector<std::string> calls;
   InstallStepPanelHost(std::make_unique<AnalyteListHost>(combo, calls));
-  gsKOVAFileName = "open.kvd";
+  kova::CurrentSession().SetProjectFileName("open.kvd");
   gbShowOnlyRegisteredContaminants = false;
   gclsAnalysisTypes->setSelectedAnalysis(2);
   combo.addItems({"old", "names"});
@@ -261,7 +261,7 @@ TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndS
     EXPECT_EQ(calls, (std::vector<std::string>{"command state", "step 1"})) << c.checked;
   }
   InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
 }
 
 // ---------------------------------------------------------------- new data query
@@ -295,7 +295,7 @@ protected:
     gclsQueryParameters->setEndingZ(1e9);
     gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
     gclsDataExtent->setEastingMaximum(-1);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glChemicalId = 1;
     gr::gbDataAre3D = false;
@@ -343,9 +343,9 @@ protected:
     goalBar.List().AddItem("goal");
     std::vector<long> ids;
     gclsInterview->SetInterviewInformation(goal, ids, 1, true, medium, false, 1, false, 3, 0, false);
-    glKOVAFileType = 0;
+    kova::CurrentSession().SetProjectKind(0);
     goalBar.List().SetListIndex(0);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     std::vector<std::string> captions;
     gclsInterview->RetrieveStepStrings(captions);
     panel.LoadInterviewSteps(captions);

@@ -107,7 +107,7 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAnd
   // Closed without saving again: only what the two saves wrote comes back.
   modMiscellaneousCode::ResetSession();
   ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ExpectModel(kArsenic, 0.25, gaussian, 60, 40, 30, 1);

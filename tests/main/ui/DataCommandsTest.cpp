@@ -387,13 +387,13 @@ TEST_F(DataCommandsTest, InformationToolShowsTheGridOrSaysThereIsNothingToShow) 
     SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.content));
     windows.informations = 0;
     responder.clear();
-    glKOVAFileType = c.kind;
+    kova::CurrentSession().SetProjectKind(c.kind);
     glPictureContent = c.content;
     EXPECT_TRUE(frame.RunCommand("InformationTool"));
     EXPECT_EQ(windows.informations, c.grids);
     EXPECT_EQ(responder.promptTexts().contains("No information to show."), c.nothingToShow);
   }
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
 }
 
 } // namespace

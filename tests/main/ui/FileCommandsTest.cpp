@@ -266,7 +266,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
   EXPECT_EQ(responder.dialogs()[0].fileName, "*.kvd");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_TRUE(fs::exists(second));
-  EXPECT_EQ(gsKOVAFileName, second);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), second);
   EXPECT_EQ(gsUserFolder, dir + "/later");
   EXPECT_EQ(Caption(), "KOVA (" + second + ")");
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{second, first}));
@@ -277,7 +277,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
   Frame().RunCommand("CloseMenu");
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(second)}));
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_EQ(gsKOVAFileName, "");
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
   EXPECT_EQ(Caption(), "KOVA");
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   ASSERT_TRUE(gcolStepForms);
@@ -287,7 +287,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
 
 TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
   const std::string path = MakeOpenProject("cancel.kvd");
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   const std::vector<std::string> recent = RecentItems();
   for (const ClosingCommand &command : ClosingCommands()) {
     SCOPED_TRACE(command.name);
@@ -299,8 +299,8 @@ TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
     EXPECT_EQ(responder.prompts()[0].buttons & 7, forms::vbYesNoCancel);
     EXPECT_TRUE(responder.dialogs().empty());
     EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
-    EXPECT_EQ(gsKOVAFileName, path);
-    EXPECT_EQ(gsWorkingCopyName, working);
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
     EXPECT_TRUE(fs::exists(working));
     EXPECT_EQ(Caption(), "KOVA (" + path + ")");
     EXPECT_EQ(RecentItems(), recent);
@@ -310,7 +310,7 @@ TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
 
 TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   const std::string path = MakeOpenProject("unsaved.kvd");
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   const size_t fileBefore = Bytes(path);
   gclsPictureProperties->setRadiusMultiplier(0.75);
   for (const ClosingCommand &command : ClosingCommands()) {
@@ -328,8 +328,8 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
                   path, working, dao::errDiskIO, "Disk or network error.")));
     EXPECT_TRUE(responder.dialogs().empty());
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-    EXPECT_EQ(gsKOVAFileName, path);
-    EXPECT_EQ(gsWorkingCopyName, working);
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
     EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore);
     EXPECT_EQ(Bytes(path), fileBefore);
     EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
@@ -339,7 +339,7 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   responder.clear();
   EXPECT_TRUE(Frame().RunCommand("SaveWorkspace"));
   modMiscellaneousCode::ResetSession();
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
@@ -375,7 +375,7 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
     } else {
       c.command.run(Frame());
       EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
-      EXPECT_EQ(gsKOVAFileName, "");
+      EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
     }
     EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
     EXPECT_EQ(responder.dialogs().size(), c.dialogs);
@@ -419,7 +419,8 @@ TEST_F(FileCommandsTest, OpenReportsAFileThatCannotBeReadAndOpensNothing) {
     OpenThroughTheMenu(c.chosen);
     EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), c.message}));
     EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
-    EXPECT_EQ(gsKOVAFileName, "") << "a failed open leaves no path for Save or Exit";
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "")
+        << "a failed open leaves no path for Save or Exit";
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   }
 }
@@ -439,7 +440,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   EXPECT_EQ(responder.prompts()[0].buttons & 7, forms::vbYesNo);
   EXPECT_EQ(Bytes(other), otherBefore);
   EXPECT_EQ(Bytes(path), fileBefore);
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_EQ(Caption(), "KOVA (" + path + ")");
   EXPECT_EQ(RecentItems(), recent);
 
@@ -450,9 +451,9 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   responder.queueMessage(forms::vbYes);
   EXPECT_TRUE(Frame().RunCommand("SaveAsMenu"));
   EXPECT_EQ(Told(), Joined(QStringList{kOverwrite}));
-  EXPECT_EQ(gsKOVAFileName, other);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), other);
   modMiscellaneousCode::ResetSession();
-  gsKOVAFileName = other;
+  kova::CurrentSession().SetProjectFileName(other);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
@@ -465,7 +466,7 @@ TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
   const size_t otherBefore = Bytes(other);
   const std::vector<std::string> recent = RecentItems();
   // Another program holds the working copy in the middle of a change: it cannot be copied.
-  auto holder = dao::DBEngine().Workspaces(0).OpenDatabase(gsWorkingCopyName);
+  auto holder = dao::DBEngine().Workspaces(0).OpenDatabase(kova::CurrentSession().WorkingCopyName());
   dao::DBEngine().Workspaces(0).BeginTrans();
   holder->Execute("UPDATE [Miscellaneous] SET [Value] = '5' WHERE [TableIndexer] = 3");
   responder.queueOpenFile(QString::fromStdString(other));
@@ -480,7 +481,7 @@ TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
               responder.promptTexts()[1].contains("could not be saved"))
       << responder.promptTexts()[1].toStdString();
   EXPECT_EQ(Bytes(other), otherBefore);
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_EQ(Caption(), "KOVA (" + path + ")");
   EXPECT_EQ(RecentItems(), recent);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
@@ -507,7 +508,7 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
       SCOPED_TRACE(std::string(persistent ? "every write from " : "write ") + std::to_string(failAt));
       // The same open project, back under its own path and without the copy.
       fs::remove(target);
-      gsKOVAFileName = path;
+      kova::CurrentSession().SetProjectFileName(path);
       Frame().setWindowTitle(QString::fromStdString("KOVA (" + path + ")"));
       const size_t fileBefore = Bytes(path);
       responder.clear();
@@ -522,16 +523,17 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
       EXPECT_EQ(Bytes(path), fileBefore);
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
       if (saved) {
-        EXPECT_EQ(gsKOVAFileName, target);
+        EXPECT_EQ(kova::CurrentSession().ProjectFileName(), target);
         auto copy = OpenFile(target);
         EXPECT_EQ(Content(*copy), Content(*kova::CurrentSession().ProjectDatabase()));
         copy->Close();
       } else {
         ASSERT_FALSE(responder.promptTexts().isEmpty());
-        EXPECT_EQ(responder.promptTexts().last(),
-                  QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
-                      path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error.")));
-        EXPECT_EQ(gsKOVAFileName, path);
+        EXPECT_EQ(
+            responder.promptTexts().last(),
+            QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+                path, kova::CurrentSession().WorkingCopyName(), dao::errDiskIO, "Disk or network error.")));
+        EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
         EXPECT_EQ(Caption(), "KOVA (" + path + ")");
         EXPECT_FALSE(fs::exists(target));
       }
@@ -541,7 +543,7 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
 
 TEST_F(FileCommandsTest, SaveAsRefusesTheWorkingCopyAndAFolder) {
   const std::string path = MakeOpenProject("refuse.kvd");
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   const std::string folder = dir + "/folder.d";
   fs::create_directory(folder);
   for (const std::string &chosen : {working, folder}) {
@@ -551,8 +553,8 @@ TEST_F(FileCommandsTest, SaveAsRefusesTheWorkingCopyAndAFolder) {
     EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
     ASSERT_EQ(responder.promptTexts().size(), 1);
     EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString("The ")));
-    EXPECT_EQ(gsKOVAFileName, path);
-    EXPECT_EQ(gsWorkingCopyName, working);
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
   }
 }
 
@@ -563,7 +565,7 @@ TEST_F(FileCommandsTest, SaveAsCancelledInTheDialogKeepsTheProjectFile) {
   EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_EQ(Bytes(path), fileBefore);
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_EQ(Caption(), "KOVA (" + path + ")");
 }
 
@@ -571,10 +573,10 @@ TEST_F(FileCommandsTest, SaveAndTheSaveButtonPutTheProjectFirstInTheRecentList) 
   const std::string other = MakeClosedProject("other.kvd");
   const std::string path = MakeOpenProject("saved.kvd");
   // The other project was used last.
-  gsKOVAFileName = other;
+  kova::CurrentSession().SetProjectFileName(other);
   modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {path});
   modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   ASSERT_EQ(RecentItems(), (std::vector<std::string>{other, path}));
   struct Case {
     const char *command;
@@ -644,7 +646,7 @@ TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) 
   responder.queueMessage(forms::vbNo);
   Frame().mnuPreviousWorkspaceNames[3]->trigger();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_EQ(gsKOVAFileName, paths[2]);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), paths[2]);
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(paths[4])}));
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
 }
@@ -665,7 +667,7 @@ TEST_F(FileCommandsTest, AProjectCreatedUnderABareNameIsListedOnceByItsFullPath)
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   EXPECT_TRUE(fs::exists(full));
   EXPECT_EQ(projectPath, full);
-  EXPECT_EQ(gsKOVAFileName, full);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), full);
   EXPECT_EQ(Caption(), "KOVA (" + full + ")");
   EXPECT_EQ(RecentItems(), std::vector<std::string>{full});
 
@@ -696,10 +698,10 @@ TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.item);
     responder.clear();
-    gsKOVAFileName = c.item;
+    kova::CurrentSession().SetProjectFileName(c.item);
     modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
-    gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectFileName("");
     ASSERT_EQ(RecentItems(), std::vector<std::string>{c.item});
     Frame().mnuPreviousWorkspaceNames[1]->trigger();
     ASSERT_EQ(responder.promptTexts().size(), 1);
@@ -834,7 +836,7 @@ TEST_F(FileCommandsTest, AFailedWriteOfTheLoadAfterAnImportIsTold) {
           show(text);
           if (text.rfind("KOVA has created a new layering scheme", 0) == 0) {
             armedAt = responder.promptTexts().size();
-            workingCopy = gsWorkingCopyName;
+            workingCopy = kova::CurrentSession().WorkingCopyName();
             probe.Arm();
           }
         };
@@ -970,7 +972,7 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   ASSERT_NE(columns, nullptr) << Told();
   columns->cmdNext->click(); // every category as the window proposes it
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
-  ASSERT_EQ(gsKOVAFileName, path);
+  ASSERT_EQ(kova::CurrentSession().ProjectFileName(), path);
   ASSERT_GT(glNumberOfContaminants, 0);
   ASSERT_TRUE(kova::CurrentSession().Selection());
   ASSERT_GT(kova::CurrentSession().Selection()->interview(), 0);
@@ -1018,7 +1020,7 @@ TEST_F(FileCommandsTest, ExitWithoutAProjectEndsTheProgramWithoutAQuestion) {
 
 TEST_F(FileCommandsTest, ExitClosesTheProjectAndDeletesTheWorkingCopy) {
   const std::string path = MakeOpenProject("exit.kvd");
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   const size_t fileBefore = Bytes(path);
   gclsPictureProperties->setRadiusMultiplier(0.5);
   responder.queueMessage(forms::vbNo);
@@ -1040,7 +1042,7 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   EXPECT_EQ(RunInEventLoop([&] { Frame().RunCommand("ExitMenu"); }, 30000), 0);
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   CreateGlobalObjects();
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.375);
@@ -1145,7 +1147,7 @@ TEST_F(FileCommandsTest, TheOpenButtonOpensButNeverCompletes) {
   responder.queueOpenFile(QString::fromStdString(path));
   EXPECT_FALSE(Frame().RunCommand("OpenTool"));
   EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
 }
 
 // Each item of the File menu and each file button, chosen as the analyst chooses it, runs its
@@ -1219,7 +1221,8 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
                        responder.dialogs().empty()                                           ? Dialog::None
                        : responder.dialogs()[0].kind == forms::FileDialogRequest::Kind::Open ? Dialog::Open
                                                                                              : Dialog::Save,
-                       kova::CurrentSession().ProjectDatabase() && gsKOVAFileName == path,
+                       kova::CurrentSession().ProjectDatabase() &&
+                           kova::CurrentSession().ProjectFileName() == path,
                        CreationWindowShown(),
                        FileId(path) != before,
                        dispatcher.prints - prints,

@@ -90,7 +90,7 @@ protected:
     gclsInterview = std::make_shared<clsInterview>();
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setSelectedAnalysis(1);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     glNumberOfContaminants = kContaminants;
     glChemicalId = 1;
     glCutoffIndex = 0;
@@ -431,7 +431,7 @@ TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
 }
 
 TEST_F(HalfwayLoadTest, SiteWithoutDataNeverReadsTheInterpolationStep) {
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(true);
   Entry(1).setChosenInterpolationScheme(5);
   Entry(1).setEstimationPercentile(0.5);

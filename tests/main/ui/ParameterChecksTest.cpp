@@ -128,7 +128,7 @@ protected:
       CompleteModel(set->Cutoff(0));
       gcolVariographySets->Add(std::to_string(c), set);
     }
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 3;
     glChemicalId = 1;

@@ -98,7 +98,7 @@ protected:
     plot::SetPictureDispatcher(&dispatcher);
     kova::CurrentSession().TakeProjectDatabase(
         dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd"));
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 3;
     gasContaminantNames = {"", "Zinc", "Lead", "Arsenic"};
@@ -141,7 +141,7 @@ protected:
     gcolMARSSIMSampleDesigns.reset();
     gclsMARSSIMSampleDesign.reset();
     gcolStepForms.reset();
-    glKOVAFileType = 0;
+    kova::CurrentSession().SetProjectKind(0);
     glNumberOfNewSamples = 0;
     glPictureContent = 0;
     glPictureContentBeforeDistribution = 0;
@@ -462,7 +462,7 @@ TEST_F(StatisticsCommandsTest, ProjectWithoutMeasuredDataAsksForTheDefaultAnalyt
     for (const char *command : {"mnuSignTestNumberOfSamples", "mnuWilcoxonRankNumberofSamples"}) {
       SCOPED_TRACE(testing::Message() << command << " kind " << c.kind << " data " << c.hardData);
       SetUp();
-      glKOVAFileType = c.kind;
+      kova::CurrentSession().SetProjectKind(c.kind);
       gbKOVAFileHasHardData = c.hardData;
       frame.RunCommand(command);
       ASSERT_EQ(sampleSizeCalls.size(), 1u);

@@ -57,7 +57,7 @@ TEST_F(GridStepInAProjectTest, TheChoiceOfSizeOrNumberComesBackWithTheProject) {
     save->trigger();
     ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
     modMiscellaneousCode::ResetSession();
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     EXPECT_TRUE(Option(c.option).isChecked());

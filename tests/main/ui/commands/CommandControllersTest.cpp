@@ -50,8 +50,8 @@ class CommandControllersTest : public ::testing::Test {
 protected:
   void SetUp() override {
     kova::CurrentSession().ForgetProjectDatabase();
-    gsKOVAFileName.clear();
-    glKOVAFileType = 0;
+    kova::CurrentSession().SetProjectFileName("");
+    kova::CurrentSession().SetProjectKind(0);
     gclsMediaData.reset();
     gcolLayer.reset();
     gclsQueryParameters.reset();
@@ -61,12 +61,18 @@ protected:
     gclsCanvasEvents.reset();
   }
 
-  struct KeptProjectDatabase {
-    std::shared_ptr<dao::Database> saved = kova::CurrentSession().ProjectDatabase();
-    ~KeptProjectDatabase() { kova::CurrentSession().TakeProjectDatabase(saved); }
-  } keptDatabase;
-  Kept<std::string> keptPath{gsKOVAFileName};
-  Kept<long> keptKind{glKOVAFileType};
+  // The open project of the session as it was.
+  struct KeptOpenProject {
+    kova::Session &session = kova::CurrentSession();
+    std::shared_ptr<dao::Database> database = session.ProjectDatabase();
+    std::string path = session.ProjectFileName();
+    long kind = session.ProjectKind();
+    ~KeptOpenProject() {
+      session.TakeProjectDatabase(database);
+      session.SetProjectFileName(path);
+      session.SetProjectKind(kind);
+    }
+  } keptProject;
   Kept<long> keptPicture{glPictureContent};
   Kept<decltype(gclsMediaData)> keptMedia{gclsMediaData};
   Kept<decltype(gcolLayer)> keptLayers{gcolLayer};
@@ -157,7 +163,7 @@ TEST_F(CommandControllersTest, CommandsTellTheAnalystWhatStandsInTheirWay) {
        "You currently have no labels plotted."},
       {"information on a site without data",
        [&] {
-         glKOVAFileType = 2;
+         kova::CurrentSession().SetProjectKind(2);
          glPictureContent = 1;
          EXPECT_TRUE(data.InformationTool());
        },

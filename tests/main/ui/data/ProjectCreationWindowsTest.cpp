@@ -60,7 +60,7 @@ TEST(frmWorkspaceFileChoiceForm, WithDataTheColumnRolesFollowAndGoToCreation) {
       datatest::WriteFile("seven.csv", "E,N,Z,CAS,Name,Value,Detect\n1,2,3,,Lead,4,1\n")));
   w->txtKOVAFile->setText("newproject");
   ASSERT_TRUE(w->NextClicked());
-  EXPECT_EQ(modGlobalVariables::gsKOVAFileName, forms::AppPaths::programFolderU8() + "/newproject.kvd");
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), forms::AppPaths::programFolderU8() + "/newproject.kvd");
   frmColumnDefinitionsForm *roles = w->NextWindow;
   ASSERT_NE(roles, nullptr);
   // Seven columns: Media Id defaults to "(None)" (entry 7), Date to the first column.

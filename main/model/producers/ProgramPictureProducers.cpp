@@ -341,6 +341,11 @@ void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
   gadCostCurveY = std::move(curve.costs);
 }
 
+// A design type whose engine is not here.
+void RefuseDesignNotBuilt(clsErrorReport &errors) {
+  plova::RefuseNotAvailable(errors, "This sample design");
+}
+
 // The area-of-concern design with the sample design step's settings; the number of new
 // samples is the number the analyst asked for in that step.
 void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::PictureInputs &inputs,
@@ -368,7 +373,7 @@ void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::Pictur
   double metric = 0;
   if (!producers::CurrentSampleDesignEngines().OptimizeAreaOfConcern(
           inputs, request, CurrentModellingCore(), *gclsRemedialDesign, results, metric, errors)) {
-    plova::RefuseNotAvailable(errors, "This sample design");
+    RefuseDesignNotBuilt(errors);
     return;
   }
   if (errors.ErrorID() != 0)
@@ -436,7 +441,7 @@ void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingCont
   else if (type == 2 || type == 4 || type == 16 || type == 17)
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
   else
-    plova::RefuseNotAvailable(errors, "This sample design");
+    RefuseDesignNotBuilt(errors);
 }
 
 // The Bayesian request of a prior over its supporting contaminant's samples.

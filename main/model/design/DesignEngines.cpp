@@ -19,6 +19,7 @@
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/design/AdaptiveFillDesign.h"
+#include "main/model/design/AreaOfConcernDesign.h"
 #include "main/model/design/DesignSupport.h"
 #include "main/model/design/HotSpotDesign.h"
 #include "main/model/design/HotSpotGridDesign.h"
@@ -30,6 +31,7 @@
 #include "main/model/design/SimpleRandomDesign.h"
 #include "main/model/design/SpatialStatisticDesign.h"
 #include "main/model/design/StandardGridDesign.h"
+#include "main/model/design/StandardUnalignedGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/BayesianMaps.h"
@@ -63,6 +65,7 @@ constexpr long kMARSSIMGrid = 26;
 constexpr long kHighestPriorValues = 27;
 constexpr long kAOCPriorBoundary = 28;
 constexpr long kStandardGrid = 29;
+constexpr long kStandardUnalignedGrid = 30;
 constexpr long kGeobayesianData = 8;
 
 // The random seeds the step accepts: blank (-999) or a whole number that fits 16 bits.
@@ -153,6 +156,18 @@ void RunStandardGrid(const producers::PictureInputs &inputs, producers::PictureR
     vbrt::Raise(91);
   // A failure is in the error record, which the design's caller reads.
   static_cast<void>(CalculateStandardGridSampleDesign(inputs, gbCoreSamples, *standard, results, errors));
+}
+
+// One random point in every included block of the standard sample grid.
+void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                              clsErrorReport &errors) {
+  const clsSampleDesignParameters &record = DesignRecord();
+  const auto &standard = record.StandardSampleDesignParameters();
+  if (!standard || !standard->GridDefinition())
+    vbrt::Raise(91);
+  // A failure is in the error record, which the design's caller reads.
+  static_cast<void>(modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
+      inputs, gbCoreSamples, *standard->GridDefinition(), record.RandomSeed(), results, errors));
 }
 
 void RunThresholdRadial(const producers::PictureInputs &inputs, producers::PictureResults &results,
@@ -368,6 +383,15 @@ public:
            const producers::PooledRiskRequest *pooled) override {
     return RunDesignEngine(type, inputs, results, returned, errors, pooled);
   }
+  bool OptimizeAreaOfConcern(const producers::PictureInputs &inputs,
+                             const modGeneralModeling::AreaOfConcernRequest &request,
+                             model::ModellingCore &core, clsRemedialDesign &design,
+                             producers::PictureResults &results, double &winningMetric,
+                             clsErrorReport &errors) override {
+    modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, core, design, results,
+                                                          winningMetric, errors);
+    return true;
+  }
 };
 
 } // namespace
@@ -407,6 +431,9 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
     return true;
   case kStandardGrid:
     RunStandardGrid(inputs, results, errors);
+    return true;
+  case kStandardUnalignedGrid:
+    RunStandardUnalignedGrid(inputs, results, errors);
     return true;
   case kRipleysK:
   case kRipleysK + 1:

@@ -31,7 +31,7 @@
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/APrioriMaps.h"
-#include "main/model/producers/AreaOfConcern.h"
+#include "main/model/producers/AreaOfConcernRequest.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/BayesianVarianceMap.h"
 #include "main/model/producers/CostEffectivenessMap.h"
@@ -45,7 +45,6 @@
 #include "main/model/producers/RiskMaps.h"
 #include "main/model/producers/RoseDiagrams.h"
 #include "main/model/producers/SampleDesignEngines.h"
-#include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -60,7 +59,6 @@ namespace gr = modGlobalizedRoutines;
 
 namespace {
 
-constexpr long kStandardUnalignedGrid = 30;
 constexpr long kAreaOfConcernDesign = 20;
 constexpr long kHighValueDesign = 1;
 constexpr long kSimpleEstimateRankDesign = 14;
@@ -344,6 +342,11 @@ void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
   gadCostCurveY = std::move(curve.costs);
 }
 
+// A design type whose engine is not here.
+void RefuseDesignNotBuilt(clsErrorReport &errors) {
+  plova::RefuseNotAvailable(errors, "This sample design");
+}
+
 // The area-of-concern design with the sample design step's settings; the number of new
 // samples is the number the analyst asked for in that step.
 void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::PictureInputs &inputs,
@@ -369,8 +372,11 @@ void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::Pictur
     return;
   }
   double metric = 0;
-  modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(),
-                                                        *gclsRemedialDesign, results, metric, errors);
+  if (!producers::CurrentSampleDesignEngines().OptimizeAreaOfConcern(
+          inputs, request, CurrentModellingCore(), *gclsRemedialDesign, results, metric, errors)) {
+    RefuseDesignNotBuilt(errors);
+    return;
+  }
   if (errors.ErrorID() != 0)
     return;
   if (gclsAOCSampleDesignParameters)
@@ -387,18 +393,6 @@ long ReturnedNumberOfNewSamples(long type, const producers::PictureResults &resu
   if (type == kAreaOfConcernDesign)
     return results.requiredNumberOfSamples;
   return results.newSampleEastings.empty() ? 0 : long(results.newSampleEastings.size()) - 1;
-}
-
-void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
-                              clsErrorReport &errors) {
-  const auto &standard =
-      gclsSampleDesignParameters ? gclsSampleDesignParameters->StandardSampleDesignParameters() : nullptr;
-  if (!standard || !standard->GridDefinition())
-    vbrt::Raise(91);
-  // A failure is in the error record, which the picture's caller reads.
-  static_cast<void>(modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
-      inputs, gbCoreSamples, *standard->GridDefinition(), gclsSampleDesignParameters->RandomSeed(), results,
-      errors));
 }
 
 void SetNewSamples(producers::PictureResults &results, std::vector<double> eastings,
@@ -444,14 +438,12 @@ void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingCont
     return;
   if (type == kAreaOfConcernDesign)
     RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);
-  else if (type == kStandardUnalignedGrid)
-    RunStandardUnalignedGrid(inputs, results, errors);
   else if (type == 6)
     RunJudgmentalDesign(results, errors);
   else if (type == 2 || type == 4 || type == 16 || type == 17)
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
   else
-    plova::RefuseNotAvailable(errors, "This sample design");
+    RefuseDesignNotBuilt(errors);
 }
 
 // The Bayesian request of a prior over its supporting contaminant's samples.

@@ -16,8 +16,10 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/PictureProducers.h"
+#include "main/model/design/DesignEngines.h"
 #include "main/model/producers/ProgramPictureProducers.h"
 #include "main/model/producers/ProgramResults.h"
+#include "main/model/producers/SampleDesignEngines.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -180,6 +182,8 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
       {"prior: indicators above the threshold", 2, 8, 0, {0, 0, 0, 1}},
       {"prior, high variance: zeros", 4, 8, 0, {0, 0, 0, 0}},
       {"not built yet", 21, 2, plova::kNotAvailableErrorID, {}},
+      {"area of concern, no engines installed", 20, 2, plova::kNotAvailableErrorID, {}},
+      {"standard unaligned grid, no engines installed", 30, 2, plova::kNotAvailableErrorID, {}},
   };
   for (const auto &c : cases) {
     gclsMediaData->setMediaId(c.medium);
@@ -221,9 +225,12 @@ TEST_F(ProgramProducers, ResultsOfAClosedProjectAreGoneAfterTheSessionReset) {
 
 // The area-of-concern design of the running program: the contaminant's grid and model, the
 // number of new samples the analyst asked for, and the winner's count left for the report.
+// The design engines are installed as start-up installs them.
 class ProgramAreaOfConcern : public ProgramProducers {
 protected:
   ProgramAreaOfConcern() {
+    keptEngines = &producers::CurrentSampleDesignEngines();
+    design::InstallSampleDesignEngines();
     keptSettings = gcolGeospatialParameters;
     keptSets = gcolVariographySets;
     keptAOC = gclsAOCSampleDesignParameters;
@@ -258,6 +265,7 @@ protected:
     kova::CurrentSession().Analyte().sampleDepths = hot.depths;
   }
   ~ProgramAreaOfConcern() override {
+    producers::SetSampleDesignEngines(keptEngines);
     model::SetModellingCore(keptCore);
     gcolGeospatialParameters = keptSettings;
     gcolVariographySets = keptSets;
@@ -269,6 +277,7 @@ protected:
   }
   ModellingCoreFake core;
   model::ModellingCore *keptCore = nullptr;
+  producers::SampleDesignEngines *keptEngines = nullptr;
   std::shared_ptr<colGeospatialParameters> keptSettings;
   std::shared_ptr<colVariographySets> keptSets;
   std::shared_ptr<clsAOCSampleDesignParameters> keptAOC;

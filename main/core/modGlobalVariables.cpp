@@ -88,7 +88,6 @@ std::string gsMinimumDate;
 std::shared_ptr<clsDataSpatialExtent> gclsSiteBoundaries;
 std::shared_ptr<clsDataSpatialExtent> gclsDataExtent;
 std::shared_ptr<clsPictureProperties> gclsPictureProperties;
-std::string gsWorkingCopyName;
 std::vector<std::string> gasLegendKeys;
 std::shared_ptr<colLegends> gcolLegends;
 std::shared_ptr<colTitles> gcolTitles;
@@ -128,9 +127,6 @@ long glNumberOfHistogramBins = 0;
 long glCutoffIndex = 0;
 bool gbStepParametersOK = false;
 
-std::shared_ptr<dao::Database> gdbKOVAFile;
-std::string gsKOVAFileName;
-long glKOVAFileType = 0;
 long glNumberOfContaminants = 0;
 std::vector<std::string> gasContaminantNames;
 std::vector<std::string> gasCASNumbers;
@@ -286,8 +282,8 @@ void CreateQueryPictureAndRiskObjects() {
   gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
   gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
   gclsPictureProperties = std::make_shared<clsPictureProperties>();
-  gsWorkingCopyName =
-      forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
+  kova::CurrentSession().SetWorkingCopyName(forms::AppPaths::programFolderU8() + "/" +
+                                            modMiscellaneousCode::TemporaryProjectFileName());
   modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends);
   gcolTitles = std::make_shared<colTitles>();
   gcolAxisFormats = std::make_shared<colAxisFormats>();
@@ -390,7 +386,7 @@ void ReleaseProjectObjects() {
 void ReleaseViewersAndEditors() {
   kova::Windows().ReleaseReportViewer();
 
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectKind(0);
   gcolGeospatialParameters.reset();
   gScenarioParameterEditor.reset();
   gHumanHealthTable.reset();
@@ -409,18 +405,18 @@ void ReleaseViewersAndEditors() {
 
 // The project file and the working copy this program made.
 void CloseTheProjectFile() {
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
 
   vbrt::IgnoreErrors([] {
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
   });
-  gdbKOVAFile.reset();
+  kova::CurrentSession().ForgetProjectDatabase();
 
   // Only a working copy this program made goes: another program's work is never deleted.
   if (gbDeleteWorkingCopyOnRelease)
-    tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
-  gsWorkingCopyName.clear();
+    tempfiles::RemoveIfMadeHere(kova::CurrentSession().WorkingCopyName());
+  kova::CurrentSession().SetWorkingCopyName("");
 }
 
 // The contaminant lists and the program's counters and dates.

@@ -90,7 +90,7 @@ TEST_F(ProjectLoadOffer, OnlyAProjectWithDataAndALockedDesignAwaitingItsReminder
 
 TEST_F(ProjectLoadOffer, AFailedStoreOfTheOfferedSetUpReachesTheLoadWhileOtherErrorsArePassedOver) {
   AddDesign(true, true);
-  modGlobalVariables::glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   kova::InstallProgramWindows(std::make_unique<FailingOfferWindows>(true));
   try {
     modGlobalizedRoutines::ShowFirstItemAfterLoad();

@@ -73,7 +73,7 @@ void frmMap::GraphicsPictureBox_MouseMove(int button, int, double x, double y) {
   if (events.MeasuringDistance() && events.ActualMeasuringInProgress())
     MeasuringMove(x, y);
   if (events.AddingJudgmentalPoints()) {
-    vbrt::IgnoreErrors([&] { JudgmentalMove(x, y); });
+    JudgmentalMove(x, y);
     return;
   }
   if (glPictureContent == 34)

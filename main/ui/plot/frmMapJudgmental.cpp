@@ -161,7 +161,12 @@ void frmMap::JudgmentalMove(double x, double y) {
     return;
   colUserSamples &samples = *gcolUserSamples;
   const std::string key = std::to_string(SelectedJudgmentalSampleKey);
+  // A selection whose marker or sample a redraw has dropped is not moved further.
+  if (!JudgementalSamplePoint.Exists(SelectedJudgmentalSampleKey))
+    return;
   PlaceMarker(SelectedJudgmentalSampleKey, x, y);
+  if (!samples.Contains(key))
+    return;
   const auto &selected = samples.Item(key);
   selected->Easting = x;
   selected->Northing = y;

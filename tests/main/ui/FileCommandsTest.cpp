@@ -827,12 +827,14 @@ protected:
         kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
           goals->SetListIndex(0);
           responder.clear();
-          const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+          const kova::test::DatabaseDump before =
+              kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
           probe.Arm();
           goals->SetListIndex(1);
           probe.Disarm();
           if (probe.reached) {
-            EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+                << probe.What();
             ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
             const std::string told = Told();
             EXPECT_TRUE(

@@ -3,15 +3,17 @@
 // database's list of previously used project files.
 #include <memory>
 
+class frmTheMainForm;
 namespace dao {
 class Database;
 }
 
 namespace modKOVAINIFileOperations {
 
-// Rebuilds the recent-project items of the File menu from the table.
-void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db);
-// Puts gsKOVAFileName at the top of the list read from the File menu and writes the table.
-void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db);
+// Rebuilds the recent-project items of the main form's File menu from the table.
+void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmTheMainForm &frame);
+// Puts gsKOVAFileName at the top of the list read from the main form's File menu and writes
+// the table.
+void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmTheMainForm &frame);
 
 } // namespace modKOVAINIFileOperations

@@ -10,19 +10,13 @@
 
 namespace design {
 
-namespace {
-
-frmControlPanel *LoadedPanel() {
-  if (!frmTheMainForm::IsLoaded() || !frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
-    return nullptr;
-  return &frmTheMainForm::DefaultInstance().ControlPanel();
+frmControlPanel *MainFormSampleDesignWindows::LoadedPanel() {
+  return mFrame.ControlPanelIsLoaded() ? &mFrame.ControlPanel() : nullptr;
 }
 
-frmMap &Map() {
-  return frmTheMainForm::DefaultInstance().Map();
+frmMap &MainFormSampleDesignWindows::Map() {
+  return mFrame.Map();
 }
-
-} // namespace
 
 void MainFormSampleDesignWindows::RefillTheInterpolationStep() {
   if (modGlobalVariables::glKOVAFileType != 1)
@@ -43,9 +37,7 @@ void MainFormSampleDesignWindows::ShowTheCurrentStep(long designCode) {
 
 void MainFormSampleDesignWindows::SetTheNumberOfSamplesOptions(long designCode,
                                                                bool noCanvasEventInProgress) {
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(
-        designCode, noCanvasEventInProgress);
+  mFrame.DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(designCode, noCanvasEventInProgress);
 }
 
 void MainFormSampleDesignWindows::ApplyCommandState() {

@@ -168,9 +168,10 @@ void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
   const clsSelectionState *selection = kova::CurrentSession().Selection();
   if (!selection || !gclsMediaData || !gclsAnalysisTypes)
     return;
-  mFrame.DetermineCurrentSiteBoundaries(glKOVAFileType, *selection, *gclsMediaData, *gclsAnalysisTypes,
-                                        gclsUserDefinedSite, gclsResult.get(), gclsMARSSIMSampleDesign.get(),
-                                        gclsSiteBoundaries, gbUserBoundariesAreDefined);
+  mFrame.DetermineCurrentSiteBoundaries(kova::CurrentSession().ProjectKind(), *selection, *gclsMediaData,
+                                        *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(),
+                                        gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries,
+                                        gbUserBoundariesAreDefined);
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportHandOver.h"
@@ -28,7 +29,8 @@ void MainFormRiskCommandWindows::ChooseContaminant(long suggestedMedium, long su
   if (!gclsAnalysisTypes || !gclsMediaData)
     return;
   frmShowAllContaminants chooser(&mFrame.Frame());
-  chooser.ShowTheForm(gasContaminantNames, galContaminantsOfMedium,
+  chooser.ShowTheForm(kova::CurrentSession().Contaminants().names,
+                      kova::CurrentSession().Contaminants().ofMedium,
                       modGlobalizedRoutines::gabContaminantMayBeIncluded, suggestedMedium, *gclsAnalysisTypes,
                       galContaminantsPerMedium, *gclsMediaData, suggestedContaminant, ok, chosen);
   chooser.UnloadTheForm();

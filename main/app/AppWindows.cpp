@@ -28,11 +28,13 @@
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/data/DataWindowEntryPoints.h"
+#include "main/ui/data/ProjectCreationWindows.h"
 #include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/data/frmSingleProgress.h"
 #include "main/ui/frmPolygonPointEditor.h"
 #include "main/ui/mainwindow/MainFormPictureWindows.h"
 #include "main/ui/mainwindow/MainFormPlotWindowHost.h"
+#include "main/ui/mainwindow/MainFormRiskCommandWindows.h"
 #include "main/ui/mainwindow/MainFormSampleDesignWindows.h"
 #include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
@@ -110,7 +112,7 @@ void AppWindows::ClearStepPanel() {
 }
 
 void AppWindows::ResetWindows() {
-  app::ResetWindows();
+  app::ResetWindows(mFrame);
 }
 
 void AppWindows::ApplyCommandState() {
@@ -173,23 +175,28 @@ void AppWindows::OfferMARSSIMDataAnalysisSetup() {
 
 void AppWindows::SaveRecentFilesMenu() {
   // A refused write has been told; the menu keeps its list for this session.
-  (void)settingsfile::StoreOrSay([] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings); });
+  (void)settingsfile::StoreOrSay(
+      [this] { modKOVAINIFileOperations::SavePreviousWorkspaceNames(gdbSettings, mFrame); });
 }
 
 void AppWindows::LoadRecentFilesMenu() {
-  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, mFrame);
 }
 
 bool AppWindows::CreationProgressIsShown() {
-  return frmCreationProgress::DefaultInstance().isVisible();
+  return mCreationProgress.isVisible();
 }
 
 std::string AppWindows::CreatedProjectName() {
-  return frmCreationProgress::DefaultInstance().WorkBaseNameString().toStdString();
+  return mCreationProgress.WorkBaseNameString().toStdString();
 }
 
 void AppWindows::HideCreationProgress() {
-  frmCreationProgress::DefaultInstance().hide();
+  mCreationProgress.hide();
+}
+
+kova::Feedback &AppWindows::CreationProgressFeedback() {
+  return mCreationProgress;
 }
 
 frmTheMainForm &InstallAppWindows(kova::Session &session) {
@@ -197,10 +204,14 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   reports::RegisterReportStepForm();
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   frame.UseSession(session);
-  kova::InstallProgramWindows(std::make_unique<AppWindows>(frame));
+  frmCreationProgress &creationProgress = frmCreationProgress::DefaultInstance();
+  kova::InstallProgramWindows(std::make_unique<AppWindows>(frame, creationProgress));
+  UseCreationProgressWindow(creationProgress);
   ui::InstallAnalystPromptWindows();
-  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
-  InstallPlotWindowHost(std::make_unique<MainFormPlotWindowHost>());
+  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frame));
+  InstallPlotWindowHost(std::make_unique<MainFormPlotWindowHost>(frame));
+  static riskcommands::MainFormRiskCommandWindows riskCommandWindows(frame);
+  riskcommands::SetRiskCommandWindows(&riskCommandWindows);
   model::SetSingleProgressFactory([](const std::string &generalMessage, bool cancelAllowed) {
     return std::make_unique<frmSingleProgress>("Processing....", generalMessage, cancelAllowed);
   });
@@ -225,7 +236,7 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   plot::SetPictureSetups(setups.get());
   static commands::ProgramRiskLibrary riskLibrary(frame);
   analysis::SetRiskLibrary(&riskLibrary);
-  static design::MainFormSampleDesignWindows sampleDesignWindows;
+  static design::MainFormSampleDesignWindows sampleDesignWindows(frame);
   design::SetSampleDesignWindows(&sampleDesignWindows);
   modDatabaseOperations::InstallProgramImportWindows();
   static reports::ProgramReportServices reportServices(frame);

@@ -4,6 +4,7 @@
 // creation progress window. Start-up installs it.
 #include "main/core/ProgramWindows.h"
 
+class frmCreationProgress;
 class frmTheMainForm;
 
 namespace kova {
@@ -14,7 +15,8 @@ namespace app {
 
 class AppWindows : public kova::ProgramWindows {
 public:
-  explicit AppWindows(frmTheMainForm &frame) : mFrame(frame) {}
+  AppWindows(frmTheMainForm &frame, frmCreationProgress &creationProgress)
+      : mFrame(frame), mCreationProgress(creationProgress) {}
 
   void LoadPlotWindow() override;
   void CreatePolygonPointEditor() override;
@@ -38,15 +40,17 @@ public:
   bool CreationProgressIsShown() override;
   std::string CreatedProjectName() override;
   void HideCreationProgress() override;
+  kova::Feedback &CreationProgressFeedback() override;
 
 private:
   frmTheMainForm &mFrame;
+  frmCreationProgress &mCreationProgress;
 };
 
 // Installs the session, the program's windows for the program-wide state and the project
-// code, the main form (created here) as the step forms' host and the picture producers and
-// set-ups over the session; gives the main form. The session must outlive the program's
-// windows.
+// code, the main form (created here, the one place that makes it) as the host of the step
+// forms, the plot window and the commands' windows, and the picture producers and set-ups
+// over the session; gives the main form. The session must outlive the program's windows.
 frmTheMainForm &InstallAppWindows(kova::Session &session);
 
 } // namespace app

@@ -9,9 +9,8 @@
 
 namespace modKOVAINIFileOperations {
 
-void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
+void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmTheMainForm &frame) {
   const std::vector<std::string> places = ReadPreviousWorkspaceNames(db);
-  auto &frame = frmTheMainForm::DefaultInstance();
   frame.Separatorbar0->setVisible(false);
   while (frame.PreviousWorkspaceItemCount() > 1)
     frame.UnloadPreviousWorkspaceItem(frame.PreviousWorkspaceItemCount() - 1);
@@ -23,8 +22,7 @@ void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
   }
 }
 
-void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db) {
-  auto &frame = frmTheMainForm::DefaultInstance();
+void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmTheMainForm &frame) {
   std::vector<std::string> places;
   for (long i = 1; i < frame.PreviousWorkspaceItemCount() && i <= kRecentPlaces; ++i)
     places.push_back(frame.mnuPreviousWorkspaceNames[static_cast<size_t>(i)]->text().toStdString());

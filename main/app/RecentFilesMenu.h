@@ -4,15 +4,17 @@
 #include "main/core/Session.h"
 #include <memory>
 
+class frmTheMainForm;
 namespace dao {
 class Database;
 }
 
 namespace modKOVAINIFileOperations {
 
-// Rebuilds the recent-project items of the File menu from the table.
-void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db);
-// Puts the session's project file name at the top of the list read from the File menu and writes the table.
-void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db);
+// Rebuilds the recent-project items of the main form's File menu from the table.
+void LoadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmTheMainForm &frame);
+// Puts the session's project file name at the top of the list read from the main form's File
+// menu and writes the table.
+void SavePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db, frmTheMainForm &frame);
 
 } // namespace modKOVAINIFileOperations

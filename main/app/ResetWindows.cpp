@@ -72,14 +72,13 @@ void ClearControlsOf(QWidget *window) {
 
 } // namespace
 
-void ResetWindows() {
+void ResetWindows(frmTheMainForm &frame) {
   vbrt::IgnoreErrors([] {
     if (gfrmFindLabel)
       gfrmFindLabel->hide();
   });
   gfrmPolygonPointEditor.reset();
 
-  auto &frame = frmTheMainForm::DefaultInstance();
   vbrt::IgnoreErrors([&] {
     frmMap &map = frame.Map();
     map.lblInfoLabel->hide();

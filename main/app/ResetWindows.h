@@ -1,9 +1,11 @@
 #pragma once
 // The window part of the session reset: hides the finder, drops the polygon point editor,
-// clears the plot window, the step panel, the step forms and the main form's menus and
+// clears the main form's plot window, its step panel, the step forms and its menus and
 // status panels, and clears and hides every other window.
+class frmTheMainForm;
+
 namespace app {
 
-void ResetWindows();
+void ResetWindows(frmTheMainForm &frame);
 
 } // namespace app

@@ -135,7 +135,7 @@ void Main(const std::string &commandLine) {
   modKOVAINIFileOperations::ReadEnvironmentPreferences(gdbSettings, prefs);
   ApplyAccessConversionLimits(prefs);
   frame.mnuShowOpenDialogueAtStartup->setChecked(!prefs.HideOpenWizardAtStartup());
-  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frame);
   frame.Map().show();
   QApplication::processEvents();
   LayOutStandingWindows(frame);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "main/core/Feedback.h"
+
 namespace kova {
 
 class ProgramWindows {
@@ -64,6 +66,11 @@ public:
   virtual bool CreationProgressIsShown() { return false; }
   virtual std::string CreatedProjectName() { return {}; }
   virtual void HideCreationProgress() {}
+  // The creation progress window's text and bar as the feedback of work run under it.
+  virtual Feedback &CreationProgressFeedback() { return mNoFeedback; }
+
+private:
+  Feedback mNoFeedback;
 };
 
 // The installed windows (a do-nothing implementation until one is installed).

@@ -6,11 +6,11 @@
 #include "main/core/clsRiskParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/CreationProgress.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/ui/WindowKeys.h"
 #include "main/ui/data/WindowCentring.h"
-#include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 
 #include "main/core/Session.h"
@@ -37,10 +37,28 @@ QPushButton *Button(QWidget *parent, const char *name, const char *text) {
   return b;
 }
 
+// The creation progress of a routine run before start-up handed its window over: none shown.
+class NoCreationProgress : public modDatabaseOperations::CreationProgress {
+public:
+  void ShowProgress() override {}
+  void HideProgress() override {}
+  void SetProjectBeingCreated(const std::string &) override {}
+};
+
+modDatabaseOperations::CreationProgress *&CreationProgressWindow() {
+  static modDatabaseOperations::CreationProgress *window = nullptr;
+  return window;
+}
+
+modDatabaseOperations::CreationProgress &TheCreationProgress() {
+  static NoCreationProgress none;
+  return CreationProgressWindow() ? *CreationProgressWindow() : none;
+}
+
 CreateProjectCall DefaultCreateProject() {
   return [](std::string &projectPath, ProjectCreationImport &import, bool &backToColumns) {
     clsMediaData &media = *gclsMediaData;
-    frmCreationProgress &progress = frmCreationProgress::DefaultInstance();
+    modDatabaseOperations::CreationProgress &progress = TheCreationProgress();
     const modDatabaseOperations::NewProjectDataSource source{.importTableName = import.ImportTableName,
                                                              .sourceKind = import.ImportFileType,
                                                              .dataFilePath = import.ImportFilePath,
@@ -79,6 +97,10 @@ CreateProjectCall &CurrentCreateProjectCall() {
 }
 void RestoreCreateProjectCall() {
   CurrentCreateProjectCall() = DefaultCreateProject();
+}
+
+void UseCreationProgressWindow(modDatabaseOperations::CreationProgress &progress) {
+  CreationProgressWindow() = &progress;
 }
 
 frmWorkspaceCreationStartupScreen::frmWorkspaceCreationStartupScreen(QWidget *parent) : QWidget(parent) {

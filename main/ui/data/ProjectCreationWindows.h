@@ -12,6 +12,9 @@
 
 class QLineEdit;
 class QRadioButton;
+namespace modDatabaseOperations {
+class CreationProgress;
+}
 
 // The import being set up by the creation windows (kept until the next reset).
 struct ProjectCreationImport {
@@ -29,6 +32,9 @@ ProjectCreationImport &CreationImport();
 using CreateProjectCall = std::function<void(std::string &, ProjectCreationImport &, bool &)>;
 CreateProjectCall &CurrentCreateProjectCall();
 void RestoreCreateProjectCall();
+// The progress window the program's creation routine runs under; start-up hands it over.
+// Until then the routine shows no progress.
+void UseCreationProgressWindow(modDatabaseOperations::CreationProgress &progress);
 
 class frmWorkspaceCreationStartupScreen : public QWidget {
   Q_OBJECT

@@ -11,19 +11,13 @@
 
 namespace design {
 
-namespace {
-
-frmControlPanel *LoadedPanel() {
-  if (!frmTheMainForm::IsLoaded() || !frmTheMainForm::DefaultInstance().ControlPanelIsLoaded())
-    return nullptr;
-  return &frmTheMainForm::DefaultInstance().ControlPanel();
+frmControlPanel *MainFormSampleDesignWindows::LoadedPanel() {
+  return mFrame.ControlPanelIsLoaded() ? &mFrame.ControlPanel() : nullptr;
 }
 
-frmMap &Map() {
-  return frmTheMainForm::DefaultInstance().Map();
+frmMap &MainFormSampleDesignWindows::Map() {
+  return mFrame.Map();
 }
-
-} // namespace
 
 void MainFormSampleDesignWindows::RefillTheInterpolationStep() {
   if (kova::CurrentSession().ProjectKind() != 1)
@@ -44,9 +38,7 @@ void MainFormSampleDesignWindows::ShowTheCurrentStep(long designCode) {
 
 void MainFormSampleDesignWindows::SetTheNumberOfSamplesOptions(long designCode,
                                                                bool noCanvasEventInProgress) {
-  if (frmTheMainForm::IsLoaded())
-    frmTheMainForm::DefaultInstance().DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(
-        designCode, noCanvasEventInProgress);
+  mFrame.DetermineEnableAndDisablePropertyForWilcoxonAndSignTestOptions(designCode, noCanvasEventInProgress);
 }
 
 void MainFormSampleDesignWindows::ApplyCommandState() {

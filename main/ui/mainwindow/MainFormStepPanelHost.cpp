@@ -14,24 +14,17 @@
 #include "main/ui/site/LayerDesignWindows.h"
 #include "platform/forms/Twips.h"
 
-namespace {
-
-frmTheMainForm &Frame() {
-  return frmTheMainForm::DefaultInstance();
+frmControlPanel &MainFormStepPanelHost::Panel() {
+  return mFrame.ControlPanel();
 }
 
-frmControlPanel &Panel() {
-  return frmTheMainForm::DefaultInstance().ControlPanel();
-}
-
-} // namespace
-
+// The host is made over a main form, which is loaded for as long as the host serves it.
 bool MainFormStepPanelHost::MainFormIsLoaded() const {
-  return frmTheMainForm::IsLoaded();
+  return true;
 }
 
 bool MainFormStepPanelHost::StepPanelIsLoaded() const {
-  return frmTheMainForm::IsLoaded() && frmTheMainForm::DefaultInstance().ControlPanelIsLoaded();
+  return mFrame.ControlPanelIsLoaded();
 }
 
 bool MainFormStepPanelHost::FillingInTheForm() const {
@@ -79,56 +72,54 @@ void MainFormStepPanelHost::SetDocumentFormatEnabledProperties(long pictureConte
 }
 
 void MainFormStepPanelHost::ApplyCommandState() {
-  frmTheMainForm::DefaultInstance().ControlMenuAndToolBarPropertiesOfMainForm();
+  mFrame.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
 void MainFormStepPanelHost::OpenLegendManager() {
-  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   // The command shows the manager when its menu item is ticked (the analyst's choice of the
   // item ticks it first); opening from a button means shown, whatever the tick said.
-  if (QAction *item = frame.MenuItem("mnuLegendManager"); item && item->isCheckable())
+  if (QAction *item = mFrame.MenuItem("mnuLegendManager"); item && item->isCheckable())
     item->setChecked(true);
-  frame.RunCommand("mnuLegendManager");
+  mFrame.RunCommand("mnuLegendManager");
 }
 
 void MainFormStepPanelHost::SetupGeoBayesianApproach() {
-  frmTheMainForm::DefaultInstance().RunCommand("mnuSetupGeoBayesianApproach");
+  mFrame.RunCommand("mnuSetupGeoBayesianApproach");
 }
 
 void MainFormStepPanelHost::ChangeTheCurrentPrior() {
-  frmTheMainForm::DefaultInstance().RunCommand("EditProfessionalJudgmentData");
+  mFrame.RunCommand("EditProfessionalJudgmentData");
 }
 
 QComboBox *MainFormStepPanelHost::LayerList() {
-  return frmTheMainForm::DefaultInstance().cmbLayers;
+  return mFrame.cmbLayers;
 }
 
 bool MainFormStepPanelHost::GISViewWasZoomed() {
-  return frmTheMainForm::DefaultInstance().Map().GISViewWasZoomed;
+  return mFrame.Map().GISViewWasZoomed;
 }
 
 void MainFormStepPanelHost::ShowTheShapeUnderEdit() {
   if (!modGlobalVariables::gclsCurrentPolygon)
     return;
-  frmMap &map = frmTheMainForm::DefaultInstance().Map();
+  frmMap &map = mFrame.Map();
   map.SetTheVertices(*modGlobalVariables::gclsCurrentPolygon);
   map.SetPolygonLines(*modGlobalVariables::gclsCurrentPolygon);
 }
 
 void MainFormStepPanelHost::RemoveTemporaryShapeSegments() {
-  frmTheMainForm::DefaultInstance().Map().RemoveTemporaryShapeSegments();
+  mFrame.Map().RemoveTemporaryShapeSegments();
 }
 
 bool MainFormStepPanelHost::PlaceBesidePanel(StepForm &form) {
   using forms::Twips;
   if (!StepPanelIsLoaded())
     return false;
-  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  QWidget *panel = &frame.ControlPanel();
-  QWidget *panelFrame = frame.MdiFrameOf(panel) ? static_cast<QWidget *>(frame.MdiFrameOf(panel)) : panel;
-  QMdiSubWindow *sub = frame.ShowAsMdiChild(&form);
+  QWidget *panel = &mFrame.ControlPanel();
+  QWidget *panelFrame = mFrame.MdiFrameOf(panel) ? static_cast<QWidget *>(mFrame.MdiFrameOf(panel)) : panel;
+  QMdiSubWindow *sub = mFrame.ShowAsMdiChild(&form);
   const double left = Twips::FromPixels(panelFrame->x() + panelFrame->width());
-  const double height = Twips::FromPixels(frame.mdiArea->viewport()->height());
+  const double height = Twips::FromPixels(mFrame.mdiArea->viewport()->height());
   form.PlaceFormTw(left, 0, height);
   sub->setGeometry(Twips::ToPixels(left), 0, sub->width(), Twips::ToPixels(height));
   sub->show();
@@ -137,39 +128,39 @@ bool MainFormStepPanelHost::PlaceBesidePanel(StepForm &form) {
 }
 
 double MainFormStepPanelHost::ToolBarTopTw() {
-  return Frame().ToolBarTopTw();
+  return mFrame.ToolBarTopTw();
 }
 
 QMdiSubWindow *MainFormStepPanelHost::MdiFrameOf(QWidget *window) {
-  return Frame().MdiFrameOf(window);
+  return mFrame.MdiFrameOf(window);
 }
 
 QComboBox *MainFormStepPanelHost::AnalyteList() {
-  return Frame().AnalyteComboBox;
+  return mFrame.AnalyteComboBox;
 }
 
 QComboBox *MainFormStepPanelHost::MediaList() {
-  return Frame().cmbMedia;
+  return mFrame.cmbMedia;
 }
 
 QComboBox *MainFormStepPanelHost::LabelList() {
-  return Frame().LabelCombo;
+  return mFrame.LabelCombo;
 }
 
 forms::FormsComboBox *MainFormStepPanelHost::GoalList() {
-  return Frame().cmbInterviewComboBox;
+  return mFrame.cmbInterviewComboBox;
 }
 
 void MainFormStepPanelHost::RefreshReportMenu() {
-  Frame().RefreshReportMenu();
+  mFrame.RefreshReportMenu();
 }
 
 void MainFormStepPanelHost::UnloadThePolygon() {
-  Frame().UnloadThePolygon();
+  mFrame.UnloadThePolygon();
 }
 
 void MainFormStepPanelHost::EnablePlotPicture() {
-  Frame().Map().GraphicsPictureBox->setEnabled(true);
+  mFrame.Map().GraphicsPictureBox->setEnabled(true);
 }
 
 void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
@@ -177,20 +168,20 @@ void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
   const clsSelectionState *selection = kova::CurrentSession().Selection();
   if (!selection || !gclsMediaData || !gclsAnalysisTypes)
     return;
-  Frame().DetermineCurrentSiteBoundaries(kova::CurrentSession().ProjectKind(), *selection, *gclsMediaData,
-                                         *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(),
-                                         gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries,
-                                         gbUserBoundariesAreDefined);
+  mFrame.DetermineCurrentSiteBoundaries(kova::CurrentSession().ProjectKind(), *selection, *gclsMediaData,
+                                        *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(),
+                                        gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries,
+                                        gbUserBoundariesAreDefined);
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {
   using namespace modGlobalVariables;
   if (gclsAnalysisTypes && gclsMediaData)
-    Frame().FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+    mFrame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
 }
 
 void MainFormStepPanelHost::SetOldMediaId(long mediaId) {
-  Frame().mvarOldMediaId = mediaId;
+  mFrame.mvarOldMediaId = mediaId;
 }
 
 void MainFormStepPanelHost::ShowNewLayerDesignForm(colLayerDesigns &designs, colPolygonLevels &levels,

@@ -1,9 +1,14 @@
 #pragma once
-// The main form and its step panel as the step forms' host.
+// The main form and its step panel as the step forms' host. Start-up hands it the main
+// form it serves.
 #include "main/ui/StepPanelHost.h"
+
+class frmControlPanel;
+class frmTheMainForm;
 
 class MainFormStepPanelHost : public StepPanelHost {
 public:
+  explicit MainFormStepPanelHost(frmTheMainForm &frame) : mFrame(frame) {}
   bool MainFormIsLoaded() const override;
   bool StepPanelIsLoaded() const override;
   bool FillingInTheForm() const override;
@@ -44,4 +49,8 @@ public:
   void EditIndicatorCutoffs(clsVariographySet &set, bool useOnlySelected) override;
   void SetupGeoBayesianApproach() override;
   void ChangeTheCurrentPrior() override;
+
+private:
+  frmControlPanel &Panel();
+  frmTheMainForm &mFrame;
 };

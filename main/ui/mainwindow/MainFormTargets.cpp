@@ -40,9 +40,8 @@ std::vector<ControlRef> MainFormTargets::ArrayMembers(const QString &name) const
 }
 
 ControlRef MainFormTargets::Window(const QString &name) const {
-  // The tool bar as a whole is the default instance's, as the rest of the program uses it.
   if (name == "TheMainToolBar")
-    return ControlRef(frmTheMainForm::DefaultInstance().TheMainToolBar);
+    return ControlRef(mForm.TheMainToolBar);
   if (name == "frmTheMainForm")
     return ControlRef(static_cast<QWidget *>(&mForm));
   if (name == "frmControlPanel")

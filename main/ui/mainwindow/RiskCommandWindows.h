@@ -3,7 +3,7 @@
 // between their steps: the report viewer's hand-over of the current report, the choice of
 // a contaminant to rematch, the statistic option windows, the target values window and the
 // step panel's step labels. The commands reach them through this one seam, so a test can
-// answer them.
+// answer them; start-up installs the main window's (MainFormRiskCommandWindows).
 namespace riskcommands {
 
 class RiskCommandWindows {
@@ -26,7 +26,8 @@ public:
 
 // The windows in use; never null.
 RiskCommandWindows &CurrentRiskCommandWindows();
-// Installs windows (nullptr restores the program's own); gives the previous ones.
+// Installs windows (nullptr restores the windows in use before start-up, which open
+// nothing); gives the previous ones.
 RiskCommandWindows *SetRiskCommandWindows(RiskCommandWindows *windows);
 
 } // namespace riskcommands

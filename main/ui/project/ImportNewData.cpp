@@ -3,6 +3,7 @@
 // window, and the project is loaded again from its working copy.
 #include "main/ui/project/ImportNewData.h"
 
+#include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -13,7 +14,6 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ShowFailure.h"
 #include "main/ui/StepPanelHost.h"
-#include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/design/frmMARSSIMDesignReport.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"
@@ -80,7 +80,7 @@ void ImportNewData() {
   if (!ui::RunShowingFailure(
           [] { UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0); }))
     return;
-  auto &progress = frmCreationProgress::DefaultInstance();
+  kova::Feedback &progress = kova::Windows().CreationProgressFeedback();
   bool ok = false;
   if (gbKOVAFileHasHardData) {
     modDatabaseOperations::AppendDataToProjectFile(
@@ -99,7 +99,7 @@ void ImportNewData() {
     if (gcolLayer && host.MainFormIsLoaded() && host.LayerList())
       vbrt::IgnoreErrors([&host] { modDatabaseOperations::FillLayerCombo(*gcolLayer, *host.LayerList()); });
   }
-  progress.hide();
+  kova::Windows().HideCreationProgress();
   if (!ok)
     return;
   ReloadTheProjectFromItsWorkingCopy("the import");

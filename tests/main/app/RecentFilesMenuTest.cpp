@@ -52,8 +52,8 @@ protected:
 
   void Open(const std::string &path) {
     kova::CurrentSession().SetProjectFileName(path);
-    SavePreviousWorkspaceNames(db);
-    LoadPreviousWorkspaceNames(db);
+    SavePreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
+    LoadPreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
   }
   std::vector<std::string> MenuItems() {
     std::vector<std::string> items;
@@ -85,7 +85,7 @@ TEST_F(SettingsDatabase, FirstStartCreatesBothTablesAndReadsFalse) {
   EXPECT_EQ(Cell("Environment Preferences", "Description", 1000), "Place Holder");
   EXPECT_EQ(Cell("Environment Preferences", "Value", 1), "0");
 
-  LoadPreviousWorkspaceNames(db);
+  LoadPreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
   EXPECT_TRUE(MenuItems().empty());
   EXPECT_FALSE(frmTheMainForm::DefaultInstance().Separatorbar0->isVisible());
 }
@@ -109,12 +109,12 @@ TEST_F(SettingsDatabase, EmptyProjectPathWritesNothingAndListSurvivesReopening) 
   OpenSettingsDatabase(db);
   Open("/p/A.kvd");
   kova::CurrentSession().SetProjectFileName("");
-  SavePreviousWorkspaceNames(db);
+  SavePreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
   EXPECT_EQ(Cell("Previous Workspaces", "WorkspaceNames", 1), "1");
   db->Close();
   db.reset();
   OpenSettingsDatabase(db);
-  LoadPreviousWorkspaceNames(db);
+  LoadPreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
   EXPECT_EQ(MenuItems(), (std::vector<std::string>{"/p/A.kvd"}));
 }
 
@@ -168,7 +168,7 @@ TEST_F(SettingsDatabase, UnreadableCountGivesNoRecentItems) {
   OpenSettingsDatabase(db);
   Open("/p/A.kvd");
   db->Execute("UPDATE [Previous Workspaces] SET WorkspaceNames = 'many' WHERE TableIndexer = 1");
-  LoadPreviousWorkspaceNames(db);
+  LoadPreviousWorkspaceNames(db, frmTheMainForm::DefaultInstance());
   EXPECT_TRUE(MenuItems().empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(SettingsDatabase, WithoutADatabaseReadsKeepDefaultsAndWritesDoNothing) {
   ReadEnvironmentPreferences(nullptr, prefs);
   EXPECT_FALSE(prefs.HideOpenWizardAtStartup());
   WriteEnvironmentPreferences(nullptr, prefs);
-  LoadPreviousWorkspaceNames(nullptr);
+  LoadPreviousWorkspaceNames(nullptr, frmTheMainForm::DefaultInstance());
   EXPECT_TRUE(MenuItems().empty());
 }
 

@@ -24,6 +24,7 @@
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
+#include "main/ui/mainwindow/MainFormRiskCommandWindows.h"
 #include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
@@ -140,6 +141,15 @@ TEST_F(StartUp, InstallsTheWindowsTheStateAndTheStepFormsNeed) {
   modGeneralModeling::Main("");
   EXPECT_NE(dynamic_cast<app::AppWindows *>(&kova::Windows()), nullptr);
   EXPECT_NE(dynamic_cast<MainFormStepPanelHost *>(&CurrentStepPanelHost()), nullptr);
+}
+
+TEST_F(StartUp, InstallsTheMainWindowsWindowsForTheRiskCommands) {
+  StorePreference(true);
+  riskcommands::SetRiskCommandWindows(nullptr);
+  modGeneralModeling::Main("");
+  EXPECT_NE(
+      dynamic_cast<riskcommands::MainFormRiskCommandWindows *>(&riskcommands::CurrentRiskCommandWindows()),
+      nullptr);
 }
 
 TEST_F(StartUp, CommandLinePathIsOpenedWithoutItsQuotesEvenWhenTheWizardIsShown) {

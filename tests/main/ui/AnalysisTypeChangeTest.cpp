@@ -263,7 +263,7 @@ TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndS
     EXPECT_EQ(IncludedTable(), c.included) << c.checked;
     EXPECT_EQ(calls, (std::vector<std::string>{"command state", "step 1"})) << c.checked;
   }
-  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
   kova::CurrentSession().SetProjectFileName("");
 }
 

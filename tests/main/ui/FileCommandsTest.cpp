@@ -131,7 +131,7 @@ protected:
 
   void ClearRecentTable() {
     gdbSettings->Execute("UPDATE [Previous Workspaces] SET [WorkspaceNames] = '0' WHERE [TableIndexer] = 1");
-    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
   }
 
   // A project of a site without data at dir/name, saved and closed; returns its path.
@@ -360,7 +360,7 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
-    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
     gclsPictureProperties->setRadiusMultiplier(0.25);
     responder.clear();
     responder.queueMessage(forms::vbNo);
@@ -575,7 +575,7 @@ TEST_F(FileCommandsTest, SaveAndTheSaveButtonPutTheProjectFirstInTheRecentList) 
   // The other project was used last.
   kova::CurrentSession().SetProjectFileName(other);
   modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {path});
-  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+  modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
   kova::CurrentSession().SetProjectFileName(path);
   ASSERT_EQ(RecentItems(), (std::vector<std::string>{other, path}));
   struct Case {
@@ -700,7 +700,7 @@ TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {
     responder.clear();
     kova::CurrentSession().SetProjectFileName(c.item);
     modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
-    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
+    modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
     kova::CurrentSession().SetProjectFileName("");
     ASSERT_EQ(RecentItems(), std::vector<std::string>{c.item});
     Frame().mnuPreviousWorkspaceNames[1]->trigger();

@@ -26,6 +26,7 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -43,6 +44,7 @@ constexpr long kContaminants = 2;
 // The main window's step panel host with neither the main window nor its step panel loaded.
 class StandAlonePanelHost : public MainFormStepPanelHost {
 public:
+  StandAlonePanelHost() : MainFormStepPanelHost(frmTheMainForm::DefaultInstance()) {}
   bool MainFormIsLoaded() const override { return false; }
   bool StepPanelIsLoaded() const override { return false; }
 };
@@ -78,7 +80,7 @@ protected:
   void TearDown() override {
     gcolStepForms.reset();
     ReleaseGlobalObjects();
-    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
   }
 
   std::shared_ptr<clsGeospatialParameters> Parameters(long chemical) {

@@ -7,6 +7,7 @@
 
 #include "main/ui/mainwindow/MainFormStepPanelHost.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/vbrt/RtError.h"
 
@@ -26,7 +27,8 @@ private:
 
 class GoalBarHost : public MainFormStepPanelHost {
 public:
-  explicit GoalBarHost(GoalBarFake &bar) : mBar(bar) {}
+  explicit GoalBarHost(GoalBarFake &bar)
+      : MainFormStepPanelHost(frmTheMainForm::DefaultInstance()), mBar(bar) {}
   forms::FormsComboBox *GoalList() override { return &mBar.List(); }
   // A change of interpolation method lays out the steps of the panel under test.
   void RelayTheSteps() override { mBar.Panel().RelayTheSteps(); }
@@ -41,7 +43,9 @@ public:
   explicit ScopedGoalBar(frmControlPanel &panel) : GoalBarFake(panel) {
     InstallStepPanelHost(std::make_unique<GoalBarHost>(*this));
   }
-  ~ScopedGoalBar() { InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>()); }
+  ~ScopedGoalBar() {
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
+  }
   ScopedGoalBar(const ScopedGoalBar &) = delete;
   ScopedGoalBar &operator=(const ScopedGoalBar &) = delete;
 };

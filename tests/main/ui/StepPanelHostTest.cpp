@@ -14,7 +14,9 @@ namespace {
 // Puts the main form's host back for the other tests of this executable.
 class StepPanelHostTest : public ::testing::Test {
 protected:
-  void TearDown() override { InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>()); }
+  void TearDown() override {
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
+  }
 };
 
 } // namespace
@@ -32,7 +34,7 @@ TEST_F(StepPanelHostTest, WithoutTheMainFormNothingIsLoadedAndAStepFormIsNotPlac
 }
 
 TEST_F(StepPanelHostTest, TheMainFormHostReachesTheLoadedPanelAndTheMainFormsLists) {
-  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
   StepPanelHost &host = CurrentStepPanelHost();
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   frame.ControlPanel();

@@ -25,6 +25,7 @@
 #include "main/ui/clsInterview.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/mainwindow/MainFormStepPanelHost.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -227,7 +228,7 @@ protected:
     InstallStepPanelHost(std::make_unique<PanelHostFake>(panel, calls, goalBar));
   }
   void TearDown() override {
-    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
     PanelTest::TearDown();
   }
   forms::FormsComboBox &Methods() {

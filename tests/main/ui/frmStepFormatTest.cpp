@@ -14,6 +14,7 @@
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/frmStepFormat.h"
 #include "main/ui/mainwindow/MainFormStepPanelHost.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -67,7 +68,7 @@ protected:
   ~FormatStep() override {
     plot::SetPictureDispatcher(previousDispatcher);
     // The program's host again, as start-up installs it.
-    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
     gcolTitles.reset();
     gcolAxisFormats.reset();
     gclsCanvasEvents.reset();

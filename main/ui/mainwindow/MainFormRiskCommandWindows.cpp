@@ -1,0 +1,65 @@
+#include "main/ui/mainwindow/MainFormRiskCommandWindows.h"
+
+#include <QMainWindow>
+
+#include "main/core/Session.h"
+#include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ReportHandOver.h"
+#include "main/ui/MainWindowHost.h"
+#include "main/ui/analysis/frmTargetRisk.h"
+#include "main/ui/data/ContaminantWindows.h"
+#include "main/ui/frmCalculationOptions.h"
+#include "main/ui/mainwindow/frmControlPanel.h"
+
+namespace riskcommands {
+
+void MainFormRiskCommandWindows::PrepareCurrentlyLoadedReportForOutsideControl() {
+  results::ReleaseCurrentReport();
+}
+
+void MainFormRiskCommandWindows::UpdateTheReportAfterAnExternalSourceHasModified() {
+  results::ReloadCurrentReport();
+}
+
+void MainFormRiskCommandWindows::ChooseContaminant(long suggestedMedium, long suggestedContaminant, bool &ok,
+                                                   long &chosen) {
+  using namespace modGlobalVariables;
+  ok = false;
+  if (!gclsAnalysisTypes || !gclsMediaData)
+    return;
+  frmShowAllContaminants chooser(&mFrame.Frame());
+  chooser.ShowTheForm(
+      kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().ofMedium,
+      kova::CurrentSession().Contaminants().mayBeIncluded, suggestedMedium, *gclsAnalysisTypes,
+      galContaminantsPerMedium, *gclsMediaData, suggestedContaminant, ok, chosen);
+  chooser.UnloadTheForm();
+}
+
+void MainFormRiskCommandWindows::ShowStatisticalOptions(bool exposure, long &currentCode, long &newCode,
+                                                        bool detectAvailable, bool &cancelled) {
+  int current = static_cast<int>(currentCode);
+  int chosen = static_cast<int>(newCode);
+  if (exposure) {
+    frmExposureCalculationOptions window;
+    window.ShowStatisticalOptions(current, chosen, detectAvailable, cancelled);
+  } else {
+    frmScreeningCalculationOptions window;
+    window.ShowStatisticalOptions(current, chosen, detectAvailable, cancelled);
+  }
+  currentCode = current;
+  newCode = chosen;
+}
+
+void MainFormRiskCommandWindows::ShowTargetValues() {
+  if (!modGlobalVariables::gclsRiskParameters)
+    return;
+  frmTargetRisk window(&mFrame.Frame());
+  window.ShowTheForm(*modGlobalVariables::gclsRiskParameters);
+}
+
+void MainFormRiskCommandWindows::ClickStep(long position) {
+  mFrame.ControlPanel().lblStep_Click(position);
+}
+
+} // namespace riskcommands

@@ -78,7 +78,7 @@ def main():
         else:
             totals["functions over 100 lines"] += long_functions(text)
         totals["DefaultInstance() uses"] += len(re.findall(r"\w+::DefaultInstance\(\)", text)) - len(
-            re.findall(r"^\w[\w:<>*& ]*\s\w+::DefaultInstance\(\)\s*\{", text, flags=re.M))
+            re.findall(r"^\w[\w:<>*& ]*[\s&*]\w+::DefaultInstance\(\)\s*\{", text, flags=re.M))
         totals["IgnoreErrors, result dropped"] += len(re.findall(r"^\s*(?:vbrt::)?IgnoreErrors\(", text, flags=re.M))
         totals["empty catch blocks"] += len(re.findall(r"catch\s*\([^)]*\)\s*\{\s*\}", text))
     for name, value in totals.items():

@@ -63,7 +63,6 @@ std::shared_ptr<clsSampleDesignParameters> gclsMARSSIMTestParameters;
 std::shared_ptr<clsWilcoxonRankSumParameters> gclsWilcoxonRankSumParameters;
 bool gbSimulatedSampling = false;
 bool gbInitialSampleDesigns = false;
-bool gbKOVAFileHasHardData = false;
 std::shared_ptr<clsElipGrid> gclsElipGrid;
 long glInterviewId = 0;
 bool gbCoreSamples = false;
@@ -247,7 +246,7 @@ void CreateTestParameters() {
 void CreateDesignAndLayerObjects() {
   gbSimulatedSampling = true;
   gbInitialSampleDesigns = true;
-  gbKOVAFileHasHardData = false;
+  kova::CurrentSession().SetProjectHasSampleData(false);
   vbrt::IgnoreErrors([] { gclsElipGrid = std::make_shared<clsElipGrid>(); });
   glInterviewId = 0;
   gbCoreSamples = false;
@@ -482,7 +481,7 @@ void ResetSwitches() {
   gbSuppressClickEvent = false;
   gbUseCollocatedData = false;
   gbChangingPolygonLevels = false;
-  gbKOVAFileHasHardData = false;
+  kova::CurrentSession().SetProjectHasSampleData(false);
   gbCoreSamples = false;
   gbNullPictureShown = false;
   gbUseOnlySelectedData = false;

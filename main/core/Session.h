@@ -38,6 +38,13 @@ public:
   // The kind of the open project: 0 no project, 1 project with data, 2 site without data.
   long ProjectKind() const { return mProjectKind; }
   void SetProjectKind(long kind) { mProjectKind = kind; }
+  // Whether the open project holds samples (a site set up without data has none until the
+  // analyst imports some).
+  bool ProjectHasSampleData() const { return mProjectHasSampleData; }
+  void SetProjectHasSampleData(bool hasData) { mProjectHasSampleData = hasData; }
+  // The version text stored in the open project's Version table.
+  const std::string &ProjectVersionText() const { return mProjectVersionText; }
+  void SetProjectVersionText(std::string text) { mProjectVersionText = std::move(text); }
 
   // The open project's contaminants (empty while no project is open).
   ProjectContaminantList &Contaminants() { return mContaminants; }
@@ -83,6 +90,8 @@ private:
   std::string mProjectFileName;
   std::string mWorkingCopyName;
   long mProjectKind = 0;
+  bool mProjectHasSampleData = false;
+  std::string mProjectVersionText;
   ProjectContaminantList mContaminants;
   ProjectDataColumns mDataColumns;
   long mCurrentContaminant = 0;

@@ -63,7 +63,6 @@ std::shared_ptr<clsSampleDesignParameters> gclsMARSSIMTestParameters;
 std::shared_ptr<clsWilcoxonRankSumParameters> gclsWilcoxonRankSumParameters;
 bool gbSimulatedSampling = false;
 bool gbInitialSampleDesigns = false;
-bool gbKOVAFileHasHardData = false;
 std::shared_ptr<clsElipGrid> gclsElipGrid;
 long glInterviewId = 0;
 bool gbCoreSamples = false;
@@ -239,7 +238,7 @@ void CreateTestParameters() {
 void CreateDesignAndLayerObjects() {
   gbSimulatedSampling = true;
   gbInitialSampleDesigns = true;
-  gbKOVAFileHasHardData = false;
+  kova::CurrentSession().SetProjectHasSampleData(false);
   gclsElipGrid = std::make_shared<clsElipGrid>();
   glInterviewId = 0;
   gbCoreSamples = false;
@@ -455,7 +454,7 @@ void ResetSwitches() {
   gbSuppressClickEvent = false;
   gbUseCollocatedData = false;
   gbChangingPolygonLevels = false;
-  gbKOVAFileHasHardData = false;
+  kova::CurrentSession().SetProjectHasSampleData(false);
   gbCoreSamples = false;
   gbNullPictureShown = false;
   gbUseOnlySelectedData = false;

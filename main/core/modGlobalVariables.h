@@ -107,7 +107,6 @@ extern std::shared_ptr<clsSampleDesignParameters> gclsMARSSIMTestParameters;
 extern std::shared_ptr<clsWilcoxonRankSumParameters> gclsWilcoxonRankSumParameters;
 extern bool gbSimulatedSampling;
 extern bool gbInitialSampleDesigns;
-extern bool gbKOVAFileHasHardData;
 extern std::shared_ptr<clsElipGrid> gclsElipGrid;
 extern long glInterviewId;
 extern bool gbCoreSamples;

@@ -1,5 +1,6 @@
 // The branches of the risk and dose maps, the data screen, the Geobayesian pictures and the
 // rose diagram (contents 17 to 34).
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/modGlobalVariables.h"
@@ -110,7 +111,7 @@ void ProduceRoseDiagram(PictureRun &run) {
     Refuse(errors, "Not all variography parameters were valid.");
     return;
   }
-  if (IsPrior() && gbKOVAFileHasHardData) {
+  if (IsPrior() && kova::CurrentSession().ProjectHasSampleData()) {
     if (current::SupportingContaminant() == 0)
       Refuse(errors, "No supporting contaminant selected.");
     else
@@ -128,7 +129,7 @@ void RoseDiagramBranch(PictureRun &run) {
   run.Open();
   bool valid = run.ParametersAreValid();
   // The support window opens whatever the check found.
-  if (IsPrior() && gbKOVAFileHasHardData && current::SupportingContaminant() == 0) {
+  if (IsPrior() && kova::CurrentSession().ProjectHasSampleData() && current::SupportingContaminant() == 0) {
     const bool cancelled = current::HardDataSupportCancelled(run);
     valid = valid && !cancelled;
     gbStepParametersOK = valid;

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -110,7 +111,7 @@ void ProduceCorrelationPlot(PictureRun &run) {
     RefuseForWantOfSupport(errors, "Not all variography parameters were valid.");
     return;
   }
-  if (IsPrior() && gbKOVAFileHasHardData) {
+  if (IsPrior() && kova::CurrentSession().ProjectHasSampleData()) {
     if (current::SupportingContaminant() == 0)
       RefuseForWantOfSupport(errors, "No supporting contaminant selected.");
     else
@@ -132,8 +133,8 @@ void ProduceCorrelationPlot(PictureRun &run) {
 void CorrelationModelBranch(PictureRun &run) {
   run.Open();
   bool valid = run.ParametersAreValid();
-  if (valid && IsPrior() && gbKOVAFileHasHardData && current::SupportingContaminant() == 0 &&
-      current::HardDataSupportCancelled(run)) {
+  if (valid && IsPrior() && kova::CurrentSession().ProjectHasSampleData() &&
+      current::SupportingContaminant() == 0 && current::HardDataSupportCancelled(run)) {
     gbStepParametersOK = false;
     valid = false;
   }

@@ -19,7 +19,7 @@ modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent
   using namespace modGlobalVariables;
   modGraphicFunctionsLibrary::MapFillerInputs in;
   in.projectKind = kova::CurrentSession().ProjectKind();
-  in.projectHasHardData = gbKOVAFileHasHardData;
+  in.projectHasHardData = kova::CurrentSession().ProjectHasSampleData();
   in.pictureContent = pictureContent;
   in.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   in.columnHeaders = &kova::CurrentSession().DataColumns().names;

@@ -59,7 +59,6 @@ std::vector<double> gadEstimationValuesB;
 bool gbDataAre3D = false;
 bool gbProjectIsLoading = false;
 bool gbOperationSucceeded = false;
-std::string gsKOVAFileVersionText;
 
 namespace {
 
@@ -271,8 +270,10 @@ void ReadSiteAndDesignTables(dao::Database &database, bool &ok) {
     db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
   });
   long projectKind = kova::CurrentSession().ProjectKind();
-  db::ReadFileType(database, projectKind, gbKOVAFileHasHardData);
+  bool hasSampleData = kova::CurrentSession().ProjectHasSampleData();
+  db::ReadFileType(database, projectKind, hasSampleData);
   kova::CurrentSession().SetProjectKind(projectKind);
+  kova::CurrentSession().SetProjectHasSampleData(hasSampleData);
   projecttables::ReadingTable("ThreeDimensionalEllipGrid", [&] {
     db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
   });
@@ -291,7 +292,8 @@ bool ReadAnalysisTitleAndReportTables(dao::Database &database, std::string &reas
   }
   const long customAnalyses = gclsAnalysisTypes->Number() - 5;
   projecttables::ReadingTable("Title Formats", [&] {
-    db::ReadTitleFormats(database, gcolTitles, customAnalyses, gbKOVAFileHasHardData, *gcolResults);
+    db::ReadTitleFormats(database, gcolTitles, customAnalyses, kova::CurrentSession().ProjectHasSampleData(),
+                         *gcolResults);
   });
   projecttables::ReadingTable(
       "Axis Formats", [&] { db::ReadAxisFormats(database, gcolAxisFormats, customAnalyses, *gcolResults); });
@@ -438,7 +440,7 @@ void ReadSampleDataQuery(dao::Database &database, bool &ok) {
 // The contaminants of a project file: their samples' query (with hard data), their
 // summaries, estimation settings and variographies, and which of them are included.
 void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
-  if (gbKOVAFileHasHardData)
+  if (kova::CurrentSession().ProjectHasSampleData())
     ReadSampleDataQuery(database, ok);
   kova::CurrentSession().Contaminants().casNumbers.assign(Entries(), std::string());
   kova::CurrentSession().Contaminants().analysisIndex.assign(Entries(), 0);

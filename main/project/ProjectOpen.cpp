@@ -378,11 +378,12 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
 // The stored version, read into major, minor and revision, and the analyst's consent to a
 // version 4.0 file; a refusal gives RefuseOpen's message.
 std::optional<std::string> CheckTheVersion(long &major, long &minor, long &revision) {
+  std::string versionText = kova::CurrentSession().ProjectVersionText();
   const VersionRead version =
-      ReadVersion(*kova::CurrentSession().ProjectDatabase(), gsKOVAFileVersionText, major, minor, revision);
+      ReadVersion(*kova::CurrentSession().ProjectDatabase(), versionText, major, minor, revision);
+  kova::CurrentSession().SetProjectVersionText(versionText);
   if (version == VersionRead::Unreadable) {
-    const std::string held =
-        gsKOVAFileVersionText.empty() ? "no version" : "\"" + Excerpt(gsKOVAFileVersionText) + "\"";
+    const std::string held = versionText.empty() ? "no version" : "\"" + Excerpt(versionText) + "\"";
     return RefuseOpen("The version of the KOVA file " + kova::CurrentSession().ProjectFileName() +
                       " cannot be read (its Version table holds " + held +
                       ").  The file may be damaged; it was not opened and has not been changed.");

@@ -200,7 +200,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                 vbrt::Err().Description.empty() ? "The layer designs could not be written"
                                                 : vbrt::Err().Description);
   db::ReplaceHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(projectFile));
-  db::WriteFileType(database, kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData);
+  db::WriteFileType(database, kova::CurrentSession().ProjectKind(),
+                    kova::CurrentSession().ProjectHasSampleData());
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
@@ -236,7 +237,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                          kova::CurrentSession().Contaminants().casNumbers);
     db::SaveBackgroundMatches(database, n, kova::CurrentSession().Contaminants().names,
                               kova::CurrentSession().Contaminants().backgroundMatches, ok);
-    if (gbKOVAFileHasHardData) {
+    if (kova::CurrentSession().ProjectHasSampleData()) {
       db::WriteDuplicateOptions(database, *gclsDuplicatesData, ok);
       const bool hasTime = kova::CurrentSession().DataColumns().primary.size() > 8 &&
                            kova::CurrentSession().DataColumns().primary[8] != -1;

@@ -25,7 +25,6 @@ extern std::vector<double> gadEstimationValuesB;          // the geospatial para
 extern bool gbDataAre3D;
 extern bool gbProjectIsLoading;
 extern bool gbOperationSucceeded;
-extern std::string gsKOVAFileVersionText;
 
 // The texts of the version rules.
 extern const char *const kVersion40Question;

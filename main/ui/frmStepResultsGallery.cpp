@@ -367,8 +367,8 @@ void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &sto
   const bool softData = kova::CurrentSession().CurrentContaminant() >= 0 &&
                         kova::CurrentSession().CurrentContaminant() < static_cast<long>(soft.size()) &&
                         soft[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] != 0;
-  if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(content, glSampleDesignID, medium,
-                                                                         gbKOVAFileHasHardData, softData)) {
+  if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(
+          content, glSampleDesignID, medium, kova::CurrentSession().ProjectHasSampleData(), softData)) {
     // The points as the map shows them: the values it plots at the samples and the samples'
     // include flags; a picture that screened nothing has no screened-out flags.
     result.NumberOfPointValues = UpperBound(state.sampleValues);

@@ -45,7 +45,7 @@ std::string ContaminantName(long contaminant) {
 // own: the sample size windows then work for a default one.
 bool ProjectHasNoMeasuredData() {
   return kova::CurrentSession().ProjectKind() == 2 ||
-         (kova::CurrentSession().ProjectKind() == 1 && !gbKOVAFileHasHardData);
+         (kova::CurrentSession().ProjectKind() == 1 && !kova::CurrentSession().ProjectHasSampleData());
 }
 
 } // namespace
@@ -239,7 +239,8 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   bool ok = false;
   statistics->ReturnSignTestSampleSizeForm(*kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte,
                                            criterion, gclsAnalysisTypes->Name(analysis), standardDeviation,
-                                           lbgr, ratioOfShiftToDeviation, !gbKOVAFileHasHardData, analysis,
+                                           lbgr, ratioOfShiftToDeviation,
+                                           !kova::CurrentSession().ProjectHasSampleData(), analysis,
                                            sampleSize, report.directory, report.workingReportName, ok);
   results::ReloadCurrentReport();
   statistics.reset();
@@ -274,8 +275,9 @@ void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
   bool ok = false;
   statistics->ReturnWRSTestSampleSizeForm(*kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte,
                                           criterion, gclsAnalysisTypes->Name(analysis), standardDeviation,
-                                          lbgr, !gbKOVAFileHasHardData, analysis, total, survey, reference,
-                                          report.directory, report.workingReportName, ok);
+                                          lbgr, !kova::CurrentSession().ProjectHasSampleData(), analysis,
+                                          total, survey, reference, report.directory,
+                                          report.workingReportName, ok);
   results::ReloadCurrentReport();
   statistics.reset();
   if (!ok)

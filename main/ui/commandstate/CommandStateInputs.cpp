@@ -69,7 +69,7 @@ CommandStateInputs GatherCommandStateInputs() {
   in.currentContaminantNumber = kova::CurrentSession().CurrentContaminant();
   in.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   in.showPicturesIn3D = gbShowPicturesIn3D;
-  in.projectHasMeasuredData = gbKOVAFileHasHardData;
+  in.projectHasMeasuredData = kova::CurrentSession().ProjectHasSampleData();
   in.currentContaminantIsOfficiallyAssigned = OfficiallyAssigned(kova::CurrentSession().CurrentContaminant());
   in.canvas = ReadFrom(gclsCanvasEvents, ModesOf);
   in.mediaId = ReadFrom(gclsMediaData, [](const clsMediaData &m) { return m.MediaId(); });

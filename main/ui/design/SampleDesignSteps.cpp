@@ -46,9 +46,9 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
   const long analysisType = withData && gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
   const bool pooled =
       withData && kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
-  step->PopulateSampleDesignComboBox(gbInitialSampleDesigns, galDesignTypeOfComboIndex,
-                                     kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData, medium,
-                                     pooled, analysisType);
+  step->PopulateSampleDesignComboBox(
+      gbInitialSampleDesigns, galDesignTypeOfComboIndex, kova::CurrentSession().ProjectKind(),
+      kova::CurrentSession().ProjectHasSampleData(), medium, pooled, analysisType);
   // A reopened project shows the design it was saved with, not the first of the list.
   if (modGlobalizedRoutines::gbProjectIsLoading)
     step->ShowTheStoredDesign(glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance,

@@ -169,8 +169,8 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
           modGlobalVariables::gsPriorLayerDesignName);
   });
   kova::IgnoreErrorsButFailedStores([&] {
-    SetupInterviewSteps(2, mGoalId, gbKOVAFileHasHardData, false, mSuppressReturnToStep, 0, 0, false, 0,
-                        CurrentSamplingChoice(), false);
+    SetupInterviewSteps(2, mGoalId, kova::CurrentSession().ProjectHasSampleData(), false,
+                        mSuppressReturnToStep, 0, 0, false, 0, CurrentSamplingChoice(), false);
   });
   // The layering shown again draws the base picture, which stores the step settings.
   kova::IgnoreErrorsButFailedStores([&] {
@@ -192,8 +192,9 @@ void frmControlPanel::RelayTheSteps() {
   if (kova::CurrentSession().ProjectKind() == 0)
     return;
   if (kova::CurrentSession().ProjectKind() != 1) {
-    SetupInterviewSteps(kova::CurrentSession().ProjectKind(), mGoalId, gbKOVAFileHasHardData, false,
-                        mSuppressReturnToStep, 0, 0, false, 0, CurrentSamplingChoice(), false);
+    SetupInterviewSteps(kova::CurrentSession().ProjectKind(), mGoalId,
+                        kova::CurrentSession().ProjectHasSampleData(), false, mSuppressReturnToStep, 0, 0,
+                        false, 0, CurrentSamplingChoice(), false);
     return;
   }
   const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
@@ -202,9 +203,9 @@ void frmControlPanel::RelayTheSteps() {
   if (auto *p = CurrentGeospatialParameters())
     method = p->ChosenInterpolationScheme();
   const bool background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(gclsMARSSIMSampleDesign.get());
-  SetupInterviewSteps(1, mGoalId, gbKOVAFileHasHardData, PooledEntry(), mSuppressReturnToStep, medium,
-                      analysis, modGlobalizedRoutines::gbDataAre3D, method, CurrentSamplingChoice(),
-                      background);
+  SetupInterviewSteps(1, mGoalId, kova::CurrentSession().ProjectHasSampleData(), PooledEntry(),
+                      mSuppressReturnToStep, medium, analysis, modGlobalizedRoutines::gbDataAre3D, method,
+                      CurrentSamplingChoice(), background);
 }
 
 void frmControlPanel::FillInterpolationStep(const clsGeospatialParameters *parameters) {

@@ -309,7 +309,7 @@ void frmControlPanel::SetupAnalyzeForm() {
     if (kova::CurrentSession().ProjectDatabase()) {
       const long nonDetect =
           modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
-      if (gbKOVAFileHasHardData)
+      if (kova::CurrentSession().ProjectHasSampleData())
         if (auto *query = gcolStepForms->Get<frmStepDataEntry>(1)) {
           const auto &columns = kova::CurrentSession().DataColumns().primary;
           query->SetUpNonDetectsFrame(columns.size() > 6 && columns[6] != -1, nonDetect);
@@ -357,9 +357,9 @@ void frmControlPanel::SetupAnalyzeForm() {
         box->SetValue(forms::vbUnchecked);
     pbxInterview->setEnabled(true);
     if (gclsAnalysisTypes)
-      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
-                             kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
-                             kova::CurrentSession().Selection());
+      SetupInterviewComboBox(
+          CurrentMedium(), 0, *gclsAnalysisTypes, false, kova::CurrentSession().ProjectKind(),
+          kova::CurrentSession().ProjectHasSampleData(), kova::CurrentSession().Selection());
     FillInTheForm(nullptr);
     gbProjectIsLoading = false;
   }
@@ -472,7 +472,7 @@ void frmControlPanel::RefillListsWhileLoading() {
     }
   } controlledLoad;
   auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
-  if (gbKOVAFileHasHardData) {
+  if (kova::CurrentSession().ProjectHasSampleData()) {
     const auto &columns = kova::CurrentSession().DataColumns().primary;
     if (query && columns.size() > 8 && columns[8] != -1) {
       // The list's first line is chosen without its Click, which would replace the stored
@@ -506,8 +506,8 @@ void frmControlPanel::RefillListsWhileLoading() {
     frame.UnloadThePolygon();
   if (gclsAnalysisTypes)
     SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
-                           kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
-                           kova::CurrentSession().Selection());
+                           kova::CurrentSession().ProjectKind(),
+                           kova::CurrentSession().ProjectHasSampleData(), kova::CurrentSession().Selection());
   if (query && gclsDuplicatesData)
     query->SetUpDuplicatesFrame(*gclsDuplicatesData);
   gbProjectIsLoading = false;
@@ -596,7 +596,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
     case 25:
       return true;
     case 1:
-      return pictureContent == 13 && gbKOVAFileHasHardData;
+      return pictureContent == 13 && kova::CurrentSession().ProjectHasSampleData();
     default:
       return false;
     }

@@ -747,9 +747,9 @@ void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool poo
   if (!gclsAnalysisTypes || !panel)
     return;
   ClicksSuppressed suppressed;
-  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry,
-                                kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
-                                cmbInterviewComboBox, TheSession().Selection());
+  panel->SetupInterviewComboBox(
+      newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry, kova::CurrentSession().ProjectKind(),
+      kova::CurrentSession().ProjectHasSampleData(), cmbInterviewComboBox, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheNullPicture() {

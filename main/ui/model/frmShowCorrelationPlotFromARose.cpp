@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsPictureProperties.h"
@@ -13,8 +14,8 @@
 #include "main/plot/PictureSetups.h"
 #include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
-#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/ui/DrawingFailureMessages.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/vbrt/Format.h"
 
@@ -33,7 +34,7 @@ bool RecomputeVariogram(double azimuth) {
     clsVariographyCutoff &cutoff = set.Cutoff(glCutoffIndex);
     (cutoff.DirectionIndex == 1 ? cutoff.Minor : cutoff.Major).HorizontalAngle = azimuth;
     model::PictureProducers &producers = model::CurrentPictureProducers();
-    if (current::Medium() == current::kGeobayesianMedium && !gbKOVAFileHasHardData)
+    if (current::Medium() == current::kGeobayesianMedium && !kova::CurrentSession().ProjectHasSampleData())
       producers.DevelopSoftDataCorrelationPlot(current::Name(), current::Settings(), set.Cutoff(0), false,
                                                errors);
     else

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsPolygonStructure.h"
@@ -96,7 +97,7 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
   // A hover shows no more than a click may query: pictures without queryable samples
   // (sigma, probability) show no sample value beside the pointer.
   const bool queryPoints = plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(
-      glPictureContent, gbKOVAFileHasHardData, glSampleDesignID);
+      glPictureContent, kova::CurrentSession().ProjectHasSampleData(), glSampleDesignID);
   if (queryPoints && gclsMediaData) {
     float px = float(x), py = float(y);
     double xTolerance = ReferenceCircleWidth() / 2, yTolerance = ReferenceCircleHeight() / 2;

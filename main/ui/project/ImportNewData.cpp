@@ -75,14 +75,15 @@ void ImportNewData() {
   using namespace modGlobalVariables;
   if (!kova::CurrentSession().ProjectDatabase())
     return;
-  if (!gbKOVAFileHasHardData && !design::ConfirmImportWithMARSSIMDesigns(gcolMARSSIMSampleDesigns.get()))
+  if (!kova::CurrentSession().ProjectHasSampleData() &&
+      !design::ConfirmImportWithMARSSIMDesigns(gcolMARSSIMSampleDesigns.get()))
     return;
   if (!ui::RunShowingFailure(
           [] { UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0); }))
     return;
   kova::Feedback &progress = kova::Windows().CreationProgressFeedback();
   bool ok = false;
-  if (gbKOVAFileHasHardData) {
+  if (kova::CurrentSession().ProjectHasSampleData()) {
     modDatabaseOperations::AppendDataToProjectFile(
         *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().DataColumns().count,
         kova::CurrentSession().DataColumns().names, kova::CurrentSession().DataColumns().primary,

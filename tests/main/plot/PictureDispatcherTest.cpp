@@ -57,7 +57,7 @@ protected:
   void Request(long content) { dispatcher.InitiateMajorMappingFunctions(content); }
   void MakePrior(bool projectHasHardData) {
     gclsMediaData->setMediaId(8);
-    gbKOVAFileHasHardData = projectHasHardData;
+    kova::CurrentSession().SetProjectHasSampleData(projectHasHardData);
   }
   clsVariographyCutoff &CurrentCutoff() { return gcolVariographySets->Item("1")->Cutoff(glCutoffIndex); }
 

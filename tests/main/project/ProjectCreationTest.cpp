@@ -138,7 +138,7 @@ TEST_F(ProjectCreationTest, CreationOpensTheNewProjectThroughAPrivateWorkingCopy
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_EQ(kova::CurrentSession().ProjectKind(), 2);
-  EXPECT_FALSE(gbKOVAFileHasHardData);
+  EXPECT_FALSE(kova::CurrentSession().ProjectHasSampleData());
   EXPECT_NE(kova::CurrentSession().WorkingCopyName(), path);
   EXPECT_TRUE(std::filesystem::exists(kova::CurrentSession().WorkingCopyName()));
   // Only the working copy is open; the project file is untouched by the open.

@@ -299,7 +299,7 @@ protected:
     gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
     gclsDataExtent->setEastingMaximum(-1);
     kova::CurrentSession().SetProjectKind(1);
-    gbKOVAFileHasHardData = true;
+    kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().SetCurrentContaminant(1);
     gr::gbDataAre3D = false;
     gr::gbProjectIsLoading = false;

@@ -57,7 +57,7 @@ protected:
     InstallStepPanelHost(std::make_unique<StandAlonePanelHost>());
     CreateGlobalObjects();
     kova::CurrentSession().SetProjectKind(1);
-    gbKOVAFileHasHardData = true;
+    kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().Contaminants().count = kContaminants;
     kova::CurrentSession().SetCurrentContaminant(1);
     gclsMediaData->setMediaId(2);

@@ -81,7 +81,7 @@ protected:
     }
     galContaminantsPerMedium.assign(12, 0);
     kova::CurrentSession().SetProjectKind(1);
-    gbKOVAFileHasHardData = true;
+    kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
     glPictureContent = 0;
@@ -702,7 +702,7 @@ TEST_F(LoadTheFormTest, EstimationGridIsLoadedForEstimatesAndDesignsThatNeedThem
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.content << "/" << c.design << "/" << c.medium << "/" << c.hard);
     gclsMediaData->setMediaId(c.medium);
-    gbKOVAFileHasHardData = c.hard;
+    kova::CurrentSession().SetProjectHasSampleData(c.hard);
     ChooseDesign(c.design);
     gclsProjectGridDefinition->setXbegin(-1);
     gclsSampleGridDefinition->setXbegin(-1);

@@ -129,7 +129,7 @@ protected:
       gcolVariographySets->Add(std::to_string(c), set);
     }
     kova::CurrentSession().SetProjectKind(1);
-    gbKOVAFileHasHardData = true;
+    kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().Contaminants().count = 3;
     kova::CurrentSession().SetCurrentContaminant(1);
     // The correlation step shows a cutoff that none of the sets below uses, so the stored

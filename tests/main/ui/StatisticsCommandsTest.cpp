@@ -99,7 +99,7 @@ protected:
     kova::CurrentSession().TakeProjectDatabase(
         dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd"));
     kova::CurrentSession().SetProjectKind(1);
-    gbKOVAFileHasHardData = true;
+    kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().Contaminants().count = 3;
     kova::CurrentSession().Contaminants().names = {"", "Zinc", "Lead", "Arsenic"};
     for (long m = 1; m <= 11; ++m)
@@ -464,7 +464,7 @@ TEST_F(StatisticsCommandsTest, ProjectWithoutMeasuredDataAsksForTheDefaultAnalyt
       SCOPED_TRACE(testing::Message() << command << " kind " << c.kind << " data " << c.hardData);
       SetUp();
       kova::CurrentSession().SetProjectKind(c.kind);
-      gbKOVAFileHasHardData = c.hardData;
+      kova::CurrentSession().SetProjectHasSampleData(c.hardData);
       frame.RunCommand(command);
       ASSERT_EQ(sampleSizeCalls.size(), 1u);
       EXPECT_EQ(sampleSizeCalls[0].analyte, c.analyte);

@@ -53,7 +53,7 @@ protected:
     kova::CurrentSession().SetProjectKind(1);
     // No file name is left over from a window test: the boxes' handlers act only with one.
     kova::CurrentSession().SetProjectFileName("");
-    gbKOVAFileHasHardData = true;
+    kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
     paneltest::ResetStepPanelState();
@@ -71,9 +71,9 @@ protected:
     return gcolStepForms->Item(step)->ctlAs<QLineEdit>(name, index);
   }
   void ChooseGoal(long goal) {
-    panel.SetupInterviewComboBox(gclsMediaData->MediaId(), 0, *gclsAnalysisTypes, false,
-                                 kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
-                                 kova::CurrentSession().Selection());
+    panel.SetupInterviewComboBox(
+        gclsMediaData->MediaId(), 0, *gclsAnalysisTypes, false, kova::CurrentSession().ProjectKind(),
+        kova::CurrentSession().ProjectHasSampleData(), kova::CurrentSession().Selection());
     for (size_t i = 1; i < galInterviewIdOfComboIndex.size(); ++i)
       if (galInterviewIdOfComboIndex[i] == goal)
         goalBar.List().SetListIndex(static_cast<int>(i - 1));
@@ -278,7 +278,7 @@ TEST_F(GoalRefreshTest, MethodChangeRelaysTheStepsOfTheGoal) {
 
 TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefreshesTheSiteStep) {
   kova::CurrentSession().SetProjectKind(2);
-  gbKOVAFileHasHardData = false;
+  kova::CurrentSession().SetProjectHasSampleData(false);
   gcolLayerDesigns = std::make_shared<colLayerDesigns>();
   for (auto [name, bottom] : {std::pair{"Surface Only", 0.0}, std::pair{"Layered", -10.0}}) {
     auto design = std::make_shared<clsLayerDesign>();

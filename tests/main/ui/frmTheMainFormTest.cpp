@@ -71,7 +71,7 @@ protected:
   void ApplyTheCommandStateOfAnOpenProject() {
     kova::CurrentSession().SetProjectFileName("open.kvd");
     kova::CurrentSession().SetProjectKind(1);
-    gbKOVAFileHasHardData = true;
+    kova::CurrentSession().SetProjectHasSampleData(true);
     glPictureContent = 1;
     gbNullPictureShown = false;
     gclsMediaData->setMediaId(2);
@@ -440,7 +440,7 @@ TEST_F(MainFormTest, MarssimDataAnalysisSetUpIsOnTheSetupMenuOnceASurveyDesignIs
   EXPECT_EQ(std::find(notYet.begin(), notYet.end(), QString("mnuMARSSIMDataAnalysis")), notYet.end());
   kova::CurrentSession().SetProjectFileName("open.kvd");
   kova::CurrentSession().SetProjectKind(1);
-  gbKOVAFileHasHardData = true;
+  kova::CurrentSession().SetProjectHasSampleData(true);
   glPictureContent = 1;
   gbNullPictureShown = false;
   gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();

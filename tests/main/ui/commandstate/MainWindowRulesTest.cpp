@@ -29,7 +29,7 @@ void SetProjectWithData() {
   CreateGlobalObjects();
   kova::CurrentSession().SetProjectKind(1);
   kova::CurrentSession().SetProjectFileName("/data/site.kvd");
-  gbKOVAFileHasHardData = true;
+  kova::CurrentSession().SetProjectHasSampleData(true);
   glPictureContent = 1;
   gbNullPictureShown = false;
   gbShowPicturesIn3D = false;
@@ -215,7 +215,7 @@ const std::vector<StateCase> &Cases() {
        },
        {{"TableScreenTool", E, true}, {"CopyTool", E, false}, {"MeasuringTool", E, false}}},
       {"A site without data that received prior data",
-       [] { gbKOVAFileHasHardData = false; },
+       [] { kova::CurrentSession().SetProjectHasSampleData(false); },
        {{"mnuEditData", V, false}, {"mnuAddANewContaminant", V, false}, {"mnuCustomAnalysis", E, false}}},
       {"Picture content 34",
        [] { glPictureContent = 34; },

@@ -40,7 +40,7 @@ protected:
 // The design list of the sampling step follows the project's kind, data, medium and entry.
 TEST_F(DefaultDesignStepsTest, TheDesignListFollowsTheProject) {
   kova::CurrentSession().SetProjectKind(1);
-  gbKOVAFileHasHardData = true;
+  kova::CurrentSession().SetProjectHasSampleData(true);
   gclsMediaData->setMediaId(8);
   kova::CurrentSession().Contaminants().count = 2;
   kova::CurrentSession().SetCurrentContaminant(1);

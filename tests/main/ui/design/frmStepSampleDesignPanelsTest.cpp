@@ -242,7 +242,7 @@ protected:
   void SetUp() override {
     SampleDesignPanelsTest::SetUp();
     kova::CurrentSession().SetProjectKind(1);
-    gbKOVAFileHasHardData = true;
+    kova::CurrentSession().SetProjectHasSampleData(true);
     gclsMediaData->setMediaId(8);
     kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);

@@ -86,7 +86,7 @@ protected:
 TEST_F(HardDataSupportOfAPrior, TheChoiceReachesThePictureAndSurvivesSaveAndReopen) {
   CreatePriorWithoutSupport();
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, kPrior);
-  ASSERT_TRUE(gbKOVAFileHasHardData);
+  ASSERT_TRUE(kova::CurrentSession().ProjectHasSampleData());
   ASSERT_EQ(kova::CurrentSession().Contaminants().softDataSupport.at(kPrior), 0);
 
   bool shown = false;

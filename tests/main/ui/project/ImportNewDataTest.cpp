@@ -54,12 +54,12 @@ TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReope
   const std::string path = dir + "/first-import.kvd";
   CreateSiteWithoutData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  ASSERT_FALSE(gbKOVAFileHasHardData);
+  ASSERT_FALSE(kova::CurrentSession().ProjectHasSampleData());
   ChooseSampleFile();
 
   modGlobalizedRoutines::ImportNewData();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_TRUE(gbKOVAFileHasHardData);
+  EXPECT_TRUE(kova::CurrentSession().ProjectHasSampleData());
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3); // Lead and Arsenic in soil, Lead in groundwater
 
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -68,7 +68,7 @@ TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReope
   kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_TRUE(gbKOVAFileHasHardData);
+  EXPECT_TRUE(kova::CurrentSession().ProjectHasSampleData());
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(1), "Lead");
   EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(2), "Arsenic");

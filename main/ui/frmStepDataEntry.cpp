@@ -227,8 +227,7 @@ void frmStepDataEntry::NonDetectOption_Click(int index) {
   if (!mHasDetectColumn || mSettingUpNonDetects)
     return;
   if (!gdbKOVAFile) {
-    if (NewDataQuery)
-      NewDataQuery();
+    RunDataQuery(NewDataQuery);
     return;
   }
   // The choice and the data query it starts are stored together or not at all.

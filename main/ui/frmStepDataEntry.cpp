@@ -226,7 +226,8 @@ void frmStepDataEntry::optValue_Click(int index) {
 void frmStepDataEntry::NonDetectOption_Click(int index) {
   if (!mHasDetectColumn || mSettingUpNonDetects)
     return;
-  if (!gdbKOVAFile) {
+  const std::shared_ptr<dao::Database> project = kova::CurrentSession().ProjectDatabase();
+  if (!project) {
     RunDataQuery(NewDataQuery);
     return;
   }
@@ -236,8 +237,8 @@ void frmStepDataEntry::NonDetectOption_Click(int index) {
   try {
     kova::DatabaseTransaction transaction;
     kova::Storing([&] {
-      former = modDatabaseOperations::ReadNonDetectOption(*gdbKOVAFile);
-      modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, index);
+      former = modDatabaseOperations::ReadNonDetectOption(*project);
+      modDatabaseOperations::WriteNonDetectOption(*project, index);
     });
     queried = true;
     RunDataQuery(NewDataQuery);
@@ -278,7 +279,7 @@ void frmStepDataEntry::SetUpNonDetectsFrame(bool hasDetectColumn, long choice) {
 }
 
 void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
-  if (gsKOVAFileName.empty() || CurrentStepPanelHost().FillingInTheForm())
+  if (kova::CurrentSession().ProjectFileName().empty() || CurrentStepPanelHost().FillingInTheForm())
     return;
   gbShowOnlyRegisteredContaminants =
       ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants")->Value() == forms::vbChecked;
@@ -297,7 +298,7 @@ void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
 }
 
 void frmStepDataEntry::chkAssumeLogNormal_Click() {
-  if (gsKOVAFileName.empty())
+  if (kova::CurrentSession().ProjectFileName().empty())
     return;
   auto *box = ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
   CurrentAnalyteData &state = kova::CurrentSession().Analyte();

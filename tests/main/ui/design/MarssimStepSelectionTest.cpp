@@ -1,6 +1,7 @@
 // What a design picked on the MARSSIM step sets going on: the steps laid out again, the
 // layer design and boundaries chosen, the command state. A part that cannot be done for the
 // goal is passed over; a part that stores and fails ends the pick and is told once.
+#include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -26,6 +27,10 @@ namespace {
 
 using namespace modGlobalVariables;
 
+const std::shared_ptr<dao::Database> &Project() {
+  return kova::CurrentSession().ProjectDatabase();
+}
+
 // A loaded step panel that notes the parts it is asked for; its relay of the steps does what
 // the test gives it.
 class NotingHost : public StepPanelHost {
@@ -49,19 +54,19 @@ class MarssimStepSelectionTest : public ::testing::Test {
 protected:
   void SetUp() override {
     CreateGlobalObjects();
-    gdbKOVAFile =
-        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("marssimpick") + "/p.kvd");
-    gdbKOVAFile->Execute("CREATE TABLE [Relayed] (TableIndexer INTEGER PRIMARY KEY, [Value] INTEGER)");
-    gdbKOVAFile->Execute("INSERT INTO [Relayed] VALUES (1, 1)");
+    kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().Workspaces(0).CreateDatabase(
+        kova::test::MakeScratchFolder("marssimpick") + "/p.kvd"));
+    Project()->Execute("CREATE TABLE [Relayed] (TableIndexer INTEGER PRIMARY KEY, [Value] INTEGER)");
+    Project()->Execute("INSERT INTO [Relayed] VALUES (1, 1)");
     auto design = std::make_shared<clsMARSSIMSampleDesign>();
     design->setName("North");
-    design->setKOVAFile(gdbKOVAFile);
+    design->setKOVAFile(Project());
     design->setLayerDesign(std::make_shared<clsLayerDesign>());
     design->SetSampleDesign(1, {0, 1}, {0, 2}, {0, 3});
     design->LockTheDesign();
     gcolMARSSIMSampleDesigns->Add(design);
     gcolStepForms = std::make_shared<colStepForms>();
-    step.FillInTheForm(gdbKOVAFile.get(), gcolMARSSIMSampleDesigns.get(), 1, 0, gclsMediaData.get());
+    step.FillInTheForm(Project().get(), gcolMARSSIMSampleDesigns.get(), 1, 0, gclsMediaData.get());
   }
   void TearDown() override {
     dao::testing::FailNthWrite(0);
@@ -89,12 +94,12 @@ TEST_F(MarssimStepSelectionTest, APartThatCannotBeDoneForTheGoalIsPassedOver) {
 
 TEST_F(MarssimStepSelectionTest, AFailedStoreOfARelayedStepEndsThePickAndIsToldOnce) {
   dao::testing::FailNthWrite(1);
-  PickTheDesign([] { kova::Storing([] { gdbKOVAFile->Execute("UPDATE [Relayed] SET [Value] = 2"); }); });
+  PickTheDesign([] { kova::Storing([] { Project()->Execute("UPDATE [Relayed] SET [Value] = 2"); }); });
   dao::testing::FailNthWrite(0);
   EXPECT_EQ(calls, std::vector<std::string>{"relay"});
   EXPECT_EQ(responder.promptTexts().join("|").toStdString(),
             "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing was changed.");
-  EXPECT_EQ(kova::test::QueryRows(*gdbKOVAFile, "SELECT [Value] FROM [Relayed]"),
+  EXPECT_EQ(kova::test::QueryRows(*Project(), "SELECT [Value] FROM [Relayed]"),
             std::vector<std::string>{"1"});
 }
 

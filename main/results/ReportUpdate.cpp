@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colVariographySets.h"
@@ -31,7 +32,7 @@ struct Step {
 };
 
 std::string ContaminantKey() {
-  return std::to_string(modGlobalVariables::glChemicalId);
+  return std::to_string(kova::CurrentSession().CurrentContaminant());
 }
 
 long ChosenInterpolationScheme() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -26,7 +27,7 @@ using namespace modGlobalVariables;
 inline constexpr double kUnset = -999;
 
 inline bool PooledEntry() {
-  return glChemicalId > glNumberOfContaminants && glNumberOfContaminants > 0;
+  return kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants && glNumberOfContaminants > 0;
 }
 
 inline long CurrentSamplingChoice() {

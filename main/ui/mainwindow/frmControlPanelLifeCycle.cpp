@@ -130,7 +130,7 @@ void frmControlPanel::Form_Paint() {
 
 void frmControlPanel::paintEvent(QPaintEvent *event) {
   StepForm::paintEvent(event);
-  vbrt::IgnoreErrors([this] { Form_Paint(); });
+  Form_Paint();
 }
 
 // ---------------------------------------------------------------- step selection
@@ -199,7 +199,8 @@ void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
   const long kind = kova::CurrentSession().ProjectKind();
   if ((kind != 1 && kind != 2) || !gcolStepForms || !gclsInterview)
     return;
-  const bool pooled = kind == 1 && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
+  const bool pooled =
+      kind == 1 && kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
   long scheme = 0;
   if (kind == 1)
     if (auto *p = CurrentGeospatialParameters())
@@ -256,9 +257,9 @@ void frmControlPanel::GetBackgroundDataMatch() {
     matches.resize(static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) + 1, 0);
   long match = matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
   frmSetBackGroundData dialog;
-  dialog.ShowTheForm(gasContaminantNames, galContaminantsOfMedium,
-                     modGlobalizedRoutines::gabContaminantMayBeIncluded,
-                     galContaminantsPerMedium[kBackgroundMedium], match);
+  dialog.ShowTheForm(
+      kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().ofMedium,
+      modGlobalizedRoutines::gabContaminantMayBeIncluded, galContaminantsPerMedium[kBackgroundMedium], match);
   dialog.UnloadTheForm();
   matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] = match;
 }
@@ -316,7 +317,8 @@ void frmControlPanel::SetupAnalyzeForm() {
     if (glPictureContent == 0)
       glPictureContent = 1;
     DetermineInterpolantEligibility();
-    const bool pooled = kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
+    const bool pooled =
+        kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
     if (!pooled) {
       if (StepForm *query = gcolStepForms->Item(1))
         if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
@@ -492,29 +494,21 @@ void frmControlPanel::RefillListsWhileLoading() {
   // the way: a failed write ends the load.
   kova::IgnoreErrorsButFailedStores(
       [&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
-  vbrt::IgnoreErrors([&] {
-    if (gclsMediaData)
-      modDatabaseOperations::FillMediaCombo(*frame.MediaList(), *gclsMediaData,
-                                            kova::CurrentSession().Selection());
-  });
-  vbrt::IgnoreErrors([&] { frame.SetOldMediaId(CurrentMedium()); });
+  if (QComboBox *media = frame.MediaList(); media && gclsMediaData)
+    modDatabaseOperations::FillMediaCombo(*media, *gclsMediaData, kova::CurrentSession().Selection());
+  frame.SetOldMediaId(CurrentMedium());
   kova::IgnoreErrorsButFailedStores([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
   vbrt::IgnoreErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
-  vbrt::IgnoreErrors([&] {
-    if (gcolLayer && gcolLayer->CurrentLayerID() > 0 &&
-        gcolLayer->Item(gcolLayer->CurrentLayerID())->PolygonLevel())
-      frame.UnloadThePolygon();
-  });
-  vbrt::IgnoreErrors([&] {
-    if (gclsAnalysisTypes)
-      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
-                             kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
-                             kova::CurrentSession().Selection());
-  });
-  vbrt::IgnoreErrors([&] {
-    if (query && gclsDuplicatesData)
-      query->SetUpDuplicatesFrame(*gclsDuplicatesData);
-  });
+  // A current layer past the end of the list has no polygon to unload.
+  if (gcolLayer && gcolLayer->CurrentLayerID() > 0 && gcolLayer->CurrentLayerID() <= gcolLayer->Count() &&
+      gcolLayer->Item(gcolLayer->CurrentLayerID())->PolygonLevel())
+    frame.UnloadThePolygon();
+  if (gclsAnalysisTypes)
+    SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
+                           kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                           kova::CurrentSession().Selection());
+  if (query && gclsDuplicatesData)
+    query->SetUpDuplicatesFrame(*gclsDuplicatesData);
   gbProjectIsLoading = false;
 }
 
@@ -547,7 +541,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
   if (kova::CurrentSession().CurrentContaminant() > 0) {
     judgementalName();
     HalfwayLoad();
-    if (kova::CurrentSession().CurrentContaminant() <= glNumberOfContaminants) {
+    if (kova::CurrentSession().CurrentContaminant() <= kova::CurrentSession().Contaminants().count) {
       if (gcolVariographySets) {
         clsVariographyCutoff &cutoff =
             gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))

@@ -718,7 +718,7 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   CreateSiteWithoutData(path);
   ImportSamples();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  ASSERT_EQ(glNumberOfContaminants, 3);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   responder.clear();
@@ -734,7 +734,7 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   OpenThroughTheMenu(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.125);
-  EXPECT_EQ(glNumberOfContaminants, 3);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
 }
@@ -809,6 +809,39 @@ protected:
             EXPECT_EQ(Told(),
                       "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing "
                       "was changed.");
+          } else {
+            EXPECT_EQ(Told(), "");
+          }
+        });
+    EXPECT_GT(failures, 0);
+    modMiscellaneousCode::ResetSession();
+  }
+  // Chooses the second goal of the goal list, from the first, with each write of that choice
+  // failing in turn: the analyst is told once of the failed update (by the list, that the choice
+  // was not completed, or as any failed update of the project) and the project's tables stay as
+  // they were, or the choice completes without a message.
+  void ExpectEachFailedStoreOfAGoalChoiceTold() {
+    forms::FormsComboBox *goals = Frame().cmbInterviewComboBox;
+    ASSERT_GE(goals->count(), 2);
+    const long failures =
+        kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+          goals->SetListIndex(0);
+          responder.clear();
+          const kova::test::DatabaseDump before =
+              kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
+          probe.Arm();
+          goals->SetListIndex(1);
+          probe.Disarm();
+          if (probe.reached) {
+            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+                << probe.What();
+            ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+            const std::string told = Told();
+            EXPECT_TRUE(
+                told == "An error (Disk or network error.) occurred. The choice was not completed." ||
+                told == "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing "
+                        "was changed.")
+                << probe.What() << ": " << told;
           } else {
             EXPECT_EQ(Told(), "");
           }
@@ -947,6 +980,14 @@ TEST_F(FailedStoreClickTest, TheSiteStepsApplyButtonTellsAFailedStoreOfTheStepSe
   ExpectEachFailedStoreTold([apply] { apply->click(); });
 }
 
+// A goal chosen in a project with data lays the steps out again and returns to the step
+// remembered, whose click stores the step settings (told by the goal list), then fills the
+// interpolation step, whose method list stores them again (told as a failed update).
+TEST_F(FailedStoreClickTest, AGoalChoiceWithDataTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/goalfaults.kvd");
+  ExpectEachFailedStoreOfAGoalChoiceTold();
+}
+
 // The visible top-level window of a kind, as the analyst sees it on the screen.
 template <class Window> Window *ShownWindow() {
   for (QWidget *widget : QApplication::topLevelWidgets())
@@ -971,9 +1012,9 @@ ProjectAsSeen SeeTheProject() {
                       "SELECT * FROM [Selected Data] ORDER BY [TableIndexer]");
   seen.nonDetectOption =
       modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
-  for (long c = 1; c <= glNumberOfContaminants; ++c) {
-    seen.contaminants.push_back(gasContaminantNames[static_cast<size_t>(c)]);
-    seen.media.push_back(galContaminantMediaType[static_cast<size_t>(c)]);
+  for (long c = 1; c <= kova::CurrentSession().Contaminants().count; ++c) {
+    seen.contaminants.push_back(kova::CurrentSession().Contaminants().names[static_cast<size_t>(c)]);
+    seen.media.push_back(kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(c)]);
   }
   seen.goal = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->interview() : 0;
   if (const auto *goals = CurrentStepPanelHost().GoalList())
@@ -1005,7 +1046,7 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   columns->cmdNext->click(); // every category as the window proposes it
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   ASSERT_EQ(kova::CurrentSession().ProjectFileName(), path);
-  ASSERT_GT(glNumberOfContaminants, 0);
+  ASSERT_GT(kova::CurrentSession().Contaminants().count, 0);
   ASSERT_TRUE(kova::CurrentSession().Selection());
   ASSERT_GT(kova::CurrentSession().Selection()->interview(), 0);
 

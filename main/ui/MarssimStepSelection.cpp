@@ -1,6 +1,7 @@
 #include "main/ui/MarssimStepSelection.h"
 
 #include "main/core/Session.h"
+#include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -16,7 +17,6 @@
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
 #include "main/ui/modDatabaseOperations.h"
-#include "platform/vbrt/RtError.h"
 
 namespace design {
 
@@ -84,25 +84,26 @@ void AfterMarssimDesignPicked() {
   struct Done {
     ~Done() { running = false; }
   } done;
-  // Each part sets what it can: one that fails (a goal without steps, say) leaves the others
-  // to do their work.
-  vbrt::IgnoreErrors([&] { RelayTheStepsWithoutAStepClick(host); });
+  // Each part sets what it can: one that cannot be done (a goal without steps, say) leaves the
+  // others to do their work. A failed store is no such part: it ends the pick and is told by
+  // the click that picked the design.
+  kova::IgnoreErrorsButFailedStores([&] { RelayTheStepsWithoutAStepClick(host); });
   // The step's controls follow the design: the choices of an unlocked one, the specification
   // of a locked one.
-  vbrt::IgnoreErrors([] {
+  kova::IgnoreErrorsButFailedStores([] {
     auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
     CurrentSampleDesignWindows().ShowTheCurrentStep(sampling ? sampling->mlSamplingChoice : 0);
   });
-  vbrt::IgnoreErrors([&] { ChooseLayerDesignAndBoundaries(host); });
+  kova::IgnoreErrorsButFailedStores([&] { ChooseLayerDesignAndBoundaries(host); });
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
   if (site)
-    vbrt::IgnoreErrors([&] { RefreshSiteSetUpStep(*site); });
+    kova::IgnoreErrorsButFailedStores([&] { RefreshSiteSetUpStep(*site); });
   if (modGlobalizedRoutines::gbProjectIsLoading)
     return;
   const auto &design = gclsMARSSIMSampleDesign;
   if (design && !design->Name().empty() && design->MARSSIMDesignWasLocked()) {
     if (site)
-      vbrt::IgnoreErrors([&] {
+      kova::IgnoreErrorsButFailedStores([&] {
         site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
                                     gbShowOnlyActivePolygons, gbUseOnlySelectedData, Analysis(), Goal(),
                                     Medium(), design.get());

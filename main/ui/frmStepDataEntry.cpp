@@ -2,10 +2,13 @@
 // assumption and the registered-contaminants preference.
 #include <QLineEdit>
 
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/Session.h"
+#include "main/core/StoreFailure.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsQueryParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/modDuplicates.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/AnalysisTypeChange.h"
@@ -33,6 +36,22 @@ void SelectFirstEntry(QComboBox &list) {
     emit combo->Click();
   else
     list.setCurrentIndex(0);
+}
+
+// Runs the data query, passing over what it cannot show; a failed store ends it.
+void RunDataQuery(const std::function<void()> &query) {
+  kova::IgnoreErrorsButFailedStores([&] {
+    if (query)
+      query();
+  });
+}
+
+// After a failed store of a new non-detect choice the data are queried again under the choice
+// the project still holds, so that the samples shown are those of that choice. The project
+// keeps nothing of this query: its transaction is never committed.
+void QueryAgainUnderTheStoredChoice(const std::function<void()> &query) {
+  const kova::DatabaseTransaction discarded;
+  RunDataQuery(query);
 }
 
 QString ShortDate(const QString &text) {
@@ -208,12 +227,30 @@ void frmStepDataEntry::optValue_Click(int index) {
 void frmStepDataEntry::NonDetectOption_Click(int index) {
   if (!mHasDetectColumn || mSettingUpNonDetects)
     return;
-  if (kova::CurrentSession().ProjectDatabase())
+  const std::shared_ptr<dao::Database> project = kova::CurrentSession().ProjectDatabase();
+  if (!project) {
+    RunDataQuery(NewDataQuery);
+    return;
+  }
+  // The choice and the data query it starts are stored together or not at all.
+  long former = -1;
+  bool queried = false;
+  try {
+    kova::DatabaseTransaction transaction;
     kova::Storing([&] {
-      modDatabaseOperations::WriteNonDetectOption(*kova::CurrentSession().ProjectDatabase(), index);
+      former = modDatabaseOperations::ReadNonDetectOption(*project);
+      modDatabaseOperations::WriteNonDetectOption(*project, index);
     });
-  if (NewDataQuery)
-    NewDataQuery();
+    queried = true;
+    RunDataQuery(NewDataQuery);
+    kova::Storing([&] { transaction.Commit(); });
+  } catch (const kova::StoreFailure &) {
+    if (former >= 0)
+      SetUpNonDetectsFrame(true, former);
+    if (queried)
+      QueryAgainUnderTheStoredChoice(NewDataQuery);
+    throw;
+  }
 }
 
 void frmStepDataEntry::SetUpDuplicatesFrame(clsDuplicatesData &d) {

@@ -939,6 +939,38 @@ TEST_F(FailedStoreClickTest, TheDataStepsDateRangeChoiceTellsAFailedStoreOfTheSt
   });
 }
 
+// The data step's non-detect choice is stored and queries the data again, which stores the
+// step settings: a failed write of either keeps the former choice stored and selected, and
+// the samples as that choice gives them.
+TEST_F(FailedStoreClickTest, TheDataStepsNonDetectChoiceIsStoredWithItsQueryOrNotAtAll) {
+  OpenADataProject(dir + "/nondetectfaults.kvd");
+  ASSERT_TRUE(gcolStepForms);
+  StepForm *query = gcolStepForms->Item(1);
+  const long former = modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
+  const int chosen = former == 0 ? 1 : 0;
+  auto *option = query->ctlAs<forms::FormsOptionButton>("NonDetectOption", chosen);
+  ASSERT_TRUE(option);
+  ASSERT_TRUE(option->isEnabled());
+  const std::vector<double> formerSamples = kova::CurrentSession().Analyte().sampleValues;
+  bool newChoiceMovesTheSamples = false;
+  ExpectEachFailedStoreTold([&] {
+    option->SetValue(false);
+    option->click();
+    // The window shows the choice the project holds, whichever way the click ended.
+    const long stored = modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
+    auto *shown = query->ctlAs<forms::FormsOptionButton>("NonDetectOption", static_cast<int>(stored));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->Value()) << "stored choice " << stored;
+    const std::vector<double> &samples = kova::CurrentSession().Analyte().sampleValues;
+    if (stored == former)
+      EXPECT_EQ(samples, formerSamples);
+    else
+      newChoiceMovesTheSamples = samples != formerSamples;
+  });
+  // The new choice gives other sample values, so that the former ones are told apart.
+  EXPECT_TRUE(newChoiceMovesTheSamples);
+}
+
 // The site step's Apply button stores the step settings and draws the base picture.
 TEST_F(FailedStoreClickTest, TheSiteStepsApplyButtonTellsAFailedStoreOfTheStepSettings) {
   OpenADataProject(dir + "/extentfaults.kvd");

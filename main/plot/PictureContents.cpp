@@ -1,6 +1,5 @@
 #include "main/plot/PictureContents.h"
 
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colVariographySets.h"

@@ -3,9 +3,10 @@
 // step forms read them.
 #include <string>
 
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+
+class clsGeospatialParameters;
 
 namespace panelsupport {
 

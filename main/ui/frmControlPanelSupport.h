@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/CurrentGeospatialParameters.h"

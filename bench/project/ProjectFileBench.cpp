@@ -3,6 +3,7 @@
 // comes from a real project creation. Besides the time of each operation, the counters give
 // the time of each step and its share of the operation.
 #include "bench/common/BenchRuns.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colVariographySets.h"
@@ -175,11 +176,11 @@ Environment &ManyContaminants() {
 // Opens the environment's project and adds the time to `total`; false (the benchmark
 // stopped with the reason) when it did not open.
 bool TimedOpen(Environment &env, benchmark::State &state, double &total) {
-  modGlobalVariables::gsKOVAFileName = env.project;
+  kova::CurrentSession().SetProjectFileName(env.project);
   const auto t0 = Clock::now();
   kova::test::OpenTheWorkspaceTellingWhy();
   total += Seconds(t0, Clock::now());
-  if (modGlobalVariables::gdbKOVAFile)
+  if (kova::CurrentSession().ProjectDatabase())
     return true;
   state.SkipWithError(
       ("the project did not open: " + env.responder.promptTexts().join("|").toStdString()).c_str());
@@ -195,7 +196,7 @@ void BM_OpenProject(benchmark::State &state) {
     // The load alone, again on the open working copy.
     state.PauseTiming();
     const auto l0 = Clock::now();
-    const bool loaded = modGlobalizedRoutines::LoadTheWorkspace(*modGlobalVariables::gdbKOVAFile);
+    const bool loaded = modGlobalizedRoutines::LoadTheWorkspace(*kova::CurrentSession().ProjectDatabase());
     const auto l1 = Clock::now();
     if (!loaded) {
       state.ResumeTiming();
@@ -203,7 +204,7 @@ void BM_OpenProject(benchmark::State &state) {
       break;
     }
     load += Seconds(l0, l1);
-    const std::string scratch = modGlobalVariables::gsWorkingCopyName + ".copy";
+    const std::string scratch = kova::CurrentSession().WorkingCopyName() + ".copy";
     const auto c0 = Clock::now();
     std::filesystem::copy_file(env.project, scratch);
     const auto c1 = Clock::now();
@@ -223,9 +224,9 @@ BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SaveProject(benchmark::State &state) {
   auto &env = Env();
-  modGlobalVariables::gsKOVAFileName = env.project;
+  kova::CurrentSession().SetProjectFileName(env.project);
   kova::test::OpenTheWorkspaceTellingWhy();
-  if (!modGlobalVariables::gdbKOVAFile) {
+  if (!kova::CurrentSession().ProjectDatabase()) {
     state.SkipWithError("the project did not open");
     return;
   }
@@ -243,7 +244,7 @@ void BM_SaveProject(benchmark::State &state) {
     const auto s0 = Clock::now();
     bool updated = true;
     try {
-      modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+      modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
     } catch (const vbrt::RtError &) {
       updated = false;
     }
@@ -256,7 +257,7 @@ void BM_SaveProject(benchmark::State &state) {
     settings += Seconds(s0, s1);
     const std::string scratch = env.home.path().toStdString() + "/compacted.kvd";
     const auto c0 = Clock::now();
-    dao::DBEngine().CompactDatabase(modGlobalVariables::gsWorkingCopyName, scratch);
+    dao::DBEngine().CompactDatabase(kova::CurrentSession().WorkingCopyName(), scratch);
     const auto c1 = Clock::now();
     compact += Seconds(c0, c1);
     std::filesystem::remove(scratch);
@@ -285,7 +286,8 @@ void BM_OpenProjectOf10000Contaminants(benchmark::State &state) {
     for (long i = 1; i <= env.contaminants; ++i)
       sets.Add(std::to_string(i));
     const auto m0 = Clock::now();
-    modDatabaseOperations::ReadAllCorrelationModels(*modGlobalVariables::gdbKOVAFile, env.contaminants, sets);
+    modDatabaseOperations::ReadAllCorrelationModels(*kova::CurrentSession().ProjectDatabase(),
+                                                    env.contaminants, sets);
     const auto m1 = Clock::now();
     models += Seconds(m0, m1);
     modMiscellaneousCode::ResetSession();

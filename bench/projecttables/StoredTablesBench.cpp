@@ -4,6 +4,7 @@
 // memory of a process that opens and saves it. Also the time to make and fill the results
 // table as the summed-risk picture does (one prepared statement, one transaction).
 #include "bench/common/BenchRuns.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
@@ -107,21 +108,21 @@ struct Environment {
                                               {1, -1, 2, 3, 4, 5, -1, 6, -1}},
                                              "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                              frmCreationProgress::DefaultInstance(), back);
-    if (!modGlobalVariables::gdbKOVAFile)
+    if (!kova::CurrentSession().ProjectDatabase())
       return;
     auto design = std::make_shared<clsLayerDesign>();
     design->setName("Fifty Layers");
     design->setEditable(true);
     design->AddExistingCollectionOfLayers(FiftyLayers());
     modGlobalVariables::gcolLayerDesigns->Add(design);
-    MakeAndFillResultsTable(*modGlobalVariables::gdbKOVAFile);
+    MakeAndFillResultsTable(*kova::CurrentSession().ProjectDatabase());
     kova::test::SaveTheWorkspaceTellingWhy();
     modMiscellaneousCode::ResetSession();
   }
   bool Open() {
-    modGlobalVariables::gsKOVAFileName = project;
+    kova::CurrentSession().SetProjectFileName(project);
     kova::test::OpenTheWorkspaceTellingWhy();
-    return static_cast<bool>(modGlobalVariables::gdbKOVAFile);
+    return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
   }
 };
 
@@ -201,7 +202,7 @@ void BM_MakeAndFillResultsTable(benchmark::State &state) {
     return;
   }
   for (auto _ : state)
-    if (!MakeAndFillResultsTable(*modGlobalVariables::gdbKOVAFile)) {
+    if (!MakeAndFillResultsTable(*kova::CurrentSession().ProjectDatabase())) {
       state.SkipWithError("the table was not made");
       break;
     }

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/BenchRuns.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -19,8 +20,8 @@ namespace {
 void OpenProjectState(long projectKind) {
   using namespace modGlobalVariables;
   CreateGlobalObjects();
-  glKOVAFileType = projectKind;
-  gsKOVAFileName = "/data/site.kvd";
+  kova::CurrentSession().SetProjectKind(projectKind);
+  kova::CurrentSession().SetProjectFileName("/data/site.kvd");
   glPictureContent = 1;
   gbNullPictureShown = false;
   glNumberOfContaminants = 20;

@@ -1,5 +1,6 @@
 #include "main/analysis/LibraryEcologicalRiskServices.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -40,15 +41,15 @@ void LibraryEcologicalRiskServices::RetrieveBenchmarkRatios(const std::string &c
                                                             std::vector<double> &ratios,
                                                             bool askForBenchmarkType, bool &ok) {
   ok = false;
-  if (!modGlobalVariables::gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   clsEcologicalRiskParameters &choices = Choices();
   std::string type = choices.BenchmarkChoice();
   double value = choices.BenchmarkValue();
   bool cancelled = false, exists = false;
   plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkRatios(
-      *modGlobalVariables::gdbKOVAFile, CurrentMediumId(), contaminantName, type, value, cancelled, exists,
-      concentrations, ratios, askForBenchmarkType);
+      *kova::CurrentSession().ProjectDatabase(), CurrentMediumId(), contaminantName, type, value, cancelled,
+      exists, concentrations, ratios, askForBenchmarkType);
   choices.setBenchmarkChoice(type);
   choices.setBenchmarkValue(value);
   KeepMissing(concentrations, ratios);
@@ -60,7 +61,7 @@ void LibraryEcologicalRiskServices::RetrieveDailyDose(const std::string &contami
                                                       std::vector<double> &doses, bool askForDoseType,
                                                       bool &ok) {
   ok = false;
-  if (!modGlobalVariables::gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   clsEcologicalRiskParameters &choices = Choices();
   std::string species = choices.CommonSpeciesName(), sexAge = choices.SexAge(),
@@ -70,7 +71,7 @@ void LibraryEcologicalRiskServices::RetrieveDailyDose(const std::string &contami
     pathways[size_t(p)] = choices.PathwaysSelected(p);
   bool cancelled = false;
   plova::Create<EcoRisk>()->KOVARetrieveDailyDose(contaminantName, concentrations, kSoil,
-                                                  *modGlobalVariables::gdbKOVAFile, species, sexAge,
+                                                  *kova::CurrentSession().ProjectDatabase(), species, sexAge,
                                                   pathwayNames, pathways, doses, cancelled, askForDoseType);
   choices.setCommonSpeciesName(species);
   choices.setSexAge(sexAge);
@@ -131,14 +132,15 @@ void RetrieveDosePRG(dao::Database &db, const std::string &contaminantName,
 void LibraryEcologicalRiskServices::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
                                                           std::string &description, double &value, bool &ok) {
   value = 0;
-  if (!modGlobalVariables::gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   clsEcologicalRiskParameters &choices = Choices();
   if (choices.DecisionBasis() == 1)
-    RetrieveBenchmarkPRG(*modGlobalVariables::gdbKOVAFile, medium, contaminantName, choices, description,
-                         value, ok);
+    RetrieveBenchmarkPRG(*kova::CurrentSession().ProjectDatabase(), medium, contaminantName, choices,
+                         description, value, ok);
   else if (choices.DecisionBasis() == 2)
-    RetrieveDosePRG(*modGlobalVariables::gdbKOVAFile, contaminantName, choices, description, value, ok);
+    RetrieveDosePRG(*kova::CurrentSession().ProjectDatabase(), contaminantName, choices, description, value,
+                    ok);
 }
 
 } // namespace analysis

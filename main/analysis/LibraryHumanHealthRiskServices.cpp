@@ -2,6 +2,7 @@
 
 #include "main/analysis/SummedRiskReportWindow.h"
 #include "main/analysis/modRiskFunctions.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRiskParameters.h"
@@ -44,21 +45,22 @@ const clsRiskParameters &Choices() {
 // (with the reason in the record) when there is no project or no matched contaminant.
 std::unique_ptr<HumanHealthModel> ModelFor(long contaminant, std::vector<long> &analyteIds,
                                            clsErrorReport &errors) {
-  if (!gdbKOVAFile) {
+  if (!kova::CurrentSession().ProjectDatabase()) {
     errors.setErrorID(91);
     errors.setErrorDescription(kNoProject);
     return nullptr;
   }
   analyteIds =
       modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(contaminant));
-  const auto records = modRiskFunctions::OpenToxicologicalProfiles(*gdbKOVAFile, analyteIds);
+  const auto records =
+      modRiskFunctions::OpenToxicologicalProfiles(*kova::CurrentSession().ProjectDatabase(), analyteIds);
   if (!records) {
     errors.setErrorID(-1);
     errors.setErrorDescription(kNoProfiles);
     return nullptr;
   }
   std::unique_ptr<HumanHealthModel> model = plova::Create<HumanHealthModel>();
-  model->SetScenarioDatabase(gdbKOVAFile.get());
+  model->SetScenarioDatabase(kova::CurrentSession().ProjectDatabase().get());
   model->SetTableOfToxicologicalProfiles(*records);
   return model;
 }
@@ -122,7 +124,7 @@ void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRis
   std::unique_ptr<HumanHealthScenarioChoices> scenario;
   std::vector<long> indexes;
   try {
-    if (!gdbKOVAFile)
+    if (!kova::CurrentSession().ProjectDatabase())
       vbrt::Raise(91, kNoProject);
     scenario = plova::Create<HumanHealthScenarioChoices>();
     scenario->MediaChoice = CurrentMediumId();
@@ -135,7 +137,8 @@ void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRis
       scenario->SetComponentPathways(i, choices.ComponentPathways(i));
     indexes =
         modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(contaminant));
-    const auto records = modRiskFunctions::OpenToxicologicalProfiles(*gdbKOVAFile, indexes);
+    const auto records =
+        modRiskFunctions::OpenToxicologicalProfiles(*kova::CurrentSession().ProjectDatabase(), indexes);
     if (!records) {
       errors.setErrorID(-1);
       errors.setErrorDescription(kNoProfiles);

@@ -65,7 +65,8 @@ Report CurrentReport() {
 }
 
 bool CustomAnalysisSelected() {
-  return gdbKOVAFile && gclsAnalysisTypes && gclsAnalysisTypes->CurrentAnalysisIsCustom();
+  return kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes &&
+         gclsAnalysisTypes->CurrentAnalysisIsCustom();
 }
 
 void TellValuesUnreadable(const std::string &analysis, const vbrt::RtError &error) {
@@ -144,13 +145,14 @@ bool TakeAsOneContaminant(const ExtractedSamples &kept, const std::string &name,
 } // namespace
 
 bool ProgramRiskScreening::PrepareTable(HumanHealthTable &table, std::vector<long> &indexes) {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return false;
   table.MediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  table.ScenarioDatabase = gdbKOVAFile.get();
+  table.ScenarioDatabase = kova::CurrentSession().ProjectDatabase().get();
   indexes =
       modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(glChemicalId));
-  const auto records = modRiskFunctions::OpenToxicologicalProfiles(*gdbKOVAFile, indexes);
+  const auto records =
+      modRiskFunctions::OpenToxicologicalProfiles(*kova::CurrentSession().ProjectDatabase(), indexes);
   if (!records) {
     kova::Prompts().Tell(kNothingSetUp);
     return false;
@@ -264,7 +266,8 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
   const long s = types.SelectedAnalysis();
   std::string table;
   try {
-    table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
+    table =
+        modAnalysisFunctions::CheckedAnalysisTableName(*kova::CurrentSession().ProjectDatabase(), types, s);
   } catch (const vbrt::RtError &error) {
     TellValuesUnreadable(types.Name(s), error);
     return;
@@ -289,7 +292,8 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
       screen.setCustomIndexes(static_cast<long>(i), At(gr::galContaminantAnalysisIndex, contaminants[i], 0L));
     }
     screen.setCASNumberFieldIndex(types.CasNumberFieldIndex(s));
-    screen.setCustomValuesRecordSet(gdbKOVAFile->OpenRecordset(table, dao::dbOpenTable));
+    screen.setCustomValuesRecordSet(
+        kova::CurrentSession().ProjectDatabase()->OpenRecordset(table, dao::dbOpenTable));
     screen.setNamesFieldIndex(types.NamesFieldIndex(s));
   } catch (const vbrt::RtError &error) {
     TellValuesUnreadable(types.Name(s), error);
@@ -326,9 +330,10 @@ bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
   try {
     // The name comes from the project file: it reaches the statement only as the name of
     // the analysis's own table, and every value only as a parameter.
-    const std::string table = modAnalysisFunctions::CheckedAnalysisTableName(*gdbKOVAFile, types, s);
-    auto records =
-        gdbKOVAFile->OpenRecordset("SELECT * FROM [" + table + "]" + where + " ORDER BY TableIndexer", rows);
+    const std::string table =
+        modAnalysisFunctions::CheckedAnalysisTableName(*kova::CurrentSession().ProjectDatabase(), types, s);
+    auto records = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+        "SELECT * FROM [" + table + "]" + where + " ORDER BY TableIndexer", rows);
     view.setFieldsToSuppress(1, modAnalysisFunctions::FieldIndexByName(*records, "TableIndexer"));
     view.setFieldsToBeFixed(1, types.NamesFieldIndex(s) - 1);
     if (types.CasNumberFieldIndex(s) - 1 >= 0)
@@ -350,7 +355,7 @@ void ProgramRiskScreening::CalculateRepresentativeConcentrations(const std::vect
                                                                  std::vector<double> &concentrations,
                                                                  bool &ok) {
   ok = false;
-  if (!gdbKOVAFile || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData)
     return;
   const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   std::vector<bool> lognormal{false};
@@ -373,7 +378,7 @@ void ProgramRiskScreening::CalculateStatisticsForAllContaminants(const std::vect
                                                                  std::vector<long> &contaminantsWithSamples,
                                                                  Samples &samples, bool &ok) {
   ok = false;
-  if (!gdbKOVAFile || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData)
     return;
   const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   const IncludedLocations locations(NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings,

@@ -5,6 +5,7 @@
 
 #include "main/analysis/IncludedPoints.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/SingleProgress.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
@@ -19,7 +20,7 @@ RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media) 
                   LocatedSamples &located, bool &canceled) {
     using namespace modGlobalVariables;
     namespace gr = modGlobalizedRoutines;
-    if (!gdbKOVAFile || !gclsDuplicatesData || !gclsQueryParameters)
+    if (!kova::CurrentSession().ProjectDatabase() || !gclsDuplicatesData || !gclsQueryParameters)
       vbrt::Raise(91, "Object variable or With block variable not set");
     const auto progress = kova::CreateSingleProgress(progressText, true);
     modDatabaseOperations::SampleArrays samples;
@@ -31,8 +32,8 @@ RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media) 
                                                      gr::gasDataColumnNames,
                                                      gr::galPrimaryDataColumns};
     modDatabaseOperations::RetrieveContaminantDataAtLocations(
-        *gdbKOVAFile, source, contaminant, located.count, samples, located.atLocation, true, spreadIn3D,
-        {eastings, northings, depths}, *progress, canceled);
+        *kova::CurrentSession().ProjectDatabase(), source, contaminant, located.count, samples,
+        located.atLocation, true, spreadIn3D, {eastings, northings, depths}, *progress, canceled);
     located.eastings = std::move(samples.Eastings);
     located.northings = std::move(samples.Northings);
     located.depths = std::move(samples.Depths);

@@ -1,5 +1,6 @@
 #include "main/app/LeftoverWorkRecovery.h"
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
 #include "main/project/ProjectRecovery.h"
@@ -44,7 +45,7 @@ bool OfferToRecoverLeftoverWork() {
       forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
     // A leftover that could not be opened (the analyst has been told why) stays for another
     // start.
-    if (!modGlobalVariables::gdbKOVAFile)
+    if (!kova::CurrentSession().ProjectDatabase())
       continue;
     scan.Discard(leftover);
     return true;

@@ -145,7 +145,7 @@ void Main(const std::string &commandLine) {
   if (app::OfferToRecoverLeftoverWork())
     return;
   if (!commandLine.empty()) {
-    gsKOVAFileName = CommandLineProjectPath(commandLine);
+    kova::CurrentSession().SetProjectFileName(CommandLineProjectPath(commandLine));
   } else {
     if (prefs.HideOpenWizardAtStartup())
       return;
@@ -170,7 +170,7 @@ void Main(const std::string &commandLine) {
       forms::MsgBox("No KOVA file was chosen.", forms::vbOKOnly);
       return;
     }
-    gsKOVAFileName = chosen;
+    kova::CurrentSession().SetProjectFileName(chosen);
   }
   commands::FileCommands::TryToOpenKOVAFile();
 }

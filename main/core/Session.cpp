@@ -18,6 +18,10 @@ Session &OwnSession() {
 
 } // namespace
 
+void Session::TakeProjectDatabase(std::shared_ptr<dao::Database> database) {
+  mProjectDatabase = std::move(database);
+}
+
 void Session::TakeAnalyte(long contaminant, CurrentAnalyteData analyte, long numberOfData) {
   mAnalyte = std::move(analyte);
   mContaminant = contaminant;

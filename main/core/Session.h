@@ -1,21 +1,43 @@
 #pragma once
-// The analyst's working state on the way from the samples to the map: which contaminant's
-// samples are current, the samples themselves as the last retrieval left them and what the
-// last picture computed from them. Start-up creates the program's one session and hands it
-// to the retrieval, the picture producers, the picture set-ups and the windows that show
-// them; each of them reads the same session, so switching the analyte switches them all.
-// The session also holds the analyst's program-wide settings and what the analyst has
-// selected in the main window.
+// The analyst's working state: the open project, and on the way from the samples to the map
+// which contaminant's samples are current, the samples themselves as the last retrieval left them and what
+// the last picture computed from them. Start-up creates the program's one session and hands it to the
+// retrieval, the picture producers, the picture set-ups and the windows that show them; each of them reads
+// the same session, so switching the analyte switches them all. The session also holds the analyst's
+// program-wide settings and what the analyst has selected in the main window.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/clsSelectionState.h"
 
+namespace dao {
+class Database;
+}
+
 namespace kova {
 
 class Session {
 public:
+  // The working copy of the open project; nullptr while no project is open.
+  const std::shared_ptr<dao::Database> &ProjectDatabase() const { return mProjectDatabase; }
+  // Makes `database` the open project's working copy (nullptr: no project is open). The
+  // session only keeps it; closing the former one is the caller's business.
+  void TakeProjectDatabase(std::shared_ptr<dao::Database> database);
+  // No project is open any more (the caller closed the working copy, or drops it unclosed).
+  void ForgetProjectDatabase() { mProjectDatabase.reset(); }
+  // The project file the analyst opened or saved last (empty for a new, unsaved project).
+  const std::string &ProjectFileName() const { return mProjectFileName; }
+  void SetProjectFileName(std::string fileName) { mProjectFileName = std::move(fileName); }
+  // The working copy the open project is edited in; the project file is written from it.
+  const std::string &WorkingCopyName() const { return mWorkingCopyName; }
+  void SetWorkingCopyName(std::string fileName) { mWorkingCopyName = std::move(fileName); }
+  // The kind of the open project: 0 no project, 1 project with data, 2 site without data.
+  long ProjectKind() const { return mProjectKind; }
+  void SetProjectKind(long kind) { mProjectKind = kind; }
+
   CurrentAnalyteData &Analyte() { return mAnalyte; }
   const CurrentAnalyteData &Analyte() const { return mAnalyte; }
   // The contaminant whose samples Analyte() holds; 0 before the first retrieval.
@@ -40,6 +62,10 @@ public:
   void ForgetSelection();
 
 private:
+  std::shared_ptr<dao::Database> mProjectDatabase;
+  std::string mProjectFileName;
+  std::string mWorkingCopyName;
+  long mProjectKind = 0;
   CurrentAnalyteData mAnalyte;
   long mContaminant = 0;
   long mNumberOfData = 0;

@@ -88,7 +88,6 @@ std::string gsMinimumDate;
 std::shared_ptr<clsDataSpatialExtent> gclsSiteBoundaries;
 std::shared_ptr<clsDataSpatialExtent> gclsDataExtent;
 std::shared_ptr<clsPictureProperties> gclsPictureProperties;
-std::string gsWorkingCopyName;
 std::vector<std::string> gasLegendKeys;
 std::shared_ptr<colLegends> gcolLegends;
 std::shared_ptr<colTitles> gcolTitles;
@@ -128,9 +127,6 @@ long glNumberOfHistogramBins = 0;
 long glCutoffIndex = 0;
 bool gbStepParametersOK = false;
 
-std::shared_ptr<dao::Database> gdbKOVAFile;
-std::string gsKOVAFileName;
-long glKOVAFileType = 0;
 long glNumberOfContaminants = 0;
 std::vector<std::string> gasContaminantNames;
 std::vector<std::string> gasCASNumbers;
@@ -300,8 +296,8 @@ void CreateQueryPictureAndRiskObjects() {
   vbrt::IgnoreErrors([] { gclsDataExtent = std::make_shared<clsDataSpatialExtent>(); });
   vbrt::IgnoreErrors([] { gclsPictureProperties = std::make_shared<clsPictureProperties>(); });
   vbrt::IgnoreErrors([] {
-    gsWorkingCopyName =
-        forms::AppPaths::programFolderU8() + "/" + modMiscellaneousCode::TemporaryProjectFileName();
+    kova::CurrentSession().SetWorkingCopyName(forms::AppPaths::programFolderU8() + "/" +
+                                              modMiscellaneousCode::TemporaryProjectFileName());
   });
   vbrt::IgnoreErrors([] { modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends); });
   vbrt::IgnoreErrors([] { gcolTitles = std::make_shared<colTitles>(); });
@@ -415,7 +411,7 @@ void ReleaseProjectObjects() {
 void ReleaseViewersAndEditors() {
   vbrt::IgnoreErrors([] { kova::Windows().ReleaseReportViewer(); });
 
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectKind(0);
   gcolGeospatialParameters.reset();
   gScenarioParameterEditor.reset();
   gHumanHealthTable.reset();
@@ -434,20 +430,20 @@ void ReleaseViewersAndEditors() {
 
 // The project file and the working copy this program made.
 void CloseTheProjectFile() {
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
 
   vbrt::IgnoreErrors([] {
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
   });
-  gdbKOVAFile.reset();
+  kova::CurrentSession().ForgetProjectDatabase();
 
   // Only a working copy this program made goes: another program's work is never deleted.
   vbrt::IgnoreErrors([] {
     if (gbDeleteWorkingCopyOnRelease)
-      tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
+      tempfiles::RemoveIfMadeHere(kova::CurrentSession().WorkingCopyName());
   });
-  gsWorkingCopyName.clear();
+  kova::CurrentSession().SetWorkingCopyName("");
 }
 
 // The contaminant lists and the program's counters and dates.

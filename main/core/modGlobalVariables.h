@@ -133,7 +133,6 @@ extern std::string gsMinimumDate;
 extern std::shared_ptr<clsDataSpatialExtent> gclsSiteBoundaries;
 extern std::shared_ptr<clsDataSpatialExtent> gclsDataExtent;
 extern std::shared_ptr<clsPictureProperties> gclsPictureProperties;
-extern std::string gsWorkingCopyName;
 extern std::vector<std::string> gasLegendKeys; // 1..61
 extern std::shared_ptr<colLegends> gcolLegends;
 extern std::shared_ptr<colTitles> gcolTitles;
@@ -180,9 +179,6 @@ extern long glCutoffIndex;
 extern bool gbStepParametersOK;
 
 // --- state the creation does not set; its owners fill it ---
-extern std::shared_ptr<dao::Database> gdbKOVAFile;
-extern std::string gsKOVAFileName;
-extern long glKOVAFileType; // 0 no project, 1 project with data, 2 site without data
 extern long glNumberOfContaminants;
 extern std::vector<std::string> gasContaminantNames; // 1..n+11
 extern std::vector<std::string> gasCASNumbers;       // 1..n

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "main/core/DatabaseTransaction.h"
+#include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/dao/DBEngine.h"
@@ -265,7 +266,7 @@ std::vector<std::string> PutFirstInRecentList(const std::vector<std::string> &pl
 
 void WritePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db,
                                  const std::vector<std::string> &places) {
-  const std::string &path = modGlobalVariables::gsKOVAFileName;
+  const std::string &path = kova::CurrentSession().ProjectFileName();
   if (path.empty() || !db)
     return;
   const std::vector<std::string> list = PutFirstInRecentList(places, path);

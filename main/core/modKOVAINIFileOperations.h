@@ -3,6 +3,7 @@
 // project files (shown in the File menu) and the preference that hides the opening wizard.
 // Every operation takes the settings database reference; with no open database reads keep
 // their defaults and writes do nothing. No operation shows a message.
+#include "main/core/Session.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ void WriteEnvironmentPreferences(const std::shared_ptr<dao::Database> &db,
 // The recently used project files in the table, most recent first (at most 4); empty
 // without a database.
 std::vector<std::string> ReadPreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db);
-// Puts gsKOVAFileName at the top of `places` (the list the File menu shows, most recent
+// Puts the session's project file name at the top of `places` (the list the File menu shows, most recent
 // first) and writes the table; nothing without a project name or a database.
 void WritePreviousWorkspaceNames(const std::shared_ptr<dao::Database> &db,
                                  const std::vector<std::string> &places);

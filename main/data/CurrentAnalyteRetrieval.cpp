@@ -85,11 +85,11 @@ AnalyteRetrievalResult CurrentAnalyteRetrieval::Run(const AnalyteRetrievalReques
   return result;
 }
 
-AnalyteRetrievalRequest OpenProjectRetrievalRequest(long contaminant) {
+AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session, long contaminant) {
   using namespace modGlobalVariables;
   AnalyteRetrievalRequest request;
   request.contaminant = contaminant;
-  request.project = gdbKOVAFile.get();
+  request.project = session.ProjectDatabase().get();
   request.media = gclsMediaData.get();
   request.duplicates = gclsDuplicatesData.get();
   request.query = gclsQueryParameters.get();
@@ -103,7 +103,7 @@ AnalyteRetrievalRequest OpenProjectRetrievalRequest(long contaminant) {
 AnalyteRetrievalResult RetrieveCurrentAnalyteSamples(kova::Session &session, long contaminant,
                                                      kova::Feedback &feedback) {
   AnalyteRetrievalResult result =
-      CurrentAnalyteRetrieval().Run(OpenProjectRetrievalRequest(contaminant), feedback);
+      CurrentAnalyteRetrieval().Run(OpenProjectRetrievalRequest(session, contaminant), feedback);
   if (result.Retrieved() || result.outcome == RetrievalOutcome::NoRows) {
     session.TakeAnalyte(result.contaminant, result.analyte, result.numberOfData);
     modGlobalizedRoutines::gbDataAre3D = result.dataAre3D;

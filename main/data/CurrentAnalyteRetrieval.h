@@ -63,8 +63,9 @@ public:
                                            kova::Feedback &feedback) const;
 };
 
-// The request for `contaminant` over the open project of the program.
-AnalyteRetrievalRequest OpenProjectRetrievalRequest(long contaminant);
+// The request for `contaminant` over the project open in `session` and the program-wide
+// data settings.
+AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session, long contaminant);
 
 // Runs the open project's request for `contaminant` and makes its samples the session's
 // current analyte. A contaminant without samples under the data query leaves the session

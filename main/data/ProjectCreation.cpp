@@ -1,5 +1,6 @@
 // Creation of a new project file with every settings table and its defaults.
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -458,7 +459,7 @@ void OpenTheNewProject(const std::string &projectPath, CreationProgress &progres
 
   modGlobalVariables::CreateGlobalObjects();
   progress.HideProgress();
-  modGlobalVariables::gsKOVAFileName = projectPath;
+  kova::CurrentSession().SetProjectFileName(projectPath);
   if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
     Message(refusal);
 }

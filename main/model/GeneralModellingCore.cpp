@@ -45,7 +45,7 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
   count = 0;
   list.assign(1, 0);
   const auto medium = static_cast<size_t>(std::max(0L, mediumId));
-  if (!gdbKOVAFile || medium >= contaminantsOfMedium.size()) {
+  if (!kova::CurrentSession().ProjectDatabase() || medium >= contaminantsOfMedium.size()) {
     errors.setErrorID(91);
     errors.setErrorDescription(vbrt::StandardDescription(91));
     return;
@@ -53,9 +53,9 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
   const long mediaCount = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
   try {
     modGeneralModeling::SelectPooledContaminantsByRiskType(
-        *gdbKOVAFile, radId, carcId, mediaCount, contaminantsOfMedium[medium], gabContaminantIsIncluded,
-        modGlobalizedRoutines::gabContaminantIsRegistered, modGlobalizedRoutines::galContaminantAnalysisIndex,
-        count, list);
+        *kova::CurrentSession().ProjectDatabase(), radId, carcId, mediaCount, contaminantsOfMedium[medium],
+        gabContaminantIsIncluded, modGlobalizedRoutines::gabContaminantIsRegistered,
+        modGlobalizedRoutines::galContaminantAnalysisIndex, count, list);
   } catch (const vbrt::RtError &error) {
     count = 0;
     list.assign(1, 0);

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -44,7 +45,7 @@ bool ContentIs(std::initializer_list<long> contents) {
 // its bars are plain: a colour legend beside it would explain nothing and cover the last bars.
 bool HidesTheLegendBox(long content) {
   return lib::PictureContentHasNoColorLegend(content) || lib::PictureContentIsAHistogram(content) ||
-         glKOVAFileType == 2;
+         kova::CurrentSession().ProjectKind() == 2;
 }
 
 long MediumId() {
@@ -81,8 +82,9 @@ void ChooseNewSampleDesignInputs(DrawContext &draw) {
     draw.designDataExtent = gclsDataExtent;
     return;
   }
-  draw.designEstimation =
-      glKOVAFileType == 1 ? CurrentAnalyteEstimation() : std::make_shared<clsGeospatialParameters>();
+  draw.designEstimation = kova::CurrentSession().ProjectKind() == 1
+                              ? CurrentAnalyteEstimation()
+                              : std::make_shared<clsGeospatialParameters>();
   draw.designSiteBoundaries =
       DesignBoundariesApply() ? gclsMARSSIMSampleDesign->SiteBoundaries() : gclsSiteBoundaries;
   draw.designDataExtent = draw.designSiteBoundaries;

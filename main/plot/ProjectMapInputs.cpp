@@ -1,5 +1,6 @@
 #include "main/plot/ProjectMapInputs.h"
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 
@@ -17,7 +18,7 @@ std::string LegendKeyOf(long content) {
 modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent) {
   using namespace modGlobalVariables;
   modGraphicFunctionsLibrary::MapFillerInputs in;
-  in.projectKind = glKOVAFileType;
+  in.projectKind = kova::CurrentSession().ProjectKind();
   in.projectHasHardData = gbKOVAFileHasHardData;
   in.pictureContent = pictureContent;
   in.numberOfContaminants = glNumberOfContaminants;

@@ -4,6 +4,7 @@
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ContaminantInclusion.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
@@ -183,7 +184,7 @@ void ReadMARSSIMDesignTable(dao::Database &database) {
                            *gcolMARSSIMSampleDesigns, ok);
   });
   for (const auto &design : *gcolMARSSIMSampleDesigns)
-    design->setKOVAFile(gdbKOVAFile);
+    design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
 void ReadSampleDesignTable(dao::Database &database) {
@@ -275,7 +276,9 @@ void ReadSiteAndDesignTables(dao::Database &database, bool &ok) {
   projecttables::ReadingTable(db::kSampleGridDefinitionTable, [&] {
     db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
   });
-  db::ReadFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
+  long projectKind = kova::CurrentSession().ProjectKind();
+  db::ReadFileType(database, projectKind, gbKOVAFileHasHardData);
+  kova::CurrentSession().SetProjectKind(projectKind);
   projecttables::ReadingTable("ThreeDimensionalEllipGrid", [&] {
     db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
   });
@@ -301,7 +304,8 @@ bool ReadAnalysisTitleAndReportTables(dao::Database &database, std::string &reas
 
   projectstatus::SetStatusText("Loading . . . HTML Reports.");
   projecttables::ReadingTable("HTMLReports", [&] {
-    db::ReadHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(gsKOVAFileName));
+    db::ReadHTMLReportsList(database, *gcolHTMLReports,
+                            reportpaths::ProjectFolderOf(kova::CurrentSession().ProjectFileName()));
   });
   if (gcolHTMLReports->Count() > 0)
     OpenWorkingCopiesOfReports();
@@ -321,7 +325,7 @@ bool ReadAnalysisTitleAndReportTables(dao::Database &database, std::string &reas
 
 // The medium shown first, the miscellaneous settings and the contaminant lists sized for them.
 void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
-  if (glKOVAFileType == 2) {
+  if (kova::CurrentSession().ProjectKind() == 2) {
     gclsMediaData->setMediaId(0);
   } else {
     projecttables::ReadingTable("Available Media", [&] { db::ReadAvailableMedia(database, *gclsMediaData); });
@@ -508,9 +512,9 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     ReadGISInformation(database, ok);
     ReadLegendsAndEnvironment(database);
     const long n = glNumberOfContaminants;
-    if (glKOVAFileType == 2)
+    if (kova::CurrentSession().ProjectKind() == 2)
       ReadPriorFileEntries(database);
-    else if (glKOVAFileType == 1)
+    else if (kova::CurrentSession().ProjectKind() == 1)
       ReadContaminantEntries(database, n, ok);
     AssignGridsOfEntries(database, n);
     return true;
@@ -531,7 +535,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
 }
 
 void ShowFirstItemAfterLoad() {
-  if (glKOVAFileType == 1) {
+  if (kova::CurrentSession().ProjectKind() == 1) {
     long medium = 0;
     for (long m = 1; m <= 11; ++m)
       if (gclsMediaData->MediaIsAvailable(m)) {
@@ -566,7 +570,7 @@ void ShowFirstItemAfterLoad() {
     kova::IgnoreErrorsButFailedStores([] { kova::Windows().ShowFirstStepAgain(); });
   }
   // Locked MARSSIM designs of a site that now has data wait for their data analysis.
-  if (glKOVAFileType == 1 && gcolMARSSIMSampleDesigns &&
+  if (kova::CurrentSession().ProjectKind() == 1 && gcolMARSSIMSampleDesigns &&
       gcolMARSSIMSampleDesigns->NumberOfLockedDesignReminders() >= 1)
     vbrt::IgnoreErrors([] { kova::Windows().OfferMARSSIMDataAnalysisSetup(); });
 }

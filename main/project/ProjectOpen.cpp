@@ -1,6 +1,7 @@
 // Opening a project: working copy, version rules, upgrades, then the load.
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/colLegends.h"
@@ -215,18 +216,20 @@ std::string RefuseOpen(const std::string &message) {
 }
 
 std::string LoadFailureMessage(const std::string &reason) {
-  return "An error occured while loading " + gsKOVAFileName + (reason.empty() ? "" : " (" + reason + ")") +
-         ".  The file was not opened and has not been changed.";
+  return "An error occured while loading " + kova::CurrentSession().ProjectFileName() +
+         (reason.empty() ? "" : " (" + reason + ")") + ".  The file was not opened and has not been changed.";
 }
 
 // The analyst knows the project file, not the program's private working copy: errors of
 // the copy are told with the file's name.
 std::string NameTheProjectFile(std::string text) {
-  if (gsWorkingCopyName.empty())
+  if (kova::CurrentSession().WorkingCopyName().empty())
     return text;
-  for (size_t at = text.find(gsWorkingCopyName); at != std::string::npos;
-       at = text.find(gsWorkingCopyName, at + gsWorkingCopyName.size()))
-    text.replace(at, gsWorkingCopyName.size(), gsKOVAFileName);
+  for (size_t at = text.find(kova::CurrentSession().WorkingCopyName()); at != std::string::npos;
+       at = text.find(kova::CurrentSession().WorkingCopyName(),
+                      at + kova::CurrentSession().WorkingCopyName().size()))
+    text.replace(at, kova::CurrentSession().WorkingCopyName().size(),
+                 kova::CurrentSession().ProjectFileName());
   return text;
 }
 
@@ -243,7 +246,7 @@ std::string IntegrityMessage(const std::vector<std::string> &problems) {
   std::string list;
   for (const auto &problem : problems)
     list += "\n" + problem;
-  return "The KOVA file " + gsKOVAFileName +
+  return "The KOVA file " + kova::CurrentSession().ProjectFileName() +
          " is damaged and cannot be opened; it has not been changed.  SQLite's integrity check reports:" +
          list;
 }
@@ -313,14 +316,14 @@ struct OpenSource {
 // folder says where; any other failure keeps the error's own words.
 std::string WorkingCopyFailureMessage(const vbrt::RtError &e) {
   if (e.Number() == kErrorDiskFull || e.Number() == kDatabaseDiskFull)
-    return "The KOVA file " + gsKOVAFileName +
+    return "The KOVA file " + kova::CurrentSession().ProjectFileName() +
            " could not be opened: the disk that holds KOVA's working copies (in " +
-           std::filesystem::path(gsWorkingCopyName).parent_path().string() +
+           std::filesystem::path(kova::CurrentSession().WorkingCopyName()).parent_path().string() +
            ") is full.  Free some space on that disk and open the file again.";
   std::string description = NameTheProjectFile(e.Description());
   if (!description.empty() && description.back() == '.')
     description.pop_back();
-  return description + ".  Error opening file " + gsKOVAFileName + ".";
+  return description + ".  Error opening file " + kova::CurrentSession().ProjectFileName() + ".";
 }
 
 // The start of an open: a project just created closes its progress, and the map shows the
@@ -331,7 +334,7 @@ void ShowTheOpenStarting() {
     modMiscellaneousCode::ResetSession();
     const std::string name = windows.CreatedProjectName();
     if (!name.empty())
-      gsKOVAFileName = name;
+      kova::CurrentSession().SetProjectFileName(name);
     windows.HideCreationProgress();
   }
   projectstatus::ShowMap();
@@ -345,17 +348,28 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
                                               projectfile::Fingerprint &fingerprint) {
   if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);
       settled.outcome != dao::SettleOutcome::Settled) {
-    return RefuseOpen(projectfile::UnfinishedChangeMessage(gsKOVAFileName, settled, false));
+    return RefuseOpen(
+        projectfile::UnfinishedChangeMessage(kova::CurrentSession().ProjectFileName(), settled, false));
   }
-  projectfile::RemoveEndedProgramsFilesBeside(gsKOVAFileName);
+  projectfile::RemoveEndedProgramsFilesBeside(kova::CurrentSession().ProjectFileName());
+  // The session names the working copy as soon as it is made, also when the open fails
+  // later on: the working copy is then removed with the session's one.
+  std::string working = kova::CurrentSession().WorkingCopyName();
+  struct NameTheWorkingCopy {
+    std::string &working;
+    ~NameTheWorkingCopy() { kova::CurrentSession().SetWorkingCopyName(working); }
+  } named{working};
   try {
-    fingerprint = MakeWorkingCopy(sourceFile, gsWorkingCopyName);
+    fingerprint = MakeWorkingCopy(sourceFile, working);
+    kova::CurrentSession().SetWorkingCopyName(working);
     gwsDefault = &dao::DBEngine().Workspaces(0);
-    gdbKOVAFile = gwsDefault->OpenDatabase(gsWorkingCopyName);
+    kova::CurrentSession().TakeProjectDatabase(
+        gwsDefault->OpenDatabase(kova::CurrentSession().WorkingCopyName()));
   } catch (const vbrt::RtError &e) {
     return RefuseOpen(WorkingCopyFailureMessage(e));
   }
-  if (const auto problems = dao::QuickCheckFile(gsWorkingCopyName); !problems.empty()) {
+  if (const auto problems = dao::QuickCheckFile(kova::CurrentSession().WorkingCopyName());
+      !problems.empty()) {
     return RefuseOpen(NameTheProjectFile(IntegrityMessage(problems)));
   }
   return std::nullopt;
@@ -364,11 +378,12 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
 // The stored version, read into major, minor and revision, and the analyst's consent to a
 // version 4.0 file; a refusal gives RefuseOpen's message.
 std::optional<std::string> CheckTheVersion(long &major, long &minor, long &revision) {
-  const VersionRead version = ReadVersion(*gdbKOVAFile, gsKOVAFileVersionText, major, minor, revision);
+  const VersionRead version =
+      ReadVersion(*kova::CurrentSession().ProjectDatabase(), gsKOVAFileVersionText, major, minor, revision);
   if (version == VersionRead::Unreadable) {
     const std::string held =
         gsKOVAFileVersionText.empty() ? "no version" : "\"" + Excerpt(gsKOVAFileVersionText) + "\"";
-    return RefuseOpen("The version of the KOVA file " + gsKOVAFileName +
+    return RefuseOpen("The version of the KOVA file " + kova::CurrentSession().ProjectFileName() +
                       " cannot be read (its Version table holds " + held +
                       ").  The file may be damaged; it was not opened and has not been changed.");
   }
@@ -398,11 +413,13 @@ std::optional<std::string> CheckTheVersion(long &major, long &minor, long &revis
 // Every table the load reads is there and holds no damaged value; a refusal gives
 // RefuseOpen's message.
 std::optional<std::string> CheckTheStoredTables() {
-  if (const auto missing = MissingTablesForLoad(*gdbKOVAFile); !missing.empty()) {
-    return RefuseOpen(MissingTablesMessage(gsKOVAFileName, missing));
+  if (const auto missing = MissingTablesForLoad(*kova::CurrentSession().ProjectDatabase());
+      !missing.empty()) {
+    return RefuseOpen(MissingTablesMessage(kova::CurrentSession().ProjectFileName(), missing));
   }
-  if (const std::string damaged = DamagedStoredValue(*gdbKOVAFile); !damaged.empty()) {
-    return RefuseOpen(DamagedValueMessage(gsKOVAFileName, damaged));
+  if (const std::string damaged = DamagedStoredValue(*kova::CurrentSession().ProjectDatabase());
+      !damaged.empty()) {
+    return RefuseOpen(DamagedValueMessage(kova::CurrentSession().ProjectFileName(), damaged));
   }
   return std::nullopt;
 }
@@ -414,8 +431,9 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
   // or the open fails, so no half-upgraded copy is loaded and later saved over the file.
   try {
     projecttables::Transaction upgrade;
-    modDatabaseOperations::AddEstimationFieldsToGeospatialParameters(*gdbKOVAFile);
-    TakeOverStoredLegends(*gdbKOVAFile);
+    modDatabaseOperations::AddEstimationFieldsToGeospatialParameters(
+        *kova::CurrentSession().ProjectDatabase());
+    TakeOverStoredLegends(*kova::CurrentSession().ProjectDatabase());
     upgrade.Commit();
   } catch (const vbrt::RtError &e) {
     return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
@@ -424,7 +442,7 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText("Loading . . . Updating.");
   std::string reason;
-  if (!LoadTheWorkspace(*gdbKOVAFile, reason)) {
+  if (!LoadTheWorkspace(*kova::CurrentSession().ProjectDatabase(), reason)) {
     // A half-loaded project is never left open: a later save would write it back.
     return RefuseOpen(LoadFailureMessage(NameTheProjectFile(reason)));
   }
@@ -432,7 +450,7 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
   // A version 4.0 project whose human-health analysis is set up gets the lookup indexes and
   // the farming descriptions its parameter editors need.
   if (major == 4 && minor == 0 && gclsAnalysisTypes && gclsAnalysisTypes->Setup(kHumanHealthAnalysis))
-    plova::Create<HumanHealth>()->Version4HHFix(*gdbKOVAFile);
+    plova::Create<HumanHealth>()->Version4HHFix(*kova::CurrentSession().ProjectDatabase());
 
   if (olderRelease)
     for (auto &key : gasLegendKeys)
@@ -450,14 +468,17 @@ std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerpri
   } catch (const kova::StoreFailure &e) {
     return RefuseOpen(LoadFailureMessage(NameTheProjectFile(e.Description())));
   }
-  projectfile::RememberProjectFile(gsWorkingCopyName, gsKOVAFileName, source.opened.value_or(fingerprint));
-  kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")" + (readOnly ? " [read-only]" : ""));
+  projectfile::RememberProjectFile(kova::CurrentSession().WorkingCopyName(),
+                                   kova::CurrentSession().ProjectFileName(),
+                                   source.opened.value_or(fingerprint));
+  kova::Windows().SetMainTitle("KOVA (" + kova::CurrentSession().ProjectFileName() + ")" +
+                               (readOnly ? " [read-only]" : ""));
   kova::Windows().SaveRecentFilesMenu();
   vbrt::IgnoreErrors([] { kova::Windows().LoadRecentFilesMenu(); });
   projectstatus::SetStatusText("Finished");
   kova::Windows().CreateReportViewer();
   if (readOnly) {
-    kova::Prompts().Tell(ReadOnlyOpenedMessage(gsKOVAFileName));
+    kova::Prompts().Tell(ReadOnlyOpenedMessage(kova::CurrentSession().ProjectFileName()));
   } else if (olderRelease) {
     // The project is open; only the upgraded file could not be written, which the analyst
     // is told.
@@ -478,8 +499,8 @@ std::string OpenSteps(const OpenSource &source) {
 
   // Steps that may fail before the project database is open. SQLite itself first completes
   // or undoes what a crash left unfinished beside the file, which a plain copy would miss.
-  const bool readOnly = FileIsReadOnly(gsKOVAFileName);
-  const std::string sourceFile = source.file.empty() ? gsKOVAFileName : source.file;
+  const bool readOnly = FileIsReadOnly(kova::CurrentSession().ProjectFileName());
+  const std::string sourceFile = source.file.empty() ? kova::CurrentSession().ProjectFileName() : source.file;
   projectfile::Fingerprint fingerprint;
   if (auto refused = OpenTheWorkingCopy(sourceFile, fingerprint))
     return *refused;
@@ -531,7 +552,7 @@ std::string OpenTheWorkspace() {
 
 std::string OpenTheWorkspaceFromLeftover(const std::string &leftover, const std::string &projectFile,
                                          const projectfile::Fingerprint &opened) {
-  gsKOVAFileName = projectFile;
+  kova::CurrentSession().SetProjectFileName(projectFile);
   return OpenGuarded({leftover, opened});
 }
 

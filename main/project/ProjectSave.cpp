@@ -1,6 +1,7 @@
 // Writing the settings, saving by compaction, Save As, and importing into the open project.
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -157,11 +158,13 @@ void ReplaceByCopy(const std::string &source, const std::string &target) {
 }
 
 void ReopenWorkingCopy(const std::string &workingCopy) {
-  vbrt::IgnoreErrors([&] { gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy); });
+  vbrt::IgnoreErrors([&] {
+    kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy));
+  });
   // The MARSSIM designs read their own sample tables from the reopened database.
   if (gcolMARSSIMSampleDesigns)
     for (const auto &design : *gcolMARSSIMSampleDesigns)
-      design->setKOVAFile(gdbKOVAFile);
+      design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
 std::vector<std::string> UserSampleNamesOrNew() {
@@ -198,7 +201,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                 vbrt::Err().Description.empty() ? "The layer designs could not be written"
                                                 : vbrt::Err().Description);
   db::ReplaceHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(projectFile));
-  db::WriteFileType(database, glKOVAFileType, gbKOVAFileHasHardData);
+  db::WriteFileType(database, kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData);
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
@@ -226,7 +229,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                                gclsRiskParameters->TargetIndex());
   (void)UserSampleNamesOrNew;
 
-  if (glKOVAFileType == 1) {
+  if (kova::CurrentSession().ProjectKind() == 1) {
     const long n = glNumberOfContaminants;
     db::WriteDataSummary(database, n, gabLogTransformed, gabContaminantMayBeIncluded,
                          *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
@@ -256,7 +259,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 } // namespace
 
 void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel) {
-  UpdateAllSettings(database, statusBar, panel, gsKOVAFileName);
+  UpdateAllSettings(database, statusBar, panel, kova::CurrentSession().ProjectFileName());
 }
 
 void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
@@ -270,7 +273,9 @@ void UpdateAllSettings(dao::Database &database, kova::Feedback *statusBar, long 
   } catch (const vbrt::RtError &e) {
     projectstatus::SetPanelText(statusBar, panel, "Terminated.");
     vbrt::Raise(e.Number(),
-                SettingsWriteFailureMessage(gsKOVAFileName, gsWorkingCopyName, e.Number(), e.Description()),
+                SettingsWriteFailureMessage(kova::CurrentSession().ProjectFileName(),
+                                            kova::CurrentSession().WorkingCopyName(), e.Number(),
+                                            e.Description()),
                 e.Source());
   }
 }
@@ -279,10 +284,10 @@ namespace {
 
 // Save over a read-only file: refused; the analyst may save under another name instead.
 bool OfferSaveAs() {
-  if (!kova::AskYesNo(ReadOnlySaveQuestion(gsKOVAFileName)))
+  if (!kova::AskYesNo(ReadOnlySaveQuestion(kova::CurrentSession().ProjectFileName())))
     return false;
   std::string chosen;
-  if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, gsKOVAFileName,
+  if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, kova::CurrentSession().ProjectFileName(),
                                   "KOVA Files (*.kvd)|*.kvd|All Files (*.*)|*.*", chosen, "Save As"))
     return false;
   if (FileIsReadOnlyForSave(chosen))
@@ -349,57 +354,59 @@ bool MayReplace(const std::string &target, std::unique_ptr<projectfile::Replacem
   lock = std::make_unique<projectfile::ReplacementLock>(target);
   if (!lock->Problem().empty())
     vbrt::Raise(kFileInUse, lock->Problem());
-  const auto remembered = projectfile::RememberedFingerprint(gsKOVAFileName);
+  const auto remembered = projectfile::RememberedFingerprint(kova::CurrentSession().ProjectFileName());
   if (!remembered)
     return true;
   const projectfile::Fingerprint now = lock->Current();
   return !projectfile::ContentDiffers(*remembered, now) ||
-         kova::AskYesNo(ChangedFileQuestion(gsKOVAFileName, now), true);
+         kova::AskYesNo(ChangedFileQuestion(kova::CurrentSession().ProjectFileName(), now), true);
 }
 
 } // namespace
 
 bool SaveTheWorkspace() {
   forms::Hourglass hourglass;
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return false;
   // A link keeps linking: its target is the file that is saved.
-  const std::string target = projectfile::FinalTarget(gsKOVAFileName);
+  const std::string target = projectfile::FinalTarget(kova::CurrentSession().ProjectFileName());
   if (FileIsReadOnlyForSave(target))
     return OfferSaveAs();
   std::unique_ptr<projectfile::ReplacementLock> lock;
   if (!MayReplace(target, lock))
     return false;
-  const std::string workingCopy = gsWorkingCopyName;
-  projectstatus::SetStatusText("Saving " + gsKOVAFileName);
+  const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
+  projectstatus::SetStatusText("Saving " + kova::CurrentSession().ProjectFileName());
   vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
   projectstatus::ShowLoadProgress(0);
 
   projectstatus::StatusPanelFeedback statusBar;
   try {
-    UpdateAllSettings(*gdbKOVAFile, &statusBar, 1);
+    UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1);
   } catch (const vbrt::RtError &) {
     projectstatus::HideLoadProgress();
     throw;
   }
   try {
-    gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
     ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
     ReopenWorkingCopy(workingCopy);
     projectstatus::HideLoadProgress();
-    vbrt::Raise(e.Number(), SaveErrorText(gsKOVAFileName, workingCopy, e), e.Source());
+    vbrt::Raise(e.Number(), SaveErrorText(kova::CurrentSession().ProjectFileName(), workingCopy, e),
+                e.Source());
   }
   lock.reset();
   // The working copy takes the compacted content too; if that fails it keeps its own,
   // which is the same project.
   vbrt::IgnoreErrors([&] { ReplaceByCopy(target, workingCopy); });
-  projectfile::RememberProjectFile(workingCopy, gsKOVAFileName, projectfile::FingerprintOf(target));
+  projectfile::RememberProjectFile(workingCopy, kova::CurrentSession().ProjectFileName(),
+                                   projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(kFileAccessError,
-                SaveErrorText(gsKOVAFileName, workingCopy,
+                SaveErrorText(kova::CurrentSession().ProjectFileName(), workingCopy,
                               vbrt::RtError(kFileAccessError, "the working copy could not be opened again")));
   projectstatus::ShowLoadProgress(100);
   projectstatus::HideLoadProgress();
@@ -409,27 +416,28 @@ bool SaveTheWorkspace() {
 
 bool SaveTheWorkspaceAs(const std::string &newPath) {
   forms::Hourglass hourglass;
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return false;
   const std::string target = projectfile::FinalTarget(newPath);
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());
-  UpdateAllSettings(*gdbKOVAFile, nullptr, 0, newPath);
-  const std::string workingCopy = gsWorkingCopyName;
+  UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0, newPath);
+  const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   try {
-    gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
     ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
     ReopenWorkingCopy(workingCopy);
     vbrt::Raise(e.Number(), SaveErrorText(newPath, workingCopy, e), e.Source());
   }
-  gsKOVAFileName = newPath;
-  projectfile::RememberProjectFile(workingCopy, gsKOVAFileName, projectfile::FingerprintOf(target));
+  kova::CurrentSession().SetProjectFileName(newPath);
+  projectfile::RememberProjectFile(workingCopy, kova::CurrentSession().ProjectFileName(),
+                                   projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
-  kova::Windows().SetMainTitle("KOVA (" + gsKOVAFileName + ")");
-  return static_cast<bool>(gdbKOVAFile);
+  kova::Windows().SetMainTitle("KOVA (" + kova::CurrentSession().ProjectFileName() + ")");
+  return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
 }
 
 void AddGalleryItemAsDataItem(long mediaId) {
@@ -462,8 +470,9 @@ void AddGalleryItemAsDataItem(long mediaId) {
     for (long i = 1; i <= n + 11; ++i)
       gcolVariographySets->Add(std::to_string(i));
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
-    if (gdbKOVAFile)
-      modDatabaseOperations::ReadAllCorrelationModels(*gdbKOVAFile, n, *gcolVariographySets);
+    if (kova::CurrentSession().ProjectDatabase())
+      modDatabaseOperations::ReadAllCorrelationModels(*kova::CurrentSession().ProjectDatabase(), n,
+                                                      *gcolVariographySets);
   });
 }
 

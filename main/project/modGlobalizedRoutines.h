@@ -4,6 +4,7 @@
 // upgrades, and loads every settings table into the program-wide state; the save writes
 // the settings back and replaces the project file by a complete compacted copy; the import
 // adds a data file to the open project and reloads it.
+#include "main/core/Session.h"
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ std::string NewerVersionMessageB(long major, long minor);
 extern const char *const kBackwardsMessage;
 extern const char *const kBetaMessage;
 
-// Opens the project named by gsKOVAFileName. Refused or failed opens leave no project
+// Opens the project named by the session's project file name. Refused or failed opens leave no project
 // open and no working copy behind, and give back the message that tells the analyst why;
 // it is empty when the project opened or the analyst chose not to open it.
 [[nodiscard]] std::string OpenTheWorkspace();

@@ -1,6 +1,7 @@
 #include "main/results/ReportWorkingCopiesOfProject.h"
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/ReportListPaths.h"
@@ -20,8 +21,8 @@ void ReportWorkingCopiesOfProject::AskToSaveReportChanges() {
     kova::Prompts().Tell("The report viewer's text could not be kept. " + e.Description());
   }
   modAutoDocumentationHTML::AskToSaveReportChanges(
-      *reports, modGlobalVariables::gdbKOVAFile.get(),
-      reportpaths::ProjectFolderOf(modGlobalVariables::gsKOVAFileName));
+      *reports, kova::CurrentSession().ProjectDatabase().get(),
+      reportpaths::ProjectFolderOf(kova::CurrentSession().ProjectFileName()));
 }
 
 } // namespace results

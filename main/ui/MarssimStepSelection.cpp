@@ -43,8 +43,9 @@ void ChooseLayerDesignAndBoundaries(StepPanelHost &host) {
   if (const clsSelectionState *selection = kova::CurrentSession().Selection();
       gcolLayerDesigns && gclsAnalysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        glKOVAFileType, Medium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
-        *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
+        kova::CurrentSession().ProjectKind(), Medium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
+        gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+        gsPriorLayerDesignName);
   host.DetermineCurrentSiteBoundaries();
 }
 
@@ -106,7 +107,7 @@ void AfterMarssimDesignPicked() {
                                     gbShowOnlyActivePolygons, gbUseOnlySelectedData, Analysis(), Goal(),
                                     Medium(), design.get());
       });
-    if (glKOVAFileType == kSiteWithoutData)
+    if (kova::CurrentSession().ProjectKind() == kSiteWithoutData)
       host.ShowResultsNow();
     else
       host.ReturnToBasePicture();

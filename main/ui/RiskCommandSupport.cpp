@@ -1,5 +1,6 @@
 #include "main/ui/RiskCommandSupport.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modGeneral.h"
@@ -36,12 +37,12 @@ std::string CurrentHumanHealthProfileName() {
   const bool matched = glChemicalId > 0 && k < gabContaminantIsRegistered.size() &&
                        gabContaminantIsRegistered[k] && k < galContaminantAnalysisIndex.size() &&
                        galContaminantAnalysisIndex[k] > 0;
-  if (matched && gdbKOVAFile) {
+  if (matched && kova::CurrentSession().ProjectDatabase()) {
     std::string name;
     vbrt::IgnoreErrors([&] {
-      const auto rows =
-          gdbKOVAFile->OpenRecordset("SELECT [Names] FROM [Chemical Parameters] WHERE [TableIndexer] = ?",
-                                     {dao::Value(galContaminantAnalysisIndex[k])});
+      const auto rows = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+          "SELECT [Names] FROM [Chemical Parameters] WHERE [TableIndexer] = ?",
+          {dao::Value(galContaminantAnalysisIndex[k])});
       if (!rows->Eof())
         name = rows->Fields(0).Value().AsString();
     });
@@ -73,10 +74,10 @@ Assignments ReadAssignments(const std::string &indexTable) {
   a.casNumbers.assign(size, std::string());
   a.registered.assign(size, false);
   a.indexes.assign(size, 0);
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
-  modGeneral::ReadAnalysisIndexesTable(*gdbKOVAFile, indexTable, a.names, a.casNumbers, a.registered,
-                                       a.indexes);
+  modGeneral::ReadAnalysisIndexesTable(*kova::CurrentSession().ProjectDatabase(), indexTable, a.names,
+                                       a.casNumbers, a.registered, a.indexes);
   return a;
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "main/core/Session.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -245,7 +246,7 @@ void frmStepSetupMarssimSampling::cmbMARSSIMSampleDesignList_Click() {
 
 void frmStepSetupMarssimSampling::cmdDelete_Click() {
   auto *list = ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
-  if (!list || !mDesigns || !gdbKOVAFile)
+  if (!list || !mDesigns || !kova::CurrentSession().ProjectDatabase())
     return;
   const std::string name = list->Text().toStdString();
   if (!mDesigns->Contains(name) ||
@@ -253,13 +254,14 @@ void frmStepSetupMarssimSampling::cmdDelete_Click() {
                     forms::vbYesNo) != forms::vbYes)
     return;
   try {
-    marssimstore::DeleteDesign(*gdbKOVAFile, *mDesigns, name);
+    marssimstore::DeleteDesign(*kova::CurrentSession().ProjectDatabase(), *mDesigns, name);
   } catch (const vbrt::RtError &e) {
     forms::MsgBox(QString::fromStdString("An error (" + std::to_string(e.Number()) +
                                          ") occurred while deleting the MARSSIM design: " + e.Description() +
                                          " The design was kept."));
     return;
   }
-  FillInTheForm(gdbKOVAFile.get(), mDesigns, mAnalysisType, mChemicalId, gclsMediaData.get());
+  FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), mDesigns, mAnalysisType, mChemicalId,
+                gclsMediaData.get());
   cmbMARSSIMSampleDesignList_Click();
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -249,9 +250,9 @@ void frmChooseTwoContaminants::FillContaminants(DataSetFrame &frame) {
   const std::vector<long> none(1, 0);
   const std::vector<long> &ofMedium =
       at < galContaminantsOfMedium.size() ? galContaminantsOfMedium[at] : none;
-  modDatabaseOperations::FillAnalyteCombo(gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium,
-                                          *frame.mediaData, gasContaminantNames, frame.contaminantNumbers,
-                                          *frame.contaminants, false, nullptr);
+  modDatabaseOperations::FillAnalyteCombo(
+      kova::CurrentSession().ProjectDatabase().get(), count, gabContaminantIsIncluded, ofMedium,
+      *frame.mediaData, gasContaminantNames, frame.contaminantNumbers, *frame.contaminants, false, nullptr);
   frame.contaminant = 0;
   ChangeContaminants(frame);
 }
@@ -287,7 +288,8 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
   if (contaminant != frame.contaminant) {
     frame.contaminant = contaminant;
     frame.samples = {};
-    if (contaminant > 0 && gdbKOVAFile && gclsDuplicatesData && gclsQueryParameters) {
+    if (contaminant > 0 && kova::CurrentSession().ProjectDatabase() && gclsDuplicatesData &&
+        gclsQueryParameters) {
       modDatabaseOperations::SampleArrays retrieved;
       long count = 0;
       bool spread = false, canceled = false;
@@ -299,9 +301,9 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
                                                          *gclsQueryParameters,
                                                          modGlobalizedRoutines::gasDataColumnNames,
                                                          modGlobalizedRoutines::galPrimaryDataColumns};
-        modDatabaseOperations::RetrieveContaminantDataWithExtent(*gdbKOVAFile, source, contaminant, retrieved,
-                                                                 count, gbThreeDFramework, spread,
-                                                                 kova::NoFeedback(), canceled);
+        modDatabaseOperations::RetrieveContaminantDataWithExtent(
+            *kova::CurrentSession().ProjectDatabase(), source, contaminant, retrieved, count,
+            gbThreeDFramework, spread, kova::NoFeedback(), canceled);
         frame.samples = SamplesOf(std::move(retrieved));
       } catch (const vbrt::RtError &error) {
         forms::MsgBox(Q(error.Description()), forms::vbOKOnly);

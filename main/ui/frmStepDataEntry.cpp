@@ -207,8 +207,10 @@ void frmStepDataEntry::optValue_Click(int index) {
 void frmStepDataEntry::NonDetectOption_Click(int index) {
   if (!mHasDetectColumn || mSettingUpNonDetects)
     return;
-  if (gdbKOVAFile)
-    kova::Storing([&] { modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, index); });
+  if (kova::CurrentSession().ProjectDatabase())
+    kova::Storing([&] {
+      modDatabaseOperations::WriteNonDetectOption(*kova::CurrentSession().ProjectDatabase(), index);
+    });
   if (NewDataQuery)
     NewDataQuery();
 }
@@ -240,7 +242,7 @@ void frmStepDataEntry::SetUpNonDetectsFrame(bool hasDetectColumn, long choice) {
 }
 
 void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
-  if (gsKOVAFileName.empty() || CurrentStepPanelHost().FillingInTheForm())
+  if (kova::CurrentSession().ProjectFileName().empty() || CurrentStepPanelHost().FillingInTheForm())
     return;
   gbShowOnlyRegisteredContaminants =
       ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants")->Value() == forms::vbChecked;
@@ -259,7 +261,7 @@ void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
 }
 
 void frmStepDataEntry::chkAssumeLogNormal_Click() {
-  if (gsKOVAFileName.empty())
+  if (kova::CurrentSession().ProjectFileName().empty())
     return;
   auto *box = ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
   CurrentAnalyteData &state = kova::CurrentSession().Analyte();

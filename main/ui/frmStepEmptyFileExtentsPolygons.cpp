@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <exception>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsLayerDesign.h"
@@ -250,7 +251,7 @@ void frmStepEmptyFileExtents::refillPolygonAndLayerLists() {
 }
 
 void frmStepEmptyFileExtents::refreshInclusion() {
-  if (glKOVAFileType != 1)
+  if (kova::CurrentSession().ProjectKind() != 1)
     return;
   clsErrorReport errors;
   modSharedPolygonFunctions::ConfigureInclusionsForCurrentPicture(errors);
@@ -374,7 +375,7 @@ void frmStepEmptyFileExtents::optDrawingTools_Click(int index) {
 void frmStepEmptyFileExtents::lstPolygonsOnThisLayer_DblClick() {
   if (!OpenChosenShape(ctlAs<QListWidget>("lstPolygonsOnThisLayer")))
     return;
-  if (glKOVAFileType != 2)
+  if (kova::CurrentSession().ProjectKind() != 2)
     refreshInclusion();
   plot::CurrentPictureDispatcher().MasterGraphControl();
 }

@@ -437,9 +437,9 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
   std::unique_ptr<RegistrationSnapshot> registration;
   bool panelRefreshed = false;
   try {
-    if (!gdbKOVAFile)
+    if (!kova::CurrentSession().ProjectDatabase())
       vbrt::Raise(91, "No project is open");
-    dao::Database &db = *gdbKOVAFile;
+    dao::Database &db = *kova::CurrentSession().ProjectDatabase();
     results::ResultsGalleryStore &store = results::CurrentResultsGalleryStore();
     CurrentAnalyteData &state = kova::CurrentSession().Analyte();
     const long content = glPictureContent;

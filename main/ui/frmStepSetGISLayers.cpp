@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPictureProperties.h"
@@ -321,8 +322,9 @@ void frmStepSetGISLayers::LayerCheckBox_Click(long row) {
   const double extent[4] = {gGISExtent.MinimumEasting, gGISExtent.MaximumEasting, gGISExtent.MinimumNorthing,
                             gGISExtent.MaximumNorthing};
   bool replaced = false;
-  modMiscellaneousCode::CheckGISLayerAgainstExtent(glKOVAFileType, extent, *gclsSiteBoundaries,
-                                                   site::LayerFileName(*layer), replaced);
+  modMiscellaneousCode::CheckGISLayerAgainstExtent(kova::CurrentSession().ProjectKind(), extent,
+                                                   *gclsSiteBoundaries, site::LayerFileName(*layer),
+                                                   replaced);
   if (!replaced || !gcolStepForms)
     return;
   if (auto *siteStep = gcolStepForms->Get<frmStepEmptyFileExtents>(23))

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
   }
-  modGlobalVariables::gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   modMiscellaneousCode::ResetSession();
   return 0;

@@ -1,6 +1,7 @@
 #include "main/model/design/DesignEngines.h"
 
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -18,6 +19,7 @@
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/design/AdaptiveFillDesign.h"
+#include "main/model/design/AreaOfConcernDesign.h"
 #include "main/model/design/DesignSupport.h"
 #include "main/model/design/HotSpotDesign.h"
 #include "main/model/design/HotSpotGridDesign.h"
@@ -29,6 +31,7 @@
 #include "main/model/design/SimpleRandomDesign.h"
 #include "main/model/design/SpatialStatisticDesign.h"
 #include "main/model/design/StandardGridDesign.h"
+#include "main/model/design/StandardUnalignedGridDesign.h"
 #include "main/model/design/ThresholdRadialDesign.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/BayesianMaps.h"
@@ -62,6 +65,7 @@ constexpr long kMARSSIMGrid = 26;
 constexpr long kHighestPriorValues = 27;
 constexpr long kAOCPriorBoundary = 28;
 constexpr long kStandardGrid = 29;
+constexpr long kStandardUnalignedGrid = 30;
 constexpr long kGeobayesianData = 8;
 
 // The random seeds the step accepts: blank (-999) or a whole number that fits 16 bits.
@@ -90,11 +94,12 @@ clsSampleDesignParameters &DesignRecord() {
     request.analyte = gasContaminantNames[std::size_t(glChemicalId)];
   long requested = results.requiredNumberOfSamples;
   if (request.method != 0) {
-    if (!gdbKOVAFile)
+    if (!kova::CurrentSession().ProjectDatabase())
       vbrt::Raise(91);
     std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
-    CalculateRequiredNumberOfSamples(*gdbKOVAFile, request, model::CurrentModellingCore(),
-                                     *gclsRemedialDesign, DesignRecord(), *statistics, requested, errors);
+    CalculateRequiredNumberOfSamples(*kova::CurrentSession().ProjectDatabase(), request,
+                                     model::CurrentModellingCore(), *gclsRemedialDesign, DesignRecord(),
+                                     *statistics, requested, errors);
     if (errors.ErrorID() != 0)
       return false;
   }
@@ -151,6 +156,18 @@ void RunStandardGrid(const producers::PictureInputs &inputs, producers::PictureR
     vbrt::Raise(91);
   // A failure is in the error record, which the design's caller reads.
   static_cast<void>(CalculateStandardGridSampleDesign(inputs, gbCoreSamples, *standard, results, errors));
+}
+
+// One random point in every included block of the standard sample grid.
+void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
+                              clsErrorReport &errors) {
+  const clsSampleDesignParameters &record = DesignRecord();
+  const auto &standard = record.StandardSampleDesignParameters();
+  if (!standard || !standard->GridDefinition())
+    vbrt::Raise(91);
+  // A failure is in the error record, which the design's caller reads.
+  static_cast<void>(modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
+      inputs, gbCoreSamples, *standard->GridDefinition(), record.RandomSeed(), results, errors));
 }
 
 void RunThresholdRadial(const producers::PictureInputs &inputs, producers::PictureResults &results,
@@ -301,10 +318,11 @@ void RunSpatialStatistic(long type, const producers::PictureInputs &inputs,
 
 // The current contaminant is the prior: its name names the stored prior table.
 StoredPrior CurrentPrior() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
   const bool named = glChemicalId >= 1 && std::size_t(glChemicalId) < gasContaminantNames.size();
-  return {*gdbKOVAFile, named ? gasContaminantNames[std::size_t(glChemicalId)] : std::string()};
+  return {*kova::CurrentSession().ProjectDatabase(),
+          named ? gasContaminantNames[std::size_t(glChemicalId)] : std::string()};
 }
 
 // The cleanup value the analyst types for prior data; an analysis record of its own
@@ -340,10 +358,10 @@ void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers
 // The MARSSIM grid of the current survey design over the picture's data extent.
 void RunMARSSIMGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
                     std::optional<long> &returned, clsErrorReport &errors) {
-  if (!gclsMARSSIMSampleDesign || !gdbKOVAFile || !gclsDataExtent)
+  if (!gclsMARSSIMSampleDesign || !kova::CurrentSession().ProjectDatabase() || !gclsDataExtent)
     vbrt::Raise(91);
   MARSSIMGridRequest request;
-  request.project = gdbKOVAFile;
+  request.project = kova::CurrentSession().ProjectDatabase();
   request.siteBoundaries = gclsDataExtent.get();
   request.layers = &inputs.layers;
   request.mediaId = inputs.media.MediaId();
@@ -364,6 +382,15 @@ public:
            std::optional<long> &returned, clsErrorReport &errors,
            const producers::PooledRiskRequest *pooled) override {
     return RunDesignEngine(type, inputs, results, returned, errors, pooled);
+  }
+  bool OptimizeAreaOfConcern(const producers::PictureInputs &inputs,
+                             const modGeneralModeling::AreaOfConcernRequest &request,
+                             model::ModellingCore &core, clsRemedialDesign &design,
+                             producers::PictureResults &results, double &winningMetric,
+                             clsErrorReport &errors) override {
+    modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, core, design, results,
+                                                          winningMetric, errors);
+    return true;
   }
 };
 
@@ -404,6 +431,9 @@ bool RunDesignEngine(long type, const producers::PictureInputs &inputs, producer
     return true;
   case kStandardGrid:
     RunStandardGrid(inputs, results, errors);
+    return true;
+  case kStandardUnalignedGrid:
+    RunStandardUnalignedGrid(inputs, results, errors);
     return true;
   case kRipleysK:
   case kRipleysK + 1:

@@ -1,7 +1,9 @@
 #pragma once
 // The sample design engines of this folder by design type code, run on the program-wide
 // design settings (core, separation and selected-data options, the requested number, the
-// general design record with its seeds and grid records, the data extent).
+// general design record with its seeds and grid records, the data extent). The
+// area-of-concern design runs on the request the new-sample picture assembles, through its
+// own entry of the installed engines.
 #include <optional>
 
 #include "main/model/producers/PictureState.h"

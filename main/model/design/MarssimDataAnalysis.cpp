@@ -1,5 +1,6 @@
 #include "main/model/design/MarssimDataAnalysis.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
@@ -101,9 +102,10 @@ bool PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r) {
 
 void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
   using namespace modGlobalVariables;
-  if (!gclsMARSSIMSampleDesign || !gdbKOVAFile || !gclsMediaData || !gcolLayer)
+  if (!gclsMARSSIMSampleDesign || !kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gcolLayer)
     vbrt::Raise(91);
-  MarssimAnalysisRequest request(*gclsMARSSIMSampleDesign, *gdbKOVAFile, *gclsMediaData, *gcolLayer);
+  MarssimAnalysisRequest request(*gclsMARSSIMSampleDesign, *kova::CurrentSession().ProjectDatabase(),
+                                 *gclsMediaData, *gcolLayer);
   request.contaminant = glChemicalId;
   const auto &matches = modGlobalizedRoutines::galBackgroundMatches;
   if (glChemicalId >= 0 && std::size_t(glChemicalId) < matches.size())

@@ -31,7 +31,7 @@
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/model/producers/APrioriMaps.h"
-#include "main/model/producers/AreaOfConcern.h"
+#include "main/model/producers/AreaOfConcernRequest.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/BayesianVarianceMap.h"
 #include "main/model/producers/CostEffectivenessMap.h"
@@ -45,7 +45,6 @@
 #include "main/model/producers/RiskMaps.h"
 #include "main/model/producers/RoseDiagrams.h"
 #include "main/model/producers/SampleDesignEngines.h"
-#include "main/model/producers/StandardUnalignedGrid.h"
 #include "main/model/producers/VariogramPlots.h"
 #include "main/project/UserDefinedSampleDesignTables.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -60,7 +59,6 @@ namespace gr = modGlobalizedRoutines;
 
 namespace {
 
-constexpr long kStandardUnalignedGrid = 30;
 constexpr long kAreaOfConcernDesign = 20;
 constexpr long kHighValueDesign = 1;
 constexpr long kSimpleEstimateRankDesign = 14;
@@ -185,7 +183,7 @@ void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &
 }
 
 bool DatabaseIsOpen(clsErrorReport &errors) {
-  if (gdbKOVAFile && gclsDuplicatesData && gclsQueryParameters)
+  if (kova::CurrentSession().ProjectDatabase() && gclsDuplicatesData && gclsQueryParameters)
     return true;
   errors.setErrorID(91);
   errors.setErrorDescription(vbrt::StandardDescription(91));
@@ -269,11 +267,11 @@ std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, l
                                                              const estimation::SampleArrays &supporting) {
   if (gclsMediaData->MediaId() != kGeobayesianData)
     return nullptr;
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
   static const estimation::SampleArrays none;
   auto request = std::make_unique<modGeneralModeling::BayesianRequest>(
-      *gdbKOVAFile, supportingContaminant > 0 ? supporting : none);
+      *kova::CurrentSession().ProjectDatabase(), supportingContaminant > 0 ? supporting : none);
   request->priorName = NameOf(contaminant);
   request->threshold = gclsRemedialDesign->ProbabilisticThreshold();
   return request;
@@ -284,10 +282,11 @@ std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, l
 std::unique_ptr<producers::PooledRiskRequest>
 PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErrorReport &errors) {
   const clsGeospatialParameters *pooledSettings = SettingsOf(pooledEntry);
-  if (!pooledSettings || !gdbKOVAFile || !gclsRiskParameters || !gclsDuplicatesData || !gclsQueryParameters)
+  if (!pooledSettings || !kova::CurrentSession().ProjectDatabase() || !gclsRiskParameters ||
+      !gclsDuplicatesData || !gclsQueryParameters)
     vbrt::Raise(91);
-  auto request = std::make_unique<producers::PooledRiskRequest>(*gdbKOVAFile, *pooledSettings, *gcolLayer,
-                                                                *gclsMediaData);
+  auto request = std::make_unique<producers::PooledRiskRequest>(*kova::CurrentSession().ProjectDatabase(),
+                                                                *pooledSettings, *gcolLayer, *gclsMediaData);
   long count = 0;
   std::vector<long> members;
   CurrentModellingCore().SelectPooledContaminantsByRiskType(
@@ -343,6 +342,11 @@ void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
   gadCostCurveY = std::move(curve.costs);
 }
 
+// A design type whose engine is not here.
+void RefuseDesignNotBuilt(clsErrorReport &errors) {
+  plova::RefuseNotAvailable(errors, "This sample design");
+}
+
 // The area-of-concern design with the sample design step's settings; the number of new
 // samples is the number the analyst asked for in that step.
 void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::PictureInputs &inputs,
@@ -368,8 +372,11 @@ void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::Pictur
     return;
   }
   double metric = 0;
-  modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, CurrentModellingCore(),
-                                                        *gclsRemedialDesign, results, metric, errors);
+  if (!producers::CurrentSampleDesignEngines().OptimizeAreaOfConcern(
+          inputs, request, CurrentModellingCore(), *gclsRemedialDesign, results, metric, errors)) {
+    RefuseDesignNotBuilt(errors);
+    return;
+  }
   if (errors.ErrorID() != 0)
     return;
   if (gclsAOCSampleDesignParameters)
@@ -388,18 +395,6 @@ long ReturnedNumberOfNewSamples(long type, const producers::PictureResults &resu
   return results.newSampleEastings.empty() ? 0 : long(results.newSampleEastings.size()) - 1;
 }
 
-void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
-                              clsErrorReport &errors) {
-  const auto &standard =
-      gclsSampleDesignParameters ? gclsSampleDesignParameters->StandardSampleDesignParameters() : nullptr;
-  if (!standard || !standard->GridDefinition())
-    vbrt::Raise(91);
-  // A failure is in the error record, which the picture's caller reads.
-  static_cast<void>(modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
-      inputs, gbCoreSamples, *standard->GridDefinition(), gclsSampleDesignParameters->RandomSeed(), results,
-      errors));
-}
-
 void SetNewSamples(producers::PictureResults &results, std::vector<double> eastings,
                    std::vector<double> northings, std::vector<double> depths) {
   results.newSampleEastings = std::move(eastings);
@@ -414,10 +409,11 @@ void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &err
     galNewSampleCoreIDs = {0};
     return;
   }
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
   modDatabaseOperations::UserDesignSamples samples;
-  modDatabaseOperations::ReadUserDefinedSampleDesign(*gdbKOVAFile, gsCustomDesignName, samples, errors);
+  modDatabaseOperations::ReadUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(),
+                                                     gsCustomDesignName, samples, errors);
   if (errors.ErrorID() != 0)
     return;
   SetNewSamples(results, samples.eastings, samples.northings, samples.depths);
@@ -442,14 +438,12 @@ void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingCont
     return;
   if (type == kAreaOfConcernDesign)
     RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);
-  else if (type == kStandardUnalignedGrid)
-    RunStandardUnalignedGrid(inputs, results, errors);
   else if (type == 6)
     RunJudgmentalDesign(results, errors);
   else if (type == 2 || type == 4 || type == 16 || type == 17)
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
   else
-    plova::RefuseNotAvailable(errors, "This sample design");
+    RefuseDesignNotBuilt(errors);
 }
 
 // The Bayesian request of a prior over its supporting contaminant's samples.
@@ -459,7 +453,7 @@ void WithSupportingSamples(const std::string &priorName, long supportingContamin
   estimation::SampleArrays supporting;
   bool spread = false;
   RetrieveSamples(supportingContaminant, supporting, spread);
-  modGeneralModeling::BayesianRequest request{*gdbKOVAFile, supporting};
+  modGeneralModeling::BayesianRequest request{*kova::CurrentSession().ProjectDatabase(), supporting};
   request.priorName = priorName;
   request.threshold = threshold;
   body(request);
@@ -651,7 +645,8 @@ void PriorMap(CurrentAnalyteData &analyte, bool mean, const std::string &priorNa
     return;
   WithPicture(
       analyte, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-        modGeneralModeling::APrioriRequest request{*gdbKOVAFile, inputs.layers, inputs.media};
+        modGeneralModeling::APrioriRequest request{*kova::CurrentSession().ProjectDatabase(), inputs.layers,
+                                                   inputs.media};
         request.priorName = priorName;
         request.threshold = threshold;
         request.status = inputs.status;
@@ -706,8 +701,9 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
     return;
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                modGeneralModeling::DevelopBayesianRemedialMap(*gdbKOVAFile, priorName, determineDecisionGoal,
-                                                               inputs, *gclsRemedialDesign, results, errors);
+                modGeneralModeling::DevelopBayesianRemedialMap(*kova::CurrentSession().ProjectDatabase(),
+                                                               priorName, determineDecisionGoal, inputs,
+                                                               *gclsRemedialDesign, results, errors);
               });
 }
 
@@ -729,8 +725,8 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 const bool success = modGeneralModeling::DevelopSoftDataCorrelationPlot(
-                    *gdbKOVAFile, priorName, inputs, cutoffZero, VariogramOptions(autoFitRequested),
-                    variograms, errors);
+                    *kova::CurrentSession().ProjectDatabase(), priorName, inputs, cutoffZero,
+                    VariogramOptions(autoFitRequested), variograms, errors);
                 if (success)
                   PublishVariograms(variograms);
               });
@@ -822,9 +818,9 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::CostCurve curve;
-                modGeneralModeling::DevelopBayesianCostRemedialMap(*gdbKOVAFile, priorName, inputs,
-                                                                   costPerUnitVolume, numberOfPoints, results,
-                                                                   curve, errors);
+                modGeneralModeling::DevelopBayesianCostRemedialMap(*kova::CurrentSession().ProjectDatabase(),
+                                                                   priorName, inputs, costPerUnitVolume,
+                                                                   numberOfPoints, results, curve, errors);
                 if (errors.ErrorID() == 0)
                   PublishCostCurve(std::move(curve));
               });
@@ -877,8 +873,8 @@ void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &cont
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopSoftDataRoseDiagram(
-                    *gdbKOVAFile, contaminantName, inputs, cutoffZero, RoseOptions(),
-                    mSession.Analyte().roseValues, errors));
+                    *kova::CurrentSession().ProjectDatabase(), contaminantName, inputs, cutoffZero,
+                    RoseOptions(), mSession.Analyte().roseValues, errors));
               });
 }
 

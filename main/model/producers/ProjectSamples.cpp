@@ -2,14 +2,15 @@
 
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 
 namespace model {
 
 void RetrieveProjectSamples(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth) {
   namespace db = modDatabaseOperations;
-  db::AnalyteRetrievalResult retrieved =
-      db::CurrentAnalyteRetrieval().Run(db::OpenProjectRetrievalRequest(contaminant), kova::NoFeedback());
+  db::AnalyteRetrievalResult retrieved = db::CurrentAnalyteRetrieval().Run(
+      db::OpenProjectRetrievalRequest(kova::CurrentSession(), contaminant), kova::NoFeedback());
   if (retrieved.outcome != db::RetrievalOutcome::MissingAnalyte)
     db::RaiseRetrievalError(retrieved);
   CurrentAnalyteData &a = retrieved.analyte;

@@ -10,6 +10,11 @@ public:
            const PooledRiskRequest *) override {
     return false;
   }
+  bool OptimizeAreaOfConcern(const PictureInputs &, const modGeneralModeling::AreaOfConcernRequest &,
+                             model::ModellingCore &, clsRemedialDesign &, PictureResults &, double &,
+                             clsErrorReport &) override {
+    return false;
+  }
 };
 
 SampleDesignEngines *gInstalled = nullptr;

@@ -6,6 +6,14 @@
 #include "main/model/producers/PictureState.h"
 
 class clsErrorReport;
+class clsRemedialDesign;
+
+namespace model {
+class ModellingCore;
+}
+namespace modGeneralModeling {
+struct AreaOfConcernRequest;
+}
 
 namespace producers {
 
@@ -21,6 +29,14 @@ public:
   virtual bool Run(long type, const PictureInputs &inputs, PictureResults &results,
                    std::optional<long> &returned, clsErrorReport &errors,
                    const PooledRiskRequest *pooled) = 0;
+  // Runs the area-of-concern design on the request the picture assembled and gives true
+  // (winningMetric receives the winner's number of blocks to clean); false, doing nothing,
+  // when no engine is here.
+  virtual bool OptimizeAreaOfConcern(const PictureInputs &inputs,
+                                     const modGeneralModeling::AreaOfConcernRequest &request,
+                                     model::ModellingCore &core, clsRemedialDesign &design,
+                                     PictureResults &results, double &winningMetric,
+                                     clsErrorReport &errors) = 0;
 };
 
 // The engines in use; never null.

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -297,13 +298,13 @@ void frmProfessionalJudgementDataEntry::UnloadTheForm() {
 
 void frmProfessionalJudgementDataEntry::FormUnload() {
   // Unloading with a project open stores the painting as "Done" does.
-  if (!modGlobalVariables::gsKOVAFileName.empty() && mLoaded && !mSaved)
+  if (!kova::CurrentSession().ProjectFileName().empty() && mLoaded && !mSaved)
     Command2_Click();
 }
 
 void frmProfessionalJudgementDataEntry::closeEvent(QCloseEvent *event) {
   event->ignore();
-  if (!modGlobalVariables::gsKOVAFileName.empty()) {
+  if (!kova::CurrentSession().ProjectFileName().empty()) {
     // A painting that cannot be stored is not thrown away with the window.
     Command2_Click();
     return;

@@ -5,6 +5,7 @@
 
 #include "main/analysis/RiskScreening.h"
 #include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsTitles.h"
 #include "main/core/modGlobalVariables.h"
@@ -47,21 +48,23 @@ clsAnalysisTypes WithCustomAnalysis(const clsAnalysisTypes &types, const std::st
 } // namespace
 
 void CustomCommands::mnuCustomAnalysis() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
     return;
   clsAnalysisTypes added;
   try {
     const std::string contaminantTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1);
     long namesPosition = -1, casPosition = -1;
-    modAnalysisFunctions::LocateContaminantFields(*gdbKOVAFile, contaminantTable, namesPosition, casPosition);
+    modAnalysisFunctions::LocateContaminantFields(*kova::CurrentSession().ProjectDatabase(), contaminantTable,
+                                                  namesPosition, casPosition);
     // Whatever the library creates in this run is stored with the analysis or not at all:
     // a cancelled or failed set-up leaves every table that existed before untouched.
     projecttables::Transaction tx;
     std::string name;
     long namesColumn = 0, casColumn = -2;
     bool ok = false;
-    plova::Create<SetupCustomAnalysis>()->SetupACustomAnalysis(*gdbKOVAFile, contaminantTable, namesPosition,
-                                                               casPosition, name, namesColumn, casColumn, ok);
+    plova::Create<SetupCustomAnalysis>()->SetupACustomAnalysis(*kova::CurrentSession().ProjectDatabase(),
+                                                               contaminantTable, namesPosition, casPosition,
+                                                               name, namesColumn, casColumn, ok);
     if (!ok) {
       CustomAnalysisWasCanceled();
       return;
@@ -78,10 +81,10 @@ void CustomCommands::mnuCustomAnalysis() {
     }
     Assignments assignments = ReadAssignments(modAnalysisFunctions::IndexTableName(added, m));
     modAnalysisFunctions::RegisterResultsGalleryEntries(
-        *gdbKOVAFile, modAnalysisFunctions::IndexTableName(added, m), galContaminantMediaType,
-        assignments.registered, assignments.indexes);
+        *kova::CurrentSession().ProjectDatabase(), modAnalysisFunctions::IndexTableName(added, m),
+        galContaminantMediaType, assignments.registered, assignments.indexes);
     bool written = false;
-    modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, added, written);
+    modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), added, written);
     if (!written)
       vbrt::Raise(3011, "AnalysisTypeTable could not be written");
     tx.Commit();
@@ -135,7 +138,8 @@ void CustomCommands::mnuCustScreeningStatistics() {
 }
 
 void CustomCommands::mnuRematchThisContaminant() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsAnalysisTypes->CurrentAnalysisIsCustom()) {
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes ||
+      !gclsAnalysisTypes->CurrentAnalysisIsCustom()) {
     mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
@@ -160,15 +164,15 @@ void CustomCommands::mnuRematchThisContaminant() {
     match->FieldWhereMatchingCASMayBeFound = casColumn >= 0 ? casColumn : -1;
     match->FieldWhereMatchingNameMayBeFound = types.NamesFieldIndex(s) - 1;
     match->ThereIsACasNumberColumn = casColumn >= 0;
-    match->SourceDatabaseName = gdbKOVAFile->Name();
+    match->SourceDatabaseName = kova::CurrentSession().ProjectDatabase()->Name();
     match->SourceRecordSetName = types.Name(s);
     match->ShowMatchupOptions();
     if (match->ReplacementWasSelected) {
       a.names[k] = match->ReplacementName;
       a.casNumbers[k] = match->ReplacementCasNumber;
       a.indexes[k] = match->ReplacementIndex;
-      modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, {c}, a.names, a.casNumbers,
-                                                 a.indexes);
+      modAnalysisFunctions::UpdateIndexTableRows(*kova::CurrentSession().ProjectDatabase(), indexTable, {c},
+                                                 a.names, a.casNumbers, a.indexes);
       TakeRematchedAssignments(a, {c}, c);
       mSupport.RefillDataNamesAfterRematch();
       return;
@@ -180,7 +184,8 @@ void CustomCommands::mnuRematchThisContaminant() {
 }
 
 void CustomCommands::mnuDeleteThisCustomAnalysis() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsAnalysisTypes->CurrentAnalysisIsCustom())
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes ||
+      !gclsAnalysisTypes->CurrentAnalysisIsCustom())
     return;
   const long s = gclsAnalysisTypes->SelectedAnalysis();
   const long n = gclsAnalysisTypes->Number();

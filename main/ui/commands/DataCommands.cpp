@@ -230,13 +230,13 @@ void DataCommands::AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db
 }
 
 void DataCommands::mnuEditData() {
-  if (!gdbKOVAFile || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData)
     return;
   if (gclsMediaData->MediaId() == kGeobayesianMedium) {
     PriorCommands(mHost).EditProfessionalJudgmentData();
     return;
   }
-  dao::Database &db = *gdbKOVAFile;
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   using modGlobalizedRoutines::galPrimaryDataColumns;
   const long medium = gclsMediaData->MediaId();
   bool ok = false;
@@ -295,9 +295,9 @@ void DataCommands::mnuEditData() {
 }
 
 void DataCommands::mnuAddANewContaminant() {
-  if (!gdbKOVAFile || !gclsMediaData || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsAnalysisTypes)
     return;
-  dao::Database &db = *gdbKOVAFile;
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   long medium = 0;
   std::string name, cas;
   if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(medium, name, cas, *gclsMediaData,
@@ -387,7 +387,7 @@ void DataCommands::mnuAddANewContaminant() {
 }
 
 void DataCommands::ContaminantMangerMenu() {
-  if (!gdbKOVAFile || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData)
     return;
   {
     frmContaminantInclusionForm manager(
@@ -411,7 +411,7 @@ void DataCommands::ContaminantMangerMenu() {
 
 bool DataCommands::InformationTool() {
   datawindows::DataManagementWindows &windows = datawindows::CurrentDataManagementWindows();
-  if (glKOVAFileType == 2) {
+  if (kova::CurrentSession().ProjectKind() == 2) {
     if (glPictureContent == 13)
       windows.ShowInformation();
     else

@@ -79,16 +79,16 @@ std::string RegisteredNameOfCurrentContaminant() {
 } // namespace
 
 void EcologicalCommands::mnuEcologicalRiskSetup() {
-  if (gdbKOVAFile && gclsAnalysisTypes) {
+  if (kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes) {
     try {
       Assignments general = ReadAssignments(modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1));
       bool setUpSinceOpening = gabAnalysisIsSetUp.at(kEcological);
       bool success = false;
       ui::RunShowingFailure([&] {
-        modEcoRisk::SetupEcologicalRiskAnalysis(*gdbKOVAFile, general.names, general.casNumbers,
-                                                general.registered, galContaminantMediaType, general.indexes,
-                                                glNumberOfContaminants, *gclsAnalysisTypes, setUpSinceOpening,
-                                                gsProgramFolder, success);
+        modEcoRisk::SetupEcologicalRiskAnalysis(
+            *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers, general.registered,
+            galContaminantMediaType, general.indexes, glNumberOfContaminants, *gclsAnalysisTypes,
+            setUpSinceOpening, gsProgramFolder, success);
       });
       gabAnalysisIsSetUp.at(kEcological) = setUpSinceOpening;
       if (success)
@@ -126,7 +126,7 @@ void EcologicalCommands::mnuShowDailyRadDose() {
 }
 
 void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
-  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes || !gclsMediaData)
     return;
   const EcoScreenRule rule = RuleOf(static_cast<int>(command));
   const long selected = gclsAnalysisTypes->SelectedAnalysis();
@@ -198,24 +198,27 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
     const long medium = CurrentMedium();
     windows.PrepareCurrentlyLoadedReportForOutsideControl();
     if (command == EcoScreen::Dose) {
-      plova::Create<EcoRisk>()->ShowDailyExposureDose(medium, names, concentrations, *gdbKOVAFile,
+      plova::Create<EcoRisk>()->ShowDailyExposureDose(medium, names, concentrations,
+                                                      *kova::CurrentSession().ProjectDatabase(),
                                                       CurrentReportFolder(), CurrentWorkingReportName());
     } else if (command == EcoScreen::RiskRatio) {
-      plova::Create<EcoRisk>()->ShowDailyRiskRatio(medium, names, concentrations, *gdbKOVAFile);
+      plova::Create<EcoRisk>()->ShowDailyRiskRatio(medium, names, concentrations,
+                                                   *kova::CurrentSession().ProjectDatabase());
     } else if (command == EcoScreen::RadiationDose) {
-      plova::Create<EcoRisk>()->ShowDailyRadDose(medium, names, concentrations, *gdbKOVAFile,
+      plova::Create<EcoRisk>()->ShowDailyRadDose(medium, names, concentrations,
+                                                 *kova::CurrentSession().ProjectDatabase(),
                                                  CurrentReportFolder(), CurrentWorkingReportName());
     } else {
       std::unique_ptr<EcoBenchmarkScreening> benchmarks = plova::Create<EcoBenchmarkScreening>();
       if (command == EcoScreen::Values)
-        benchmarks->ShowBenchmarkValues(medium, samples, *gdbKOVAFile, CurrentReportFolder(),
-                                        CurrentWorkingReportName());
+        benchmarks->ShowBenchmarkValues(medium, samples, *kova::CurrentSession().ProjectDatabase(),
+                                        CurrentReportFolder(), CurrentWorkingReportName());
       else if (command == EcoScreen::Screens)
-        benchmarks->ShowBenchmarkScreens(medium, samples, *gdbKOVAFile, CurrentReportFolder(),
-                                         CurrentWorkingReportName());
+        benchmarks->ShowBenchmarkScreens(medium, samples, *kova::CurrentSession().ProjectDatabase(),
+                                         CurrentReportFolder(), CurrentWorkingReportName());
       else
-        benchmarks->ShowBenchmarkRatios(medium, samples, *gdbKOVAFile, CurrentReportFolder(),
-                                        CurrentWorkingReportName());
+        benchmarks->ShowBenchmarkRatios(medium, samples, *kova::CurrentSession().ProjectDatabase(),
+                                        CurrentReportFolder(), CurrentWorkingReportName());
     }
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
   } catch (const vbrt::RtError &error) {
@@ -224,18 +227,19 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
 }
 
 void EcologicalCommands::mnuShowBenchmarkHistogram() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   const std::vector<std::string> names{std::string(), CurrentContaminantName()};
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   plova::Create<EcoBenchmarkScreening>()->ShowBenchmarkHistogram(
-      *gdbKOVAFile, CurrentMedium(), names, CurrentReportFolder(), CurrentWorkingReportName());
+      *kova::CurrentSession().ProjectDatabase(), CurrentMedium(), names, CurrentReportFolder(),
+      CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
 void EcologicalCommands::mnuShowTRVValues() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   // The current contaminant, or every registered included contaminant of the medium.
   std::vector<long> list{0, glChemicalId};
@@ -258,19 +262,19 @@ void EcologicalCommands::mnuShowTRVValues() {
   }
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  plova::Create<EcoRisk>()->ShowTRVValues(CurrentMedium(), names, *gdbKOVAFile, CurrentReportFolder(),
-                                          CurrentWorkingReportName());
+  plova::Create<EcoRisk>()->ShowTRVValues(CurrentMedium(), names, *kova::CurrentSession().ProjectDatabase(),
+                                          CurrentReportFolder(), CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
 void EcologicalCommands::mnuShowTRVHistogram() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   const std::vector<std::string> names{std::string(), CurrentContaminantName()};
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  plova::Create<EcoRisk>()->ShowTRVHistogram(*gdbKOVAFile, CurrentMedium(), names, CurrentReportFolder(),
-                                             CurrentWorkingReportName());
+  plova::Create<EcoRisk>()->ShowTRVHistogram(*kova::CurrentSession().ProjectDatabase(), CurrentMedium(),
+                                             names, CurrentReportFolder(), CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
@@ -307,42 +311,44 @@ void EcologicalCommands::mnuBrowseBenchmarkHistogramFrom() {
 }
 
 void EcologicalCommands::mnusetPhysicalParameters() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  plova::Create<EcoBenchmarkScreening>()->SetPhysicalParameters(*gdbKOVAFile, CurrentReportFolder(),
-                                                                CurrentWorkingReportName());
+  plova::Create<EcoBenchmarkScreening>()->SetPhysicalParameters(
+      *kova::CurrentSession().ProjectDatabase(), CurrentReportFolder(), CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
 void EcologicalCommands::mnuSetTerrestrialExposureParameters() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  plova::Create<EcoRisk>()->SetTerrestrialExposureParameters(*gdbKOVAFile, CurrentReportFolder(),
-                                                             CurrentWorkingReportName());
+  plova::Create<EcoRisk>()->SetTerrestrialExposureParameters(
+      *kova::CurrentSession().ProjectDatabase(), CurrentReportFolder(), CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
 void EcologicalCommands::mnuSetTerrestrialContaminantParameters() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   plova::Create<EcoRisk>()->SetTerrestrialContaminantParameters(
-      *gdbKOVAFile, RegisteredNameOfCurrentContaminant(), CurrentReportFolder(), CurrentWorkingReportName());
+      *kova::CurrentSession().ProjectDatabase(), RegisteredNameOfCurrentContaminant(), CurrentReportFolder(),
+      CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
 void EcologicalCommands::mnuPhysicalParameters() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   plova::Create<HumanHealth>()->SetHumanHealthContaminantParameters(
-      *gdbKOVAFile, CurrentHumanHealthProfileName(), CurrentReportFolder(), CurrentWorkingReportName());
+      *kova::CurrentSession().ProjectDatabase(), CurrentHumanHealthProfileName(), CurrentReportFolder(),
+      CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
@@ -361,12 +367,12 @@ void EcologicalCommands::mnuEcoExposureStatistics() {
 }
 
 void EcologicalCommands::mnuCheckEcoVersion() {
-  if (gdbKOVAFile)
-    plova::Create<EcologicalRiskSetup>()->CheckEcoVersion(*gdbKOVAFile);
+  if (kova::CurrentSession().ProjectDatabase())
+    plova::Create<EcologicalRiskSetup>()->CheckEcoVersion(*kova::CurrentSession().ProjectDatabase());
 }
 
 void EcologicalCommands::mnuSingleContaminantRematch() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
     return;
   std::unique_ptr<EcologicalRiskSetup> setup = plova::Create<EcologicalRiskSetup>();
   bool ok = false;
@@ -380,7 +386,8 @@ void EcologicalCommands::mnuSingleContaminantRematch() {
       [&](const Assignments &a, size_t k) -> std::optional<Rematch> {
         bool selected = false;
         std::string name, cas;
-        setup->SingleContaminantRematch(*gdbKOVAFile, a.names[k], a.casNumbers[k], selected, name, cas);
+        setup->SingleContaminantRematch(*kova::CurrentSession().ProjectDatabase(), a.names[k],
+                                        a.casNumbers[k], selected, name, cas);
         if (!selected)
           return std::nullopt;
         return Rematch{name, cas, [](long i) { return i; }};
@@ -388,7 +395,7 @@ void EcologicalCommands::mnuSingleContaminantRematch() {
 }
 
 void EcologicalCommands::mnuDeleteEcologicalRisk() {
-  if (gdbKOVAFile && gclsAnalysisTypes)
+  if (kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes)
     mSupport.DeleteAnalysisAfterYes("Are you sure you want to delete your ecological analysis?", kEcological);
 }
 

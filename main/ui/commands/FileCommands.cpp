@@ -51,7 +51,7 @@ constexpr const char *kOverwriteQuestion = "File already exists.  Overwrite?";
 // A project is open when its working copy is open under a project path: only then is there
 // anything to save.
 bool ProjectIsOpen() {
-  return gdbKOVAFile && !gsKOVAFileName.empty();
+  return kova::CurrentSession().ProjectDatabase() && !kova::CurrentSession().ProjectFileName().empty();
 }
 
 // The file dialogs start in the analyst's last folder and leave it at the chosen file's.
@@ -82,16 +82,18 @@ void PutOpenProjectFirstInRecentList() {
 } // namespace
 
 void FileCommands::TryToOpenKOVAFile() {
-  gsKOVAFileName = projectfile::AbsoluteProjectPath(gsKOVAFileName);
-  const projectfile::TestOpenResult result = projectfile::TestOpenForReading(gsKOVAFileName);
+  kova::CurrentSession().SetProjectFileName(
+      projectfile::AbsoluteProjectPath(kova::CurrentSession().ProjectFileName()));
+  const projectfile::TestOpenResult result =
+      projectfile::TestOpenForReading(kova::CurrentSession().ProjectFileName());
   if (result != projectfile::TestOpenResult::Opened) {
     Say(projectfile::TestOpenMessage(result));
     // Nothing was opened, so no project path stays behind for Save or Exit to act on.
-    gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectFileName("");
     CreateGlobalObjects();
     return;
   }
-  RememberUserFolder(gsKOVAFileName);
+  RememberUserFolder(kova::CurrentSession().ProjectFileName());
   if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
     Say(refusal);
 }
@@ -101,9 +103,9 @@ void FileCommands::TryToOpenKOVAFile() {
 bool FileCommands::SettleOpenProject() {
   if (!ProjectIsOpen())
     return true;
-  const int answer = forms::MsgBox(
-      QString::fromStdString("Would you like to save the changes you made to " + gsKOVAFileName + "?"),
-      forms::vbYesNoCancel);
+  const int answer = forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
+                                                          kova::CurrentSession().ProjectFileName() + "?"),
+                                   forms::vbYesNoCancel);
   if (answer == forms::vbCancel)
     return false;
   if (answer != forms::vbYes)
@@ -152,7 +154,7 @@ void FileCommands::OpenWorkspaceMenu() {
   std::string chosen;
   if (!ChooseProjectFile(true, kOpenFilter, chosen))
     return;
-  gsKOVAFileName = chosen;
+  kova::CurrentSession().SetProjectFileName(chosen);
   TryToOpenKOVAFile();
 }
 
@@ -163,7 +165,7 @@ void FileCommands::OpenRecentProject(const std::string &path) {
     Say(problem);
     return;
   }
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   if (const std::string refusal = modGlobalizedRoutines::OpenTheWorkspace(); !refusal.empty())
     Say(refusal);
 }
@@ -220,8 +222,9 @@ bool FileCommands::SaveAsMenu() {
   {
     forms::Hourglass hourglass;
     projectstatus::StatusPanelFeedback statusBar;
-    if (!ui::RunShowingFailure(
-            [&] { modGlobalizedRoutines::UpdateAllSettings(*gdbKOVAFile, &statusBar, 1); }))
+    if (!ui::RunShowingFailure([&] {
+          modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), &statusBar, 1);
+        }))
       return false;
   }
   std::string chosen;
@@ -229,7 +232,8 @@ bool FileCommands::SaveAsMenu() {
     return false;
   chosen = projectfile::WithProjectExtension(projectfile::AbsoluteProjectPath(chosen));
   RememberUserFolder(chosen);
-  if (const std::string problem = projectfile::SaveAsTargetProblem(chosen, gsWorkingCopyName);
+  if (const std::string problem =
+          projectfile::SaveAsTargetProblem(chosen, kova::CurrentSession().WorkingCopyName());
       !problem.empty()) {
     Say(problem);
     return false;
@@ -286,13 +290,13 @@ bool FileCommands::ExitMenu() {
 
 void FileCommands::EndTheProgram() {
   vbrt::IgnoreErrors([] {
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
   });
-  gdbKOVAFile.reset();
-  tempfiles::RemoveIfMadeHere(gsWorkingCopyName);
-  gsWorkingCopyName.clear();
-  gsKOVAFileName.clear();
+  kova::CurrentSession().ForgetProjectDatabase();
+  tempfiles::RemoveIfMadeHere(kova::CurrentSession().WorkingCopyName());
+  kova::CurrentSession().SetWorkingCopyName("");
+  kova::CurrentSession().SetProjectFileName("");
   vbrt::IgnoreErrors([] {
     if (gdbSettings)
       gdbSettings->Close();
@@ -303,7 +307,8 @@ void FileCommands::EndTheProgram() {
 }
 
 void FileCommands::SetProjectCaption() {
-  mHost.Frame().setWindowTitle(QString::fromStdString("KOVA (" + gsKOVAFileName + ")"));
+  mHost.Frame().setWindowTitle(
+      QString::fromStdString("KOVA (" + kova::CurrentSession().ProjectFileName() + ")"));
 }
 
 void FileCommands::SaveTool() {

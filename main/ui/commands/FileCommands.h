@@ -2,6 +2,7 @@
 // The File menu's commands and the preference of the opening wizard: they decide when the
 // open project is saved, closed, opened or created, and ask the analyst first whenever
 // unsaved work could go.
+#include "main/core/Session.h"
 #include <string>
 
 namespace commands {
@@ -12,7 +13,7 @@ class FileCommands {
 public:
   explicit FileCommands(MainWindowHost &host) : mHost(host) {}
 
-  // Opens the project named by gsKOVAFileName after a read test of the file.
+  // Opens the project named by the session's project file name after a read test of the file.
   static void TryToOpenKOVAFile();
   // New: closes the open project (asking to save it), then starts the new-project sequence.
   void NewMenu();

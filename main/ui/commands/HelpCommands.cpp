@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "main/core/ProgramInfo.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmAbout.h"
 #include "platform/forms/AppPaths.h"
@@ -42,7 +43,7 @@ void HelpCommands::mnuReportAProblem() {
 
 void HelpCommands::AboutKOVAMenu() {
   frmAbout about;
-  about.ShowAboutInformation(modGlobalVariables::gdbKOVAFile.get(),
+  about.ShowAboutInformation(kova::CurrentSession().ProjectDatabase().get(),
                              QString::fromStdString(modGlobalVariables::gsVersionText));
 }
 

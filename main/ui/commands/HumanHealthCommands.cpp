@@ -9,6 +9,7 @@
 
 #include "main/analysis/RiskScreening.h"
 #include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
@@ -73,7 +74,7 @@ std::function<bool(const std::string &)> ProjectKeepsTable(const clsAnalysisType
 } // namespace
 
 void HumanHealthCommands::mnuHumanHealthRiskSetup() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes) {
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes) {
     mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
@@ -89,7 +90,7 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
       setup->SetOfCasNumbers.push_back(general.casNumbers[static_cast<size_t>(i)]);
       setup->SetOfContaminantNames.push_back(general.names[static_cast<size_t>(i)]);
     }
-    setup->TargetDatabaseForRiskSetup = gdbKOVAFile.get();
+    setup->TargetDatabaseForRiskSetup = kova::CurrentSession().ProjectDatabase().get();
     setup->RiskHasBeenPreviouslySetup = gclsAnalysisTypes->Setup(kHumanHealth);
     setup->ChemicalDatabaseName = gsProgramFolder + "/";
     setup->ScenarioDatabaseName = gsProgramFolder + "/";
@@ -122,12 +123,12 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
             general.indexes[c] = 0;
           }
         }
-        modAnalysisFunctions::WriteAnalysisIndexTable(*gdbKOVAFile, types, kHumanHealth, general.names,
-                                                      general.casNumbers, general.registered, general.indexes,
-                                                      n, galContaminantMediaType);
+        modAnalysisFunctions::WriteAnalysisIndexTable(
+            *kova::CurrentSession().ProjectDatabase(), types, kHumanHealth, general.names, general.casNumbers,
+            general.registered, general.indexes, n, galContaminantMediaType);
       }
       bool written = false;
-      modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, types, written);
+      modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), types, written);
       if (!written)
         vbrt::Raise(3011, "AnalysisTypeTable could not be written");
       tx.Commit();
@@ -218,7 +219,7 @@ void HumanHealthCommands::mnuHHSetExposureStatistics() {
 }
 
 void HumanHealthCommands::ToxicologicalLinkMenu() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
     return;
   auto &windows = CurrentRiskCommandWindows();
   bool ok = false;
@@ -246,7 +247,7 @@ void HumanHealthCommands::ToxicologicalLinkMenu() {
         relink->ToxicologicalDatabaseName = file;
         relink->ToxicologicalRecordSetName = "ToxicologicalProfiles";
         relink->UserToxicologicalRecordset =
-            gdbKOVAFile->OpenRecordset("Chemical Parameters", dao::dbOpenTable);
+            kova::CurrentSession().ProjectDatabase()->OpenRecordset("Chemical Parameters", dao::dbOpenTable);
         relink->IndexInUserToxicologicalRecordset = a.registered[k] ? a.indexes[k] : 0;
         relink->ShowRelinkOptions();
         if (!relink->ReplacementWasSelected)
@@ -259,29 +260,31 @@ void HumanHealthCommands::ToxicologicalLinkMenu() {
 
 void HumanHealthCommands::mnuDeleteHumanHealthAnalysis() {
   // The human-health analysis is number 2 whatever analysis the list shows.
-  if (gdbKOVAFile && gclsAnalysisTypes)
+  if (kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes)
     mSupport.DeleteAnalysisAfterYes("Are you sure you want to delete your human health analysis?",
                                     kHumanHealth);
 }
 
 void HumanHealthCommands::ScenarioParametersMenu() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(
-      *gdbKOVAFile, CurrentMedium(), CurrentReportFolder(), CurrentWorkingReportName());
+  plova::Create<HumanHealth>()->SetHumanHealthExposureParameters(*kova::CurrentSession().ProjectDatabase(),
+                                                                 CurrentMedium(), CurrentReportFolder(),
+                                                                 CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
 void HumanHealthCommands::ToxicologicalParametersMenu() {
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   std::unique_ptr<HumanHealth> humanHealth = plova::Create<HumanHealth>();
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  humanHealth->SetHumanHealthContaminantToxicity(*gdbKOVAFile, CurrentHumanHealthProfileName(),
-                                                 CurrentReportFolder(), CurrentWorkingReportName());
+  humanHealth->SetHumanHealthContaminantToxicity(*kova::CurrentSession().ProjectDatabase(),
+                                                 CurrentHumanHealthProfileName(), CurrentReportFolder(),
+                                                 CurrentWorkingReportName());
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 

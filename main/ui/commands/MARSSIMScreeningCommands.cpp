@@ -10,6 +10,7 @@
 #include "main/analysis/ScreeningConcentration.h"
 #include "main/analysis/modAnalysisFunctions.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
@@ -49,7 +50,7 @@ void Tell(const std::string &text) {
 
 // The set-up analysis's table; empty (after saying so) when the values are not set up.
 std::string ScreeningTable() {
-  if (gdbKOVAFile && gclsAnalysisTypes && gclsAnalysisTypes->Setup(kDCGLScreens))
+  if (kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes && gclsAnalysisTypes->Setup(kDCGLScreens))
     return gclsAnalysisTypes->Name(kDCGLScreens);
   Tell("The Zarn DCGL screening values are not set up. Set them up with Setup, Zarn DCGL Screens, Set Up "
        "Screening Values.");
@@ -77,8 +78,9 @@ struct RegisteredContaminant {
 // The contaminants the set-up registered, with their rows of the analysis table.
 std::vector<RegisteredContaminant> RegisteredContaminants(const std::string &table) {
   std::vector<RegisteredContaminant> registered;
-  auto rows = gdbKOVAFile->OpenRecordset("SELECT TableIndexer, [Officially Assigned], [Index] FROM [" +
-                                         table + " Indexes] ORDER BY TableIndexer");
+  auto rows = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+      "SELECT TableIndexer, [Officially Assigned], [Index] FROM [" + table +
+      " Indexes] ORDER BY TableIndexer");
   for (; !rows->Eof(); rows->MoveNext())
     if (rows->Fields(1).Value().AsBool())
       registered.push_back({static_cast<long>(rows->Fields(0).Value().AsLong()),
@@ -99,20 +101,22 @@ void MARSSIMScreeningCommands::AfterTheAnalysisTypesChanged() {
 }
 
 void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
-  if (!gdbKOVAFile || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
     return;
   clsAnalysisTypes types = *gclsAnalysisTypes;
   std::string name;
   try {
     const std::string contaminantTable = modAnalysisFunctions::IndexTableName(types, 1);
     long namesPosition = -1, casPosition = -1;
-    modAnalysisFunctions::LocateContaminantFields(*gdbKOVAFile, contaminantTable, namesPosition, casPosition);
+    modAnalysisFunctions::LocateContaminantFields(*kova::CurrentSession().ProjectDatabase(), contaminantTable,
+                                                  namesPosition, casPosition);
     // The analysis type is stored with the tables the library made, or nothing is.
     projecttables::Transaction tx;
     long namesColumn = 0, casColumn = 1;
     bool ok = false;
-    plova::Create<MARSSIMSetupAnalysis>()->SetupAMARSSIMAnalysis(
-        *gdbKOVAFile, contaminantTable, namesPosition, casPosition, name, namesColumn, casColumn, ok);
+    plova::Create<MARSSIMSetupAnalysis>()->SetupAMARSSIMAnalysis(*kova::CurrentSession().ProjectDatabase(),
+                                                                 contaminantTable, namesPosition, casPosition,
+                                                                 name, namesColumn, casColumn, ok);
     if (!ok) {
       mHost.ControlMenuAndToolBarPropertiesOfMainForm();
       return;
@@ -124,7 +128,7 @@ void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
     types.setExposureStatistic(kDCGLScreens, 20);
     types.setScreeningStatistic(kDCGLScreens, 16);
     bool written = false;
-    modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, types, written);
+    modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), types, written);
     if (!written)
       vbrt::Raise(3011, "AnalysisTypeTable could not be written");
     tx.Commit();
@@ -144,7 +148,8 @@ void MARSSIMScreeningCommands::mnuViewDCGLScreens() {
     return;
   auto viewer = plova::Create<MARSSIMViewValues>();
   try {
-    auto records = gdbKOVAFile->OpenRecordset("SELECT * FROM [" + table + "] ORDER BY TableIndexer");
+    auto records = kova::CurrentSession().ProjectDatabase()->OpenRecordset("SELECT * FROM [" + table +
+                                                                           "] ORDER BY TableIndexer");
     viewer->setFieldsToSuppress(1, records->Fields().Count() - 1); // TableIndexer, the last field
     viewer->setFieldsToBeFixed(1, gclsAnalysisTypes->NamesFieldIndex(kDCGLScreens) - 1);
     viewer->setRecordset(std::move(records));
@@ -168,7 +173,8 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
   long listed = 0;
   try {
     for (const RegisteredContaminant &registered : RegisteredContaminants(table)) {
-      const auto request = modDatabaseOperations::OpenProjectRetrievalRequest(registered.contaminant);
+      const auto request =
+          modDatabaseOperations::OpenProjectRetrievalRequest(kova::CurrentSession(), registered.contaminant);
       const auto result = modDatabaseOperations::CurrentAnalyteRetrieval().Run(request, kova::NoFeedback());
       double concentration = 0;
       if (!result.Retrieved() ||
@@ -179,7 +185,8 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
       screen->setCustomIndexes(listed, registered.row);
       screen->setRepresentativeConcentrations(listed, concentration);
     }
-    screen->setCustomValuesRecordSet(gdbKOVAFile->OpenRecordset(table, dao::dbOpenTable));
+    screen->setCustomValuesRecordSet(
+        kova::CurrentSession().ProjectDatabase()->OpenRecordset(table, dao::dbOpenTable));
   } catch (const vbrt::RtError &error) {
     ShowStoreFailure(error);
     return;
@@ -209,13 +216,13 @@ void MARSSIMScreeningCommands::mnuDeleteDCGLScreens() {
   try {
     projecttables::Transaction tx;
     bool ok = false;
-    plova::Create<MARSSIMDeleteAnalysis>()->Delete(*gdbKOVAFile, table, ok);
+    plova::Create<MARSSIMDeleteAnalysis>()->Delete(*kova::CurrentSession().ProjectDatabase(), table, ok);
     if (!ok)
       vbrt::Raise(3011, "The tables of the analysis " + table + " could not be removed");
     types.setSetup(kDCGLScreens, false);
     types.setName(kDCGLScreens, kDCGLScreensName);
     bool written = false;
-    modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, types, written);
+    modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), types, written);
     if (!written)
       vbrt::Raise(3011, "AnalysisTypeTable could not be written");
     tx.Commit();

@@ -2,6 +2,7 @@
 #include "main/ui/MainWindowHost.h"
 
 #include "main/core/PriorClassGrid.h"
+#include "main/core/Session.h"
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -148,7 +149,7 @@ void PriorCommands::GetAProfessionalJudgmentName(analysis::PriorRequest &request
 }
 
 void PriorCommands::AddNewProfessionalJudgmentData() {
-  if (!gdbKOVAFile || !gclsMediaData || !gcolLayerDesigns || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gcolLayerDesigns || !gclsAnalysisTypes)
     return;
   analysis::PriorRequest request;
   request.extent = std::make_shared<clsDataSpatialExtent>();
@@ -178,7 +179,8 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
                     forms::vbOKOnly);
       continue;
     }
-    if (const std::string refusal = NameRefusal(*gdbKOVAFile, request.name); !refusal.empty()) {
+    if (const std::string refusal = NameRefusal(*kova::CurrentSession().ProjectDatabase(), request.name);
+        !refusal.empty()) {
       forms::MsgBox(QString::fromStdString(refusal), forms::vbOKOnly);
       continue;
     }
@@ -194,7 +196,7 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
   const long added = glNumberOfContaminants;
   gabContaminantIsIncluded[static_cast<size_t>(added)] = true;
   gasContaminantNames[static_cast<size_t>(added)] = request.name;
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   if (glChemicalId == 0) {
     glChemicalId = 1;
     gclsMediaData->setMediaId(kGeobayesianMedium);
@@ -208,7 +210,7 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
 }
 
 bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
-  dao::Database &db = *gdbKOVAFile;
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   std::string copyName;
   std::unique_ptr<modGlobalizedRoutines::ContaminantStateSnapshot> state;
   const bool priorsWereAvailable = gclsMediaData->MediaIsAvailable(kGeobayesianMedium);
@@ -290,7 +292,7 @@ void PriorCommands::SetUpTheProfessionalJudgmentView(
   analysis::PriorView view;
   view.db = &db;
   view.name = name;
-  view.projectKind = glKOVAFileType;
+  view.projectKind = kova::CurrentSession().ProjectKind();
   view.geospatialParameters = geospatialParameters;
   try {
     bool ok = false;
@@ -330,10 +332,10 @@ void PriorCommands::SetUpTheProfessionalJudgmentView(
 }
 
 void PriorCommands::EditProfessionalJudgmentData() {
-  if (!gdbKOVAFile || !gcolGeospatialParameters || glChemicalId < 1 ||
+  if (!kova::CurrentSession().ProjectDatabase() || !gcolGeospatialParameters || glChemicalId < 1 ||
       static_cast<size_t>(glChemicalId) >= gasContaminantNames.size())
     return;
-  dao::Database &db = *gdbKOVAFile;
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   const std::string name = gasContaminantNames[static_cast<size_t>(glChemicalId)];
   SetUpTheProfessionalJudgmentView(db, name, gcolGeospatialParameters->Item(std::to_string(glChemicalId)));
   // The prior's settings and value classes as stored now (its threshold among them).

@@ -2,6 +2,7 @@
 
 #include "main/analysis/modAnalysisFunctions.h"
 #include "main/analysis/modAnalysisFunctionsMarssim.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -42,14 +43,14 @@ void ProgramRiskLibrary::PerformMARSSIMDataAnalysis() {
 void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {
   using namespace modGlobalVariables;
   ok = false;
-  if (!gdbKOVAFile || !gclsAnalysisTypes || !gcolMARSSIMSampleDesigns)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes || !gcolMARSSIMSampleDesigns)
     return;
   try {
     const riskcommands::Assignments general = riskcommands::ReadAssignments(
         modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kGeneralAnalysis));
     modAnalysisFunctions::SetupMARSSIMDataAnalysis(
-        *gdbKOVAFile, general.names, general.casNumbers, glNumberOfContaminants, galContaminantMediaType,
-        gcolMARSSIMSampleDesigns, *gclsAnalysisTypes, AnalystDialogs(), ok);
+        *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers, glNumberOfContaminants,
+        galContaminantMediaType, gcolMARSSIMSampleDesigns, *gclsAnalysisTypes, AnalystDialogs(), ok);
   } catch (const vbrt::RtError &error) {
     riskcommands::ShowStoreFailure(error);
     ok = false;

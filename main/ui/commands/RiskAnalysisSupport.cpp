@@ -43,7 +43,8 @@ void RiskAnalysisSupport::SelectAnalysisAndRebuildDataNames(long analysis) {
 
 void RiskAnalysisSupport::RefreshAnalysisState() {
   bool ok = false;
-  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, ok);
+  modDatabaseOperations::ReadAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
+                                               ok);
   if (mHost.ControlPanelIsLoaded()) {
     // "(None)" stays chosen when it was; the list's refill picks nothing by itself.
     const bool noLabels = mHost.LabelList().Text() == "(None)";
@@ -94,10 +95,11 @@ void RiskAnalysisSupport::UseStatisticsOptionsForm(bool exposure, clsAnalysisTyp
   setCode(chosen);
   // The delete and refresh commands read the analysis types back from the project, so a
   // choice that is not stored at once would be lost there.
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   bool written = false;
-  modDatabaseOperations::SaveAnalysisTypeTable(*gdbKOVAFile, analysisTypes, written);
+  modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), analysisTypes,
+                                               written);
   if (!written)
     setCode(stored);
 }
@@ -113,8 +115,8 @@ void RiskAnalysisSupport::RematchAssignment(long analysis, long c, const std::fu
       return;
     const std::vector<long> relinked =
         RelinkSharedAssignments(a, c, glNumberOfContaminants, inScope, *rematch);
-    modAnalysisFunctions::UpdateIndexTableRows(*gdbKOVAFile, indexTable, relinked, a.names, a.casNumbers,
-                                               a.indexes);
+    modAnalysisFunctions::UpdateIndexTableRows(*kova::CurrentSession().ProjectDatabase(), indexTable,
+                                               relinked, a.names, a.casNumbers, a.indexes);
     tx.Commit();
     TakeRematchedAssignments(a, relinked, c);
   } catch (const vbrt::RtError &error) {
@@ -132,13 +134,15 @@ void RiskAnalysisSupport::DeleteAnalysisAfterYes(const std::string &question, lo
   // An interrupted removal keeps the analysis; the analyst's Yes here is the confirmation.
   bool deleted = false;
   if (!ui::RunShowingFailure([&] {
-        deleted = modAnalysisFunctions::DeleteAnalysis(*gdbKOVAFile, *gclsAnalysisTypes, analysis);
+        deleted = modAnalysisFunctions::DeleteAnalysis(*kova::CurrentSession().ProjectDatabase(),
+                                                       *gclsAnalysisTypes, analysis);
       }) ||
       !deleted)
     return;
   // A failed read has been told; the lists are rebuilt from what was read.
   bool read = false;
-  modDatabaseOperations::ReadAnalysisTypeTable(*gdbKOVAFile, *gclsAnalysisTypes, read);
+  modDatabaseOperations::ReadAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
+                                               read);
   if (afterRead)
     afterRead();
   SelectAnalysisAndRebuildDataNames(1);
@@ -153,10 +157,10 @@ void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
     const std::vector<long> &ofMedium =
         m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none;
     const bool offerPooledData = medium != 10 && gclsAnalysisTypes->SelectedAnalysis() != 5;
-    modDatabaseOperations::FillAnalyteCombo(gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium,
-                                            *gclsMediaData, gasContaminantNames,
-                                            galContaminantOfAnalytePosition, mHost.DataNameList(),
-                                            offerPooledData, kova::CurrentSession().Selection());
+    modDatabaseOperations::FillAnalyteCombo(
+        kova::CurrentSession().ProjectDatabase().get(), count, gabContaminantIsIncluded, ofMedium,
+        *gclsMediaData, gasContaminantNames, galContaminantOfAnalytePosition, mHost.DataNameList(),
+        offerPooledData, kova::CurrentSession().Selection());
     if (mHost.DataNameList().ListCount() > 0)
       mHost.ChooseListEntry(mHost.DataNameList(), 0);
     plot::CurrentPictureDispatcher().MasterGraphControl();

@@ -43,7 +43,8 @@ std::string ContaminantName(long contaminant) {
 // A site without data, or a project whose data were never imported, has no analyte of its
 // own: the sample size windows then work for a default one.
 bool ProjectHasNoMeasuredData() {
-  return glKOVAFileType == 2 || (glKOVAFileType == 1 && !gbKOVAFileHasHardData);
+  return kova::CurrentSession().ProjectKind() == 2 ||
+         (kova::CurrentSession().ProjectKind() == 1 && !gbKOVAFileHasHardData);
 }
 
 } // namespace
@@ -197,15 +198,16 @@ void StatisticsCommands::mnuWilcoxonRankSumTest() {
 
 void StatisticsCommands::mnuQuantileTest() {
   TwoDataSets chosen;
-  if (gdbKOVAFile && ChooseTwoDataSets(chosen))
-    plova::Create<Statistics>()->ShowQuantileTest(*gdbKOVAFile, chosen.firstName, chosen.secondName,
-                                                  chosen.first, chosen.second);
+  if (kova::CurrentSession().ProjectDatabase() && ChooseTwoDataSets(chosen))
+    plova::Create<Statistics>()->ShowQuantileTest(*kova::CurrentSession().ProjectDatabase(), chosen.firstName,
+                                                  chosen.secondName, chosen.first, chosen.second);
 }
 
 // ---------------------------------------------------------------- number of samples
 
 void StatisticsCommands::mnuSignTestNumberOfSamples() {
-  if (!gdbKOVAFile || !gclsSampleDesignParameters || !gclsRemedialDesign || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsSampleDesignParameters || !gclsRemedialDesign ||
+      !gclsAnalysisTypes)
     return;
   clsSignTestParameters &parameters = *gclsSampleDesignParameters->SignTestParameters();
   double alpha = parameters.Alpha(), beta = parameters.Beta();
@@ -229,9 +231,9 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   // window must not change the number of new samples.
   long sampleSize = glNumberOfNewSamples;
   bool ok = false;
-  statistics->ReturnSignTestSampleSizeForm(*gdbKOVAFile, alpha, beta, analyte, criterion,
-                                           gclsAnalysisTypes->Name(analysis), standardDeviation, lbgr,
-                                           ratioOfShiftToDeviation, !gbKOVAFileHasHardData, analysis,
+  statistics->ReturnSignTestSampleSizeForm(*kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte,
+                                           criterion, gclsAnalysisTypes->Name(analysis), standardDeviation,
+                                           lbgr, ratioOfShiftToDeviation, !gbKOVAFileHasHardData, analysis,
                                            sampleSize, report.directory, report.workingReportName, ok);
   results::ReloadCurrentReport();
   statistics.reset();
@@ -245,7 +247,8 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
 }
 
 void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
-  if (!gdbKOVAFile || !gclsSampleDesignParameters || !gclsRemedialDesign || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsSampleDesignParameters || !gclsRemedialDesign ||
+      !gclsAnalysisTypes)
     return;
   clsWilcoxonRankSumParameters &parameters = *gclsSampleDesignParameters->WilcoxonRankSumParameters();
   double alpha = parameters.Alpha(), beta = parameters.Beta();
@@ -262,9 +265,9 @@ void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
   const long analysis = gclsAnalysisTypes->SelectedAnalysis();
   long total = 0, survey = 0, reference = 0;
   bool ok = false;
-  statistics->ReturnWRSTestSampleSizeForm(*gdbKOVAFile, alpha, beta, analyte, criterion,
-                                          gclsAnalysisTypes->Name(analysis), standardDeviation, lbgr,
-                                          !gbKOVAFileHasHardData, analysis, total, survey, reference,
+  statistics->ReturnWRSTestSampleSizeForm(*kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte,
+                                          criterion, gclsAnalysisTypes->Name(analysis), standardDeviation,
+                                          lbgr, !gbKOVAFileHasHardData, analysis, total, survey, reference,
                                           report.directory, report.workingReportName, ok);
   results::ReloadCurrentReport();
   statistics.reset();

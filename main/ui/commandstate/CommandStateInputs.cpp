@@ -1,5 +1,6 @@
 #include "main/ui/commandstate/CommandStateInputs.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsHTMLReport.h"
@@ -61,8 +62,8 @@ bool CanvasModes::NonPolygonEventIsInProgress() const {
 CommandStateInputs GatherCommandStateInputs() {
   using namespace modGlobalVariables;
   CommandStateInputs in;
-  in.projectFileType = glKOVAFileType;
-  in.projectFileName = gsKOVAFileName;
+  in.projectFileType = kova::CurrentSession().ProjectKind();
+  in.projectFileName = kova::CurrentSession().ProjectFileName();
   in.pictureContent = glPictureContent;
   in.nullPictureIsShown = gbNullPictureShown;
   in.currentContaminantNumber = glChemicalId;

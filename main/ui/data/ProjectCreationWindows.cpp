@@ -13,6 +13,7 @@
 #include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
 
+#include "main/core/Session.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -175,7 +176,10 @@ frmWorkspaceFileChoiceForm::frmWorkspaceFileChoiceForm(QWidget *parent) : QWidge
       modMiscellaneousCode::CheckChosenFile(kind, chosen.toStdString(), false, ok);
       if (ok) {
         box->setText(chosen);
-        (box == txtKOVAFile ? gsKOVAFileName : CreationImport().ImportFilePath) = chosen.toStdString();
+        if (box == txtKOVAFile)
+          kova::CurrentSession().SetProjectFileName(chosen.toStdString());
+        else
+          CreationImport().ImportFilePath = chosen.toStdString();
         return;
       }
     }
@@ -192,15 +196,15 @@ frmWorkspaceFileChoiceForm::frmWorkspaceFileChoiceForm(QWidget *parent) : QWidge
 }
 
 void frmWorkspaceFileChoiceForm::FillInFileNames(bool getDataFile) {
-  if (gsKOVAFileName.empty())
-    gsKOVAFileName = "MyKOVAFile.kvd";
+  if (kova::CurrentSession().ProjectFileName().empty())
+    kova::CurrentSession().SetProjectFileName("MyKOVAFile.kvd");
   if (!getDataFile)
     CreationImport().ImportFilePath.clear();
   txtDataFile->setText(QString::fromStdString(CreationImport().ImportFilePath));
   txtDataFile->setEnabled(getDataFile);
   cmdBrowseData->setEnabled(getDataFile);
   findChild<QLabel *>("lblDataFile")->setEnabled(getDataFile);
-  txtKOVAFile->setText(QString::fromStdString(gsKOVAFileName));
+  txtKOVAFile->setText(QString::fromStdString(kova::CurrentSession().ProjectFileName()));
 }
 
 void frmWorkspaceFileChoiceForm::ShowTheForm(bool getDataFile) {
@@ -242,15 +246,16 @@ bool frmWorkspaceFileChoiceForm::NextClicked() {
   ProjectCreationImport &import = CreationImport();
   if (!mGetDataFile) {
     import.ImportFilePath.clear();
-    gsKOVAFileName = project;
+    kova::CurrentSession().SetProjectFileName(project);
     mEndOnClose = false;
     close();
     bool back = false;
-    CurrentCreateProjectCall()(gsKOVAFileName, import, back);
+    std::string path = project;
+    CurrentCreateProjectCall()(path, import, back);
     return true;
   }
   import.ImportFilePath = WithFolder(txtDataFile->text().toStdString());
-  gsKOVAFileName = WithFolder(project);
+  kova::CurrentSession().SetProjectFileName(WithFolder(project));
   bool passed = false;
   try {
     DetermineImportFileType(import.ImportFilePath, import.ImportFileType, passed);
@@ -342,7 +347,9 @@ bool frmColumnDefinitionsForm::NextClicked() {
     if (role > import.DataColumnCount)
       role = -1;
   bool back = false;
-  CurrentCreateProjectCall()(gsKOVAFileName, import, back);
+  // The creation makes the new project the session's open one, or closes it on failure.
+  std::string path = kova::CurrentSession().ProjectFileName();
+  CurrentCreateProjectCall()(path, import, back);
   if (!back) {
     close();
     return true;

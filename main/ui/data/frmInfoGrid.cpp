@@ -80,7 +80,7 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.primaryDataColumns = modGlobalizedRoutines::galPrimaryDataColumns;
   s.columnNames = &modGlobalizedRoutines::gasDataColumnNames;
   s.duplicates = gclsDuplicatesData.get();
-  s.db = gdbKOVAFile.get();
+  s.db = kova::CurrentSession().ProjectDatabase().get();
   s.media = gclsMediaData.get();
   s.query = gclsQueryParameters.get();
   const std::string key = std::to_string(glChemicalId);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -40,12 +41,13 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
   frmStepSampleDesign *step = SamplingStep();
   if (!step)
     return;
-  const bool withData = glKOVAFileType == 1;
+  const bool withData = kova::CurrentSession().ProjectKind() == 1;
   const long medium = withData && gclsMediaData ? gclsMediaData->MediaId() : 0;
   const long analysisType = withData && gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
   const bool pooled = withData && glChemicalId > glNumberOfContaminants;
-  step->PopulateSampleDesignComboBox(gbInitialSampleDesigns, galDesignTypeOfComboIndex, glKOVAFileType,
-                                     gbKOVAFileHasHardData, medium, pooled, analysisType);
+  step->PopulateSampleDesignComboBox(gbInitialSampleDesigns, galDesignTypeOfComboIndex,
+                                     kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData, medium,
+                                     pooled, analysisType);
   // A reopened project shows the design it was saved with, not the first of the list.
   if (modGlobalizedRoutines::gbProjectIsLoading)
     step->ShowTheStoredDesign(glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance,

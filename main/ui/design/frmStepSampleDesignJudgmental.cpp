@@ -85,9 +85,9 @@ void frmStepSampleDesign::EndTheJudgmentalEditing() {
   if (!gcolUserSamples)
     gcolUserSamples = std::make_shared<colUserSamples>();
   clsErrorReport errors;
-  if (gdbKOVAFile)
-    modDatabaseOperations::SaveUserDefinedSampleDesign(*gdbKOVAFile, gsCustomDesignName, *gcolUserSamples,
-                                                       errors);
+  if (kova::CurrentSession().ProjectDatabase())
+    modDatabaseOperations::SaveUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(),
+                                                       gsCustomDesignName, *gcolUserSamples, errors);
   else
     NoProjectIsOpen(errors);
   if (errors.ErrorID() != 0) {
@@ -111,14 +111,16 @@ void frmStepSampleDesign::EndTheJudgmentalEditing() {
 }
 
 bool frmStepSampleDesign::MakeANewJudgmentalDesign() {
-  const std::string name = design::CurrentSampleDesignWindows().AskForANewDesignName(gdbKOVAFile.get());
+  const std::string name = design::CurrentSampleDesignWindows().AskForANewDesignName(
+      kova::CurrentSession().ProjectDatabase().get());
   if (name.empty()) {
     SetAddingJudgmentalPoints(false);
     return false;
   }
   clsErrorReport errors;
-  if (gdbKOVAFile)
-    modDatabaseOperations::AddANewUserDefinedSampleDesign(*gdbKOVAFile, name, errors);
+  if (kova::CurrentSession().ProjectDatabase())
+    modDatabaseOperations::AddANewUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), name,
+                                                          errors);
   else
     NoProjectIsOpen(errors);
   if (errors.ErrorID() != 0) {
@@ -193,16 +195,17 @@ void frmStepSampleDesign::cmdDeleteJudgmentalDesign_Click() {
   const bool remove = forms::MsgBox(QString::fromStdString("Are you sure you want to delete " + chosen + "?"),
                                     forms::vbYesNo) == forms::vbYes;
   clsErrorReport errors;
-  if (!gdbKOVAFile) {
+  if (!kova::CurrentSession().ProjectDatabase()) {
     NoProjectIsOpen(errors);
   } else if (remove) {
     const size_t element = static_cast<size_t>(list->ListIndex()) + 1;
     if (element < names.size())
       names.erase(names.begin() + static_cast<std::ptrdiff_t>(element));
-    modDatabaseOperations::DeleteUserDefinedSampleDesign(*gdbKOVAFile, chosen, names, errors);
+    modDatabaseOperations::DeleteUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), chosen,
+                                                         names, errors);
   } else {
     try {
-      modDatabaseOperations::SaveUserDefinedSampleNames(*gdbKOVAFile, names);
+      modDatabaseOperations::SaveUserDefinedSampleNames(*kova::CurrentSession().ProjectDatabase(), names);
     } catch (const vbrt::RtError &e) {
       errors.setErrorID(e.Number());
       errors.setErrorDescription(e.Description());

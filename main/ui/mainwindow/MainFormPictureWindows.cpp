@@ -116,7 +116,7 @@ void MainFormPictureWindows::SelectMARSSIMDesignByName(const std::string &name) 
   auto *step = gcolStepForms ? gcolStepForms->Get<frmStepSetupMarssimSampling>(32) : nullptr;
   if (!step)
     return;
-  step->FillInTheForm(gdbKOVAFile.get(), gcolMARSSIMSampleDesigns.get(),
+  step->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(),
                       gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, glChemicalId,
                       gclsMediaData.get());
   auto *list = step->ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
@@ -141,8 +141,8 @@ void MainFormPictureWindows::NameYourMARSSIMDesign(bool &locked, std::string &na
   if (!gcolMARSSIMSampleDesigns || !gclsMARSSIMSampleDesign || !gcolLayerDesigns || !gcolPolygonLevels)
     return;
   frmNameYourMARSSIMDesign dialog;
-  dialog.ShowTheForm(gdbKOVAFile, *gcolMARSSIMSampleDesigns, *gclsMARSSIMSampleDesign, *gcolLayerDesigns,
-                     *gcolPolygonLevels, locked, name);
+  dialog.ShowTheForm(kova::CurrentSession().ProjectDatabase(), *gcolMARSSIMSampleDesigns,
+                     *gclsMARSSIMSampleDesign, *gcolLayerDesigns, *gcolPolygonLevels, locked, name);
 }
 
 bool MainFormPictureWindows::LockTheMARSSIMDesign() {

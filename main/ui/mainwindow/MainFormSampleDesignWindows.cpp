@@ -1,5 +1,6 @@
 #include "main/ui/mainwindow/MainFormSampleDesignWindows.h"
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/design/frmNewSampleDesignName.h"
@@ -25,7 +26,7 @@ frmMap &Map() {
 } // namespace
 
 void MainFormSampleDesignWindows::RefillTheInterpolationStep() {
-  if (modGlobalVariables::glKOVAFileType != 1)
+  if (kova::CurrentSession().ProjectKind() != 1)
     return;
   if (frmControlPanel *panel = LoadedPanel())
     panel->FillInterpolationStep(panelsupport::CurrentGeospatialParameters());

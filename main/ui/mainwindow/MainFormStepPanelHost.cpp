@@ -177,9 +177,10 @@ void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
   const clsSelectionState *selection = kova::CurrentSession().Selection();
   if (!selection || !gclsMediaData || !gclsAnalysisTypes)
     return;
-  Frame().DetermineCurrentSiteBoundaries(glKOVAFileType, *selection, *gclsMediaData, *gclsAnalysisTypes,
-                                         gclsUserDefinedSite, gclsResult.get(), gclsMARSSIMSampleDesign.get(),
-                                         gclsSiteBoundaries, gbUserBoundariesAreDefined);
+  Frame().DetermineCurrentSiteBoundaries(kova::CurrentSession().ProjectKind(), *selection, *gclsMediaData,
+                                         *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(),
+                                         gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries,
+                                         gbUserBoundariesAreDefined);
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {

@@ -138,7 +138,7 @@ void frmControlPanel::InterviewListHasChangedEvent() {
     if (clsSelectionState *selection = kova::CurrentSession().Selection())
       selection->setInterview(mGoalId);
   }
-  const long kind = glKOVAFileType;
+  const long kind = kova::CurrentSession().ProjectKind();
   if (kind == 1)
     RefreshStepsOfProjectWithData();
   else if (kind == 2)
@@ -164,8 +164,8 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
     if (const clsSelectionState *selection = kova::CurrentSession().Selection();
         gcolLayerDesigns && gclsAnalysisTypes && selection)
       modDatabaseOperations::SelectLayerDesignForAnalysis(
-          glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
-          *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+          kova::CurrentSession().ProjectKind(), medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
+          gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
           modGlobalVariables::gsPriorLayerDesignName);
   });
   vbrt::IgnoreErrors([&] {
@@ -188,11 +188,11 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
 
 void frmControlPanel::RelayTheSteps() {
   // Without a project the step labels stay as they are.
-  if (glKOVAFileType == 0)
+  if (kova::CurrentSession().ProjectKind() == 0)
     return;
-  if (glKOVAFileType != 1) {
-    SetupInterviewSteps(glKOVAFileType, mGoalId, gbKOVAFileHasHardData, false, mSuppressReturnToStep, 0, 0,
-                        false, 0, CurrentSamplingChoice(), false);
+  if (kova::CurrentSession().ProjectKind() != 1) {
+    SetupInterviewSteps(kova::CurrentSession().ProjectKind(), mGoalId, gbKOVAFileHasHardData, false,
+                        mSuppressReturnToStep, 0, 0, false, 0, CurrentSamplingChoice(), false);
     return;
   }
   long medium = 0, analysis = 0, method = 0;
@@ -580,7 +580,7 @@ void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTy
 }
 
 void ChangeTheAnalysisType(QComboBox &analyteCombo) {
-  if (!gdbKOVAFile || !gclsAnalysisTypes || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes || !gclsMediaData)
     vbrt::Raise(91, "Object variable or With block variable not set");
   const auto medium = static_cast<size_t>(gclsMediaData->MediaId());
   const long count = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
@@ -591,11 +591,11 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
   std::vector<std::string> assignedCas;
   auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
   auto &matches = modGlobalizedRoutines::galContaminantAnalysisIndex;
-  ChangeTheAnalysisType(*gdbKOVAFile, *gclsAnalysisTypes, {assignedNames, assignedCas, registered, matches},
-                        count, ofMedium, gbShowOnlyRegisteredContaminants,
-                        modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded,
-                        *gclsMediaData, modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo,
-                        kova::CurrentSession().Selection());
+  ChangeTheAnalysisType(
+      *kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
+      {assignedNames, assignedCas, registered, matches}, count, ofMedium, gbShowOnlyRegisteredContaminants,
+      modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded, *gclsMediaData,
+      modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo, kova::CurrentSession().Selection());
 }
 
 } // namespace controlpanel
@@ -606,7 +606,8 @@ void frmControlPanel::NewDataQuery() {
   grdPointInformation->clear();
   // Prior data sets (medium 8) have no samples to query.
   if (!gclsMediaData || gclsMediaData->MediaId() != 8) {
-    if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent)
+    if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsDuplicatesData ||
+        !gclsQueryParameters || !gclsDataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
     RetrieveAnalyteSamples(glChemicalId);
     // The data extent may still be the site boundary's own record (an opened project

@@ -28,6 +28,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 
+#include "main/core/Session.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
@@ -111,7 +112,7 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
   if (auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32)) {
     // Cleared afterwards even when a caller had set it before the fill.
     FlagOn fillingDesignList(gbFillingDesignList);
-    marssim->FillInTheForm(gdbKOVAFile.get(), gcolMARSSIMSampleDesigns.get(),
+    marssim->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(),
                            gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, glChemicalId,
                            gclsMediaData.get());
   }

@@ -196,7 +196,7 @@ void frmControlPanel::lblStep_Click(long position) {
 }
 
 void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
-  const long kind = glKOVAFileType;
+  const long kind = kova::CurrentSession().ProjectKind();
   if ((kind != 1 && kind != 2) || !gcolStepForms || !gclsInterview)
     return;
   const bool pooled = kind == 1 && glChemicalId > glNumberOfContaminants;
@@ -273,8 +273,8 @@ void frmControlPanel::SetSoftDataSupport() {
 void frmControlPanel::FillInTheLabelComboBox() {
   QComboBox *labels = MainWindow().LabelList();
   QStringList names;
-  if (gdbKOVAFile) {
-    dao::TableDef &table = gdbKOVAFile->TableDefs("Selected Data");
+  if (kova::CurrentSession().ProjectDatabase()) {
+    dao::TableDef &table = kova::CurrentSession().ProjectDatabase()->TableDefs("Selected Data");
     const int fields = table.Fields().Count();
     for (int i = 0; i < fields - 4; ++i)
       names << QString::fromStdString(table.Fields(i).Name());
@@ -304,8 +304,9 @@ void frmControlPanel::SetupAnalyzeForm() {
     model::CurrentGeostatisticsSteps().SetupConeForm();
     if (gbProjectIsLoading)
       RefillListsWhileLoading();
-    if (gdbKOVAFile) {
-      const long nonDetect = modDatabaseOperations::ReadNonDetectOption(*gdbKOVAFile);
+    if (kova::CurrentSession().ProjectDatabase()) {
+      const long nonDetect =
+          modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
       if (gbKOVAFileHasHardData)
         if (auto *query = gcolStepForms->Get<frmStepDataEntry>(1)) {
           const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
@@ -352,8 +353,9 @@ void frmControlPanel::SetupAnalyzeForm() {
         box->SetValue(forms::vbUnchecked);
     pbxInterview->setEnabled(true);
     if (gclsAnalysisTypes)
-      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
-                             gbKOVAFileHasHardData, kova::CurrentSession().Selection());
+      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
+                             kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                             kova::CurrentSession().Selection());
     FillInTheForm(nullptr);
     gbProjectIsLoading = false;
   }
@@ -396,7 +398,7 @@ void frmControlPanel::RefillForTheProject() {
       if (auto *polygon = site->ctlAs<forms::FormsOptionButton>("optDrawingTools", 1))
         WithClicksSuppressed([polygon] { polygon->SetValue(true); });
   }
-  if (glKOVAFileType == 1 || glKOVAFileType == 2)
+  if (kova::CurrentSession().ProjectKind() == 1 || kova::CurrentSession().ProjectKind() == 2)
     RefillSiteSetUpStep();
   frame.UnloadThePolygon();
   if (auto *format = gcolStepForms->Get<frmStepFormat>(5))
@@ -426,9 +428,9 @@ void frmControlPanel::RefillSiteSetUpStep() {
   if (const clsSelectionState *selection = kova::CurrentSession().Selection();
       gcolLayerDesigns && gclsAnalysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        glKOVAFileType, CurrentMedium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
-        gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
-        modGlobalVariables::gsPriorLayerDesignName);
+        kova::CurrentSession().ProjectKind(), CurrentMedium(), *gcolLayerDesigns, gcolLayer,
+        *gclsAnalysisTypes, gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(),
+        gclsResult.get(), modGlobalVariables::gsPriorLayerDesignName);
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
     return;
@@ -504,8 +506,9 @@ void frmControlPanel::RefillListsWhileLoading() {
   });
   vbrt::IgnoreErrors([&] {
     if (gclsAnalysisTypes)
-      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
-                             gbKOVAFileHasHardData, kova::CurrentSession().Selection());
+      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
+                             kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                             kova::CurrentSession().Selection());
   });
   vbrt::IgnoreErrors([&] {
     if (query && gclsDuplicatesData)
@@ -535,7 +538,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
   } else {
     designKind = CurrentSamplingChoice();
   }
-  if (glKOVAFileType == 2) {
+  if (kova::CurrentSession().ProjectKind() == 2) {
     HalfwayLoad();
     judgementalName();
     return;

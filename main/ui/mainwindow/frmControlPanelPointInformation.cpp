@@ -89,20 +89,23 @@ QString NumberText(double value) {
 } // namespace
 
 void frmControlPanel::PointWindows::ShowDuplicateData(long sampleIndex) {
-  if (!gdbKOVAFile || !gclsMediaData || !gclsQueryParameters || !gclsDuplicatesData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsQueryParameters ||
+      !gclsDuplicatesData)
     return;
   modDatabaseOperations::SampleQueryClause clause;
   frmShowDuplicateData window;
-  window.ShowDuplicateData(*gdbKOVAFile, sampleIndex, *gclsMediaData, glNumberOfContaminants, glChemicalId,
-                           *gclsQueryParameters, modGlobalizedRoutines::galPrimaryDataColumns,
+  window.ShowDuplicateData(*kova::CurrentSession().ProjectDatabase(), sampleIndex, *gclsMediaData,
+                           glNumberOfContaminants, glChemicalId, *gclsQueryParameters,
+                           modGlobalizedRoutines::galPrimaryDataColumns,
                            modGlobalizedRoutines::gasDataColumnNames, *gclsDuplicatesData, clause);
 }
 
 void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double northing, double depth) {
-  if (!gdbKOVAFile || !gclsMediaData || !gclsQueryParameters || !gclsDuplicatesData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsQueryParameters ||
+      !gclsDuplicatesData)
     return;
   frmShowPooledDataPointInformation::Point point;
-  point.db = gdbKOVAFile.get();
+  point.db = kova::CurrentSession().ProjectDatabase().get();
   point.threeDimensional = modGlobalizedRoutines::gbDataAre3D;
   point.threeDimensionalFramework = gbThreeDFramework;
   point.numberOfContaminants = glNumberOfContaminants;
@@ -207,10 +210,10 @@ QString WriteCombinedPoint(const PointRows &rows, long j, long &r) {
 QString WriteSamplePoint(const PointRows &rows, const clsMediaData &media, long j, long &r) {
   QString shown;
   std::shared_ptr<dao::Recordset> record;
-  if (gdbKOVAFile && gclsQueryParameters)
-    record = modDatabaseOperations::OpenSampleRecordByIndex(*gdbKOVAFile, media, glNumberOfContaminants,
-                                                            glChemicalId, At(rows.state.sampleRecordIds, j),
-                                                            *gclsQueryParameters, rows.roles, rows.names);
+  if (kova::CurrentSession().ProjectDatabase() && gclsQueryParameters)
+    record = modDatabaseOperations::OpenSampleRecordByIndex(
+        *kova::CurrentSession().ProjectDatabase(), media, glNumberOfContaminants, glChemicalId,
+        At(rows.state.sampleRecordIds, j), *gclsQueryParameters, rows.roles, rows.names);
   // A sample that the current query no longer selects lists its field names only.
   const bool hasRow = record && !record->Eof();
   if (rows.updateGrid) {

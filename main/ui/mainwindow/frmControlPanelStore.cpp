@@ -37,6 +37,7 @@
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/vbrt/Format.h"
 
+#include "main/core/Session.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/frmControlPanelSupport.h"
 
@@ -253,7 +254,7 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
   }
   if (current)
     s.geospatial = *current;
-  if (glKOVAFileType == 1 && interpolation && s.geospatial)
+  if (kova::CurrentSession().ProjectKind() == 1 && interpolation && s.geospatial)
     interpolation->ReadInTheInterpolationMethodFromTheComboBox(chemical, glNumberOfContaminants,
                                                                *s.geospatial, methods);
   if (marssim && gclsMARSSIMSampleDesign) {
@@ -310,7 +311,7 @@ void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) 
   s.density = NumberOr(TextOf(decision, "txtDensity"), -999,
                        gclsRemedialDesign ? gclsRemedialDesign->Density() : kUnset);
   s.calculateOverburden = Checked(decision, "chkCalculateOverburden");
-  if (glKOVAFileType == 1 && interpolation && s.geospatial)
+  if (kova::CurrentSession().ProjectKind() == 1 && interpolation && s.geospatial)
     interpolation->HalfwayLoadInterpolationParameters(chemical, glNumberOfContaminants, *s.geospatial,
                                                       methods, s.useForAll);
 }
@@ -531,9 +532,11 @@ void CommitTheContaminantSettings(StagedStore &s, long chemical) {
     gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(s.minimizeAreaOfConcern);
   }
   // The one write to the project file, last, once every setting is in place.
-  if (s.variography && gdbKOVAFile)
-    kova::Storing(
-        [&] { modDatabaseOperations::WriteCorrelationModels(*gdbKOVAFile, chemical, *s.variography); });
+  if (s.variography && kova::CurrentSession().ProjectDatabase())
+    kova::Storing([&] {
+      modDatabaseOperations::WriteCorrelationModels(*kova::CurrentSession().ProjectDatabase(), chemical,
+                                                    *s.variography);
+    });
 }
 
 void frmControlPanel::HalfwayLoad() {

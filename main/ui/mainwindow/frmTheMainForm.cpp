@@ -126,9 +126,9 @@ void frmTheMainForm::ConnectMenuItemsToCommands() {
 }
 
 void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm() {
-  if (modGlobalVariables::glKOVAFileType == 0 || modGlobalVariables::glKOVAFileType == 1)
+  if (kova::CurrentSession().ProjectKind() == 0 || kova::CurrentSession().ProjectKind() == 1)
     ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles();
-  if (modGlobalVariables::glKOVAFileType == 2)
+  if (kova::CurrentSession().ProjectKind() == 2)
     ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   ApplyCommandsNotAvailableYet();
   emit CommandStateApplied();

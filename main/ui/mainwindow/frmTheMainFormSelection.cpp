@@ -412,9 +412,10 @@ void frmTheMainForm::FillTheDataNameList(long medium) {
   const std::vector<long> &ofMedium =
       at < galContaminantsOfMedium.size() ? galContaminantsOfMedium[at] : none;
   const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
-  modDatabaseOperations::FillAnalyteCombo(
-      gdbKOVAFile.get(), count, gabContaminantIsIncluded, ofMedium, *gclsMediaData, gasContaminantNames,
-      galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, TheSession().Selection());
+  modDatabaseOperations::FillAnalyteCombo(kova::CurrentSession().ProjectDatabase().get(), count,
+                                          gabContaminantIsIncluded, ofMedium, *gclsMediaData,
+                                          gasContaminantNames, galContaminantOfAnalytePosition,
+                                          *AnalyteComboBox, offerPooledData, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
@@ -448,14 +449,16 @@ void frmTheMainForm::LabelCombo_Click() {
       if (analyte.plottedValues[i] != kMissingPlottedValue)
         analyte.sampleLabels[i] = vbrt::GeneralNumber(analyte.plottedValues[i]);
   } else {
-    if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters)
+    if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsDuplicatesData ||
+        !gclsQueryParameters)
       vbrt::Raise(91, "Object variable or With block variable not set");
     frmSingleProgress progress("Retrieving Labels", "", true);
     bool canceled = false;
     std::vector<std::string> labels;
     modDatabaseOperations::RetrieveLabeledContaminantData(
-        *gdbKOVAFile, *gclsMediaData, *gclsDuplicatesData, glNumberOfContaminants, glChemicalId,
-        *gclsQueryParameters, labels, gr::galPrimaryDataColumns, gr::gasDataColumnNames, progress, canceled);
+        *kova::CurrentSession().ProjectDatabase(), *gclsMediaData, *gclsDuplicatesData,
+        glNumberOfContaminants, glChemicalId, *gclsQueryParameters, labels, gr::galPrimaryDataColumns,
+        gr::gasDataColumnNames, progress, canceled);
     if (canceled)
       return;
     analyte.sampleLabels = std::move(labels);
@@ -540,8 +543,9 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   if (const clsSelectionState *selection = TheSession().Selection();
       gcolLayerDesigns && gclsAnalysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        glKOVAFileType, medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes, gsDefaultLayerDesignName,
-        *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(), gsPriorLayerDesignName);
+        kova::CurrentSession().ProjectKind(), medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
+        gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
+        gsPriorLayerDesignName);
   CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
   if (site && gclsSiteBoundaries)
     site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
@@ -590,11 +594,12 @@ void frmTheMainForm::RetrieveDataOfTheCurrentContaminant() {
 }
 
 void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
-  if (!gdbKOVAFile || !gcolResults)
+  if (!kova::CurrentSession().ProjectDatabase() || !gcolResults)
     vbrt::Raise(91, "Object variable or With block variable not set");
   gclsResult = gcolResults->Item(gasContaminantNames.at(static_cast<size_t>(glChemicalId)));
   clsErrorReport errors;
-  results::CurrentResultsGalleryReader().ReadAResultGalleryResult(*gdbKOVAFile, *gclsResult, errors);
+  results::CurrentResultsGalleryReader().ReadAResultGalleryResult(*kova::CurrentSession().ProjectDatabase(),
+                                                                  *gclsResult, errors);
   gclsGridDefinition = gclsResult->GridDefinition();
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters()) {
     parameters->setGridDefinition(gclsGridDefinition);
@@ -604,8 +609,8 @@ void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
 }
 
 void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
-  if (!gdbKOVAFile || !gclsMediaData || !gclsDuplicatesData || !gclsQueryParameters || !gclsDataExtent ||
-      !gclsAlphaBetaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsDuplicatesData ||
+      !gclsQueryParameters || !gclsDataExtent || !gclsAlphaBetaData)
     vbrt::Raise(91, "Object variable or With block variable not set");
   const long medium = CurrentMedium();
   // The data extent may still be the site boundary's own record (an opened project starts
@@ -621,9 +626,10 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   const modDatabaseOperations::SampleSource source{*gclsMediaData,         *gclsDuplicatesData,
                                                    glNumberOfContaminants, *gclsQueryParameters,
                                                    gr::gasDataColumnNames, gr::galPrimaryDataColumns};
-  modDatabaseOperations::RetrieveAnalyteData(
-      *gdbKOVAFile, source, {glChemicalId, gasContaminantNames, gbThreeDFramework}, spreadIn3D, samples,
-      flags, count, nonDetects, *gclsDataExtent, *gclsAlphaBetaData, prior, kova::NoFeedback());
+  modDatabaseOperations::RetrieveAnalyteData(*kova::CurrentSession().ProjectDatabase(), source,
+                                             {glChemicalId, gasContaminantNames, gbThreeDFramework},
+                                             spreadIn3D, samples, flags, count, nonDetects, *gclsDataExtent,
+                                             *gclsAlphaBetaData, prior, kova::NoFeedback());
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;
@@ -636,8 +642,10 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
     if (!parameters || !gcolLayerDesigns)
       vbrt::Raise(91, "Object variable or With block variable not set");
     const std::string &prior = gasContaminantNames.at(static_cast<size_t>(glChemicalId));
-    modDatabaseOperations::ReadPriorGridDefinition(*gdbKOVAFile, prior, *parameters);
-    modDatabaseOperations::ReadPriorLayerDesign(*gdbKOVAFile, prior, *parameters, *gcolLayerDesigns);
+    modDatabaseOperations::ReadPriorGridDefinition(*kova::CurrentSession().ProjectDatabase(), prior,
+                                                   *parameters);
+    modDatabaseOperations::ReadPriorLayerDesign(*kova::CurrentSession().ProjectDatabase(), prior, *parameters,
+                                                *gcolLayerDesigns);
     // The prior's hidden copy of its layer design is the design its pictures are drawn on.
     gsPriorLayerDesignName = layerDesignName;
     gclsGridDefinition = parameters->GridDefinition();
@@ -726,8 +734,9 @@ void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool poo
   if (!gclsAnalysisTypes || !panel)
     return;
   ClicksSuppressed suppressed;
-  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry, glKOVAFileType,
-                                gbKOVAFileHasHardData, cmbInterviewComboBox, TheSession().Selection());
+  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry,
+                                kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                                cmbInterviewComboBox, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheNullPicture() {

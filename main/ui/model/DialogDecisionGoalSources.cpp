@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/frmUserDefinedDecisionCriteria.h"
@@ -20,10 +21,10 @@ void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &ca
 void DialogDecisionGoalSources::GetMARSSIMParameters(const std::string &contaminantName, double &dcglW,
                                                      double &dcglEmc, bool &proceed) {
   proceed = false;
-  if (modGlobalVariables::gdbKOVAFile) {
+  if (kova::CurrentSession().ProjectDatabase()) {
     double lbgr = 0, sigma = 0, alpha = 0, beta = 0;
-    plova::Create<MARSSIM>()->GetMARSSIMParameters(*modGlobalVariables::gdbKOVAFile, contaminantName, dcglW,
-                                                   dcglEmc, lbgr, sigma, alpha, beta, proceed);
+    plova::Create<MARSSIM>()->GetMARSSIMParameters(*kova::CurrentSession().ProjectDatabase(), contaminantName,
+                                                   dcglW, dcglEmc, lbgr, sigma, alpha, beta, proceed);
   }
   if (!proceed)
     forms::MsgBox(QString::fromStdString("The Zarn DCGL screening values (DCGLw and DCGLemc) of " +
@@ -50,10 +51,11 @@ void DialogDecisionGoalSources::RetrieveCustomScreeningCriterion(long matchIndex
   using namespace modGlobalVariables;
   value = -1e20;
   ok = false;
-  if (!gdbKOVAFile || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
     return;
   const long s = gclsAnalysisTypes->SelectedAnalysis();
   plova::Create<SingleCustomValue>()->GetCustomCriteria(
-      *gdbKOVAFile, matchIndex, gclsAnalysisTypes->Name(s), gclsAnalysisTypes->NamesFieldIndex(s),
-      gclsAnalysisTypes->CasNumberFieldIndex(s), column, value, columnName, ok);
+      *kova::CurrentSession().ProjectDatabase(), matchIndex, gclsAnalysisTypes->Name(s),
+      gclsAnalysisTypes->NamesFieldIndex(s), gclsAnalysisTypes->CasNumberFieldIndex(s), column, value,
+      columnName, ok);
 }

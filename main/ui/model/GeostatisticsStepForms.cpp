@@ -1,5 +1,6 @@
 #include "main/ui/model/GeostatisticsStepForms.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -47,9 +48,9 @@ void GeostatisticsStepForms::ChangeSoftModelThreshold(bool &cancelled) {
   dialog.Unload();
   if (cancelled)
     return;
-  if (gdbKOVAFile) {
+  if (kova::CurrentSession().ProjectDatabase()) {
     try {
-      modDatabaseOperations::WriteProfessionalJudgmentThreshold(*gdbKOVAFile,
+      modDatabaseOperations::WriteProfessionalJudgmentThreshold(*kova::CurrentSession().ProjectDatabase(),
                                                                 gasContaminantNames[contaminant], threshold);
     } catch (const vbrt::RtError &e) {
       forms::MsgBox(QString::fromStdString("The threshold could not be stored: " + e.Description()),

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
 #include "platform/forms/CommonDialog.h"
@@ -29,8 +30,8 @@ struct Printout {
 
 // A PDF named after the open project, beside it; else in the analyst's documents.
 QString ProposedPdf(const Printout &printout) {
-  const QFileInfo project(QString::fromStdString(modGlobalVariables::gsKOVAFileName));
-  if (!modGlobalVariables::gsKOVAFileName.empty() && project.dir().exists())
+  const QFileInfo project(QString::fromStdString(kova::CurrentSession().ProjectFileName()));
+  if (!kova::CurrentSession().ProjectFileName().empty() && project.dir().exists())
     return project.dir().filePath(project.completeBaseName() + ".pdf");
   return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(printout.what + ".pdf");
 }

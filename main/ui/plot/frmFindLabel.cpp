@@ -64,7 +64,7 @@ frmFindLabel::frmFindLabel() {
 void frmFindLabel::Command1_Click() {
   using namespace modGlobalVariables;
   bool found = false;
-  if (glKOVAFileType == 1) {
+  if (kova::CurrentSession().ProjectKind() == 1) {
     if (NoLabelsArePlotted()) {
       forms::MsgBox(kNoLabelsPlotted);
       return;

@@ -343,7 +343,7 @@ void frmMap::LegendBoxEvent(QEvent *event) {
 // ---- shared helpers of the canvas tools ----
 
 bool frmMap::ProjectIsOpen() const {
-  return !gsKOVAFileName.empty();
+  return !kova::CurrentSession().ProjectFileName().empty();
 }
 
 void frmMap::ApplyCommandState() {

@@ -18,7 +18,8 @@ constexpr double kMissing = -1e20;
 }
 
 dao::Database *frmMap::getDB() {
-  return gsKOVAFileName.empty() ? nullptr : gdbKOVAFile.get();
+  return kova::CurrentSession().ProjectFileName().empty() ? nullptr
+                                                          : kova::CurrentSession().ProjectDatabase().get();
 }
 
 void frmMap::Oxel3D1_NeedArrays() {

@@ -3,6 +3,7 @@
 // window, and the project is loaded again from its working copy.
 #include "main/ui/project/ImportNewData.h"
 
+#include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
@@ -29,20 +30,20 @@ void Message(const std::string &text) {
 
 void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
   using namespace modGlobalVariables;
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
-  const std::string workingCopy = gsWorkingCopyName;
-  const std::string projectPath = gsKOVAFileName;
-  gdbKOVAFile->Close();
-  gdbKOVAFile.reset();
+  const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
+  const std::string projectPath = kova::CurrentSession().ProjectFileName();
+  kova::CurrentSession().ProjectDatabase()->Close();
+  kova::CurrentSession().ForgetProjectDatabase();
   // The reset keeps the working copy: it holds the changed data until the next save.
   gbDeleteWorkingCopyOnRelease = false;
   modMiscellaneousCode::ResetSession();
   CreateGlobalObjects();
   gbDeleteWorkingCopyOnRelease = true;
-  gsWorkingCopyName = workingCopy;
-  gsKOVAFileName = projectPath;
-  gdbKOVAFile = dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy);
+  kova::CurrentSession().SetWorkingCopyName(workingCopy);
+  kova::CurrentSession().SetProjectFileName(projectPath);
+  kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy));
   // A load that fails, a failed write on the way to the first step among them, closes the
   // project. The working copy holds the change and all work since the last save: the reset
   // that closes the project keeps it.
@@ -55,7 +56,7 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
             " has not been changed. The changed data and the work since the last save are kept in " +
             workingCopy + ".");
   };
-  if (!LoadTheWorkspace(*gdbKOVAFile)) {
+  if (!LoadTheWorkspace(*kova::CurrentSession().ProjectDatabase())) {
     closeKeepingTheWorkingCopy("");
     return;
   }
@@ -72,26 +73,28 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
 
 void ImportNewData() {
   using namespace modGlobalVariables;
-  if (!gdbKOVAFile)
+  if (!kova::CurrentSession().ProjectDatabase())
     return;
   if (!gbKOVAFileHasHardData && !design::ConfirmImportWithMARSSIMDesigns(gcolMARSSIMSampleDesigns.get()))
     return;
-  if (!ui::RunShowingFailure([] { UpdateAllSettings(*gdbKOVAFile, nullptr, 0); }))
+  if (!ui::RunShowingFailure(
+          [] { UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0); }))
     return;
   auto &progress = frmCreationProgress::DefaultInstance();
   bool ok = false;
   if (gbKOVAFileHasHardData) {
     modDatabaseOperations::AppendDataToProjectFile(
-        *gdbKOVAFile, glDataColumnCount, gasDataColumnNames, galPrimaryDataColumns,
+        *kova::CurrentSession().ProjectDatabase(), glDataColumnCount, gasDataColumnNames,
+        galPrimaryDataColumns,
         {.names = gasContaminantNames,
          .casNumbers = gasCASNumbers,
          .media = galContaminantMediaType,
          .includedFlags = gabContaminantIsIncluded},
         *gclsMediaData, *gclsAnalysisTypes, *gcolLayerDesigns, progress, ok);
   } else {
-    modDatabaseOperations::ImportFirstDataIntoProject(*gdbKOVAFile, glNumberOfContaminants,
-                                                      *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns,
-                                                      progress, ok);
+    modDatabaseOperations::ImportFirstDataIntoProject(*kova::CurrentSession().ProjectDatabase(),
+                                                      glNumberOfContaminants, *gclsAnalysisTypes,
+                                                      *gclsMediaData, *gcolLayerDesigns, progress, ok);
     StepPanelHost &host = CurrentStepPanelHost();
     if (gcolLayer && host.MainFormIsLoaded() && host.LayerList())
       vbrt::IgnoreErrors([&host] { modDatabaseOperations::FillLayerCombo(*gcolLayer, *host.LayerList()); });

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/sections/modHTMLOutput.h"
 #include "main/ui/reports/NewReport.h"
@@ -136,7 +137,7 @@ void frmAutoDocumentationNewReport::closeEvent(QCloseEvent *event) {
 namespace reports {
 
 QString StartingFolderForNewReports() {
-  const std::string &project = modGlobalVariables::gsKOVAFileName;
+  const std::string &project = kova::CurrentSession().ProjectFileName();
   return project.empty() ? QDir::homePath() : QFileInfo(QString::fromStdString(project)).absolutePath();
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "main/analysis/EcologicalRiskServices.h"
+#include "main/core/Session.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -28,16 +29,17 @@ protected:
   void SetUp() override {
     Log().clear();
     const std::string folder = kova::test::MakeScratchFolder("libraryecology");
-    keptDb = gdbKOVAFile;
+    keptDb = kova::CurrentSession().ProjectDatabase();
     keptMedia = gclsMediaData;
     keptChoices = gclsEcologicalRiskParameters;
-    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd");
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd"));
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
     gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
   }
   void TearDown() override {
-    gdbKOVAFile = keptDb;
+    kova::CurrentSession().TakeProjectDatabase(keptDb);
     gclsMediaData = keptMedia;
     gclsEcologicalRiskParameters = keptChoices;
   }
@@ -127,7 +129,7 @@ TEST_F(LibraryEcologyTest, DosesOfAProjectWithoutTheEcologicalSetUpAreRefused) {
 
 TEST_F(LibraryEcologyTest, WithoutAnOpenProjectNothingIsAsked) {
   InstalledFake<EcoRisk> fake([] { return std::make_unique<EcoRiskFake>(); });
-  gdbKOVAFile.reset();
+  kova::CurrentSession().ForgetProjectDatabase();
   std::vector<double> out;
   bool ok = true;
   services.RetrieveDailyDose("Lead", {0, 10}, out, true, ok);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/analysis/SummedRiskReportWindow.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRiskParameters.h"
@@ -36,8 +37,8 @@ protected:
     db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("hhservices") + "/p.kvd");
     kova::test::MakeChemicalParameters(*db, {kova::test::ArsenicRow(7), kova::test::LeadRow(9)});
     kova::test::MakeHumanHealthScenarioTables(*db);
-    kept = {gdbKOVAFile, gclsMediaData, gclsRiskParameters};
-    gdbKOVAFile = db;
+    kept = {kova::CurrentSession().ProjectDatabase(), gclsMediaData, gclsRiskParameters};
+    kova::CurrentSession().TakeProjectDatabase(db);
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
     gclsRiskParameters = std::make_shared<clsRiskParameters>();
@@ -58,7 +59,8 @@ protected:
     gabContaminantIsIncluded = {false, true, true, true, false, false};
   }
   void TearDown() override {
-    std::tie(gdbKOVAFile, gclsMediaData, gclsRiskParameters) = kept;
+    kova::CurrentSession().TakeProjectDatabase(std::get<0>(kept));
+    std::tie(std::ignore, gclsMediaData, gclsRiskParameters) = kept;
     analysis::SetSummedRiskReportWindow({});
   }
 

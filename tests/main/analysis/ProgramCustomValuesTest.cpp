@@ -55,7 +55,7 @@ using ScreenRecorder = kova::test::CustomScreenRecorder;
 class CustomValuesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    kept = {gdbKOVAFile, gclsAnalysisTypes};
+    kept = {kova::CurrentSession().ProjectDatabase(), gclsAnalysisTypes};
     keptMedia = gclsMediaData;
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
@@ -66,7 +66,7 @@ protected:
     db->Execute(
         "INSERT INTO Metals VALUES (1, 'Zinc', '7440-66-6', 2300), (2, 'Arsenic', '7440-38-2', 0.39), "
         "(3, 'Lead', '7439-92-1', 400)");
-    gdbKOVAFile = db;
+    kova::CurrentSession().TakeProjectDatabase(db);
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setNumber(6);
     gclsAnalysisTypes->setName(6, "Metals");
@@ -83,7 +83,7 @@ protected:
     gabContaminantIsIncluded = {false, true, false, true, false, false};
   }
   void TearDown() override {
-    gdbKOVAFile = kept.first;
+    kova::CurrentSession().TakeProjectDatabase(kept.first);
     gclsAnalysisTypes = kept.second;
     gclsMediaData = keptMedia;
     kova::CurrentSession().ForgetAnalyte();

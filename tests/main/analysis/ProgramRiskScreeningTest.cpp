@@ -68,9 +68,10 @@ protected:
                                            "Lead,7439-92-1,0,0,0,4,0,SO,1/5/2020\n"
                                            "Lead,7439-92-1,10,10,0,6,1,SO,1/5/2020\n"
                                            "Copper,7440-50-8,30,30,0,9,1,SO,1/5/2020\n");
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     kova::test::MakeChemicalParameters(
-        *gdbKOVAFile, {kova::test::ArsenicRow(7), kova::test::LeadRow(9), kova::test::AntimonyRow(11)});
+        *kova::CurrentSession().ProjectDatabase(),
+        {kova::test::ArsenicRow(7), kova::test::LeadRow(9), kova::test::AntimonyRow(11)});
     arsenic = Number("Arsenic");
     lead = Number("Lead");
     copper = Number("Copper");
@@ -116,8 +117,9 @@ protected:
   // matched to (the same TableIndexers as above).
   void SelectCustomAnalysis() {
     keptTypes = gclsAnalysisTypes;
-    gdbKOVAFile->Execute("CREATE TABLE Metals (TableIndexer INTEGER PRIMARY KEY, Chemical TEXT, SSL REAL)");
-    gdbKOVAFile->Execute(
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE Metals (TableIndexer INTEGER PRIMARY KEY, Chemical TEXT, SSL REAL)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
         "INSERT INTO Metals VALUES (7, 'Arsenic', 0.39), (9, 'Lead', 400), (11, 'Copper', 3100)");
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setNumber(6);

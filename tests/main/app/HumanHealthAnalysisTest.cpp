@@ -129,7 +129,7 @@ protected:
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     modMiscellaneousCode::ResetSession();
     modGeneralModeling::Main("\"" + path + "\"");
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     RunTheSetUp();
     ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2) << responder.promptTexts().join("|").toStdString();
     if (const char *demo = std::getenv("KOVA_HH_DEMO_PROJECT")) {
@@ -328,7 +328,7 @@ TEST_F(HumanHealthAnalysisTest, AMissingConcentrationStaysMissingInTheRisks) {
 
 TEST_F(HumanHealthAnalysisTest, AMissingScenarioTableIsToldAndDrawsNoRisk) {
   Choose("Arsenic");
-  gdbKOVAFile->TableDefs().Delete("Residential Soil");
+  kova::CurrentSession().ProjectDatabase()->TableDefs().Delete("Residential Soil");
   ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
   kova::CurrentSession().Analyte().blockValues.clear();
   Draw(17);
@@ -341,7 +341,7 @@ TEST_F(HumanHealthAnalysisTest, AMissingScenarioTableIsToldAndDrawsNoRisk) {
 TEST_F(HumanHealthAnalysisTest, AnEmptyScenarioValueIsNoPRGAndAnUnreadableOneIsTold) {
   // Row `row` of the residential soil table gets the value.
   const auto damage = [](long row, const dao::Value &value) {
-    auto rows = gdbKOVAFile->OpenRecordset("Residential Soil");
+    auto rows = kova::CurrentSession().ProjectDatabase()->OpenRecordset("Residential Soil");
     for (; !rows->Eof(); rows->MoveNext())
       if (rows->Fields("TableIndexer").Value().AsString() == std::to_string(row)) {
         rows->Edit();
@@ -420,9 +420,11 @@ protected:
       page.Command1[1]->click();
       page.Command1[2]->click();
     });
-    samplesBefore = projecttest::Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Selected Data]");
+    samplesBefore =
+        projecttest::Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [Selected Data]");
     ASSERT_TRUE(Frame().RunCommand("mnuHumanHealthRiskSetup"));
-    samplesAfter = projecttest::Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Selected Data]");
+    samplesAfter =
+        projecttest::Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [Selected Data]");
     told = responder.promptTexts();
     EXPECT_EQ(script.handled,
               (QStringList{"frmHHRiskWizardStartup", "frmHHRiskWizardFiles", "frmHHRiskSetup"}));
@@ -476,7 +478,7 @@ double ArsenicRisk(long pathway) {
 }
 
 std::string StoredText(const std::string &sql) {
-  auto rows = gdbKOVAFile->OpenRecordset(sql);
+  auto rows = kova::CurrentSession().ProjectDatabase()->OpenRecordset(sql);
   return rows->Eof() ? "<no row>" : rows->Fields(0).Value().AsString();
 }
 
@@ -494,7 +496,7 @@ TEST_F(HumanHealthAnalysisTest, EachEditorsValueOutlivesReopeningAndTheRiskFollo
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
     modMiscellaneousCode::ResetSession();
     modGeneralModeling::Main("\"" + path + "\"");
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     // The analyst chooses the human-health analysis again.
     forms::FormsComboBox &analyses = *Frame().cmbAnalysisType;
     for (int i = 0; i < analyses.ListCount(); ++i)

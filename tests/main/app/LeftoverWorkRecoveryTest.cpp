@@ -3,6 +3,7 @@
 #include "main/app/LeftoverWorkRecovery.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
+#include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -87,8 +88,8 @@ TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
   EXPECT_EQ(responder.prompts()[0].buttons & 0xf, forms::vbYesNoCancel);
-  ASSERT_TRUE(gdbKOVAFile);
-  EXPECT_EQ(gsKOVAFileName, path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_DOUBLE_EQ(gdPlotRadius, 9);
   EXPECT_EQ(PlotRadiusIn(path), before) << "the project file changes only when the analyst saves";
   for (const std::string &name : FilesIn(forms::AppPaths::programFolderU8()))
@@ -113,7 +114,7 @@ TEST_F(LeftoverWorkRecoveryTest, NoDeletesTheWorkAndCancelKeepsItForTheNextStart
   ASSERT_EQ(responder.promptTexts().size(), 2);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(second))));
   EXPECT_TRUE(responder.promptTexts()[1].startsWith(QString::fromStdString(Question(first))));
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_TRUE(fs::exists(newer));
   EXPECT_TRUE(fs::exists(newer + ".project"));
   EXPECT_FALSE(fs::exists(older));
@@ -184,7 +185,7 @@ TEST_F(LeftoverWorkRecoveryTest, WorkThatCannotBeOpenedStaysForAnotherStart) {
   EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
   ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
   EXPECT_TRUE(responder.promptTexts()[1].contains(QString::fromStdString(path)));
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_TRUE(fs::exists(copy));
   EXPECT_EQ(WorkingCopies().size(), 1u) << "only the leftover itself";
   tempfiles::RemoveWithCompanions(copy);
@@ -204,7 +205,7 @@ TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfARecoveryOpensWholeOrKeepsThe
       probe.Arm();
       const bool opened = app::OfferToRecoverLeftoverWork();
       probe.Disarm();
-      EXPECT_EQ(opened, static_cast<bool>(gdbKOVAFile)) << probe.What();
+      EXPECT_EQ(opened, static_cast<bool>(kova::CurrentSession().ProjectDatabase())) << probe.What();
       if (opened) {
         EXPECT_DOUBLE_EQ(gdPlotRadius, 4) << probe.What();
         EXPECT_FALSE(fs::exists(copy)) << probe.What();

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <vector>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -40,7 +41,7 @@ TEST_F(LoadProgressTest, OpeningAndSavingShowTheLoadProgressOverTheSecondStatusP
   seen.clear();
   bar->reset();
   OpenProject(path);
-  ASSERT_TRUE(modGlobalVariables::gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(seen, (std::vector<int>{0, 20, 100}));
   EXPECT_FALSE(bar->isVisibleTo(bar->parentWidget()));
   seen.clear();

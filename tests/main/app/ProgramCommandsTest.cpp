@@ -90,8 +90,9 @@ Look LookOf(frmTheMainForm &frame) {
   for (QMdiSubWindow *sub : frame.mdiArea->subWindowList())
     if (sub->isVisible())
       look.windows.insert(sub);
-  look.project = gdbKOVAFile ? gsKOVAFileName : std::string();
-  look.saved = QFileInfo(QString::fromStdString(gsKOVAFileName)).lastModified();
+  look.project =
+      kova::CurrentSession().ProjectDatabase() ? kova::CurrentSession().ProjectFileName() : std::string();
+  look.saved = QFileInfo(QString::fromStdString(kova::CurrentSession().ProjectFileName())).lastModified();
   if (gclsCanvasEvents)
     look.modes = {gclsCanvasEvents->ZoomingIn(),          gclsCanvasEvents->ZoomingOut(),
                   gclsCanvasEvents->ShiftingPicture(),    gclsCanvasEvents->MeasuringDistance(),
@@ -132,7 +133,7 @@ protected:
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     modMiscellaneousCode::ResetSession();
     modGeneralModeling::Main("\"" + path + "\"");
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     counting = std::make_unique<CountingDispatcher>(plot::CurrentPictureDispatcher());
     program = plot::SetPictureDispatcher(counting.get());
   }
@@ -157,9 +158,9 @@ protected:
         window->hide();
     // Every command starts from the same state: the last may have switched on a canvas tool.
     modMiscellaneousCode::ResetSession();
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     commands::FileCommands::TryToOpenKOVAFile();
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   }
 
   std::string path;

@@ -26,7 +26,7 @@ protected:
   void SetUp() override {
     mOldHome = qgetenv("KOVA4_HOME");
     qputenv("KOVA4_HOME", QByteArray::fromStdString(kova::test::MakeScratchFolder("settings")));
-    modGlobalVariables::gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectFileName("");
     auto &frame = frmTheMainForm::DefaultInstance();
     while (frame.PreviousWorkspaceItemCount() > 1)
       frame.UnloadPreviousWorkspaceItem(frame.PreviousWorkspaceItemCount() - 1);
@@ -35,7 +35,7 @@ protected:
     if (db)
       db->Close();
     db.reset();
-    modGlobalVariables::gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectFileName("");
     qputenv("KOVA4_HOME", mOldHome);
   }
 
@@ -51,7 +51,7 @@ protected:
   long Rows(const char *table) { return db->TableDefs(table).RecordCount(); }
 
   void Open(const std::string &path) {
-    modGlobalVariables::gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     SavePreviousWorkspaceNames(db);
     LoadPreviousWorkspaceNames(db);
   }
@@ -108,7 +108,7 @@ TEST_F(SettingsDatabase, RecentListKeepsFourMostRecentFirst) {
 TEST_F(SettingsDatabase, EmptyProjectPathWritesNothingAndListSurvivesReopening) {
   OpenSettingsDatabase(db);
   Open("/p/A.kvd");
-  modGlobalVariables::gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
   SavePreviousWorkspaceNames(db);
   EXPECT_EQ(Cell("Previous Workspaces", "WorkspaceNames", 1), "1");
   db->Close();

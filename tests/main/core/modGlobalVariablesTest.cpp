@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsHTMLReport.h"
@@ -56,7 +57,8 @@ TEST(CreateGlobalObjects, StartValues) {
   for (const std::string other : {"Sign Test Parameters", "Wilcoxon Rank Sum Parameters",
                                   "Quantile Test Parameters", "MARSSIM Sign Test Parameters"})
     EXPECT_NE(marssimRankSum, other);
-  EXPECT_EQ(gsWorkingCopyName.rfind(forms::AppPaths::programFolderU8() + "/kvd", 0), 0u);
+  EXPECT_EQ(kova::CurrentSession().WorkingCopyName().rfind(forms::AppPaths::programFolderU8() + "/kvd", 0),
+            0u);
   EXPECT_EQ(galVariogramPairs.size(), 5u);
   EXPECT_EQ(galVariogramPairCounts.size(), 6u);
 }
@@ -78,7 +80,7 @@ TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
   CreateGlobalObjects();
   gbUseCollocatedData = true;
   glNumberOfContaminants = 4;
-  gsKOVAFileName = "/p/site.kvd";
+  kova::CurrentSession().SetProjectFileName("/p/site.kvd");
   gbShowOnlyRegisteredContaminants = false;
   ReleaseGlobalObjects();
   EXPECT_EQ(gclsMediaData, nullptr);
@@ -87,9 +89,9 @@ TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
   EXPECT_NE(gcolStepForms, nullptr) << "the step forms stay, hidden";
   EXPECT_FALSE(gbUseCollocatedData);
   EXPECT_EQ(glNumberOfContaminants, 0);
-  EXPECT_EQ(gsKOVAFileName, "");
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
   EXPECT_EQ(gsStatusReady, "");
-  EXPECT_EQ(glKOVAFileType, 0);
+  EXPECT_EQ(kova::CurrentSession().ProjectKind(), 0);
   EXPECT_EQ(gaclsGISDraw.size(), 2u);
   for (bool flag : {gbSimulatedSampling, gbInitialSampleDesigns, gbShowOnlyActivePolygons,
                     gbShowOnlyRegisteredContaminants, gbUseDefault3DView, gbShowNumberOfPairs,
@@ -103,7 +105,7 @@ TEST(ReleaseGlobalObjects, DeletesTheWorkingCopyOnlyWhenAsked) {
   ASSERT_TRUE(gbDeleteWorkingCopyOnRelease) << "the working copy is deleted unless an import keeps it";
   for (bool deleteIt : {true, false}) {
     CreateGlobalObjects();
-    const std::string copy = gsWorkingCopyName;
+    const std::string copy = kova::CurrentSession().WorkingCopyName();
     QFile file(QString::fromStdString(copy));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -111,7 +113,7 @@ TEST(ReleaseGlobalObjects, DeletesTheWorkingCopyOnlyWhenAsked) {
     tempfiles::NoteMadeHere(copy);
     gbDeleteWorkingCopyOnRelease = deleteIt;
     ReleaseGlobalObjects();
-    EXPECT_EQ(gsWorkingCopyName, "");
+    EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), "");
     EXPECT_EQ(QFile::exists(QString::fromStdString(copy)), !deleteIt);
     QFile::remove(QString::fromStdString(copy));
   }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <functional>
 
+#include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -36,12 +37,12 @@ TEST(PreviousWorkspaceNames, WrittenListIsReadBackMostRecentFirst) {
       {{"/p/A.kvd"}, "", {"/p/B.kvd", "/p/A.kvd"}}, // no open project: the table stays
   };
   for (const Case &c : cases) {
-    modGlobalVariables::gsKOVAFileName = c.open;
+    kova::CurrentSession().SetProjectFileName(c.open);
     WritePreviousWorkspaceNames(db, c.shown);
     EXPECT_EQ(ReadPreviousWorkspaceNames(db), c.stored) << c.open;
   }
   EXPECT_EQ(ReadPreviousWorkspaceNames(nullptr), Places{});
-  modGlobalVariables::gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
   db->Close();
   qputenv("KOVA4_HOME", oldHome);
 }
@@ -56,7 +57,7 @@ TEST(SettingsFileWrites, EveryFailingWriteLeavesTheFileAsItWas) {
   ASSERT_TRUE(db);
   clsEnvironmentalPreferences prefs;
   ReadEnvironmentPreferences(db, prefs);
-  modGlobalVariables::gsKOVAFileName = "/p/New.kvd";
+  kova::CurrentSession().SetProjectFileName("/p/New.kvd");
   prefs.setHideOpenWizardAtStartup(true);
   // Each write starts from fresh tables, a table maker from a file without its table.
   const auto freshTables = [&] {
@@ -115,7 +116,7 @@ TEST(SettingsFileWrites, EveryFailingWriteLeavesTheFileAsItWas) {
       });
       EXPECT_GT(failures, 0) << write.name << ", " << kova::test::NameOf(mode);
     }
-  modGlobalVariables::gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
   db->Close();
   qputenv("KOVA4_HOME", oldHome);
 }

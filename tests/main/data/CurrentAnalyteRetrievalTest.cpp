@@ -164,10 +164,10 @@ protected:
     CurrentAnalyteRetrievalTest::SetUp();
     UseAsTheOpenProject(p);
   }
-  // The project as the program holds an open one.
+  // The project as the program holds an open one, open in the test's session.
   void UseAsTheOpenProject(const datatest::Project &project) {
     using namespace modGlobalVariables;
-    gdbKOVAFile = project.db;
+    session.TakeProjectDatabase(project.db);
     gclsMediaData = std::make_shared<clsMediaData>(project.mediaRecord);
     gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
     gclsQueryParameters = std::make_shared<clsQueryParameters>(query);
@@ -178,7 +178,6 @@ protected:
   }
   void TearDown() override {
     using namespace modGlobalVariables;
-    gdbKOVAFile.reset();
     gclsMediaData.reset();
     gclsDuplicatesData.reset();
     gclsQueryParameters.reset();
@@ -203,7 +202,7 @@ TEST_F(SessionRetrievalTest, AFailedRetrievalKeepsTheSessionsAnalyte) {
   ASSERT_TRUE(RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback()).Retrieved());
   const AnalyteRetrievalResult missing = RetrieveCurrentAnalyteSamples(session, 0, kova::NoFeedback());
   EXPECT_EQ(missing.outcome, RetrievalOutcome::MissingAnalyte);
-  modGlobalVariables::gdbKOVAFile.reset();
+  session.ForgetProjectDatabase();
   const AnalyteRetrievalResult closed = RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback());
   EXPECT_EQ(closed.outcome, RetrievalOutcome::NoProject);
   EXPECT_EQ(session.AnalyteContaminant(), lead);

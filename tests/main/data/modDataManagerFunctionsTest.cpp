@@ -4,6 +4,7 @@
 // assignment, and a registration that is written whole or not at all.
 #include "main/data/modDataManagerFunctions.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -79,7 +80,7 @@ protected:
                                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
                                              "Arsenic,7440-38-2,2,8,0,1,1,SO,6/6/2020\n");
     ASSERT_EQ(glNumberOfContaminants, 3);
-    db = gdbKOVAFile.get();
+    db = kova::CurrentSession().ProjectDatabase().get();
     file = db->Name();
     media = *gclsMediaData; // soil and groundwater hold samples
     // A second set-up analysis with its own index table, and a stale table of one that is not

@@ -103,10 +103,17 @@ TEST_F(DesignDispatch, EveryBuiltDesignPlacesSamplesAndReportsItsReturnedCount) 
     long returned; // the count the report shows
   };
   const Case cases[] = {
-      {"high value", 1, 6, 6},         {"area of concern boundary", 3, 6, 6}, {"adaptive fill", 5, 6, 6},
-      {"simple random", 7, 6, 6},      {"simple unaligned grid", 8, 6, 6},    {"threshold radial", 9, 8, 2},
-      {"estimate rank", 14, 6, 6},     {"uncertainty rank", 15, 6, 6},        {"simple grid", 19, 6, 6},
+      {"high value", 1, 6, 6},
+      {"area of concern boundary", 3, 6, 6},
+      {"adaptive fill", 5, 6, 6},
+      {"simple random", 7, 6, 6},
+      {"simple unaligned grid", 8, 6, 6},
+      {"threshold radial", 9, 8, 2},
+      {"estimate rank", 14, 6, 6},
+      {"uncertainty rank", 15, 6, 6},
+      {"simple grid", 19, 6, 6},
       {"standard grid", 29, 100, 100},
+      {"standard unaligned grid", 30, 100, 100},
   };
   for (const Case &c : cases) {
     Run(c.type, 6);

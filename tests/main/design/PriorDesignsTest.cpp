@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "main/core/Session.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -189,9 +190,10 @@ class PriorDesignDispatch : public PriorDesigns {
 protected:
   PriorDesignDispatch() {
     using namespace modGlobalVariables;
-    kept = {gdbKOVAFile, gasContaminantNames, glChemicalId, gclsRemedialDesign, gclsSampleDesignParameters};
+    kept = {kova::CurrentSession().ProjectDatabase(), gasContaminantNames, glChemicalId, gclsRemedialDesign,
+            gclsSampleDesignParameters};
     keptSources = model::SetDecisionGoalSources(&sources);
-    gdbKOVAFile = db;
+    kova::CurrentSession().TakeProjectDatabase(db);
     gasContaminantNames = {"", "Prior"};
     glChemicalId = 1;
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
@@ -201,7 +203,8 @@ protected:
   }
   ~PriorDesignDispatch() override {
     using namespace modGlobalVariables;
-    std::tie(gdbKOVAFile, gasContaminantNames, glChemicalId, gclsRemedialDesign, gclsSampleDesignParameters) =
+    kova::CurrentSession().TakeProjectDatabase(std::get<0>(kept));
+    std::tie(std::ignore, gasContaminantNames, glChemicalId, gclsRemedialDesign, gclsSampleDesignParameters) =
         kept;
     model::SetDecisionGoalSources(keptSources);
   }

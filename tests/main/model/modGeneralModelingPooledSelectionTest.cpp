@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/GeneralModellingCore.h"
@@ -59,8 +60,8 @@ TEST_F(PooledSelection, AMediumWithoutMatchedIncludedContaminantsHasNone) {
 }
 
 TEST_F(PooledSelection, TheProgramsCoreTakesTheOpenProjectAndSaysWhatKeepsItFromReadingIt) {
-  const auto kept = gdbKOVAFile;
-  gdbKOVAFile = db;
+  const auto kept = kova::CurrentSession().ProjectDatabase();
+  kova::CurrentSession().TakeProjectDatabase(db);
   galContaminantsPerMedium.assign(12, 0);
   galContaminantsPerMedium[2] = 6;
   gabContaminantIsIncluded = included;
@@ -79,7 +80,7 @@ TEST_F(PooledSelection, TheProgramsCoreTakesTheOpenProjectAndSaysWhatKeepsItFrom
   core.SelectPooledContaminantsByRiskType(2, 2, 2, media, count, list, errors);
   EXPECT_NE(errors.ErrorID(), 0) << "a project without toxicological parameters is told";
   EXPECT_EQ(count, 0);
-  gdbKOVAFile = kept;
+  kova::CurrentSession().TakeProjectDatabase(kept);
 }
 
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(DataMapValuesTest, TheDataMapFollowsTheAnalyteOfItsOwnSession) {
       arsenic = i;
   ASSERT_GT(arsenic, 0);
   kova::Session own;
+  own.TakeProjectDatabase(kova::CurrentSession().ProjectDatabase());
   ASSERT_TRUE(
       modDatabaseOperations::RetrieveCurrentAnalyteSamples(own, arsenic, kova::NoFeedback()).Retrieved());
   const long arsenicRows = own.NumberOfData();

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "DrawWindowsFake.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -67,14 +68,14 @@ protected:
     gclsPictureProperties = std::make_shared<clsPictureProperties>();
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(1);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbUseDefault3DView = true;
   }
   void TearDown() override {
     plot::SetPictureSetups(previous == &setups ? nullptr : previous);
     plot::SetDrawWindows(nullptr, nullptr);
     glPictureContent = 0;
-    glKOVAFileType = 0;
+    kova::CurrentSession().SetProjectKind(0);
     gclsPictureProperties.reset();
     gclsMediaData.reset();
   }
@@ -117,7 +118,7 @@ TEST_F(MasterGraphControlTest, EveryContentReachesItsOneSetUp) {
   // of; they go to the error screen before their set-up unless a project kind 2 is given.
   for (long content = 1; content <= 62; ++content) {
     setups.calls.clear();
-    glKOVAFileType = (content == 13 || content == 42) ? 2 : 1;
+    kova::CurrentSession().SetProjectKind((content == 13 || content == 42) ? 2 : 1);
     Draw(content);
     const auto found = expected.find(content);
     if (found == expected.end()) {
@@ -146,7 +147,7 @@ TEST_F(MasterGraphControlTest, LegendBoxAndMenusFollowTheContent) {
   for (const Case &c : cases) {
     plotWindow.calls.clear();
     mainWindow.calls.clear();
-    glKOVAFileType = c.projectKind;
+    kova::CurrentSession().SetProjectKind(c.projectKind);
     Draw(c.content);
     const auto hides =
         std::count(plotWindow.calls.begin(), plotWindow.calls.end(), std::string("legend off"));
@@ -280,7 +281,7 @@ TEST_F(MasterGraphControlTest, NewSampleDesignsTakeTheLockedMARSSIMBoundariesOrT
   gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
   gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
   gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-  glKOVAFileType = 2; // no analyte estimation parameters needed
+  kova::CurrentSession().SetProjectKind(2); // no analyte estimation parameters needed
   std::shared_ptr<clsDataSpatialExtent> site, extent;
   setups.onCall = [&](plot::DrawContext &draw) {
     site = draw.designSiteBoundaries;

@@ -42,7 +42,7 @@ protected:
   modGraphicFunctionsLibrary::MapFillerInputs LeadMapInputs(forms::Canvas &target) {
     using namespace modGlobalVariables;
     modGraphicFunctionsLibrary::MapFillerInputs in;
-    in.projectKind = glKOVAFileType;
+    in.projectKind = kova::CurrentSession().ProjectKind();
     in.projectHasHardData = true;
     in.pictureContent = 1;
     in.currentAnalyteIndex = lead;

@@ -2,6 +2,7 @@
 // reader of the file sees them, default rows, whole-set round trips, failed writes, and a
 // project's sets across save, close and reopen.
 #include "main/project/CorrelationModelingTable.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
@@ -390,10 +391,10 @@ protected:
   }
   void Reopen(const std::string &path) {
     modMiscellaneousCode::ResetSession();
-    ASSERT_FALSE(modGlobalVariables::gdbKOVAFile);
-    modGlobalVariables::gsKOVAFileName = path;
+    ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
-    ASSERT_TRUE(modGlobalVariables::gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   }
 };
 
@@ -401,10 +402,11 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
   using namespace modGlobalVariables;
   const std::string path = dir + "/models.kvd";
   CreateWithData(path);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   // Creation wrote one default row per contaminant, none for the pooled entries.
   for (const char *table : {kModels, kDirections})
-    EXPECT_EQ(Rows(*gdbKOVAFile, std::string("SELECT TableIndexer FROM [") + table + "] ORDER BY 1"),
+    EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                   std::string("SELECT TableIndexer FROM [") + table + "] ORDER BY 1"),
               (Table{{"1"}, {"2"}, {"3"}}))
         << table;
   Reopen(path);
@@ -435,9 +437,11 @@ TEST_F(CorrelationModelsInAProjectTest, ASiteWithoutDataHasEmptyTablesAndTwelveS
   using namespace modGlobalVariables;
   const std::string path = dir + "/site.kvd";
   CreateSiteWithoutData(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   for (const char *table : {kModels, kDirections})
-    EXPECT_EQ(Rows(*gdbKOVAFile, std::string("SELECT COUNT(*) FROM [") + table + "]"), (Table{{"0"}}))
+    EXPECT_EQ(
+        Rows(*kova::CurrentSession().ProjectDatabase(), std::string("SELECT COUNT(*) FROM [") + table + "]"),
+        (Table{{"0"}}))
         << table;
   Reopen(path);
   ASSERT_TRUE(gcolVariographySets);

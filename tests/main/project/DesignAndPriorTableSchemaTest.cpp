@@ -1,6 +1,7 @@
 // The layout of the sample design, test and prior tables as a project file holds them, read
 // back with SQLite itself: field names, types and order, zero-length settings, indexes and
 // the default rows of a new project.
+#include "main/core/Session.h"
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/modGlobalVariables.h"
@@ -79,18 +80,21 @@ TEST_F(DesignAndPriorTableSchemaTest, TablesHaveTheirFieldsIndexesAndDefaultRows
   using namespace modGlobalVariables;
   const std::string path = dir + "/schema.kvd";
   CreateSiteWithoutData(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   {
     clsErrorReport report;
-    modDatabaseOperations::AddANewUserDefinedSampleDesign(*gdbKOVAFile, "Area1", report);
+    modDatabaseOperations::AddANewUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), "Area1",
+                                                          report);
     ASSERT_EQ(report.ErrorID(), 0);
     bool ok = false;
     clsAlphaBetaData classes;
-    modDatabaseOperations::CreateAlphaBetaIndexValuesTable(*gdbKOVAFile, "Prior A", classes, ok);
+    modDatabaseOperations::CreateAlphaBetaIndexValuesTable(*kova::CurrentSession().ProjectDatabase(),
+                                                           "Prior A", classes, ok);
     const modDatabaseOperations::PriorBlockGrid grid{2, 2, 1};
-    modDatabaseOperations::SaveAlphaBetaStorage(*gdbKOVAFile, "Prior A", ok, {0, 4, 4, 4, 4}, grid);
-    modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior A", ok, {0, .5, .5, .5, .5},
-                                            {0, .1, .1, .1, .1}, grid);
+    modDatabaseOperations::SaveAlphaBetaStorage(*kova::CurrentSession().ProjectDatabase(), "Prior A", ok,
+                                                {0, 4, 4, 4, 4}, grid);
+    modDatabaseOperations::SavePriorStorage(*kova::CurrentSession().ProjectDatabase(), "Prior A", ok,
+                                            {0, .5, .5, .5, .5}, {0, .1, .1, .1, .1}, grid);
   }
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();

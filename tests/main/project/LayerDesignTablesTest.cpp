@@ -1,6 +1,7 @@
 // The stored layer designs: the layers the program builds itself, the default design of new
 // data, "Layer Names" and the layer table of each design, written and read back.
 #include "main/project/LayerDesignTables.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
@@ -466,7 +467,7 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   using namespace modGlobalVariables;
   const std::string path = dir + "/reopen.kvd";
   CreateSiteWithoutData(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   auto level = std::make_shared<clsPolygonLevel>();
   level->setName("Fill Area");
   level->setCaption("Fill");
@@ -493,11 +494,11 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   const Bounds bounds = BoundsOf(*mine->Layers());
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
-  ASSERT_FALSE(gdbKOVAFile);
+  ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
 
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(gcolPolygonLevels->Count(), 1);
   const auto &levelRead = gcolPolygonLevels->Item("Fill Area");
   EXPECT_EQ(levelRead->Caption(), "Fill");
@@ -531,7 +532,7 @@ TEST_F(LayerDesignTablesTest, TheChosenDesignIsCurrentAgainAfterSaveCloseAndReop
       CreateProjectWithData(path, "Lead,,0,0,0,5,1,SO,1/5/2020\nLead,,10,10,4,2,1,SO,1/6/2020\n");
     else
       CreateSiteWithoutData(path);
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     ASSERT_TRUE(gcolLayerDesigns->Contains("5 Layer Design") || withData);
     // The last design of the list, so a fallback to the first one shows.
     const std::string chosen = gcolLayerDesigns->Item(gcolLayerDesigns->Count())->Name();

@@ -1,5 +1,6 @@
 // The project file commands give their failures back to the window that ran them, and ask
 // their questions through the analyst prompts: nothing is shown from below the windows.
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/ProjectFileErrors.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -34,7 +35,7 @@ protected:
     return path;
   }
   std::string Open(const std::string &path) {
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     return modGlobalizedRoutines::OpenTheWorkspace();
   }
   // The failure a save raised ("" when none).
@@ -52,7 +53,7 @@ TEST_F(ProjectCommandOutcomesTest, ARefusedOpenGivesBackItsMessageAndShowsNothin
   const std::string path = MakeClosedProject("old.kvd", "Version 3.5.1");
   const auto before = fs::file_size(path);
   EXPECT_EQ(Open(path), modGlobalizedRoutines::kBackwardsMessage);
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(fs::file_size(path), before);
 }
@@ -60,7 +61,7 @@ TEST_F(ProjectCommandOutcomesTest, ARefusedOpenGivesBackItsMessageAndShowsNothin
 TEST_F(ProjectCommandOutcomesTest, AnOpenedProjectGivesBackNoMessage) {
   const std::string path = MakeClosedProject("fine.kvd");
   EXPECT_EQ(Open(path), "");
-  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
 }
 
 TEST_F(ProjectCommandOutcomesTest, TheVersion40QuestionOpensOnlyOnYes) {
@@ -75,7 +76,7 @@ TEST_F(ProjectCommandOutcomesTest, TheVersion40QuestionOpensOnlyOnYes) {
     kova::test::FakeAnalystPrompts analyst;
     analyst.answers.assign(c.answers.begin(), c.answers.end());
     EXPECT_EQ(Open(path), "") << n << ": declining is no failure";
-    EXPECT_EQ(static_cast<bool>(gdbKOVAFile), c.opened) << n;
+    EXPECT_EQ(static_cast<bool>(kova::CurrentSession().ProjectDatabase()), c.opened) << n;
     ASSERT_EQ(analyst.asked.size(), 1u) << n;
     EXPECT_EQ(analyst.asked[0].rfind("You are about to open a version 4.0 file.", 0), 0u) << n;
     CloseProject();
@@ -89,25 +90,28 @@ TEST_F(ProjectCommandOutcomesTest, AFailedSaveRaisesItsMessageAndShowsNothing) {
   dao::testing::FailNthWrite(1);
   const std::string failure = SaveFailure([] { return modGlobalizedRoutines::SaveTheWorkspace(); });
   dao::testing::FailNthWrite(0);
-  EXPECT_EQ(failure, modGlobalizedRoutines::SettingsWriteFailureMessage(
-                         path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."));
+  EXPECT_EQ(failure,
+            modGlobalizedRoutines::SettingsWriteFailureMessage(path, kova::CurrentSession().WorkingCopyName(),
+                                                               dao::errDiskIO, "Disk or network error."));
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(fs::file_size(path), before);
-  ASSERT_TRUE(gdbKOVAFile) << "the working copy stays open";
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << "the working copy stays open";
 }
 
 TEST_F(ProjectCommandOutcomesTest, ASettingsWriteThatFailsRaisesAndKeepsTheWorkingCopy) {
   const std::string path = MakeClosedProject("settings.kvd");
   ASSERT_EQ(Open(path), "");
-  const auto before = Content(*gdbKOVAFile);
+  const auto before = Content(*kova::CurrentSession().ProjectDatabase());
   gdPlotRadius = 77;
   dao::testing::FailNthWrite(3);
-  const std::string failure =
-      SaveFailure([] { modGlobalizedRoutines::UpdateAllSettings(*gdbKOVAFile, nullptr, 0); });
+  const std::string failure = SaveFailure([] {
+    modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
+  });
   dao::testing::FailNthWrite(0);
-  EXPECT_EQ(failure, modGlobalizedRoutines::SettingsWriteFailureMessage(
-                         path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."));
-  EXPECT_EQ(Content(*gdbKOVAFile), before);
+  EXPECT_EQ(failure,
+            modGlobalizedRoutines::SettingsWriteFailureMessage(path, kova::CurrentSession().WorkingCopyName(),
+                                                               dao::errDiskIO, "Disk or network error."));
+  EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
@@ -134,7 +138,7 @@ TEST_F(ProjectCommandOutcomesTest, SavingOverAReadOnlyFileWritesNothingUnlessThe
     EXPECT_EQ(fs::exists(other), c.saved);
     EXPECT_EQ(fs::file_size(path), before);
   }
-  EXPECT_EQ(gsKOVAFileName, other);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), other);
   fs::permissions(path, fs::perms::owner_all);
 }
 

@@ -1,3 +1,4 @@
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modDatabaseOperations.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -134,14 +135,14 @@ TEST_F(ProjectCreationTest, CreationOpensTheNewProjectThroughAPrivateWorkingCopy
   const std::string path = dir + "/site.kvd";
   CreateSiteWithoutData(path);
   using namespace modGlobalVariables;
-  ASSERT_TRUE(gdbKOVAFile);
-  EXPECT_EQ(gsKOVAFileName, path);
-  EXPECT_EQ(glKOVAFileType, 2);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+  EXPECT_EQ(kova::CurrentSession().ProjectKind(), 2);
   EXPECT_FALSE(gbKOVAFileHasHardData);
-  EXPECT_NE(gsWorkingCopyName, path);
-  EXPECT_TRUE(std::filesystem::exists(gsWorkingCopyName));
+  EXPECT_NE(kova::CurrentSession().WorkingCopyName(), path);
+  EXPECT_TRUE(std::filesystem::exists(kova::CurrentSession().WorkingCopyName()));
   // Only the working copy is open; the project file is untouched by the open.
-  EXPECT_EQ(gdbKOVAFile->Name(), gsWorkingCopyName);
+  EXPECT_EQ(kova::CurrentSession().ProjectDatabase()->Name(), kova::CurrentSession().WorkingCopyName());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // another program holds, a file of another program at the working copy's name. Then whole
 // programs side by side: two on one program folder, two on one project, and one killed again
 // and again in the middle of its saves.
+#include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -101,9 +102,9 @@ TEST_F(ProjectFileSafetyTest, AnUnfinishedChangeLeftInAJournalIsUndoneAtOpen) {
   ASSERT_TRUE(fs::exists(path + "-journal"));
   ASSERT_NE(RowsOfTheFileAlone(path, kPlotRadiusQuery), radius) << "a plain copy would open half a change";
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(Rows(*gdbKOVAFile, kPlotRadiusQuery), radius);
-  EXPECT_FALSE(HasTable(*gdbKOVAFile, "junk"));
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), kPlotRadiusQuery), radius);
+  EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), "junk"));
   EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
@@ -116,7 +117,7 @@ TEST_F(ProjectFileSafetyTest, CommittedChangesLeftInAWriteAheadLogAreOpened) {
   ASSERT_NE(RowsOfTheFileAlone(path, kPlotRadiusQuery), (Table{{"7.5"}}))
       << "a plain copy would drop the change";
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_DOUBLE_EQ(gdPlotRadius, 7.5);
   EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
   // Saved, the file holds the change and is one file again.
@@ -132,7 +133,7 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramIsChangingIsNotOpened) {
   Exec(other, "BEGIN IMMEDIATE; UPDATE [Miscellaneous] SET [Value] = '3' WHERE [TableIndexer] = 1");
   const std::string before = Content(path);
   Open(path);
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(projectfile::UnfinishedChangeMessage(
                                          path, {dao::SettleOutcome::InUse, {}}, false))});
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
@@ -144,7 +145,7 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramIsChangingIsNotOpened) {
 TEST_F(ProjectFileSafetyTest, ASaveLeavesNoJournalBesideTheNewFile) {
   const std::string path = MakeClosedProject("stale.kvd");
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   struct Case {
     const char *name;
     std::function<void()> leave;
@@ -186,7 +187,7 @@ TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) 
   double radius = 4;
   for (const std::string &link : {relative, chained}) {
     Open(link);
-    ASSERT_TRUE(gdbKOVAFile) << link;
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << link;
     gdPlotRadius = ++radius;
     EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << link;
     EXPECT_TRUE(fs::is_symlink(link)) << link;
@@ -226,7 +227,7 @@ TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheA
     SCOPED_TRACE(c.name);
     fs::copy_file(original, path, fs::copy_options::overwrite_existing);
     Open(path);
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     gdPlotRadius = 5;
     c.change();
     const std::string before = Content(path);
@@ -247,7 +248,7 @@ TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheA
     else
       EXPECT_EQ(Content(path), before);
     // The work stays open either way; once saved, the next save asks nothing.
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     if (saved) {
       responder.clear();
       EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -312,7 +313,7 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramHoldsIsNotSavedOver) {
       {"a database program in the middle of a change", ChangedByADatabaseProgram},
   };
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   double radius = 10;
   for (const auto &[name, hold] : holders) {
     SCOPED_TRACE(name);
@@ -324,7 +325,7 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramHoldsIsNotSavedOver) {
     EXPECT_EQ(responder.promptTexts(),
               QStringList{QString::fromStdString(projectfile::FileInUseMessage(path))});
     EXPECT_EQ(Content(path), before);
-    ASSERT_TRUE(gdbKOVAFile) << "the work stays open";
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << "the work stays open";
     release();
     responder.clear();
     EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
@@ -337,9 +338,9 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramHoldsIsNotSavedOver) {
 TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   const std::string path = MakeClosedProject("full.kvd");
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
-  const std::string folder = fs::path(gsWorkingCopyName).parent_path().string();
-  const std::vector<std::string> working = projecttest::Content(*gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  const std::string folder = fs::path(kova::CurrentSession().WorkingCopyName()).parent_path().string();
+  const std::vector<std::string> working = projecttest::Content(*kova::CurrentSession().ProjectDatabase());
   const std::string file = Content(path);
   gdPlotRadius = 12;
   dao::testing::FailEveryWriteFrom(1, 3026);
@@ -347,16 +348,16 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   dao::testing::FailNthWrite(0);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   const std::string told = responder.promptTexts()[0].toStdString();
-  EXPECT_EQ(told, modGlobalizedRoutines::SettingsWriteFailureMessage(path, gsWorkingCopyName, 3026,
-                                                                     "Not enough space on disk."));
+  EXPECT_EQ(told, modGlobalizedRoutines::SettingsWriteFailureMessage(
+                      path, kova::CurrentSession().WorkingCopyName(), 3026, "Not enough space on disk."));
   const std::vector<std::string> parts = {
       "the disk that holds KOVA's working copy of the project (in " + folder + ") is full",
       "has not been changed and your work is still open", "Free some space on that disk and try again"};
   for (const std::string &part : parts)
     EXPECT_NE(told.find(part), std::string::npos) << part;
   EXPECT_EQ(Content(path), file);
-  ASSERT_TRUE(gdbKOVAFile);
-  EXPECT_EQ(projecttest::Content(*gdbKOVAFile), working);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(projecttest::Content(*kova::CurrentSession().ProjectDatabase()), working);
   responder.clear();
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"12"}}));
@@ -372,7 +373,7 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   Open(path);
   ::setrlimit(RLIMIT_FSIZE, &before);
   ::signal(SIGXFSZ, ignored);
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(responder.promptTexts(),
             QStringList{QString::fromStdString(
                 "The KOVA file " + path +
@@ -387,18 +388,18 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
 TEST_F(ProjectFileSafetyTest, AFileAtTheWorkingCopysNameIsNeitherTakenNorDeleted) {
   const std::string path = MakeClosedProject("own.kvd");
   // Another program's file under the name this program's state was given.
-  const std::string foreign = gsWorkingCopyName;
+  const std::string foreign = kova::CurrentSession().WorkingCopyName();
   std::ofstream(foreign) << "another program's work";
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
-  EXPECT_NE(gsWorkingCopyName, foreign);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_NE(kova::CurrentSession().WorkingCopyName(), foreign);
   EXPECT_EQ(Text(foreign), "another program's work");
-  const std::string own = gsWorkingCopyName;
+  const std::string own = kova::CurrentSession().WorkingCopyName();
   Close();
   EXPECT_FALSE(fs::exists(own));
   EXPECT_EQ(Text(foreign), "another program's work");
   // Nor does a release delete a file this program did not make, whatever the state names.
-  gsWorkingCopyName = foreign;
+  kova::CurrentSession().SetWorkingCopyName(foreign);
   ReleaseGlobalObjects();
   CreateGlobalObjects();
   EXPECT_EQ(Text(foreign), "another program's work");
@@ -418,11 +419,11 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProgramFolderKeepTheirOwnWorkingCo
     SecondProgram other({"open", theirs, "wait", go, "close", "signal", closed, "wait", go + "-end"});
     ASSERT_TRUE(other.Started());
     Open(first);
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     const std::string opened = other.LineStarting("opened ");
     ASSERT_FALSE(opened.empty()) << "the second program did not open its project";
     const std::string theirCopy = opened.substr(7);
-    const std::string ownCopy = gsWorkingCopyName;
+    const std::string ownCopy = kova::CurrentSession().WorkingCopyName();
     EXPECT_NE(theirCopy, ownCopy);
     EXPECT_NE(tempfiles::MarkOfName(fs::path(theirCopy).filename().string()),
               tempfiles::MarkOfName(fs::path(ownCopy).filename().string()));
@@ -444,7 +445,7 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProgramFolderKeepTheirOwnWorkingCo
 TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSaveUnasked) {
   const std::string path = MakeClosedProject("shared.kvd");
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   SecondProgram other({"open", path, "radius", "42", "save"});
   ASSERT_TRUE(other.Started());
   EXPECT_EQ(other.Wait(), 0);
@@ -517,7 +518,7 @@ TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesLeavesAWholeFileAndLef
         EXPECT_NE(name, "kova-" + mark + ".lock");
       }
     Open(path);
-    EXPECT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     Close();
   }
 }

@@ -2,6 +2,7 @@
 // counts and versions, Access files in place of a project, read-only files. Every open ends
 // in one clear message and no project open, or in a sound project; the file is never changed
 // and no working copy is left behind.
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -90,13 +91,13 @@ protected:
     modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
                                              "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                              frmCreationProgress::DefaultInstance(), back);
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     modMiscellaneousCode::ResetSession();
     responder.clear();
   }
 
   void Open(const std::string &path) {
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
   }
 
@@ -110,20 +111,21 @@ protected:
     responder.clear();
     Open(path);
     const QStringList asked = responder.promptTexts();
-    const std::string working = gsWorkingCopyName;
+    const std::string working = kova::CurrentSession().WorkingCopyName();
     switch (c.outcome) {
     case Outcome::Opens:
-      EXPECT_TRUE(gdbKOVAFile) << c.name << ": " << asked.join("|").toStdString();
+      EXPECT_TRUE(kova::CurrentSession().ProjectDatabase())
+          << c.name << ": " << asked.join("|").toStdString();
       EXPECT_TRUE(asked.isEmpty()) << c.name << ": " << asked.join("|").toStdString();
       break;
     case Outcome::OpensReadOnly:
-      EXPECT_TRUE(gdbKOVAFile) << c.name;
+      EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()) << c.name;
       EXPECT_EQ(asked,
                 QStringList{QString::fromStdString(modGlobalizedRoutines::ReadOnlyOpenedMessage(path))})
           << c.name;
       break;
     case Outcome::Refused: {
-      EXPECT_FALSE(gdbKOVAFile) << c.name;
+      EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << c.name;
       ASSERT_EQ(asked.size(), 1) << c.name << ": " << asked.join("|").toStdString();
       const std::string text = asked[0].toStdString();
       // The analyst's file is named, never the program's private working copy, and no more

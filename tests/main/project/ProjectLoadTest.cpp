@@ -28,13 +28,14 @@ protected:
   void SetUp() override {
     using namespace modGlobalVariables;
     kova::InstallProgramWindows(std::make_unique<CountingWindows>(offers));
-    kept = {gclsMediaData, gcolMARSSIMSampleDesigns, glKOVAFileType};
+    kept = {gclsMediaData, gcolMARSSIMSampleDesigns, kova::CurrentSession().ProjectKind()};
     gclsMediaData = std::make_shared<clsMediaData>();
     gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
   }
   void TearDown() override {
     using namespace modGlobalVariables;
-    std::tie(gclsMediaData, gcolMARSSIMSampleDesigns, glKOVAFileType) = kept;
+    std::tie(gclsMediaData, gcolMARSSIMSampleDesigns, std::ignore) = kept;
+    kova::CurrentSession().SetProjectKind(std::get<2>(kept));
     app::InstallAppWindows(kova::CurrentSession());
   }
   void AddDesign(bool locked, bool remind) {
@@ -64,7 +65,7 @@ TEST_F(ProjectLoadOffer, OnlyAProjectWithDataAndALockedDesignAwaitingItsReminder
   for (const Case &c : cases) {
     modGlobalVariables::gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
     AddDesign(c.locked, c.remind);
-    modGlobalVariables::glKOVAFileType = c.kind;
+    kova::CurrentSession().SetProjectKind(c.kind);
     offers = 0;
     modGlobalizedRoutines::ShowFirstItemAfterLoad();
     EXPECT_EQ(offers, c.offered) << c.name;

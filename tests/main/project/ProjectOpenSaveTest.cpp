@@ -1,5 +1,6 @@
 // Create -> save -> close -> reopen, the version rules with their messages, saving under
 // forced failures, failed loads, and the life of the working copy.
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
@@ -69,7 +70,7 @@ protected:
 TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   const std::string path = dir + "/roundtrip.kvd";
   CreateSiteWithoutData(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   gclsPictureProperties->setRadiusMultiplier(0.5);
   gclsPictureProperties->setPaperStyle(1);
   gclsRiskParameters->setTargetRisk(1e-5);
@@ -97,10 +98,10 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(projectstatus::StatusText(), "Ready");
   Close();
-  ASSERT_FALSE(gdbKOVAFile);
+  ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
 
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
   EXPECT_EQ(gclsPictureProperties->PaperStyle(), 1);
@@ -126,7 +127,7 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   EXPECT_EQ(gasStatisticalFormats[3], "0.00");
   ASSERT_EQ(gcolResults->Count(), 2);
   EXPECT_EQ(gcolResults->Item(2L)->Name(), "Second result");
-  EXPECT_EQ(glKOVAFileType, 2);
+  EXPECT_EQ(kova::CurrentSession().ProjectKind(), 2);
   EXPECT_EQ(gclsMediaData->MediaId(), 0);
   ASSERT_EQ(gcolLayerDesigns->Count(), 3);
   EXPECT_EQ(gcolLayerDesigns->Item(2L)->Name(), "Surface Only");
@@ -176,7 +177,7 @@ TEST_F(ProjectOpenSaveTest, VersionRules) {
       EXPECT_TRUE(asked[0].startsWith("You are about to open a version 4.0 file.")) << c.version;
     if (!c.message.empty())
       EXPECT_EQ(asked.back().toStdString(), c.message) << c.version;
-    EXPECT_EQ(static_cast<bool>(gdbKOVAFile), c.opened) << c.version;
+    EXPECT_EQ(static_cast<bool>(kova::CurrentSession().ProjectDatabase()), c.opened) << c.version;
     if (c.saved) {
       auto file = OpenFile(path);
       EXPECT_EQ(Rows(*file, "SELECT [Version] FROM [Version] ORDER BY [TableIndexer]"),
@@ -209,7 +210,7 @@ TEST_F(ProjectOpenSaveTest, OlderFilesGainTheEstimationFieldsAndNewLegendNames) 
     db->Close();
   }
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(gasLegendKeys[1], "Default Color");
   EXPECT_EQ(gasLegendKeys[2], "Zida Scale");
   auto file = OpenFile(path);
@@ -220,7 +221,7 @@ TEST_F(ProjectOpenSaveTest, OlderFilesGainTheEstimationFieldsAndNewLegendNames) 
 TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
   const std::string path = MakeClosedProject("keep.kvd");
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   // Count the writes of one save, then fail the first, a middle and the last of them.
   dao::testing::FailNthWrite(1000000000L);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -236,13 +237,14 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
     dao::testing::FailNthWrite(0);
     EXPECT_EQ(responder.promptTexts(),
               QStringList{QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
-                  path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."))})
+                  path, kova::CurrentSession().WorkingCopyName(), dao::errDiskIO, "Disk or network error."))})
         << failAt;
     EXPECT_NE(projectstatus::StatusText(), "Ready") << failAt;
     EXPECT_EQ(Bytes(path), before) << failAt;
     // The working copy is still open, and nothing of the failed save stayed in it.
-    ASSERT_TRUE(gdbKOVAFile) << failAt;
-    EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1"),
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << failAt;
+    EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                   "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 1"),
               (Table{{"1"}}))
         << failAt;
   }
@@ -251,16 +253,16 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gdPlotRadius, 10.0 + static_cast<double>(writes));
 }
 
 TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
   const std::string path = MakeClosedProject("busy.kvd");
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   const size_t before = Bytes(path);
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   // Another user of the working copy holds a transaction open: it cannot be compacted.
   auto other = dao::DBEngine().Workspaces(0).OpenDatabase(working);
   dao::DBEngine().Workspaces(0).BeginTrans();
@@ -278,7 +280,7 @@ TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
   EXPECT_EQ(Bytes(path), before);
   for (const auto &e : fs::directory_iterator(dir))
     EXPECT_EQ(e.path().filename().string().find(".saving-"), std::string::npos) << e.path();
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
 }
 
@@ -295,7 +297,7 @@ TEST_F(ProjectOpenSaveTest, AFailedLoadLeavesNoProjectOpen) {
   }
   const size_t before = Bytes(path);
   Open(path);
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured while loading "));
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
@@ -307,7 +309,7 @@ TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
   const std::string path = MakeClosedProject("wc.kvd");
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   Open(path);
-  const std::string first = gsWorkingCopyName;
+  const std::string first = kova::CurrentSession().WorkingCopyName();
   ASSERT_EQ(WorkingCopies().size(), 1u);
   EXPECT_EQ(fs::path(first).parent_path(), fs::path(forms::AppPaths::programFolderU8()));
   const auto perms = fs::status(first).permissions();
@@ -315,12 +317,12 @@ TEST_F(ProjectOpenSaveTest, WorkingCopiesArePrivateUniqueAndDeletedOnClose) {
   Close();
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   Open(path);
-  EXPECT_NE(gsWorkingCopyName, first);
+  EXPECT_NE(kova::CurrentSession().WorkingCopyName(), first);
   Close();
   // A file that cannot be copied: the opening message, and nothing left behind.
   responder.clear();
   Open(dir + "/missing.kvd");
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
       QString::fromStdString(".  Error opening file " + dir + "/missing.kvd.")));
@@ -333,11 +335,11 @@ TEST_F(ProjectOpenSaveTest, SaveAsWritesTheNewFileAndKeepsTheOld) {
   const size_t before = Bytes(path);
   gdPlotRadius = 3.25;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceAsTellingWhy(dir + "/second.kvd"));
-  EXPECT_EQ(gsKOVAFileName, dir + "/second.kvd");
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), dir + "/second.kvd");
   EXPECT_EQ(Bytes(path), before);
   Close();
   Open(dir + "/second.kvd");
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gdPlotRadius, 3.25);
 }
 
@@ -363,7 +365,7 @@ TEST_F(ProjectOpenSaveTest, CreationOverAnExistingFileReplacesItOnlyWhenComplete
   forms::AppPaths::setInstallFolderOverride(QString::fromStdString(kova::test::BinaryDir() + "/bin"));
   CreateSiteWithoutData(path);
   EXPECT_NE(Bytes(path), std::hash<std::string>()("an older file"));
-  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
 }
 
 } // namespace
@@ -379,7 +381,7 @@ TEST_F(ProjectOpenSaveTest, JetFormatFileIsReadThroughANewWorkingCopy) {
   Open(path);
   // This file has no Version table: it is refused as a version 1 file.
   EXPECT_EQ(responder.promptTexts(), QStringList{QString(modGlobalizedRoutines::kBackwardsMessage)});
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
 }
@@ -399,9 +401,9 @@ TEST_F(ProjectOpenSaveTest, UnacceptableLayerDesignNamesFromTheFileAreSkipped) {
     db->Close();
   }
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(gcolLayerDesigns->Count(), 2);
-  EXPECT_TRUE(HasTable(*gdbKOVAFile, "Version"));
+  EXPECT_TRUE(HasTable(*kova::CurrentSession().ProjectDatabase(), "Version"));
 }
 
 } // namespace
@@ -428,7 +430,7 @@ TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWho
   Open(path);
   const long writes = dao::testing::WritesSinceArmed();
   dao::testing::FailNthWrite(0);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_GE(writes, 4); // two fields added, two columns filled
   Close();
   const Table upgraded(11, {"1", "0.5"});
@@ -440,8 +442,8 @@ TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWho
       probe.Arm();
       Open(path);
       probe.Disarm();
-      if (gdbKOVAFile) {
-        EXPECT_EQ(Rows(*gdbKOVAFile,
+      if (kova::CurrentSession().ProjectDatabase()) {
+        EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                        "SELECT [Estimation Option], [Estimation Percentile] FROM [Geospatial Parameters]"),
                   upgraded)
             << probe.What();
@@ -459,7 +461,7 @@ TEST_F(ProjectOpenSaveTest, EveryFailedWriteOfAnUpgradeFailsTheOpenOrUpgradesWho
       probe.Arm();
       Open(path);
       probe.Disarm();
-      EXPECT_FALSE(gdbKOVAFile) << probe.What();
+      EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << probe.What();
       Close();
     }
   }
@@ -478,7 +480,7 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
   fs::permissions(path, kReadOnly);
   const size_t before = Bytes(path);
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(responder.promptTexts(),
             QStringList{QString::fromStdString(modGlobalizedRoutines::ReadOnlyOpenedMessage(path))});
   gdPlotRadius = 7.5;
@@ -502,7 +504,7 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
   responder.queueMessage(forms::vbYes);
   responder.queueOpenFile(QString::fromStdString(copy));
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  EXPECT_EQ(gsKOVAFileName, copy);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), copy);
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(fs::status(path).permissions(), kReadOnly);
   responder.clear();
@@ -511,7 +513,7 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   Close();
   Open(copy);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gdPlotRadius, 8.5);
 }
 
@@ -519,7 +521,7 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
 TEST_F(ProjectOpenSaveTest, FileMadeReadOnlyAfterOpeningIsNotSavedOver) {
   const std::string path = MakeClosedProject("later.kvd");
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   fs::permissions(path, kReadOnly);
   const size_t before = Bytes(path);
   responder.clear();
@@ -539,7 +541,7 @@ TEST_F(ProjectOpenSaveTest, SaveKeepsTheFilePermissions) {
     const std::string path = MakeClosedProject("mode" + std::to_string(++n) + ".kvd");
     fs::permissions(path, mode);
     Open(path);
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     gdPlotRadius = 1.0 + n;
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     EXPECT_EQ(fs::status(path).permissions(), mode) << n;
@@ -582,7 +584,7 @@ TEST_F(ProjectOpenSaveTest, SaveFailureMessagesSayWhatHappened) {
 TEST_F(ProjectOpenSaveTest, SaveAsIntoAMissingFolderKeepsTheProjectOpen) {
   const std::string path = MakeClosedProject("stay.kvd");
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   responder.clear();
   const std::string target = dir + "/no such folder/new.kvd";
   EXPECT_FALSE(kova::test::SaveTheWorkspaceAsTellingWhy(target));
@@ -594,9 +596,9 @@ TEST_F(ProjectOpenSaveTest, SaveAsIntoAMissingFolderKeepsTheProjectOpen) {
   EXPECT_TRUE(
       responder.promptTexts()[0].contains("The error is (Path not found (" + QString::fromStdString(target)))
       << responder.promptTexts()[0].toStdString();
-  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(fs::exists(target));
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
 }
 
 // Save As into a folder that may not be written gives the runtime's refused-write error.
@@ -605,7 +607,7 @@ TEST_F(ProjectOpenSaveTest, SaveAsIntoAReadOnlyFolderSaysTheFolderMayNotBeWritte
     GTEST_SKIP() << "permissions do not apply to the superuser";
   const std::string path = MakeClosedProject("stay.kvd");
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   responder.clear();
   const std::string folder = dir + "/read-only";
   fs::create_directories(folder);
@@ -618,7 +620,7 @@ TEST_F(ProjectOpenSaveTest, SaveAsIntoAReadOnlyFolderSaysTheFolderMayNotBeWritte
       << responder.promptTexts()[0].toStdString();
   EXPECT_TRUE(responder.promptTexts()[0].contains("The error is (Path/File access error ("))
       << responder.promptTexts()[0].toStdString();
-  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
 }
 
 } // namespace
@@ -644,16 +646,20 @@ TEST_F(ProjectOpenSaveTest, AVersion40ProjectWithHumanHealthSetUpGetsTheHumanHea
     if (std::string(version) == "Version 4.0.200")
       responder.queueMessage(forms::vbYes);
     Open(path);
-    ASSERT_TRUE(gdbKOVAFile) << version << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase())
+        << version << responder.promptTexts().join("|").toStdString();
     const bool fixed = std::string(version) == "Version 4.0.200";
-    gdbKOVAFile->TableDefs().Refresh();
-    EXPECT_EQ(gdbKOVAFile->TableDefs("Chemical Parameters").Indexes().Find("Names") != nullptr, fixed)
-        << version;
+    kova::CurrentSession().ProjectDatabase()->TableDefs().Refresh();
     EXPECT_EQ(
-        Rows(*gdbKOVAFile, "SELECT [Description] FROM [Residential Farming Soil] ORDER BY [TableIndexer]"),
-        fixed ? (Table{{"Fraction of beef cattle food that comes from the site"},
-                       {"Fraction of dairy cattle food that comes from the site"}})
-              : (Table{{"old beef text"}, {"old dairy text"}}))
+        kova::CurrentSession().ProjectDatabase()->TableDefs("Chemical Parameters").Indexes().Find("Names") !=
+            nullptr,
+        fixed)
+        << version;
+    EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                   "SELECT [Description] FROM [Residential Farming Soil] ORDER BY [TableIndexer]"),
+              fixed ? (Table{{"Fraction of beef cattle food that comes from the site"},
+                             {"Fraction of dairy cattle food that comes from the site"}})
+                    : (Table{{"old beef text"}, {"old dairy text"}}))
         << version;
     Close();
   }

@@ -1,5 +1,6 @@
 // Saved 3D views live in the project file as the plot window offers it to the viewer: a
 // view saved in a project is there again after the project was saved, closed and opened.
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "viewer3d/control/Oxel3D.h"
@@ -17,7 +18,10 @@ namespace {
 // The project's database under the plot window's table and field names.
 class ProjectViewsHolder : public oxel::IHasDBForSavingViews {
 public:
-  dao::Database *getDB() override { return gsKOVAFileName.empty() ? nullptr : gdbKOVAFile.get(); }
+  dao::Database *getDB() override {
+    return kova::CurrentSession().ProjectFileName().empty() ? nullptr
+                                                            : kova::CurrentSession().ProjectDatabase().get();
+  }
   std::string getTableNameForViews() override { return "Oxel3D_Views"; }
   std::string getFieldNameViewName() override { return "Oxel3D_ViewName"; }
   std::string getFieldNameViewData() override { return "Oxel3D_ViewData"; }

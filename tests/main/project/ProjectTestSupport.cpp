@@ -2,6 +2,7 @@
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestPaths.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -79,8 +80,8 @@ void ProjectTest::CreateProjectWithData(const std::string &path, const std::stri
   modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
                                            "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                            frmCreationProgress::DefaultInstance(), back);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
-  ASSERT_EQ(glKOVAFileType, 1);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(kova::CurrentSession().ProjectKind(), 1);
 }
 
 std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows) {
@@ -91,7 +92,7 @@ std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, cons
 }
 
 void ProjectTest::OpenProject(const std::string &path) {
-  modGlobalVariables::gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
 }
 
@@ -103,10 +104,10 @@ void ProjectTest::SaveCloseAndReopen(const std::string &path) {
   using namespace modGlobalVariables;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
-  ASSERT_FALSE(gdbKOVAFile);
-  gsKOVAFileName = path;
+  ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
 }
 
 std::shared_ptr<dao::Database> ProjectTest::NewDatabase(const std::string &name) {

@@ -64,7 +64,7 @@ TEST_F(ProjectWithDataTest, FlatDataWithDetectAndDateColumns) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   EXPECT_FALSE(back);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   auto db = OpenFile(path);
   EXPECT_EQ(Rows(*db, "SELECT [File Type] FROM [KOVA File Type] ORDER BY [TableIndexer]"),
             (Table{{"1"}, {"-1"}}));
@@ -98,7 +98,8 @@ TEST_F(ProjectWithDataTest, FlatDataWithDetectAndDateColumns) {
   EXPECT_EQ(galContaminantsOfMedium[3], (std::vector<long>{0, 2, 6}));
   EXPECT_EQ(gclsMediaData->MediaId(), 2);
   EXPECT_EQ(glChemicalId, 3); // Arsenic comes first alphabetically among the soil contaminants
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*), SUM([Included]) FROM [Contaminants Currently Included]"),
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT COUNT(*), SUM([Included]) FROM [Contaminants Currently Included]"),
             (Table{{"14", "-3"}}));
   EXPECT_TRUE(gclsDuplicatesData != nullptr);
 }
@@ -106,7 +107,7 @@ TEST_F(ProjectWithDataTest, FlatDataWithDetectAndDateColumns) {
 TEST_F(ProjectWithDataTest, DataWithoutDateOrDetectColumns) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, -1, 8, -1}, back);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   auto db = OpenFile(path);
   EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Duplicate Options] ORDER BY [TableIndexer]"),
             (Table{{"0"}, {"0"}}));
@@ -120,7 +121,7 @@ TEST_F(ProjectWithDataTest, DepthThatVariesGivesTheFiveLayerDesign) {
                           "Lead,,0,0,0,5,1,SO,1/5/2020\n"
                           "Lead,,1,1,4,5,1,SO,1/6/2020\n"),
                  {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   auto db = OpenFile(path);
   EXPECT_EQ(Rows(*db, "SELECT [Name] FROM [Layer Names] ORDER BY [TableIndexer]"),
             (Table{{"All"}, {"Surface Only"}, {"5 Layer Design"}}));
@@ -130,7 +131,7 @@ TEST_F(ProjectWithDataTest, AnUnreadableSourceSendsTheAnalystBackToTheColumns) {
   bool back = false;
   CreateFromFile(dir + "/no-such-file.csv", {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   EXPECT_TRUE(back);
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -144,7 +145,7 @@ namespace {
 TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   modGlobalizedRoutines::gabContaminantMayBeIncluded[2] = false;
   modGlobalizedRoutines::gabLogTransformed[1] = true;
   gasCASNumbers[3] = "7440-38-2";
@@ -157,9 +158,9 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   modGlobalizedRoutines::galSoftDataSupport[2] = 1;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(modGlobalizedRoutines::gabContaminantMayBeIncluded[2]);
   EXPECT_TRUE(modGlobalizedRoutines::gabContaminantMayBeIncluded[1]);
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed[1]);
@@ -178,7 +179,7 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   EXPECT_EQ(modGlobalizedRoutines::glDataColumnCount, 9);
   EXPECT_EQ(modGlobalizedRoutines::gasDataColumnNames[9], "Date");
   // Excluded by the analyst: only Lead and Arsenic take part in the pooled queries.
-  EXPECT_EQ(Rows(*gdbKOVAFile,
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT [ChemicalID] FROM [Contaminants Currently Included] WHERE [Included] = -1 "
                  "ORDER BY [ChemicalID]"),
             (Table{{"1"}, {"3"}}));
@@ -201,8 +202,9 @@ TEST_F(ProjectWithDataTest, QuickStartSamplesImportWithTheProposedColumnRoles) {
                                            media, {1, 1e-6, 1}, types, frmCreationProgress::DefaultInstance(),
                                            back);
   EXPECT_FALSE(back);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Selected Data]"), (Table{{"40"}}));
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [Selected Data]"),
+            (Table{{"40"}}));
   ASSERT_EQ(glNumberOfContaminants, 2);
   EXPECT_EQ(gasContaminantNames[1], "Arsenic");
   EXPECT_EQ(gasContaminantNames[2], "Lead");
@@ -214,20 +216,20 @@ TEST_F(ProjectWithDataTest, QuickStartSamplesImportWithTheProposedColumnRoles) {
 TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTheOpenedProject) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile);
-  const Table storedBoundary =
-      Rows(*gdbKOVAFile, "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]");
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  const Table storedBoundary = Rows(*kova::CurrentSession().ProjectDatabase(),
+                                    "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]");
   // A freshly opened project queries every sample.
   EXPECT_EQ(gclsQueryParameters->BeginningX(), -1e20);
   EXPECT_EQ(gclsQueryParameters->EndingY(), 1e20);
 
   responder.clear();
-  modDatabaseOperations::WriteNonDetectOption(*gdbKOVAFile, 2);
+  modDatabaseOperations::WriteNonDetectOption(*kova::CurrentSession().ProjectDatabase(), 2);
   const long arsenic = 3;
   (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), arsenic,
                                                              kova::NoFeedback());
@@ -239,7 +241,8 @@ TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTh
   EXPECT_TRUE(responder.promptTexts().filter("No data was found").isEmpty());
 
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]"),
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]"),
             storedBoundary);
 }
 
@@ -250,7 +253,7 @@ namespace {
 TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(glNumberOfContaminants, 3);
   ASSERT_EQ(gcolGeospatialParameters->Count(), 15); // keys "0" to "14"
   glNumberOfContaminants = 4;
@@ -316,7 +319,7 @@ class ProjectWithDataSaveProbe : public ProjectWithDataTest {};
 TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkingCopy) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   // Settings of the data, changed once and saved while the writes are counted, then changed
   // again (same shape, other values) for the saves that fail.
   auto change = [](long option, long softData, const char *start) {
@@ -331,9 +334,9 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
   const long writes = dao::testing::WritesSinceArmed();
   dao::testing::FailNthWrite(0);
   ASSERT_GT(writes, 20);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   const std::string file = FileText(path);
-  const std::vector<std::string> saved = Content(*gdbKOVAFile);
+  const std::vector<std::string> saved = Content(*kova::CurrentSession().ProjectDatabase());
   change(1, 0, "2020-01-05");
   const auto modes = {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent};
   const std::vector<long> failures = SaveFailurePoints(writes);
@@ -343,18 +346,18 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
       probe.Arm();
       EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy()) << probe.What();
       probe.Disarm();
-      ASSERT_TRUE(gdbKOVAFile) << probe.What();
-      EXPECT_EQ(Content(*gdbKOVAFile), saved) << probe.What();
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << probe.What();
+      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), saved) << probe.What();
       EXPECT_EQ(FileText(path), file) << probe.What();
     }
   }
   EXPECT_EQ(
       responder.promptTexts().count(QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
-          path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error."))),
+          path, kova::CurrentSession().WorkingCopyName(), dao::errDiskIO, "Disk or network error."))),
       static_cast<long>(failures.size() * modes.size()));
   // Without a failure the same save goes through.
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
-  EXPECT_NE(Content(*gdbKOVAFile), saved);
+  EXPECT_NE(Content(*kova::CurrentSession().ProjectDatabase()), saved);
 }
 
 // Names of the files in a folder.
@@ -425,7 +428,7 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
     std::string projectPath;
     create(projectPath);
     ASSERT_EQ(projectPath, path);
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     complete = kova::test::DumpDatabase(*OpenFile(path));
     reset();
   }
@@ -445,7 +448,7 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
         EXPECT_EQ(projectPath, path) << what;
         EXPECT_EQ(kova::test::DumpDatabase(*OpenFile(path)), complete) << what;
       } else {
-        EXPECT_FALSE(gdbKOVAFile) << what;
+        EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << what;
         EXPECT_FALSE(std::filesystem::exists(path)) << what;
         EXPECT_EQ(FilesIn(dir), folderBefore) << what;
         EXPECT_GT(responder.promptTexts().size(), messagesBefore) << what;

@@ -77,10 +77,11 @@ int main(int argc, char **argv) {
     const std::string &step = steps[i];
     const std::string argument = i + 1 < steps.size() ? steps[i + 1] : std::string();
     if (step == "open") {
-      modGlobalVariables::gsKOVAFileName = argument;
+      kova::CurrentSession().SetProjectFileName(argument);
       kova::test::OpenTheWorkspaceTellingWhy();
-      std::cout << (modGlobalVariables::gdbKOVAFile ? "opened " + modGlobalVariables::gsWorkingCopyName
-                                                    : std::string("refused"))
+      std::cout << (kova::CurrentSession().ProjectDatabase()
+                        ? "opened " + kova::CurrentSession().WorkingCopyName()
+                        : std::string("refused"))
                 << std::endl;
       ++i;
     } else if (step == "radius") {
@@ -89,7 +90,7 @@ int main(int argc, char **argv) {
     } else if (step == "update") {
       bool updated = true;
       try {
-        modGlobalizedRoutines::UpdateAllSettings(*modGlobalVariables::gdbKOVAFile, nullptr, 0);
+        modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);
       } catch (const vbrt::RtError &) {
         updated = false;
       }

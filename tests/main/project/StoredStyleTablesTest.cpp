@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "tests/main/project/SqliteFileTestSupport.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsResult.h"
@@ -64,7 +65,7 @@ class StoredStyleTablesTest : public ProjectTest {
 protected:
   void Close() { modMiscellaneousCode::ResetSession(); }
   void Open(const std::string &path) {
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
   }
 };
@@ -216,7 +217,7 @@ TEST_F(StoredStyleTablesTest, EachFailedWriteOfASaverKeepsThePreviousTable) {
 TEST_F(StoredStyleTablesTest, TitlesAxisFormatsAndNumberFormatsSurviveSaveCloseAndReopen) {
   const std::string path = dir + "/styles.kvd";
   CreateSiteWithoutData(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   // A new project is loaded with the default sets until its first save.
   ASSERT_EQ(gcolTitles->Count(), 60);
   EXPECT_EQ(gcolTitles->Item("14")->Maintitle().ConcentrationBased(), "|Analyte Name| Variance Map");
@@ -234,7 +235,7 @@ TEST_F(StoredStyleTablesTest, TitlesAxisFormatsAndNumberFormatsSurviveSaveCloseA
   Close();
 
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   const clsTitles &back = *gcolTitles->Item("8");
   EXPECT_TRUE(back.Maintitle().AnalysisDependent());
   EXPECT_EQ(back.Maintitle().HumanHealthBased(), "Risk of |Analyte Name|");
@@ -261,7 +262,7 @@ TEST_F(StoredStyleTablesTest, LegendsAndLegendChoicesOfAProjectWithDataSurviveSa
   Close();
 
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(gasLegendKeys[9], "Lead classes");
   EXPECT_EQ(gasLegendKeys[10], "Default Color");
   ASSERT_TRUE(gcolLegends->Contains("Lead classes"));
@@ -303,13 +304,13 @@ TEST_F(StoredStyleTablesTest, AnOlderFilesLegendsAreTakenOverAtOpen) {
     file->Close();
   }
   Open(path);
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   std::vector<std::string> keys;
   for (const auto &legend : *gcolLegends)
     keys.push_back(legend->Key());
   EXPECT_EQ(keys, (std::vector<std::string>{"Default Color", "Arsenic", "Default Grayscale"}));
   EXPECT_EQ(gcolLegends->Item("Arsenic")->CategoryThreshold(1), 5);
-  EXPECT_EQ(Rows(*gdbKOVAFile,
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT [Default Color] FROM [Expanded Legend Collection] WHERE [TableIndexer] = 53"),
             (Table{{"380"}}));
 }

@@ -2,6 +2,7 @@
 // again: what the second save writes is what the first one wrote, table for table and row
 // for row, so nothing the load reads back is lost or changed on the way. The same for a file
 // of an older release, which the open converts and saves at once.
+#include "main/core/Session.h"
 #include "main/core/clsAlphaBetaData.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsErrorReport.h"
@@ -54,14 +55,14 @@ protected:
     CreateProjectWithData(path, "Lead,7439-92-1,100,50,0,5,1,SO,1/5/2020\n"
                                 "Zinc,,300,150,10,3,0,GW,3/1/2020\n"
                                 "Lead,7439-92-1,200,100,5,2,1,SO,12/31/2020\n");
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     ASSERT_EQ(glNumberOfContaminants, 2);
   }
   void Close() { modMiscellaneousCode::ResetSession(); }
   void Open() {
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   }
   // Every table of the file as it stands on disk.
   std::vector<std::string> FileContent() {
@@ -113,7 +114,7 @@ void SetEstimationSettings() {
 // A variography set of three cutoffs for the first contaminant, as the step panel writes it.
 void SetVariography() {
   gcolVariographySets->Item("1")->SetClass(variographytest::FilledSet(1, {5, 10, 20}));
-  db::WriteCorrelationModels(*gdbKOVAFile, 1, *gcolVariographySets->Item("1"));
+  db::WriteCorrelationModels(*kova::CurrentSession().ProjectDatabase(), 1, *gcolVariographySets->Item("1"));
 }
 
 // Two designs of the analyst's own, one of whose layers uses a polygon level with two shapes.
@@ -192,7 +193,7 @@ void SetStyles() {
 // commands store as they are made.
 void SetJudgmentalDesignAndPrior() {
   clsErrorReport report;
-  db::AddANewUserDefinedSampleDesign(*gdbKOVAFile, "Area1", report);
+  db::AddANewUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), "Area1", report);
   colUserSamples samples;
   for (long k = 1; k <= 3; ++k) {
     auto s = std::make_shared<clsUserSample>();
@@ -202,18 +203,19 @@ void SetJudgmentalDesignAndPrior() {
     s->CoreID = k;
     samples.Add(s);
   }
-  db::SaveUserDefinedSampleDesign(*gdbKOVAFile, "Area1", samples, report);
+  db::SaveUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), "Area1", samples, report);
   ASSERT_EQ(report.ErrorID(), 0) << report.ErrorDescription();
   modGlobalVariables::gasCustomDesignNames = {std::string(), "(New)", "Area1"};
   const db::PriorBlockGrid grid{4, 3, 2};
   const size_t n = static_cast<size_t>(grid.Blocks()) + 1;
   clsAlphaBetaData classes;
   bool ok = false;
-  db::CreateAlphaBetaIndexValuesTable(*gdbKOVAFile, "Prior A", classes, ok);
+  db::CreateAlphaBetaIndexValuesTable(*kova::CurrentSession().ProjectDatabase(), "Prior A", classes, ok);
   ASSERT_TRUE(ok);
-  db::SaveAlphaBetaStorage(*gdbKOVAFile, "Prior A", ok, std::vector<long>(n, 3), grid);
+  db::SaveAlphaBetaStorage(*kova::CurrentSession().ProjectDatabase(), "Prior A", ok, std::vector<long>(n, 3),
+                           grid);
   ASSERT_TRUE(ok);
-  db::SavePriorStorage(*gdbKOVAFile, "Prior A", ok, std::vector<double>(n, 0.25),
+  db::SavePriorStorage(*kova::CurrentSession().ProjectDatabase(), "Prior A", ok, std::vector<double>(n, 0.25),
                        std::vector<double>(n, 1.0 / 12), grid);
   ASSERT_TRUE(ok);
 }
@@ -261,11 +263,12 @@ void ExpectOneValueOfEachGroup() {
   EXPECT_EQ(modGlobalVariables::gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Area1"}));
   clsErrorReport report;
   db::UserDesignSamples read;
-  db::ReadUserDefinedSampleDesign(*gdbKOVAFile, "Area1", read, report);
+  db::ReadUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), "Area1", read, report);
   EXPECT_EQ(read.eastings, (std::vector<double>{0, 101, 102, 103}));
   std::vector<double> probabilities;
   bool ok = false;
-  db::ReadPriorProbability(*gdbKOVAFile, "Prior A", ok, probabilities, db::PriorBlockGrid{4, 3, 2});
+  db::ReadPriorProbability(*kova::CurrentSession().ProjectDatabase(), "Prior A", ok, probabilities,
+                           db::PriorBlockGrid{4, 3, 2});
   EXPECT_TRUE(ok);
   EXPECT_EQ(probabilities.at(24), 0.25);
 }

@@ -111,7 +111,8 @@ class AnalysisTypeChangeTest : public ::testing::Test {
 protected:
   void SetUp() override {
     const std::string folder = kova::test::MakeScratchFolder("analysistype");
-    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd");
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd"));
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     for (long analysis = 1; analysis <= 5; ++analysis)
       CreateIndexTable(gclsAnalysisTypes->Name(analysis));
@@ -132,7 +133,7 @@ protected:
   }
   void TearDown() override {
     gbShowOnlyRegisteredContaminants = false;
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ForgetProjectDatabase();
   }
   // Every contaminant belongs to the medium, followed by its pooled entry.
   void UseMedium(long medium) {
@@ -143,22 +144,24 @@ protected:
   // Lead (2) is officially assigned only under the General analysis.
   void CreateIndexTable(const std::string &analysisName) {
     const std::string table = "[" + analysisName + " Indexes]";
-    gdbKOVAFile->Execute("CREATE TABLE " + table +
-                         " (TableIndexer INTEGER PRIMARY KEY, [Officially Assigned] INTEGER, "
-                         "[Assigned Contaminant Names] TEXT, [Assigned CasNumbers] TEXT, [Index] INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE " + table +
+        " (TableIndexer INTEGER PRIMARY KEY, [Officially Assigned] INTEGER, "
+        "[Assigned Contaminant Names] TEXT, [Assigned CasNumbers] TEXT, [Index] INTEGER)");
     const bool general = analysisName == "General";
     const char *names[] = {"Zinc", "Lead", "Arsenic"};
     for (long i = 1; i <= kContaminants; ++i)
-      gdbKOVAFile->Execute("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?)",
-                           {dao::Value(i), dao::Value(i != 2 || general ? -1L : 0L),
-                            dao::Value(std::string(names[i - 1])),
-                            dao::Value(std::string("cas") + std::to_string(i)), dao::Value(10 * i)});
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?)",
+          {dao::Value(i), dao::Value(i != 2 || general ? -1L : 0L), dao::Value(std::string(names[i - 1])),
+           dao::Value(std::string("cas") + std::to_string(i)), dao::Value(10 * i)});
   }
   std::vector<bool> IncludedTable() {
     std::vector<bool> flags{false};
-    auto rs = gdbKOVAFile->OpenRecordset("SELECT Included, ChemicalID FROM [Contaminants Currently Included] "
-                                         "ORDER BY ChemicalID",
-                                         dao::dbOpenSnapshot);
+    auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+        "SELECT Included, ChemicalID FROM [Contaminants Currently Included] "
+        "ORDER BY ChemicalID",
+        dao::dbOpenSnapshot);
     for (long expected = 1; !rs->Eof(); rs->MoveNext(), ++expected) {
       EXPECT_EQ(rs->Fields("ChemicalID").Value().AsLong(), expected);
       flags.push_back(rs->Fields("Included").Value().AsLong() != 0);
@@ -235,7 +238,7 @@ private:
 TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndStartsAtTheFirst) {
   std::vector<std::string> calls;
   InstallStepPanelHost(std::make_unique<AnalyteListHost>(combo, calls));
-  gsKOVAFileName = "open.kvd";
+  kova::CurrentSession().SetProjectFileName("open.kvd");
   gbShowOnlyRegisteredContaminants = false;
   gclsAnalysisTypes->setSelectedAnalysis(2);
   combo.addItems({"old", "names"});
@@ -258,7 +261,7 @@ TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndS
     EXPECT_EQ(calls, (std::vector<std::string>{"command state", "step 1"})) << c.checked;
   }
   InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
 }
 
 // ---------------------------------------------------------------- new data query
@@ -292,7 +295,7 @@ protected:
     gclsQueryParameters->setEndingZ(1e9);
     gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
     gclsDataExtent->setEastingMaximum(-1);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glChemicalId = 1;
     gr::gbDataAre3D = false;
@@ -304,21 +307,26 @@ protected:
     plot::SetPictureDispatcher(&dispatcher);
     StepServicesFake::Install(&services);
     FillValidSiteExtents();
-    gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Name TEXT, Easting DOUBLE, Northing DOUBLE, "
-                         "Depth DOUBLE, Value DOUBLE, Media TEXT, ChemicalID INTEGER, DuplicateID INTEGER, "
-                         "TableIndexer INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE [Selected Data] (Name TEXT, Easting DOUBLE, Northing DOUBLE, "
+        "Depth DOUBLE, Value DOUBLE, Media TEXT, ChemicalID INTEGER, DuplicateID INTEGER, "
+        "TableIndexer INTEGER)");
     const struct {
       double e, n, v;
       long chemical;
     } rows[] = {{10, 20, 1.5, 1}, {30, 50, 2.5, 1}, {1000, 1000, 9, 1}, {5, 5, 7, 2}};
     long index = 0;
     for (const auto &r : rows)
-      gdbKOVAFile->Execute("INSERT INTO [Selected Data] VALUES (?, ?, ?, 0, ?, 'Soil', ?, 0, ?)",
-                           {dao::Value(gasContaminantNames[static_cast<size_t>(r.chemical)]), dao::Value(r.e),
-                            dao::Value(r.n), dao::Value(r.v), dao::Value(r.chemical), dao::Value(++index)});
-    gdbKOVAFile->Execute("CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
-    gdbKOVAFile->Execute("CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
-    gdbKOVAFile->Execute("INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (1, 1)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO [Selected Data] VALUES (?, ?, ?, 0, ?, 'Soil', ?, 0, ?)",
+          {dao::Value(gasContaminantNames[static_cast<size_t>(r.chemical)]), dao::Value(r.e), dao::Value(r.n),
+           dao::Value(r.v), dao::Value(r.chemical), dao::Value(++index)});
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (1, 1)");
   }
   void TearDown() override {
     plot::SetPictureDispatcher(nullptr);
@@ -335,9 +343,9 @@ protected:
     goalBar.List().AddItem("goal");
     std::vector<long> ids;
     gclsInterview->SetInterviewInformation(goal, ids, 1, true, medium, false, 1, false, 3, 0, false);
-    glKOVAFileType = 0;
+    kova::CurrentSession().SetProjectKind(0);
     goalBar.List().SetListIndex(0);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     std::vector<std::string> captions;
     gclsInterview->RetrieveStepStrings(captions);
     panel.LoadInterviewSteps(captions);

@@ -11,6 +11,7 @@
 #include "tests/support/ModalWindowCloser.h"
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
@@ -314,7 +315,7 @@ TEST_F(CanvasCommandsTest, InsertAVertexSplitsTheRightClickedSideAtItsPointNeare
   map.GraphicsPictureBox->resize(400, 400);
   map.GraphicsPictureBox->Scale(-5, 15, 20, -5);
   glPictureContent = 1;
-  gsKOVAFileName = "site.kvd";
+  kova::CurrentSession().SetProjectFileName("site.kvd");
   gclsCanvasEvents->setPolygonEditingIsOn(true);
   gbPolygonIsBeingEdited = true;
   const std::shared_ptr<clsPolygonStructure> square = gclsCurrentPolygon;
@@ -345,7 +346,7 @@ TEST_F(CanvasCommandsTest, InsertAVertexSplitsTheRightClickedSideAtItsPointNeare
   map.RemoveVertexMarkers();
   map.RemoveTemporaryShapeSegments();
   gbPolygonIsBeingEdited = false;
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
 }
 
 // Each menu item, chosen as the analyst chooses it, runs its own command: what the command

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
@@ -105,10 +106,10 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAnd
 
   // Closed without saving again: only what the two saves wrote comes back.
   modMiscellaneousCode::ResetSession();
-  ASSERT_FALSE(gdbKOVAFile);
-  gsKOVAFileName = path;
+  ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ExpectModel(kArsenic, 0.25, gaussian, 60, 40, 30, 1);
   ExpectModel(kLead, 1.5, spherical, 120, 80, 45, 2.5);
   EXPECT_EQ(gcolVariographySets->Item(std::to_string(kZinc))->Cutoff(0).CorrelationFirst.StructureID,

@@ -10,6 +10,7 @@
 
 #include <fstream>
 
+#include "main/core/Session.h"
 #include "risklib/common/AnalysisFileNamePage.h"
 #include "risklib/common/AnalysisStartupPage.h"
 #include "risklib/common/ColumnDefinitionsPage.h"
@@ -64,9 +65,9 @@ TEST_F(CustomSetupWithTheLibraryTest, TheSetupMenuImportsAFileAndTheProjectHolds
   EXPECT_TRUE(script.seen.contains("frmContaminantMatch")) << script.seen.join(",").toStdString();
   ASSERT_EQ(gclsAnalysisTypes->Number(), before + 1) << script.seen.join(",").toStdString();
   EXPECT_EQ(gclsAnalysisTypes->Name(before + 1), "Soil");
-  gdbKOVAFile->TableDefs().Refresh();
-  EXPECT_NE(gdbKOVAFile->TableDefs().Find("Soil"), nullptr);
-  EXPECT_NE(gdbKOVAFile->TableDefs().Find("Soil Indexes"), nullptr);
+  kova::CurrentSession().ProjectDatabase()->TableDefs().Refresh();
+  EXPECT_NE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("Soil"), nullptr);
+  EXPECT_NE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("Soil Indexes"), nullptr);
 }
 
 } // namespace

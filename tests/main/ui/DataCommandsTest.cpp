@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -98,8 +99,9 @@ protected:
   }
   // The samples as name, easting, value and contaminant number, in that order.
   Table Samples() {
-    return Rows(*gdbKOVAFile, "SELECT [Name], [Easting], [Value], [ChemicalId] FROM [Selected Data] ORDER BY "
-                              "[ChemicalId], [Easting]");
+    return Rows(*kova::CurrentSession().ProjectDatabase(),
+                "SELECT [Name], [Easting], [Value], [ChemicalId] FROM [Selected Data] ORDER BY "
+                "[ChemicalId], [Easting]");
   }
   void Choose(long contaminant) {
     glChemicalId = contaminant;
@@ -130,7 +132,7 @@ TEST_F(DataCommandsTest, EditingOneContaminantReplacesOnlyItsRows) {
                               {"Lead", "5", "7", "1"},
                               {"Zinc", "10", "3", "2"},
                               {"Arsenic", "2", "1", "3"}}));
-  EXPECT_FALSE(HasTable(*gdbKOVAFile, kTemp));
+  EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
   EXPECT_EQ(glPictureContent, 1);
 }
 
@@ -207,15 +209,16 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
       probe.Disarm();
       // The working table goes with the last write of the move; a refresh of the step panel
       // after it may still meet the failure without touching the samples.
-      const bool moved = !HasTable(*gdbKOVAFile, kTemp);
+      const bool moved = !HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp);
       if (moved) {
-        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] <> 2 "
-                                     "ORDER BY [ChemicalId], [Easting]"),
+        EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                       "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] <> 2 "
+                       "ORDER BY [ChemicalId], [Easting]"),
                   (Table{{"Lead", "8"}, {"Arsenic", "1"}}))
             << probe.What();
       } else {
         EXPECT_TRUE(probe.reached);
-        EXPECT_EQ(Content(*gdbKOVAFile), before) << probe.What();
+        EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << probe.What();
         ASSERT_FALSE(responder.promptTexts().empty()) << probe.What();
         EXPECT_TRUE(responder.promptTexts().back().startsWith("An error (")) << probe.What();
       }
@@ -233,16 +236,18 @@ TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
                            "[ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', "
                            "0, 0, -1)"})};
   frame.RunCommand("mnuAddANewContaminant");
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(windows.editors.size(), 1u);
   EXPECT_EQ(windows.editors[0].ChemicalIdNumbers, (std::vector<long>{0, 0}));
   EXPECT_EQ(windows.editors[0].ContaminantNames, (std::vector<std::string>{"", "Copper"}));
   EXPECT_EQ(glNumberOfContaminants, 4);
   EXPECT_EQ(gasContaminantNames[4], "Copper");
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 4"),
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 4"),
             (Table{{"Copper", "6"}}));
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [General Indexes]"), (Table{{"4"}}));
-  EXPECT_FALSE(HasTable(*gdbKOVAFile, kTemp));
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [General Indexes]"),
+            (Table{{"4"}}));
+  EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
 }
 
 // Adding a contaminant by typing its samples stores the samples and registers the
@@ -293,27 +298,31 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
       }
       const bool reached = dao::testing::WritesSinceArmed() >= settingsWrites + n;
       dao::testing::FailNthWrite(0);
-      if (!gdbKOVAFile) {
+      if (!kova::CurrentSession().ProjectDatabase()) {
         // Only the reload after the addition closes the project when it fails.
         EXPECT_FALSE(responder.promptTexts().empty()) << what << ": the analyst is told";
         break;
       }
-      added = Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [General Indexes]") == Table{{"4"}};
+      added = Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [General Indexes]") ==
+              Table{{"4"}};
       if (added) {
-        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 4"),
+        EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                       "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 4"),
                   (Table{{"Copper", "6"}}))
             << what;
-        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 2"),
+        EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                       "SELECT [Value] FROM [Miscellaneous] WHERE [TableIndexer] = 2"),
                   (Table{{"4"}}))
             << what;
-        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name] FROM [Data Summary] WHERE [TableIndexer] = 4"),
+        EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                       "SELECT [Name] FROM [Data Summary] WHERE [TableIndexer] = 4"),
                   (Table{{"Copper"}}))
             << what;
-        EXPECT_FALSE(HasTable(*gdbKOVAFile, kTemp)) << what;
+        EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp)) << what;
       } else {
         ++failures;
         EXPECT_TRUE(reached) << what;
-        EXPECT_EQ(Content(*gdbKOVAFile), before) << what;
+        EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << what;
         EXPECT_EQ(glNumberOfContaminants, 3) << what;
         EXPECT_FALSE(responder.promptTexts().empty()) << what << ": the analyst is told";
       }
@@ -378,13 +387,13 @@ TEST_F(DataCommandsTest, InformationToolShowsTheGridOrSaysThereIsNothingToShow) 
     SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.content));
     windows.informations = 0;
     responder.clear();
-    glKOVAFileType = c.kind;
+    kova::CurrentSession().SetProjectKind(c.kind);
     glPictureContent = c.content;
     EXPECT_TRUE(frame.RunCommand("InformationTool"));
     EXPECT_EQ(windows.informations, c.grids);
     EXPECT_EQ(responder.promptTexts().contains("No information to show."), c.nothingToShow);
   }
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
 }
 
 } // namespace

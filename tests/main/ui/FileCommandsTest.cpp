@@ -150,7 +150,7 @@ protected:
   std::string MakeOpenProject(const std::string &name) {
     const std::string path = MakeClosedProject(name);
     OpenThroughTheMenu(path);
-    EXPECT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     responder.clear();
     return path;
   }
@@ -243,7 +243,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
   EXPECT_EQ(Caption(), "KOVA");
   const std::string first = MakeClosedProject("first.kvd");
   OpenThroughTheMenu(first);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(responder.dialogs().size(), 1u);
   const forms::FileDialogRequest open = responder.dialogs()[0];
   EXPECT_EQ(open.kind, forms::FileDialogRequest::Kind::Open);
@@ -266,7 +266,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
   EXPECT_EQ(responder.dialogs()[0].fileName, "*.kvd");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_TRUE(fs::exists(second));
-  EXPECT_EQ(gsKOVAFileName, second);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), second);
   EXPECT_EQ(gsUserFolder, dir + "/later");
   EXPECT_EQ(Caption(), "KOVA (" + second + ")");
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{second, first}));
@@ -276,8 +276,8 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
   responder.queueMessage(forms::vbNo);
   Frame().RunCommand("CloseMenu");
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(second)}));
-  EXPECT_FALSE(gdbKOVAFile);
-  EXPECT_EQ(gsKOVAFileName, "");
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
   EXPECT_EQ(Caption(), "KOVA");
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   ASSERT_TRUE(gcolStepForms);
@@ -287,7 +287,7 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
 
 TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
   const std::string path = MakeOpenProject("cancel.kvd");
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   const std::vector<std::string> recent = RecentItems();
   for (const ClosingCommand &command : ClosingCommands()) {
     SCOPED_TRACE(command.name);
@@ -298,9 +298,9 @@ TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
     EXPECT_EQ(responder.prompts()[0].text, SaveQuestion(path));
     EXPECT_EQ(responder.prompts()[0].buttons & 7, forms::vbYesNoCancel);
     EXPECT_TRUE(responder.dialogs().empty());
-    EXPECT_TRUE(gdbKOVAFile);
-    EXPECT_EQ(gsKOVAFileName, path);
-    EXPECT_EQ(gsWorkingCopyName, working);
+    EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
     EXPECT_TRUE(fs::exists(working));
     EXPECT_EQ(Caption(), "KOVA (" + path + ")");
     EXPECT_EQ(RecentItems(), recent);
@@ -310,12 +310,12 @@ TEST_F(FileCommandsTest, CancelInTheSaveQuestionChangesNothing) {
 
 TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   const std::string path = MakeOpenProject("unsaved.kvd");
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   const size_t fileBefore = Bytes(path);
   gclsPictureProperties->setRadiusMultiplier(0.75);
   for (const ClosingCommand &command : ClosingCommands()) {
     SCOPED_TRACE(command.name);
-    const std::vector<std::string> workingBefore = Content(*gdbKOVAFile);
+    const std::vector<std::string> workingBefore = Content(*kova::CurrentSession().ProjectDatabase());
     responder.clear();
     responder.queueMessage(forms::vbYes);
     dao::testing::FailEveryWriteFrom(1);
@@ -327,10 +327,10 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
               QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
                   path, working, dao::errDiskIO, "Disk or network error.")));
     EXPECT_TRUE(responder.dialogs().empty());
-    ASSERT_TRUE(gdbKOVAFile);
-    EXPECT_EQ(gsKOVAFileName, path);
-    EXPECT_EQ(gsWorkingCopyName, working);
-    EXPECT_EQ(Content(*gdbKOVAFile), workingBefore);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
+    EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore);
     EXPECT_EQ(Bytes(path), fileBefore);
     EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
     EXPECT_FALSE(CreationWindowShown());
@@ -339,9 +339,9 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   responder.clear();
   EXPECT_TRUE(Frame().RunCommand("SaveWorkspace"));
   modMiscellaneousCode::ResetSession();
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
 }
 
@@ -358,7 +358,7 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
                         Case{commands[3], false, 0}}) {
     SCOPED_TRACE(c.command.name);
     OpenThroughTheMenu(path);
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
     gclsPictureProperties->setRadiusMultiplier(0.25);
@@ -369,13 +369,13 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
     if (std::string(c.command.name) == "recent item") {
       // The recent item opens the project again, unsaved setting gone.
       c.command.run(Frame());
-      ASSERT_TRUE(gdbKOVAFile);
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
       EXPECT_NE(gclsPictureProperties->RadiusMultiplier(), 0.25);
       modMiscellaneousCode::ResetSession();
     } else {
       c.command.run(Frame());
-      EXPECT_FALSE(gdbKOVAFile);
-      EXPECT_EQ(gsKOVAFileName, "");
+      EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+      EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
     }
     EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
     EXPECT_EQ(responder.dialogs().size(), c.dialogs);
@@ -396,7 +396,7 @@ TEST_F(FileCommandsTest, WithoutAProjectNoQuestionIsAsked) {
   EXPECT_EQ(Caption(), "KOVA");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_EQ(responder.dialogs().size(), 1u);
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
 }
 
 TEST_F(FileCommandsTest, OpenReportsAFileThatCannotBeReadAndOpensNothing) {
@@ -413,13 +413,14 @@ TEST_F(FileCommandsTest, OpenReportsAFileThatCannotBeReadAndOpensNothing) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.chosen);
     OpenThroughTheMenu(path);
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     responder.clear();
     responder.queueMessage(forms::vbNo);
     OpenThroughTheMenu(c.chosen);
     EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), c.message}));
-    EXPECT_FALSE(gdbKOVAFile);
-    EXPECT_EQ(gsKOVAFileName, "") << "a failed open leaves no path for Save or Exit";
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "")
+        << "a failed open leaves no path for Save or Exit";
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   }
 }
@@ -439,7 +440,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   EXPECT_EQ(responder.prompts()[0].buttons & 7, forms::vbYesNo);
   EXPECT_EQ(Bytes(other), otherBefore);
   EXPECT_EQ(Bytes(path), fileBefore);
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_EQ(Caption(), "KOVA (" + path + ")");
   EXPECT_EQ(RecentItems(), recent);
 
@@ -450,11 +451,11 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   responder.queueMessage(forms::vbYes);
   EXPECT_TRUE(Frame().RunCommand("SaveAsMenu"));
   EXPECT_EQ(Told(), Joined(QStringList{kOverwrite}));
-  EXPECT_EQ(gsKOVAFileName, other);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), other);
   modMiscellaneousCode::ResetSession();
-  gsKOVAFileName = other;
+  kova::CurrentSession().SetProjectFileName(other);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
 }
 
@@ -465,7 +466,7 @@ TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
   const size_t otherBefore = Bytes(other);
   const std::vector<std::string> recent = RecentItems();
   // Another program holds the working copy in the middle of a change: it cannot be copied.
-  auto holder = dao::DBEngine().Workspaces(0).OpenDatabase(gsWorkingCopyName);
+  auto holder = dao::DBEngine().Workspaces(0).OpenDatabase(kova::CurrentSession().WorkingCopyName());
   dao::DBEngine().Workspaces(0).BeginTrans();
   holder->Execute("UPDATE [Miscellaneous] SET [Value] = '5' WHERE [TableIndexer] = 3");
   responder.queueOpenFile(QString::fromStdString(other));
@@ -480,10 +481,10 @@ TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
               responder.promptTexts()[1].contains("could not be saved"))
       << responder.promptTexts()[1].toStdString();
   EXPECT_EQ(Bytes(other), otherBefore);
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_EQ(Caption(), "KOVA (" + path + ")");
   EXPECT_EQ(RecentItems(), recent);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   for (const auto &entry : fs::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos) << entry.path();
 }
@@ -507,7 +508,7 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
       SCOPED_TRACE(std::string(persistent ? "every write from " : "write ") + std::to_string(failAt));
       // The same open project, back under its own path and without the copy.
       fs::remove(target);
-      gsKOVAFileName = path;
+      kova::CurrentSession().SetProjectFileName(path);
       Frame().setWindowTitle(QString::fromStdString("KOVA (" + path + ")"));
       const size_t fileBefore = Bytes(path);
       responder.clear();
@@ -520,18 +521,19 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
       dao::testing::FailNthWrite(0);
       // The analyst's file is never touched; the project stays open on its working copy.
       EXPECT_EQ(Bytes(path), fileBefore);
-      ASSERT_TRUE(gdbKOVAFile);
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
       if (saved) {
-        EXPECT_EQ(gsKOVAFileName, target);
+        EXPECT_EQ(kova::CurrentSession().ProjectFileName(), target);
         auto copy = OpenFile(target);
-        EXPECT_EQ(Content(*copy), Content(*gdbKOVAFile));
+        EXPECT_EQ(Content(*copy), Content(*kova::CurrentSession().ProjectDatabase()));
         copy->Close();
       } else {
         ASSERT_FALSE(responder.promptTexts().isEmpty());
-        EXPECT_EQ(responder.promptTexts().last(),
-                  QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
-                      path, gsWorkingCopyName, dao::errDiskIO, "Disk or network error.")));
-        EXPECT_EQ(gsKOVAFileName, path);
+        EXPECT_EQ(
+            responder.promptTexts().last(),
+            QString::fromStdString(modGlobalizedRoutines::SettingsWriteFailureMessage(
+                path, kova::CurrentSession().WorkingCopyName(), dao::errDiskIO, "Disk or network error.")));
+        EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
         EXPECT_EQ(Caption(), "KOVA (" + path + ")");
         EXPECT_FALSE(fs::exists(target));
       }
@@ -541,7 +543,7 @@ TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
 
 TEST_F(FileCommandsTest, SaveAsRefusesTheWorkingCopyAndAFolder) {
   const std::string path = MakeOpenProject("refuse.kvd");
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   const std::string folder = dir + "/folder.d";
   fs::create_directory(folder);
   for (const std::string &chosen : {working, folder}) {
@@ -551,8 +553,8 @@ TEST_F(FileCommandsTest, SaveAsRefusesTheWorkingCopyAndAFolder) {
     EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
     ASSERT_EQ(responder.promptTexts().size(), 1);
     EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString("The ")));
-    EXPECT_EQ(gsKOVAFileName, path);
-    EXPECT_EQ(gsWorkingCopyName, working);
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
+    EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
   }
 }
 
@@ -563,7 +565,7 @@ TEST_F(FileCommandsTest, SaveAsCancelledInTheDialogKeepsTheProjectFile) {
   EXPECT_FALSE(Frame().RunCommand("SaveAsMenu"));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_EQ(Bytes(path), fileBefore);
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_EQ(Caption(), "KOVA (" + path + ")");
 }
 
@@ -571,10 +573,10 @@ TEST_F(FileCommandsTest, SaveAndTheSaveButtonPutTheProjectFirstInTheRecentList) 
   const std::string other = MakeClosedProject("other.kvd");
   const std::string path = MakeOpenProject("saved.kvd");
   // The other project was used last.
-  gsKOVAFileName = other;
+  kova::CurrentSession().SetProjectFileName(other);
   modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {path});
   modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   ASSERT_EQ(RecentItems(), (std::vector<std::string>{other, path}));
   struct Case {
     const char *command;
@@ -632,10 +634,10 @@ TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) 
   ClearRecentTable();
   EXPECT_FALSE(Frame().Separatorbar0->isVisible());
   for (const std::string &path : paths) {
-    if (gdbKOVAFile)
+    if (kova::CurrentSession().ProjectDatabase())
       responder.queueMessage(forms::vbNo);
     OpenThroughTheMenu(path);
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   }
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[4], paths[3], paths[2], paths[1]}));
   EXPECT_EQ(RecentTable(), (std::vector<std::string>{"4", paths[4], paths[3], paths[2], paths[1]}));
@@ -643,8 +645,8 @@ TEST_F(FileCommandsTest, TheRecentListKeepsFourNewestFirstAndOpensFromItsItems) 
   responder.clear();
   responder.queueMessage(forms::vbNo);
   Frame().mnuPreviousWorkspaceNames[3]->trigger();
-  ASSERT_TRUE(gdbKOVAFile);
-  EXPECT_EQ(gsKOVAFileName, paths[2]);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), paths[2]);
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(paths[4])}));
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{paths[2], paths[4], paths[3], paths[1]}));
 }
@@ -662,10 +664,10 @@ TEST_F(FileCommandsTest, AProjectCreatedUnderABareNameIsListedOnceByItsFullPath)
                                            {1, 1e-6, 1}, types, frmCreationProgress::DefaultInstance(), back);
   fs::current_path(before);
   const std::string full = dir + "/bare.kvd";
-  ASSERT_TRUE(gdbKOVAFile) << Told();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   EXPECT_TRUE(fs::exists(full));
   EXPECT_EQ(projectPath, full);
-  EXPECT_EQ(gsKOVAFileName, full);
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), full);
   EXPECT_EQ(Caption(), "KOVA (" + full + ")");
   EXPECT_EQ(RecentItems(), std::vector<std::string>{full});
 
@@ -673,7 +675,7 @@ TEST_F(FileCommandsTest, AProjectCreatedUnderABareNameIsListedOnceByItsFullPath)
   responder.clear();
   responder.queueMessage(forms::vbNo);
   OpenThroughTheMenu(full);
-  ASSERT_TRUE(gdbKOVAFile) << Told();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   EXPECT_EQ(RecentItems(), std::vector<std::string>{full});
   const std::vector<std::string> table = RecentTable();
   ASSERT_GE(table.size(), 2u);
@@ -696,17 +698,17 @@ TEST_F(FileCommandsTest, RecentItemsThatAreNoProjectFileAreRefusedOrReported) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.item);
     responder.clear();
-    gsKOVAFileName = c.item;
+    kova::CurrentSession().SetProjectFileName(c.item);
     modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings);
-    gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectFileName("");
     ASSERT_EQ(RecentItems(), std::vector<std::string>{c.item});
     Frame().mnuPreviousWorkspaceNames[1]->trigger();
     ASSERT_EQ(responder.promptTexts().size(), 1);
     const QString told = responder.promptTexts()[0];
     const QString expected = QString::fromStdString(c.message);
     EXPECT_TRUE(c.whole ? told == expected : told.endsWith(expected)) << told.toStdString();
-    EXPECT_FALSE(gdbKOVAFile);
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
     EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   }
 }
@@ -715,25 +717,25 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   const std::string path = dir + "/data.kvd";
   CreateSiteWithoutData(path);
   ImportSamples();
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(glNumberOfContaminants, 3);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   responder.clear();
 
   OpenThroughTheMenu(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   gclsPictureProperties->setRadiusMultiplier(0.125);
   ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << responder.promptTexts().join("|").toStdString();
   responder.queueMessage(forms::vbNo);
   Frame().RunCommand("CloseMenu");
-  ASSERT_FALSE(gdbKOVAFile);
+  ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
   responder.clear();
   OpenThroughTheMenu(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.125);
   EXPECT_EQ(glNumberOfContaminants, 3);
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Selected Data]"),
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
 }
 
@@ -746,7 +748,7 @@ TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
   const std::string path = dir + "/loadfaults.kvd";
   CreateSiteWithoutData(path);
   ImportSamples();
-  ASSERT_TRUE(gdbKOVAFile) << Told();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   const auto wholeFile = [&path] {
     std::ifstream in(path, std::ios::binary);
@@ -765,10 +767,10 @@ TEST_F(FileCommandsTest, OpeningADataProjectTellsEachFailingWrite) {
         EXPECT_TRUE(wholeFile() == fileBefore) << probe.What() << ": the analyst's file was written";
         if (probe.reached) {
           EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
-          if (!gdbKOVAFile)
+          if (!kova::CurrentSession().ProjectDatabase())
             EXPECT_EQ(Told().rfind("An error occured while loading " + path + " (", 0), 0u) << Told();
         } else {
-          EXPECT_TRUE(gdbKOVAFile);
+          EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
           EXPECT_EQ(Told(), "");
         }
       });
@@ -786,7 +788,7 @@ protected:
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     modMiscellaneousCode::ResetSession();
     OpenThroughTheMenu(path);
-    ASSERT_TRUE(gdbKOVAFile) << Told();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   }
   // Runs `click` with each of its writes of the open project failing in turn: the analyst is
   // told once and the project's tables stay as they were, or the click completes without a
@@ -795,12 +797,14 @@ protected:
     const long failures =
         kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
           responder.clear();
-          const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+          const kova::test::DatabaseDump before =
+              kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
           probe.Arm();
           click();
           probe.Disarm();
           if (probe.reached) {
-            EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+                << probe.What();
             ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
             EXPECT_EQ(Told(),
                       "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing "
@@ -832,7 +836,7 @@ TEST_F(FileCommandsTest, AFailedWriteOfTheLoadAfterAnImportIsTold) {
           show(text);
           if (text.rfind("KOVA has created a new layering scheme", 0) == 0) {
             armedAt = responder.promptTexts().size();
-            workingCopy = gsWorkingCopyName;
+            workingCopy = kova::CurrentSession().WorkingCopyName();
             probe.Arm();
           }
         };
@@ -846,7 +850,7 @@ TEST_F(FileCommandsTest, AFailedWriteOfTheLoadAfterAnImportIsTold) {
           EXPECT_TRUE(told[0].startsWith(
               QString::fromStdString("An error occured while loading " + path + " again after the import")))
               << told[0].toStdString();
-          EXPECT_FALSE(gdbKOVAFile) << probe.What();
+          EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << probe.What();
           // The analyst finds the imported data in the working copy the message names.
           EXPECT_NE(told[0].toStdString().find("are kept in " + workingCopy + "."), std::string::npos)
               << told[0].toStdString();
@@ -854,7 +858,7 @@ TEST_F(FileCommandsTest, AFailedWriteOfTheLoadAfterAnImportIsTold) {
           fs::remove(workingCopy);
         } else {
           EXPECT_TRUE(told.isEmpty()) << Told();
-          EXPECT_TRUE(gdbKOVAFile);
+          EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
         }
         modMiscellaneousCode::ResetSession();
       });
@@ -931,8 +935,10 @@ struct ProjectAsSeen {
 
 ProjectAsSeen SeeTheProject() {
   ProjectAsSeen seen;
-  seen.samples = Rows(*gdbKOVAFile, "SELECT * FROM [Selected Data] ORDER BY [TableIndexer]");
-  seen.nonDetectOption = modDatabaseOperations::ReadNonDetectOption(*gdbKOVAFile);
+  seen.samples = Rows(*kova::CurrentSession().ProjectDatabase(),
+                      "SELECT * FROM [Selected Data] ORDER BY [TableIndexer]");
+  seen.nonDetectOption =
+      modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
   for (long c = 1; c <= glNumberOfContaminants; ++c) {
     seen.contaminants.push_back(gasContaminantNames[static_cast<size_t>(c)]);
     seen.media.push_back(galContaminantMediaType[static_cast<size_t>(c)]);
@@ -965,8 +971,8 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   auto *columns = ShownWindow<frmColumnDefinitionsForm>();
   ASSERT_NE(columns, nullptr) << Told();
   columns->cmdNext->click(); // every category as the window proposes it
-  ASSERT_TRUE(gdbKOVAFile) << Told();
-  ASSERT_EQ(gsKOVAFileName, path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+  ASSERT_EQ(kova::CurrentSession().ProjectFileName(), path);
   ASSERT_GT(glNumberOfContaminants, 0);
   ASSERT_TRUE(kova::CurrentSession().Selection());
   ASSERT_GT(kova::CurrentSession().Selection()->interview(), 0);
@@ -988,12 +994,12 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
   responder.queueMessage(forms::vbNo);
   Frame().RunCommand("CloseMenu");
-  ASSERT_FALSE(gdbKOVAFile);
+  ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(WorkingCopies(), std::vector<std::string>{});
 
   responder.clear();
   OpenThroughTheMenu(path);
-  ASSERT_TRUE(gdbKOVAFile) << Told();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   EXPECT_EQ(Caption(), "KOVA (" + path + ")");
   const ProjectAsSeen opened = SeeTheProject();
   EXPECT_EQ(opened.samples, saved.samples);
@@ -1014,7 +1020,7 @@ TEST_F(FileCommandsTest, ExitWithoutAProjectEndsTheProgramWithoutAQuestion) {
 
 TEST_F(FileCommandsTest, ExitClosesTheProjectAndDeletesTheWorkingCopy) {
   const std::string path = MakeOpenProject("exit.kvd");
-  const std::string working = gsWorkingCopyName;
+  const std::string working = kova::CurrentSession().WorkingCopyName();
   const size_t fileBefore = Bytes(path);
   gclsPictureProperties->setRadiusMultiplier(0.5);
   responder.queueMessage(forms::vbNo);
@@ -1022,7 +1028,7 @@ TEST_F(FileCommandsTest, ExitClosesTheProjectAndDeletesTheWorkingCopy) {
   EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 0);
   EXPECT_TRUE(completed);
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(fs::exists(working));
   EXPECT_EQ(Bytes(path), fileBefore);
   EXPECT_FALSE(gdbSettings);
@@ -1036,9 +1042,9 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   EXPECT_EQ(RunInEventLoop([&] { Frame().RunCommand("ExitMenu"); }, 30000), 0);
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
   CreateGlobalObjects();
-  gsKOVAFileName = path;
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.375);
 }
 
@@ -1056,7 +1062,7 @@ TEST_F(FileCommandsTest, AFailedReportSaveAtExitIsToldAndTheProgramStays) {
   results::SetReportWorkingCopies(previous);
   EXPECT_FALSE(completed);
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path), "Disk full."}));
-  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_TRUE(gdbSettings);
 }
 
@@ -1064,7 +1070,7 @@ TEST_F(FileCommandsTest, CancelledExitLeavesTheProgramRunning) {
   MakeOpenProject("stay-open.kvd");
   responder.queueMessage(forms::vbCancel);
   EXPECT_EQ(RunInEventLoop([&] { EXPECT_FALSE(Frame().RunCommand("ExitMenu")); }), 99);
-  EXPECT_TRUE(gdbKOVAFile);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_TRUE(gdbSettings);
 }
 
@@ -1140,8 +1146,8 @@ TEST_F(FileCommandsTest, TheOpenButtonOpensButNeverCompletes) {
   const std::string path = MakeClosedProject("button.kvd");
   responder.queueOpenFile(QString::fromStdString(path));
   EXPECT_FALSE(Frame().RunCommand("OpenTool"));
-  EXPECT_TRUE(gdbKOVAFile);
-  EXPECT_EQ(gsKOVAFileName, path);
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
 }
 
 // Each item of the File menu and each file button, chosen as the analyst chooses it, runs its
@@ -1190,7 +1196,7 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.command);
     const std::string path = MakeOpenProject(std::string(c.command) + ".kvd");
-    ASSERT_TRUE(gdbKOVAFile);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     // Whether the command writes the project file shows as a new file in its place (a save
     // replaces the file whole; removing it instead would make the save ask about a file gone).
     const ino_t before = FileId(path);
@@ -1215,7 +1221,8 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
                        responder.dialogs().empty()                                           ? Dialog::None
                        : responder.dialogs()[0].kind == forms::FileDialogRequest::Kind::Open ? Dialog::Open
                                                                                              : Dialog::Save,
-                       gdbKOVAFile && gsKOVAFileName == path,
+                       kova::CurrentSession().ProjectDatabase() &&
+                           kova::CurrentSession().ProjectFileName() == path,
                        CreationWindowShown(),
                        FileId(path) != before,
                        dispatcher.prints - prints,

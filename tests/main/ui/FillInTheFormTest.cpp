@@ -54,7 +54,7 @@ protected:
     // project is shown, whatever window an earlier test of the process left open.
     InstallStepPanelHost(std::make_unique<StandAlonePanelHost>());
     CreateGlobalObjects();
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = kContaminants;
     glChemicalId = 1;
@@ -519,7 +519,7 @@ TEST_F(FillInTheFormTest, SiteBoundariesInEffectFollowTheSituation) {
       {1, 10, 1, 1, resultExtent, false}, {1, 2, 5, 1, surveyExtent, false},
   };
   for (const auto &c : cases) {
-    glKOVAFileType = c.kind;
+    kova::CurrentSession().SetProjectKind(c.kind);
     gclsMediaData->setMediaId(c.medium);
     gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
     kova::CurrentSession().Selection()->setInterview(c.goal);
@@ -530,7 +530,7 @@ TEST_F(FillInTheFormTest, SiteBoundariesInEffectFollowTheSituation) {
     EXPECT_EQ(gbUserBoundariesAreDefined, c.userDefinedFlag) << c.kind << " " << c.medium;
   }
   // The analyst's own boundaries are shown in the site set-up step's extent boxes.
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   kova::CurrentSession().Selection()->setInterview(1);
   Fill(1);
   EXPECT_EQ(Text(23, "txtMinEastingExtent"), "1000");

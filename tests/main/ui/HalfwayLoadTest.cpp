@@ -51,20 +51,21 @@ namespace {
 class CorrelationModelTablesOfTheProject {
 public:
   void Open() {
-    gdbKOVAFile =
-        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("halfway") + "/p.kvd");
-    modDatabaseOperations::CreateCorrelationModelingTable(*gdbKOVAFile);
-    modDatabaseOperations::CreateVariographyTable(*gdbKOVAFile);
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("halfway") + "/p.kvd"));
+    modDatabaseOperations::CreateCorrelationModelingTable(*kova::CurrentSession().ProjectDatabase());
+    modDatabaseOperations::CreateVariographyTable(*kova::CurrentSession().ProjectDatabase());
   }
   void Close() {
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
   }
   // The contaminants whose rows were written.
   std::vector<long> Contaminants() const {
     std::vector<long> written;
-    auto rs = gdbKOVAFile->OpenRecordset("SELECT TableIndexer FROM [Correlation Modeling Table] ORDER BY 1");
+    auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+        "SELECT TableIndexer FROM [Correlation Modeling Table] ORDER BY 1");
     for (; !rs->Eof(); rs->MoveNext())
       written.push_back(static_cast<long>(rs->Fields(0).Value().AsLong()));
     rs->Close();
@@ -72,7 +73,7 @@ public:
   }
   clsVariographySet Read(long contaminant) const {
     clsVariographySet set;
-    modDatabaseOperations::ReadCorrelationModels(*gdbKOVAFile, contaminant, set);
+    modDatabaseOperations::ReadCorrelationModels(*kova::CurrentSession().ProjectDatabase(), contaminant, set);
     return set;
   }
 };
@@ -89,7 +90,7 @@ protected:
     gclsInterview = std::make_shared<clsInterview>();
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setSelectedAnalysis(1);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     glNumberOfContaminants = kContaminants;
     glChemicalId = 1;
     glCutoffIndex = 0;
@@ -430,7 +431,7 @@ TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
 }
 
 TEST_F(HalfwayLoadTest, SiteWithoutDataNeverReadsTheInterpolationStep) {
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(true);
   Entry(1).setChosenInterpolationScheme(5);
   Entry(1).setEstimationPercentile(0.5);

@@ -35,13 +35,15 @@ protected:
     // The library's set-up stores the analysis with its index table: only Zinc is registered.
     riskLibrary.onMarssimSetup = [] {
       gclsAnalysisTypes->setSetup(5, true);
-      gdbKOVAFile->Execute("CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
-                           "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
-                           "[Assigned CasNumbers] TEXT, [Index] INTEGER)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
+          "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
+          "[Assigned CasNumbers] TEXT, [Index] INTEGER)");
       const char *rows[] = {"(1, -1, 'Zinc', 'cas1', 1)", "(2, 0, 'Lead', 'cas2', 0)",
                             "(3, 0, 'Arsenic', 'cas3', 0)", "(4, 0, 'Copper', 'cas4', 0)"};
       for (const char *row : rows)
-        gdbKOVAFile->Execute(std::string("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES ") + row);
+        kova::CurrentSession().ProjectDatabase()->Execute(
+            std::string("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES ") + row);
     };
     // The locked design the analyst made on the project's layer design before importing.
     auto design = std::make_shared<clsMARSSIMSampleDesign>();

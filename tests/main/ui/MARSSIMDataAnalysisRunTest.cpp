@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "main/analysis/RiskLibrary.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
@@ -144,8 +145,9 @@ TEST_F(MARSSIMDataAnalysisRunTest, TheSetUpMatchesTheDesignToTheSoilContaminant)
   ASSERT_TRUE(gclsMARSSIMSampleDesign);
   EXPECT_EQ(gclsMARSSIMSampleDesign->ChemicalID(), ContaminantNumber("Cs137"));
   const auto rows = projecttest::Rows(
-      *gdbKOVAFile, "SELECT [Assigned Contaminant Names], [Index] FROM [MARSSIM Data Analysis Indexes] WHERE "
-                    "[Officially Assigned] <> 0");
+      *kova::CurrentSession().ProjectDatabase(),
+      "SELECT [Assigned Contaminant Names], [Index] FROM [MARSSIM Data Analysis Indexes] WHERE "
+      "[Officially Assigned] <> 0");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0][0], "Cs137");
 }

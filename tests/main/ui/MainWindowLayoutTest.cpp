@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "main/app/modGeneralModelingMain.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -44,7 +45,7 @@ TEST_F(MainWindowLayoutTest, ProjectOpenShowsBarsStepPanelAndPlotWindowInTheirPl
   modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
                                            "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                            frmCreationProgress::DefaultInstance(), back);
-  ASSERT_TRUE(modGlobalVariables::gdbKOVAFile) << "the project is open";
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << "the project is open";
 
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   frame.resize(1280, 900);

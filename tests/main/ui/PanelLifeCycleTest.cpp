@@ -80,7 +80,7 @@ protected:
       gcolGeospatialParameters->Add(std::to_string(c), p);
     }
     galContaminantsPerMedium.assign(12, 0);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 2;
     glChemicalId = 1;
@@ -96,7 +96,7 @@ protected:
     plot::SetPictureDispatcher(nullptr);
     StepServicesFake::Install(nullptr);
     modGlobalizedRoutines::gbProjectIsLoading = false;
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ForgetProjectDatabase();
     gcolStepForms.reset();
   }
   // Makes the goal current with the step list of the given conditions.
@@ -110,10 +110,10 @@ protected:
     gclsInterview->SetInterviewInformation(goal, ids, kind, hard, medium, false, analysis, false, 3,
                                            samplingChoice, false);
     // The goal list's click makes the goal the panel's own.
-    const long keptKind = glKOVAFileType;
-    glKOVAFileType = 0;
+    const long keptKind = kova::CurrentSession().ProjectKind();
+    kova::CurrentSession().SetProjectKind(0);
     goalBar.List().SetListIndex(0);
-    glKOVAFileType = keptKind;
+    kova::CurrentSession().SetProjectKind(keptKind);
     std::vector<std::string> captions;
     gclsInterview->RetrieveStepStrings(captions);
     panel.LoadInterviewSteps(captions);
@@ -230,7 +230,7 @@ TEST_F(PanelLifeCycleTest, BackgroundStepWithDataSetsStoresTheChosenMatch) {
 
 TEST_F(PanelLifeCycleTest, NoProjectRecoloursButShowsNoStepForm) {
   UseGoal(1);
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectKind(0);
   panel.lblStep_Click(2);
   EXPECT_TRUE(Shows(2, kRed));
   EXPECT_EQ(gcolStepForms->CurrentStepForm(), nullptr);
@@ -248,7 +248,7 @@ TEST_F(PanelLifeCycleTest, EmptySiteTellsTheDisplayNeitherPooledNorAnyMethod) {
   ASSERT_GT(position, 0);
   panel.lblStep_Click(position);
   EXPECT_TRUE(StepForm::OwnVisible(search->ctl("MultipleModelGrid")));
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   panel.lblStep_Click(position);
   EXPECT_FALSE(StepForm::OwnVisible(search->ctl("MultipleModelGrid")));
 }
@@ -319,7 +319,7 @@ TEST_F(PanelLifeCycleTest, BasePictureFollowsTheFirstStepGoalAndAnalysis) {
   for (const Case &c : cases) {
     gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
     gclsMediaData->setMediaId(c.medium);
-    glKOVAFileType = c.kind;
+    kova::CurrentSession().SetProjectKind(c.kind);
     UseGoal(c.goal, c.kind, c.kind == 1, c.medium, c.analysis);
     dispatcher.requestedContents.clear();
     glPictureContent = 99;
@@ -449,19 +449,23 @@ protected:
   // four fields the import adds, and the stored non-detect option.
   void OpenProjectDatabase(long nonDetectOption) {
     const std::string folder = kova::test::MakeScratchFolder("lifecycle");
-    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd");
-    gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Station TEXT, Easting DOUBLE, Northing DOUBLE, "
-                         "ChemicalID INTEGER, Extra1 TEXT, Extra2 TEXT, TableIndexer INTEGER)");
-    gdbKOVAFile->Execute("CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
-    gdbKOVAFile->Execute("CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
-    gdbKOVAFile->Execute("INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (?, 1)",
-                         {dao::Value(nonDetectOption)});
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd"));
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE [Selected Data] (Station TEXT, Easting DOUBLE, Northing DOUBLE, "
+        "ChemicalID INTEGER, Extra1 TEXT, Extra2 TEXT, TableIndexer INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (?, 1)", {dao::Value(nonDetectOption)});
   }
   frmTheMainForm *frame = nullptr;
 };
 
 TEST_F(PanelSetUpTest, StartUpWithoutProjectOnlyResetsThePanel) {
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectKind(0);
   glChemicalId = 0;
   panel.cmdHelp->setVisible(true);
   for (QWidget *w : std::initializer_list<QWidget *>{panel.lblStep[0], panel.pbxInterview, panel.cmdShowMe,
@@ -571,7 +575,7 @@ TEST_F(PanelSetUpTest, StoredTieBreakerSeedIsShown) {
 }
 
 TEST_F(PanelSetUpTest, NoProjectKindSkipsTheSiteAndLayerRefills) {
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectKind(0);
   glChemicalId = 0;
   modGlobalizedRoutines::gbProjectIsLoading = true;
   panel.SetupAnalyzeForm();
@@ -761,7 +765,7 @@ TEST_F(LoadTheFormTest, PooledEntrySkipsVariographyAndDoseButLoadsTheGrid) {
 }
 
 TEST_F(LoadTheFormTest, EmptySiteLoadsOnlyTheStepsAndTheJudgementalName) {
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   auto *names = gcolStepForms->Item(16)->ctlAs<QComboBox>("cmbJudgementalDesign");
   {
     // The list's own handler is not part of this load.
@@ -784,7 +788,7 @@ TEST_F(LoadTheFormTest, MarssimGoalGivesAnUnlockedDesignTheCurrentLayerDesign) {
   other->setName("Two layers");
   gcolLayerDesigns->Add(other);
   UseGoal(27, 2, false, 0, 0);
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   gclsMARSSIMSampleDesign->setLayerDesign(other);
   panel.LoadTheForm(13);
   EXPECT_EQ(gclsMARSSIMSampleDesign->LayerDesign(), gcolLayerDesigns->Item("Surface Only"));
@@ -806,10 +810,10 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
   gclsResult = std::make_shared<clsResult>();
   gclsResult->setDataExtent(resultExtent);
   const auto determine = [this] {
-    frame->DetermineCurrentSiteBoundaries(glKOVAFileType, *kova::CurrentSession().Selection(), *gclsMediaData,
-                                          *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(),
-                                          gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries,
-                                          gbUserBoundariesAreDefined);
+    frame->DetermineCurrentSiteBoundaries(
+        kova::CurrentSession().ProjectKind(), *kova::CurrentSession().Selection(), *gclsMediaData,
+        *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(), gclsMARSSIMSampleDesign.get(),
+        gclsSiteBoundaries, gbUserBoundariesAreDefined);
   };
   enum Expect { User, Marssim, Result };
   struct Case {
@@ -823,7 +827,7 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
       {1, 7, true, 1, 2, User},
   };
   for (const Case &c : cases) {
-    glKOVAFileType = c.kind;
+    kova::CurrentSession().SetProjectKind(c.kind);
     kova::CurrentSession().Selection()->setInterview(c.goal);
     gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.locked);
     gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
@@ -838,7 +842,7 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
     EXPECT_EQ(gbUserBoundariesAreDefined, c.expect == User) << c.kind << "/" << c.goal;
   }
   // The analyst's own boundaries stay the same object, so a later change shows at once.
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   gclsAnalysisTypes->setSelectedAnalysis(1);
   gclsMediaData->setMediaId(2);
   determine();

@@ -128,7 +128,7 @@ protected:
       CompleteModel(set->Cutoff(0));
       gcolVariographySets->Add(std::to_string(c), set);
     }
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 3;
     glChemicalId = 1;
@@ -630,11 +630,12 @@ protected:
   void SetUp() override {
     ChecksTest::SetUp();
     namespace gr = modGlobalizedRoutines;
-    gdbKOVAFile =
-        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("pooled") + "/p.kvd");
-    gdbKOVAFile->Execute("CREATE TABLE [Selected Data] (Name TEXT, Easting DOUBLE, Northing DOUBLE, "
-                         "Depth DOUBLE, Value DOUBLE, Media TEXT, ChemicalID INTEGER, DuplicateID INTEGER, "
-                         "TableIndexer INTEGER)");
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("pooled") + "/p.kvd"));
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE [Selected Data] (Name TEXT, Easting DOUBLE, Northing DOUBLE, "
+        "Depth DOUBLE, Value DOUBLE, Media TEXT, ChemicalID INTEGER, DuplicateID INTEGER, "
+        "TableIndexer INTEGER)");
     // Lead: 0.5, 1.5, 2.5 (two cutoffs 1 and 2 split them); Zinc: 0.5, 3, 4 (none between).
     const struct {
       double e, v;
@@ -642,12 +643,16 @@ protected:
     } rows[] = {{1, 0.5, 1}, {2, 1.5, 1}, {3, 2.5, 1}, {4, 0.5, 2}, {5, 3, 2}, {6, 4, 2}};
     long index = 0;
     for (const auto &r : rows)
-      gdbKOVAFile->Execute("INSERT INTO [Selected Data] VALUES (?, ?, 0, 0, ?, 'Soil', ?, 0, ?)",
-                           {dao::Value(gasContaminantNames[static_cast<size_t>(r.chemical)]), dao::Value(r.e),
-                            dao::Value(r.v), dao::Value(r.chemical), dao::Value(++index)});
-    gdbKOVAFile->Execute("CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
-    gdbKOVAFile->Execute("CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
-    gdbKOVAFile->Execute("INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (1, 1)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO [Selected Data] VALUES (?, ?, 0, 0, ?, 'Soil', ?, 0, ?)",
+          {dao::Value(gasContaminantNames[static_cast<size_t>(r.chemical)]), dao::Value(r.e), dao::Value(r.v),
+           dao::Value(r.chemical), dao::Value(++index)});
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (1, 1)");
     gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
     gclsQueryParameters = std::make_shared<clsQueryParameters>();
     gclsQueryParameters->setBeginningX(-1e9);
@@ -662,8 +667,8 @@ protected:
     (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), 1, kova::NoFeedback());
   }
   void TearDown() override {
-    gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
     gclsDuplicatesData.reset();
     gclsQueryParameters.reset();
     modGlobalizedRoutines::gasDataColumnNames.clear();

@@ -1,6 +1,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"
@@ -81,9 +82,9 @@ protected:
   }
   void TearDown() override {
     frmControlPanel::SetPointWindows(previous);
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
     gcolLayer.reset();
     gcolStepForms.reset();
     gclsQueryParameters.reset();
@@ -116,12 +117,13 @@ protected:
 
   void MakeSelectedData() {
     const std::string folder = kova::test::MakeScratchFolder("pointgrid");
-    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd");
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd"));
     std::string mediaField, depthField;
     modDatabaseOperations::CreateSampleDataTable(
-        *gdbKOVAFile, 6, modGlobalizedRoutines::galPrimaryDataColumns,
+        *kova::CurrentSession().ProjectDatabase(), 6, modGlobalizedRoutines::galPrimaryDataColumns,
         modGlobalizedRoutines::gasDataColumnNames, "Selected Data", mediaField, depthField);
-    auto rs = gdbKOVAFile->OpenRecordset("Selected Data", dao::dbOpenDynaset);
+    auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset("Selected Data", dao::dbOpenDynaset);
     rs->AddNew();
     rs->Set("Analyte", "Lead");
     rs->Set("X", 50.0);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
@@ -89,7 +90,7 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
   EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(), 3);
   EXPECT_EQ(gcolGeospatialParameters->Item("4")->GridDefinition()->NumberOfX(), 4);
 
-  dao::Database &db = *gdbKOVAFile;
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   const Table manager = Rows(db, "SELECT [Name], [Threshold], [EastingMinimum], [EastingMaximum], "
                                  "[NorthingMaximum], [EastingBlockResolution], [NorthingBlockResolution], "
                                  "[Layer Design] FROM [Professional Judgment Manager]");
@@ -126,7 +127,7 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
 
 TEST_F(PriorCommandsTest, RefusedNamesAskAgainAndNothingIsCreated) {
   CreateProjectWithData();
-  gdbKOVAFile->Execute("CREATE TABLE [Taken Storage] ([x] INTEGER)");
+  kova::CurrentSession().ProjectDatabase()->Execute("CREATE TABLE [Taken Storage] ([x] INTEGER)");
   struct Case {
     std::string name;
     std::string message;
@@ -154,7 +155,7 @@ TEST_F(PriorCommandsTest, RefusedNamesAskAgainAndNothingIsCreated) {
     // The dialog opens again with what was just entered.
     EXPECT_EQ(windows.shownNames, (std::vector<std::string>{"", c.name}));
     EXPECT_EQ(glNumberOfContaminants, 3);
-    EXPECT_TRUE(HasTable(*gdbKOVAFile, "Selected Data"));
+    EXPECT_TRUE(HasTable(*kova::CurrentSession().ProjectDatabase(), "Selected Data"));
   }
 }
 
@@ -190,7 +191,7 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
       request.grid->setNumberOfX(2);
       request.grid->setNumberOfY(2);
       responder.clear();
-      const std::vector<std::string> before = Content(*gdbKOVAFile);
+      const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
       const long contaminants = glNumberOfContaminants;
       const std::vector<std::string> names = gasContaminantNames;
       const long designs = gcolLayerDesigns->Count();
@@ -201,7 +202,7 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
       probe.Disarm();
       if (probe.reached) {
         EXPECT_FALSE(stored) << probe.What();
-        EXPECT_EQ(Content(*gdbKOVAFile), before) << probe.What();
+        EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << probe.What();
         EXPECT_EQ(glNumberOfContaminants, contaminants) << probe.What();
         EXPECT_EQ(gasContaminantNames, names) << probe.What();
         EXPECT_EQ(gcolLayerDesigns->Count(), designs) << probe.What();
@@ -211,9 +212,12 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
       } else {
         EXPECT_TRUE(stored);
         EXPECT_EQ(glNumberOfContaminants, contaminants + 1);
-        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [" + request.name + " Storage]"), (Table{{"4"}}));
-        EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT COUNT(*) FROM [Professional Judgment Manager] WHERE [Name] = '" +
-                                         request.name + "'"),
+        EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                       "SELECT COUNT(*) FROM [" + request.name + " Storage]"),
+                  (Table{{"4"}}));
+        EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                       "SELECT COUNT(*) FROM [Professional Judgment Manager] WHERE [Name] = '" +
+                           request.name + "'"),
                   (Table{{"1"}}));
       }
     });
@@ -229,8 +233,8 @@ TEST_F(PriorCommandsTest, ThePaintingWindowGetsTheStoredBlocksAndTheThresholdItH
   gcolGeospatialParameters->Item("4")->setLayers(gcolLayerDesigns->Item("Surface Only")->Layers());
   gclsRemedialDesign->setProbabilisticThreshold(0.75);
   windows.paint = [](analysis::PriorView &view) { view.threshold = 0.5; };
-  commands::PriorCommands(frame).SetUpTheProfessionalJudgmentView(*gdbKOVAFile, "Painted",
-                                                                  gcolGeospatialParameters->Item("4"));
+  commands::PriorCommands(frame).SetUpTheProfessionalJudgmentView(
+      *kova::CurrentSession().ProjectDatabase(), "Painted", gcolGeospatialParameters->Item("4"));
   EXPECT_EQ(windows.shownBlocks, (std::vector<long>{0, 4, 4, 4, 4}));
   EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.5) << "the threshold the window hands back";
 }

@@ -8,6 +8,7 @@
 
 #include "main/analysis/RiskScreening.h"
 #include "main/analysis/modAnalysisFunctions.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsMediaData.h"
@@ -156,7 +157,7 @@ protected:
     riskcommands::SetRiskCommandWindows(previousWindows);
     analysis::SetRiskScreening(previousScreening);
     plot::SetPictureDispatcher(previousDispatcher);
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ForgetProjectDatabase();
     ProjectTest::TearDown();
   }
 
@@ -169,7 +170,7 @@ protected:
                           "Arsenic,7440-38-2,10,10,0,7,1,SO,1/6/2020\n"
                           "Benzene,71-43-2,5,0,0,3,1,GW,1/5/2020\n"
                           "Copper,7440-50-8,0,5,0,2,1,BIO,1/5/2020\n");
-    db = gdbKOVAFile;
+    db = kova::CurrentSession().ProjectDatabase();
     ASSERT_TRUE(db);
     glNumberOfContaminants = kContaminants;
     const auto size = static_cast<size_t>(kContaminants + 12);

@@ -124,15 +124,16 @@ protected:
   // An analysis index table in which only the listed contaminants are registered.
   void SetUpAnalysisWithRegistered(long analysis, std::initializer_list<long> registered) {
     const std::string table = "[" + gclsAnalysisTypes->Name(analysis) + " Indexes]";
-    gdbKOVAFile->Execute("CREATE TABLE " + table +
-                         " (TableIndexer INTEGER PRIMARY KEY, [Officially Assigned] INTEGER, "
-                         "[Assigned Contaminant Names] TEXT, [Assigned CasNumbers] TEXT, [Index] INTEGER)");
+    kova::CurrentSession().ProjectDatabase()->Execute(
+        "CREATE TABLE " + table +
+        " (TableIndexer INTEGER PRIMARY KEY, [Officially Assigned] INTEGER, "
+        "[Assigned Contaminant Names] TEXT, [Assigned CasNumbers] TEXT, [Index] INTEGER)");
     for (long c = 1; c <= glNumberOfContaminants; ++c) {
       const bool on = std::find(registered.begin(), registered.end(), c) != registered.end();
-      gdbKOVAFile->Execute("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?)",
-                           {dao::Value(c), dao::Value(on ? -1L : 0L),
-                            dao::Value(gasContaminantNames[static_cast<size_t>(c)]),
-                            dao::Value(std::string()), dao::Value(c)});
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?)",
+          {dao::Value(c), dao::Value(on ? -1L : 0L), dao::Value(gasContaminantNames[static_cast<size_t>(c)]),
+           dao::Value(std::string()), dao::Value(c)});
     }
     gclsAnalysisTypes->setSetup(analysis, true);
   }
@@ -162,7 +163,7 @@ TEST_F(SelectionCombosTest, OpenedProjectFillsEveryListOfTheCombinationBars) {
   EXPECT_EQ(frame.AnalyteComboBox->currentText(), "Arsenic");
   // "Selected Data" without its last four fields, then the two fixed entries.
   QStringList labels;
-  dao::TableDef &selected = gdbKOVAFile->TableDefs("Selected Data");
+  dao::TableDef &selected = kova::CurrentSession().ProjectDatabase()->TableDefs("Selected Data");
   for (int i = 0; i < selected.Fields().Count() - 4; ++i)
     labels << QString::fromStdString(selected.Fields(i).Name());
   EXPECT_TRUE(labels.contains("Value"));

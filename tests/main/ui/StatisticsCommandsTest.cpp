@@ -96,9 +96,9 @@ protected:
     model::SetModellingCore(&modellingCore);
     analysis::SetRiskLibrary(&riskLibrary);
     plot::SetPictureDispatcher(&dispatcher);
-    gdbKOVAFile =
-        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd");
-    glKOVAFileType = 1;
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd"));
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 3;
     gasContaminantNames = {"", "Zinc", "Lead", "Arsenic"};
@@ -136,12 +136,12 @@ protected:
     model::SetModellingCore(nullptr);
     analysis::SetRiskLibrary(nullptr);
     plot::SetPictureDispatcher(nullptr);
-    gdbKOVAFile.reset();
+    kova::CurrentSession().ForgetProjectDatabase();
     gcolHTMLReports.reset();
     gcolMARSSIMSampleDesigns.reset();
     gclsMARSSIMSampleDesign.reset();
     gcolStepForms.reset();
-    glKOVAFileType = 0;
+    kova::CurrentSession().SetProjectKind(0);
     glNumberOfNewSamples = 0;
     glPictureContent = 0;
     glPictureContentBeforeDistribution = 0;
@@ -462,7 +462,7 @@ TEST_F(StatisticsCommandsTest, ProjectWithoutMeasuredDataAsksForTheDefaultAnalyt
     for (const char *command : {"mnuSignTestNumberOfSamples", "mnuWilcoxonRankNumberofSamples"}) {
       SCOPED_TRACE(testing::Message() << command << " kind " << c.kind << " data " << c.hardData);
       SetUp();
-      glKOVAFileType = c.kind;
+      kova::CurrentSession().SetProjectKind(c.kind);
       gbKOVAFileHasHardData = c.hardData;
       frame.RunCommand(command);
       ASSERT_EQ(sampleSizeCalls.size(), 1u);
@@ -518,12 +518,16 @@ protected:
     // The set-up of the analyses stores analysis 5 with its index table.
     riskLibrary.onMarssimSetup = [] {
       gclsAnalysisTypes->setSetup(5, true);
-      gdbKOVAFile->Execute("CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
-                           "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
-                           "[Assigned CasNumbers] TEXT, [Index] INTEGER)");
-      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (1, -1, 'Zinc', 'cas1', 1)");
-      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (2, 0, 'Lead', 'cas2', 0)");
-      gdbKOVAFile->Execute("INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (3, 0, 'Arsenic', 'cas3', 0)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
+          "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
+          "[Assigned CasNumbers] TEXT, [Index] INTEGER)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (1, -1, 'Zinc', 'cas1', 1)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (2, 0, 'Lead', 'cas2', 0)");
+      kova::CurrentSession().ProjectDatabase()->Execute(
+          "INSERT INTO [MARSSIM Data Analysis Indexes] VALUES (3, 0, 'Arsenic', 'cas3', 0)");
     };
   }
   void TearDown() override {

@@ -49,9 +49,9 @@ protected:
       p->setChosenInterpolationScheme(3);
       gcolGeospatialParameters->Add(std::to_string(c), p);
     }
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     // No file name is left over from a window test: the boxes' handlers act only with one.
-    gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectFileName("");
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 2;
     glChemicalId = 1;
@@ -70,8 +70,9 @@ protected:
     return gcolStepForms->Item(step)->ctlAs<QLineEdit>(name, index);
   }
   void ChooseGoal(long goal) {
-    panel.SetupInterviewComboBox(gclsMediaData->MediaId(), 0, *gclsAnalysisTypes, false, glKOVAFileType,
-                                 gbKOVAFileHasHardData, kova::CurrentSession().Selection());
+    panel.SetupInterviewComboBox(gclsMediaData->MediaId(), 0, *gclsAnalysisTypes, false,
+                                 kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                                 kova::CurrentSession().Selection());
     for (size_t i = 1; i < galInterviewIdOfComboIndex.size(); ++i)
       if (galInterviewIdOfComboIndex[i] == goal)
         goalBar.List().SetListIndex(static_cast<int>(i - 1));
@@ -275,7 +276,7 @@ TEST_F(GoalRefreshTest, MethodChangeRelaysTheStepsOfTheGoal) {
 }
 
 TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefreshesTheSiteStep) {
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   gbKOVAFileHasHardData = false;
   gcolLayerDesigns = std::make_shared<colLayerDesigns>();
   for (auto [name, bottom] : {std::pair{"Surface Only", 0.0}, std::pair{"Layered", -10.0}}) {
@@ -780,7 +781,7 @@ TEST_F(PanelTest, PlottingNothingOnTheCorrelationStepIsRefused) {
 
 TEST_F(PanelTest, TheMarssimDesignGoalUsesTheGridDesignKindAndDuringALoadNothingIsChecked) {
   gclsAnalysisTypes->setSelectedAnalysis(1);
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   kova::CurrentSession().Selection()->setInterview(27);
   panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 2, false, kova::CurrentSession().Selection());
   EXPECT_EQ(panel.CurrentGoalId(), 27);

@@ -28,7 +28,7 @@ protected:
     gclsQueryParameters = std::make_shared<clsQueryParameters>();
     gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
     glChemicalId = 1;
-    gsKOVAFileName = "site.kvd";
+    kova::CurrentSession().SetProjectFileName("site.kvd");
     form.NewDataQuery = [this] { ++queries; };
     list = form.ctlAs<forms::FormsComboBox>("cmbRecentDates");
     first = Short(2001, 3, 4);

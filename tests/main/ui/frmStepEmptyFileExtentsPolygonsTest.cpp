@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -109,7 +110,7 @@ protected:
     gcolPolygonLevels->AddExistingPolygonLevel(MakeLevel("Ponds", {{"pond b", false}, {"Pond A", false}}));
     gcolPolygonLevels->AddExistingPolygonLevel(MakeLevel("Roads", {{"Main", true}, {"side", true}}));
     UseDesignWithLayers(1);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     glChemicalId = 1;
     glPictureContent = 8;
     glPictureContentBeforeDistribution = 0;
@@ -298,7 +299,7 @@ TEST_F(PolygonFrameTest, ChoosingALevelLeavesAHistogramAndRecomputesTheInclusion
   } cases[] = {{1, 4, 8, 8, 1}, {1, 43, 9, 9, 1}, {1, 8, 3, 8, 1}, {2, 2, 11, 11, 0}};
   for (const Case &c : cases) {
     FillLevelList();
-    glKOVAFileType = c.kind;
+    kova::CurrentSession().SetProjectKind(c.kind);
     glPictureContent = c.content;
     glPictureContentBeforeDistribution = c.before;
     ChooseLevel("Roads");
@@ -541,7 +542,7 @@ TEST_F(PolygonFrameTest, DoubleClickOpensTheShapeUnlessDrawingAndRefreshesByProj
   for (const Case &c : cases) {
     ResetCalls();
     gclsCanvasEvents->setPolygonEditingIsOn(c.drawing);
-    glKOVAFileType = c.kind;
+    kova::CurrentSession().SetProjectKind(c.kind);
     Shapes()->setCurrentRow(0);
     const std::string first = Shapes()->item(0)->text().toStdString();
     form.lstPolygonsOnThisLayer_DblClick();

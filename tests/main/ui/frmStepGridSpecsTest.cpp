@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -56,9 +57,9 @@ TEST_F(GridStepInAProjectTest, TheChoiceOfSizeOrNumberComesBackWithTheProject) {
     save->trigger();
     ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
     modMiscellaneousCode::ResetSession();
-    gsKOVAFileName = path;
+    kova::CurrentSession().SetProjectFileName(path);
     kova::test::OpenTheWorkspaceTellingWhy();
-    ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     EXPECT_TRUE(Option(c.option).isChecked());
     EXPECT_FALSE(Option(1 - c.option).isChecked());
     EXPECT_EQ(GridStep().ctlAs<QLineEdit>(c.box1)->text(), "10");

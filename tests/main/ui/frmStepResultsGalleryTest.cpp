@@ -145,7 +145,8 @@ protected:
     ASSERT_NE(form, nullptr);
 
     const std::string folder = kova::test::MakeScratchFolder("gallery");
-    gdbKOVAFile = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project.kvd");
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project.kvd"));
     glNumberOfContaminants = 2;
     modGlobalizedRoutines::DimensionContaminantArrays();
     modGlobalizedRoutines::GrowContaminantArrays();
@@ -157,13 +158,13 @@ protected:
     galContaminantMediaType[1] = 2;
     galContaminantMediaType[2] = 2;
     bool ok = false;
-    modDatabaseOperations::CreateDataSummaryTable(*gdbKOVAFile, 2, gasContaminantNames, gasCASNumbers,
-                                                  kova::NoFeedback(), ok);
+    modDatabaseOperations::CreateDataSummaryTable(*kova::CurrentSession().ProjectDatabase(), 2,
+                                                  gasContaminantNames, gasCASNumbers, kova::NoFeedback(), ok);
     ASSERT_TRUE(ok);
     // The contaminants' variography sets, stored with their default rows.
-    modDatabaseOperations::CreateCorrelationModelingTable(*gdbKOVAFile);
-    modDatabaseOperations::CreateVariographyTable(*gdbKOVAFile);
-    modDatabaseOperations::BuildDefaultCorrelationModels(2, *gdbKOVAFile);
+    modDatabaseOperations::CreateCorrelationModelingTable(*kova::CurrentSession().ProjectDatabase());
+    modDatabaseOperations::CreateVariographyTable(*kova::CurrentSession().ProjectDatabase());
+    modDatabaseOperations::BuildDefaultCorrelationModels(2, *kova::CurrentSession().ProjectDatabase());
     gcolVariographySets = std::make_shared<colVariographySets>();
     for (long c = 1; c <= 2 + 11; ++c)
       gcolVariographySets->Add(std::to_string(c));
@@ -233,9 +234,9 @@ protected:
     frmStepResultsGallery::RefreshStepPanel = nullptr;
     results::SetResultsGalleryStore(nullptr);
     gcolStepForms.reset();
-    if (gdbKOVAFile)
-      gdbKOVAFile->Close();
-    gdbKOVAFile.reset();
+    if (kova::CurrentSession().ProjectDatabase())
+      kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().ForgetProjectDatabase();
     // The next tests start from the state they build themselves.
     gclsDataExtent.reset();
     gclsSiteBoundaries.reset();
@@ -264,32 +265,34 @@ protected:
     return responder.promptTexts();
   }
   bool TableExists(const std::string &name) {
-    gdbKOVAFile->TableDefs().Refresh();
-    return gdbKOVAFile->TableDefs().Find(name) != nullptr;
+    kova::CurrentSession().ProjectDatabase()->TableDefs().Refresh();
+    return kova::CurrentSession().ProjectDatabase()->TableDefs().Find(name) != nullptr;
   }
   long Rows(const std::string &table) {
-    auto rs = gdbKOVAFile->OpenRecordset(modDatabaseOperations::BracketName(table), dao::dbOpenDynaset);
+    auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+        modDatabaseOperations::BracketName(table), dao::dbOpenDynaset);
     long n = 0;
     for (; !rs->Eof(); rs->MoveNext())
       ++n;
     return n;
   }
   std::string DataSummaryName(long row) {
-    auto rs = gdbKOVAFile->OpenRecordset("SELECT Name FROM [Data Summary] WHERE TableIndexer = ?",
-                                         {dao::Value(row)}, dao::dbOpenDynaset);
+    auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+        "SELECT Name FROM [Data Summary] WHERE TableIndexer = ?", {dao::Value(row)}, dao::dbOpenDynaset);
     return rs->Eof() ? std::string("<missing>") : rs->Fields(0).Value().AsString();
   }
   // Every table of the project with its columns and rows, in name order.
   std::vector<std::string> DatabaseContents() {
     std::vector<std::string> contents;
-    gdbKOVAFile->TableDefs().Refresh();
+    kova::CurrentSession().ProjectDatabase()->TableDefs().Refresh();
     std::vector<std::string> tables;
-    for (const auto &def : gdbKOVAFile->TableDefs())
+    for (const auto &def : kova::CurrentSession().ProjectDatabase()->TableDefs())
       tables.push_back(def->Name());
     std::sort(tables.begin(), tables.end());
     for (const std::string &table : tables) {
       contents.push_back("table " + table);
-      auto rs = gdbKOVAFile->OpenRecordset(modDatabaseOperations::BracketName(table), dao::dbOpenSnapshot);
+      auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+          modDatabaseOperations::BracketName(table), dao::dbOpenSnapshot);
       for (; !rs->Eof(); rs->MoveNext()) {
         std::string row;
         for (int i = 0; i < rs->Fields().Count(); ++i) {
@@ -511,7 +514,7 @@ TEST_F(ResultsGalleryTest, TheStoredPointsAreTheMapsPlottedValuesAndIncludeFlags
   state.plottedValues = {0, 1, 0};
   state.dataIncluded = {false, false, true};
   ASSERT_EQ(Add("Plotted"), QStringList{kSuccess});
-  auto rs = gdbKOVAFile->OpenRecordset(
+  auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
       "SELECT [X Value], [Y Value], [Result], [Include Value] FROM [Plotted Point Gallery Results] ORDER BY "
       "[TableIndexer]",
       dao::dbOpenSnapshot);
@@ -615,14 +618,14 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
 TEST_F(ResultsGalleryTest, AStoredResultMarksTheGalleryMediumAvailableInTheProject) {
   ASSERT_EQ(Add("Kept"), QStringList{kSuccess});
   clsMediaData reread;
-  modDatabaseOperations::ReadAvailableMedia(*gdbKOVAFile, reread);
+  modDatabaseOperations::ReadAvailableMedia(*kova::CurrentSession().ProjectDatabase(), reread);
   EXPECT_TRUE(reread.MediaIsAvailable(10));
 }
 
 // A table left under the result's name (by an older store) fails the store: the analyst is
 // told once, by the array writer, and nothing of the result stays.
 TEST_F(ResultsGalleryTest, ATakenArrayTableNameFailsTheStoreWithOneMessage) {
-  projecttables::CreateKeyedTable(*gdbKOVAFile, "Orphan Point Gallery Results",
+  projecttables::CreateKeyedTable(*kova::CurrentSession().ProjectDatabase(), "Orphan Point Gallery Results",
                                   {{"TableIndexer", dao::dbLong}});
   const std::vector<std::string> before = DatabaseContents();
   const QStringList shown = Add("Orphan");
@@ -638,8 +641,8 @@ TEST_F(ResultsGalleryTest, ATakenArrayTableNameFailsTheStoreWithOneMessage) {
 // data summary, which finds no rows of the two contaminants) takes the registration back as
 // well.
 TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
-  projecttables::DropTableIfExists(*gdbKOVAFile, "Data Summary");
-  projecttables::CreateKeyedTable(*gdbKOVAFile, "Data Summary",
+  projecttables::DropTableIfExists(*kova::CurrentSession().ProjectDatabase(), "Data Summary");
+  projecttables::CreateKeyedTable(*kova::CurrentSession().ProjectDatabase(), "Data Summary",
                                   {{"Name", dao::dbText, true},
                                    {"CASNumber", dao::dbText, true},
                                    {"ContaminantIsIncluded", dao::dbText, true},

@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 
+#include "main/core/Session.h"
 #include "risklib/humanhealth/frmSingleMatch.h"
 #include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/ModalAnswer.h"
@@ -408,7 +409,7 @@ TEST_F(HumanHealthCommandsTest, EditorsGetTheMediumOrContaminantAndTheReportFram
 // "Chemical Parameters" holds the profile's spelling of a matched contaminant's name: the
 // contaminant editors are given that one, which finds its row.
 TEST_F(HumanHealthCommandsTest, TheContaminantEditorsGetTheMatchedProfilesName) {
-  kova::test::MakeChemicalParameters(*gdbKOVAFile,
+  kova::test::MakeChemicalParameters(*kova::CurrentSession().ProjectDatabase(),
                                      {kova::test::ChemicalRow{"ARSENIC", {}, {}, {}, {}, {}, 7}});
   const auto c = static_cast<size_t>(glChemicalId);
   modGlobalizedRoutines::gabContaminantIsRegistered.resize(

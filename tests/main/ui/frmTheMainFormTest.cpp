@@ -69,15 +69,15 @@ protected:
   // Applies the command state of an open project of soil data with its picture shown, then
   // closes the project again.
   void ApplyTheCommandStateOfAnOpenProject() {
-    gsKOVAFileName = "open.kvd";
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectFileName("open.kvd");
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glPictureContent = 1;
     gbNullPictureShown = false;
     gclsMediaData->setMediaId(2);
     frame->ControlMenuAndToolBarPropertiesOfMainForm();
-    gsKOVAFileName.clear();
-    glKOVAFileType = 0;
+    kova::CurrentSession().SetProjectFileName("");
+    kova::CurrentSession().SetProjectKind(0);
   }
 
   frmTheMainForm *frame = nullptr;
@@ -438,8 +438,8 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
 TEST_F(MainFormTest, MarssimDataAnalysisSetUpIsOnTheSetupMenuOnceASurveyDesignIsLocked) {
   const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
   EXPECT_EQ(std::find(notYet.begin(), notYet.end(), QString("mnuMARSSIMDataAnalysis")), notYet.end());
-  gsKOVAFileName = "open.kvd";
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectFileName("open.kvd");
+  kova::CurrentSession().SetProjectKind(1);
   gbKOVAFileHasHardData = true;
   glPictureContent = 1;
   gbNullPictureShown = false;
@@ -456,8 +456,8 @@ TEST_F(MainFormTest, MarssimDataAnalysisSetUpIsOnTheSetupMenuOnceASurveyDesignIs
     EXPECT_EQ(command->isEnabled(), locked);
     EXPECT_FALSE(command->toolTip().endsWith(" is not available yet.")) << command->toolTip().toStdString();
   }
-  gsKOVAFileName.clear();
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectFileName("");
+  kova::CurrentSession().SetProjectKind(0);
 }
 
 // Keys whose commands other areas wire: the frame runs the wired command, and the closing

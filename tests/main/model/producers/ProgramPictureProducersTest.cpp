@@ -16,8 +16,10 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/PictureProducers.h"
+#include "main/model/design/DesignEngines.h"
 #include "main/model/producers/ProgramPictureProducers.h"
 #include "main/model/producers/ProgramResults.h"
+#include "main/model/producers/SampleDesignEngines.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -180,6 +182,8 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
       {"prior: indicators above the threshold", 2, 8, 0, {0, 0, 0, 1}},
       {"prior, high variance: zeros", 4, 8, 0, {0, 0, 0, 0}},
       {"not built yet", 21, 2, plova::kNotAvailableErrorID, {}},
+      {"area of concern, no engines installed", 20, 2, plova::kNotAvailableErrorID, {}},
+      {"standard unaligned grid, no engines installed", 30, 2, plova::kNotAvailableErrorID, {}},
   };
   for (const auto &c : cases) {
     gclsMediaData->setMediaId(c.medium);
@@ -221,9 +225,12 @@ TEST_F(ProgramProducers, ResultsOfAClosedProjectAreGoneAfterTheSessionReset) {
 
 // The area-of-concern design of the running program: the contaminant's grid and model, the
 // number of new samples the analyst asked for, and the winner's count left for the report.
+// The design engines are installed as start-up installs them.
 class ProgramAreaOfConcern : public ProgramProducers {
 protected:
   ProgramAreaOfConcern() {
+    keptEngines = &producers::CurrentSampleDesignEngines();
+    design::InstallSampleDesignEngines();
     keptSettings = gcolGeospatialParameters;
     keptSets = gcolVariographySets;
     keptAOC = gclsAOCSampleDesignParameters;
@@ -258,6 +265,7 @@ protected:
     kova::CurrentSession().Analyte().sampleDepths = hot.depths;
   }
   ~ProgramAreaOfConcern() override {
+    producers::SetSampleDesignEngines(keptEngines);
     model::SetModellingCore(keptCore);
     gcolGeospatialParameters = keptSettings;
     gcolVariographySets = keptSets;
@@ -269,6 +277,7 @@ protected:
   }
   ModellingCoreFake core;
   model::ModellingCore *keptCore = nullptr;
+  producers::SampleDesignEngines *keptEngines = nullptr;
   std::shared_ptr<colGeospatialParameters> keptSettings;
   std::shared_ptr<colVariographySets> keptSets;
   std::shared_ptr<clsAOCSampleDesignParameters> keptAOC;
@@ -306,18 +315,19 @@ TEST_F(ProgramAreaOfConcern, EmptyNumberOfSamplesIsRefused) {
 class ProgramPrior : public ProgramAreaOfConcern {
 protected:
   ProgramPrior() {
-    keptDb = gdbKOVAFile;
+    keptDb = kova::CurrentSession().ProjectDatabase();
     keptNames = gasContaminantNames;
-    gdbKOVAFile = dao::DBEngine().CreateDatabase(
+    kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().CreateDatabase(
         forms::AppPaths::programFolderU8() + "/program" +
-        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvd");
+        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvd"));
     std::vector<double> probabilities{0.0}, variances{0.0};
     for (long b = 1; b <= 30; ++b) {
       probabilities.push_back(0.2 + 0.1 * double((b - 1) % 6));
       variances.push_back(0.04);
     }
     bool ok = false;
-    modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior", ok, probabilities, variances, {6, 5, 1});
+    modDatabaseOperations::SavePriorStorage(*kova::CurrentSession().ProjectDatabase(), "Prior", ok,
+                                            probabilities, variances, {6, 5, 1});
     gasContaminantNames = {"", "Prior"};
     gclsMediaData->setMediaId(8);
     clsVariographyCutoff &model = gcolVariographySets->Item("1")->Cutoff(0);
@@ -330,8 +340,8 @@ protected:
     core.goal = 0.5;
   }
   ~ProgramPrior() override {
-    gdbKOVAFile->Close();
-    gdbKOVAFile = keptDb;
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().TakeProjectDatabase(keptDb);
     gasContaminantNames = keptNames;
   }
   std::shared_ptr<dao::Database> keptDb;
@@ -370,27 +380,29 @@ TEST_F(ProgramPrior, TheDesignOfAPriorWithoutSupportStartsFromItsStoredProbabili
 }
 
 TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) {
-  const auto keptDb = gdbKOVAFile;
+  const auto keptDb = kova::CurrentSession().ProjectDatabase();
   const auto keptDuplicates = gclsDuplicatesData;
   const auto keptQuery = gclsQueryParameters;
-  gdbKOVAFile = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/sigma.kvd");
+  kova::CurrentSession().TakeProjectDatabase(
+      dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/sigma.kvd"));
   gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
   gclsQueryParameters = std::make_shared<clsQueryParameters>();
   bool ok = false;
-  modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*gdbKOVAFile, ok);
-  gdbKOVAFile->Execute(
+  modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*kova::CurrentSession().ProjectDatabase(),
+                                                                ok);
+  kova::CurrentSession().ProjectDatabase()->Execute(
       "INSERT INTO [Professional Judgment Manager] (Name, Threshold, EastingMinimum, "
       "EastingMaximum, NorthingMinimum, NorthingMaximum, EastingBlockResolution, "
       "NorthingBlockResolution, [Layer Design]) VALUES ('Prior', 0.5, 0, 6, 0, 5, 2, 1, 'Surface')");
-  modDatabaseOperations::SavePriorStorage(*gdbKOVAFile, "Prior", ok, {0, 0.2, 0.4}, {0, 0.01, 0.02},
-                                          {2, 1, 1});
+  modDatabaseOperations::SavePriorStorage(*kova::CurrentSession().ProjectDatabase(), "Prior", ok,
+                                          {0, 0.2, 0.4}, {0, 0.01, 0.02}, {2, 1, 1});
   ASSERT_TRUE(ok);
   glNumberOfBayesianSamples = 5;
   model::CurrentPictureProducers().DevelopAPriorSigmaMap("Prior", 0, 0.5, f.errors);
   const long count = glNumberOfBayesianSamples;
   const auto values = kova::CurrentSession().Analyte().sampleValues;
-  gdbKOVAFile->Close();
-  gdbKOVAFile = keptDb;
+  kova::CurrentSession().ProjectDatabase()->Close();
+  kova::CurrentSession().TakeProjectDatabase(keptDb);
   gclsDuplicatesData = keptDuplicates;
   gclsQueryParameters = keptQuery;
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/DecisionGoalSources.h"
 #include "main/model/producers/PooledRiskMap.h"
@@ -112,9 +113,9 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
   // analyst cancels the choice of benchmark.
   kova::test::ModalScript script;
   script.On("frmEcoBenchmarkScreening", [](QWidget &w) { w.findChild<QPushButton *>("cmdCancel")->click(); });
-  const auto kept = modGlobalVariables::gdbKOVAFile;
-  modGlobalVariables::gdbKOVAFile =
-      dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/riskmapfailures.kvd");
+  const auto kept = kova::CurrentSession().ProjectDatabase();
+  kova::CurrentSession().TakeProjectDatabase(
+      dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/riskmapfailures.kvd"));
   // The map's medium is none of the ecological media: the library's benchmark choice says
   // so and is cancelled.
   const FailureCase cases[] = {
@@ -152,7 +153,7 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
     EXPECT_FALSE(success) << c.name;
     ExpectUnchanged(results);
   }
-  modGlobalVariables::gdbKOVAFile = kept;
+  kova::CurrentSession().TakeProjectDatabase(kept);
 }
 
 TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/analysis/frmBetaDistributionChoices.h"
@@ -306,7 +307,7 @@ TEST_F(PaintingWindowTest, TheCloseBoxStoresWhenAProjectIsOpenAndOnlyThen) {
   };
   for (const Case &c : {Case{"", "4"}, Case{"open.kvd", "1"}}) {
     SCOPED_TRACE(c.projectFile);
-    modGlobalVariables::gsKOVAFileName = c.projectFile;
+    kova::CurrentSession().SetProjectFileName(c.projectFile);
     StoreThePrior(*db);
     auto w = Open();
     w->optProbabilityChoice[1]->SetValue(true);
@@ -317,7 +318,7 @@ TEST_F(PaintingWindowTest, TheCloseBoxStoresWhenAProjectIsOpenAndOnlyThen) {
                                      "[TableIndexer] = 1"),
               (Table{{c.expectedClass}}));
   }
-  modGlobalVariables::gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
 }
 
 TEST_F(PaintingWindowTest, EditingAClassChangesItsAlphaAndBetaUnlessCancelled) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/commands/CanvasCommands.h"
@@ -48,9 +49,9 @@ private:
 class CommandControllersTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    gdbKOVAFile.reset();
-    gsKOVAFileName.clear();
-    glKOVAFileType = 0;
+    kova::CurrentSession().ForgetProjectDatabase();
+    kova::CurrentSession().SetProjectFileName("");
+    kova::CurrentSession().SetProjectKind(0);
     gclsMediaData.reset();
     gcolLayer.reset();
     gclsQueryParameters.reset();
@@ -60,9 +61,18 @@ protected:
     gclsCanvasEvents.reset();
   }
 
-  Kept<decltype(gdbKOVAFile)> keptDatabase{gdbKOVAFile};
-  Kept<std::string> keptPath{gsKOVAFileName};
-  Kept<long> keptKind{glKOVAFileType};
+  // The open project of the session as it was.
+  struct KeptOpenProject {
+    kova::Session &session = kova::CurrentSession();
+    std::shared_ptr<dao::Database> database = session.ProjectDatabase();
+    std::string path = session.ProjectFileName();
+    long kind = session.ProjectKind();
+    ~KeptOpenProject() {
+      session.TakeProjectDatabase(database);
+      session.SetProjectFileName(path);
+      session.SetProjectKind(kind);
+    }
+  } keptProject;
   Kept<long> keptPicture{glPictureContent};
   Kept<decltype(gclsMediaData)> keptMedia{gclsMediaData};
   Kept<decltype(gcolLayer)> keptLayers{gcolLayer};
@@ -153,7 +163,7 @@ TEST_F(CommandControllersTest, CommandsTellTheAnalystWhatStandsInTheirWay) {
        "You currently have no labels plotted."},
       {"information on a site without data",
        [&] {
-         glKOVAFileType = 2;
+         kova::CurrentSession().SetProjectKind(2);
          glPictureContent = 1;
          EXPECT_TRUE(data.InformationTool());
        },

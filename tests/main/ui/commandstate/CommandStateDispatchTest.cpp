@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
@@ -31,7 +32,7 @@ protected:
     frame->Map();
     keeper = std::make_unique<MainWindowStateKeeper>(*frame);
     CreateGlobalObjects();
-    gsKOVAFileName = "/data/site.kvd";
+    kova::CurrentSession().SetProjectFileName("/data/site.kvd");
     glPictureContent = 1;
     gbNullPictureShown = false;
     gclsMediaData->setMediaId(2);
@@ -39,8 +40,8 @@ protected:
   }
   void TearDown() override {
     CreateGlobalObjects();
-    glKOVAFileType = 0;
-    gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectKind(0);
+    kova::CurrentSession().SetProjectFileName("");
     keeper.reset();
   }
   static bool NotAvailableYet(const QString &name) {
@@ -67,7 +68,7 @@ protected:
 } // namespace
 
 TEST_F(CommandStateDispatchTest, AnUnknownKindOfProjectChangesNothing) {
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
   // Odd states that no run of the rules for this state would give.
   for (const char *name : {"CopyTool", "FileMenu", "GraphicsMenu"})
@@ -75,13 +76,13 @@ TEST_F(CommandStateDispatchTest, AnUnknownKindOfProjectChangesNothing) {
                           : frame->TheMainToolBar->Button(name)->setEnabled(false);
   frame->MenuItem("mnuSetup")->setVisible(false);
   const auto before = States();
-  glKOVAFileType = 3;
+  kova::CurrentSession().SetProjectKind(3);
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
   EXPECT_EQ(States(), before);
 }
 
 TEST_F(CommandStateDispatchTest, KindZeroWithAProjectPathRunsTheFullStandardRules) {
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectKind(0);
   frame->TheMainToolBar->Button("CopyTool")->setEnabled(false);
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
   EXPECT_TRUE(frame->TheMainToolBar->Button("CopyTool")->isEnabled());
@@ -89,14 +90,14 @@ TEST_F(CommandStateDispatchTest, KindZeroWithAProjectPathRunsTheFullStandardRule
 }
 
 TEST_F(CommandStateDispatchTest, ASiteWithoutDataTakesTheEmptyFileRules) {
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
   EXPECT_FALSE(frame->MenuItem("mnuSetup")->isVisible());
   EXPECT_FALSE(frame->MenuItem("SeparatorBar11")->isVisible());
 }
 
 TEST_F(CommandStateDispatchTest, CommandsNotAvailableYetStayDisabledAfterTheRules) {
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
   for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
     QAction *command = frame->MenuItem(name) ? frame->MenuItem(name) : frame->TheMainToolBar->Button(name);
@@ -106,8 +107,10 @@ TEST_F(CommandStateDispatchTest, CommandsNotAvailableYetStayDisabledAfterTheRule
 
 TEST_F(CommandStateDispatchTest, EveryRunIsAnnounced) {
   CommandStateRunCount runs(*frame);
-  for (long kind : {0L, 1L, 2L, 3L})
-    glKOVAFileType = kind, frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  for (long kind : {0L, 1L, 2L, 3L}) {
+    kova::CurrentSession().SetProjectKind(kind);
+    frame->ControlMenuAndToolBarPropertiesOfMainForm();
+  }
   EXPECT_EQ(runs.count(), 4);
 }
 
@@ -118,7 +121,7 @@ TEST_F(CommandStateDispatchTest, AStepFormSettingThatFailsIsToldOnceInTheRefresh
   forms::ScopedResponder scoped{responder};
   const auto keepForms = gcolStepForms;
   gcolStepForms = CreateRegisteredStepForms();
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
 

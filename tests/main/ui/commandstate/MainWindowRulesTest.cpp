@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsHTMLReport.h"
@@ -26,8 +27,8 @@ namespace {
 // among three, its data map shown, no canvas tool at work, no report, no locked design.
 void SetProjectWithData() {
   CreateGlobalObjects();
-  glKOVAFileType = 1;
-  gsKOVAFileName = "/data/site.kvd";
+  kova::CurrentSession().SetProjectKind(1);
+  kova::CurrentSession().SetProjectFileName("/data/site.kvd");
   gbKOVAFileHasHardData = true;
   glPictureContent = 1;
   gbNullPictureShown = false;
@@ -59,8 +60,8 @@ protected:
   }
   void TearDown() override {
     CreateGlobalObjects();
-    glKOVAFileType = 0;
-    gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectKind(0);
+    kova::CurrentSession().SetProjectFileName("");
     keeper.reset();
   }
 
@@ -290,7 +291,7 @@ const std::vector<StateCase> &Cases() {
        {{"LabelCombo", E, false}, {"mnuEditData", E, false}, {"mnuNumberOfSamples", E, false}}},
       {"Site without data",
        [] {
-         glKOVAFileType = 2;
+         kova::CurrentSession().SetProjectKind(2);
          glPictureContent = 12;
        },
        {{"CostLinePointerTool", E, false},
@@ -314,7 +315,7 @@ const std::vector<StateCase> &Cases() {
        commandstate::RuleSet::EmptyFile},
       {"Site without data on picture content 34",
        [] {
-         glKOVAFileType = 2;
+         kova::CurrentSession().SetProjectKind(2);
          glPictureContent = 34;
        },
        {{"MeasuringTool", E, true}, {"RestoreTool", E, true}},
@@ -343,8 +344,8 @@ TEST_F(MainWindowRulesTest, WithNoProjectOnlyOpeningCreatingRecentFilesAndExitAr
   for (bool measuring : {false, true}) {
     SetProjectWithData();
     Apply(); // a project's state first, so that every value below is set by the branch
-    gsKOVAFileName.clear();
-    glKOVAFileType = 0;
+    kova::CurrentSession().SetProjectFileName("");
+    kova::CurrentSession().SetProjectKind(0);
     gclsCanvasEvents->setZoomingIn(measuring);
     Apply();
     for (const char *on : {"FileMenu", "NewMenu", "OpenWorkspaceMenu", "ExitMenu", "OpenTool"})
@@ -364,8 +365,8 @@ TEST_F(MainWindowRulesTest, EveryRecentFileAndThePlaceholderAreEnabledWithNoProj
     frame->LoadPreviousWorkspaceItem();
   for (QAction *item : frame->mnuPreviousWorkspaceNames)
     item->setEnabled(false);
-  gsKOVAFileName.clear();
-  glKOVAFileType = 0;
+  kova::CurrentSession().SetProjectFileName("");
+  kova::CurrentSession().SetProjectKind(0);
   Apply();
   ASSERT_EQ(frame->PreviousWorkspaceItemCount(), before + 4);
   for (QAction *item : frame->mnuPreviousWorkspaceNames) {
@@ -380,8 +381,8 @@ TEST_F(MainWindowRulesTest, EveryRecentFileAndThePlaceholderAreEnabledWithNoProj
 }
 
 TEST_F(MainWindowRulesTest, ASiteWithoutDataAndNoFileHidesSetupAndTakesTheNoProjectBranch) {
-  glKOVAFileType = 2;
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectKind(2);
+  kova::CurrentSession().SetProjectFileName("");
   Apply(commandstate::RuleSet::EmptyFile);
   EXPECT_FALSE(IsVisible("mnuSetup"));
   EXPECT_FALSE(IsEnabled("mnuSetup"));

@@ -49,7 +49,8 @@ TEST_F(DataManagementWindowsTest, ABadCellOfAnImportIsMendedInTheEditorAndTheImp
   EXPECT_EQ(row, 1);
   EXPECT_EQ(column, 5);
   EXPECT_EQ(glNumberOfContaminants, 2);
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]"),
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]"),
             (Table{{"Lead", "0", "5"}, {"Lead", "5", "7.5"}, {"Zinc", "10", "3"}}));
 }
 
@@ -71,7 +72,8 @@ TEST_F(DataManagementWindowsTest, EditingSampledDataGoesThroughTheEditorIntoTheS
   });
   frmTheMainForm::DefaultInstance().RunCommand("mnuEditData");
   EXPECT_EQ(shownContaminant, "Lead");
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]"),
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]"),
             (Table{{"Lead", "0", "50"}, {"Zinc", "10", "3"}}));
   // The picture's samples are retrieved again: the edited one among them.
   EXPECT_EQ(kova::CurrentSession().NumberOfData(), 1);

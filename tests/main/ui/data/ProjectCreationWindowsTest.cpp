@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/ui/data/frmDataEditor.h"
 #include "tests/support/ModalAnswer.h"
 
@@ -59,7 +60,7 @@ TEST(frmWorkspaceFileChoiceForm, WithDataTheColumnRolesFollowAndGoToCreation) {
       datatest::WriteFile("seven.csv", "E,N,Z,CAS,Name,Value,Detect\n1,2,3,,Lead,4,1\n")));
   w->txtKOVAFile->setText("newproject");
   ASSERT_TRUE(w->NextClicked());
-  EXPECT_EQ(modGlobalVariables::gsKOVAFileName, forms::AppPaths::programFolderU8() + "/newproject.kvd");
+  EXPECT_EQ(kova::CurrentSession().ProjectFileName(), forms::AppPaths::programFolderU8() + "/newproject.kvd");
   frmColumnDefinitionsForm *roles = w->NextWindow;
   ASSERT_NE(roles, nullptr);
   // Seven columns: Media Id defaults to "(None)" (entry 7), Date to the first column.
@@ -121,7 +122,7 @@ TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWi
   ASSERT_TRUE(roles);
   EXPECT_TRUE(roles->isVisible());
   EXPECT_EQ(Choices(*roles), chosen);
-  EXPECT_FALSE(gdbKOVAFile);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_FALSE(std::filesystem::exists(project));
   EXPECT_TRUE(note.startsWith("Numerical values are expected for contaminate measurements.")) << note.toStdString();
   EXPECT_TRUE(note.contains(QString::fromStdString("This is on line 2 of the file " +
@@ -134,7 +135,7 @@ TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWi
   roles->Roles.Combo1[0]->setCurrentIndex(5); // Contaminant Name*: Name
   roles->Roles.Combo1[5]->setCurrentIndex(4); // Values*: Value
   roles->cmdNext->click();
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join(" | ").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join(" | ").toStdString();
   EXPECT_EQ(glNumberOfContaminants, 1);
   EXPECT_EQ(gasContaminantNames.at(1), "Lead");
   EXPECT_TRUE(std::filesystem::exists(project));

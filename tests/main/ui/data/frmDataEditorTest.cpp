@@ -4,6 +4,7 @@
 // search, pasting and a row entered at the bottom.
 #include "main/ui/data/frmDataEditor.h"
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/DataEditorChecks.h"
 #include "main/data/modDataManagerFunctions.h"
@@ -48,7 +49,7 @@ protected:
                                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
                                              "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
                                              "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
-    db = gdbKOVAFile.get();
+    db = kova::CurrentSession().ProjectDatabase().get();
     responder.clear();
   }
   // The working copy of the soil samples (Lead is 1, Arsenic 3) in an editor set as the main

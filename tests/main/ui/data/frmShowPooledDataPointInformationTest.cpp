@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "main/core/Session.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ProgressWindow.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -38,7 +39,7 @@ protected:
                                                "Copper,,0,0,0,2,1,SO,6/6/2020\n"
                                                "Arsenic,,4,4,0,9,1,SO,6/6/2020\n");
     gclsMediaData->setMediaId(2);
-    point.db = gdbKOVAFile.get();
+    point.db = kova::CurrentSession().ProjectDatabase().get();
     point.numberOfContaminants = glNumberOfContaminants;
     point.importColumnNames = &modGlobalizedRoutines::gasDataColumnNames;
     point.numberOfMediaContaminants = galContaminantsPerMedium.at(2);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsSampleDesignParameters.h"
@@ -38,7 +39,7 @@ protected:
 
 // The design list of the sampling step follows the project's kind, data, medium and entry.
 TEST_F(DefaultDesignStepsTest, TheDesignListFollowsTheProject) {
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   gbKOVAFileHasHardData = true;
   gclsMediaData->setMediaId(8);
   glNumberOfContaminants = 2;
@@ -51,13 +52,13 @@ TEST_F(DefaultDesignStepsTest, TheDesignListFollowsTheProject) {
                          "AOC Prior Boundary", "Minimizing/Maximizing Area Of Concern"}));
 
   // A site without data offers the same designs whatever medium was left behind.
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   EXPECT_EQ(galDesignTypeOfComboIndex.size(), 11u);
   EXPECT_EQ(ListEntries().size(), 11);
 
   // A pooled entry of a measured medium under analysis type 1.
-  glKOVAFileType = 1;
+  kova::CurrentSession().SetProjectKind(1);
   gclsMediaData->setMediaId(2);
   glChemicalId = 3;
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();

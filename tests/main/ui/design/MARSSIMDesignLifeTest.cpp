@@ -1,6 +1,7 @@
 // A MARSSIM survey design from first to last in a real project of a site without data:
 // named (and so locked) through the naming dialog, saved, reopened with its samples and its
 // layer design, deleted from the MARSSIM step, and gone after another save and reopen.
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/colLayerDesigns.h"
@@ -30,15 +31,15 @@ protected:
       if (dialog.isVisible())
         dialog.cmdCancel->click();
     });
-    dialog.ShowTheForm(gdbKOVAFile, *gcolMARSSIMSampleDesigns, *gclsMARSSIMSampleDesign, *gcolLayerDesigns,
-                       *gcolPolygonLevels, locked, lockedName);
+    dialog.ShowTheForm(kova::CurrentSession().ProjectDatabase(), *gcolMARSSIMSampleDesigns,
+                       *gclsMARSSIMSampleDesign, *gcolLayerDesigns, *gcolPolygonLevels, locked, lockedName);
   }
 };
 
 TEST_F(MARSSIMDesignLife, ANamedDesignIsLockedSavedReopenedAndDeleted) {
   const std::string path = dir + "/survey.kvd";
   CreateSiteWithoutData(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   const std::string siteLayers = gcolLayerDesigns->Item(1)->Name();
   clsMARSSIMSampleDesign &current = *gclsMARSSIMSampleDesign;
   current.setLayerDesign(gcolLayerDesigns->Item(1));
@@ -69,12 +70,13 @@ TEST_F(MARSSIMDesignLife, ANamedDesignIsLockedSavedReopenedAndDeleted) {
   ASSERT_TRUE(reopened->LayerDesign());
   EXPECT_NE(reopened->LayerDesign()->Name(), siteLayers) << "the design keeps its own locked layers";
   EXPECT_TRUE(reopened->LayerDesign()->HideFromList());
-  EXPECT_TRUE(projecttest::HasTable(*gdbKOVAFile, "Unit A Sample Results"));
+  EXPECT_TRUE(projecttest::HasTable(*kova::CurrentSession().ProjectDatabase(), "Unit A Sample Results"));
 
   // The design is listed as the step lists it (picking it, which redraws the picture, is
   // the step's own test).
   frmStepSetupMarssimSampling step;
-  step.FillInTheForm(gdbKOVAFile.get(), gcolMARSSIMSampleDesigns.get(), 1, 0, gclsMediaData.get());
+  step.FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(), 1, 0,
+                     gclsMediaData.get());
   gbFillingDesignList = true;
   step.ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList")->SetListIndex(1);
   gbFillingDesignList = false;
@@ -84,8 +86,10 @@ TEST_F(MARSSIMDesignLife, ANamedDesignIsLockedSavedReopenedAndDeleted) {
 
   SaveCloseAndReopen(path);
   EXPECT_EQ(gcolMARSSIMSampleDesigns->Count(), 0);
-  EXPECT_FALSE(projecttest::HasTable(*gdbKOVAFile, "Unit A Sample Results"));
-  EXPECT_TRUE(projecttest::Rows(*gdbKOVAFile, "SELECT * FROM [MARSSIM Design Names]").empty());
+  EXPECT_FALSE(projecttest::HasTable(*kova::CurrentSession().ProjectDatabase(), "Unit A Sample Results"));
+  EXPECT_TRUE(
+      projecttest::Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT * FROM [MARSSIM Design Names]")
+          .empty());
 }
 
 } // namespace

@@ -57,11 +57,13 @@ protected:
 
   // A new project file whose list holds `names` (from element 1), each with an empty table.
   void OpenProject(const std::string &file, const std::vector<std::string> &names) {
-    gdbKOVAFile = NewDatabase(file);
-    modDatabaseOperations::SaveUserDefinedSampleNames(*gdbKOVAFile, {std::string(), "(New)"});
+    kova::CurrentSession().TakeProjectDatabase(NewDatabase(file));
+    modDatabaseOperations::SaveUserDefinedSampleNames(*kova::CurrentSession().ProjectDatabase(),
+                                                      {std::string(), "(New)"});
     for (size_t i = 2; i < names.size(); ++i) {
       clsErrorReport report;
-      modDatabaseOperations::AddANewUserDefinedSampleDesign(*gdbKOVAFile, names[i], report);
+      modDatabaseOperations::AddANewUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(),
+                                                            names[i], report);
       ASSERT_EQ(report.ErrorID(), 0);
     }
     gasCustomDesignNames = names;
@@ -83,7 +85,8 @@ protected:
       stored.Add(s);
     }
     clsErrorReport report;
-    modDatabaseOperations::SaveUserDefinedSampleDesign(*gdbKOVAFile, design, stored, report);
+    modDatabaseOperations::SaveUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), design,
+                                                       stored, report);
     ASSERT_EQ(report.ErrorID(), 0);
   }
   // Samples clicked on the canvas, keyed from 1 as the plot window keys them.
@@ -105,10 +108,13 @@ protected:
   QString Chosen() { return form.ctlAs<forms::FormsComboBox>("cmbJudgementalDesign")->Text(); }
   QString EditCaption() { return form.ctlAs<QAbstractButton>("cmdEditJudgmentalDesign")->text(); }
   bool Adding() { return gclsCanvasEvents->AddingJudgmentalPoints(); }
-  Table Names() { return Rows(*gdbKOVAFile, "SELECT [Name] FROM [User Defined Samples]"); }
+  Table Names() {
+    return Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT [Name] FROM [User Defined Samples]");
+  }
   Table Samples(const std::string &design) {
-    return Rows(*gdbKOVAFile, "SELECT [Easting], [Northing], [Depth], [SampleID], [CoreID] FROM [" + design +
-                                  "kvdSampleDesign]");
+    return Rows(*kova::CurrentSession().ProjectDatabase(),
+                "SELECT [Easting], [Northing], [Depth], [SampleID], [CoreID] FROM [" + design +
+                    "kvdSampleDesign]");
   }
 
   // Fails each write of `act` in turn, alone and then with every later write, on a project
@@ -124,12 +130,14 @@ protected:
       open(std::string(kova::test::NameOf(mode)) + ".kvd");
       const long failures = kova::test::ProbeEveryWrite(mode, 40, [&](kova::test::FaultProbe &probe) {
         responder.clear();
-        const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+        const kova::test::DatabaseDump before =
+            kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
         probe.Arm();
         act();
         probe.Disarm();
         if (probe.reached) {
-          EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+          EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+              << probe.What();
           failed(probe.What());
         } else {
           succeeded();
@@ -194,22 +202,22 @@ TEST_F(JudgmentalDesignTest, ANewDesignEndedWithoutClicksIsStoredEmptyAndRedrawn
 }
 
 TEST_F(JudgmentalDesignTest, ACancelledNameLeavesTheAddingModeOffAndTheListAsItWas) {
-  const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+  const kova::test::DatabaseDump before = kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
   gclsCanvasEvents->setAddingJudgmentalPoints(true);
   form.HandleNewAndExistingJudgmentalEditing();
   EXPECT_FALSE(Adding());
   EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"}));
   EXPECT_EQ(Entries(), QStringList{"(New)"});
   EXPECT_EQ(gsCustomDesignName, "(New)");
-  EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before);
+  EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_EQ(EditCaption(), "Edit");
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"name dialog"}));
 }
 
 TEST_F(JudgmentalDesignTest, ANameThatCannotBeStoredIsToldAndAddsNothing) {
-  gdbKOVAFile->Execute("CREATE TABLE [PondkvdSampleDesign] ([Easting] REAL)");
-  const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+  kova::CurrentSession().ProjectDatabase()->Execute("CREATE TABLE [PondkvdSampleDesign] ([Easting] REAL)");
+  const kova::test::DatabaseDump before = kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
   windows.names = {"Pond"};
   form.cmdEditJudgmentalDesign_Click();
   ASSERT_EQ(responder.promptTexts().size(), 1);
@@ -218,7 +226,7 @@ TEST_F(JudgmentalDesignTest, ANameThatCannotBeStoredIsToldAndAddsNothing) {
   EXPECT_TRUE(told.endsWith(") in storing the new sample design.  Try another name for the design."));
   EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"}));
   EXPECT_EQ(Entries(), QStringList{"(New)"});
-  EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before);
+  EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before);
   EXPECT_FALSE(Adding());
   EXPECT_EQ(EditCaption(), "Edit");
 }
@@ -249,7 +257,8 @@ TEST_F(JudgmentalDesignTest, ChoosingAStoredDesignDrawsItUnlessTheListsAreFilled
 
 TEST_F(JudgmentalDesignTest, AnsweringNoStillChoosesNewAndRewritesTheList) {
   OpenProject("stored.kvd", {std::string(), "(New)", "Ditch"});
-  gdbKOVAFile->Execute("INSERT INTO [User Defined Samples] ([Name]) VALUES ('Stray')");
+  kova::CurrentSession().ProjectDatabase()->Execute(
+      "INSERT INTO [User Defined Samples] ([Name]) VALUES ('Stray')");
   Choose("Ditch");
   responder.queueMessage(forms::vbNo);
   form.cmdDeleteJudgmentalDesign_Click();
@@ -269,13 +278,13 @@ TEST_F(JudgmentalDesignTest, DeletingTheLastDesignLeavesNewAlone) {
   form.cmdDeleteJudgmentalDesign_Click();
   EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Ditch"}));
   EXPECT_EQ(Names(), (Table{{"(New)"}, {"Ditch"}}));
-  EXPECT_FALSE(gdbKOVAFile->TableDefs().Find("PondkvdSampleDesign"));
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("PondkvdSampleDesign"));
   EXPECT_EQ(gsCustomDesignName, "(New)");
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"remove markers"}));
 
   Choose("Ditch");
   // A design whose table went missing is still taken off the list.
-  gdbKOVAFile->Execute("DROP TABLE [DitchkvdSampleDesign]");
+  kova::CurrentSession().ProjectDatabase()->Execute("DROP TABLE [DitchkvdSampleDesign]");
   responder.queueMessage(forms::vbYes);
   form.cmdDeleteJudgmentalDesign_Click();
   EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"}));
@@ -382,7 +391,7 @@ TEST_F(JudgmentalDesignTest, AFailedDeleteKeepsTheDesignAndItsName) {
       },
       [&] {
         EXPECT_EQ(Names(), (Table{{"(New)"}}));
-        EXPECT_FALSE(gdbKOVAFile->TableDefs().Find("DitchkvdSampleDesign"));
+        EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("DitchkvdSampleDesign"));
         EXPECT_EQ(Chosen(), "(New)");
       });
 }

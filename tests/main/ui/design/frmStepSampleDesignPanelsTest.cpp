@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -240,7 +241,7 @@ class StoredDesignTest : public SampleDesignPanelsTest {
 protected:
   void SetUp() override {
     SampleDesignPanelsTest::SetUp();
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     gclsMediaData->setMediaId(8);
     glNumberOfContaminants = 2;

@@ -1,5 +1,6 @@
 // The MARSSIM sample design step on its own: its design list, the controls that follow a
 // picked design, the class choice and the deletion of a locked design.
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -31,13 +32,13 @@ class MarssimStepTest : public ::testing::Test {
 protected:
   void SetUp() override {
     CreateGlobalObjects();
-    gdbKOVAFile =
-        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("marssimstep") + "/p.kvd");
+    kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().Workspaces(0).CreateDatabase(
+        kova::test::MakeScratchFolder("marssimstep") + "/p.kvd"));
     layers = std::make_shared<clsLayerDesign>();
     for (const char *name : {"south", "North"}) {
       auto d = std::make_shared<clsMARSSIMSampleDesign>();
       d->setName(name);
-      d->setKOVAFile(gdbKOVAFile);
+      d->setKOVAFile(kova::CurrentSession().ProjectDatabase());
       d->setLayerDesign(layers);
       d->setClass(2);
       d->SetSampleDesign(1, {0, 1}, {0, 2}, {0, 3});
@@ -48,7 +49,8 @@ protected:
   }
   void TearDown() override { ReleaseGlobalObjects(); }
   void Fill() {
-    step.FillInTheForm(gdbKOVAFile.get(), gcolMARSSIMSampleDesigns.get(), 1, 0, gclsMediaData.get());
+    step.FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(), 1, 0,
+                       gclsMediaData.get());
   }
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
@@ -117,7 +119,7 @@ TEST_F(MarssimStepTest, DeletingAsksThenUnlocksAndDropsTheDesign) {
   EXPECT_EQ(gcolMARSSIMSampleDesigns->Count(), 1);
   EXPECT_FALSE(north->MARSSIMDesignWasLocked());
   EXPECT_EQ(layers->NumberOfLocks(), 1);
-  EXPECT_FALSE(gdbKOVAFile->TableDefs().Find("North Sample Results"));
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("North Sample Results"));
   EXPECT_EQ(Entries(*list), (QStringList{"(New)", "south"}));
   EXPECT_EQ(gclsMARSSIMSampleDesign->Name(), "");
 }
@@ -126,7 +128,8 @@ TEST_F(MarssimStepTest, ADeleteThatCannotBeStoredIsToldAndKeepsTheDesign) {
   Fill();
   list->SetListIndex(2);
   // A table that cannot be rewritten in its place: a view of the same name.
-  gdbKOVAFile->Execute("CREATE VIEW [MARSSIM Design Names] AS SELECT 1 AS [Name]");
+  kova::CurrentSession().ProjectDatabase()->Execute(
+      "CREATE VIEW [MARSSIM Design Names] AS SELECT 1 AS [Name]");
   responder.queueMessage(forms::vbYes);
   responder.queueMessage(forms::vbOK);
   step.cmdDelete_Click();
@@ -135,7 +138,7 @@ TEST_F(MarssimStepTest, ADeleteThatCannotBeStoredIsToldAndKeepsTheDesign) {
   EXPECT_TRUE(responder.promptTexts()[1].endsWith("The design was kept."));
   EXPECT_EQ(gcolMARSSIMSampleDesigns->Count(), 2);
   EXPECT_TRUE(gcolMARSSIMSampleDesigns->Item("south")->MARSSIMDesignWasLocked());
-  EXPECT_TRUE(gdbKOVAFile->TableDefs().Find("south Sample Results"));
+  EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("south Sample Results"));
   EXPECT_EQ(layers->NumberOfLocks(), 2);
 }
 

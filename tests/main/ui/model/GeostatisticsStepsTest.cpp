@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -39,14 +40,15 @@ TEST(GeostatisticsSteps, InstalledStepsServeUntilTheProgramsStepsAreRestored) {
 class SoftModelThresholdTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    mSaved = {gdbKOVAFile, gclsRemedialDesign, gclsMediaData};
-    gdbKOVAFile =
-        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("softmodel") + "/p.kvd");
+    mSaved = {kova::CurrentSession().ProjectDatabase(), gclsRemedialDesign, gclsMediaData};
+    kova::CurrentSession().TakeProjectDatabase(
+        dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("softmodel") + "/p.kvd"));
     bool ok = false;
-    modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*gdbKOVAFile, ok);
-    gdbKOVAFile->Execute(
+    modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*kova::CurrentSession().ProjectDatabase(),
+                                                                  ok);
+    kova::CurrentSession().ProjectDatabase()->Execute(
         "INSERT INTO [Professional Judgment Manager] ([Name], [Threshold]) VALUES ('Soft', 1)");
-    gdbKOVAFile->Execute(
+    kova::CurrentSession().ProjectDatabase()->Execute(
         "INSERT INTO [Professional Judgment Manager] ([Name], [Threshold]) VALUES ('Other', 3)");
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsRemedialDesign->setProbabilisticThreshold(1);
@@ -64,8 +66,9 @@ protected:
     modGlobalizedRoutines::galSoftDataSupport.assign(14, 0);
   }
   void TearDown() override {
-    gdbKOVAFile->Close();
-    std::tie(gdbKOVAFile, gclsRemedialDesign, gclsMediaData) = mSaved;
+    kova::CurrentSession().ProjectDatabase()->Close();
+    kova::CurrentSession().TakeProjectDatabase(std::get<0>(mSaved));
+    std::tie(std::ignore, gclsRemedialDesign, gclsMediaData) = mSaved;
     std::tie(galContaminantsOfMedium, gabContaminantIsIncluded) = mSavedMembers;
     glChemicalId = 0;
     glNumberOfContaminants = 0;
@@ -88,7 +91,7 @@ protected:
     steps.ChangeSoftModelThreshold(cancelled);
   }
   double StoredThreshold(const char *name) {
-    auto rs = gdbKOVAFile->OpenRecordset(
+    auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
         std::string("SELECT [Threshold] FROM [Professional Judgment Manager] WHERE [Name] = '") + name + "'");
     const double value = rs->Fields(0).Value().AsDouble();
     rs->Close();
@@ -131,16 +134,18 @@ TEST_F(SoftModelThresholdTest, AFailedWriteChangesNothingAndIsReported) {
       responder.clear();
       modGlobalizedRoutines::galSoftDataSupport[2] = 0;
       gclsRemedialDesign->setProbabilisticThreshold(1);
-      gdbKOVAFile->Execute(
+      kova::CurrentSession().ProjectDatabase()->Execute(
           "UPDATE [Professional Judgment Manager] SET [Threshold] = 1 WHERE [Name] = 'Soft'");
-      const kova::test::DatabaseDump before = kova::test::DumpDatabase(*gdbKOVAFile);
+      const kova::test::DatabaseDump before =
+          kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
       bool cancelled = false;
       probe.Arm();
       ChangeSoftModelThreshold(cancelled);
       probe.Disarm();
       if (probe.reached) {
         EXPECT_TRUE(cancelled) << probe.What();
-        EXPECT_EQ(kova::test::DumpDatabase(*gdbKOVAFile), before) << probe.What();
+        EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+            << probe.What();
         EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[2], 0) << probe.What();
         EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 1) << probe.What();
         EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What();

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
@@ -26,11 +27,11 @@ protected:
   void SetUp() override {
     plot::SetPictureDispatcher(&dispatcher);
     glPictureContent = 1;
-    gsKOVAFileName = (folder + "/site.kvd").toStdString();
+    kova::CurrentSession().SetProjectFileName((folder + "/site.kvd").toStdString());
   }
   void TearDown() override {
     plot::SetPictureDispatcher(nullptr);
-    gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectFileName("");
   }
   static QByteArray Contents(const QString &path) {
     QFile file(path);

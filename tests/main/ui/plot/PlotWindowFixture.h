@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
@@ -26,7 +27,7 @@ protected:
     frame.ControlPanel();
     frame.ControlMenuAndToolBarPropertiesOfMainForm();
     modGlobalVariables::CreateGlobalObjects();
-    modGlobalVariables::gsKOVAFileName = "site.kvd";
+    kova::CurrentSession().SetProjectFileName("site.kvd");
     modGlobalVariables::glPictureContent = 1;
     plot::SetPictureDispatcher(&dispatcher);
     map.resize(400, 200);
@@ -39,7 +40,7 @@ protected:
   }
   void TearDown() override {
     plot::SetPictureDispatcher(nullptr);
-    modGlobalVariables::gsKOVAFileName.clear();
+    kova::CurrentSession().SetProjectFileName("");
   }
   PlotCanvas &canvas() { return *map.GraphicsPictureBox; }
   // The pixel of a map point.

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
@@ -140,7 +141,7 @@ protected:
   void SetUp() override {
     CreateGlobalObjects();
     plot::SetPictureDispatcher(&dispatcher);
-    glKOVAFileType = 1;
+    kova::CurrentSession().SetProjectKind(1);
     gclsQueryParameters->setLabelField("Station");
     const Samples s = SixSamples();
     kova::CurrentSession().Analyte().sampleLabels = s.labels;
@@ -226,7 +227,7 @@ TEST_F(FindLabelWindowTest, WithoutPlottedLabelsTheSearchSaysSoAndStops) {
 }
 
 TEST_F(FindLabelWindowTest, OutsideAProjectWithDataNothingIsSearched) {
-  glKOVAFileType = 2;
+  kova::CurrentSession().SetProjectKind(2);
   window.Command2->setEnabled(true);
   Find("A");
   EXPECT_TRUE(responder.prompts().empty());

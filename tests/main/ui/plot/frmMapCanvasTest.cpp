@@ -1,6 +1,7 @@
 // Zooming and shifting on the canvas, driven by mouse events: the zoom window in map units
 // after a rubber band, the zoom-out window, the shift of the window, and the tools ending
 // after one use.
+#include "main/core/Session.h"
 #include "tests/main/ui/plot/PlotWindowFixture.h"
 
 using namespace modGlobalVariables;
@@ -111,7 +112,7 @@ TEST_F(CanvasTest, AReleaseThatEndsNoShiftPressMovesNothing) {
 }
 
 TEST_F(CanvasTest, NothingHappensWithoutAProject) {
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
   gclsCanvasEvents->setZoomingIn(true);
   Drag(50, 75, 150, 25);
   EXPECT_TRUE(gclsCanvasEvents->ZoomingIn());

@@ -213,7 +213,7 @@ TEST_F(FrameTest, TheViewerGetsTheProjectsArraysAndARemediationCopyOnlyForTheRem
   EXPECT_EQ(map.getTableNameForViews(), "Oxel3D_Views");
   EXPECT_EQ(map.getFieldNameViewName(), "Oxel3D_ViewName");
   EXPECT_EQ(map.getFieldNameViewData(), "Oxel3D_ViewData");
-  gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
   EXPECT_EQ(map.getDB(), nullptr);
   // Layers go to the viewer's own list.
   EXPECT_EQ(map.AddGISLayer(nullptr, "7", false), nullptr);

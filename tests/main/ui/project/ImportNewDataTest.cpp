@@ -1,6 +1,7 @@
 #include "main/ui/project/ImportNewData.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/DataWindowSeams.h"
@@ -52,29 +53,29 @@ protected:
 TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReopen) {
   const std::string path = dir + "/first-import.kvd";
   CreateSiteWithoutData(path);
-  ASSERT_TRUE(gdbKOVAFile);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_FALSE(gbKOVAFileHasHardData);
   ChooseSampleFile();
 
   modGlobalizedRoutines::ImportNewData();
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_TRUE(gbKOVAFileHasHardData);
   EXPECT_EQ(glNumberOfContaminants, 3); // Lead and Arsenic in soil, Lead in groundwater
 
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
-  ASSERT_FALSE(gdbKOVAFile);
-  gsKOVAFileName = path;
+  ASSERT_FALSE(kova::CurrentSession().ProjectDatabase());
+  kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_TRUE(gbKOVAFileHasHardData);
   EXPECT_EQ(glNumberOfContaminants, 3);
   EXPECT_EQ(gasContaminantNames.at(1), "Lead");
   EXPECT_EQ(gasContaminantNames.at(2), "Arsenic");
   EXPECT_TRUE(gclsMediaData->MediaIsAvailable(gclsMediaData->MediaId()));
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Selected Data]"),
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
-  EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Background Matches]"),
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Background Matches]"),
             (std::vector<std::vector<std::string>>{{"3"}}));
 }
 
@@ -133,7 +134,7 @@ TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesS
     EXPECT_EQ(windows.answered,
               (std::vector<std::string>{"frmImportDataForm", "frmFieldMatching", "frmContaminantMatch"}));
   }
-  ASSERT_TRUE(gdbKOVAFile) << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   const auto expectTheAppendedProject = [] {
     ASSERT_EQ(glNumberOfContaminants, 3);
     EXPECT_EQ(gasContaminantNames.at(1), "Lead");
@@ -141,14 +142,14 @@ TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesS
     EXPECT_EQ(gasContaminantNames.at(3), "Copper");
     EXPECT_TRUE(gclsMediaData->MediaIsAvailable(2)) << "soil";
     EXPECT_TRUE(gclsMediaData->MediaIsAvailable(3)) << "groundwater";
-    EXPECT_EQ(Rows(*gdbKOVAFile, "SELECT Count(*) FROM [Selected Data]"),
+    EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
               (std::vector<std::vector<std::string>>{{"5"}}));
-    EXPECT_EQ(
-        Rows(*gdbKOVAFile, "SELECT TableIndexer, [Background Match] FROM [Background Matches] ORDER BY 1"),
-        (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "0"}, {"3", "0"}}));
-    EXPECT_EQ(
-        Rows(*gdbKOVAFile, "SELECT TableIndexer, [Soft Data Index] FROM [Soft Data Support] ORDER BY 1"),
-        (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "0"}, {"3", "0"}}));
+    EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                   "SELECT TableIndexer, [Background Match] FROM [Background Matches] ORDER BY 1"),
+              (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "0"}, {"3", "0"}}));
+    EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                   "SELECT TableIndexer, [Soft Data Index] FROM [Soft Data Support] ORDER BY 1"),
+              (std::vector<std::vector<std::string>>{{"1", "0"}, {"2", "0"}, {"3", "0"}}));
   };
   expectTheAppendedProject();
   SaveCloseAndReopen(path);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/reports/frmAutoDocumentationNewReport.h"
@@ -138,10 +139,10 @@ TEST(ReportNewReport, AddedReportGetsItsWorkingCopyAndLeavesTheCurrentReport) {
 } // namespace
 
 TEST(ReportNewReportStart, TheDialogOpensOnTheProjectsFolderElseTheHomeFolder) {
-  const std::string saved = modGlobalVariables::gsKOVAFileName;
-  modGlobalVariables::gsKOVAFileName = "/srv/sites/north/North.kvd";
+  const std::string saved = kova::CurrentSession().ProjectFileName();
+  kova::CurrentSession().SetProjectFileName("/srv/sites/north/North.kvd");
   EXPECT_EQ(reports::StartingFolderForNewReports().toStdString(), "/srv/sites/north");
-  modGlobalVariables::gsKOVAFileName.clear();
+  kova::CurrentSession().SetProjectFileName("");
   EXPECT_EQ(reports::StartingFolderForNewReports(), QDir::homePath());
-  modGlobalVariables::gsKOVAFileName = saved;
+  kova::CurrentSession().SetProjectFileName(saved);
 }

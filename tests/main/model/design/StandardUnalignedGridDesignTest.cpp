@@ -6,7 +6,7 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
-#include "main/model/producers/StandardUnalignedGrid.h"
+#include "main/model/design/StandardUnalignedGridDesign.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "main/model/producers/StandardUnalignedGrid.h"
+#include "main/model/design/StandardUnalignedGridDesign.h"
 
 #include <QString>
 #include <cstdlib>

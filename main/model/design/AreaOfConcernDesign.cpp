@@ -1,4 +1,4 @@
-#include "main/model/producers/AreaOfConcern.h"
+#include "main/model/design/AreaOfConcernDesign.h"
 
 #include <QString>
 #include <algorithm>

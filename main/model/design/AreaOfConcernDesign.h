@@ -8,7 +8,7 @@
 // them would leave them.
 #include <vector>
 
-#include "main/model/producers/AnalysisValues.h"
+#include "main/model/producers/AreaOfConcernRequest.h"
 #include "main/model/producers/PictureState.h"
 
 class clsErrorReport;
@@ -19,24 +19,6 @@ class ModellingCore;
 }
 
 namespace modGeneralModeling {
-
-struct BayesianRequest;
-
-struct AreaOfConcernRequest {
-  long contaminantNumber = 0;
-  long numberOfContaminants = 0;
-  // M, the new samples of one simulated design.
-  long requiredSamples = 0;
-  bool minimise = true;
-  long simulations = 10;
-  bool coreSamples = false;
-  bool useSeparation = false;
-  double separation = 0;
-  // The analysis the values at the sample points follow.
-  producers::AnalysisOfValues analysis;
-  // The prior and its supporting samples (none: the prior alone), for Geobayesian data.
-  const BayesianRequest *bayesian = nullptr;
-};
 
 // The ring radii (in blocks) of a grid of nx by ny blocks: up to five equal steps up to
 // half the larger side, and one more ring when the steps do not reach it. A grid of one

@@ -25,7 +25,7 @@ void OpenProjectState(long projectKind) {
   glPictureContent = 1;
   gbNullPictureShown = false;
   glNumberOfContaminants = 20;
-  glChemicalId = 3;
+  kova::CurrentSession().SetCurrentContaminant(3);
   gclsMediaData->setMediaId(2);
   gclsAnalysisTypes->setSelectedAnalysis(2);
   gcolStepForms = CreateRegisteredStepForms();

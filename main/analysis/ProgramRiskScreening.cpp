@@ -36,7 +36,7 @@ using namespace modGlobalVariables;
 enum TableKind { kRiskTable = 1, kPRGTable = 2, kScreenTable = 3 };
 
 bool IsPooledEntry() {
-  return glChemicalId > glNumberOfContaminants;
+  return kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
 }
 
 template <class T> T At(const std::vector<T> &list, long k, T none) {
@@ -149,8 +149,8 @@ bool ProgramRiskScreening::PrepareTable(HumanHealthTable &table, std::vector<lon
     return false;
   table.MediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
   table.ScenarioDatabase = kova::CurrentSession().ProjectDatabase().get();
-  indexes =
-      modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(glChemicalId));
+  indexes = modRiskFunctions::SelectedAnalysisIndexes(
+      modRiskFunctions::ProgramContaminantSelection(kova::CurrentSession().CurrentContaminant()));
   const auto records =
       modRiskFunctions::OpenToxicologicalProfiles(*kova::CurrentSession().ProjectDatabase(), indexes);
   if (!records) {
@@ -213,8 +213,8 @@ bool ProgramRiskScreening::Concentrations(HumanHealthTable &table, bool pictureH
                          "draw its data picture first.");
     return false;
   }
-  const auto members =
-      modRiskFunctions::SelectedContaminants(modRiskFunctions::ProgramContaminantSelection(glChemicalId));
+  const auto members = modRiskFunctions::SelectedContaminants(
+      modRiskFunctions::ProgramContaminantSelection(kova::CurrentSession().CurrentContaminant()));
   std::vector<double> concentrations;
   if (!RepresentativeConcentrationsOf(members, pictureHasEstimates, statisticCode, blockStatistic,
                                       concentrations))
@@ -278,9 +278,10 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
   std::vector<long> contaminants{0};
   std::vector<double> concentrations{0.0};
   if (!pooled || !pictureHasEstimates) {
-    contaminants = pooled ? modRiskFunctions::SelectedContaminants(
-                                modRiskFunctions::ProgramContaminantSelection(glChemicalId))
-                          : std::vector<long>{0, glChemicalId};
+    contaminants = pooled
+                       ? modRiskFunctions::SelectedContaminants(modRiskFunctions::ProgramContaminantSelection(
+                             kova::CurrentSession().CurrentContaminant()))
+                       : std::vector<long>{0, kova::CurrentSession().CurrentContaminant()};
     // A cancel or a failure (the analyst told why) ends the screening.
     if (!RepresentativeConcentrationsOf(contaminants, pictureHasEstimates, screeningStatistic, 6,
                                         concentrations))
@@ -316,8 +317,8 @@ bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
   std::vector<long> contaminants;
   if (IsPooledEntry())
     contaminants = RegisteredContaminantsOfCurrentMedium();
-  else if (At(gr::gabContaminantIsRegistered, glChemicalId, false))
-    contaminants = {glChemicalId};
+  else if (At(gr::gabContaminantIsRegistered, kova::CurrentSession().CurrentContaminant(), false))
+    contaminants = {kova::CurrentSession().CurrentContaminant()};
   for (long c : contaminants) {
     where += where.empty() ? " WHERE TableIndexer = ?" : " OR TableIndexer = ?";
     rows.push_back(dao::Value(At(gr::galContaminantAnalysisIndex, c, 0L)));
@@ -407,13 +408,14 @@ void ProgramRiskScreening::RepresentativeConcentrationOfCurrentData(long statist
                                                                     bool &ok) {
   ExtractedSamples kept = IncludedCurrentSamples();
   modStatisticalFunctions::StatisticsArray statistics{};
-  const bool lognormal = At(gr::gabLogTransformed, glChemicalId, false);
+  const bool lognormal = At(gr::gabLogTransformed, kova::CurrentSession().CurrentContaminant(), false);
   modStatisticalFunctions::CalculateUnivariateStatistics(
-      glChemicalId, glNumberOfContaminants, statistics, kept.eastings, kept.northings, kept.depths,
-      kept.values, kept.detected, kova::CurrentSession().Analyte().depthsPresent, lognormal);
+      kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants, statistics, kept.eastings,
+      kept.northings, kept.depths, kept.values, kept.detected, kova::CurrentSession().Analyte().depthsPresent,
+      lognormal);
   value = modRiskFunctions::SelectExposureStatisticValue(lognormal, statistics, statisticCode);
   ok = true;
-  TellContaminantsWithoutSamples({0, glChemicalId}, {0, kept.count});
+  TellContaminantsWithoutSamples({0, kova::CurrentSession().CurrentContaminant()}, {0, kept.count});
 }
 
 void ProgramRiskScreening::CalculateSelectedDataStatistics(const std::string &name, Samples &samples,

@@ -38,6 +38,15 @@ public:
   long ProjectKind() const { return mProjectKind; }
   void SetProjectKind(long kind) { mProjectKind = kind; }
 
+  // The contaminant the analyst has chosen in the main window (the number of its entry in
+  // the open project's list, pooled entries after the measured ones); 0 before a choice.
+  long CurrentContaminant() const { return mCurrentContaminant; }
+  void SetCurrentContaminant(long contaminant) { mCurrentContaminant = contaminant; }
+  // The contaminant that was current at the end of the last completed switch of contaminants
+  // (0 after a reset).
+  long PreviousContaminant() const { return mPreviousContaminant; }
+  void SetPreviousContaminant(long contaminant) { mPreviousContaminant = contaminant; }
+
   CurrentAnalyteData &Analyte() { return mAnalyte; }
   const CurrentAnalyteData &Analyte() const { return mAnalyte; }
   // The contaminant whose samples Analyte() holds; 0 before the first retrieval.
@@ -66,6 +75,8 @@ private:
   std::string mProjectFileName;
   std::string mWorkingCopyName;
   long mProjectKind = 0;
+  long mCurrentContaminant = 0;
+  long mPreviousContaminant = 0;
   CurrentAnalyteData mAnalyte;
   long mContaminant = 0;
   long mNumberOfData = 0;

@@ -186,10 +186,6 @@ extern std::vector<bool> gabContaminantIsIncluded;   // 1..n+11
 extern std::vector<long> galContaminantMediaType;    // 1..n: medium of each contaminant
 // Per medium 1..11 the contaminant numbers of that medium (1-based inner lists).
 extern std::vector<std::vector<long>> galContaminantsOfMedium;
-extern long glChemicalId;
-// The contaminant number that was current at the end of the last completed switch of
-// contaminants (0 after a reset).
-extern long glPreviousChemicalId;
 extern long glPictureContent;
 extern std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw; // 1..glNumberOfGISLayers
 extern GISExtent gGISExtent;

@@ -20,7 +20,7 @@ namespace model {
 namespace {
 long SoftDataIndexOfCurrentContaminant() {
   const auto &index = modGlobalizedRoutines::galSoftDataSupport;
-  const long id = modGlobalVariables::glChemicalId;
+  const long id = kova::CurrentSession().CurrentContaminant();
   return id >= 0 && id < static_cast<long>(index.size()) ? index[static_cast<size_t>(id)] : 0;
 }
 } // namespace
@@ -73,9 +73,9 @@ void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool sh
   }
   const long marssimClass = gclsMARSSIMSampleDesign ? gclsMARSSIMSampleDesign->Class() : 0;
   modGeneralModeling::DetermineDecisionGoal(
-      *gclsRiskParameters, glChemicalId, glNumberOfContaminants, *gclsMediaData, *gclsRemedialDesign,
-      modGlobalizedRoutines::galContaminantAnalysisIndex, gasContaminantNames, *gclsAnalysisTypes,
-      marssimClass, errors, showGoal, CurrentDecisionGoalSources());
+      *gclsRiskParameters, kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants,
+      *gclsMediaData, *gclsRemedialDesign, modGlobalizedRoutines::galContaminantAnalysisIndex,
+      gasContaminantNames, *gclsAnalysisTypes, marssimClass, errors, showGoal, CurrentDecisionGoalSources());
 }
 
 void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> &blockValues,

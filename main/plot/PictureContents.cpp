@@ -1,5 +1,6 @@
 #include "main/plot/PictureContents.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
@@ -86,7 +87,7 @@ std::string Key() {
 } // namespace
 
 long Index() {
-  return glChemicalId;
+  return kova::CurrentSession().CurrentContaminant();
 }
 
 const std::string &Name() {

@@ -58,7 +58,7 @@ bool PictureSetupsLibrary::SetupCDFGraph(DrawContext &draw) {
 bool PictureSetupsLibrary::SetupCorrelationModelGraph(DrawContext &draw) {
   if (!gcolVariographySets)
     vbrt::Raise(91);
-  const auto &set = gcolVariographySets->Item(std::to_string(glChemicalId));
+  const auto &set = gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
   const lib::VariogramInputs variogram{set->Cutoff(glCutoffIndex), glCutoffIndex, gbShowNumberOfPairs, true,
                                        true};
   long curves = 0;

@@ -57,7 +57,7 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   const CurrentAnalyteData &a = state.analyte;
   lib::MapFillerInputs &in = state.inputs;
   in = ProjectMapInputs(draw.content);
-  in.currentAnalyteIndex = glChemicalId;
+  in.currentAnalyteIndex = kova::CurrentSession().CurrentContaminant();
   in.analyteName = CurrentAnalyteName();
   in.casNumber = CurrentAnalyteCASNumber();
   in.dataExtent = gclsDataExtent;
@@ -95,8 +95,9 @@ void FillCurrentRecords(const CurrentAnalyteData &a, lib::CurrentRecords &curren
   current.remedial = gclsRemedialDesign;
   current.decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
   const auto &support = modGlobalizedRoutines::galSoftDataSupport;
-  current.priorSupport = glChemicalId >= 0 && static_cast<size_t>(glChemicalId) < support.size() &&
-                         support[static_cast<size_t>(glChemicalId)] > 0;
+  current.priorSupport = kova::CurrentSession().CurrentContaminant() >= 0 &&
+                         static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < support.size() &&
+                         support[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] > 0;
   current.designParameters = gclsSampleDesignParameters;
   current.marssimDesign = gclsMARSSIMSampleDesign;
   current.newEastings = &a.newSampleEastings;

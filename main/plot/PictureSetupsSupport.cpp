@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -27,19 +28,20 @@ std::string EntryOf(const std::vector<std::string> &texts, long index) {
 // picture never reads as the first medium's.
 std::string CurrentAnalyteName() {
   const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  if (glChemicalId == glNumberOfContaminants + 1 && medium >= 1 && medium <= 11)
+  if (kova::CurrentSession().CurrentContaminant() == glNumberOfContaminants + 1 && medium >= 1 &&
+      medium <= 11)
     return EntryOf(gasContaminantNames, glNumberOfContaminants + medium);
-  return EntryOf(gasContaminantNames, glChemicalId);
+  return EntryOf(gasContaminantNames, kova::CurrentSession().CurrentContaminant());
 }
 
 std::string CurrentAnalyteCASNumber() {
-  return EntryOf(gasCASNumbers, glChemicalId);
+  return EntryOf(gasCASNumbers, kova::CurrentSession().CurrentContaminant());
 }
 
 std::shared_ptr<clsGeospatialParameters> CurrentAnalyteEstimation() {
   if (!gcolGeospatialParameters)
     vbrt::Raise(91);
-  return gcolGeospatialParameters->Item(std::to_string(glChemicalId));
+  return gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
 }
 
 std::shared_ptr<DrawingFailures> FailuresOf(const DrawContext &draw) {

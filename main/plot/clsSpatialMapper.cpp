@@ -9,6 +9,7 @@
 #include <span>
 #include <tuple>
 
+#include "main/core/Session.h"
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/DrawingSupport.h"
@@ -273,7 +274,7 @@ std::string CleanupSummary(const clsMapStructure &map) {
 }
 
 bool ShowsAContaminant() {
-  return modGlobalVariables::glChemicalId <= modGlobalVariables::glNumberOfContaminants;
+  return kova::CurrentSession().CurrentContaminant() <= modGlobalVariables::glNumberOfContaminants;
 }
 
 // Runs a whole-map drawing: a failure ends the drawing and is kept with the map's failures,

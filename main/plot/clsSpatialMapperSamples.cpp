@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/DrawingSupport.h"
@@ -33,7 +34,8 @@ long LegendColor(clsMapStructure &map, double value) {
 // keeps the colour of whatever was drawn before it.
 long ValueColor(clsMapStructure &map, double value) {
   const long content = static_cast<long>(map.PictureContent);
-  const bool pooled = modGlobalVariables::glChemicalId > modGlobalVariables::glNumberOfContaminants;
+  const bool pooled =
+      kova::CurrentSession().CurrentContaminant() > modGlobalVariables::glNumberOfContaminants;
   const bool legendColoured = !pooled || content == 17 || content == 18 ||
                               modGlobalVariables::glPictureContent == 10 ||
                               (content == 13 && (map.NewSamplingChoice == 1 || map.NewSamplingChoice == 14));

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <array>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -96,14 +97,14 @@ std::string LayerValue(const TitleFieldSources &s) {
 
 std::string MediaName(const TitleFieldSources &s) {
   const auto &media = modGlobalVariables::galContaminantMediaType;
-  const long index = modGlobalVariables::glChemicalId;
+  const long index = kova::CurrentSession().CurrentContaminant();
   if (!s.media || index < 1 || index >= static_cast<long>(media.size()))
     return "";
   return s.media->FullMediaName(media[static_cast<size_t>(index)]);
 }
 
 std::string Interpolant(const TitleFieldSources &s) {
-  if (modGlobalVariables::glChemicalId > modGlobalVariables::glNumberOfContaminants)
+  if (kova::CurrentSession().CurrentContaminant() > modGlobalVariables::glNumberOfContaminants)
     return "Interpolant = NA";
   return s.estimation ? Named(kInterpolants, s.estimation->ChosenInterpolationScheme()) : "";
 }

@@ -92,7 +92,8 @@ long MakeRoomForANewContaminant(long mediaId) {
     ofMedium.resize(static_cast<size_t>(position), 0);
   ofMedium.insert(ofMedium.begin() + position, added);
 
-  glChemicalId = Renumbered(glChemicalId, previous);
+  kova::CurrentSession().SetCurrentContaminant(
+      Renumbered(kova::CurrentSession().CurrentContaminant(), previous));
   if (clsSelectionState *selection = kova::CurrentSession().Selection())
     selection->setAnalyte(Renumbered(selection->Analyte(), previous));
   if (gcolGeospatialParameters) {
@@ -108,7 +109,8 @@ long MakeRoomForANewContaminant(long mediaId) {
 }
 
 struct ContaminantStateSnapshot::Saved {
-  long numberOfContaminants = glNumberOfContaminants, chemicalId = glChemicalId;
+  long numberOfContaminants = glNumberOfContaminants,
+       chemicalId = kova::CurrentSession().CurrentContaminant();
   long analyte = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->Analyte() : 0;
   std::vector<std::string> names = gasContaminantNames, cas = gasCASNumbers;
   std::vector<bool> included = gabContaminantIsIncluded, mayBeIncluded = gabContaminantMayBeIncluded;
@@ -134,7 +136,7 @@ ContaminantStateSnapshot::~ContaminantStateSnapshot() = default;
 void ContaminantStateSnapshot::Restore() const {
   const Saved &s = *mSaved;
   glNumberOfContaminants = s.numberOfContaminants;
-  glChemicalId = s.chemicalId;
+  kova::CurrentSession().SetCurrentContaminant(s.chemicalId);
   if (clsSelectionState *selection = kova::CurrentSession().Selection())
     selection->setAnalyte(s.analyte);
   gasContaminantNames = s.names;

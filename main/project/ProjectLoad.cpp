@@ -559,7 +559,7 @@ void ShowFirstItemAfterLoad() {
         }
       }
     }
-    glChemicalId = first;
+    kova::CurrentSession().SetCurrentContaminant(first);
   }
   struct Loading {
     Loading() { gbProjectIsLoading = true; }

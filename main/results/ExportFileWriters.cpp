@@ -73,7 +73,8 @@ template <class Export> void Run(const QString &path, Export exportFile) {
 const clsGeospatialParameters &CurrentEstimation() {
   if (!gcolGeospatialParameters)
     vbrt::Raise(91);
-  const auto &estimation = gcolGeospatialParameters->Item(std::to_string(glChemicalId));
+  const auto &estimation =
+      gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
   if (!estimation || !estimation->GridDefinition() || !estimation->Layers())
     vbrt::Raise(91);
   return *estimation;
@@ -259,7 +260,8 @@ void ExportFileWriters::ExportVariogramValues(const QString &path) {
     if (!gcolVariographySets)
       vbrt::Raise(91);
     const clsVariographyCutoff cutoff =
-        gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
+        gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+            ->Cutoff(glCutoffIndex);
     return modOutputFunctions::ExportVariogramValues(p, cutoff);
   });
 }

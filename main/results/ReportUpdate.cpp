@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
@@ -32,7 +33,7 @@ struct Step {
 };
 
 std::string ContaminantKey() {
-  return std::to_string(modGlobalVariables::glChemicalId);
+  return std::to_string(kova::CurrentSession().CurrentContaminant());
 }
 
 long ChosenInterpolationScheme() {

@@ -3,6 +3,7 @@
 // step forms read them.
 #include <string>
 
+#include "main/core/Session.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 
@@ -15,7 +16,7 @@ inline clsGeospatialParameters *CurrentGeospatialParameters() {
   using namespace modGlobalVariables;
   if (!gcolGeospatialParameters)
     return nullptr;
-  const std::string key = std::to_string(glChemicalId);
+  const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
   for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
     if (it.Key() == key)
       return (*it).get();

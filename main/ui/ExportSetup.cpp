@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsResult.h"
@@ -57,7 +58,8 @@ bool CurrentCutoffParameterized() {
     return false;
   try {
     const clsVariographyCutoff &cutoff =
-        gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
+        gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+            ->Cutoff(glCutoffIndex);
     return cutoff.Major.IsParameterized() || cutoff.Minor.IsParameterized();
   } catch (const vbrt::RtError &) {
     return false;

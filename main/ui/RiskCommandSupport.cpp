@@ -27,16 +27,18 @@ long MediumOf(long contaminant) {
 }
 
 std::string CurrentContaminantName() {
-  const auto k = static_cast<size_t>(glChemicalId);
-  return glChemicalId > 0 && k < gasContaminantNames.size() ? gasContaminantNames[k] : std::string();
+  const auto k = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
+  return kova::CurrentSession().CurrentContaminant() > 0 && k < gasContaminantNames.size()
+             ? gasContaminantNames[k]
+             : std::string();
 }
 
 std::string CurrentHumanHealthProfileName() {
   using namespace modGlobalizedRoutines;
-  const auto k = static_cast<size_t>(glChemicalId);
-  const bool matched = glChemicalId > 0 && k < gabContaminantIsRegistered.size() &&
-                       gabContaminantIsRegistered[k] && k < galContaminantAnalysisIndex.size() &&
-                       galContaminantAnalysisIndex[k] > 0;
+  const auto k = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
+  const bool matched = kova::CurrentSession().CurrentContaminant() > 0 &&
+                       k < gabContaminantIsRegistered.size() && gabContaminantIsRegistered[k] &&
+                       k < galContaminantAnalysisIndex.size() && galContaminantAnalysisIndex[k] > 0;
   if (matched && kova::CurrentSession().ProjectDatabase()) {
     std::string name;
     vbrt::IgnoreErrors([&] {

@@ -123,7 +123,8 @@ void frmStepInterpolationChoice::cmbInterpolationMethod_Click() {
       (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
     return;
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters())
-    ReadInTheInterpolationMethodFromTheComboBox(glChemicalId, glNumberOfContaminants, *parameters,
+    ReadInTheInterpolationMethodFromTheComboBox(kova::CurrentSession().CurrentContaminant(),
+                                                glNumberOfContaminants, *parameters,
                                                 modGlobalVariables::galMethodOfComboIndex);
   if (MethodChanged)
     MethodChanged();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/Session.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/CurrentGeospatialParameters.h"
@@ -25,7 +26,7 @@ using namespace modGlobalVariables;
 inline constexpr double kUnset = -999;
 
 inline bool PooledEntry() {
-  return glChemicalId > glNumberOfContaminants && glNumberOfContaminants > 0;
+  return kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants && glNumberOfContaminants > 0;
 }
 
 inline long CurrentSamplingChoice() {

@@ -125,9 +125,10 @@ int Selected(const StepForm &form, const char *combo) {
 
 // The set of the current contaminant; null when no single contaminant is current.
 clsVariographySet *CurrentSet() {
-  if (glChemicalId < 1 || glChemicalId > glNumberOfContaminants || !gcolVariographySets)
+  if (kova::CurrentSession().CurrentContaminant() < 1 ||
+      kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants || !gcolVariographySets)
     return nullptr;
-  const std::string key = std::to_string(glChemicalId);
+  const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
   for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)
     if (it.Key() == key)
       return (*it).get();

@@ -173,7 +173,8 @@ void frmStepDataEntry::Command7_Click() {
 }
 
 void frmStepDataEntry::optAllDates_Click() {
-  if (glChemicalId < 1 || !gclsQueryParameters || !gclsQueryParameters->QueryByDate())
+  if (kova::CurrentSession().CurrentContaminant() < 1 || !gclsQueryParameters ||
+      !gclsQueryParameters->QueryByDate())
     return;
   gclsQueryParameters->setQueryByDate(false);
   if (NewDataQuery)
@@ -181,7 +182,7 @@ void frmStepDataEntry::optAllDates_Click() {
 }
 
 void frmStepDataEntry::optDateRange_Click() {
-  if (glChemicalId < 1 || !gclsQueryParameters)
+  if (kova::CurrentSession().CurrentContaminant() < 1 || !gclsQueryParameters)
     return;
   gclsQueryParameters->setQueryByDate(true);
   if (NewDataQuery)
@@ -267,10 +268,10 @@ void frmStepDataEntry::chkAssumeLogNormal_Click() {
   CurrentAnalyteData &state = kova::CurrentSession().Analyte();
   std::vector<bool> &logTransformed = modGlobalizedRoutines::gabLogTransformed;
   auto setFlag = [&](bool on) {
-    if (glChemicalId >= 0) {
-      if (logTransformed.size() <= static_cast<size_t>(glChemicalId))
-        logTransformed.resize(static_cast<size_t>(glChemicalId) + 1, false);
-      logTransformed[static_cast<size_t>(glChemicalId)] = on;
+    if (kova::CurrentSession().CurrentContaminant() >= 0) {
+      if (logTransformed.size() <= static_cast<size_t>(kova::CurrentSession().CurrentContaminant()))
+        logTransformed.resize(static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) + 1, false);
+      logTransformed[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] = on;
     }
   };
   const bool checked = box->Value() == forms::vbChecked;

@@ -364,8 +364,9 @@ void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &sto
                             clsErrorReport &errors) {
   // 8. Sample points coloured by value.
   const auto &soft = modGlobalizedRoutines::galSoftDataSupport;
-  const bool softData = glChemicalId >= 0 && glChemicalId < static_cast<long>(soft.size()) &&
-                        soft[static_cast<size_t>(glChemicalId)] != 0;
+  const bool softData = kova::CurrentSession().CurrentContaminant() >= 0 &&
+                        kova::CurrentSession().CurrentContaminant() < static_cast<long>(soft.size()) &&
+                        soft[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] != 0;
   if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(content, glSampleDesignID, medium,
                                                                          gbKOVAFileHasHardData, softData)) {
     // The points as the map shows them: the values it plots at the samples and the samples'

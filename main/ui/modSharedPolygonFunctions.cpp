@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
-#include "main/core/colGeospatialParameters.h"
 #include "main/core/clsResult.h"
+#include "main/core/colGeospatialParameters.h"
 #include "main/core/colLayerDesigns.h"
 #include "main/core/colPolygonLevels.h"
 #include "main/core/modGlobalVariables.h"
@@ -26,11 +27,17 @@ void ConfigureInclusionsForCurrentPicture(clsErrorReport &errors) {
   long content = glPictureContent;
   const clsGridDefinition *grid = nullptr;
   try {
-    if (gclsMediaData && gclsMediaData->MediaId() == 10 && gcolResults && glChemicalId >= 1 &&
-        glChemicalId < static_cast<long>(gasContaminantNames.size()))
-      content = gcolResults->Item(gasContaminantNames[static_cast<size_t>(glChemicalId)])->ResultType();
+    if (gclsMediaData && gclsMediaData->MediaId() == 10 && gcolResults &&
+        kova::CurrentSession().CurrentContaminant() >= 1 &&
+        kova::CurrentSession().CurrentContaminant() < static_cast<long>(gasContaminantNames.size()))
+      content =
+          gcolResults
+              ->Item(gasContaminantNames[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())])
+              ->ResultType();
     if (gcolGeospatialParameters)
-      grid = gcolGeospatialParameters->Item(std::to_string(glChemicalId))->GridDefinition().get();
+      grid = gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+                 ->GridDefinition()
+                 .get();
   } catch (const vbrt::RtError &error) {
     errors.setErrorID(error.Number());
     errors.setErrorDescription(error.Description());

@@ -90,8 +90,9 @@ clsSampleDesignParameters &DesignRecord() {
   request.projectHoldsData = true;
   if (gclsAnalysisTypes)
     request.analysisType = gclsAnalysisTypes->SelectedAnalysis();
-  if (glChemicalId >= 1 && std::size_t(glChemicalId) < gasContaminantNames.size())
-    request.analyte = gasContaminantNames[std::size_t(glChemicalId)];
+  if (kova::CurrentSession().CurrentContaminant() >= 1 &&
+      std::size_t(kova::CurrentSession().CurrentContaminant()) < gasContaminantNames.size())
+    request.analyte = gasContaminantNames[std::size_t(kova::CurrentSession().CurrentContaminant())];
   long requested = results.requiredNumberOfSamples;
   if (request.method != 0) {
     if (!kova::CurrentSession().ProjectDatabase())
@@ -224,7 +225,7 @@ void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureR
 
 // A pooled entry is a number above the contaminants'.
 bool IsPooledEntry() {
-  return glNumberOfContaminants >= 1 && glChemicalId > glNumberOfContaminants;
+  return glNumberOfContaminants >= 1 && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
 }
 
 StoredPrior CurrentPrior();
@@ -320,9 +321,11 @@ void RunSpatialStatistic(long type, const producers::PictureInputs &inputs,
 StoredPrior CurrentPrior() {
   if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
-  const bool named = glChemicalId >= 1 && std::size_t(glChemicalId) < gasContaminantNames.size();
+  const bool named = kova::CurrentSession().CurrentContaminant() >= 1 &&
+                     std::size_t(kova::CurrentSession().CurrentContaminant()) < gasContaminantNames.size();
   return {*kova::CurrentSession().ProjectDatabase(),
-          named ? gasContaminantNames[std::size_t(glChemicalId)] : std::string()};
+          named ? gasContaminantNames[std::size_t(kova::CurrentSession().CurrentContaminant())]
+                : std::string()};
 }
 
 // The cleanup value the analyst types for prior data; an analysis record of its own
@@ -332,10 +335,10 @@ void AskPriorCleanupValue(clsRemedialDesign &remedial, clsErrorReport &errors) {
   prior.setMediaId(kGeobayesianData);
   const clsAnalysisTypes noAnalysis;
   clsRiskParameters unused;
-  modGeneralModeling::DetermineDecisionGoal(unused, glChemicalId, glNumberOfContaminants, prior, remedial,
-                                            modGlobalizedRoutines::galContaminantAnalysisIndex,
-                                            gasContaminantNames, noAnalysis, 0, errors, false,
-                                            model::CurrentDecisionGoalSources());
+  modGeneralModeling::DetermineDecisionGoal(
+      unused, kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants, prior, remedial,
+      modGlobalizedRoutines::galContaminantAnalysisIndex, gasContaminantNames, noAnalysis, 0, errors, false,
+      model::CurrentDecisionGoalSources());
 }
 
 void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,

@@ -106,10 +106,11 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
     vbrt::Raise(91);
   MarssimAnalysisRequest request(*gclsMARSSIMSampleDesign, *kova::CurrentSession().ProjectDatabase(),
                                  *gclsMediaData, *gcolLayer);
-  request.contaminant = glChemicalId;
+  request.contaminant = kova::CurrentSession().CurrentContaminant();
   const auto &matches = modGlobalizedRoutines::galBackgroundMatches;
-  if (glChemicalId >= 0 && std::size_t(glChemicalId) < matches.size())
-    request.backgroundMatch = matches[std::size_t(glChemicalId)];
+  if (kova::CurrentSession().CurrentContaminant() >= 0 &&
+      std::size_t(kova::CurrentSession().CurrentContaminant()) < matches.size())
+    request.backgroundMatch = matches[std::size_t(kova::CurrentSession().CurrentContaminant())];
   request.names = gasContaminantNames;
   request.retrieve = [](long contaminant, estimation::SampleArrays &samples) {
     bool spreadInDepth = false;

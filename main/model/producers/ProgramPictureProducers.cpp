@@ -353,10 +353,11 @@ void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::Pictur
                             long supportingContaminant, producers::PictureResults &results,
                             clsErrorReport &errors) {
   modGeneralModeling::AreaOfConcernRequest request;
-  request.contaminantNumber = glChemicalId;
+  request.contaminantNumber = kova::CurrentSession().CurrentContaminant();
   request.numberOfContaminants = glNumberOfContaminants;
-  request.analysis = AnalysisOf(glChemicalId);
-  const auto prior = PriorOf(glChemicalId, supportingContaminant, inputs.samples);
+  request.analysis = AnalysisOf(kova::CurrentSession().CurrentContaminant());
+  const auto prior =
+      PriorOf(kova::CurrentSession().CurrentContaminant(), supportingContaminant, inputs.samples);
   request.bayesian = prior.get();
   request.requiredSamples = results.requiredNumberOfSamples;
   if (gclsAOCSampleDesignParameters) {
@@ -428,9 +429,10 @@ void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingCont
   // The estimate-ranking designs rank a pooled entry on the pooled risk map of its pooled
   // contaminants.
   std::unique_ptr<producers::PooledRiskRequest> pooled;
-  const bool pooledEntry = glNumberOfContaminants >= 1 && glChemicalId > glNumberOfContaminants;
+  const bool pooledEntry =
+      glNumberOfContaminants >= 1 && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
   if (pooledEntry && (type == kHighValueDesign || type == kSimpleEstimateRankDesign)) {
-    pooled = PooledRequestOf(glChemicalId, inputs.samples, errors);
+    pooled = PooledRequestOf(kova::CurrentSession().CurrentContaminant(), inputs.samples, errors);
     if (errors.ErrorID() != 0)
       return;
   }
@@ -579,7 +581,9 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
                                                   clsErrorReport &errors) {
   // The designs that estimate (the area-of-concern design) work over the contaminant's grid
   // with its model.
-  const PictureCall call{SettingsOf(glChemicalId), VariographyOf(glChemicalId), LogNormalOf(glChemicalId)};
+  const PictureCall call{SettingsOf(kova::CurrentSession().CurrentContaminant()),
+                         VariographyOf(kova::CurrentSession().CurrentContaminant()),
+                         LogNormalOf(kova::CurrentSession().CurrentContaminant())};
   WithPicture(mSession.Analyte(), call, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 producers::RunProducer(errors, "DevelopNewSampleMap", [&] {

@@ -1,5 +1,6 @@
 #include "main/results/sections/SectionWriting.h"
 
+#include "main/core/Session.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
@@ -30,12 +31,14 @@ void WriteTable(const std::string &path, const std::string &caption,
 
 const clsGeospatialParameters &CurrentGeospatialParameters() {
   using namespace modGlobalVariables;
-  return Required(Required(gcolGeospatialParameters).Item(vbrt::CStr(glChemicalId)));
+  return Required(
+      Required(gcolGeospatialParameters).Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
 }
 
 const clsVariographySet &CurrentVariographySet() {
   using namespace modGlobalVariables;
-  return Required(Required(gcolVariographySets).Item(vbrt::CStr(glChemicalId)));
+  return Required(
+      Required(gcolVariographySets).Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
 }
 
 } // namespace modAutoDocumentationHTML::sections

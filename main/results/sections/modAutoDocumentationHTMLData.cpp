@@ -92,10 +92,12 @@ bool DocumentMediaType(const clsHTMLReport &report) {
 
 bool DocumentCostPerBlock(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Cost Parameters.  Error: ", [&] {
-    if (glChemicalId < 0)
+    if (kova::CurrentSession().CurrentContaminant() < 0)
       vbrt::Raise(9);
     WriteLine(report.WorkingReportName(),
-              "Cost per Block is " + CStr(Element(gadCostPerBlock, static_cast<std::size_t>(glChemicalId))),
+              "Cost per Block is " +
+                  CStr(Element(gadCostPerBlock,
+                               static_cast<std::size_t>(kova::CurrentSession().CurrentContaminant()))),
               kParagraphBold);
   });
 }
@@ -122,7 +124,9 @@ bool DocumentDecisionFramework(const clsHTMLReport &report) {
       return;
     WriteLine(path, "Density = " + CStr(design.Density()), kBreak);
     WriteLine(path, "Mass to Clean = " + CStr(design.Mass()), kParagraphBold);
-    WriteLine(path, "Post Concentration = " + CStr(design.PostRemediationConcentration(glChemicalId)),
+    WriteLine(path,
+              "Post Concentration = " +
+                  CStr(design.PostRemediationConcentration(kova::CurrentSession().CurrentContaminant())),
               kParagraphBold);
   });
 }

@@ -145,7 +145,8 @@ void CustomCommands::mnuRematchThisContaminant() {
   }
   bool ok = false;
   long c = 0;
-  CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), glChemicalId, ok, c);
+  CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), kova::CurrentSession().CurrentContaminant(),
+                                                ok, c);
   if (!ok || c < 1 || c > glNumberOfContaminants)
     return;
   const clsAnalysisTypes &types = *gclsAnalysisTypes;

@@ -243,14 +243,15 @@ void DataCommands::mnuEditData() {
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
         db, FieldIndexOfRole(galPrimaryDataColumns, modDatabaseOperations::kRoleMedia),
-        glNumberOfContaminants, gclsMediaData->MediaString(medium), glChemicalId, ok);
+        glNumberOfContaminants, gclsMediaData->MediaString(medium),
+        kova::CurrentSession().CurrentContaminant(), ok);
   } catch (const std::exception &failure) {
     Report("preparing the samples for editing.", failure);
     return;
   }
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
-  InitializeAndShowTheDataEditor(db, glChemicalId,
+  InitializeAndShowTheDataEditor(db, kova::CurrentSession().CurrentContaminant(),
                                  {glNumberOfContaminants, At(galContaminantsPerMedium, medium),
                                   gabContaminantIsIncluded, gasContaminantNames, gasCASNumbers,
                                   *gclsMediaData, galContaminantsOfMedium},
@@ -281,8 +282,8 @@ void DataCommands::mnuEditData() {
     modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above
   // is where the analyst changes what is retrieved.
-  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId,
-                                                             kova::NoFeedback());
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(
+      kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback());
   glPictureContent = 1;
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   if (gclsDataExtent && gcolLayer)

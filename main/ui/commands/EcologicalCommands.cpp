@@ -69,11 +69,11 @@ std::vector<std::string> AssignedNames(const std::vector<long> &contaminants) {
 // The soil analyte the current contaminant was registered as (the ecological tables are
 // keyed by it); the contaminant's own name when it is not registered.
 std::string RegisteredNameOfCurrentContaminant() {
-  const auto c = static_cast<size_t>(glChemicalId);
+  const auto c = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
   const auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
-  if (glChemicalId < 1 || c >= registered.size() || !registered[c])
+  if (kova::CurrentSession().CurrentContaminant() < 1 || c >= registered.size() || !registered[c])
     return CurrentContaminantName();
-  return AssignedNames({0, glChemicalId})[1];
+  return AssignedNames({0, kova::CurrentSession().CurrentContaminant()})[1];
 }
 
 } // namespace
@@ -138,7 +138,7 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
   std::vector<double> concentrations{0.0};
   bool ok = false;
   try {
-    if (glChemicalId > glNumberOfContaminants) {
+    if (kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants) {
       const auto m = static_cast<size_t>(CurrentMedium());
       const std::vector<long> none(1, 0);
       const std::vector<long> list = modRiskFunctions::CollectIncludedContaminantIndexes(
@@ -159,11 +159,11 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
       if (!ok)
         return;
     } else {
-      const auto c = static_cast<size_t>(glChemicalId);
+      const auto c = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
       const auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
-      if (glChemicalId < 1 || c >= registered.size() || !registered[c])
+      if (kova::CurrentSession().CurrentContaminant() < 1 || c >= registered.size() || !registered[c])
         return;
-      screened.push_back(glChemicalId);
+      screened.push_back(kova::CurrentSession().CurrentContaminant());
       const bool estimates = rule.byContent8 ? glPictureContent == 8 : CurrentPictureHasEstimates();
       double concentration = modRiskFunctions::kNoValue;
       if (estimates) {
@@ -242,8 +242,8 @@ void EcologicalCommands::mnuShowTRVValues() {
   if (!kova::CurrentSession().ProjectDatabase())
     return;
   // The current contaminant, or every registered included contaminant of the medium.
-  std::vector<long> list{0, glChemicalId};
-  if (glChemicalId > glNumberOfContaminants) {
+  std::vector<long> list{0, kova::CurrentSession().CurrentContaminant()};
+  if (kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants) {
     const auto m = static_cast<size_t>(CurrentMedium());
     const std::vector<long> none(1, 0);
     list = modRiskFunctions::CollectIncludedContaminantIndexes(
@@ -377,7 +377,8 @@ void EcologicalCommands::mnuSingleContaminantRematch() {
   std::unique_ptr<EcologicalRiskSetup> setup = plova::Create<EcologicalRiskSetup>();
   bool ok = false;
   long c = 0;
-  CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), glChemicalId, ok, c);
+  CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), kova::CurrentSession().CurrentContaminant(),
+                                                ok, c);
   if (!ok || c < 1 || c > glNumberOfContaminants)
     return;
   // Each contaminant that shared the chosen one's assignment takes its own number as match.

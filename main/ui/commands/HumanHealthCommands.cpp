@@ -224,7 +224,7 @@ void HumanHealthCommands::ToxicologicalLinkMenu() {
   auto &windows = CurrentRiskCommandWindows();
   bool ok = false;
   long c = 0;
-  windows.ChooseContaminant(CurrentMedium(), glChemicalId, ok, c);
+  windows.ChooseContaminant(CurrentMedium(), kova::CurrentSession().CurrentContaminant(), ok, c);
   if (!ok || c < 1 || c > glNumberOfContaminants)
     return;
   if (!IsHumanHealthMedium(CurrentMedium()))

@@ -197,8 +197,8 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
   gabContaminantIsIncluded[static_cast<size_t>(added)] = true;
   gasContaminantNames[static_cast<size_t>(added)] = request.name;
   kova::CurrentSession().SetProjectKind(1);
-  if (glChemicalId == 0) {
-    glChemicalId = 1;
+  if (kova::CurrentSession().CurrentContaminant() == 0) {
+    kova::CurrentSession().SetCurrentContaminant(1);
     gclsMediaData->setMediaId(kGeobayesianMedium);
   }
   gcolLayerDesigns->setCurrentLayerDesignName(request.layerDesignToBeUsed);
@@ -332,12 +332,15 @@ void PriorCommands::SetUpTheProfessionalJudgmentView(
 }
 
 void PriorCommands::EditProfessionalJudgmentData() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gcolGeospatialParameters || glChemicalId < 1 ||
-      static_cast<size_t>(glChemicalId) >= gasContaminantNames.size())
+  if (!kova::CurrentSession().ProjectDatabase() || !gcolGeospatialParameters ||
+      kova::CurrentSession().CurrentContaminant() < 1 ||
+      static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) >= gasContaminantNames.size())
     return;
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
-  const std::string name = gasContaminantNames[static_cast<size_t>(glChemicalId)];
-  SetUpTheProfessionalJudgmentView(db, name, gcolGeospatialParameters->Item(std::to_string(glChemicalId)));
+  const std::string name =
+      gasContaminantNames[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
+  SetUpTheProfessionalJudgmentView(
+      db, name, gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant())));
   // The prior's settings and value classes as stored now (its threshold among them).
   ui::RunShowingFailure([&] { mHost.RetrieveTheCurrentAnalyte(); });
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();

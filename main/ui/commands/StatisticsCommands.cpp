@@ -98,14 +98,14 @@ bool StatisticsCommands::StatisticsTool() {
   if (gcolHTMLReports && gclsMediaData) {
     model::ModellingCore &core = model::CurrentModellingCore();
     const colHTMLReports &reports = *gcolHTMLReports;
-    const std::string name = ContaminantName(glChemicalId);
+    const std::string name = ContaminantName(kova::CurrentSession().CurrentContaminant());
     clsErrorReport errors;
     const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
             glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
       core.ReportModelValueStatistics(analyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
                                       analyte.blockIncluded, name, reports, errors);
-    } else if (glChemicalId > glNumberOfContaminants) {
+    } else if (kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants) {
       core.ReportDataStatistics(analyte, *gclsMediaData, gabContaminantIsIncluded, reports, errors);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.
@@ -146,8 +146,9 @@ void StatisticsCommands::mnuHistogramStatistics() {
   const std::string footnote = (medium.empty() ? std::string() : medium + ": ") +
                                std::to_string(values.size() - 1) + " included values";
   const results::ReportPlace report = results::ReleaseCurrentReport();
-  plova::Create<Statistics>()->ShowHistogram(values, flags, ContaminantName(glChemicalId), footnote,
-                                             report.directory, report.workingReportName);
+  plova::Create<Statistics>()->ShowHistogram(values, flags,
+                                             ContaminantName(kova::CurrentSession().CurrentContaminant()),
+                                             footnote, report.directory, report.workingReportName);
   results::ReloadCurrentReport();
 }
 
@@ -170,8 +171,9 @@ void StatisticsCommands::mnuSignTest() {
     // A cancelled goal (-1) still tests against the goal in use; a failure does not.
     if (errors.ErrorID() <= 0)
       plova::Create<Statistics>()->ShowSignTest_VersusDecisionCriterion(
-          ContaminantName(glChemicalId), gclsRemedialDesign->DecisionGoalDescription(), included,
-          gclsRemedialDesign->TheDecisionGoal(), report.directory, report.workingReportName);
+          ContaminantName(kova::CurrentSession().CurrentContaminant()),
+          gclsRemedialDesign->DecisionGoalDescription(), included, gclsRemedialDesign->TheDecisionGoal(),
+          report.directory, report.workingReportName);
   }
   results::ReloadCurrentReport();
 }
@@ -214,7 +216,9 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   double standardDeviation = parameters.StandardDeviation(), lbgr = parameters.LBGR();
   clsErrorReport errors;
   errors.setErrorLocation("mnuSignTestNumberofSamples_click");
-  std::string analyte = ProjectHasNoMeasuredData() ? std::string() : ContaminantName(glChemicalId);
+  std::string analyte = ProjectHasNoMeasuredData()
+                            ? std::string()
+                            : ContaminantName(kova::CurrentSession().CurrentContaminant());
   model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
   if (errors.ErrorID() != 0) {
     forms::MsgBox("Process canceled.");
@@ -255,7 +259,8 @@ void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
   double standardDeviation = parameters.StandardDeviation(), lbgr = parameters.LBGR();
   clsErrorReport errors;
   errors.setErrorLocation("mnuWilcoxonRankNumberofSamples_Click");
-  const std::string analyte = ProjectHasNoMeasuredData() ? "Default" : ContaminantName(glChemicalId);
+  const std::string analyte =
+      ProjectHasNoMeasuredData() ? "Default" : ContaminantName(kova::CurrentSession().CurrentContaminant());
   model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
   if (errors.ErrorID() != 0)
     return;

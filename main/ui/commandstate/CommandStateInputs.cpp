@@ -66,11 +66,11 @@ CommandStateInputs GatherCommandStateInputs() {
   in.projectFileName = kova::CurrentSession().ProjectFileName();
   in.pictureContent = glPictureContent;
   in.nullPictureIsShown = gbNullPictureShown;
-  in.currentContaminantNumber = glChemicalId;
+  in.currentContaminantNumber = kova::CurrentSession().CurrentContaminant();
   in.numberOfContaminants = glNumberOfContaminants;
   in.showPicturesIn3D = gbShowPicturesIn3D;
   in.projectHasMeasuredData = gbKOVAFileHasHardData;
-  in.currentContaminantIsOfficiallyAssigned = OfficiallyAssigned(glChemicalId);
+  in.currentContaminantIsOfficiallyAssigned = OfficiallyAssigned(kova::CurrentSession().CurrentContaminant());
   in.canvas = ReadFrom(gclsCanvasEvents, ModesOf);
   in.mediaId = ReadFrom(gclsMediaData, [](const clsMediaData &m) { return m.MediaId(); });
   in.mediaAreAvailableForHumanHealth =

@@ -70,7 +70,7 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   using namespace modGlobalVariables;
   Source s;
   s.pictureContent = glPictureContent;
-  s.chemicalId = glChemicalId;
+  s.chemicalId = kova::CurrentSession().CurrentContaminant();
   s.numberOfContaminants = glNumberOfContaminants;
   s.threeD = modGlobalizedRoutines::gbDataAre3D;
   s.threeDFramework = gbThreeDFramework;
@@ -83,7 +83,7 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.db = kova::CurrentSession().ProjectDatabase().get();
   s.media = gclsMediaData.get();
   s.query = gclsQueryParameters.get();
-  const std::string key = std::to_string(glChemicalId);
+  const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
   // A contaminant without settings lists no blocks.
   if (gcolGeospatialParameters)
     vbrt::IgnoreErrors([&] { s.geospatial = gcolGeospatialParameters->Item(key).get(); });

@@ -44,7 +44,7 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
   const bool withData = kova::CurrentSession().ProjectKind() == 1;
   const long medium = withData && gclsMediaData ? gclsMediaData->MediaId() : 0;
   const long analysisType = withData && gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
-  const bool pooled = withData && glChemicalId > glNumberOfContaminants;
+  const bool pooled = withData && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
   step->PopulateSampleDesignComboBox(gbInitialSampleDesigns, galDesignTypeOfComboIndex,
                                      kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData, medium,
                                      pooled, analysisType);

@@ -117,8 +117,8 @@ void MainFormPictureWindows::SelectMARSSIMDesignByName(const std::string &name) 
   if (!step)
     return;
   step->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(),
-                      gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, glChemicalId,
-                      gclsMediaData.get());
+                      gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0,
+                      kova::CurrentSession().CurrentContaminant(), gclsMediaData.get());
   auto *list = step->ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
   if (!list)
     return;

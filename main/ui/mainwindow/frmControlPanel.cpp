@@ -217,8 +217,9 @@ void frmControlPanel::FillInterpolationStep(const clsGeospatialParameters *param
     return;
   if (auto *methods = interpolation->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"))
     interpolation->FillInTheInterpolationForm(
-        *methods, glChemicalId, glNumberOfContaminants, *parameters, modGlobalizedRoutines::gbDataAre3D,
-        mGoalId, CurrentSamplingChoice(), modGlobalVariables::galMethodOfComboIndex,
+        *methods, kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants, *parameters,
+        modGlobalizedRoutines::gbDataAre3D, mGoalId, CurrentSamplingChoice(),
+        modGlobalVariables::galMethodOfComboIndex,
         gcolGeospatialParameters && gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
 }
 
@@ -609,7 +610,7 @@ void frmControlPanel::NewDataQuery() {
     if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsDuplicatesData ||
         !gclsQueryParameters || !gclsDataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
-    RetrieveAnalyteSamples(glChemicalId);
+    RetrieveAnalyteSamples(kova::CurrentSession().CurrentContaminant());
     // The data extent may still be the site boundary's own record (an opened project
     // starts with both the same): the query's extent goes into a record of its own, so
     // the site boundary never moves with the data.

@@ -186,7 +186,8 @@ clsGeospatialParameters ScratchSettingsOfTheSteps(colStepForms &forms) {
   scratch.setOctant(static_cast<long>(kUnset));
   if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14)) {
     bool useForAll = true;
-    interpolation->HalfwayLoadInterpolationParameters(glChemicalId, glNumberOfContaminants, scratch,
+    interpolation->HalfwayLoadInterpolationParameters(kova::CurrentSession().CurrentContaminant(),
+                                                      glNumberOfContaminants, scratch,
                                                       modGlobalVariables::galMethodOfComboIndex, useForAll);
   }
   if (StepForm *search = forms.Item(13)) {
@@ -359,7 +360,8 @@ bool frmControlPanel::CheckTheInterpolation(long content, long design, bool thre
         return false;
     }
   clsGeospatialParameters checked = scratch;
-  const std::shared_ptr<clsVariographySet> variography = VariographySetOf(glChemicalId);
+  const std::shared_ptr<clsVariographySet> variography =
+      VariographySetOf(kova::CurrentSession().CurrentContaminant());
   std::string description;
   bool canProceed = true;
   CheckGeospatialParameters(checked, *variography, threeD, kUnset,
@@ -442,7 +444,7 @@ void frmControlPanel::CheckTheNewSamples(long content, long design, long medium,
       return Refuse(
           "You must enter a valid numerical dose criteria when using dose based decision modeling.");
   }
-  if ((content == 12 || content == 40) && glChemicalId > 0) {
+  if ((content == 12 || content == 40) && kova::CurrentSession().CurrentContaminant() > 0) {
     const QString cost = text(15, "txtCostPerBlock");
     if (!IsNumericText(cost))
       return Refuse("You must enter a valid cost/unit number.");
@@ -878,7 +880,7 @@ void frmControlPanel::RetrieveSamplesWithInclusion(long contaminant) {
 
 void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(
     long pictureContent, long samplingChoice) {
-  const long remembered = glChemicalId;
+  const long remembered = kova::CurrentSession().CurrentContaminant();
   // Set once a contaminant's samples replaced the current analyte's in the sample arrays.
   bool samplesReplaced = false;
   auto refuse = [](const std::string &message) {
@@ -905,7 +907,7 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
       long counted = 0;
       for (long i = 1; i <= count; ++i) {
         const long contaminant = list.at(static_cast<size_t>(i));
-        glChemicalId = contaminant;
+        kova::CurrentSession().SetCurrentContaminant(contaminant);
         const std::string name = nameOf(contaminant);
         if (!gcolGeospatialParameters)
           vbrt::Raise(91);
@@ -967,7 +969,7 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
            ") has occured while checking the CDF for pooled contaminants with an IK interpolant.  KOVA is "
            "terminating this request for now.");
   }
-  glChemicalId = remembered;
+  kova::CurrentSession().SetCurrentContaminant(remembered);
   // The sample arrays and include flags belong to the current analyte again, whatever the outcome.
   if (samplesReplaced)
     vbrt::IgnoreErrors([&] { RetrieveSamplesWithInclusion(remembered); });

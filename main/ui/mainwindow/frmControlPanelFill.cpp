@@ -88,7 +88,7 @@ void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters,
   // are heard again however the fill ends.
   FlagOn filling(mbFillingInTheForm);
   FillSiteAndSamplingSettings(gridDefinition);
-  if (glChemicalId > 0)
+  if (kova::CurrentSession().CurrentContaminant() > 0)
     FillCurrentContaminantSettings(parameters);
 }
 
@@ -113,8 +113,8 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
     // Cleared afterwards even when a caller had set it before the fill.
     FlagOn fillingDesignList(gbFillingDesignList);
     marssim->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(),
-                           gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, glChemicalId,
-                           gclsMediaData.get());
+                           gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0,
+                           kova::CurrentSession().CurrentContaminant(), gclsMediaData.get());
   }
 
   // The layering option is shown for fixed and locked designs too.
@@ -149,13 +149,14 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
   FillInterpolationStep(parameters);
 
   Check(site, "chkUseOnlySelectedData", gbUseOnlySelectedData);
-  ShowSetting(ecological, "txtDoseCriteria", PerContaminant(gadDoseCriteria, glChemicalId));
+  ShowSetting(ecological, "txtDoseCriteria",
+              PerContaminant(gadDoseCriteria, kova::CurrentSession().CurrentContaminant()));
   // Filled here only: the box stores itself through its own handler, which is quiet now.
   Check(gcolStepForms->Item(1), "chkIncludeOnlyRegisteredContaminants", gbShowOnlyRegisteredContaminants);
   if (gclsRemedialDesign)
     Check(decision, "chkCalculateOverburden", gclsRemedialDesign->CalculateOverBurden());
 
-  if (glChemicalId > glNumberOfContaminants) {
+  if (kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants) {
     // The pooled entries have no search settings of their own.
     for (int i = 0; i <= 8; ++i)
       ShowText(search, "SearchParametersTextBox", QString(), i);
@@ -176,7 +177,8 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
   }
 
   ShowSetting(sampling, "txtNumberOfNewSamples", static_cast<double>(glNumberOfNewSamples));
-  ShowSetting(gcolStepForms->Item(15), "txtCostPerBlock", PerContaminant(gadCostPerBlock, glChemicalId));
+  ShowSetting(gcolStepForms->Item(15), "txtCostPerBlock",
+              PerContaminant(gadCostPerBlock, kova::CurrentSession().CurrentContaminant()));
   Check(sampling, "chkNewSampleSeparation", gbUseSeparationDistance);
   ShowText(sampling, "txtNewSampleSeparationDistance",
            gdSeparationDistance > 0 ? SettingText(gdSeparationDistance) : QString());
@@ -206,7 +208,8 @@ void frmControlPanel::FillContaminantSettings(const clsGeospatialParameters &p) 
 
   if (StepForm *decision = gcolStepForms->Item(26); decision && gclsRemedialDesign) {
     // No backfill concentration entered shows as 0.
-    const double backfill = gclsRemedialDesign->PostRemediationConcentration(glChemicalId);
+    const double backfill =
+        gclsRemedialDesign->PostRemediationConcentration(kova::CurrentSession().CurrentContaminant());
     ShowText(decision, "txtPostRemedial", backfill == kUnset ? QString("0") : SettingText(backfill));
   }
   StepForm *lisa = gcolStepForms->Item(30);

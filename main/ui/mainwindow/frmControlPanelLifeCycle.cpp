@@ -121,8 +121,8 @@ void frmControlPanel::Form_Paint() {
       // An empty selection reads entry 0 of the table.
       const auto &table = modGlobalVariables::galContaminantOfAnalytePosition;
       const long entry = names->currentIndex() + 1;
-      glChemicalId =
-          entry >= 0 && entry < static_cast<long>(table.size()) ? table[static_cast<size_t>(entry)] : 0;
+      kova::CurrentSession().SetCurrentContaminant(
+          entry >= 0 && entry < static_cast<long>(table.size()) ? table[static_cast<size_t>(entry)] : 0);
     }
   }
   mbFirstPaint = false;
@@ -199,7 +199,7 @@ void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
   const long kind = kova::CurrentSession().ProjectKind();
   if ((kind != 1 && kind != 2) || !gcolStepForms || !gclsInterview)
     return;
-  const bool pooled = kind == 1 && glChemicalId > glNumberOfContaminants;
+  const bool pooled = kind == 1 && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
   long scheme = 0;
   if (kind == 1)
     if (auto *p = CurrentGeospatialParameters())
@@ -252,15 +252,15 @@ void frmControlPanel::ReturnToBasePicture() {
 
 void frmControlPanel::GetBackgroundDataMatch() {
   auto &matches = modGlobalizedRoutines::galBackgroundMatches;
-  if (matches.size() <= static_cast<size_t>(glChemicalId))
-    matches.resize(static_cast<size_t>(glChemicalId) + 1, 0);
-  long match = matches[static_cast<size_t>(glChemicalId)];
+  if (matches.size() <= static_cast<size_t>(kova::CurrentSession().CurrentContaminant()))
+    matches.resize(static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) + 1, 0);
+  long match = matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
   frmSetBackGroundData dialog;
   dialog.ShowTheForm(gasContaminantNames, galContaminantsOfMedium,
                      modGlobalizedRoutines::gabContaminantMayBeIncluded,
                      galContaminantsPerMedium[kBackgroundMedium], match);
   dialog.UnloadTheForm();
-  matches[static_cast<size_t>(glChemicalId)] = match;
+  matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] = match;
 }
 
 void frmControlPanel::SetSoftDataSupport() {
@@ -300,7 +300,7 @@ void frmControlPanel::SetupAnalyzeForm() {
   if (gbProjectIsLoading)
     RefillForTheProject();
 
-  if (glChemicalId > 0) {
+  if (kova::CurrentSession().CurrentContaminant() > 0) {
     model::CurrentGeostatisticsSteps().SetupConeForm();
     if (gbProjectIsLoading)
       RefillListsWhileLoading();
@@ -316,13 +316,14 @@ void frmControlPanel::SetupAnalyzeForm() {
     if (glPictureContent == 0)
       glPictureContent = 1;
     DetermineInterpolantEligibility();
-    const bool pooled = glChemicalId > glNumberOfContaminants;
+    const bool pooled = kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
     if (!pooled) {
       if (StepForm *query = gcolStepForms->Item(1))
         if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
           const auto &logNormal = modGlobalizedRoutines::gabLogTransformed;
-          const bool on = static_cast<size_t>(glChemicalId) < logNormal.size() &&
-                          logNormal[static_cast<size_t>(glChemicalId)];
+          const bool on =
+              static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < logNormal.size() &&
+              logNormal[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
           box->SetValue(on ? forms::vbChecked : forms::vbUnchecked);
         }
       struct Filling {
@@ -543,20 +544,23 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
     judgementalName();
     return;
   }
-  if (glChemicalId > 0) {
+  if (kova::CurrentSession().CurrentContaminant() > 0) {
     judgementalName();
     HalfwayLoad();
-    if (glChemicalId <= glNumberOfContaminants) {
+    if (kova::CurrentSession().CurrentContaminant() <= glNumberOfContaminants) {
       if (gcolVariographySets) {
         clsVariographyCutoff &cutoff =
-            gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
+            gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+                ->Cutoff(glCutoffIndex);
         if (cutoff.DirectionIndex == 0 || cutoff.DirectionIndex == 2)
           cutoff.Major.Parameterized = true;
         if (cutoff.DirectionIndex == 1 || cutoff.DirectionIndex == 2)
           cutoff.Minor.Parameterized = true;
       }
-      if (gclsEcologicalRiskParameters && static_cast<size_t>(glChemicalId) < gadDoseCriteria.size())
-        gclsEcologicalRiskParameters->setDoseCriteria(gadDoseCriteria[static_cast<size_t>(glChemicalId)]);
+      if (gclsEcologicalRiskParameters &&
+          static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < gadDoseCriteria.size())
+        gclsEcologicalRiskParameters->setDoseCriteria(
+            gadDoseCriteria[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())]);
     }
   }
 

@@ -95,8 +95,8 @@ void frmControlPanel::PointWindows::ShowDuplicateData(long sampleIndex) {
   modDatabaseOperations::SampleQueryClause clause;
   frmShowDuplicateData window;
   window.ShowDuplicateData(*kova::CurrentSession().ProjectDatabase(), sampleIndex, *gclsMediaData,
-                           glNumberOfContaminants, glChemicalId, *gclsQueryParameters,
-                           modGlobalizedRoutines::galPrimaryDataColumns,
+                           glNumberOfContaminants, kova::CurrentSession().CurrentContaminant(),
+                           *gclsQueryParameters, modGlobalizedRoutines::galPrimaryDataColumns,
                            modGlobalizedRoutines::gasDataColumnNames, *gclsDuplicatesData, clause);
 }
 
@@ -172,7 +172,7 @@ QString WriteCombinedPoint(const PointRows &rows, long j, long &r) {
       QString value = rows.pooled ? "Pooled" : "*****";
       switch (RoleOfField(rows.roles, k)) {
       case 0:
-        value = QString::fromStdString(At(gasContaminantNames, glChemicalId));
+        value = QString::fromStdString(At(gasContaminantNames, kova::CurrentSession().CurrentContaminant()));
         break;
       case 2:
         value = NumberText(At(rows.state.sampleEastings, j));
@@ -212,8 +212,9 @@ QString WriteSamplePoint(const PointRows &rows, const clsMediaData &media, long 
   std::shared_ptr<dao::Recordset> record;
   if (kova::CurrentSession().ProjectDatabase() && gclsQueryParameters)
     record = modDatabaseOperations::OpenSampleRecordByIndex(
-        *kova::CurrentSession().ProjectDatabase(), media, glNumberOfContaminants, glChemicalId,
-        At(rows.state.sampleRecordIds, j), *gclsQueryParameters, rows.roles, rows.names);
+        *kova::CurrentSession().ProjectDatabase(), media, glNumberOfContaminants,
+        kova::CurrentSession().CurrentContaminant(), At(rows.state.sampleRecordIds, j), *gclsQueryParameters,
+        rows.roles, rows.names);
   // A sample that the current query no longer selects lists its field names only.
   const bool hasRow = record && !record->Eof();
   if (rows.updateGrid) {

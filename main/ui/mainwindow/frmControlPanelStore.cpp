@@ -544,7 +544,7 @@ void frmControlPanel::HalfwayLoad() {
     return;
   const HalfwaySteps f = StepsOfThePanel(*gcolStepForms);
 
-  const long chemical = glChemicalId;
+  const long chemical = kova::CurrentSession().CurrentContaminant();
   const bool pooled = chemical > glNumberOfContaminants;
   const std::string key = std::to_string(chemical);
   clsGeospatialParameters *current = CurrentGeospatialParameters();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
@@ -45,7 +46,10 @@ bool DocumentsTheEstimates(long pictureContent, std::initializer_list<long> esti
 long CurrentInterpolationScheme() {
   std::shared_ptr<clsGeospatialParameters> parameters;
   if (gcolGeospatialParameters)
-    vbrt::IgnoreErrors([&] { parameters = gcolGeospatialParameters->Item(std::to_string(glChemicalId)); });
+    vbrt::IgnoreErrors([&] {
+      parameters =
+          gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+    });
   return parameters ? parameters->ChosenInterpolationScheme() : 0;
 }
 

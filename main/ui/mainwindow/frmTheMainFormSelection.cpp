@@ -302,8 +302,10 @@ void frmTheMainForm::cmbAnalysisType_Click() {
     return;
   }
   gbSuppressClickEvent = true;
-  glChemicalId = contaminant;
-  step([&] { RefillGoalList(CurrentMedium(), 0, IsPooledEntry(glChemicalId)); });
+  kova::CurrentSession().SetCurrentContaminant(contaminant);
+  step([&] {
+    RefillGoalList(CurrentMedium(), 0, IsPooledEntry(kova::CurrentSession().CurrentContaminant()));
+  });
   acceptTheAnalysis();
   if (!(gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
     SwitchToNewContaminantInformation();
@@ -324,7 +326,7 @@ void frmTheMainForm::cmbMedia_Click() {
       UnloadThePolygon();
     const long previousOldMedium = std::exchange(mvarOldMediaId, oldMedium);
     SetTheMedium(newMedium);
-    RefillGoalList(newMedium, oldMedium, IsPooledEntry(glChemicalId));
+    RefillGoalList(newMedium, oldMedium, IsPooledEntry(kova::CurrentSession().CurrentContaminant()));
     // Its choice of a data name raises the data name Click, which switches the contaminant
     // or, when the step parameters refuse it, leaves the refusal for this change to undo.
     mbDataNameRefused = false;
@@ -372,7 +374,7 @@ void frmTheMainForm::AnalyteComboBox_Click() {
   if (gbStepParametersOK) {
     if (panel && !gr::gbProjectIsLoading)
       panel->HalfwayLoad();
-    glChemicalId = contaminant;
+    kova::CurrentSession().SetCurrentContaminant(contaminant);
     SwitchToNewContaminantInformation();
     return;
   }
@@ -389,7 +391,7 @@ void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
   // Nothing of the refused medium stays: the category, the lists and the selection all
   // name the medium and contaminant in force.
   SetTheMedium(medium);
-  RefillGoalList(medium, refusedMedium, IsPooledEntry(glChemicalId));
+  RefillGoalList(medium, refusedMedium, IsPooledEntry(kova::CurrentSession().CurrentContaminant()));
   {
     ClicksSuppressed suppressed;
     FillTheDataNameList(medium);
@@ -420,11 +422,11 @@ void frmTheMainForm::FillTheDataNameList(long medium) {
 
 void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
   int position = -1;
-  if (IsPooledEntry(glChemicalId)) {
+  if (IsPooledEntry(kova::CurrentSession().CurrentContaminant())) {
     position = AnalyteComboBox->ListCount() - 1;
   } else {
     for (int p = 0; p < AnalyteComboBox->ListCount(); ++p)
-      if (ContaminantAtDataNamePosition(p) == glChemicalId)
+      if (ContaminantAtDataNamePosition(p) == kova::CurrentSession().CurrentContaminant())
         position = p;
   }
   if (position < 0)
@@ -457,8 +459,8 @@ void frmTheMainForm::LabelCombo_Click() {
     std::vector<std::string> labels;
     modDatabaseOperations::RetrieveLabeledContaminantData(
         *kova::CurrentSession().ProjectDatabase(), *gclsMediaData, *gclsDuplicatesData,
-        glNumberOfContaminants, glChemicalId, *gclsQueryParameters, labels, gr::galPrimaryDataColumns,
-        gr::gasDataColumnNames, progress, canceled);
+        glNumberOfContaminants, kova::CurrentSession().CurrentContaminant(), *gclsQueryParameters, labels,
+        gr::galPrimaryDataColumns, gr::gasDataColumnNames, progress, canceled);
     if (canceled)
       return;
     analyte.sampleLabels = std::move(labels);
@@ -525,18 +527,20 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
 
   const bool loading = gr::gbProjectIsLoading;
   const long medium = CurrentMedium();
-  if (!loading && glChemicalId != glPreviousChemicalId &&
-      IsPooledEntry(glChemicalId) != IsPooledEntry(glPreviousChemicalId)) {
+  if (!loading &&
+      kova::CurrentSession().CurrentContaminant() != kova::CurrentSession().PreviousContaminant() &&
+      IsPooledEntry(kova::CurrentSession().CurrentContaminant()) !=
+          IsPooledEntry(kova::CurrentSession().PreviousContaminant())) {
     glInterviewId = FirstGoalOfMedium(medium);
     if (clsSelectionState *selection = TheSession().Selection())
       selection->setInterview(glInterviewId);
   }
   if (clsSelectionState *selection = TheSession().Selection())
-    selection->setAnalyte(glChemicalId);
+    selection->setAnalyte(kova::CurrentSession().CurrentContaminant());
   RetrieveDataOfTheCurrentContaminant();
   if (SelectedAnalysis() == kMARSSIMDataAnalysis && gcolMARSSIMSampleDesigns)
     for (const auto &design : *gcolMARSSIMSampleDesigns)
-      if (design->ChemicalID() == glChemicalId) {
+      if (design->ChemicalID() == kova::CurrentSession().CurrentContaminant()) {
         gclsMARSSIMSampleDesign = design;
         break;
       }
@@ -577,7 +581,7 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
       return;
     }
     ControlledSwitchOfAnalytesWithinSameMedia(true);
-    glPreviousChemicalId = glChemicalId;
+    kova::CurrentSession().SetPreviousContaminant(kova::CurrentSession().CurrentContaminant());
   }
   RefillSampleDesignList();
   setSwitching(false);
@@ -596,7 +600,8 @@ void frmTheMainForm::RetrieveDataOfTheCurrentContaminant() {
 void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
   if (!kova::CurrentSession().ProjectDatabase() || !gcolResults)
     vbrt::Raise(91, "Object variable or With block variable not set");
-  gclsResult = gcolResults->Item(gasContaminantNames.at(static_cast<size_t>(glChemicalId)));
+  gclsResult = gcolResults->Item(
+      gasContaminantNames.at(static_cast<size_t>(kova::CurrentSession().CurrentContaminant())));
   clsErrorReport errors;
   results::CurrentResultsGalleryReader().ReadAResultGalleryResult(*kova::CurrentSession().ProjectDatabase(),
                                                                   *gclsResult, errors);
@@ -626,10 +631,10 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   const modDatabaseOperations::SampleSource source{*gclsMediaData,         *gclsDuplicatesData,
                                                    glNumberOfContaminants, *gclsQueryParameters,
                                                    gr::gasDataColumnNames, gr::galPrimaryDataColumns};
-  modDatabaseOperations::RetrieveAnalyteData(*kova::CurrentSession().ProjectDatabase(), source,
-                                             {glChemicalId, gasContaminantNames, gbThreeDFramework},
-                                             spreadIn3D, samples, flags, count, nonDetects, *gclsDataExtent,
-                                             *gclsAlphaBetaData, prior, kova::NoFeedback());
+  modDatabaseOperations::RetrieveAnalyteData(
+      *kova::CurrentSession().ProjectDatabase(), source,
+      {kova::CurrentSession().CurrentContaminant(), gasContaminantNames, gbThreeDFramework}, spreadIn3D,
+      samples, flags, count, nonDetects, *gclsDataExtent, *gclsAlphaBetaData, prior, kova::NoFeedback());
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;
@@ -641,7 +646,8 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
     clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
     if (!parameters || !gcolLayerDesigns)
       vbrt::Raise(91, "Object variable or With block variable not set");
-    const std::string &prior = gasContaminantNames.at(static_cast<size_t>(glChemicalId));
+    const std::string &prior =
+        gasContaminantNames.at(static_cast<size_t>(kova::CurrentSession().CurrentContaminant()));
     modDatabaseOperations::ReadPriorGridDefinition(*kova::CurrentSession().ProjectDatabase(), prior,
                                                    *parameters);
     modDatabaseOperations::ReadPriorLayerDesign(*kova::CurrentSession().ProjectDatabase(), prior, *parameters,
@@ -669,17 +675,18 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   analyte.dataIncluded[0] = false;
   // The windows that list the samples (the information grid, the point information, the
   // label search) read their number from the session.
-  TheSession().TakeAnalyte(glChemicalId, std::move(analyte), static_cast<long>(n) - 1);
+  TheSession().TakeAnalyte(kova::CurrentSession().CurrentContaminant(), std::move(analyte),
+                           static_cast<long>(n) - 1);
 }
 
 void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
   model::CurrentGeostatisticsSteps().SetupConeForm();
-  const bool pooled = IsPooledEntry(glChemicalId);
+  const bool pooled = IsPooledEntry(kova::CurrentSession().CurrentContaminant());
   if (StepForm *query = gcolStepForms ? gcolStepForms->Item(1) : nullptr)
     if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
       const auto &logNormal = gr::gabLogTransformed;
-      const bool on = static_cast<size_t>(glChemicalId) < logNormal.size() &&
-                      logNormal[static_cast<size_t>(glChemicalId)];
+      const bool on = static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < logNormal.size() &&
+                      logNormal[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
       box->SetValue(on ? forms::vbChecked : forms::vbUnchecked);
     }
   {
@@ -704,7 +711,7 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
       }
       grid->setVisible(pooled);
     }
-  if (pooled != IsPooledEntry(glPreviousChemicalId)) {
+  if (pooled != IsPooledEntry(kova::CurrentSession().PreviousContaminant())) {
     RefillGoalList(CurrentMedium(), 0, pooled);
     if (frmControlPanel *panel = LoadedStepPanel())
       panel->lblStep_Click(1);

@@ -37,7 +37,7 @@ void GeostatisticsStepForms::ChangeSoftModelThreshold(bool &cancelled) {
   using namespace modGlobalVariables;
   cancelled = true;
   auto &support = modGlobalizedRoutines::galSoftDataSupport;
-  const size_t contaminant = static_cast<size_t>(std::max(0L, glChemicalId));
+  const size_t contaminant = static_cast<size_t>(std::max(0L, kova::CurrentSession().CurrentContaminant()));
   if (!gclsRemedialDesign || !gclsMediaData || contaminant >= gasContaminantNames.size())
     return;
   double threshold = gclsRemedialDesign->ProbabilisticThreshold();

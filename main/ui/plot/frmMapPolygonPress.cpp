@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsPolygonStructure.h"
@@ -367,7 +368,7 @@ void frmMap::PolygonDelete() {
     glSelectedVertexID = 0;
     vbrt::IgnoreErrors([this] { VertexCircle.UnloadAll(); });
   }
-  const bool included = glChemicalId <= 0 || RecomputeInclusions();
+  const bool included = kova::CurrentSession().CurrentContaminant() <= 0 || RecomputeInclusions();
   if (included)
     RedrawThePicture();
   RefillPolygonList();

@@ -1,5 +1,6 @@
 #include "main/ui/reports/ProgramDocumentationState.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -27,7 +28,7 @@ template <class T> const T &Required(const std::shared_ptr<T> &object) {
 }
 
 std::string ContaminantKey() {
-  return std::to_string(glChemicalId);
+  return std::to_string(kova::CurrentSession().CurrentContaminant());
 }
 
 } // namespace

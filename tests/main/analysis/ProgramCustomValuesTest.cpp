@@ -75,7 +75,7 @@ protected:
     gclsAnalysisTypes->setCasNumberFieldIndex(6, 3);
     gclsAnalysisTypes->setSelectedAnalysis(6);
     glNumberOfContaminants = 3;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     galContaminantsOfMedium.assign(12, {0});
     galContaminantsOfMedium[2] = {0, 1, 2, 3};
     gr::galContaminantAnalysisIndex = {0, 2, 3, 0, 0, 0};
@@ -110,7 +110,7 @@ TEST_F(CustomValuesTest, ViewOfAContaminantShowsItsRowWithTheNamesFixedAndTableI
 
 TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTheMedium) {
   // The pooled entry is the number after the contaminants, whatever the current medium.
-  glChemicalId = glNumberOfContaminants + 1;
+  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 1);
   gclsAnalysisTypes->setCasNumberFieldIndex(6, 0); // no CAS column: only the names are fixed
   ViewRecorder view;
   EXPECT_TRUE(screening.ViewCustomValues(view));
@@ -121,7 +121,7 @@ TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTh
 
 TEST_F(CustomValuesTest, ViewOfASelectionWithoutARegisteredContaminantSaysSo) {
   for (const long entry : {3L, glNumberOfContaminants + 1}) { // Copper; the pooled surface water entry
-    glChemicalId = entry;
+    kova::CurrentSession().SetCurrentContaminant(entry);
     gclsMediaData->setMediaId(entry == 3 ? 2 : 1);
     responder.clear();
     ViewRecorder view;
@@ -163,7 +163,7 @@ TEST_F(CustomValuesTest, ScreenOfAnEstimatedPictureTakesTheLargestIncludedBlock)
 }
 
 TEST_F(CustomValuesTest, ScreenOfThePooledEntryOnAnEstimatedPictureReachesTheLibraryWithNoEntries) {
-  glChemicalId = glNumberOfContaminants + 1;
+  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 1);
   ScreenRecorder screen;
   screening.ScreenAgainstCustomValues(screen, true, 16);
   EXPECT_TRUE(screen.concentrations.empty());

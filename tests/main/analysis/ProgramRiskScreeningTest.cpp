@@ -90,7 +90,7 @@ protected:
     galContaminantsPerMedium[2] = 3;
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
-    glChemicalId = arsenic;
+    kova::CurrentSession().SetCurrentContaminant(arsenic);
     CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     analyte = CurrentAnalyteData();
     analyte.sampleEastings = {0, 0, 10, 20, 30};
@@ -191,7 +191,7 @@ TEST_F(ProgramRiskScreeningTest, AnEstimatedPictureGivesTheMeanToTheRiskAndTheLa
 }
 
 TEST_F(ProgramRiskScreeningTest, APooledTableTakesOneIndexAndConcentrationPerMemberInTheMediumsOrder) {
-  glChemicalId = PooledSoil();
+  kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   bool ok = false;
   screening.ShowPRGScreenTable(table, false, 6, 1e-6, 1, ok);
   ASSERT_TRUE(ok);
@@ -210,7 +210,7 @@ TEST_F(ProgramRiskScreeningTest, ACancelledPoolShowsNoTable) {
     bool IsCanceled() const override { return true; }
   };
   kova::SetSingleProgressFactory([](const std::string &, bool) { return std::make_unique<Cancels>(); });
-  glChemicalId = PooledSoil();
+  kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   bool ok = true;
   screening.ShowRiskTable(table, false, 20, ok);
   EXPECT_FALSE(ok);
@@ -239,7 +239,7 @@ TEST_F(ProgramRiskScreeningTest, ASelectionWithoutMatchedContaminantShowsNoTable
   bool ok = true;
   screening.ShowRiskTable(table, false, 20, ok);
   EXPECT_FALSE(ok);
-  glChemicalId = PooledSoil();
+  kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   screening.ShowPRGTable(table, 1e-6, 1);
   EXPECT_EQ(table.shown, "");
   EXPECT_EQ(prompts.told, (std::vector<std::string>(2, "No contaminant of this selection is set up for the "
@@ -247,7 +247,7 @@ TEST_F(ProgramRiskScreeningTest, ASelectionWithoutMatchedContaminantShowsNoTable
 }
 
 TEST_F(ProgramRiskScreeningTest, APooledEntryOnAnEstimatedPictureIsRefused) {
-  glChemicalId = PooledSoil();
+  kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   kova::CurrentSession().Analyte().blockValues = {0, 3};
   kova::CurrentSession().Analyte().blockIncluded = {false, true};
   bool ok = true;
@@ -321,7 +321,7 @@ TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfDataTakesTheStatisticOfTheIncl
 
 TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryTakesItsMembersAtTheIncludedPoints) {
   SelectCustomAnalysis();
-  glChemicalId = PooledSoil();
+  kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   kova::test::CustomScreenRecorder screen;
   screening.ScreenAgainstCustomValues(screen, false, 18);
   EXPECT_EQ(screen.shown, 1);
@@ -341,7 +341,7 @@ TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryTakesItsMembersAtT
 
 TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryLeavesOutTheUnregisteredAndTheExcluded) {
   SelectCustomAnalysis();
-  glChemicalId = PooledSoil();
+  kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   gabContaminantIsIncluded[static_cast<size_t>(lead)] = false;
   gr::gabContaminantIsRegistered[static_cast<size_t>(copper)] = false;
   kova::test::CustomScreenRecorder screen;
@@ -356,7 +356,7 @@ TEST_F(ProgramRiskScreeningTest, ACancelledPoolShowsNoCustomScreen) {
     bool IsCanceled() const override { return true; }
   };
   kova::SetSingleProgressFactory([](const std::string &, bool) { return std::make_unique<Cancels>(); });
-  glChemicalId = PooledSoil();
+  kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   kova::test::CustomScreenRecorder screen;
   screening.ScreenAgainstCustomValues(screen, false, 20);
   EXPECT_EQ(screen.shown, 0);

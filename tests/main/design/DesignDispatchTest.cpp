@@ -32,7 +32,7 @@ protected:
     design::InstallSampleDesignEngines();
     kept = {gcolLayer, gclsMediaData, gclsRemedialDesign, gclsSampleDesignParameters, gclsDataExtent};
     keptSettings = gcolGeospatialParameters;
-    keptChemical = glChemicalId;
+    keptChemical = kova::CurrentSession().CurrentContaminant();
     gcolLayer = f.layers;
     gclsMediaData = std::make_shared<clsMediaData>(f.media);
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
@@ -48,7 +48,7 @@ protected:
     gclsDataExtent->setNorthingMaximum(80);
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
     gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>(f.settings));
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glNumberOfSamplesMethod = 0;
     auto &a = kova::CurrentSession().Analyte();
     a.sampleValues = {0, 9, 1, 7, 2};
@@ -60,7 +60,7 @@ protected:
   ~DesignDispatch() override {
     std::tie(gcolLayer, gclsMediaData, gclsRemedialDesign, gclsSampleDesignParameters, gclsDataExtent) = kept;
     gcolGeospatialParameters = keptSettings;
-    glChemicalId = keptChemical;
+    kova::CurrentSession().SetCurrentContaminant(keptChemical);
     model::SetModellingCore(keptCore);
     producers::ResetProgramResults();
   }

@@ -3,6 +3,7 @@
 // picture instead of ranking the entry as if it were one contaminant.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/design/DesignEngines.h"
@@ -16,7 +17,7 @@ class PooledEntry : public RowOfBlocks<4> {
 protected:
   PooledEntry() {
     using namespace modGlobalVariables;
-    kept = {glChemicalId, glNumberOfContaminants, gclsSampleDesignParameters};
+    kept = {kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants, gclsSampleDesignParameters};
     gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
     glNumberOfContaminants = 2;
     results.requiredNumberOfSamples = 1;
@@ -25,14 +26,15 @@ protected:
   }
   ~PooledEntry() override {
     using namespace modGlobalVariables;
-    std::tie(glChemicalId, glNumberOfContaminants, gclsSampleDesignParameters) = kept;
+    kova::CurrentSession().SetCurrentContaminant(std::get<0>(kept));
+    std::tie(std::ignore, glNumberOfContaminants, gclsSampleDesignParameters) = kept;
   }
   std::tuple<long, long, std::shared_ptr<clsSampleDesignParameters>> kept;
 };
 
 TEST_F(PooledEntry, EstimateRankingDesignsRefuseAPooledEntryWithoutItsPooledRunAndRankAContaminant) {
   for (long type : {1L, 14L}) {
-    modGlobalVariables::glChemicalId = 3;
+    kova::CurrentSession().SetCurrentContaminant(3);
     f.errors.Reset();
     std::optional<long> returned;
     EXPECT_TRUE(design::RunDesignEngine(type, f.Inputs(), results, returned, f.errors));
@@ -42,7 +44,7 @@ TEST_F(PooledEntry, EstimateRankingDesignsRefuseAPooledEntryWithoutItsPooledRunA
     EXPECT_EQ(results.newSampleEastings, (std::vector<double>{0.0, 42.0})) << type;
     EXPECT_EQ(results.blockValues, (std::vector<double>{0.0, 7.0})) << type;
 
-    modGlobalVariables::glChemicalId = 2;
+    kova::CurrentSession().SetCurrentContaminant(2);
     f.errors.Reset();
     EXPECT_TRUE(design::RunDesignEngine(type, f.Inputs(), results, returned, f.errors));
     EXPECT_EQ(f.errors.ErrorID(), 0) << type << ": " << f.errors.ErrorDescription();

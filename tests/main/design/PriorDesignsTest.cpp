@@ -190,12 +190,12 @@ class PriorDesignDispatch : public PriorDesigns {
 protected:
   PriorDesignDispatch() {
     using namespace modGlobalVariables;
-    kept = {kova::CurrentSession().ProjectDatabase(), gasContaminantNames, glChemicalId, gclsRemedialDesign,
-            gclsSampleDesignParameters};
+    kept = {kova::CurrentSession().ProjectDatabase(), gasContaminantNames,
+            kova::CurrentSession().CurrentContaminant(), gclsRemedialDesign, gclsSampleDesignParameters};
     keptSources = model::SetDecisionGoalSources(&sources);
     kova::CurrentSession().TakeProjectDatabase(db);
     gasContaminantNames = {"", "Prior"};
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
     gclsSampleDesignParameters->setTieBreaker(4);
@@ -204,7 +204,8 @@ protected:
   ~PriorDesignDispatch() override {
     using namespace modGlobalVariables;
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(kept));
-    std::tie(std::ignore, gasContaminantNames, glChemicalId, gclsRemedialDesign, gclsSampleDesignParameters) =
+    kova::CurrentSession().SetCurrentContaminant(std::get<2>(kept));
+    std::tie(std::ignore, gasContaminantNames, std::ignore, gclsRemedialDesign, gclsSampleDesignParameters) =
         kept;
     model::SetDecisionGoalSources(keptSources);
   }

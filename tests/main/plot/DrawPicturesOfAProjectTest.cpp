@@ -74,11 +74,11 @@ protected:
     CreateProjectWithData(dir + "/quick.kvd", QuickStartRows(leadRows));
     for (long i = 1; i <= glNumberOfContaminants; ++i)
       if (gasContaminantNames[static_cast<size_t>(i)] == "Lead")
-        glChemicalId = i;
-    ASSERT_GT(glChemicalId, 0);
+        kova::CurrentSession().SetCurrentContaminant(i);
+    ASSERT_GT(kova::CurrentSession().CurrentContaminant(), 0);
     kova::Feedback feedback;
-    (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId,
-                                                               feedback);
+    (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(
+        kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), feedback);
     gclsPictureProperties->setShowingXY(true);
     window.fillers = &fillers;
     plot::SetDrawWindows(&mainWindow, &window);
@@ -162,7 +162,8 @@ TEST_F(DrawPicturesOfAProjectTest, AGraphThatCouldNotBeDrawnIsNotOfferedToTheRep
 
 TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheModel) {
   clsVariographyCutoff &cutoff =
-      gcolVariographySets->Item(std::to_string(glChemicalId))->Cutoff(glCutoffIndex);
+      gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+          ->Cutoff(glCutoffIndex);
   MakeOneSphericalStructure(cutoff);
   Draw(5, window.canvas);
   ASSERT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
@@ -209,11 +210,13 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   settings->setSearchRadiusAlongMajorAxis(1000);
   settings->setSearchRadiusAlongMinorAxis(1000);
   settings->setVerticalSearchRadius(1000);
-  clsVariographySet &variography = *gcolVariographySets->Item(std::to_string(glChemicalId));
+  clsVariographySet &variography =
+      *gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
   MakeOneSphericalStructure(variography.Cutoff(glCutoffIndex));
   clsErrorReport errors;
   model::ProgramPictureProducers(kova::CurrentSession())
-      .DevelopProbabilityMap(glChemicalId, *settings, variography, false, errors);
+      .DevelopProbabilityMap(kova::CurrentSession().CurrentContaminant(), *settings, variography, false,
+                             errors);
   model::SetModellingCore(keptCore);
   model::SetDecisionGoalSources(keptSources);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();

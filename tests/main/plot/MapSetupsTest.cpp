@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "DrawWindowsFake.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGraphStructure.h"
@@ -27,7 +28,7 @@ class MapSetupsTest : public ::testing::Test, protected MapFillerFixture {
 protected:
   MapSetupsTest() {
     modGlobalVariables::gsStatusGeneratingGraphic = "Generating Graphic . . . ";
-    modGlobalVariables::glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     modGlobalVariables::glNumberOfContaminants = 2;
     plotWindow.viewer = &viewer;
     drawing.plotWindow = &plotWindow;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -34,7 +35,7 @@ class PictureDispatcherRun : public ::testing::Test {
 protected:
   void SetUp() override {
     CreateGlobalObjects();
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     gasContaminantNames = {"", "Lead"};
     modGlobalizedRoutines::galSoftDataSupport = {0, 0};
     gadCostPerBlock = {0, 25.0};

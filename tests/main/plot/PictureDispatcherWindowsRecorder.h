@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcherWindows.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -61,7 +62,7 @@ public:
     Record("ChangeSoftModelThreshold");
     cancelled = supportCancelled;
     if (!cancelled && supportChosen)
-      modGlobalizedRoutines::galSoftDataSupport.at(std::size_t(modGlobalVariables::glChemicalId)) =
+      modGlobalizedRoutines::galSoftDataSupport.at(std::size_t(kova::CurrentSession().CurrentContaminant())) =
           supportChosen;
   }
   void NameYourMARSSIMDesign(bool &locked, std::string &name) override {

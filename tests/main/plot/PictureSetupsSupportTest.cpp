@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 
@@ -22,7 +23,7 @@ protected:
   void TearDown() override {
     gclsMediaData.reset();
     gasContaminantNames.clear();
-    glChemicalId = 0;
+    kova::CurrentSession().SetCurrentContaminant(0);
     glNumberOfContaminants = 0;
   }
 };
@@ -36,7 +37,7 @@ TEST_F(CurrentAnalyteNameTest, APooledPictureIsNamedAfterThePooledDataOfItsOwnMe
        {Case{1, 2, "Arsenic"}, Case{2, 1, "Lead"}, Case{3, 1, "AllSurfacewater"}, Case{3, 2, "AllSoil"},
         Case{3, 3, "AllSediment"}, Case{3, 0, "AllSurfacewater"}, Case{4, 2, "AllSoil"}, Case{20, 2, ""}}) {
     SCOPED_TRACE(std::to_string(c.chemical) + " in medium " + std::to_string(c.medium));
-    glChemicalId = c.chemical;
+    kova::CurrentSession().SetCurrentContaminant(c.chemical);
     gclsMediaData->setMediaId(c.medium);
     EXPECT_EQ(plot::CurrentAnalyteName(), c.name);
   }

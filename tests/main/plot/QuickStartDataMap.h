@@ -28,7 +28,7 @@ protected:
     for (long i = 1; i <= glNumberOfContaminants; ++i)
       if (gasContaminantNames[static_cast<size_t>(i)] == "Lead")
         lead = i;
-    glChemicalId = lead;
+    kova::CurrentSession().SetCurrentContaminant(lead);
     kova::Feedback feedback;
     (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), lead, feedback);
     gclsPictureProperties->setShowingXY(true); // as the step panel does when a project opens

@@ -2,6 +2,7 @@
 // can be computed, else a cleared picture and the reason.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/clsSpatialMapper.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
@@ -13,7 +14,7 @@ constexpr long kWhite = Rgb(255, 255, 255), kBrown = Rgb(174, 116, 58);
 class PointRiskMapTest : public ::testing::Test, protected MapRenderFixture {
 protected:
   void SetUp() override {
-    modGlobalVariables::glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     modGlobalVariables::glNumberOfContaminants = 3;
     modGlobalVariables::gsStatusGeneratingGraphic = "Generating Graphic . . . ";
     map.setNumberOfData(2);

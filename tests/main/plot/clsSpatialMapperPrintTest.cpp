@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "tests/main/plot/MapRenderTestSupport.h"
@@ -26,7 +27,7 @@ int CountColour(const QImage &page, long colour) {
 class PrintedMapTest : public ::testing::Test, protected MapRenderFixture {
 protected:
   PrintedMapTest() {
-    modGlobalVariables::glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     modGlobalVariables::glNumberOfContaminants = 3;
     printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
     printer.SetOutputFileName(file);

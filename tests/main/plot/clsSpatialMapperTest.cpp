@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/modGlobalVariables.h"
@@ -20,7 +21,7 @@ constexpr long kWhite = Rgb(255, 255, 255), kBlack = 0, kBrown = Rgb(174, 116, 5
 class SpatialMapperTest : public ::testing::Test, protected MapRenderFixture {
 protected:
   SpatialMapperTest() {
-    modGlobalVariables::glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     modGlobalVariables::glNumberOfContaminants = 3;
     modGlobalVariables::gsStatusGeneratingGraphic = "Generating Graphic . . . ";
     map.PictureContent = 8;
@@ -191,7 +192,7 @@ TEST_F(SpatialMapperTest, SamplesByValueAndByLocation) {
 }
 
 TEST_F(SpatialMapperTest, PooledAnalyteIsBlackOnDataMaps) {
-  modGlobalVariables::glChemicalId = 5;
+  kova::CurrentSession().SetCurrentContaminant(5);
   map.setNumberOfData(1);
   SetSample(1, 50, 50, 30);
   map.PlotDataAsCircles_BlocksIfFalse = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
@@ -16,7 +17,7 @@ namespace lib = modGraphicFunctionsLibrary;
 class TitleTemplateTest : public ::testing::Test {
 protected:
   TitleTemplateTest() {
-    modGlobalVariables::glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     modGlobalVariables::glNumberOfContaminants = 2;
     sources.analyteName = "Lead";
     sources.estimation = std::make_shared<clsGeospatialParameters>();
@@ -48,7 +49,7 @@ TEST_F(TitleTemplateTest, FieldsAreReplacedAndTheRestCopied) {
 }
 
 TEST_F(TitleTemplateTest, PooledAnalytesHaveNoInterpolant) {
-  modGlobalVariables::glChemicalId = 3;
+  kova::CurrentSession().SetCurrentContaminant(3);
   sources.estimation->setChosenInterpolationScheme(3);
   EXPECT_EQ(Expand("|Analyte Name| Estimates (|Interpolant|)"), "Lead Estimates (Interpolant = NA)");
 }

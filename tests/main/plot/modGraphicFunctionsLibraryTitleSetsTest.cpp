@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -86,7 +87,7 @@ std::shared_ptr<clsAnalysisTypes> Analysis(long selected) {
 
 struct MapTitleFixture : ::testing::Test {
   void SetUp() override {
-    modGlobalVariables::glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     modGlobalVariables::glNumberOfContaminants = 1;
     map.AxisFormat = FormatSet();
     map.TitleInformation = TitleSet(" |Analyte Name|");

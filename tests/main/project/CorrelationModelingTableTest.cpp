@@ -426,7 +426,7 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
   shown.Cutoff(0).Minor.ZAngle = 0;
   shown.Cutoff(0).Minor.ZAngleTolerance = 90;
   shown.Cutoff(0).Minor.ZBandwidth = 1e10;
-  ASSERT_EQ(glChemicalId, 3);
+  ASSERT_EQ(kova::CurrentSession().CurrentContaminant(), 3);
   for (const char *key : {"1", "2"})
     ExpectSameSet(*gcolVariographySets->Item(key), defaults, std::string("new contaminant ") + key);
   ExpectSameSet(*gcolVariographySets->Item("3"), shown, "new contaminant 3");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/clsVariographySet.h"
@@ -58,11 +59,11 @@ protected:
 TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewOneStartsFresh) {
   const auto pooledSoilSettings = gcolGeospatialParameters->Item("5");
   const auto pooledSoilVariography = gcolVariographySets->Item("5");
-  glChemicalId = 5; // the pooled soil entry is shown
+  kova::CurrentSession().SetCurrentContaminant(5); // the pooled soil entry is shown
   const long added = MakeRoomForANewContaminant(8);
   EXPECT_EQ(added, 4);
   EXPECT_EQ(glNumberOfContaminants, 4);
-  EXPECT_EQ(glChemicalId, 6);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 6);
   EXPECT_EQ(gasContaminantNames[3], "entry 3");
   EXPECT_EQ(gasContaminantNames[4], "");
   for (long m = 1; m <= 11; ++m) {

@@ -97,7 +97,8 @@ TEST_F(ProjectWithDataTest, FlatDataWithDetectAndDateColumns) {
   EXPECT_EQ(galContaminantsOfMedium[2], (std::vector<long>{0, 1, 3, 5}));
   EXPECT_EQ(galContaminantsOfMedium[3], (std::vector<long>{0, 2, 6}));
   EXPECT_EQ(gclsMediaData->MediaId(), 2);
-  EXPECT_EQ(glChemicalId, 3); // Arsenic comes first alphabetically among the soil contaminants
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(),
+            3); // Arsenic comes first alphabetically among the soil contaminants
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT COUNT(*), SUM([Included]) FROM [Contaminants Currently Included]"),
             (Table{{"14", "-3"}}));

@@ -31,7 +31,7 @@ class ExportWritersProgram : public ::testing::Test {
 protected:
   void SetUp() override {
     savedEstimation = gcolGeospatialParameters;
-    savedChemical = glChemicalId;
+    savedChemical = kova::CurrentSession().CurrentContaminant();
     savedContent = glPictureContent;
     saved3D = modGlobalizedRoutines::gbDataAre3D;
     kova::InstallSession(&session);
@@ -53,7 +53,7 @@ protected:
     estimation->setLayers(layers);
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
     gcolGeospatialParameters->Add("1", estimation);
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glPictureContent = 8;
     CurrentAnalyteData &a = session.Analyte();
     a.blockValues.assign(301, 0);
@@ -64,7 +64,7 @@ protected:
   void TearDown() override {
     kova::InstallSession(nullptr);
     gcolGeospatialParameters = savedEstimation;
-    glChemicalId = savedChemical;
+    kova::CurrentSession().SetCurrentContaminant(savedChemical);
     glPictureContent = savedContent;
     modGlobalizedRoutines::gbDataAre3D = saved3D;
   }
@@ -197,7 +197,7 @@ TEST_F(ExportWritersProgram, GridEstimatesOfEveryLayerAtTheirInterpolationPoints
 
 TEST_F(ExportWritersProgram, AnExportWithoutTheContaminantsEstimationSaysSoAndWritesNothing) {
   const std::string file = Folder() + "/grid.csv";
-  glChemicalId = 7;
+  kova::CurrentSession().SetCurrentContaminant(7);
   writers.ExportGridEstimates(QString::fromStdString(file));
   writers.ExportGridSpecification(QString::fromStdString(file));
   ASSERT_EQ(prompts.told.size(), 2u);

@@ -9,6 +9,7 @@
 #include <regex>
 #include <tuple>
 
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
@@ -46,17 +47,18 @@ protected:
     report.setReportName("Site.html");
     std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
     using namespace modGlobalVariables;
-    saved = {gclsRemedialDesign, gclsMediaData, gadCostPerBlock, glChemicalId};
+    saved = {gclsRemedialDesign, gclsMediaData, gadCostPerBlock, kova::CurrentSession().CurrentContaminant()};
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsRemedialDesign->setTheDecisionGoal(400);
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
     gadCostPerBlock = {0, 1500.5};
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
   }
   void TearDown() override {
     using namespace modGlobalVariables;
-    std::tie(gclsRemedialDesign, gclsMediaData, gadCostPerBlock, glChemicalId) = saved;
+    kova::CurrentSession().SetCurrentContaminant(std::get<3>(saved));
+    std::tie(gclsRemedialDesign, gclsMediaData, gadCostPerBlock, std::ignore) = saved;
     fs::remove_all(folder.parent_path());
   }
   void Tick(std::initializer_list<long> items) {

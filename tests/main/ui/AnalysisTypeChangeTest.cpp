@@ -297,7 +297,7 @@ protected:
     gclsDataExtent->setEastingMaximum(-1);
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     gr::gbDataAre3D = false;
     gr::gbProjectIsLoading = false;
     gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};

@@ -90,7 +90,7 @@ protected:
     gcolLayer->setCurrentLayerID(1);
     gclsCurrentPolygon = level->CollectionOfPolygonsAtThisLevel()->Item("X");
     glPictureContent = 8;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
     gbShowOnlyActivePolygons = false;
     plot::SetPictureDispatcher(&dispatcher);
@@ -199,7 +199,7 @@ TEST_F(CanvasCommandsTest, PastingOnTheContentWithoutInclusionsSkipsTheirRecompu
 }
 
 TEST_F(CanvasCommandsTest, AFailedInclusionIsToldWhileThePastedPolygonStays) {
-  glChemicalId = 7; // no estimation settings under this number
+  kova::CurrentSession().SetCurrentContaminant(7); // no estimation settings under this number
   frame.RunCommand("CopyPolygonMenu");
   frame.RunCommand("PastePolygonMenu");
   EXPECT_EQ(responder.prompts().size(), 1u);

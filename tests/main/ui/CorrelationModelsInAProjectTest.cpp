@@ -66,7 +66,8 @@ protected:
     const int position = Frame().AnalyteComboBox->findText(name);
     ASSERT_GE(position, 0);
     Frame().AnalyteComboBox->SetListIndex(position);
-    ASSERT_EQ(gasContaminantNames[static_cast<size_t>(glChemicalId)], name.toStdString());
+    ASSERT_EQ(gasContaminantNames[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())],
+              name.toStdString());
   }
   static void ExpectModel(long contaminant, double nugget, long structure, double major, double minor,
                           double angle, double contribution) {
@@ -87,7 +88,8 @@ protected:
 };
 
 TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAndReopen) {
-  ASSERT_EQ(glChemicalId, kArsenic) << "the first data name is shown when the project opens";
+  ASSERT_EQ(kova::CurrentSession().CurrentContaminant(), kArsenic)
+      << "the first data name is shown when the project opens";
   const long zincStructure =
       gcolVariographySets->Item(std::to_string(kZinc))->Cutoff(0).CorrelationFirst.StructureID;
   Type({"0.25", "Gaussian", "60", "40", "30", "1"});

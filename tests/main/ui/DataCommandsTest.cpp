@@ -104,7 +104,7 @@ protected:
                 "[ChemicalId], [Easting]");
   }
   void Choose(long contaminant) {
-    glChemicalId = contaminant;
+    kova::CurrentSession().SetCurrentContaminant(contaminant);
     gclsMediaData->setMediaId(2);
   }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();

@@ -57,7 +57,7 @@ protected:
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = kContaminants;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     gclsMediaData->setMediaId(2);
     gclsAnalysisTypes->setSelectedAnalysis(1);
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
@@ -85,7 +85,7 @@ protected:
     return gcolGeospatialParameters->Item(std::to_string(chemical));
   }
   void Fill(long chemical) {
-    glChemicalId = chemical;
+    kova::CurrentSession().SetCurrentContaminant(chemical);
     panel.FillInTheForm(Parameters(chemical).get(), gclsProjectGridDefinition.get());
   }
   static StepForm *Form(long step) { return gcolStepForms->Item(step); }
@@ -337,7 +337,7 @@ TEST_F(FillInTheFormTest, WithoutACurrentContaminantOnlyTheSharedSettingsAreShow
   gbCoreSamples = true;
   gclsProjectGridDefinition->setNumberOfX(33);
 
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   panel.FillInTheForm(nullptr, gclsProjectGridDefinition.get());
 
   EXPECT_EQ(Text(16, "txtNumberOfNewSamples"), "kept");

@@ -92,7 +92,7 @@ protected:
     gclsAnalysisTypes->setSelectedAnalysis(1);
     kova::CurrentSession().SetProjectKind(1);
     glNumberOfContaminants = kContaminants;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glCutoffIndex = 0;
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
     for (long c = 0; c <= kContaminants + 11; ++c) {
@@ -382,7 +382,7 @@ TEST_F(HalfwayLoadTest, PercentileForAllContaminantsReachesEveryEntry) {
 
 TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProject) {
   const long pooled = kContaminants + 3;
-  glChemicalId = pooled;
+  kova::CurrentSession().SetCurrentContaminant(pooled);
   Entry(pooled).setSearchRadiusAlongMajorAxis(33);
   Entry(pooled).setChosenInterpolationScheme(3);
   gclsRemedialDesign->setPostRemediationConcentration(pooled, 4);
@@ -408,7 +408,7 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
 }
 
 TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   gbShowOnlyActivePolygons = true;
   gclsRemedialDesign->setDecisionFrameworkScale(2);
   Select(26, "DecisionFrameworkOption", 0);
@@ -701,7 +701,7 @@ class StoreThenFillTest : public HalfwayLoadTest {
 protected:
   void SwitchTo(long contaminant) {
     Store();
-    glChemicalId = contaminant;
+    kova::CurrentSession().SetCurrentContaminant(contaminant);
     panel.FillInTheForm(&Entry(contaminant), gclsProjectGridDefinition.get());
   }
   struct Typed {
@@ -742,7 +742,7 @@ TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
   const Typed first{"50", "4", "-12.5", "2", "12.5", "1.5", "10", "0.3", "0.75"};
   const Typed second{"80.25", "6", "0", "3", "20", "0", "7.5", "0.9", "0.4"};
 
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   panel.FillInTheForm(&Entry(1), gclsProjectGridDefinition.get());
   Type(first);
   SwitchTo(2);
@@ -793,7 +793,7 @@ TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
 namespace {
 
 TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   clsGeospatialParameters &p = Entry(1);
   p.setChosenInterpolationScheme(3);
   p.setSearchRadiusAlongMajorAxis(100);

@@ -141,7 +141,7 @@ TEST_F(MARSSIMDataAnalysisRunTest, TheSetUpMatchesTheDesignToTheSoilContaminant)
       << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 5);
   EXPECT_TRUE(gclsAnalysisTypes->Setup(5));
-  EXPECT_EQ(glChemicalId, ContaminantNumber("Cs137"));
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), ContaminantNumber("Cs137"));
   ASSERT_TRUE(gclsMARSSIMSampleDesign);
   EXPECT_EQ(gclsMARSSIMSampleDesign->ChemicalID(), ContaminantNumber("Cs137"));
   const auto rows = projecttest::Rows(

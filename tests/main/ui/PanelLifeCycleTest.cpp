@@ -83,7 +83,7 @@ protected:
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 2;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glPictureContent = 0;
     gbStepParametersOK = true;
     modGlobalizedRoutines::gbProjectIsLoading = false;
@@ -241,7 +241,7 @@ TEST_F(PanelLifeCycleTest, EmptySiteTellsTheDisplayNeitherPooledNorAnyMethod) {
   // Step 13 shows its multiple model grid only for pooled data, and the power box only
   // for inverse distance weighting.
   UseGoal(7);
-  glChemicalId = 3; // a pooled entry in a project with data
+  kova::CurrentSession().SetCurrentContaminant(3); // a pooled entry in a project with data
   gcolGeospatialParameters->Item("3")->setChosenInterpolationScheme(2);
   StepForm *search = gcolStepForms->Item(13);
   const long position = PositionOf(13);
@@ -348,7 +348,7 @@ TEST_F(PanelLifeCycleTest, BasePictureReenablesTheGoalsLabels) {
 TEST_F(PanelLifeCycleTest, LoadSetsHelpFoldersAndFirstPaintAndCreatesTheState) {
   gsProgramFolder = "/opt/kova4";
   gsUserFolder = "/home/elsewhere";
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   frmControlPanel loaded;
   auto keptForms = gcolStepForms;
   loaded.Form_Load();
@@ -389,25 +389,25 @@ TEST_F(PanelLifeCycleTest, FirstPaintTakesTheContaminantOfTheDataNameListOnce) {
 
   // An empty list only clears the flag.
   names->clear();
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   panel.Form_Load();
   gcolStepForms = kept;
-  glChemicalId = 7;
+  kova::CurrentSession().SetCurrentContaminant(7);
   panel.Form_Paint();
-  EXPECT_EQ(glChemicalId, 7);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 7);
   EXPECT_FALSE(panel.FirstPaintPending());
 
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   panel.Form_Load();
   gcolStepForms = kept;
   names->addItems({"Lead", "Zinc"});
   names->setCurrentIndex(1);
   modGlobalVariables::galContaminantOfAnalytePosition = {0, 5, 2};
   panel.Form_Paint();
-  EXPECT_EQ(glChemicalId, 2);
-  glChemicalId = 9;
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 2);
+  kova::CurrentSession().SetCurrentContaminant(9);
   panel.Form_Paint();
-  EXPECT_EQ(glChemicalId, 9);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 9);
   names->clear();
 }
 
@@ -466,7 +466,7 @@ protected:
 
 TEST_F(PanelSetUpTest, StartUpWithoutProjectOnlyResetsThePanel) {
   kova::CurrentSession().SetProjectKind(0);
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   panel.cmdHelp->setVisible(true);
   for (QWidget *w : std::initializer_list<QWidget *>{panel.lblStep[0], panel.pbxInterview, panel.cmdShowMe,
                                                      panel.cmdBack, panel.cmdNext})
@@ -566,7 +566,7 @@ TEST_F(PanelSetUpTest, TimeAndDetectColumnsReachTheDataQueryStep) {
 TEST_F(PanelSetUpTest, StoredTieBreakerSeedIsShown) {
   gclsSampleDesignParameters->setTieBreakerSeed(4711);
   modGlobalizedRoutines::gbProjectIsLoading = true;
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   panel.SetupAnalyzeForm();
   EXPECT_EQ(
       gcolStepForms->Get<frmStepSampleDesign>(16)->ctlAs<QLineEdit>("txtRandomSeedForTieBreaker")->text(),
@@ -576,7 +576,7 @@ TEST_F(PanelSetUpTest, StoredTieBreakerSeedIsShown) {
 
 TEST_F(PanelSetUpTest, NoProjectKindSkipsTheSiteAndLayerRefills) {
   kova::CurrentSession().SetProjectKind(0);
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   modGlobalizedRoutines::gbProjectIsLoading = true;
   panel.SetupAnalyzeForm();
   EXPECT_EQ(frame->cmbLayers->count(), 0);
@@ -585,13 +585,13 @@ TEST_F(PanelSetUpTest, NoProjectKindSkipsTheSiteAndLayerRefills) {
 }
 
 TEST_F(PanelSetUpTest, PooledEntryGetsNearestNeighbourAndTheRegisteredCaption) {
-  glChemicalId = 3;
+  kova::CurrentSession().SetCurrentContaminant(3);
   UseGoal(1);
   panel.SetupAnalyzeForm();
   EXPECT_EQ(gcolGeospatialParameters->Item("3")->ChosenInterpolationScheme(), 1);
   EXPECT_EQ(gcolStepForms->Item(13)->ctlAs<QGroupBox>("SearchDesignFrame")->title(),
             "Registered Contaminants");
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   panel.SetupAnalyzeForm();
   EXPECT_EQ(gcolGeospatialParameters->Item("1")->ChosenInterpolationScheme(), 3);
   EXPECT_EQ(gcolStepForms->Item(13)->ctlAs<QGroupBox>("SearchDesignFrame")->title(),
@@ -756,7 +756,7 @@ TEST_F(LoadTheFormTest, CutoffDirectionsAreParameterisedByTheirIndex) {
 }
 
 TEST_F(LoadTheFormTest, PooledEntrySkipsVariographyAndDoseButLoadsTheGrid) {
-  glChemicalId = 3;
+  kova::CurrentSession().SetCurrentContaminant(3);
   gclsEcologicalRiskParameters->setDoseCriteria(11);
   panel.LoadTheForm(8);
   EXPECT_DOUBLE_EQ(gclsEcologicalRiskParameters->DoseCriteria(), 11);
@@ -854,7 +854,7 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
 
 TEST_F(PanelLifeCycleTest, ReleaseOfTheProgramWideStateEndsTheWaitForTheFirstPaint) {
   frmControlPanel &mainPanel = frmTheMainForm::DefaultInstance().ControlPanel();
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   mainPanel.Form_Load();
   ASSERT_TRUE(mainPanel.FirstPaintPending());
   modGlobalVariables::ReleaseGlobalObjects();

@@ -131,7 +131,7 @@ protected:
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 3;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     // The correlation step shows a cutoff that none of the sets below uses, so the stored
     // models count unless a test types one.
     glCutoffIndex = 10;
@@ -166,7 +166,7 @@ protected:
     gasContaminantNames.clear();
     galContaminantsOfMedium.clear();
     glNumberOfContaminants = 0;
-    glChemicalId = 0;
+    kova::CurrentSession().SetCurrentContaminant(0);
     glCutoffIndex = 0;
     gdMapDrawSwitch = 0;
     paneltest::ResetStepPanelState();
@@ -473,7 +473,7 @@ protected:
   void SetUp() override {
     ChecksTest::SetUp();
     projectRetrieval = frmControlPanel::RetrieveAnalyteSamples;
-    glChemicalId = 5; // "All Soil"
+    kova::CurrentSession().SetCurrentContaminant(5); // "All Soil"
     // Each contaminant's samples: its own values at x = contaminant number.
     samples = {{5, {10, 20}}, {1, {0.5, 1.5, 2.5}}, {2, {0.5, 3, 4}}, {3, {1, 2, 3, 4}}};
     frmControlPanel::RetrieveAnalyteSamples = [this](long c) {
@@ -508,7 +508,7 @@ protected:
     responder.clear();
     gbStepParametersOK = true;
     panel.CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(content, 0);
-    EXPECT_EQ(glChemicalId, 5);
+    EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 5);
     return responder.promptTexts();
   }
   std::map<long, std::vector<double>> samples;
@@ -663,7 +663,7 @@ protected:
     gclsQueryParameters->setEndingZ(1e9);
     gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
     gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
-    glChemicalId = 1; // Lead is the current analyte
+    kova::CurrentSession().SetCurrentContaminant(1); // Lead is the current analyte
     (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), 1, kova::NoFeedback());
   }
   void TearDown() override {
@@ -693,7 +693,7 @@ TEST_F(PooledCheckOnProjectDataTest, EachIndicatorContaminantIsCheckedAgainstIts
   EXPECT_TRUE(shown[0].contains("not in strict increasing order for Zinc.")) << shown[0].toStdString();
   EXPECT_FALSE(gbStepParametersOK);
   // The current analyte has its own samples again.
-  EXPECT_EQ(glChemicalId, 1);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 1);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 0.5, 1.5, 2.5}));
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 1, 2, 3}));
 }
@@ -1006,7 +1006,7 @@ TEST_F(ChecksTest, ARandomTieBreakerSeedMustBeAWholeNumberAboveZero) {
 }
 
 TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) {
-  glChemicalId = 5;
+  kova::CurrentSession().SetCurrentContaminant(5);
   gclsAnalysisTypes->setSelectedAnalysis(2);
   Settings(2).setChosenInterpolationScheme(3);
   Settings(2).setEstimationOption(2);
@@ -1020,7 +1020,7 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("Zinc is set up to do percentile mapping."));
-  EXPECT_EQ(glChemicalId, 5);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 5);
 
   // A pooled entry skips the single-contaminant rows (the typed search neighbourhood here).
   Settings(2).setEstimationOption(1);

@@ -56,7 +56,7 @@ protected:
     gcolStepForms = CreateRegisteredStepForms();
     paneltest::ResetStepPanelState();
     glNumberOfContaminants = 2;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     gasContaminantNames = {"", "Lead", "Zinc"};
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
@@ -91,7 +91,7 @@ protected:
     gclsMediaData.reset();
     sessiontest::SetNumberOfData(0);
     glNumberOfContaminants = 0;
-    glChemicalId = 0;
+    kova::CurrentSession().SetCurrentContaminant(0);
     glPictureContent = 0;
     modGlobalizedRoutines::glDataColumnCount = 0;
     modGlobalizedRoutines::gasDataColumnNames.clear();
@@ -228,7 +228,7 @@ TEST_F(PointGridTest, PooledEntryShowsPooledValues) {
     long content;
     QString caption;
   };
-  glChemicalId = 3; // the first pooled entry
+  kova::CurrentSession().SetCurrentContaminant(3); // the first pooled entry
   gasContaminantNames = {"", "Lead", "Zinc", "All Soil"};
   for (const Case &c : {Case{1, "Pooled"}, Case{7, "Pooled"}, Case{8, "13"}}) {
     SCOPED_TRACE(c.content);
@@ -319,7 +319,7 @@ TEST_F(PointGridTest, BlueCellsOpenTheWindowOfTheirPoint) {
 }
 
 TEST_F(PointGridTest, PooledPointOpensThePooledWindowAtItsLocation) {
-  glChemicalId = 3;
+  kova::CurrentSession().SetCurrentContaminant(3);
   ASSERT_TRUE(Find(50, 60, true));
   emit panel.grdPointInformation->cellPressed(2, 1);
   ASSERT_EQ(windows.pooled.size(), 1u);

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
@@ -253,7 +254,7 @@ TEST(ReportMenu, DocumentationNoticesFollowThePictureTheDesignAndTheInterpolatio
   gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
   auto parameters = std::make_shared<clsGeospatialParameters>();
   gcolGeospatialParameters->Add("2", parameters);
-  glChemicalId = 2;
+  kova::CurrentSession().SetCurrentContaminant(2);
   struct Case {
     long content, design, scheme;
     bool logNormal, variography, interpolation;
@@ -274,11 +275,11 @@ TEST(ReportMenu, DocumentationNoticesFollowThePictureTheDesignAndTheInterpolatio
               c.variography);
     EXPECT_EQ(frame.InterpolationChangeWouldAffectAutoDocumetation(c.content), c.interpolation);
   }
-  glChemicalId = 3; // no settings of its own: no interpolation method
+  kova::CurrentSession().SetCurrentContaminant(3); // no settings of its own: no interpolation method
   EXPECT_FALSE(frame.AChangeInAssumeLogNormalWouldAffectAutoDocumentation(9));
   EXPECT_TRUE(frame.InterpolationChangeWouldAffectAutoDocumetation(9));
   gcolGeospatialParameters = keptParameters;
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   glSampleDesignID = 0;
 }
 

@@ -197,7 +197,7 @@ protected:
     gclsMediaData->setMediaId(2);
     for (long m : {2L, 3L, 5L, 10L})
       gclsMediaData->setMediaIsAvailable(m, true);
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glPictureContent = 0;
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setSelectedAnalysis(1);

@@ -275,8 +275,8 @@ TEST_F(SelectionCombosTest, AnalysisChangeAppliesTheRegisteredContaminantsPrefer
     EXPECT_EQ(gclsAnalysisTypes->PreviouslySelectedAnalysis(), 3);
     // The current contaminant stays chosen while the list holds it.
     EXPECT_EQ(frame.AnalyteComboBox->currentText(), "Lead");
-    EXPECT_EQ(glChemicalId, kLead) << c.onlyRegistered;
-    EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), glChemicalId);
+    EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead) << c.onlyRegistered;
+    EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), kova::CurrentSession().CurrentContaminant());
   }
 }
 
@@ -299,7 +299,7 @@ TEST_F(SelectionCombosTest, AnalysisWithoutDataNamesShowsNoneAvailableAndStillAc
   frame.cmbAnalysisType->SetListIndex(0);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Arsenic", "Lead", "Pooled Data"}));
   ChooseDataName("Lead");
-  EXPECT_EQ(glChemicalId, kLead);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 5, 2}));
 }
 
@@ -327,7 +327,7 @@ TEST_F(SelectionCombosTest, AnAnalysisChoiceWhoseStoringFailsSaysSoAndTheListsSt
         EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1) << probe.What();
         ChooseDataName("Arsenic");
         ChooseDataName("Lead");
-        EXPECT_EQ(glChemicalId, kLead) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead) << probe.What();
       });
   EXPECT_GT(failures, 0);
 }
@@ -350,8 +350,8 @@ TEST_F(SelectionCombosTest, InvalidStepParametersPutTheAnalysisListBack) {
 
 TEST_F(SelectionCombosTest, ChoosingADataNameSwitchesTheContaminantAndItsSamples) {
   ChooseDataName("Lead");
-  EXPECT_EQ(glChemicalId, kLead);
-  EXPECT_EQ(glPreviousChemicalId, kLead);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead);
+  EXPECT_EQ(kova::CurrentSession().PreviousContaminant(), kLead);
   EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), kLead);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 5, 2}));
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 0, 5}));
@@ -361,15 +361,15 @@ TEST_F(SelectionCombosTest, ChoosingADataNameSwitchesTheContaminantAndItsSamples
   EXPECT_GT(services.designListFills, 0);
 
   ChooseDataName("Arsenic");
-  EXPECT_EQ(glChemicalId, kArsenic);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kArsenic);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 1}));
 }
 
 TEST_F(SelectionCombosTest, PooledDataIsTheEntryAfterTheLastContaminant) {
   ChooseDataName("Pooled Data");
-  EXPECT_EQ(glChemicalId, glNumberOfContaminants + 1);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants + 1);
   EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), glNumberOfContaminants + 1);
-  EXPECT_EQ(glPreviousChemicalId, glNumberOfContaminants + 1);
+  EXPECT_EQ(kova::CurrentSession().PreviousContaminant(), glNumberOfContaminants + 1);
 }
 
 TEST_F(SelectionCombosTest, EnteringOrLeavingThePooledEntriesStartsAgainFromPlotMyData) {
@@ -398,7 +398,7 @@ TEST_F(SelectionCombosTest, ChoosingAnotherDataCategorySwitchesToItsFirstContami
   EXPECT_EQ(frame.mvarOldMediaId, 2);
   EXPECT_EQ(kova::CurrentSession().Selection()->MediaType(), 3);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Zinc", "Pooled Data"}));
-  EXPECT_EQ(glChemicalId, kZinc);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kZinc);
   // Zinc's one result is a non-detect of 3, valued at half the detection limit.
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 1.5}));
 
@@ -426,7 +426,7 @@ void ExpectShown(const ShownSelection &expected) {
   EXPECT_EQ(frame.cmbMedia->currentText(), expected.category);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), expected.dataNames);
   EXPECT_EQ(frame.AnalyteComboBox->currentText(), expected.dataName);
-  EXPECT_EQ(glChemicalId, expected.contaminant);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), expected.contaminant);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, expected.samples);
 }
 
@@ -442,7 +442,7 @@ TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCatego
   // The pool chosen afterwards is that of the medium shown.
   radius->setText("");
   ChooseDataName("Pooled Data");
-  EXPECT_EQ(glChemicalId, glNumberOfContaminants + 1);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants + 1);
   EXPECT_EQ(gclsMediaData->MediaId(), 3);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 10}))
       << "only Zinc is measured there";
@@ -466,7 +466,7 @@ TEST_F(SelectionCombosTest, AChangeOfCategoryWhoseDataNameIsRefusedIsUndoneWhole
   radius->setText("");
   frame.cmbMedia->SetListIndex(1);
   EXPECT_EQ(gclsMediaData->MediaId(), 3) << "the same choice with valid parameters goes through";
-  EXPECT_EQ(glChemicalId, kZinc);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kZinc);
 }
 
 TEST_F(SelectionCombosTest, ChoosingTheCurrentDataCategoryAgainChangesNothing) {
@@ -475,7 +475,7 @@ TEST_F(SelectionCombosTest, ChoosingTheCurrentDataCategoryAgainChangesNothing) {
   const long redraws = dispatcher.redraws;
   frame.cmbMedia_Click();
   EXPECT_EQ(gclsMediaData->MediaId(), 2);
-  EXPECT_EQ(glChemicalId, kLead);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead);
   EXPECT_EQ(frame.AnalyteComboBox->currentText(), "Lead");
   EXPECT_EQ(services.designListFills, fills);
   EXPECT_EQ(dispatcher.redraws, redraws);

@@ -104,7 +104,7 @@ protected:
     gasContaminantNames = {"", "Zinc", "Lead", "Arsenic"};
     for (long m = 1; m <= 11; ++m)
       gasContaminantNames.push_back("All medium " + std::to_string(m));
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glNumberOfNewSamples = 25;
     glPictureContent = 1;
     glPictureContentBeforeDistribution = 0;
@@ -229,7 +229,7 @@ TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenRe
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "content " << c.content << ", contaminant " << c.contaminant);
     glPictureContent = c.content;
-    glChemicalId = c.contaminant;
+    kova::CurrentSession().SetCurrentContaminant(c.contaminant);
     log.clear();
     modellingCore.reports.clear();
     EXPECT_TRUE(frame.RunCommand("StatisticsTool"));
@@ -247,7 +247,7 @@ TEST_F(StatisticsCommandsTest, StatisticsToolTellsTheRefusalOfTheModellingCore) 
   kova::CurrentSession().Analyte().sampleValues = {0, 1.0};
   kova::CurrentSession().Analyte().dataIncluded = {false, false};
   glPictureContent = 1;
-  glChemicalId = 2;
+  kova::CurrentSession().SetCurrentContaminant(2);
   for (const std::string refusal : {"No data are currently selected.", ""}) {
     responder.clear();
     modellingCore.statisticsRefusal = refusal;

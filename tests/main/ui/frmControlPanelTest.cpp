@@ -54,7 +54,7 @@ protected:
     kova::CurrentSession().SetProjectFileName("");
     gbKOVAFileHasHardData = true;
     glNumberOfContaminants = 2;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     paneltest::ResetStepPanelState();
     plot::SetPictureDispatcher(&dispatcher);
     analysis::SetRiskLibrary(&riskLibrary);
@@ -570,11 +570,11 @@ TEST_F(PanelTest, StoredSettingsOfOneContaminantNeverReachTheNext) {
   second->setMinimumData(-999);
   second->setInverseDistancePower(-999);
 
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   panel.FillInTheForm(first.get());
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "50");
   EXPECT_EQ(Box(30, "txtLISASearchRadius")->text(), "12.5");
-  glChemicalId = 2;
+  kova::CurrentSession().SetCurrentContaminant(2);
   panel.FillInTheForm(second.get());
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "");
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 6)->text(), "");
@@ -592,7 +592,7 @@ TEST_F(PanelTest, StoredSettingsOfOneContaminantNeverReachTheNext) {
   panel.HalfwayLoad();
   EXPECT_EQ(second->MaximumData(), 16);
   EXPECT_EQ(second->MajorAxisHorizontalSearchAngle(), -22.5);
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   panel.FillInTheForm(first.get());
   panel.FillInTheForm(second.get());
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 3)->text(), "-22.5");
@@ -836,7 +836,7 @@ TEST_F(PanelTest, DecisionAndLisaSettingsRoundTripAndPooledEntriesShowNoSearchSe
   first->setLISAModelChoice(3);
   gclsRemedialDesign->setDecisionFrameworkScale(2);
   gclsRemedialDesign->setDensity(-999);
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   panel.FillInTheForm(first.get());
   EXPECT_EQ(Box(26, "txtPostRemedial")->text(), "0"); // no backfill stored: shown as 0
   EXPECT_EQ(Box(26, "txtDensity")->text(), "");
@@ -855,7 +855,7 @@ TEST_F(PanelTest, DecisionAndLisaSettingsRoundTripAndPooledEntriesShowNoSearchSe
   EXPECT_EQ(first->LISAModelChoice(), 2);
 
   // The pooled entry of the medium (number above the contaminants) shows empty boxes.
-  glChemicalId = 3;
+  kova::CurrentSession().SetCurrentContaminant(3);
   panel.FillInTheForm(first.get());
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "");
   EXPECT_EQ(Box(13, "PowerTextBox")->text(), "");

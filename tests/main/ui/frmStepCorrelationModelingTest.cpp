@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsVariographySet.h"
@@ -53,7 +54,7 @@ protected:
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
     glNumberOfContaminants = 2;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glCutoffIndex = 0;
     gbAutoFitInProgress = false;
     gbStepParametersOK = true;
@@ -64,7 +65,7 @@ protected:
     plot::SetPictureDispatcher(nullptr);
     gcolVariographySets = mSavedSets;
     gclsMediaData = mSavedMedia;
-    glChemicalId = 0;
+    kova::CurrentSession().SetCurrentContaminant(0);
     glNumberOfContaminants = 0;
   }
   clsVariographySet &Set(long c = 1) { return *gcolVariographySets->Item(std::to_string(c)); }
@@ -143,13 +144,13 @@ TEST_F(CorrelationStepTest, PooledEntryAndGeobayesianDataShowWhatTheyMayUse) {
   Set(1).Cutoff(0).Nugget = 0.4;
   form.SetupConeForm();
   EXPECT_EQ(form.ctlAs<QLineEdit>("txtNugget")->text(), "0.4");
-  glChemicalId = 3; // a pooled entry
+  kova::CurrentSession().SetCurrentContaminant(3); // a pooled entry
   form.SetupConeForm();
   EXPECT_TRUE(form.ctlAs<QLineEdit>("txtNugget")->text().isEmpty());
   EXPECT_TRUE(Cone(0, 1).isEmpty());
   EXPECT_EQ(Cone(0, 0), "Name");
 
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   gclsMediaData->setMediaId(8);
   Set(1).Cutoff(0).CorrelationFirst.StructureID = 1; // not offered for Geobayesian data
   form.SetupConeForm();

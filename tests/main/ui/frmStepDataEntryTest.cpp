@@ -27,7 +27,7 @@ protected:
   void SetUp() override {
     gclsQueryParameters = std::make_shared<clsQueryParameters>();
     gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     kova::CurrentSession().SetProjectFileName("site.kvd");
     form.NewDataQuery = [this] { ++queries; };
     list = form.ctlAs<forms::FormsComboBox>("cmbRecentDates");
@@ -143,7 +143,7 @@ TEST_F(DataQueryStepTest, AllAndIntervalSwitchTheDateQuery) {
   form.ctlAs<forms::FormsOptionButton>("optAllDates")->SetValue(true);
   EXPECT_FALSE(gclsQueryParameters->QueryByDate());
   EXPECT_EQ(queries, 2);
-  glChemicalId = 0;
+  kova::CurrentSession().SetCurrentContaminant(0);
   form.ctlAs<forms::FormsOptionButton>("optDateRange")->SetValue(true);
   EXPECT_FALSE(gclsQueryParameters->QueryByDate());
 }

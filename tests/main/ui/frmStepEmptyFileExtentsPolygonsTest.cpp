@@ -111,7 +111,7 @@ protected:
     gcolPolygonLevels->AddExistingPolygonLevel(MakeLevel("Roads", {{"Main", true}, {"side", true}}));
     UseDesignWithLayers(1);
     kova::CurrentSession().SetProjectKind(1);
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glPictureContent = 8;
     glPictureContentBeforeDistribution = 0;
     glDrawingTool = 1;

@@ -186,7 +186,7 @@ protected:
       p->setChosenInterpolationScheme(3);
       gcolGeospatialParameters->Add(std::to_string(c), p);
     }
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
     gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
     gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
@@ -252,7 +252,7 @@ protected:
     gclsAnalysisTypes.reset();
     glPictureContent = 0;
     glSampleDesignID = 0;
-    glChemicalId = 0;
+    kova::CurrentSession().SetCurrentContaminant(0);
     glNumberOfContaminants = 0;
     paneltest::ResetStepPanelState();
   }

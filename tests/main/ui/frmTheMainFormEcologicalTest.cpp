@@ -147,7 +147,7 @@ TEST_F(EcologicalCommandsTest, PooledBenchmarksPairEachNameWithItsOwnConcentrati
   galContaminantMediaType[3] = 2;
   galContaminantsPerMedium[2] = 2;
   galContaminantsOfMedium[2] = {0, 1, 3, kContaminants + 2};
-  glChemicalId = kContaminants + 2;
+  kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
   screening.withoutSamples = {1};
   frame().RunCommand("mnuCalculateRatios");
   EXPECT_EQ(Log(), (std::vector<std::string>{"samples 1,3", "concentrations 3|18", "release report",
@@ -163,7 +163,7 @@ TEST_F(EcologicalCommandsTest, PooledDoseTakesEveryRegisteredIncludedContaminant
   galContaminantMediaType[3] = 2;
   galContaminantsPerMedium[2] = 2;
   galContaminantsOfMedium[2] = {0, 1, 3, kContaminants + 2};
-  glChemicalId = kContaminants + 2;
+  kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
   frame().RunCommand("mnuShowDailyExposureDose");
   EXPECT_EQ(Log(), (std::vector<std::string>{"concentrations 1,3|18", "release report",
                                              "ShowDailyExposureDose 2|Arsenic (benchmark),Copper (benchmark)",
@@ -208,7 +208,7 @@ TEST_F(EcologicalCommandsTest, ScreeningCommandsDoNothingForAnUnregisteredContam
   gr::gabContaminantIsRegistered[1] = false;
   for (const char *command : commands)
     frame().RunCommand(command);
-  glChemicalId = kContaminants + 2;
+  kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
   for (const char *command : commands)
     frame().RunCommand(command);
   EXPECT_TRUE(Log().empty());
@@ -251,7 +251,7 @@ TEST_F(EcologicalCommandsTest, TheProgramsScreeningGivesTheBenchmarkTableTheIncl
   // The pooled entry of soil retrieves Arsenic's samples from the project at those places; only
   // the one at (10, 10) is included now.
   analyte.dataIncluded = {false, false, true};
-  glChemicalId = kContaminants + 2;
+  kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
   frame().RunCommand("mnuViewBenchmarks");
   ASSERT_EQ(given.size(), 2u);
   EXPECT_EQ(given[1].analyteNames, (std::vector<std::string>{"", "Arsenic (benchmark)"}));

@@ -411,7 +411,7 @@ TEST_F(HumanHealthCommandsTest, EditorsGetTheMediumOrContaminantAndTheReportFram
 TEST_F(HumanHealthCommandsTest, TheContaminantEditorsGetTheMatchedProfilesName) {
   kova::test::MakeChemicalParameters(*kova::CurrentSession().ProjectDatabase(),
                                      {kova::test::ChemicalRow{"ARSENIC", {}, {}, {}, {}, {}, 7}});
-  const auto c = static_cast<size_t>(glChemicalId);
+  const auto c = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
   modGlobalizedRoutines::gabContaminantIsRegistered.resize(
       std::max(c + 1, modGlobalizedRoutines::gabContaminantIsRegistered.size()));
   modGlobalizedRoutines::galContaminantAnalysisIndex.resize(

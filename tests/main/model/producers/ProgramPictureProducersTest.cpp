@@ -234,7 +234,7 @@ protected:
     keptSettings = gcolGeospatialParameters;
     keptSets = gcolVariographySets;
     keptAOC = gclsAOCSampleDesignParameters;
-    keptChemical = glChemicalId;
+    keptChemical = kova::CurrentSession().CurrentContaminant();
     keptCount = glNumberOfContaminants;
     keptRequested = glNumberOfNewSamples;
     keptReturned = glNumberOfNewSamplesReturned;
@@ -247,7 +247,7 @@ protected:
     gcolVariographySets->Add("1", std::make_shared<clsVariographySet>(f.variography));
     gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>();
     gclsAOCSampleDesignParameters->setNumberOfSimulations(4);
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     glNumberOfContaminants = 1;
     core.goal = 6;
     gclsRemedialDesign->setDecisionFrameworkScale(1);
@@ -270,7 +270,7 @@ protected:
     gcolGeospatialParameters = keptSettings;
     gcolVariographySets = keptSets;
     gclsAOCSampleDesignParameters = keptAOC;
-    glChemicalId = keptChemical;
+    kova::CurrentSession().SetCurrentContaminant(keptChemical);
     glNumberOfContaminants = keptCount;
     glNumberOfNewSamples = keptRequested;
     glNumberOfNewSamplesReturned = keptReturned;

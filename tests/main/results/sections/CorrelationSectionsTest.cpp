@@ -3,6 +3,7 @@
 // alone, compared line by line with the report format.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
@@ -68,7 +69,9 @@ protected:
     sectionstest::SectionsTest::SetUp();
     Set().ReSetClass(-999);
   }
-  clsVariographySet &Set() { return *gcolVariographySets->Item(std::to_string(glChemicalId)); }
+  clsVariographySet &Set() {
+    return *gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+  }
   Lines Written(bool indicator) {
     BeginPageAgain();
     EXPECT_TRUE(indicator ? DocumentIndicatorCorrelationParameters(report)
@@ -137,7 +140,7 @@ TEST_F(CorrelationSections, IndicatorModelsOfTheCompleteCutoffsOnly) {
 }
 
 TEST_F(CorrelationSections, WithoutASetOnlyTheHeadingIsWritten) {
-  glChemicalId = 9999;
+  kova::CurrentSession().SetCurrentContaminant(9999);
   EXPECT_FALSE(DocumentOrdinaryCorrelationParameters(report));
   EXPECT_FALSE(DocumentIndicatorCorrelationParameters(report));
   EXPECT_EQ(Appended(), Lines(2, kHeading));

@@ -112,7 +112,8 @@ TEST_F(DataSections, MediaTypeByItsFullName) {
 
 TEST_F(DataSections, CostPerBlockAndDecisionCriteria) {
   gadCostPerBlock.assign(static_cast<std::size_t>(glNumberOfContaminants + 12), 0.0);
-  gadCostPerBlock[static_cast<std::size_t>(glChemicalId)] = 1500.5; // format(1500.5, '.15G')
+  gadCostPerBlock[static_cast<std::size_t>(kova::CurrentSession().CurrentContaminant())] =
+      1500.5; // format(1500.5, '.15G')
   EXPECT_EQ(Section([&] { return DocumentCostPerBlock(report); }), Lines{Bold("Cost per Block is 1500.5")});
   const std::pair<double, const char *> goals[] = {{25, "25"},      {0.05, "0.05"},
                                                    {1e20, "1E+20"}, {1e-5, "1E-05"},
@@ -123,7 +124,7 @@ TEST_F(DataSections, CostPerBlockAndDecisionCriteria) {
               Lines{Bold(std::string("Decision Criteria : ") + text)});
   }
   BeginPageAgain();
-  glChemicalId = glNumberOfContaminants + 12;
+  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 12);
   EXPECT_FALSE(DocumentCostPerBlock(report));
   EXPECT_EQ(prompts.told,
             Lines{"Error while documenting the Cost Parameters.  Error: Subscript out of range"});
@@ -135,7 +136,7 @@ TEST_F(DataSections, DecisionFrameworkLinesByScaleAndMedium) {
   design.setNumberOfBlocksToClean(14);
   design.setVolumeToClean(1234.5678);
   design.setDensity(1.6);
-  design.setPostRemediationConcentration(glChemicalId, 12.5);
+  design.setPostRemediationConcentration(kova::CurrentSession().CurrentContaminant(), 12.5);
   gclsMediaData->setMediaId(2);
   const Lines rest{Bold("Number of blocks to clean = 14"), Bold("Volume to clean = 1234.5678"),
                    "<br> Density = 1.6",

@@ -31,7 +31,9 @@ Lines Joined(Lines first, const Lines &second) {
 
 class EstimationSections : public sectionstest::SectionsTest {
 protected:
-  clsGeospatialParameters &Lead() { return *gcolGeospatialParameters->Item(std::to_string(glChemicalId)); }
+  clsGeospatialParameters &Lead() {
+    return *gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+  }
 };
 
 TEST_F(EstimationSections, InterpolationMethodAndEstimateType) {
@@ -99,7 +101,7 @@ TEST_F(EstimationSections, SpatialParametersHaveAPowerRowForInverseDistanceOnly)
 }
 
 TEST_F(EstimationSections, AContaminantWithoutParametersFailsBothMethodWriters) {
-  glChemicalId = 9999;
+  kova::CurrentSession().SetCurrentContaminant(9999);
   EXPECT_FALSE(DocumentInterpolationMethod(report));
   EXPECT_FALSE(DocumentGeospatialParameters(report));
   std::string description;

@@ -125,7 +125,8 @@ std::vector<sectionstest::ParsedTable> QuickStartTable(const std::string &contam
 
 TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjectsValues) {
   const std::string hostile = "<script>alert('x')</script>";
-  clsVariographySet &set = *gcolVariographySets->Item(std::to_string(glChemicalId));
+  clsVariographySet &set =
+      *gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
   set.ReSetClass(-999);
   clsVariographyCutoff &ordinary = set.Cutoff(0);
   for (clsVariographyDirection *d : {&ordinary.Major, &ordinary.Minor}) {

@@ -138,10 +138,11 @@ void SectionsTest::SetUp() {
   CreateProjectWithData(dir + "/quick.kvd", QuickStartRows(leadRows));
   for (long i = 1; i <= glNumberOfContaminants; ++i)
     if (gasContaminantNames[static_cast<size_t>(i)] == "Lead")
-      glChemicalId = i;
-  ASSERT_GT(glChemicalId, 0);
+      kova::CurrentSession().SetCurrentContaminant(i);
+  ASSERT_GT(kova::CurrentSession().CurrentContaminant(), 0);
   kova::Feedback feedback;
-  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId, feedback);
+  (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(
+      kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), feedback);
   reportFolder = kova::test::MakeScratchFolder("report") + "/";
   report.setReportDirectory(reportFolder);
   report.setReportName("Site.htm");

@@ -3,6 +3,7 @@
 // parameters are given, compared line by line with the report format.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
@@ -53,7 +54,9 @@ Lines Section(const std::string &heading, const std::vector<Lines> &values, bool
 
 class VariographySections : public sectionstest::SectionsTest {
 protected:
-  clsVariographySet &Set() { return *gcolVariographySets->Item(std::to_string(glChemicalId)); }
+  clsVariographySet &Set() {
+    return *gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+  }
   Lines Written(bool indicator) {
     BeginPageAgain();
     EXPECT_TRUE(indicator ? DocumentIndicatorVariographyParameters(report)
@@ -125,7 +128,7 @@ TEST_F(VariographySections, OneTablePerIndicatorThresholdInAscendingOrder) {
 }
 
 TEST_F(VariographySections, AContaminantWithoutASetFailsBeforeWriting) {
-  glChemicalId = 9999;
+  kova::CurrentSession().SetCurrentContaminant(9999);
   EXPECT_FALSE(DocumentOrdinaryVariographyParameters(report));
   EXPECT_FALSE(DocumentIndicatorVariographyParameters(report));
   EXPECT_TRUE(Appended().empty());

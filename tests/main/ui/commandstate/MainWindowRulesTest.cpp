@@ -34,7 +34,7 @@ void SetProjectWithData() {
   gbNullPictureShown = false;
   gbShowPicturesIn3D = false;
   glNumberOfContaminants = 3;
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   modGlobalizedRoutines::gabContaminantIsRegistered.assign(15, false);
   modGlobalizedRoutines::gabContaminantIsRegistered[1] = true;
   gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
@@ -107,7 +107,7 @@ void Medium(long medium) {
   gclsMediaData->setMediaId(medium);
 }
 void PooledAnalyte() {
-  glChemicalId = glNumberOfContaminants + 2;
+  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 2);
 }
 
 const std::vector<StateCase> &Cases() {
@@ -270,7 +270,7 @@ const std::vector<StateCase> &Cases() {
       {"Ecological risk of an analyte that is not assigned",
        [] {
          Analysis(3);
-         glChemicalId = 2;
+         kova::CurrentSession().SetCurrentContaminant(2);
        },
        {{"DataRiskTool", E, false}, {"mnuCalculateRatios", E, false}, {"TableScreenTool", E, false}}},
       {"Zarn DCGL screens",
@@ -455,7 +455,8 @@ TEST_F(MainWindowRulesTest, MenuItemsFollowTheButtonsSetEarlierInTheSameRun) {
   Apply();
   ASSERT_TRUE(IsEnabled("DataRiskTool"));
   EXPECT_TRUE(IsEnabled("mnuCalculateRatios"));
-  glChemicalId = 3; // not assigned: the button goes off, and the item follows it
+  kova::CurrentSession().SetCurrentContaminant(
+      3); // not assigned: the button goes off, and the item follows it
   Apply();
   EXPECT_FALSE(IsEnabled("DataRiskTool"));
   EXPECT_FALSE(IsEnabled("mnuCalculateRatios"));

@@ -58,7 +58,7 @@ TEST_F(DataManagementWindowsTest, EditingSampledDataGoesThroughTheEditorIntoTheS
   CreateProjectWithData(dir + "/edited.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                                              "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
                                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n");
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   gclsMediaData->setMediaId(2);
   QString shownContaminant;
   kova::test::AnswerNextModal<frmDataEditor>([&](frmDataEditor &editor) {

@@ -375,9 +375,9 @@ TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContami
                                                  "Arsenic,,4,4,0,9,1,SO,6/6/2020\n"
                                                  "Zinc,,0,0,0,3,0,GW,3/1/2020\n");
   gclsMediaData->setMediaId(2);
-  glChemicalId = glNumberOfContaminants + 1;
-  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), glChemicalId,
-                                                                   kova::NoFeedback())
+  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 1);
+  ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(
+                  kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback())
                   .Retrieved());
   glPictureContent = 1;
   frmInfoGrid window;

@@ -43,7 +43,7 @@ TEST_F(DefaultDesignStepsTest, TheDesignListFollowsTheProject) {
   gbKOVAFileHasHardData = true;
   gclsMediaData->setMediaId(8);
   glNumberOfContaminants = 2;
-  glChemicalId = 1;
+  kova::CurrentSession().SetCurrentContaminant(1);
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   EXPECT_EQ(galDesignTypeOfComboIndex,
             (std::vector<long>{6, 7, 19, 8, 29, 30, 10, 18, 11, 12, 13, 1, 27, 3, 28, 20}));
@@ -60,7 +60,7 @@ TEST_F(DefaultDesignStepsTest, TheDesignListFollowsTheProject) {
   // A pooled entry of a measured medium under analysis type 1.
   kova::CurrentSession().SetProjectKind(1);
   gclsMediaData->setMediaId(2);
-  glChemicalId = 3;
+  kova::CurrentSession().SetCurrentContaminant(3);
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   EXPECT_EQ(galDesignTypeOfComboIndex, (std::vector<long>{6, 7, 19, 8, 29, 30, 10, 18, 11, 12, 13, 5}));
   EXPECT_TRUE(responder.records().empty());

@@ -245,7 +245,7 @@ protected:
     gbKOVAFileHasHardData = true;
     gclsMediaData->setMediaId(8);
     glNumberOfContaminants = 2;
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
   }
   void Reopen(long design, long samples, bool separate, double distance) {
     glSampleDesignID = design;

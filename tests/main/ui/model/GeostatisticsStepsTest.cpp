@@ -62,7 +62,7 @@ protected:
     galContaminantsOfMedium[1] = {0, 1};
     gabContaminantIsIncluded.assign(14, true);
     glNumberOfContaminants = 2;
-    glChemicalId = 2;
+    kova::CurrentSession().SetCurrentContaminant(2);
     modGlobalizedRoutines::galSoftDataSupport.assign(14, 0);
   }
   void TearDown() override {
@@ -70,7 +70,7 @@ protected:
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(mSaved));
     std::tie(std::ignore, gclsRemedialDesign, gclsMediaData) = mSaved;
     std::tie(galContaminantsOfMedium, gabContaminantIsIncluded) = mSavedMembers;
-    glChemicalId = 0;
+    kova::CurrentSession().SetCurrentContaminant(0);
     glNumberOfContaminants = 0;
   }
   // Runs the step with the analyst's answer in the "Hard Data Support" window: Lead of the

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
@@ -62,7 +63,7 @@ protected:
   // The prior chosen in the main window, with the correlation model the analyst fitted for it
   // on show in the correlation step.
   void ChoosePrior() {
-    glChemicalId = kPrior;
+    kova::CurrentSession().SetCurrentContaminant(kPrior);
     glCutoffIndex = 0;
     gclsMediaData->setMediaId(8);
     MakeOneSphericalStructure(gcolVariographySets->Item(std::to_string(kPrior))->Cutoff(0));

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsErrorReport.h"
@@ -55,7 +56,7 @@ protected:
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setSelectedAnalysis(1);
     gcolVariographySets = std::make_shared<colVariographySets>();
-    glChemicalId = 4;
+    kova::CurrentSession().SetCurrentContaminant(4);
     glCutoffIndex = 0;
     clsVariographyCutoff &cutoff = gcolVariographySets->Add("4")->Cutoff(0);
     cutoff.Major.HorizontalAngle = 10;

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
@@ -48,7 +49,7 @@ protected:
     gcolLayer = std::make_shared<colLayer>();
     gcolLayer->AddExistingLayer(layer);
     gcolLayer->setCurrentLayerID(1);
-    glChemicalId = 1;
+    kova::CurrentSession().SetCurrentContaminant(1);
     gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
     gclsCanvasEvents->setPolygonEditingIsOn(true);
     glDrawingTool = 1;

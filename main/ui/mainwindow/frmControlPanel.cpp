@@ -143,14 +143,14 @@ void frmControlPanel::InterviewListHasChangedEvent() {
     RefreshStepsOfProjectWithData();
   else if (kind == 2)
     RefreshStepsOfSiteWithoutData();
-  vbrt::IgnoreErrors([&] {
-    if (gclsAnalysisTypes)
-      SetHelpContextIdBasedOnInterviewID(mGoalId, *gclsAnalysisTypes);
-  });
+  if (gclsAnalysisTypes)
+    SetHelpContextIdBasedOnInterviewID(mGoalId, *gclsAnalysisTypes);
 }
 
 void frmControlPanel::RefreshStepsOfProjectWithData() {
-  vbrt::IgnoreErrors([&] { RelayTheSteps(); });
+  // The steps come back at the step remembered, whose click stores the settings of the step
+  // being left: a failed store ends the goal change.
+  kova::IgnoreErrorsButFailedStores([&] { RelayTheSteps(); });
   vbrt::IgnoreErrors([] { CurrentStepPanelHost().ApplyCommandState(); });
   // The goal decides which methods the interpolation step offers.
   vbrt::IgnoreErrors([&] { FillInterpolationStep(CurrentGeospatialParameters()); });
@@ -168,17 +168,18 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
           gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
           modGlobalVariables::gsPriorLayerDesignName);
   });
-  vbrt::IgnoreErrors([&] {
+  kova::IgnoreErrorsButFailedStores([&] {
     SetupInterviewSteps(2, mGoalId, gbKOVAFileHasHardData, false, mSuppressReturnToStep, 0, 0, false, 0,
                         CurrentSamplingChoice(), false);
   });
-  vbrt::IgnoreErrors([&] {
+  // The layering shown again draws the base picture, which stores the step settings.
+  kova::IgnoreErrorsButFailedStores([&] {
     if (site && gcolLayerDesigns)
       site->PopulateVerticalLayeringInformation(gcolLayerDesigns->CurrentLayerDesign(), gclsSiteBoundaries,
                                                 gclsDataExtent.get(), gbShowOnlyActivePolygons, mGoalId,
                                                 site->SuppressReturn);
   });
-  vbrt::IgnoreErrors([&] { host.DetermineCurrentSiteBoundaries(); });
+  host.DetermineCurrentSiteBoundaries();
   vbrt::IgnoreErrors([&] {
     if (site && gclsSiteBoundaries)
       site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
@@ -195,17 +196,12 @@ void frmControlPanel::RelayTheSteps() {
                         mSuppressReturnToStep, 0, 0, false, 0, CurrentSamplingChoice(), false);
     return;
   }
-  long medium = 0, analysis = 0, method = 0;
-  vbrt::IgnoreErrors([&] { medium = gclsMediaData ? gclsMediaData->MediaId() : 0; });
-  vbrt::IgnoreErrors([&] { analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0; });
-  vbrt::IgnoreErrors([&] {
-    if (auto *p = CurrentGeospatialParameters())
-      method = p->ChosenInterpolationScheme();
-  });
-  bool background = false;
-  vbrt::IgnoreErrors([&] {
-    background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(gclsMARSSIMSampleDesign.get());
-  });
+  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  long method = 0;
+  if (auto *p = CurrentGeospatialParameters())
+    method = p->ChosenInterpolationScheme();
+  const bool background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(gclsMARSSIMSampleDesign.get());
   SetupInterviewSteps(1, mGoalId, gbKOVAFileHasHardData, PooledEntry(), mSuppressReturnToStep, medium,
                       analysis, modGlobalizedRoutines::gbDataAre3D, method, CurrentSamplingChoice(),
                       background);
@@ -289,24 +285,20 @@ void frmControlPanel::LoadInterviewSteps(const std::vector<std::string> &caption
   HideInterviewStepLabels();
   QLabel *templ = lblStep[0];
   for (size_t i = 1; i <= n && i < lblStep.size(); ++i) {
-    vbrt::IgnoreErrors([&] {
-      QLabel *label = lblStep[i];
-      label->setText(QString::fromStdString(captions[i]));
-      FitCaptionToWidth(*label, templ->font());
-      SetLeftTw(label, LeftTw(templ));
-      SetTopTw(label, TopTw(templ) + HeightTw(templ) * static_cast<double>(i - 1) * 1.1);
-      label->setVisible(true);
-      label->setEnabled(true);
-    });
+    QLabel *label = lblStep[i];
+    label->setText(QString::fromStdString(captions[i]));
+    FitCaptionToWidth(*label, templ->font());
+    SetLeftTw(label, LeftTw(templ));
+    SetTopTw(label, TopTw(templ) + HeightTw(templ) * static_cast<double>(i - 1) * 1.1);
+    label->setVisible(true);
+    label->setEnabled(true);
   }
-  vbrt::IgnoreErrors([&] {
-    const size_t last = std::min(n, lblStep.size() - 1);
-    QLabel *lastLabel = lblStep[last];
-    const double buttonsTop = TopTw(lastLabel) + HeightTw(lastLabel) * 1.25;
-    SetTopTw(cmdNext, buttonsTop);
-    SetTopTw(cmdBack, buttonsTop);
-    SetTopTw(cmdShowMe, TopTw(cmdBack) + HeightTw(cmdBack) * 1.25);
-  });
+  const size_t last = std::min(n, lblStep.size() - 1);
+  QLabel *lastLabel = lblStep[last];
+  const double buttonsTop = TopTw(lastLabel) + HeightTw(lastLabel) * 1.25;
+  SetTopTw(cmdNext, buttonsTop);
+  SetTopTw(cmdBack, buttonsTop);
+  SetTopTw(cmdShowMe, TopTw(cmdBack) + HeightTw(cmdBack) * 1.25);
 }
 
 void frmControlPanel::AttemptToReturnToStep() {
@@ -330,7 +322,7 @@ long frmControlPanel::WhatIsTheFirstStep() const {
 
 void frmControlPanel::HideInterviewStepLabels() {
   for (size_t i = 1; i < lblStep.size(); ++i)
-    vbrt::IgnoreErrors([&] { lblStep[i]->setVisible(false); });
+    lblStep[i]->setVisible(false);
 }
 
 void frmControlPanel::HideAllControlPanelObjects() {
@@ -343,7 +335,7 @@ void frmControlPanel::HideAllControlPanelObjects() {
                                    "cmdNext"};
   for (const Ctl &c : controls())
     if (c.w && c.w->parentWidget() == this && !kept.contains(c.name))
-      vbrt::IgnoreErrors([&] { c.w->setVisible(false); });
+      c.w->setVisible(false);
   GeneralProgressBar->setVisible(false);
   LoadProgressBar->setVisible(false);
 }

@@ -130,7 +130,7 @@ void frmControlPanel::Form_Paint() {
 
 void frmControlPanel::paintEvent(QPaintEvent *event) {
   StepForm::paintEvent(event);
-  vbrt::IgnoreErrors([this] { Form_Paint(); });
+  Form_Paint();
 }
 
 // ---------------------------------------------------------------- step selection
@@ -492,29 +492,21 @@ void frmControlPanel::RefillListsWhileLoading() {
   // the way: a failed write ends the load.
   kova::IgnoreErrorsButFailedStores(
       [&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
-  vbrt::IgnoreErrors([&] {
-    if (gclsMediaData)
-      modDatabaseOperations::FillMediaCombo(*frame.MediaList(), *gclsMediaData,
-                                            kova::CurrentSession().Selection());
-  });
-  vbrt::IgnoreErrors([&] { frame.SetOldMediaId(CurrentMedium()); });
+  if (QComboBox *media = frame.MediaList(); media && gclsMediaData)
+    modDatabaseOperations::FillMediaCombo(*media, *gclsMediaData, kova::CurrentSession().Selection());
+  frame.SetOldMediaId(CurrentMedium());
   kova::IgnoreErrorsButFailedStores([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
   vbrt::IgnoreErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
-  vbrt::IgnoreErrors([&] {
-    if (gcolLayer && gcolLayer->CurrentLayerID() > 0 &&
-        gcolLayer->Item(gcolLayer->CurrentLayerID())->PolygonLevel())
-      frame.UnloadThePolygon();
-  });
-  vbrt::IgnoreErrors([&] {
-    if (gclsAnalysisTypes)
-      SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
-                             kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
-                             kova::CurrentSession().Selection());
-  });
-  vbrt::IgnoreErrors([&] {
-    if (query && gclsDuplicatesData)
-      query->SetUpDuplicatesFrame(*gclsDuplicatesData);
-  });
+  // A current layer past the end of the list has no polygon to unload.
+  if (gcolLayer && gcolLayer->CurrentLayerID() > 0 && gcolLayer->CurrentLayerID() <= gcolLayer->Count() &&
+      gcolLayer->Item(gcolLayer->CurrentLayerID())->PolygonLevel())
+    frame.UnloadThePolygon();
+  if (gclsAnalysisTypes)
+    SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
+                           kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData,
+                           kova::CurrentSession().Selection());
+  if (query && gclsDuplicatesData)
+    query->SetUpDuplicatesFrame(*gclsDuplicatesData);
   gbProjectIsLoading = false;
 }
 

@@ -70,21 +70,19 @@ void frmFindLabel::Command1_Click() {
       return;
     }
     const QString text = cmbSearchString->currentText();
-    vbrt::IgnoreErrors([&] { RememberSearchText(text); });
+    RememberSearchText(text);
     double x = 0, y = 0;
     long layerNumber = 0;
-    vbrt::IgnoreErrors([&] {
-      const CurrentAnalyteData &samples = kova::CurrentSession().Analyte();
-      FindTheLabel(
-          {samples.sampleLabels, samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths},
-          text.toStdString(), glLabelSearchMarker, gcolLayer.get(),
-          SearchableSampleCount(samples, kova::CurrentSession().NumberOfData()), x, y, layerNumber, found);
-    });
+    const CurrentAnalyteData &samples = kova::CurrentSession().Analyte();
+    FindTheLabel(
+        {samples.sampleLabels, samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths},
+        text.toStdString(), glLabelSearchMarker, gcolLayer.get(),
+        SearchableSampleCount(samples, kova::CurrentSession().NumberOfData()), x, y, layerNumber, found);
     if (found) {
       vbrt::IgnoreErrors([&] { MarkFoundSample(x, y, layerNumber); });
     } else {
       forms::MsgBox("Couldn't find " + text);
-      vbrt::IgnoreErrors([] { HideTheFoundSampleCircle(); });
+      HideTheFoundSampleCircle();
     }
   }
   Command2->setEnabled(found);

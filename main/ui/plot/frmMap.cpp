@@ -231,21 +231,10 @@ void frmMap::Form_Resize() {
     return;
   PlotCanvas &canvas = *GraphicsPictureBox;
   if (canvas.isVisibleTo(this)) {
-    vbrt::IgnoreErrors([&] { MatchThePictureToTheForm(); });
+    MatchThePictureToTheForm();
     if (glPictureContent < 1 || isMinimized())
       return;
-    vbrt::IgnoreErrors([&] {
-      if (!pbxColorLegend->isVisibleTo(this))
-        return;
-      if (canvas.ChildLeft(*pbxColorLegend) >= canvas.ScaleLeft() + canvas.ScaleWidth())
-        canvas.SetChildLeft(*pbxColorLegend,
-                            canvas.ScaleLeft() + canvas.ScaleWidth() - canvas.ChildWidth(*pbxColorLegend));
-      // The box starts at or below the bottom edge (on screen).
-      const double bottom = canvas.ScaleTop() + canvas.ScaleHeight();
-      const double top = canvas.ChildTop(*pbxColorLegend);
-      if (canvas.ScaleHeight() < 0 ? bottom >= top : bottom <= top)
-        canvas.SetChildTop(*pbxColorLegend, canvas.ScaleTop());
-    });
+    KeepTheLegendOnTheCanvas();
     // Every picture is drawn anew for the new size, so that a smaller window still shows the
     // whole picture and its legend.
     const bool map = !plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent);
@@ -269,8 +258,22 @@ void frmMap::Form_Resize() {
   const QRect client = rect();
   if (isMinimized() || client.width() == 0 || client.height() == 0)
     return;
-  vbrt::IgnoreErrors([&] { canvas.setGeometry(client); });
-  vbrt::IgnoreErrors([&] { StackTheErrorScreen(); });
+  canvas.setGeometry(client);
+  StackTheErrorScreen();
+}
+
+void frmMap::KeepTheLegendOnTheCanvas() {
+  if (!pbxColorLegend->isVisibleTo(this))
+    return;
+  const PlotCanvas &canvas = *GraphicsPictureBox;
+  if (canvas.ChildLeft(*pbxColorLegend) >= canvas.ScaleLeft() + canvas.ScaleWidth())
+    canvas.SetChildLeft(*pbxColorLegend,
+                        canvas.ScaleLeft() + canvas.ScaleWidth() - canvas.ChildWidth(*pbxColorLegend));
+  // The box starts at or below the bottom edge (on screen).
+  const double bottom = canvas.ScaleTop() + canvas.ScaleHeight();
+  const double top = canvas.ChildTop(*pbxColorLegend);
+  if (canvas.ScaleHeight() < 0 ? bottom >= top : bottom <= top)
+    canvas.SetChildTop(*pbxColorLegend, canvas.ScaleTop());
 }
 
 void frmMap::closeEvent(QCloseEvent *event) {
@@ -365,12 +368,7 @@ void frmMap::RedrawThePicture() {
 namespace {
 // The layer shown, or none.
 std::shared_ptr<clslayer> ShownLayer() {
-  std::shared_ptr<clslayer> layer;
-  vbrt::IgnoreErrors([&] {
-    if (gcolLayer)
-      layer = gcolLayer->CurrentLayer();
-  });
-  return layer;
+  return gcolLayer ? gcolLayer->CurrentLayer() : nullptr;
 }
 } // namespace
 

@@ -183,6 +183,9 @@ private:
   void BuildErrorScreen();
   void BuildCanvasItems();
   void StackTheErrorScreen();
+  // A shown legend box that the canvas no longer reaches moves back onto its right or bottom
+  // edge.
+  void KeepTheLegendOnTheCanvas();
   void LegendBoxEvent(QEvent *event);
   void ShowTheLegendBorder(bool shown);
   bool mLegendBorderShown = false;

@@ -71,9 +71,9 @@ void frmMap::GraphicsPictureBox_MouseMove(int button, int, double x, double y) {
     return;
   clsCanvasEvents &events = *gclsCanvasEvents;
   if (events.MeasuringDistance() && events.ActualMeasuringInProgress())
-    vbrt::IgnoreErrors([&] { MeasuringMove(x, y); });
+    MeasuringMove(x, y);
   if (events.AddingJudgmentalPoints()) {
-    vbrt::IgnoreErrors([&] { JudgmentalMove(x, y); });
+    JudgmentalMove(x, y);
     return;
   }
   if (glPictureContent == 34)
@@ -92,7 +92,7 @@ void frmMap::GraphicsPictureBox_MouseMove(int button, int, double x, double y) {
     if (!zooming && !events.ShiftingPicture())
       vbrt::IgnoreErrors([&] { PointQuery(x, y, false); });
     if (events.ShiftingPicture())
-      vbrt::IgnoreErrors([&] { ShiftMove(x, y); });
+      ShiftMove(x, y);
   }
   const clsSelectionState *selection = kova::CurrentSession().Selection();
   if ((glPictureContent == 12 || glPictureContent == 40) && selection && selection->CostLinePointerOn())

@@ -47,8 +47,10 @@ void frmMap::AddJudgementalVertices(long alNumberofNewSamples, const std::vector
 
 void frmMap::MoveJudgementalVertices(long alNumberofNewSamples, const std::vector<double> &adNewX,
                                      const std::vector<double> &adNewY) {
+  // A sample whose marker is not loaded has none to move.
   for (long i = 1; i <= alNumberofNewSamples; ++i)
-    vbrt::IgnoreErrors([&] { PlaceMarker(i, adNewX.at(i), adNewY.at(i)); });
+    if (JudgementalSamplePoint.Exists(i))
+      PlaceMarker(i, adNewX.at(i), adNewY.at(i));
 }
 
 void frmMap::ConvertJudementalSampleCollectionToStandardNewSampleArrays(const colUserSamples &samples,
@@ -77,10 +79,8 @@ void frmMap::RemoveAllJudgementalVertices() {
 void frmMap::RevealJudgementalVertices(const colUserSamples &samples, double adZCrossMin,
                                        double adZCrossMax) {
   for (const auto &sample : samples)
-    vbrt::IgnoreErrors([&] {
-      JudgementalSamplePoint.SetVisible(std::stol(sample->Key),
-                                        adZCrossMin <= sample->Depth && sample->Depth <= adZCrossMax);
-    });
+    if (const long key = std::stol(sample->Key); JudgementalSamplePoint.Exists(key))
+      JudgementalSamplePoint.SetVisible(key, adZCrossMin <= sample->Depth && sample->Depth <= adZCrossMax);
 }
 
 bool frmMap::PointIsIncluded(double x, double y, double z) const {
@@ -161,7 +161,12 @@ void frmMap::JudgmentalMove(double x, double y) {
     return;
   colUserSamples &samples = *gcolUserSamples;
   const std::string key = std::to_string(SelectedJudgmentalSampleKey);
+  // A selection whose marker or sample a redraw has dropped is not moved further.
+  if (!JudgementalSamplePoint.Exists(SelectedJudgmentalSampleKey))
+    return;
   PlaceMarker(SelectedJudgmentalSampleKey, x, y);
+  if (!samples.Contains(key))
+    return;
   const auto &selected = samples.Item(key);
   selected->Easting = x;
   selected->Northing = y;
@@ -172,7 +177,8 @@ void frmMap::JudgmentalMove(double x, double y) {
       continue;
     sample->Easting = x;
     sample->Northing = y;
-    vbrt::IgnoreErrors([&] { PlaceMarker(std::stol(sample->Key), x, y); });
+    if (const long marker = std::stol(sample->Key); JudgementalSamplePoint.Exists(marker))
+      PlaceMarker(marker, x, y);
   }
 }
 
@@ -205,7 +211,9 @@ void frmMap::JudgmentalDelete() {
   }
   for (const std::string &k : doomed) {
     samples.Remove(k);
-    vbrt::IgnoreErrors([&] { JudgementalSamplePoint.Unload(std::stol(k)); });
+    // Element 0 is the template, never a sample's marker.
+    if (const long marker = std::stol(k); marker != 0 && JudgementalSamplePoint.Exists(marker))
+      JudgementalSamplePoint.Unload(marker);
   }
   SelectedJudgmentalSampleKey = 0;
 }

@@ -101,20 +101,22 @@ void frmMap::DragAShapeUnderEdit(int, double x, double y) {
   const long v = glSelectedVertexID;
   switch (shape.Style()) {
   case 1:
-    vbrt::IgnoreErrors([&] { VertexCircle.Centre(v, x, y); });
+    if (VertexCircle.Exists(v))
+      VertexCircle.Centre(v, x, y);
     MoveThePolygonLinesDuringEditing(shape, v, x, y);
     break;
   case 3:
     MoveThePolygonLinesDuringEditing(shape, v, x, y);
+    // A corner whose handle is not loaded has none to move.
     for (long i = 1; i <= shape.NumberOfLines(); ++i)
-      vbrt::IgnoreErrors([&] {
+      if (VertexCircle.Exists(i)) {
         VertexCircle.Centre(i, shape.FirstX(i), shape.FirstY(i));
         VertexCircle.SetBorderColor(i, kBlue);
         VertexCircle.SetVisible(i, true);
-      });
+      }
     break;
   case 2:
-    vbrt::IgnoreErrors([&] { StretchEllipseDuringEditing(shape, v, x, y); });
+    StretchEllipseDuringEditing(shape, v, x, y);
     break;
   default:
     break;
@@ -124,18 +126,20 @@ void frmMap::DragAShapeUnderEdit(int, double x, double y) {
 void frmMap::MoveThePolygonLinesDuringEditing(clsPolygonStructure &shape, long v, double x, double y) {
   if (shape.Style() == 1) {
     shapeediting::MovePolygonVertex(shape, v, x, y);
-    vbrt::IgnoreErrors([&] { Line1.SetStart(v, x, y); });
+    // The lines from and to the vertex move where they are loaded.
+    if (Line1.Exists(v))
+      Line1.SetStart(v, x, y);
     const long before = v < 2 ? shape.NumberOfLines() : v - 1;
-    vbrt::IgnoreErrors([&] {
+    if (Line1.Exists(before)) {
       Line1.SetEnd(before, x, y);
       Line1.SetVisible(before, true);
-    });
+    }
     return;
   }
   if (shape.Style() != 3 || v < 1 || v > 4)
     return;
   shapeediting::MoveRectangleCorner(shape, v, x, y);
-  vbrt::IgnoreErrors([&] { SetPolygonLines(shape); });
+  SetPolygonLines(shape);
 }
 
 void frmMap::StretchEllipseDuringEditing(clsPolygonStructure &shape, long v, double x, double y) {

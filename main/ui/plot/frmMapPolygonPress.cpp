@@ -184,10 +184,13 @@ void frmMap::PressOnAShapeUnderEdit(int button, double x, double y) {
   clsPolygonStructure &shape = *gclsCurrentPolygon;
   const double w = ReferenceCircleWidth(), h = ReferenceCircleHeight();
   const auto colourAll = [&](long handles, long lines) {
+    // The arrays may have gaps: an element not loaded is passed over.
     for (long i = 1; i <= VertexCircle.UBound(); ++i)
-      vbrt::IgnoreErrors([&] { VertexCircle.SetBorderColor(i, handles); });
+      if (VertexCircle.Exists(i))
+        VertexCircle.SetBorderColor(i, handles);
     for (long i = 1; i <= Line1.UBound(); ++i)
-      vbrt::IgnoreErrors([&] { Line1.SetBorderColor(i, lines); });
+      if (Line1.Exists(i))
+        Line1.SetBorderColor(i, lines);
   };
   if (shape.Style() != 2) {
     for (long i = 1; i <= shape.NumberOfLines() && glSelectedVertexID == 0; ++i) {
@@ -260,9 +263,9 @@ void frmMap::RememberTheSideForANewVertex(double x, double y) {
 }
 
 void frmMap::EndTheEditing() {
-  vbrt::IgnoreErrors([this] { VertexCircle.UnloadAll(); });
-  vbrt::IgnoreErrors([this] { Line1.UnloadAll(); });
-  vbrt::IgnoreErrors([this] { shpCircle->SetVisible(false); });
+  VertexCircle.UnloadAll();
+  Line1.UnloadAll();
+  shpCircle->SetVisible(false);
   gbPolygonIsBeingEdited = false;
   gclsCurrentPolygon.reset();
   glVertexInsertionLine = -1;
@@ -318,7 +321,9 @@ void frmMap::FinishTheShapeInProgress() {
     return;
   }
   const long n = shape.NumberOfLines();
-  vbrt::IgnoreErrors([&] { Line1.Unload(n); });
+  // The shape's last line may have no element loaded: there is none to take away then.
+  if (n != 0 && Line1.Exists(n))
+    Line1.Unload(n);
   shape.RemoveALineSegment(n);
   if (!level)
     return;
@@ -349,8 +354,8 @@ void frmMap::PolygonDelete() {
         level->CollectionOfPolygonsAtThisLevel()->Remove(shape.Name());
       gclsCurrentPolygon.reset();
       gbPolygonIsBeingEdited = false;
-      vbrt::IgnoreErrors([this] { Line1.UnloadAll(); });
-      vbrt::IgnoreErrors([this] { VertexCircle.UnloadAll(); });
+      Line1.UnloadAll();
+      VertexCircle.UnloadAll();
       glSelectedVertexID = 0;
     } else {
       // A rectangle keeps its four corners: its corner drags rely on them.
@@ -366,7 +371,7 @@ void frmMap::PolygonDelete() {
     shpCircle->SetVisible(false);
     gbPolygonIsBeingEdited = false;
     glSelectedVertexID = 0;
-    vbrt::IgnoreErrors([this] { VertexCircle.UnloadAll(); });
+    VertexCircle.UnloadAll();
   }
   const bool included = kova::CurrentSession().CurrentContaminant() <= 0 || RecomputeInclusions();
   if (included)

@@ -816,6 +816,39 @@ protected:
     EXPECT_GT(failures, 0);
     modMiscellaneousCode::ResetSession();
   }
+  // Chooses the second goal of the goal list, from the first, with each write of that choice
+  // failing in turn: the analyst is told once of the failed update (by the list, that the choice
+  // was not completed, or as any failed update of the project) and the project's tables stay as
+  // they were, or the choice completes without a message.
+  void ExpectEachFailedStoreOfAGoalChoiceTold() {
+    forms::FormsComboBox *goals = Frame().cmbInterviewComboBox;
+    ASSERT_GE(goals->count(), 2);
+    const long failures =
+        kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+          goals->SetListIndex(0);
+          responder.clear();
+          const kova::test::DatabaseDump before =
+              kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
+          probe.Arm();
+          goals->SetListIndex(1);
+          probe.Disarm();
+          if (probe.reached) {
+            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+                << probe.What();
+            ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+            const std::string told = Told();
+            EXPECT_TRUE(
+                told == "An error (Disk or network error.) occurred. The choice was not completed." ||
+                told == "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing "
+                        "was changed.")
+                << probe.What() << ": " << told;
+          } else {
+            EXPECT_EQ(Told(), "");
+          }
+        });
+    EXPECT_GT(failures, 0);
+    modMiscellaneousCode::ResetSession();
+  }
 };
 
 // The project is loaded again from its working copy after an import; each write of that load
@@ -913,6 +946,14 @@ TEST_F(FailedStoreClickTest, TheSiteStepsApplyButtonTellsAFailedStoreOfTheStepSe
   auto *apply = gcolStepForms->Item(23)->ctlAs<QAbstractButton>("cmdApplyExtents");
   ASSERT_TRUE(apply);
   ExpectEachFailedStoreTold([apply] { apply->click(); });
+}
+
+// A goal chosen in a project with data lays the steps out again and returns to the step
+// remembered, whose click stores the step settings (told by the goal list), then fills the
+// interpolation step, whose method list stores them again (told as a failed update).
+TEST_F(FailedStoreClickTest, AGoalChoiceWithDataTellsAFailedStoreOfTheStepSettings) {
+  OpenADataProject(dir + "/goalfaults.kvd");
+  ExpectEachFailedStoreOfAGoalChoiceTold();
 }
 
 // The visible top-level window of a kind, as the analyst sees it on the screen.

@@ -24,7 +24,7 @@ void OpenProjectState(long projectKind) {
   kova::CurrentSession().SetProjectFileName("/data/site.kvd");
   glPictureContent = 1;
   gbNullPictureShown = false;
-  glNumberOfContaminants = 20;
+  kova::CurrentSession().Contaminants().count = 20;
   kova::CurrentSession().SetCurrentContaminant(3);
   gclsMediaData->setMediaId(2);
   gclsAnalysisTypes->setSelectedAnalysis(2);

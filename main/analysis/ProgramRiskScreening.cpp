@@ -36,7 +36,7 @@ using namespace modGlobalVariables;
 enum TableKind { kRiskTable = 1, kPRGTable = 2, kScreenTable = 3 };
 
 bool IsPooledEntry() {
-  return kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
+  return kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
 }
 
 template <class T> T At(const std::vector<T> &list, long k, T none) {
@@ -48,7 +48,8 @@ template <class T> T At(const std::vector<T> &list, long k, T none) {
 std::vector<long> RegisteredContaminantsOfCurrentMedium() {
   const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
   const std::vector<long> none;
-  const std::vector<long> &ofMedium = medium >= 1 ? At(galContaminantsOfMedium, medium, none) : none;
+  const std::vector<long> &ofMedium =
+      medium >= 1 ? At(kova::CurrentSession().Contaminants().ofMedium, medium, none) : none;
   std::vector<long> contaminants;
   for (size_t k = 1; k < ofMedium.size(); ++k)
     if (At(gr::gabContaminantIsRegistered, ofMedium[k], false))
@@ -105,7 +106,7 @@ ExtractedSamples IncludedCurrentSamples() {
 }
 
 std::string NameOf(long contaminant) {
-  return At(gasContaminantNames, contaminant, std::string());
+  return At(kova::CurrentSession().Contaminants().names, contaminant, std::string());
 }
 
 // A concentration with no sample behind it is 0 in the tables; the analyst is told which.
@@ -364,8 +365,9 @@ void ProgramRiskScreening::CalculateRepresentativeConcentrations(const std::vect
     lognormal.push_back(At(gr::gabLogTransformed, contaminants[i], false));
   const auto result = modRiskFunctions::CalculateRepresentativeConcentrations(
       NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings, analyte.sampleNorthings,
-      analyte.sampleDepths, glNumberOfContaminants, analyte.depthsPresent, contaminants, lognormal,
-      statisticCode, gasContaminantNames, ProjectSamplesAtLocations(*gclsMediaData));
+      analyte.sampleDepths, kova::CurrentSession().Contaminants().count, analyte.depthsPresent, contaminants,
+      lognormal, statisticCode, kova::CurrentSession().Contaminants().names,
+      ProjectSamplesAtLocations(*gclsMediaData));
   concentrations = result.concentrations;
   ok = result.ok;
   if (!result.failure.empty())
@@ -388,14 +390,14 @@ void ProgramRiskScreening::CalculateStatisticsForAllContaminants(const std::vect
   Samples gathered;
   try {
     const auto progress = kova::CreateSingleProgress("", true);
-    ok = VisitSamplesAtLocations(locations, analyte.depthsPresent, contaminants, gasContaminantNames,
-                                 ProjectSamplesAtLocations(*gclsMediaData), *progress,
-                                 [&](long, long c, ExtractedSamples &kept) {
-                                   if (kept.count == 0)
-                                     return;
-                                   contaminantsWithSamples.push_back(c);
-                                   SetSamplesOf(kept, gathered);
-                                 });
+    ok = VisitSamplesAtLocations(
+        locations, analyte.depthsPresent, contaminants, kova::CurrentSession().Contaminants().names,
+        ProjectSamplesAtLocations(*gclsMediaData), *progress, [&](long, long c, ExtractedSamples &kept) {
+          if (kept.count == 0)
+            return;
+          contaminantsWithSamples.push_back(c);
+          SetSamplesOf(kept, gathered);
+        });
   } catch (const vbrt::RtError &error) {
     ok = false;
     kova::Prompts().Tell("The samples of the contaminants could not be read (" + error.Description() + ").");
@@ -410,9 +412,9 @@ void ProgramRiskScreening::RepresentativeConcentrationOfCurrentData(long statist
   modStatisticalFunctions::StatisticsArray statistics{};
   const bool lognormal = At(gr::gabLogTransformed, kova::CurrentSession().CurrentContaminant(), false);
   modStatisticalFunctions::CalculateUnivariateStatistics(
-      kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants, statistics, kept.eastings,
-      kept.northings, kept.depths, kept.values, kept.detected, kova::CurrentSession().Analyte().depthsPresent,
-      lognormal);
+      kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count, statistics,
+      kept.eastings, kept.northings, kept.depths, kept.values, kept.detected,
+      kova::CurrentSession().Analyte().depthsPresent, lognormal);
   value = modRiskFunctions::SelectExposureStatisticValue(lognormal, statistics, statisticCode);
   ok = true;
   TellContaminantsWithoutSamples({0, kova::CurrentSession().CurrentContaminant()}, {0, kept.count});

@@ -27,7 +27,7 @@ RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media) 
     bool spreadIn3D = false;
     const modDatabaseOperations::SampleSource source{media,
                                                      *gclsDuplicatesData,
-                                                     glNumberOfContaminants,
+                                                     kova::CurrentSession().Contaminants().count,
                                                      *gclsQueryParameters,
                                                      gr::gasDataColumnNames,
                                                      gr::galPrimaryDataColumns};

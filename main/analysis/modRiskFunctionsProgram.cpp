@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "main/analysis/modRiskFunctions.h"
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -12,15 +13,15 @@ ContaminantSelection ProgramContaminantSelection(long contaminant) {
   using namespace modGlobalVariables;
   ContaminantSelection s;
   // 0 stands for the medium as a whole: its pooled entry.
-  s.chemicalId = contaminant == 0 ? glNumberOfContaminants + 1 : contaminant;
-  s.numberOfContaminants = glNumberOfContaminants;
+  s.chemicalId = contaminant == 0 ? kova::CurrentSession().Contaminants().count + 1 : contaminant;
+  s.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   const auto medium = static_cast<size_t>(std::max(0L, gclsMediaData ? gclsMediaData->MediaId() : 0L));
-  if (medium < galContaminantsOfMedium.size())
-    s.contaminantsOfMedium = galContaminantsOfMedium[medium];
+  if (medium < kova::CurrentSession().Contaminants().ofMedium.size())
+    s.contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium[medium];
   s.mediaContaminantCount = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
   s.matchIndices = modGlobalizedRoutines::galContaminantAnalysisIndex;
   s.registered = modGlobalizedRoutines::gabContaminantIsRegistered;
-  s.included = gabContaminantIsIncluded;
+  s.included = kova::CurrentSession().Contaminants().included;
   return s;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "main/core/CurrentAnalyteData.h"
+#include "main/core/ProjectContaminantList.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/clsSelectionState.h"
 
@@ -37,6 +38,10 @@ public:
   // The kind of the open project: 0 no project, 1 project with data, 2 site without data.
   long ProjectKind() const { return mProjectKind; }
   void SetProjectKind(long kind) { mProjectKind = kind; }
+
+  // The open project's contaminants (empty while no project is open).
+  ProjectContaminantList &Contaminants() { return mContaminants; }
+  const ProjectContaminantList &Contaminants() const { return mContaminants; }
 
   // The contaminant the analyst has chosen in the main window (the number of its entry in
   // the open project's list, pooled entries after the measured ones); 0 before a choice.
@@ -75,6 +80,7 @@ private:
   std::string mProjectFileName;
   std::string mWorkingCopyName;
   long mProjectKind = 0;
+  ProjectContaminantList mContaminants;
   long mCurrentContaminant = 0;
   long mPreviousContaminant = 0;
   CurrentAnalyteData mAnalyte;

@@ -127,12 +127,6 @@ long glNumberOfHistogramBins = 0;
 long glCutoffIndex = 0;
 bool gbStepParametersOK = false;
 
-long glNumberOfContaminants = 0;
-std::vector<std::string> gasContaminantNames;
-std::vector<std::string> gasCASNumbers;
-std::vector<bool> gabContaminantIsIncluded;
-std::vector<long> galContaminantMediaType;
-std::vector<std::vector<long>> galContaminantsOfMedium;
 long glPictureContent = 0;
 std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw;
 GISExtent gGISExtent;
@@ -446,14 +440,14 @@ void CloseTheProjectFile() {
 
 // The contaminant lists and the program's counters and dates.
 void ClearContaminantsAndCounters() {
-  gasContaminantNames.clear();
-  gasCASNumbers.clear();
-  gabContaminantIsIncluded.clear();
-  galContaminantMediaType.clear();
-  galContaminantsOfMedium.clear();
+  kova::CurrentSession().Contaminants().names.clear();
+  kova::CurrentSession().Contaminants().casNumbers.clear();
+  kova::CurrentSession().Contaminants().included.clear();
+  kova::CurrentSession().Contaminants().mediumOf.clear();
+  kova::CurrentSession().Contaminants().ofMedium.clear();
   galContaminantsPerMedium.clear();
   gasRecentDateQueries.clear();
-  glNumberOfContaminants = 0;
+  kova::CurrentSession().Contaminants().count = 0;
   kova::CurrentSession().SetCurrentContaminant(0);
   kova::CurrentSession().SetPreviousContaminant(0);
   kova::CurrentSession().ForgetAnalyte();

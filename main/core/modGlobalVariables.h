@@ -179,13 +179,6 @@ extern long glCutoffIndex;
 extern bool gbStepParametersOK;
 
 // --- state the creation does not set; its owners fill it ---
-extern long glNumberOfContaminants;
-extern std::vector<std::string> gasContaminantNames; // 1..n+11
-extern std::vector<std::string> gasCASNumbers;       // 1..n
-extern std::vector<bool> gabContaminantIsIncluded;   // 1..n+11
-extern std::vector<long> galContaminantMediaType;    // 1..n: medium of each contaminant
-// Per medium 1..11 the contaminant numbers of that medium (1-based inner lists).
-extern std::vector<std::vector<long>> galContaminantsOfMedium;
 extern long glPictureContent;
 extern std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw; // 1..glNumberOfGISLayers
 extern GISExtent gGISExtent;

@@ -93,7 +93,7 @@ AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session
   request.media = gclsMediaData.get();
   request.duplicates = gclsDuplicatesData.get();
   request.query = gclsQueryParameters.get();
-  request.numberOfContaminants = glNumberOfContaminants;
+  request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   request.columnNames = modGlobalizedRoutines::gasDataColumnNames;
   request.primaryDataColumns = modGlobalizedRoutines::galPrimaryDataColumns;
   request.threeDFramework = gbThreeDFramework;

@@ -171,9 +171,9 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   // Selected Data gave the depth and media roles their columns when the file had none.
   roles = source.roles;
   columnNames = source.columnNames;
-  glNumberOfContaminants = n;
-  gasContaminantNames = names;
-  gasCASNumbers = cas;
+  kova::CurrentSession().Contaminants().count = n;
+  kova::CurrentSession().Contaminants().names = names;
+  kova::CurrentSession().Contaminants().casNumbers = cas;
   modGlobalizedRoutines::SizeContaminantNameArrays(n);
   const SampleBounds &bounds = samples.bounds;
   const double minE = bounds.minimumEasting, maxE = bounds.maximumEasting, minN = bounds.minimumNorthing,

@@ -54,7 +54,7 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
   try {
     modGeneralModeling::SelectPooledContaminantsByRiskType(
         *kova::CurrentSession().ProjectDatabase(), radId, carcId, mediaCount, contaminantsOfMedium[medium],
-        gabContaminantIsIncluded, modGlobalizedRoutines::gabContaminantIsRegistered,
+        kova::CurrentSession().Contaminants().included, modGlobalizedRoutines::gabContaminantIsRegistered,
         modGlobalizedRoutines::galContaminantAnalysisIndex, count, list);
   } catch (const vbrt::RtError &error) {
     count = 0;
@@ -73,9 +73,10 @@ void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool sh
   }
   const long marssimClass = gclsMARSSIMSampleDesign ? gclsMARSSIMSampleDesign->Class() : 0;
   modGeneralModeling::DetermineDecisionGoal(
-      *gclsRiskParameters, kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants,
-      *gclsMediaData, *gclsRemedialDesign, modGlobalizedRoutines::galContaminantAnalysisIndex,
-      gasContaminantNames, *gclsAnalysisTypes, marssimClass, errors, showGoal, CurrentDecisionGoalSources());
+      *gclsRiskParameters, kova::CurrentSession().CurrentContaminant(),
+      kova::CurrentSession().Contaminants().count, *gclsMediaData, *gclsRemedialDesign,
+      modGlobalizedRoutines::galContaminantAnalysisIndex, kova::CurrentSession().Contaminants().names,
+      *gclsAnalysisTypes, marssimClass, errors, showGoal, CurrentDecisionGoalSources());
 }
 
 void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> &blockValues,
@@ -111,14 +112,16 @@ void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &sample
   using namespace modGlobalVariables;
   const long medium = media.MediaId();
   static const std::vector<long> none{0};
-  const std::vector<long> &members = medium >= 0 && medium < static_cast<long>(galContaminantsOfMedium.size())
-                                         ? galContaminantsOfMedium[static_cast<size_t>(medium)]
-                                         : none;
+  const std::vector<long> &members =
+      medium >= 0 && medium < static_cast<long>(kova::CurrentSession().Contaminants().ofMedium.size())
+          ? kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(medium)]
+          : none;
   const long points = static_cast<long>(samples.sampleValues.size()) - 1;
   modGeneralModeling::ReportDataStatistics(
-      points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members, gasContaminantNames,
-      samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths, contaminantIsIncluded,
-      analysis::ProjectSamplesAtLocations(media), reports, errors);
+      points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members,
+      kova::CurrentSession().Contaminants().names, samples.sampleEastings, samples.sampleNorthings,
+      samples.sampleDepths, contaminantIsIncluded, analysis::ProjectSamplesAtLocations(media), reports,
+      errors);
 }
 
 void GeneralModellingCore::ReportSelectedDataStatistics(const CurrentAnalyteData &samples,

@@ -93,8 +93,8 @@ long Index() {
 const std::string &Name() {
   static const std::string none;
   const long i = Index();
-  return i >= 0 && static_cast<size_t>(i) < gasContaminantNames.size()
-             ? gasContaminantNames[static_cast<size_t>(i)]
+  return i >= 0 && static_cast<size_t>(i) < kova::CurrentSession().Contaminants().names.size()
+             ? kova::CurrentSession().Contaminants().names[static_cast<size_t>(i)]
              : none;
 }
 

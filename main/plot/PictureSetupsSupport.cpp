@@ -28,14 +28,16 @@ std::string EntryOf(const std::vector<std::string> &texts, long index) {
 // picture never reads as the first medium's.
 std::string CurrentAnalyteName() {
   const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  if (kova::CurrentSession().CurrentContaminant() == glNumberOfContaminants + 1 && medium >= 1 &&
-      medium <= 11)
-    return EntryOf(gasContaminantNames, glNumberOfContaminants + medium);
-  return EntryOf(gasContaminantNames, kova::CurrentSession().CurrentContaminant());
+  if (kova::CurrentSession().CurrentContaminant() == kova::CurrentSession().Contaminants().count + 1 &&
+      medium >= 1 && medium <= 11)
+    return EntryOf(kova::CurrentSession().Contaminants().names,
+                   kova::CurrentSession().Contaminants().count + medium);
+  return EntryOf(kova::CurrentSession().Contaminants().names, kova::CurrentSession().CurrentContaminant());
 }
 
 std::string CurrentAnalyteCASNumber() {
-  return EntryOf(gasCASNumbers, kova::CurrentSession().CurrentContaminant());
+  return EntryOf(kova::CurrentSession().Contaminants().casNumbers,
+                 kova::CurrentSession().CurrentContaminant());
 }
 
 std::shared_ptr<clsGeospatialParameters> CurrentAnalyteEstimation() {

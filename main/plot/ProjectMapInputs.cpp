@@ -21,7 +21,7 @@ modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent
   in.projectKind = kova::CurrentSession().ProjectKind();
   in.projectHasHardData = gbKOVAFileHasHardData;
   in.pictureContent = pictureContent;
-  in.numberOfContaminants = glNumberOfContaminants;
+  in.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
   in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
   in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;

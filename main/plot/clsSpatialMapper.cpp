@@ -274,7 +274,7 @@ std::string CleanupSummary(const clsMapStructure &map) {
 }
 
 bool ShowsAContaminant() {
-  return kova::CurrentSession().CurrentContaminant() <= modGlobalVariables::glNumberOfContaminants;
+  return kova::CurrentSession().CurrentContaminant() <= kova::CurrentSession().Contaminants().count;
 }
 
 // Runs a whole-map drawing: a failure ends the drawing and is kept with the map's failures,

@@ -96,7 +96,7 @@ std::string LayerValue(const TitleFieldSources &s) {
 }
 
 std::string MediaName(const TitleFieldSources &s) {
-  const auto &media = modGlobalVariables::galContaminantMediaType;
+  const auto &media = kova::CurrentSession().Contaminants().mediumOf;
   const long index = kova::CurrentSession().CurrentContaminant();
   if (!s.media || index < 1 || index >= static_cast<long>(media.size()))
     return "";
@@ -104,7 +104,7 @@ std::string MediaName(const TitleFieldSources &s) {
 }
 
 std::string Interpolant(const TitleFieldSources &s) {
-  if (kova::CurrentSession().CurrentContaminant() > modGlobalVariables::glNumberOfContaminants)
+  if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count)
     return "Interpolant = NA";
   return s.estimation ? Named(kInterpolants, s.estimation->ChosenInterpolationScheme()) : "";
 }

@@ -60,12 +60,12 @@ Collection Rekeyed(const Collection &old, long previousCount, Entry fresh) {
 } // namespace
 
 long MakeRoomForANewContaminant(long mediaId) {
-  const long previous = glNumberOfContaminants;
+  const long previous = kova::CurrentSession().Contaminants().count;
   const long added = previous + 1;
-  OpenSlot(gasContaminantNames, added);
-  OpenSlot(gasCASNumbers, added);
-  OpenSlot(gabContaminantIsIncluded, added);
-  OpenSlot(galContaminantMediaType, added);
+  OpenSlot(kova::CurrentSession().Contaminants().names, added);
+  OpenSlot(kova::CurrentSession().Contaminants().casNumbers, added);
+  OpenSlot(kova::CurrentSession().Contaminants().included, added);
+  OpenSlot(kova::CurrentSession().Contaminants().mediumOf, added);
   OpenSlot(gabContaminantMayBeIncluded, added);
   OpenSlot(gabContaminantIsRegistered, added);
   OpenSlot(galContaminantAnalysisIndex, added);
@@ -75,19 +75,20 @@ long MakeRoomForANewContaminant(long mediaId) {
   OpenSlot(gadEstimationValuesB, added);
   galBackgroundMatches.resize(static_cast<size_t>(added) + 1, 0);
   galBackgroundMatches[static_cast<size_t>(added)] = 0;
-  galContaminantMediaType[static_cast<size_t>(added)] = mediaId;
+  kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(added)] = mediaId;
 
-  for (auto &list : galContaminantsOfMedium)
+  for (auto &list : kova::CurrentSession().Contaminants().ofMedium)
     for (size_t k = 1; k < list.size(); ++k)
       list[k] = Renumbered(list[k], previous);
   for (size_t k = 0; k < galContaminantOfAnalytePosition.size(); ++k)
     galContaminantOfAnalytePosition[k] = Renumbered(galContaminantOfAnalytePosition[k], previous);
   if (galContaminantsPerMedium.size() <= static_cast<size_t>(mediaId))
     galContaminantsPerMedium.resize(static_cast<size_t>(mediaId) + 1, 0);
-  if (galContaminantsOfMedium.size() <= static_cast<size_t>(mediaId))
-    galContaminantsOfMedium.resize(static_cast<size_t>(mediaId) + 1, std::vector<long>(1, 0));
+  if (kova::CurrentSession().Contaminants().ofMedium.size() <= static_cast<size_t>(mediaId))
+    kova::CurrentSession().Contaminants().ofMedium.resize(static_cast<size_t>(mediaId) + 1,
+                                                          std::vector<long>(1, 0));
   const long position = ++galContaminantsPerMedium[static_cast<size_t>(mediaId)];
-  auto &ofMedium = galContaminantsOfMedium[static_cast<size_t>(mediaId)];
+  auto &ofMedium = kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(mediaId)];
   if (ofMedium.size() < static_cast<size_t>(position))
     ofMedium.resize(static_cast<size_t>(position), 0);
   ofMedium.insert(ofMedium.begin() + position, added);
@@ -104,23 +105,25 @@ long MakeRoomForANewContaminant(long mediaId) {
   }
   if (gcolVariographySets)
     *gcolVariographySets = Rekeyed(*gcolVariographySets, previous, std::make_shared<clsVariographySet>());
-  glNumberOfContaminants = added;
+  kova::CurrentSession().Contaminants().count = added;
   return added;
 }
 
 struct ContaminantStateSnapshot::Saved {
-  long numberOfContaminants = glNumberOfContaminants,
+  long numberOfContaminants = kova::CurrentSession().Contaminants().count,
        chemicalId = kova::CurrentSession().CurrentContaminant();
   long analyte = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->Analyte() : 0;
-  std::vector<std::string> names = gasContaminantNames, cas = gasCASNumbers;
-  std::vector<bool> included = gabContaminantIsIncluded, mayBeIncluded = gabContaminantMayBeIncluded;
+  std::vector<std::string> names = kova::CurrentSession().Contaminants().names,
+                           cas = kova::CurrentSession().Contaminants().casNumbers;
+  std::vector<bool> included = kova::CurrentSession().Contaminants().included,
+                    mayBeIncluded = gabContaminantMayBeIncluded;
   std::vector<bool> registered = gabContaminantIsRegistered, logTransformed = gabLogTransformed;
-  std::vector<long> media = galContaminantMediaType;
+  std::vector<long> media = kova::CurrentSession().Contaminants().mediumOf;
   std::vector<long> analysisIndex = galContaminantAnalysisIndex, backgroundMatches = galBackgroundMatches;
   std::vector<long> softDataSupport = galSoftDataSupport, perMedium = galContaminantsPerMedium;
   std::vector<long> includedPerMedium = galIncludedContaminantsPerMedia;
   std::vector<long> ofAnalytePosition = galContaminantOfAnalytePosition;
-  std::vector<std::vector<long>> ofMedium = galContaminantsOfMedium;
+  std::vector<std::vector<long>> ofMedium = kova::CurrentSession().Contaminants().ofMedium;
   std::vector<double> estimationA = gadEstimationValuesA, estimationB = gadEstimationValuesB;
   std::shared_ptr<colGeospatialParameters> geospatial =
       gcolGeospatialParameters ? std::make_shared<colGeospatialParameters>(*gcolGeospatialParameters)
@@ -135,24 +138,24 @@ ContaminantStateSnapshot::~ContaminantStateSnapshot() = default;
 
 void ContaminantStateSnapshot::Restore() const {
   const Saved &s = *mSaved;
-  glNumberOfContaminants = s.numberOfContaminants;
+  kova::CurrentSession().Contaminants().count = s.numberOfContaminants;
   kova::CurrentSession().SetCurrentContaminant(s.chemicalId);
   if (clsSelectionState *selection = kova::CurrentSession().Selection())
     selection->setAnalyte(s.analyte);
-  gasContaminantNames = s.names;
-  gasCASNumbers = s.cas;
-  gabContaminantIsIncluded = s.included;
+  kova::CurrentSession().Contaminants().names = s.names;
+  kova::CurrentSession().Contaminants().casNumbers = s.cas;
+  kova::CurrentSession().Contaminants().included = s.included;
   gabContaminantMayBeIncluded = s.mayBeIncluded;
   gabContaminantIsRegistered = s.registered;
   gabLogTransformed = s.logTransformed;
-  galContaminantMediaType = s.media;
+  kova::CurrentSession().Contaminants().mediumOf = s.media;
   galContaminantAnalysisIndex = s.analysisIndex;
   galBackgroundMatches = s.backgroundMatches;
   galSoftDataSupport = s.softDataSupport;
   galContaminantsPerMedium = s.perMedium;
   galIncludedContaminantsPerMedia = s.includedPerMedium;
   galContaminantOfAnalytePosition = s.ofAnalytePosition;
-  galContaminantsOfMedium = s.ofMedium;
+  kova::CurrentSession().Contaminants().ofMedium = s.ofMedium;
   gadEstimationValuesA = s.estimationA;
   gadEstimationValuesB = s.estimationB;
   if (s.geospatial && gcolGeospatialParameters)

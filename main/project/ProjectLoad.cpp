@@ -75,14 +75,14 @@ std::string gsKOVAFileVersionText;
 namespace {
 
 size_t Entries() {
-  return static_cast<size_t>(std::max(0L, glNumberOfContaminants) + 12);
+  return static_cast<size_t>(std::max(0L, kova::CurrentSession().Contaminants().count) + 12);
 }
 
 // The pooled entries' names: "All" and the medium's full name.
 void NamePooledEntries() {
   for (long m = 1; m <= 11; ++m)
-    gasContaminantNames[static_cast<size_t>(glNumberOfContaminants + m)] =
-        "All" + gclsMediaData->FullMediaName(m);
+    kova::CurrentSession().Contaminants().names[static_cast<size_t>(
+        kova::CurrentSession().Contaminants().count + m)] = "All" + gclsMediaData->FullMediaName(m);
 }
 
 } // namespace
@@ -91,7 +91,8 @@ void CountIncludedContaminantsPerMedia() {
   galIncludedContaminantsPerMedia.assign(12, 0);
   for (long m = 1; m <= 11; ++m)
     for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(m)]; ++k)
-      if (gabContaminantIsIncluded[static_cast<size_t>(galContaminantsOfMedium[static_cast<size_t>(m)][k])])
+      if (kova::CurrentSession().Contaminants().included[static_cast<size_t>(
+              kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)][k])])
         ++galIncludedContaminantsPerMedia[static_cast<size_t>(m)];
 }
 
@@ -99,19 +100,19 @@ namespace {
 
 // Media, then the contaminants of each medium followed by its pooled entry.
 void IndexContaminantsByMedia() {
-  const long n = glNumberOfContaminants;
+  const long n = kova::CurrentSession().Contaminants().count;
   galContaminantsPerMedium.assign(12, 0);
-  galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+  kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
   for (long i = 1; i <= n; ++i) {
-    const long m = galContaminantMediaType[static_cast<size_t>(i)];
+    const long m = kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(i)];
     if (m < 0 || m > 11)
       vbrt::Raise(9, "Subscript out of range");
     ++galContaminantsPerMedium[static_cast<size_t>(m)];
-    galContaminantsOfMedium[static_cast<size_t>(m)].push_back(i);
+    kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)].push_back(i);
   }
   projectstatus::ShowLoadProgress(20);
   for (long m = 1; m <= 11; ++m)
-    galContaminantsOfMedium[static_cast<size_t>(m)].push_back(n + m);
+    kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)].push_back(n + m);
   CountIncludedContaminantsPerMedia();
 }
 
@@ -205,41 +206,41 @@ void ReadSampleDesignTable(dao::Database &database) {
 
 void DimensionContaminantArrays() {
   const size_t e = Entries();
-  gasContaminantNames.assign(e, std::string());
-  gasCASNumbers.assign(e, std::string());
+  kova::CurrentSession().Contaminants().names.assign(e, std::string());
+  kova::CurrentSession().Contaminants().casNumbers.assign(e, std::string());
   gabContaminantIsRegistered.assign(e, false);
   gabLogTransformed.assign(e, false);
-  gabContaminantIsIncluded.assign(e, false);
+  kova::CurrentSession().Contaminants().included.assign(e, false);
   gabContaminantMayBeIncluded.assign(e, false);
-  galContaminantMediaType.assign(e, 0);
+  kova::CurrentSession().Contaminants().mediumOf.assign(e, 0);
   galBackgroundMatches.assign(e, 0);
   gadEstimationValuesA.assign(e, 0.0);
   gadEstimationValuesB.assign(e, 0.0);
-  galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+  kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
 }
 
 void GrowContaminantArrays() {
   const size_t e = Entries();
-  gasContaminantNames.resize(e);
+  kova::CurrentSession().Contaminants().names.resize(e);
   gabContaminantIsRegistered.resize(e, false);
   gabLogTransformed.resize(e, false);
   galContaminantAnalysisIndex.resize(e, 0);
-  galContaminantMediaType.resize(e, 0);
+  kova::CurrentSession().Contaminants().mediumOf.resize(e, 0);
   gadEstimationValuesA.resize(e, 0.0);
   gadEstimationValuesB.resize(e, 0.0);
-  gabContaminantIsIncluded.resize(e, false);
+  kova::CurrentSession().Contaminants().included.resize(e, false);
   gabContaminantMayBeIncluded.resize(e, false);
   galSoftDataSupport.resize(e, 0);
-  galBackgroundMatches.resize(static_cast<size_t>(glNumberOfContaminants + 1), 0);
+  galBackgroundMatches.resize(static_cast<size_t>(kova::CurrentSession().Contaminants().count + 1), 0);
   // The CAS numbers grow with the other lists, so every per-contaminant list has one size.
-  gasCASNumbers.resize(e);
+  kova::CurrentSession().Contaminants().casNumbers.resize(e);
 }
 
 void SizeContaminantNameArrays(long count) {
   if (count <= 0)
     return;
-  gasContaminantNames.resize(static_cast<size_t>(count + 12));
-  gasCASNumbers.resize(static_cast<size_t>(count + 1));
+  kova::CurrentSession().Contaminants().names.resize(static_cast<size_t>(count + 12));
+  kova::CurrentSession().Contaminants().casNumbers.resize(static_cast<size_t>(count + 1));
   gabContaminantIsRegistered.assign(static_cast<size_t>(count + 1), false);
 }
 
@@ -338,13 +339,14 @@ void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
   long paperStyle = 0;
   bool overburden = false;
   projecttables::ReadingTable("Miscellaneous", [&] {
-    db::ReadMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants, paperStyle,
-                                  glNumberOfNewSamples, gbSimulatedSampling, gbInitialSampleDesigns,
-                                  gbUseOnlySelectedData, overburden, *gcolGeospatialParameters);
+    db::ReadMiscellaneousSettings(database, gdPlotRadius, kova::CurrentSession().Contaminants().count,
+                                  paperStyle, glNumberOfNewSamples, gbSimulatedSampling,
+                                  gbInitialSampleDesigns, gbUseOnlySelectedData, overburden,
+                                  *gcolGeospatialParameters);
   });
   gclsRemedialDesign->setCalculateOverBurden(overburden);
   gclsPictureProperties->setPaperStyle(paperStyle);
-  CheckContaminantCount(database, glNumberOfContaminants);
+  CheckContaminantCount(database, kova::CurrentSession().Contaminants().count);
   DimensionContaminantArrays();
 }
 
@@ -440,7 +442,7 @@ void ReadSampleDataQuery(dao::Database &database, bool &ok) {
 void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   if (gbKOVAFileHasHardData)
     ReadSampleDataQuery(database, ok);
-  gasCASNumbers.assign(Entries(), std::string());
+  kova::CurrentSession().Contaminants().casNumbers.assign(Entries(), std::string());
   galContaminantAnalysisIndex.assign(Entries(), 0);
   projecttables::ReadingTable("Background Matches",
                               [&] { db::ReadBackgroundMatches(database, n, galBackgroundMatches, ok); });
@@ -451,8 +453,10 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   NewGeospatialParameters(n + 11);
   ReadGeospatialParameters(database, n + 11);
   projecttables::ReadingTable("Data Summary", [&] {
-    db::ReadDataSummary(database, n, gasContaminantNames, gasCASNumbers, gabContaminantMayBeIncluded,
-                        gabLogTransformed, *gcolGeospatialParameters, galContaminantMediaType);
+    db::ReadDataSummary(database, n, kova::CurrentSession().Contaminants().names,
+                        kova::CurrentSession().Contaminants().casNumbers, gabContaminantMayBeIncluded,
+                        gabLogTransformed, *gcolGeospatialParameters,
+                        kova::CurrentSession().Contaminants().mediumOf);
   });
   NamePooledEntries();
   IndexContaminantsByMedia();
@@ -466,24 +470,25 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   long numberIncluded = 0;
   controlpanel::SetContaminantIsIncludedArray(
       gbShowOnlyRegisteredContaminants, gclsAnalysisTypes->SelectedAnalysis(), gabContaminantIsRegistered,
-      gabContaminantMayBeIncluded, gabContaminantIsIncluded, numberIncluded);
-  db::CreateContaminantsCurrentlyIncludedTable(database, gabContaminantIsIncluded);
+      gabContaminantMayBeIncluded, kova::CurrentSession().Contaminants().included, numberIncluded);
+  db::CreateContaminantsCurrentlyIncludedTable(database, kova::CurrentSession().Contaminants().included);
 }
 
 // Priors keep their own static grids; every other entry uses the project's grid.
 void AssignGridsOfEntries(dao::Database &database, long n) {
-  for (long i = 0; i <= n + 11 && i < static_cast<long>(galContaminantMediaType.size()); ++i) {
+  for (long i = 0;
+       i <= n + 11 && i < static_cast<long>(kova::CurrentSession().Contaminants().mediumOf.size()); ++i) {
     std::shared_ptr<clsGeospatialParameters> item;
     if (!vbrt::IgnoreErrors([&] { item = gcolGeospatialParameters->Item(std::to_string(i)); }))
       continue;
     auto &parameters = *item;
-    const long medium = galContaminantMediaType[static_cast<size_t>(i)];
+    const long medium = kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(i)];
     if (medium == 8 || medium == 10) {
       if (!parameters.GridDefinition())
         parameters.setGridDefinition(std::make_shared<clsGridDefinition>());
       // A prior registered as a contaminant has its own row; the pooled entries have none.
       if (medium == 8 && i >= 1 && i <= n) {
-        const std::string &prior = gasContaminantNames[static_cast<size_t>(i)];
+        const std::string &prior = kova::CurrentSession().Contaminants().names[static_cast<size_t>(i)];
         db::ReadPriorGridDefinition(database, prior, parameters);
         db::ReadPriorLayerDesign(database, prior, parameters, *gcolLayerDesigns);
       }
@@ -511,7 +516,7 @@ bool LoadTheWorkspace(dao::Database &database, std::string &reason) {
     ReadMediaAndMiscellaneousSettings(database);
     ReadGISInformation(database, ok);
     ReadLegendsAndEnvironment(database);
-    const long n = glNumberOfContaminants;
+    const long n = kova::CurrentSession().Contaminants().count;
     if (kova::CurrentSession().ProjectKind() == 2)
       ReadPriorFileEntries(database);
     else if (kova::CurrentSession().ProjectKind() == 1)
@@ -546,11 +551,11 @@ void ShowFirstItemAfterLoad() {
     // The alphabetically first contaminant of that medium (letter case ignored).
     long first = 0;
     std::string firstName;
-    if (medium > 0 && medium < static_cast<long>(galContaminantsOfMedium.size())) {
-      const auto &list = galContaminantsOfMedium[static_cast<size_t>(medium)];
+    if (medium > 0 && medium < static_cast<long>(kova::CurrentSession().Contaminants().ofMedium.size())) {
+      const auto &list = kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(medium)];
       for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(medium)]; ++k) {
         const long c = list[static_cast<size_t>(k)];
-        std::string name = gasContaminantNames[static_cast<size_t>(c)];
+        std::string name = kova::CurrentSession().Contaminants().names[static_cast<size_t>(c)];
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char ch) { return std::tolower(ch); });
         if (first == 0 || name < firstName) {

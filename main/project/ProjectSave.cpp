@@ -219,7 +219,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::SaveAxisFormats(database, *gcolAxisFormats);
   projectstatus::SetPanelText(statusBar, panel, "Updating Space Definitions . . .");
   db::SavePolygonLevels(database, gcolPolygonLevels.get());
-  db::WriteMiscellaneousSettings(database, gdPlotRadius, glNumberOfContaminants,
+  db::WriteMiscellaneousSettings(database, gdPlotRadius, kova::CurrentSession().Contaminants().count,
                                  gclsPictureProperties->PaperStyle(), glNumberOfNewSamples,
                                  gbSimulatedSampling, gbInitialSampleDesigns, gbUseOnlySelectedData,
                                  gclsRemedialDesign->CalculateOverBurden(),
@@ -230,10 +230,12 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   (void)UserSampleNamesOrNew;
 
   if (kova::CurrentSession().ProjectKind() == 1) {
-    const long n = glNumberOfContaminants;
+    const long n = kova::CurrentSession().Contaminants().count;
     db::WriteDataSummary(database, n, gabLogTransformed, gabContaminantMayBeIncluded,
-                         *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
-    db::SaveBackgroundMatches(database, n, gasContaminantNames, galBackgroundMatches, ok);
+                         *gcolGeospatialParameters, kova::CurrentSession().Contaminants().names,
+                         kova::CurrentSession().Contaminants().casNumbers);
+    db::SaveBackgroundMatches(database, n, kova::CurrentSession().Contaminants().names, galBackgroundMatches,
+                              ok);
     if (gbKOVAFileHasHardData) {
       db::WriteDuplicateOptions(database, *gclsDuplicatesData, ok);
       const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
@@ -443,27 +445,27 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
 void AddGalleryItemAsDataItem(long mediaId) {
   forms::Hourglass hourglass;
   vbrt::IgnoreErrors([&] {
-    const long n = glNumberOfContaminants;
+    const long n = kova::CurrentSession().Contaminants().count;
     GrowContaminantArrays();
     gabContaminantMayBeIncluded[static_cast<size_t>(n)] = true;
-    gabContaminantIsIncluded[static_cast<size_t>(n)] = false;
+    kova::CurrentSession().Contaminants().included[static_cast<size_t>(n)] = false;
     galBackgroundMatches[static_cast<size_t>(n)] = 0;
-    galContaminantMediaType[static_cast<size_t>(n)] = mediaId;
+    kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(n)] = mediaId;
     if (galContaminantsPerMedium.size() < 12)
       galContaminantsPerMedium.resize(12, 0);
-    if (galContaminantsOfMedium.size() < 12)
-      galContaminantsOfMedium.resize(12, std::vector<long>(1, 0));
+    if (kova::CurrentSession().Contaminants().ofMedium.size() < 12)
+      kova::CurrentSession().Contaminants().ofMedium.resize(12, std::vector<long>(1, 0));
     // Each medium's list: its contaminants, then its pooled entry.
     for (long m = 1; m <= 11; ++m) {
-      auto &list = galContaminantsOfMedium[static_cast<size_t>(m)];
+      auto &list = kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)];
       list.resize(static_cast<size_t>(galContaminantsPerMedium[static_cast<size_t>(m)] + 1));
     }
     ++galContaminantsPerMedium[static_cast<size_t>(mediaId)];
-    galContaminantsOfMedium[static_cast<size_t>(mediaId)].push_back(n);
+    kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(mediaId)].push_back(n);
     gcolGeospatialParameters->Add(std::to_string(n + 11), std::make_shared<clsGeospatialParameters>());
     gcolGeospatialParameters->Item(std::to_string(n))->setChosenInterpolationScheme(1);
     for (long m = 1; m <= 11; ++m)
-      galContaminantsOfMedium[static_cast<size_t>(m)].push_back(n + m);
+      kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)].push_back(n + m);
     CountIncludedContaminantsPerMedia();
     projectstatus::ShowLoadProgress(70);
     gcolVariographySets = std::make_shared<colVariographySets>();

@@ -23,13 +23,16 @@ long CurrentMedium() {
 
 long MediumOf(long contaminant) {
   const auto k = static_cast<size_t>(contaminant);
-  return contaminant > 0 && k < galContaminantMediaType.size() ? galContaminantMediaType[k] : 0;
+  return contaminant > 0 && k < kova::CurrentSession().Contaminants().mediumOf.size()
+             ? kova::CurrentSession().Contaminants().mediumOf[k]
+             : 0;
 }
 
 std::string CurrentContaminantName() {
   const auto k = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
-  return kova::CurrentSession().CurrentContaminant() > 0 && k < gasContaminantNames.size()
-             ? gasContaminantNames[k]
+  return kova::CurrentSession().CurrentContaminant() > 0 &&
+                 k < kova::CurrentSession().Contaminants().names.size()
+             ? kova::CurrentSession().Contaminants().names[k]
              : std::string();
 }
 
@@ -71,7 +74,7 @@ std::string CurrentWorkingReportName() {
 
 Assignments ReadAssignments(const std::string &indexTable) {
   Assignments a;
-  const auto size = static_cast<size_t>(glNumberOfContaminants + 12);
+  const auto size = static_cast<size_t>(kova::CurrentSession().Contaminants().count + 12);
   a.names.assign(size, std::string());
   a.casNumbers.assign(size, std::string());
   a.registered.assign(size, false);
@@ -130,8 +133,9 @@ void TakeRematchedAssignments(const Assignments &assignments, const std::vector<
   }
   const auto k = static_cast<size_t>(chosen);
   const auto &mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
-  if (k < gabContaminantIsIncluded.size() && k < mayBeIncluded.size() && k < registered.size())
-    gabContaminantIsIncluded[k] = registered[k] && mayBeIncluded[k];
+  if (k < kova::CurrentSession().Contaminants().included.size() && k < mayBeIncluded.size() &&
+      k < registered.size())
+    kova::CurrentSession().Contaminants().included[k] = registered[k] && mayBeIncluded[k];
 }
 
 } // namespace riskcommands

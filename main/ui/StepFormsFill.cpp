@@ -124,7 +124,7 @@ void frmStepInterpolationChoice::cmbInterpolationMethod_Click() {
     return;
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters())
     ReadInTheInterpolationMethodFromTheComboBox(kova::CurrentSession().CurrentContaminant(),
-                                                glNumberOfContaminants, *parameters,
+                                                kova::CurrentSession().Contaminants().count, *parameters,
                                                 modGlobalVariables::galMethodOfComboIndex);
   if (MethodChanged)
     MethodChanged();

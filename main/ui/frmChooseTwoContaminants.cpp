@@ -248,11 +248,13 @@ void frmChooseTwoContaminants::FillContaminants(DataSetFrame &frame) {
   const auto at = static_cast<std::size_t>(medium);
   const long count = at < galContaminantsPerMedium.size() ? galContaminantsPerMedium[at] : 0;
   const std::vector<long> none(1, 0);
-  const std::vector<long> &ofMedium =
-      at < galContaminantsOfMedium.size() ? galContaminantsOfMedium[at] : none;
-  modDatabaseOperations::FillAnalyteCombo(
-      kova::CurrentSession().ProjectDatabase().get(), count, gabContaminantIsIncluded, ofMedium,
-      *frame.mediaData, gasContaminantNames, frame.contaminantNumbers, *frame.contaminants, false, nullptr);
+  const std::vector<long> &ofMedium = at < kova::CurrentSession().Contaminants().ofMedium.size()
+                                          ? kova::CurrentSession().Contaminants().ofMedium[at]
+                                          : none;
+  modDatabaseOperations::FillAnalyteCombo(kova::CurrentSession().ProjectDatabase().get(), count,
+                                          kova::CurrentSession().Contaminants().included, ofMedium,
+                                          *frame.mediaData, kova::CurrentSession().Contaminants().names,
+                                          frame.contaminantNumbers, *frame.contaminants, false, nullptr);
   frame.contaminant = 0;
   ChangeContaminants(frame);
 }
@@ -297,7 +299,7 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
       try {
         const modDatabaseOperations::SampleSource source{*frame.mediaData,
                                                          *gclsDuplicatesData,
-                                                         glNumberOfContaminants,
+                                                         kova::CurrentSession().Contaminants().count,
                                                          *gclsQueryParameters,
                                                          modGlobalizedRoutines::gasDataColumnNames,
                                                          modGlobalizedRoutines::galPrimaryDataColumns};
@@ -358,8 +360,8 @@ void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
   const std::vector<std::string> noLabels(s.values.size());
   lib::MapFillerInputs in = plot::ProjectMapInputs(kDataPlot);
   in.currentAnalyteIndex = frame.contaminant;
-  in.analyteName = EntryOf(gasContaminantNames, frame.contaminant);
-  in.casNumber = EntryOf(gasCASNumbers, frame.contaminant);
+  in.analyteName = EntryOf(kova::CurrentSession().Contaminants().names, frame.contaminant);
+  in.casNumber = EntryOf(kova::CurrentSession().Contaminants().casNumbers, frame.contaminant);
   in.dataExtent = frame.dataExtent;
   in.media = frame.mediaData;
   in.numberOfSamples = s.Count();

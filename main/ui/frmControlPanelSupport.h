@@ -26,7 +26,8 @@ using namespace modGlobalVariables;
 inline constexpr double kUnset = -999;
 
 inline bool PooledEntry() {
-  return kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants && glNumberOfContaminants > 0;
+  return kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count &&
+         kova::CurrentSession().Contaminants().count > 0;
 }
 
 inline long CurrentSamplingChoice() {

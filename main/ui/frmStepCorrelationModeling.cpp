@@ -126,7 +126,8 @@ int Selected(const StepForm &form, const char *combo) {
 // The set of the current contaminant; null when no single contaminant is current.
 clsVariographySet *CurrentSet() {
   if (kova::CurrentSession().CurrentContaminant() < 1 ||
-      kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants || !gcolVariographySets)
+      kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count ||
+      !gcolVariographySets)
     return nullptr;
   const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
   for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)

@@ -81,11 +81,12 @@ void RaiseRecordedError(const clsErrorReport &errors) {
 // The program-wide values that registering the result as a contaminant changes, so that a
 // failed registration leaves them as they were.
 struct RegistrationSnapshot {
-  long numberOfContaminants = glNumberOfContaminants;
-  std::vector<std::string> names = gasContaminantNames, cas = gasCASNumbers;
-  std::vector<bool> included = gabContaminantIsIncluded;
-  std::vector<long> mediumOfContaminant = galContaminantMediaType;
-  std::vector<std::vector<long>> contaminantsOfMedium = galContaminantsOfMedium;
+  long numberOfContaminants = kova::CurrentSession().Contaminants().count;
+  std::vector<std::string> names = kova::CurrentSession().Contaminants().names,
+                           cas = kova::CurrentSession().Contaminants().casNumbers;
+  std::vector<bool> included = kova::CurrentSession().Contaminants().included;
+  std::vector<long> mediumOfContaminant = kova::CurrentSession().Contaminants().mediumOf;
+  std::vector<std::vector<long>> contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium;
   std::vector<long> contaminantsPerMedium = galContaminantsPerMedium;
   std::vector<bool> mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
   std::vector<bool> registered = modGlobalizedRoutines::gabContaminantIsRegistered;
@@ -107,7 +108,7 @@ struct RegistrationSnapshot {
   long takenOverScheme = 0;
 
   RegistrationSnapshot() {
-    const std::string key = std::to_string(glNumberOfContaminants + 1);
+    const std::string key = std::to_string(kova::CurrentSession().Contaminants().count + 1);
     if (gcolGeospatialParameters)
       for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
         if (it.Key() == key) {
@@ -117,12 +118,12 @@ struct RegistrationSnapshot {
   }
 
   void Restore() const {
-    glNumberOfContaminants = numberOfContaminants;
-    gasContaminantNames = names;
-    gasCASNumbers = cas;
-    gabContaminantIsIncluded = included;
-    galContaminantMediaType = mediumOfContaminant;
-    galContaminantsOfMedium = contaminantsOfMedium;
+    kova::CurrentSession().Contaminants().count = numberOfContaminants;
+    kova::CurrentSession().Contaminants().names = names;
+    kova::CurrentSession().Contaminants().casNumbers = cas;
+    kova::CurrentSession().Contaminants().included = included;
+    kova::CurrentSession().Contaminants().mediumOf = mediumOfContaminant;
+    kova::CurrentSession().Contaminants().ofMedium = contaminantsOfMedium;
     galContaminantsPerMedium = contaminantsPerMedium;
     modGlobalizedRoutines::gabContaminantMayBeIncluded = mayBeIncluded;
     modGlobalizedRoutines::gabContaminantIsRegistered = registered;
@@ -402,9 +403,9 @@ void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &sto
 void RegisterTheResult(dao::Database &db, results::ResultsGalleryStore &store, const std::string &name,
                        std::unique_ptr<RegistrationSnapshot> &registration, bool &panelRefreshed) {
   registration = std::make_unique<RegistrationSnapshot>();
-  const long before = glNumberOfContaminants;
+  const long before = kova::CurrentSession().Contaminants().count;
   store.SaveAllCorrelationModels(db, before, gcolVariographySets.get());
-  SetAt(galContaminantMediaType, before + 1, kResultsGalleryMedium);
+  SetAt(kova::CurrentSession().Contaminants().mediumOf, before + 1, kResultsGalleryMedium);
   if (gclsMediaData) {
     gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
     // The project keeps which media hold data in its own table; the reopened project offers
@@ -412,23 +413,25 @@ void RegisterTheResult(dao::Database &db, results::ResultsGalleryStore &store, c
     modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
   }
   long registeredAs = 0;
-  store.AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData, galContaminantMediaType,
-                                     before, registeredAs);
-  glNumberOfContaminants = before + 1;
-  const long added = glNumberOfContaminants;
+  store.AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData,
+                                     kova::CurrentSession().Contaminants().mediumOf, before, registeredAs);
+  kova::CurrentSession().Contaminants().count = before + 1;
+  const long added = kova::CurrentSession().Contaminants().count;
   modGlobalizedRoutines::AddGalleryItemAsDataItem(kResultsGalleryMedium);
   // The tables just written name the new contaminant; the names in memory follow them.
-  SetAt(gasContaminantNames, added, name);
-  SetAt(gabContaminantIsIncluded, added, true);
+  SetAt(kova::CurrentSession().Contaminants().names, added, name);
+  SetAt(kova::CurrentSession().Contaminants().included, added, true);
   SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
   modGlobalVariables::gbRebuildAnalysis = true;
   panelRefreshed = true;
   RefreshPanel();
-  modGlobalizedRoutines::galSoftDataSupport.resize(static_cast<size_t>(glNumberOfContaminants) + 12, 0);
+  modGlobalizedRoutines::galSoftDataSupport.resize(
+      static_cast<size_t>(kova::CurrentSession().Contaminants().count) + 12, 0);
   modGlobalizedRoutines::galSoftDataSupport[static_cast<size_t>(added)] = 0;
-  modDatabaseOperations::WriteDataSummary(db, glNumberOfContaminants,
-                                          modGlobalizedRoutines::gabLogTransformed, gabContaminantIsIncluded,
-                                          *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
+  modDatabaseOperations::WriteDataSummary(
+      db, kova::CurrentSession().Contaminants().count, modGlobalizedRoutines::gabLogTransformed,
+      kova::CurrentSession().Contaminants().included, *gcolGeospatialParameters,
+      kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepFormSupport.h"
@@ -69,7 +70,9 @@ void frmStepSearchNeighborhood::FillTheMultipleModelGrid() {
     const int row = grid->rowCount();
     grid->insertRow(row);
     const size_t c = static_cast<size_t>(contaminant);
-    const std::string name = c < gasContaminantNames.size() ? gasContaminantNames[c] : std::string();
+    const std::string name = c < kova::CurrentSession().Contaminants().names.size()
+                                 ? kova::CurrentSession().Contaminants().names[c]
+                                 : std::string();
     grid->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(name)));
     const bool available = c < registered.size() && registered[c];
     grid->setItem(row, 1, new QTableWidgetItem(available ? "Yes" : "No"));

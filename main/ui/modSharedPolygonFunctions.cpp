@@ -29,11 +29,13 @@ void ConfigureInclusionsForCurrentPicture(clsErrorReport &errors) {
   try {
     if (gclsMediaData && gclsMediaData->MediaId() == 10 && gcolResults &&
         kova::CurrentSession().CurrentContaminant() >= 1 &&
-        kova::CurrentSession().CurrentContaminant() < static_cast<long>(gasContaminantNames.size()))
-      content =
-          gcolResults
-              ->Item(gasContaminantNames[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())])
-              ->ResultType();
+        kova::CurrentSession().CurrentContaminant() <
+            static_cast<long>(kova::CurrentSession().Contaminants().names.size()))
+      content = gcolResults
+                    ->Item(kova::CurrentSession()
+                               .Contaminants()
+                               .names[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())])
+                    ->ResultType();
     if (gcolGeospatialParameters)
       grid = gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
                  ->GridDefinition()

@@ -91,8 +91,10 @@ clsSampleDesignParameters &DesignRecord() {
   if (gclsAnalysisTypes)
     request.analysisType = gclsAnalysisTypes->SelectedAnalysis();
   if (kova::CurrentSession().CurrentContaminant() >= 1 &&
-      std::size_t(kova::CurrentSession().CurrentContaminant()) < gasContaminantNames.size())
-    request.analyte = gasContaminantNames[std::size_t(kova::CurrentSession().CurrentContaminant())];
+      std::size_t(kova::CurrentSession().CurrentContaminant()) <
+          kova::CurrentSession().Contaminants().names.size())
+    request.analyte =
+        kova::CurrentSession().Contaminants().names[std::size_t(kova::CurrentSession().CurrentContaminant())];
   long requested = results.requiredNumberOfSamples;
   if (request.method != 0) {
     if (!kova::CurrentSession().ProjectDatabase())
@@ -225,7 +227,8 @@ void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureR
 
 // A pooled entry is a number above the contaminants'.
 bool IsPooledEntry() {
-  return glNumberOfContaminants >= 1 && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
+  return kova::CurrentSession().Contaminants().count >= 1 &&
+         kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
 }
 
 StoredPrior CurrentPrior();
@@ -322,9 +325,12 @@ StoredPrior CurrentPrior() {
   if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
   const bool named = kova::CurrentSession().CurrentContaminant() >= 1 &&
-                     std::size_t(kova::CurrentSession().CurrentContaminant()) < gasContaminantNames.size();
+                     std::size_t(kova::CurrentSession().CurrentContaminant()) <
+                         kova::CurrentSession().Contaminants().names.size();
   return {*kova::CurrentSession().ProjectDatabase(),
-          named ? gasContaminantNames[std::size_t(kova::CurrentSession().CurrentContaminant())]
+          named ? kova::CurrentSession()
+                      .Contaminants()
+                      .names[std::size_t(kova::CurrentSession().CurrentContaminant())]
                 : std::string()};
 }
 
@@ -335,10 +341,11 @@ void AskPriorCleanupValue(clsRemedialDesign &remedial, clsErrorReport &errors) {
   prior.setMediaId(kGeobayesianData);
   const clsAnalysisTypes noAnalysis;
   clsRiskParameters unused;
-  modGeneralModeling::DetermineDecisionGoal(
-      unused, kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants, prior, remedial,
-      modGlobalizedRoutines::galContaminantAnalysisIndex, gasContaminantNames, noAnalysis, 0, errors, false,
-      model::CurrentDecisionGoalSources());
+  modGeneralModeling::DetermineDecisionGoal(unused, kova::CurrentSession().CurrentContaminant(),
+                                            kova::CurrentSession().Contaminants().count, prior, remedial,
+                                            modGlobalizedRoutines::galContaminantAnalysisIndex,
+                                            kova::CurrentSession().Contaminants().names, noAnalysis, 0,
+                                            errors, false, model::CurrentDecisionGoalSources());
 }
 
 void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,

@@ -111,7 +111,7 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
   if (kova::CurrentSession().CurrentContaminant() >= 0 &&
       std::size_t(kova::CurrentSession().CurrentContaminant()) < matches.size())
     request.backgroundMatch = matches[std::size_t(kova::CurrentSession().CurrentContaminant())];
-  request.names = gasContaminantNames;
+  request.names = kova::CurrentSession().Contaminants().names;
   request.retrieve = [](long contaminant, estimation::SampleArrays &samples) {
     bool spreadInDepth = false;
     model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);

@@ -243,15 +243,15 @@ long EcologicalDecisionBasis() {
 modGeneralModeling::RiskMapRequest RiskRequest(long contaminant, const std::string &name) {
   modGeneralModeling::RiskMapRequest request;
   request.contaminantNumber = contaminant;
-  request.numberOfContaminants = glNumberOfContaminants;
+  request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   request.contaminantName = name;
   request.selectedAnalysis = SelectedAnalysis();
   return request;
 }
 
 std::string NameOf(long contaminant) {
-  return contaminant >= 0 && std::size_t(contaminant) < gasContaminantNames.size()
-             ? gasContaminantNames[std::size_t(contaminant)]
+  return contaminant >= 0 && std::size_t(contaminant) < kova::CurrentSession().Contaminants().names.size()
+             ? kova::CurrentSession().Contaminants().names[std::size_t(contaminant)]
              : std::string();
 }
 
@@ -291,7 +291,7 @@ PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErro
   std::vector<long> members;
   CurrentModellingCore().SelectPooledContaminantsByRiskType(
       gclsRiskParameters->RadId(), gclsRiskParameters->CarcId(), gclsMediaData->MediaId(),
-      galContaminantsOfMedium, count, members, errors);
+      kova::CurrentSession().Contaminants().ofMedium, count, members, errors);
   if (errors.ErrorID() != 0)
     return nullptr;
   for (long k = 1; k <= count; ++k) {
@@ -302,7 +302,7 @@ PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErro
   request->useOnlySelectedData = gbUseOnlySelectedData;
   request->carcId = gclsRiskParameters->CarcId();
   request->radId = gclsRiskParameters->RadId();
-  request->contaminantsOfMedium = galContaminantsOfMedium;
+  request->contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium;
   request->threeDimensionalFramework = gbThreeDFramework;
   request->retrieve = RetrieveSamples;
   request->pooledSamples = &samples;
@@ -314,7 +314,7 @@ PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErro
 std::unique_ptr<producers::PooledRiskRequest>
 PooledRequestOf(long contaminant, const estimation::SampleArrays &samples, clsErrorReport &errors) {
   std::unique_ptr<producers::PooledRiskRequest> pooled;
-  if (contaminant > glNumberOfContaminants)
+  if (contaminant > kova::CurrentSession().Contaminants().count)
     model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, samples, errors); });
   return pooled;
 }
@@ -354,7 +354,7 @@ void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::Pictur
                             clsErrorReport &errors) {
   modGeneralModeling::AreaOfConcernRequest request;
   request.contaminantNumber = kova::CurrentSession().CurrentContaminant();
-  request.numberOfContaminants = glNumberOfContaminants;
+  request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   request.analysis = AnalysisOf(kova::CurrentSession().CurrentContaminant());
   const auto prior =
       PriorOf(kova::CurrentSession().CurrentContaminant(), supportingContaminant, inputs.samples);
@@ -430,7 +430,8 @@ void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingCont
   // contaminants.
   std::unique_ptr<producers::PooledRiskRequest> pooled;
   const bool pooledEntry =
-      glNumberOfContaminants >= 1 && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
+      kova::CurrentSession().Contaminants().count >= 1 &&
+      kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
   if (pooledEntry && (type == kHighValueDesign || type == kSimpleEstimateRankDesign)) {
     pooled = PooledRequestOf(kova::CurrentSession().CurrentContaminant(), inputs.samples, errors);
     if (errors.ErrorID() != 0)
@@ -568,7 +569,7 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long supporti
                            modGeneralModeling::RemedialRequest request;
                            request.pooled = pooled;
                            request.contaminantNumber = contaminant;
-                           request.numberOfContaminants = glNumberOfContaminants;
+                           request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
                            request.analysis = AnalysisOf(contaminant);
                            const auto prior = PriorOf(contaminant, supportingContaminant, inputs.samples);
                            request.bayesian = prior.get();
@@ -607,7 +608,7 @@ void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, doub
                            modGeneralModeling::CostEffectivenessRequest request;
                            request.costs.pooled = pooled;
                            request.costs.contaminantNumber = contaminant;
-                           request.costs.numberOfContaminants = glNumberOfContaminants;
+                           request.costs.numberOfContaminants = kova::CurrentSession().Contaminants().count;
                            request.contaminantName = NameOf(contaminant);
                            request.selectedAnalysis = SelectedAnalysis();
                            request.ecologicalDecisionBasis = EcologicalDecisionBasis();

@@ -82,7 +82,7 @@ void CustomCommands::mnuCustomAnalysis() {
     Assignments assignments = ReadAssignments(modAnalysisFunctions::IndexTableName(added, m));
     modAnalysisFunctions::RegisterResultsGalleryEntries(
         *kova::CurrentSession().ProjectDatabase(), modAnalysisFunctions::IndexTableName(added, m),
-        galContaminantMediaType, assignments.registered, assignments.indexes);
+        kova::CurrentSession().Contaminants().mediumOf, assignments.registered, assignments.indexes);
     bool written = false;
     modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), added, written);
     if (!written)
@@ -147,7 +147,7 @@ void CustomCommands::mnuRematchThisContaminant() {
   long c = 0;
   CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), kova::CurrentSession().CurrentContaminant(),
                                                 ok, c);
-  if (!ok || c < 1 || c > glNumberOfContaminants)
+  if (!ok || c < 1 || c > kova::CurrentSession().Contaminants().count)
     return;
   const clsAnalysisTypes &types = *gclsAnalysisTypes;
   const long s = types.SelectedAnalysis();

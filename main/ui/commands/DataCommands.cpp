@@ -91,8 +91,9 @@ std::vector<long> PooledContaminants(const std::vector<std::vector<long>> &ofMed
 // background match and no soft data support.
 void WriteTablesOfTheNewContaminant(dao::Database &db, long added, const std::string &name) {
   const size_t count = static_cast<size_t>(added) + 1;
-  std::vector<std::string> names(gasContaminantNames.begin(),
-                                 gasContaminantNames.begin() + std::min(count, gasContaminantNames.size()));
+  std::vector<std::string> names(kova::CurrentSession().Contaminants().names.begin(),
+                                 kova::CurrentSession().Contaminants().names.begin() +
+                                     std::min(count, kova::CurrentSession().Contaminants().names.size()));
   names.resize(count);
   names[count - 1] = name;
   std::vector<long> matches = modGlobalizedRoutines::galBackgroundMatches;
@@ -243,7 +244,7 @@ void DataCommands::mnuEditData() {
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
         db, FieldIndexOfRole(galPrimaryDataColumns, modDatabaseOperations::kRoleMedia),
-        glNumberOfContaminants, gclsMediaData->MediaString(medium),
+        kova::CurrentSession().Contaminants().count, gclsMediaData->MediaString(medium),
         kova::CurrentSession().CurrentContaminant(), ok);
   } catch (const std::exception &failure) {
     Report("preparing the samples for editing.", failure);
@@ -251,27 +252,31 @@ void DataCommands::mnuEditData() {
   }
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
-  InitializeAndShowTheDataEditor(db, kova::CurrentSession().CurrentContaminant(),
-                                 {glNumberOfContaminants, At(galContaminantsPerMedium, medium),
-                                  gabContaminantIsIncluded, gasContaminantNames, gasCASNumbers,
-                                  *gclsMediaData, galContaminantsOfMedium},
-                                 galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
-                                 modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
+  InitializeAndShowTheDataEditor(
+      db, kova::CurrentSession().CurrentContaminant(),
+      {kova::CurrentSession().Contaminants().count, At(galContaminantsPerMedium, medium),
+       kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names,
+       kova::CurrentSession().Contaminants().casNumbers, *gclsMediaData,
+       kova::CurrentSession().Contaminants().ofMedium},
+      galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
+      modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
   if (!ok)
     return;
   {
     // The samples and the data summary change together or not at all.
     projecttables::Transaction transaction;
     std::vector<bool> duplicates;
-    MoveNewDataIntoDataSet(db, glNumberOfContaminants, edited, modGlobalizedRoutines::gasDataColumnNames,
-                           duplicates, galPrimaryDataColumns, *gclsMediaData, kTemporarySelectedData,
-                           kSelectedData, modGlobalizedRoutines::gbDataAre3D, ok);
+    MoveNewDataIntoDataSet(db, kova::CurrentSession().Contaminants().count, edited,
+                           modGlobalizedRoutines::gasDataColumnNames, duplicates, galPrimaryDataColumns,
+                           *gclsMediaData, kTemporarySelectedData, kSelectedData,
+                           modGlobalizedRoutines::gbDataAre3D, ok);
     if (!ok)
       return;
     try {
       modDatabaseOperations::WriteDataSummary(
-          db, glNumberOfContaminants, modGlobalizedRoutines::gabLogTransformed, gabContaminantIsIncluded,
-          *gcolGeospatialParameters, gasContaminantNames, gasCASNumbers);
+          db, kova::CurrentSession().Contaminants().count, modGlobalizedRoutines::gabLogTransformed,
+          kova::CurrentSession().Contaminants().included, *gcolGeospatialParameters,
+          kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers);
       transaction.Commit();
     } catch (const std::exception &failure) {
       Report("writing the data summary. No sample was changed.", failure);
@@ -305,10 +310,12 @@ void DataCommands::mnuAddANewContaminant() {
                                                                         &mHost.Frame()))
     return;
   const long count = At(galContaminantsPerMedium, medium);
-  const bool nameFound = modDataManagerFunctions::NameExistsForMedia(medium, name, gasContaminantNames, count,
-                                                                     galContaminantsOfMedium);
+  const bool nameFound =
+      modDataManagerFunctions::NameExistsForMedia(medium, name, kova::CurrentSession().Contaminants().names,
+                                                  count, kova::CurrentSession().Contaminants().ofMedium);
   const bool casFound = !cas.empty() && modDataManagerFunctions::CasNumberExistsForMedia(
-                                            medium, cas, gasCASNumbers, count, galContaminantsOfMedium);
+                                            medium, cas, kova::CurrentSession().Contaminants().casNumbers,
+                                            count, kova::CurrentSession().Contaminants().ofMedium);
   if (nameFound || casFound) {
     const std::string mediumName = gclsMediaData->FullMediaName(medium);
     std::string question;
@@ -322,18 +329,18 @@ void DataCommands::mnuAddANewContaminant() {
     if (forms::MsgBox(QString::fromStdString(question), forms::vbYesNo) == forms::vbNo)
       return;
   }
-  if (gasContaminantNames.empty())
-    gasContaminantNames.resize(1);
-  if (gasCASNumbers.empty())
-    gasCASNumbers.resize(1);
-  gasContaminantNames[0] = name;
-  gasCASNumbers[0] = cas;
+  if (kova::CurrentSession().Contaminants().names.empty())
+    kova::CurrentSession().Contaminants().names.resize(1);
+  if (kova::CurrentSession().Contaminants().casNumbers.empty())
+    kova::CurrentSession().Contaminants().casNumbers.resize(1);
+  kova::CurrentSession().Contaminants().names[0] = name;
+  kova::CurrentSession().Contaminants().casNumbers[0] = cas;
   using modGlobalizedRoutines::galPrimaryDataColumns;
   bool ok = false;
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
         db, FieldIndexOfRole(galPrimaryDataColumns, modDatabaseOperations::kRoleMedia),
-        glNumberOfContaminants, gclsMediaData->MediaString(medium), 0, ok);
+        kova::CurrentSession().Contaminants().count, gclsMediaData->MediaString(medium), 0, ok);
   } catch (const std::exception &failure) {
     Report("preparing the table of the new samples.", failure);
     return;
@@ -342,16 +349,18 @@ void DataCommands::mnuAddANewContaminant() {
   chosen.setMediaId(medium);
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
-  InitializeAndShowTheDataEditor(db, 0,
-                                 {glNumberOfContaminants, count, gabContaminantIsIncluded,
-                                  gasContaminantNames, gasCASNumbers, chosen, galContaminantsOfMedium},
-                                 galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
-                                 modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
+  InitializeAndShowTheDataEditor(
+      db, 0,
+      {kova::CurrentSession().Contaminants().count, count, kova::CurrentSession().Contaminants().included,
+       kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers, chosen,
+       kova::CurrentSession().Contaminants().ofMedium},
+      galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
+      modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
   if (!ok)
     return;
   if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0); }))
     return;
-  const long added = glNumberOfContaminants + 1;
+  const long added = kova::CurrentSession().Contaminants().count + 1;
   {
     // The new samples and the new contaminant's registration are kept together or not at all.
     projecttables::Transaction transaction;
@@ -361,7 +370,7 @@ void DataCommands::mnuAddANewContaminant() {
       Report("numbering the new samples. Nothing was added.", failure);
       return;
     }
-    std::vector<long> media = galContaminantMediaType;
+    std::vector<long> media = kova::CurrentSession().Contaminants().mediumOf;
     if (static_cast<long>(media.size()) <= added)
       media.resize(static_cast<size_t>(added) + 1);
     media[static_cast<size_t>(added)] = medium;
@@ -373,7 +382,8 @@ void DataCommands::mnuAddANewContaminant() {
       return;
     try {
       modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-          {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes, glNumberOfContaminants, *gclsMediaData,
+          {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes,
+          kova::CurrentSession().Contaminants().count, *gclsMediaData,
           modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false);
       WriteTablesOfTheNewContaminant(db, added, name);
       transaction.Commit();
@@ -392,8 +402,9 @@ void DataCommands::ContaminantMangerMenu() {
     return;
   {
     frmContaminantInclusionForm manager(
-        ContaminantLists{gasContaminantNames, modGlobalizedRoutines::gabContaminantMayBeIncluded,
-                         galContaminantsOfMedium, galContaminantsPerMedium,
+        ContaminantLists{kova::CurrentSession().Contaminants().names,
+                         modGlobalizedRoutines::gabContaminantMayBeIncluded,
+                         kova::CurrentSession().Contaminants().ofMedium, galContaminantsPerMedium,
                          modGlobalizedRoutines::galIncludedContaminantsPerMedia, *gclsMediaData},
         &mHost.Frame());
     manager.exec();

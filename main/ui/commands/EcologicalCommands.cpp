@@ -87,8 +87,9 @@ void EcologicalCommands::mnuEcologicalRiskSetup() {
       ui::RunShowingFailure([&] {
         modEcoRisk::SetupEcologicalRiskAnalysis(
             *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers, general.registered,
-            galContaminantMediaType, general.indexes, glNumberOfContaminants, *gclsAnalysisTypes,
-            setUpSinceOpening, gsProgramFolder, success);
+            kova::CurrentSession().Contaminants().mediumOf, general.indexes,
+            kova::CurrentSession().Contaminants().count, *gclsAnalysisTypes, setUpSinceOpening,
+            gsProgramFolder, success);
       });
       gabAnalysisIsSetUp.at(kEcological) = setUpSinceOpening;
       if (success)
@@ -138,13 +139,15 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
   std::vector<double> concentrations{0.0};
   bool ok = false;
   try {
-    if (kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants) {
+    if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
       const auto m = static_cast<size_t>(CurrentMedium());
       const std::vector<long> none(1, 0);
       const std::vector<long> list = modRiskFunctions::CollectIncludedContaminantIndexes(
           m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0,
-          m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none,
-          modGlobalizedRoutines::gabContaminantIsRegistered, gabContaminantIsIncluded);
+          m < kova::CurrentSession().Contaminants().ofMedium.size()
+              ? kova::CurrentSession().Contaminants().ofMedium[m]
+              : none,
+          modGlobalizedRoutines::gabContaminantIsRegistered, kova::CurrentSession().Contaminants().included);
       if (list.size() < 2)
         return;
       screened = list;
@@ -243,13 +246,15 @@ void EcologicalCommands::mnuShowTRVValues() {
     return;
   // The current contaminant, or every registered included contaminant of the medium.
   std::vector<long> list{0, kova::CurrentSession().CurrentContaminant()};
-  if (kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants) {
+  if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
     const auto m = static_cast<size_t>(CurrentMedium());
     const std::vector<long> none(1, 0);
     list = modRiskFunctions::CollectIncludedContaminantIndexes(
         m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0,
-        m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none,
-        modGlobalizedRoutines::gabContaminantIsRegistered, gabContaminantIsIncluded);
+        m < kova::CurrentSession().Contaminants().ofMedium.size()
+            ? kova::CurrentSession().Contaminants().ofMedium[m]
+            : none,
+        modGlobalizedRoutines::gabContaminantIsRegistered, kova::CurrentSession().Contaminants().included);
   }
   if (list.size() < 2 || list[1] < 1)
     return;
@@ -379,7 +384,7 @@ void EcologicalCommands::mnuSingleContaminantRematch() {
   long c = 0;
   CurrentRiskCommandWindows().ChooseContaminant(CurrentMedium(), kova::CurrentSession().CurrentContaminant(),
                                                 ok, c);
-  if (!ok || c < 1 || c > glNumberOfContaminants)
+  if (!ok || c < 1 || c > kova::CurrentSession().Contaminants().count)
     return;
   // Each contaminant that shared the chosen one's assignment takes its own number as match.
   mSupport.RematchAssignment(

@@ -78,7 +78,7 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
     mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
-  const long n = glNumberOfContaminants;
+  const long n = kova::CurrentSession().Contaminants().count;
   bool stored = false;
   try {
     Assignments general = ReadAssignments(modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1));
@@ -125,7 +125,7 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
         }
         modAnalysisFunctions::WriteAnalysisIndexTable(
             *kova::CurrentSession().ProjectDatabase(), types, kHumanHealth, general.names, general.casNumbers,
-            general.registered, general.indexes, n, galContaminantMediaType);
+            general.registered, general.indexes, n, kova::CurrentSession().Contaminants().mediumOf);
       }
       bool written = false;
       modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), types, written);
@@ -225,7 +225,7 @@ void HumanHealthCommands::ToxicologicalLinkMenu() {
   bool ok = false;
   long c = 0;
   windows.ChooseContaminant(CurrentMedium(), kova::CurrentSession().CurrentContaminant(), ok, c);
-  if (!ok || c < 1 || c > glNumberOfContaminants)
+  if (!ok || c < 1 || c > kova::CurrentSession().Contaminants().count)
     return;
   if (!IsHumanHealthMedium(CurrentMedium()))
     return;

@@ -141,10 +141,10 @@ void PriorCommands::GetAProfessionalJudgmentName(analysis::PriorRequest &request
   request.layerDesigns = gcolLayerDesigns.get();
   request.polygonLevels = gcolPolygonLevels.get();
   request.media = gclsMediaData.get();
-  request.contaminantNames = &gasContaminantNames;
-  request.contaminantsOfMedium = &galContaminantsOfMedium;
+  request.contaminantNames = &kova::CurrentSession().Contaminants().names;
+  request.contaminantsOfMedium = &kova::CurrentSession().Contaminants().ofMedium;
   request.contaminantsPerMedium = &galContaminantsPerMedium;
-  request.included = &gabContaminantIsIncluded;
+  request.included = &kova::CurrentSession().Contaminants().included;
   canceled = !analysis::CurrentPriorSteps().ShowNewProbabilisticDataForm(request);
 }
 
@@ -172,8 +172,9 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
     const long count = galContaminantsPerMedium.size() > kGeobayesianMedium
                            ? galContaminantsPerMedium[static_cast<size_t>(kGeobayesianMedium)]
                            : 0;
-    if (modDataManagerFunctions::NameExistsForMedia(kGeobayesianMedium, request.name, gasContaminantNames,
-                                                    count, galContaminantsOfMedium)) {
+    if (modDataManagerFunctions::NameExistsForMedia(kGeobayesianMedium, request.name,
+                                                    kova::CurrentSession().Contaminants().names, count,
+                                                    kova::CurrentSession().Contaminants().ofMedium)) {
       forms::MsgBox(QString::fromStdString("The name " + request.name + " already exists for the data type " +
                                            gclsMediaData->FullMediaName(kGeobayesianMedium) + "."),
                     forms::vbOKOnly);
@@ -193,9 +194,9 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
     Loading() { modGlobalizedRoutines::gbProjectIsLoading = true; }
     ~Loading() { modGlobalizedRoutines::gbProjectIsLoading = false; }
   } loading;
-  const long added = glNumberOfContaminants;
-  gabContaminantIsIncluded[static_cast<size_t>(added)] = true;
-  gasContaminantNames[static_cast<size_t>(added)] = request.name;
+  const long added = kova::CurrentSession().Contaminants().count;
+  kova::CurrentSession().Contaminants().included[static_cast<size_t>(added)] = true;
+  kova::CurrentSession().Contaminants().names[static_cast<size_t>(added)] = request.name;
   kova::CurrentSession().SetProjectKind(1);
   if (kova::CurrentSession().CurrentContaminant() == 0) {
     kova::CurrentSession().SetCurrentContaminant(1);
@@ -220,7 +221,7 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     auto copy = HiddenCopyOf(*chosen, *gcolLayerDesigns);
     copyName = copy->Name();
     gcolLayerDesigns->Add(copy);
-    const long before = glNumberOfContaminants;
+    const long before = kova::CurrentSession().Contaminants().count;
     if (gcolVariographySets)
       modDatabaseOperations::SaveAllCorrelationModels(db, before, *gcolVariographySets);
     db.TableDefs().Refresh();
@@ -238,7 +239,8 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     const long added = modGlobalizedRoutines::MakeRoomForANewContaminant(kGeobayesianMedium);
     long registeredAfter = before;
     modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables(
-        request.name, db, *gclsAnalysisTypes, registeredAfter, *gclsMediaData, galContaminantMediaType);
+        request.name, db, *gclsAnalysisTypes, registeredAfter, *gclsMediaData,
+        kova::CurrentSession().Contaminants().mediumOf);
     SetAt(modGlobalizedRoutines::galSoftDataSupport, added, request.hardDataChemicalId);
     SetAt(modGlobalizedRoutines::gabContaminantMayBeIncluded, added, true);
     SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
@@ -334,11 +336,13 @@ void PriorCommands::SetUpTheProfessionalJudgmentView(
 void PriorCommands::EditProfessionalJudgmentData() {
   if (!kova::CurrentSession().ProjectDatabase() || !gcolGeospatialParameters ||
       kova::CurrentSession().CurrentContaminant() < 1 ||
-      static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) >= gasContaminantNames.size())
+      static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) >=
+          kova::CurrentSession().Contaminants().names.size())
     return;
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
-  const std::string name =
-      gasContaminantNames[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
+  const std::string name = kova::CurrentSession()
+                               .Contaminants()
+                               .names[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
   SetUpTheProfessionalJudgmentView(
       db, name, gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant())));
   // The prior's settings and value classes as stored now (its threshold among them).

@@ -49,8 +49,9 @@ void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {
     const riskcommands::Assignments general = riskcommands::ReadAssignments(
         modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kGeneralAnalysis));
     modAnalysisFunctions::SetupMARSSIMDataAnalysis(
-        *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers, glNumberOfContaminants,
-        galContaminantMediaType, gcolMARSSIMSampleDesigns, *gclsAnalysisTypes, AnalystDialogs(), ok);
+        *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers,
+        kova::CurrentSession().Contaminants().count, kova::CurrentSession().Contaminants().mediumOf,
+        gcolMARSSIMSampleDesigns, *gclsAnalysisTypes, AnalystDialogs(), ok);
   } catch (const vbrt::RtError &error) {
     riskcommands::ShowStoreFailure(error);
     ok = false;

@@ -114,7 +114,7 @@ void RiskAnalysisSupport::RematchAssignment(long analysis, long c, const std::fu
     if (!rematch)
       return;
     const std::vector<long> relinked =
-        RelinkSharedAssignments(a, c, glNumberOfContaminants, inScope, *rematch);
+        RelinkSharedAssignments(a, c, kova::CurrentSession().Contaminants().count, inScope, *rematch);
     modAnalysisFunctions::UpdateIndexTableRows(*kova::CurrentSession().ProjectDatabase(), indexTable,
                                                relinked, a.names, a.casNumbers, a.indexes);
     tx.Commit();
@@ -154,13 +154,15 @@ void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
     const auto m = static_cast<size_t>(medium);
     const long count = m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0;
     const std::vector<long> none(1, 0);
-    const std::vector<long> &ofMedium =
-        m < galContaminantsOfMedium.size() ? galContaminantsOfMedium[m] : none;
+    const std::vector<long> &ofMedium = m < kova::CurrentSession().Contaminants().ofMedium.size()
+                                            ? kova::CurrentSession().Contaminants().ofMedium[m]
+                                            : none;
     const bool offerPooledData = medium != 10 && gclsAnalysisTypes->SelectedAnalysis() != 5;
-    modDatabaseOperations::FillAnalyteCombo(
-        kova::CurrentSession().ProjectDatabase().get(), count, gabContaminantIsIncluded, ofMedium,
-        *gclsMediaData, gasContaminantNames, galContaminantOfAnalytePosition, mHost.DataNameList(),
-        offerPooledData, kova::CurrentSession().Selection());
+    modDatabaseOperations::FillAnalyteCombo(kova::CurrentSession().ProjectDatabase().get(), count,
+                                            kova::CurrentSession().Contaminants().included, ofMedium,
+                                            *gclsMediaData, kova::CurrentSession().Contaminants().names,
+                                            galContaminantOfAnalytePosition, mHost.DataNameList(),
+                                            offerPooledData, kova::CurrentSession().Selection());
     if (mHost.DataNameList().ListCount() > 0)
       mHost.ChooseListEntry(mHost.DataNameList(), 0);
     plot::CurrentPictureDispatcher().MasterGraphControl();

@@ -35,8 +35,9 @@ constexpr long kMARSSIMDataAnalysis = 5;
 constexpr long kCrossValidationMap = 36;
 
 std::string ContaminantName(long contaminant) {
-  return contaminant >= 0 && contaminant < static_cast<long>(gasContaminantNames.size())
-             ? gasContaminantNames[static_cast<size_t>(contaminant)]
+  return contaminant >= 0 &&
+                 contaminant < static_cast<long>(kova::CurrentSession().Contaminants().names.size())
+             ? kova::CurrentSession().Contaminants().names[static_cast<size_t>(contaminant)]
              : std::string();
 }
 
@@ -105,8 +106,9 @@ bool StatisticsCommands::StatisticsTool() {
             glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
       core.ReportModelValueStatistics(analyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
                                       analyte.blockIncluded, name, reports, errors);
-    } else if (kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants) {
-      core.ReportDataStatistics(analyte, *gclsMediaData, gabContaminantIsIncluded, reports, errors);
+    } else if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
+      core.ReportDataStatistics(analyte, *gclsMediaData, kova::CurrentSession().Contaminants().included,
+                                reports, errors);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.
       vbrt::IgnoreErrors([&] {

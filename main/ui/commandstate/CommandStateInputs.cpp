@@ -67,7 +67,7 @@ CommandStateInputs GatherCommandStateInputs() {
   in.pictureContent = glPictureContent;
   in.nullPictureIsShown = gbNullPictureShown;
   in.currentContaminantNumber = kova::CurrentSession().CurrentContaminant();
-  in.numberOfContaminants = glNumberOfContaminants;
+  in.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   in.showPicturesIn3D = gbShowPicturesIn3D;
   in.projectHasMeasuredData = gbKOVAFileHasHardData;
   in.currentContaminantIsOfficiallyAssigned = OfficiallyAssigned(kova::CurrentSession().CurrentContaminant());

@@ -71,12 +71,12 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   Source s;
   s.pictureContent = glPictureContent;
   s.chemicalId = kova::CurrentSession().CurrentContaminant();
-  s.numberOfContaminants = glNumberOfContaminants;
+  s.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   s.threeD = modGlobalizedRoutines::gbDataAre3D;
   s.threeDFramework = gbThreeDFramework;
   s.sampleCount = kova::CurrentSession().NumberOfData();
   s.analyte = &kova::CurrentSession().Analyte();
-  s.contaminantNames = &gasContaminantNames;
+  s.contaminantNames = &kova::CurrentSession().Contaminants().names;
   s.primaryDataColumns = modGlobalizedRoutines::galPrimaryDataColumns;
   s.columnNames = &modGlobalizedRoutines::gasDataColumnNames;
   s.duplicates = gclsDuplicatesData.get();
@@ -87,8 +87,8 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   // A contaminant without settings lists no blocks.
   if (gcolGeospatialParameters)
     vbrt::IgnoreErrors([&] { s.geospatial = gcolGeospatialParameters->Item(key).get(); });
-  s.contaminantIncluded = &gabContaminantIsIncluded;
-  s.contaminantsOfMedium = &galContaminantsOfMedium;
+  s.contaminantIncluded = &kova::CurrentSession().Contaminants().included;
+  s.contaminantsOfMedium = &kova::CurrentSession().Contaminants().ofMedium;
   if (gclsMediaData)
     s.contaminantsOfThisMedium = At(galContaminantsPerMedium, gclsMediaData->MediaId());
   return s;

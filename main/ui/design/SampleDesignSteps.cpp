@@ -44,7 +44,8 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
   const bool withData = kova::CurrentSession().ProjectKind() == 1;
   const long medium = withData && gclsMediaData ? gclsMediaData->MediaId() : 0;
   const long analysisType = withData && gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
-  const bool pooled = withData && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
+  const bool pooled =
+      withData && kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
   step->PopulateSampleDesignComboBox(gbInitialSampleDesigns, galDesignTypeOfComboIndex,
                                      kova::CurrentSession().ProjectKind(), gbKOVAFileHasHardData, medium,
                                      pooled, analysisType);

@@ -1,5 +1,6 @@
 #include "main/ui/mainwindow/RiskCommandWindows.h"
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ReportHandOver.h"
@@ -24,10 +25,10 @@ public:
     if (!gclsAnalysisTypes || !gclsMediaData)
       return;
     frmShowAllContaminants chooser(&frmTheMainForm::DefaultInstance());
-    chooser.ShowTheForm(gasContaminantNames, galContaminantsOfMedium,
-                        modGlobalizedRoutines::gabContaminantMayBeIncluded, suggestedMedium,
-                        *gclsAnalysisTypes, galContaminantsPerMedium, *gclsMediaData, suggestedContaminant,
-                        ok, chosen);
+    chooser.ShowTheForm(
+        kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().ofMedium,
+        modGlobalizedRoutines::gabContaminantMayBeIncluded, suggestedMedium, *gclsAnalysisTypes,
+        galContaminantsPerMedium, *gclsMediaData, suggestedContaminant, ok, chosen);
     chooser.UnloadTheForm();
   }
 

@@ -213,8 +213,8 @@ void frmControlPanel::FillInterpolationStep(const clsGeospatialParameters *param
     return;
   if (auto *methods = interpolation->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"))
     interpolation->FillInTheInterpolationForm(
-        *methods, kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants, *parameters,
-        modGlobalizedRoutines::gbDataAre3D, mGoalId, CurrentSamplingChoice(),
+        *methods, kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count,
+        *parameters, modGlobalizedRoutines::gbDataAre3D, mGoalId, CurrentSamplingChoice(),
         modGlobalVariables::galMethodOfComboIndex,
         gcolGeospatialParameters && gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
 }
@@ -568,8 +568,8 @@ void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTy
   kova::Storing([&] { modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included); });
   const bool offerPooledData = media.MediaId() != 10 && analysisType != 5;
   modDatabaseOperations::FillAnalyteCombo(&db, contaminantsOfMediumCount, included, contaminantsOfMedium,
-                                          media, gasContaminantNames, indexers, analyteCombo, offerPooledData,
-                                          selection);
+                                          media, kova::CurrentSession().Contaminants().names, indexers,
+                                          analyteCombo, offerPooledData, selection);
 }
 
 void ChangeTheAnalysisType(QComboBox &analyteCombo) {
@@ -578,17 +578,19 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
   const auto medium = static_cast<size_t>(gclsMediaData->MediaId());
   const long count = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
   const std::vector<long> none(1, 0);
-  const std::vector<long> &ofMedium =
-      medium < galContaminantsOfMedium.size() ? galContaminantsOfMedium[medium] : none;
-  std::vector<std::string> assignedNames(gasContaminantNames.size());
+  const std::vector<long> &ofMedium = medium < kova::CurrentSession().Contaminants().ofMedium.size()
+                                          ? kova::CurrentSession().Contaminants().ofMedium[medium]
+                                          : none;
+  std::vector<std::string> assignedNames(kova::CurrentSession().Contaminants().names.size());
   std::vector<std::string> assignedCas;
   auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
   auto &matches = modGlobalizedRoutines::galContaminantAnalysisIndex;
-  ChangeTheAnalysisType(
-      *kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
-      {assignedNames, assignedCas, registered, matches}, count, ofMedium, gbShowOnlyRegisteredContaminants,
-      modGlobalizedRoutines::gabContaminantMayBeIncluded, gabContaminantIsIncluded, *gclsMediaData,
-      modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo, kova::CurrentSession().Selection());
+  ChangeTheAnalysisType(*kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
+                        {assignedNames, assignedCas, registered, matches}, count, ofMedium,
+                        gbShowOnlyRegisteredContaminants, modGlobalizedRoutines::gabContaminantMayBeIncluded,
+                        kova::CurrentSession().Contaminants().included, *gclsMediaData,
+                        modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo,
+                        kova::CurrentSession().Selection());
 }
 
 } // namespace controlpanel

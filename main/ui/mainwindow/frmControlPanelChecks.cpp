@@ -187,7 +187,7 @@ clsGeospatialParameters ScratchSettingsOfTheSteps(colStepForms &forms) {
   if (auto *interpolation = forms.Get<frmStepInterpolationChoice>(14)) {
     bool useForAll = true;
     interpolation->HalfwayLoadInterpolationParameters(kova::CurrentSession().CurrentContaminant(),
-                                                      glNumberOfContaminants, scratch,
+                                                      kova::CurrentSession().Contaminants().count, scratch,
                                                       modGlobalVariables::galMethodOfComboIndex, useForAll);
   }
   if (StepForm *search = forms.Item(13)) {
@@ -888,8 +888,9 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
     gbStepParametersOK = false;
   };
   auto nameOf = [](long contaminant) {
-    return contaminant >= 0 && contaminant < static_cast<long>(gasContaminantNames.size())
-               ? gasContaminantNames[static_cast<size_t>(contaminant)]
+    return contaminant >= 0 &&
+                   contaminant < static_cast<long>(kova::CurrentSession().Contaminants().names.size())
+               ? kova::CurrentSession().Contaminants().names[static_cast<size_t>(contaminant)]
                : std::string();
   };
   try {
@@ -900,8 +901,8 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
       clsErrorReport selection;
       model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
           gclsRiskParameters ? gclsRiskParameters->RadId() : 0,
-          gclsRiskParameters ? gclsRiskParameters->CarcId() : 0, medium, galContaminantsOfMedium, count, list,
-          selection);
+          gclsRiskParameters ? gclsRiskParameters->CarcId() : 0, medium,
+          kova::CurrentSession().Contaminants().ofMedium, count, list, selection);
       if (selection.ErrorID() != 0)
         return refuse(selection.ErrorDescription());
       long counted = 0;

@@ -156,7 +156,7 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
   if (gclsRemedialDesign)
     Check(decision, "chkCalculateOverburden", gclsRemedialDesign->CalculateOverBurden());
 
-  if (kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants) {
+  if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
     // The pooled entries have no search settings of their own.
     for (int i = 0; i <= 8; ++i)
       ShowText(search, "SearchParametersTextBox", QString(), i);

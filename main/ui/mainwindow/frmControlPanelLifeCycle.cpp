@@ -199,7 +199,8 @@ void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
   const long kind = kova::CurrentSession().ProjectKind();
   if ((kind != 1 && kind != 2) || !gcolStepForms || !gclsInterview)
     return;
-  const bool pooled = kind == 1 && kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
+  const bool pooled =
+      kind == 1 && kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
   long scheme = 0;
   if (kind == 1)
     if (auto *p = CurrentGeospatialParameters())
@@ -256,9 +257,9 @@ void frmControlPanel::GetBackgroundDataMatch() {
     matches.resize(static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) + 1, 0);
   long match = matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
   frmSetBackGroundData dialog;
-  dialog.ShowTheForm(gasContaminantNames, galContaminantsOfMedium,
-                     modGlobalizedRoutines::gabContaminantMayBeIncluded,
-                     galContaminantsPerMedium[kBackgroundMedium], match);
+  dialog.ShowTheForm(
+      kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().ofMedium,
+      modGlobalizedRoutines::gabContaminantMayBeIncluded, galContaminantsPerMedium[kBackgroundMedium], match);
   dialog.UnloadTheForm();
   matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] = match;
 }
@@ -316,7 +317,8 @@ void frmControlPanel::SetupAnalyzeForm() {
     if (glPictureContent == 0)
       glPictureContent = 1;
     DetermineInterpolantEligibility();
-    const bool pooled = kova::CurrentSession().CurrentContaminant() > glNumberOfContaminants;
+    const bool pooled =
+        kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
     if (!pooled) {
       if (StepForm *query = gcolStepForms->Item(1))
         if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
@@ -539,7 +541,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
   if (kova::CurrentSession().CurrentContaminant() > 0) {
     judgementalName();
     HalfwayLoad();
-    if (kova::CurrentSession().CurrentContaminant() <= glNumberOfContaminants) {
+    if (kova::CurrentSession().CurrentContaminant() <= kova::CurrentSession().Contaminants().count) {
       if (gcolVariographySets) {
         clsVariographyCutoff &cutoff =
             gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))

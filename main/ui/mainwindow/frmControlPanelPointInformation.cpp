@@ -95,8 +95,9 @@ void frmControlPanel::PointWindows::ShowDuplicateData(long sampleIndex) {
   modDatabaseOperations::SampleQueryClause clause;
   frmShowDuplicateData window;
   window.ShowDuplicateData(*kova::CurrentSession().ProjectDatabase(), sampleIndex, *gclsMediaData,
-                           glNumberOfContaminants, kova::CurrentSession().CurrentContaminant(),
-                           *gclsQueryParameters, modGlobalizedRoutines::galPrimaryDataColumns,
+                           kova::CurrentSession().Contaminants().count,
+                           kova::CurrentSession().CurrentContaminant(), *gclsQueryParameters,
+                           modGlobalizedRoutines::galPrimaryDataColumns,
                            modGlobalizedRoutines::gasDataColumnNames, *gclsDuplicatesData, clause);
 }
 
@@ -108,18 +109,18 @@ void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double n
   point.db = kova::CurrentSession().ProjectDatabase().get();
   point.threeDimensional = modGlobalizedRoutines::gbDataAre3D;
   point.threeDimensionalFramework = gbThreeDFramework;
-  point.numberOfContaminants = glNumberOfContaminants;
+  point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   point.importColumnNames = &modGlobalizedRoutines::gasDataColumnNames;
   point.numberOfMediaContaminants = At(galContaminantsPerMedium, gclsMediaData->MediaId());
-  point.contaminantIsIncluded = &gabContaminantIsIncluded;
-  point.mediaTypeContaminants = &galContaminantsOfMedium;
+  point.contaminantIsIncluded = &kova::CurrentSession().Contaminants().included;
+  point.mediaTypeContaminants = &kova::CurrentSession().Contaminants().ofMedium;
   point.media = gclsMediaData.get();
   point.query = gclsQueryParameters.get();
   point.primaryDataColumn = modGlobalizedRoutines::galPrimaryDataColumns;
   point.x = easting;
   point.y = northing;
   point.z = gbThreeDFramework ? depth : 0.0;
-  point.contaminantNames = &gasContaminantNames;
+  point.contaminantNames = &kova::CurrentSession().Contaminants().names;
   point.duplicates = gclsDuplicatesData.get();
   frmShowPooledDataPointInformation window;
   bool ok = false;
@@ -172,7 +173,8 @@ QString WriteCombinedPoint(const PointRows &rows, long j, long &r) {
       QString value = rows.pooled ? "Pooled" : "*****";
       switch (RoleOfField(rows.roles, k)) {
       case 0:
-        value = QString::fromStdString(At(gasContaminantNames, kova::CurrentSession().CurrentContaminant()));
+        value = QString::fromStdString(
+            At(kova::CurrentSession().Contaminants().names, kova::CurrentSession().CurrentContaminant()));
         break;
       case 2:
         value = NumberText(At(rows.state.sampleEastings, j));
@@ -212,7 +214,7 @@ QString WriteSamplePoint(const PointRows &rows, const clsMediaData &media, long 
   std::shared_ptr<dao::Recordset> record;
   if (kova::CurrentSession().ProjectDatabase() && gclsQueryParameters)
     record = modDatabaseOperations::OpenSampleRecordByIndex(
-        *kova::CurrentSession().ProjectDatabase(), media, glNumberOfContaminants,
+        *kova::CurrentSession().ProjectDatabase(), media, kova::CurrentSession().Contaminants().count,
         kova::CurrentSession().CurrentContaminant(), At(rows.state.sampleRecordIds, j), *gclsQueryParameters,
         rows.roles, rows.names);
   // A sample that the current query no longer selects lists its field names only.

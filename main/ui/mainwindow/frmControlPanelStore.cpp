@@ -255,8 +255,8 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
   if (current)
     s.geospatial = *current;
   if (kova::CurrentSession().ProjectKind() == 1 && interpolation && s.geospatial)
-    interpolation->ReadInTheInterpolationMethodFromTheComboBox(chemical, glNumberOfContaminants,
-                                                               *s.geospatial, methods);
+    interpolation->ReadInTheInterpolationMethodFromTheComboBox(
+        chemical, kova::CurrentSession().Contaminants().count, *s.geospatial, methods);
   if (marssim && gclsMARSSIMSampleDesign) {
     s.marssim = *gclsMARSSIMSampleDesign;
     marssim->HalfwayLoad(*s.marssim);
@@ -312,8 +312,8 @@ void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) 
                        gclsRemedialDesign ? gclsRemedialDesign->Density() : kUnset);
   s.calculateOverburden = Checked(decision, "chkCalculateOverburden");
   if (kova::CurrentSession().ProjectKind() == 1 && interpolation && s.geospatial)
-    interpolation->HalfwayLoadInterpolationParameters(chemical, glNumberOfContaminants, *s.geospatial,
-                                                      methods, s.useForAll);
+    interpolation->HalfwayLoadInterpolationParameters(chemical, kova::CurrentSession().Contaminants().count,
+                                                      *s.geospatial, methods, s.useForAll);
 }
 
 // The typed search neighbourhood and LISA settings.
@@ -545,7 +545,7 @@ void frmControlPanel::HalfwayLoad() {
   const HalfwaySteps f = StepsOfThePanel(*gcolStepForms);
 
   const long chemical = kova::CurrentSession().CurrentContaminant();
-  const bool pooled = chemical > glNumberOfContaminants;
+  const bool pooled = chemical > kova::CurrentSession().Contaminants().count;
   const std::string key = std::to_string(chemical);
   clsGeospatialParameters *current = CurrentGeospatialParameters();
   StagedStore s;

@@ -99,7 +99,7 @@ long SelectedAnalysis() {
 }
 
 bool IsPooledEntry(long contaminant) {
-  return contaminant > glNumberOfContaminants;
+  return contaminant > kova::CurrentSession().Contaminants().count;
 }
 
 // The contaminant number of the data name list's entry at a position (from 0).
@@ -365,8 +365,8 @@ void frmTheMainForm::AnalyteComboBox_Click() {
   const bool pooledDataEntry =
       position == AnalyteComboBox->ListCount() - 1 && SelectedAnalysis() != kMARSSIMDataAnalysis &&
       CurrentMedium() != kGeobayesianMedium && CurrentMedium() != kResultsGalleryMedium;
-  const long contaminant =
-      pooledDataEntry ? glNumberOfContaminants + 1 : ContaminantAtDataNamePosition(position);
+  const long contaminant = pooledDataEntry ? kova::CurrentSession().Contaminants().count + 1
+                                           : ContaminantAtDataNamePosition(position);
   frmControlPanel *panel = LoadedStepPanel();
   if (panel)
     panel->grdPointInformation->clear();
@@ -411,13 +411,14 @@ void frmTheMainForm::FillTheDataNameList(long medium) {
   const auto at = static_cast<size_t>(medium);
   const long count = at < galContaminantsPerMedium.size() ? galContaminantsPerMedium[at] : 0;
   const std::vector<long> none(1, 0);
-  const std::vector<long> &ofMedium =
-      at < galContaminantsOfMedium.size() ? galContaminantsOfMedium[at] : none;
+  const std::vector<long> &ofMedium = at < kova::CurrentSession().Contaminants().ofMedium.size()
+                                          ? kova::CurrentSession().Contaminants().ofMedium[at]
+                                          : none;
   const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
-  modDatabaseOperations::FillAnalyteCombo(kova::CurrentSession().ProjectDatabase().get(), count,
-                                          gabContaminantIsIncluded, ofMedium, *gclsMediaData,
-                                          gasContaminantNames, galContaminantOfAnalytePosition,
-                                          *AnalyteComboBox, offerPooledData, TheSession().Selection());
+  modDatabaseOperations::FillAnalyteCombo(
+      kova::CurrentSession().ProjectDatabase().get(), count, kova::CurrentSession().Contaminants().included,
+      ofMedium, *gclsMediaData, kova::CurrentSession().Contaminants().names, galContaminantOfAnalytePosition,
+      *AnalyteComboBox, offerPooledData, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
@@ -459,8 +460,8 @@ void frmTheMainForm::LabelCombo_Click() {
     std::vector<std::string> labels;
     modDatabaseOperations::RetrieveLabeledContaminantData(
         *kova::CurrentSession().ProjectDatabase(), *gclsMediaData, *gclsDuplicatesData,
-        glNumberOfContaminants, kova::CurrentSession().CurrentContaminant(), *gclsQueryParameters, labels,
-        gr::galPrimaryDataColumns, gr::gasDataColumnNames, progress, canceled);
+        kova::CurrentSession().Contaminants().count, kova::CurrentSession().CurrentContaminant(),
+        *gclsQueryParameters, labels, gr::galPrimaryDataColumns, gr::gasDataColumnNames, progress, canceled);
     if (canceled)
       return;
     analyte.sampleLabels = std::move(labels);
@@ -600,8 +601,8 @@ void frmTheMainForm::RetrieveDataOfTheCurrentContaminant() {
 void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
   if (!kova::CurrentSession().ProjectDatabase() || !gcolResults)
     vbrt::Raise(91, "Object variable or With block variable not set");
-  gclsResult = gcolResults->Item(
-      gasContaminantNames.at(static_cast<size_t>(kova::CurrentSession().CurrentContaminant())));
+  gclsResult = gcolResults->Item(kova::CurrentSession().Contaminants().names.at(
+      static_cast<size_t>(kova::CurrentSession().CurrentContaminant())));
   clsErrorReport errors;
   results::CurrentResultsGalleryReader().ReadAResultGalleryResult(*kova::CurrentSession().ProjectDatabase(),
                                                                   *gclsResult, errors);
@@ -628,13 +629,14 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   long nonDetects = 0;
   bool spreadIn3D = gr::gbDataAre3D;
   modDatabaseOperations::PriorSettings prior;
-  const modDatabaseOperations::SampleSource source{*gclsMediaData,         *gclsDuplicatesData,
-                                                   glNumberOfContaminants, *gclsQueryParameters,
-                                                   gr::gasDataColumnNames, gr::galPrimaryDataColumns};
-  modDatabaseOperations::RetrieveAnalyteData(
-      *kova::CurrentSession().ProjectDatabase(), source,
-      {kova::CurrentSession().CurrentContaminant(), gasContaminantNames, gbThreeDFramework}, spreadIn3D,
-      samples, flags, count, nonDetects, *gclsDataExtent, *gclsAlphaBetaData, prior, kova::NoFeedback());
+  const modDatabaseOperations::SampleSource source{
+      *gclsMediaData,       *gclsDuplicatesData,    kova::CurrentSession().Contaminants().count,
+      *gclsQueryParameters, gr::gasDataColumnNames, gr::galPrimaryDataColumns};
+  modDatabaseOperations::RetrieveAnalyteData(*kova::CurrentSession().ProjectDatabase(), source,
+                                             {kova::CurrentSession().CurrentContaminant(),
+                                              kova::CurrentSession().Contaminants().names, gbThreeDFramework},
+                                             spreadIn3D, samples, flags, count, nonDetects, *gclsDataExtent,
+                                             *gclsAlphaBetaData, prior, kova::NoFeedback());
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;
@@ -646,8 +648,8 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
     clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
     if (!parameters || !gcolLayerDesigns)
       vbrt::Raise(91, "Object variable or With block variable not set");
-    const std::string &prior =
-        gasContaminantNames.at(static_cast<size_t>(kova::CurrentSession().CurrentContaminant()));
+    const std::string &prior = kova::CurrentSession().Contaminants().names.at(
+        static_cast<size_t>(kova::CurrentSession().CurrentContaminant()));
     modDatabaseOperations::ReadPriorGridDefinition(*kova::CurrentSession().ProjectDatabase(), prior,
                                                    *parameters);
     modDatabaseOperations::ReadPriorLayerDesign(*kova::CurrentSession().ProjectDatabase(), prior, *parameters,

@@ -38,20 +38,23 @@ void GeostatisticsStepForms::ChangeSoftModelThreshold(bool &cancelled) {
   cancelled = true;
   auto &support = modGlobalizedRoutines::galSoftDataSupport;
   const size_t contaminant = static_cast<size_t>(std::max(0L, kova::CurrentSession().CurrentContaminant()));
-  if (!gclsRemedialDesign || !gclsMediaData || contaminant >= gasContaminantNames.size())
+  if (!gclsRemedialDesign || !gclsMediaData ||
+      contaminant >= kova::CurrentSession().Contaminants().names.size())
     return;
   double threshold = gclsRemedialDesign->ProbabilisticThreshold();
   long supporting = contaminant < support.size() ? support[contaminant] : 0;
   frmChangeSoftModel dialog;
-  dialog.ShowChangeSoftModelForm(threshold, *gclsMediaData, gasContaminantNames, galContaminantsOfMedium,
-                                 gabContaminantIsIncluded, supporting, cancelled);
+  dialog.ShowChangeSoftModelForm(threshold, *gclsMediaData, kova::CurrentSession().Contaminants().names,
+                                 kova::CurrentSession().Contaminants().ofMedium,
+                                 kova::CurrentSession().Contaminants().included, supporting, cancelled);
   dialog.Unload();
   if (cancelled)
     return;
   if (kova::CurrentSession().ProjectDatabase()) {
     try {
-      modDatabaseOperations::WriteProfessionalJudgmentThreshold(*kova::CurrentSession().ProjectDatabase(),
-                                                                gasContaminantNames[contaminant], threshold);
+      modDatabaseOperations::WriteProfessionalJudgmentThreshold(
+          *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().names[contaminant],
+          threshold);
     } catch (const vbrt::RtError &e) {
       forms::MsgBox(QString::fromStdString("The threshold could not be stored: " + e.Description()),
                     forms::vbOKOnly);

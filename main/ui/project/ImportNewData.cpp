@@ -86,15 +86,15 @@ void ImportNewData() {
     modDatabaseOperations::AppendDataToProjectFile(
         *kova::CurrentSession().ProjectDatabase(), glDataColumnCount, gasDataColumnNames,
         galPrimaryDataColumns,
-        {.names = gasContaminantNames,
-         .casNumbers = gasCASNumbers,
-         .media = galContaminantMediaType,
-         .includedFlags = gabContaminantIsIncluded},
+        {.names = kova::CurrentSession().Contaminants().names,
+         .casNumbers = kova::CurrentSession().Contaminants().casNumbers,
+         .media = kova::CurrentSession().Contaminants().mediumOf,
+         .includedFlags = kova::CurrentSession().Contaminants().included},
         *gclsMediaData, *gclsAnalysisTypes, *gcolLayerDesigns, progress, ok);
   } else {
-    modDatabaseOperations::ImportFirstDataIntoProject(*kova::CurrentSession().ProjectDatabase(),
-                                                      glNumberOfContaminants, *gclsAnalysisTypes,
-                                                      *gclsMediaData, *gcolLayerDesigns, progress, ok);
+    modDatabaseOperations::ImportFirstDataIntoProject(
+        *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().count,
+        *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns, progress, ok);
     StepPanelHost &host = CurrentStepPanelHost();
     if (gcolLayer && host.MainFormIsLoaded() && host.LayerList())
       vbrt::IgnoreErrors([&host] { modDatabaseOperations::FillLayerCombo(*gcolLayer, *host.LayerList()); });

@@ -49,14 +49,14 @@ protected:
     gclsRiskParameters->setAgeId(2);
     gclsRiskParameters->setTargetRisk(1e-6);
     gclsRiskParameters->setTargetIndex(1);
-    glNumberOfContaminants = 3;
-    galContaminantsOfMedium.assign(12, {0});
-    galContaminantsOfMedium[2] = {0, 1, 2, 3};
+    kova::CurrentSession().Contaminants().count = 3;
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, {0});
+    kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3};
     galContaminantsPerMedium.assign(12, 0);
     galContaminantsPerMedium[2] = 3;
     gr::galContaminantAnalysisIndex = {0, 7, 9, 0, 0, 0};
     gr::gabContaminantIsRegistered = {false, true, true, false, false, false};
-    gabContaminantIsIncluded = {false, true, true, true, false, false};
+    kova::CurrentSession().Contaminants().included = {false, true, true, true, false, false};
   }
   void TearDown() override {
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(kept));

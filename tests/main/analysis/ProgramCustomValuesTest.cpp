@@ -74,13 +74,13 @@ protected:
     gclsAnalysisTypes->setNamesFieldIndex(6, 2);
     gclsAnalysisTypes->setCasNumberFieldIndex(6, 3);
     gclsAnalysisTypes->setSelectedAnalysis(6);
-    glNumberOfContaminants = 3;
+    kova::CurrentSession().Contaminants().count = 3;
     kova::CurrentSession().SetCurrentContaminant(1);
-    galContaminantsOfMedium.assign(12, {0});
-    galContaminantsOfMedium[2] = {0, 1, 2, 3};
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, {0});
+    kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3};
     gr::galContaminantAnalysisIndex = {0, 2, 3, 0, 0, 0};
     gr::gabContaminantIsRegistered = {false, true, true, false, false, false};
-    gabContaminantIsIncluded = {false, true, false, true, false, false};
+    kova::CurrentSession().Contaminants().included = {false, true, false, true, false, false};
   }
   void TearDown() override {
     kova::CurrentSession().TakeProjectDatabase(kept.first);
@@ -110,7 +110,7 @@ TEST_F(CustomValuesTest, ViewOfAContaminantShowsItsRowWithTheNamesFixedAndTableI
 
 TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTheMedium) {
   // The pooled entry is the number after the contaminants, whatever the current medium.
-  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 1);
+  kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
   gclsAnalysisTypes->setCasNumberFieldIndex(6, 0); // no CAS column: only the names are fixed
   ViewRecorder view;
   EXPECT_TRUE(screening.ViewCustomValues(view));
@@ -120,7 +120,8 @@ TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTh
 }
 
 TEST_F(CustomValuesTest, ViewOfASelectionWithoutARegisteredContaminantSaysSo) {
-  for (const long entry : {3L, glNumberOfContaminants + 1}) { // Copper; the pooled surface water entry
+  for (const long entry :
+       {3L, kova::CurrentSession().Contaminants().count + 1}) { // Copper; the pooled surface water entry
     kova::CurrentSession().SetCurrentContaminant(entry);
     gclsMediaData->setMediaId(entry == 3 ? 2 : 1);
     responder.clear();
@@ -163,7 +164,7 @@ TEST_F(CustomValuesTest, ScreenOfAnEstimatedPictureTakesTheLargestIncludedBlock)
 }
 
 TEST_F(CustomValuesTest, ScreenOfThePooledEntryOnAnEstimatedPictureReachesTheLibraryWithNoEntries) {
-  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 1);
+  kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
   ScreenRecorder screen;
   screening.ScreenAgainstCustomValues(screen, true, 16);
   EXPECT_TRUE(screen.concentrations.empty());

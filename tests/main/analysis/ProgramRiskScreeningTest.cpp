@@ -76,16 +76,16 @@ protected:
     lead = Number("Lead");
     copper = Number("Copper");
     ASSERT_GT(arsenic * lead * copper, 0);
-    const auto size = static_cast<size_t>(glNumberOfContaminants + 12);
+    const auto size = static_cast<size_t>(kova::CurrentSession().Contaminants().count + 12);
     gr::galContaminantAnalysisIndex.assign(size, 0);
     gr::galContaminantAnalysisIndex[static_cast<size_t>(arsenic)] = 7;
     gr::galContaminantAnalysisIndex[static_cast<size_t>(lead)] = 9;
     gr::galContaminantAnalysisIndex[static_cast<size_t>(copper)] = 11;
     gr::gabContaminantIsRegistered.assign(size, true);
-    gabContaminantIsIncluded.assign(size, true);
+    kova::CurrentSession().Contaminants().included.assign(size, true);
     gr::gabLogTransformed.assign(size, false);
-    galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
-    galContaminantsOfMedium[2] = {0, arsenic, lead, copper};
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
+    kova::CurrentSession().Contaminants().ofMedium[2] = {0, arsenic, lead, copper};
     galContaminantsPerMedium.assign(12, 0);
     galContaminantsPerMedium[2] = 3;
     gclsMediaData = std::make_shared<clsMediaData>();
@@ -109,10 +109,13 @@ protected:
   }
 
   static long Number(const std::string &name) {
-    const auto found = std::find(gasContaminantNames.begin(), gasContaminantNames.end(), name);
-    return found == gasContaminantNames.end() ? 0 : static_cast<long>(found - gasContaminantNames.begin());
+    const auto found = std::find(kova::CurrentSession().Contaminants().names.begin(),
+                                 kova::CurrentSession().Contaminants().names.end(), name);
+    return found == kova::CurrentSession().Contaminants().names.end()
+               ? 0
+               : static_cast<long>(found - kova::CurrentSession().Contaminants().names.begin());
   }
-  long PooledSoil() const { return glNumberOfContaminants + 2; }
+  long PooledSoil() const { return kova::CurrentSession().Contaminants().count + 2; }
   // Custom analysis 6 "Metals" selected, its table holding the rows the contaminants are
   // matched to (the same TableIndexers as above).
   void SelectCustomAnalysis() {
@@ -342,7 +345,7 @@ TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryTakesItsMembersAtT
 TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryLeavesOutTheUnregisteredAndTheExcluded) {
   SelectCustomAnalysis();
   kova::CurrentSession().SetCurrentContaminant(PooledSoil());
-  gabContaminantIsIncluded[static_cast<size_t>(lead)] = false;
+  kova::CurrentSession().Contaminants().included[static_cast<size_t>(lead)] = false;
   gr::gabContaminantIsRegistered[static_cast<size_t>(copper)] = false;
   kova::test::CustomScreenRecorder screen;
   screening.ScreenAgainstCustomValues(screen, false, 6);

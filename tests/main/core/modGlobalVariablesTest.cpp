@@ -79,7 +79,7 @@ TEST(CreateGlobalObjects, TwoRunsGiveTwoFreshSets) {
 TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
   CreateGlobalObjects();
   gbUseCollocatedData = true;
-  glNumberOfContaminants = 4;
+  kova::CurrentSession().Contaminants().count = 4;
   kova::CurrentSession().SetProjectFileName("/p/site.kvd");
   gbShowOnlyRegisteredContaminants = false;
   ReleaseGlobalObjects();
@@ -88,7 +88,7 @@ TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
   EXPECT_EQ(gcolGeospatialParameters, nullptr);
   EXPECT_NE(gcolStepForms, nullptr) << "the step forms stay, hidden";
   EXPECT_FALSE(gbUseCollocatedData);
-  EXPECT_EQ(glNumberOfContaminants, 0);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 0);
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
   EXPECT_EQ(gsStatusReady, "");
   EXPECT_EQ(kova::CurrentSession().ProjectKind(), 0);

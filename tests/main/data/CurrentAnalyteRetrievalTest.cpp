@@ -171,7 +171,7 @@ protected:
     gclsMediaData = std::make_shared<clsMediaData>(project.mediaRecord);
     gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
     gclsQueryParameters = std::make_shared<clsQueryParameters>(query);
-    glNumberOfContaminants = project.numberOfContaminants;
+    kova::CurrentSession().Contaminants().count = project.numberOfContaminants;
     modGlobalizedRoutines::gasDataColumnNames = project.fieldNames;
     modGlobalizedRoutines::galPrimaryDataColumns = project.roles;
     gbThreeDFramework = true;
@@ -181,7 +181,7 @@ protected:
     gclsMediaData.reset();
     gclsDuplicatesData.reset();
     gclsQueryParameters.reset();
-    glNumberOfContaminants = 0;
+    kova::CurrentSession().Contaminants().count = 0;
     gbThreeDFramework = false;
     modGlobalizedRoutines::gbDataAre3D = false;
   }

@@ -79,7 +79,7 @@ protected:
     CreateProjectWithData(dir + "/site.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
                                              "Arsenic,7440-38-2,2,8,0,1,1,SO,6/6/2020\n");
-    ASSERT_EQ(glNumberOfContaminants, 3);
+    ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
     db = kova::CurrentSession().ProjectDatabase().get();
     file = db->Name();
     media = *gclsMediaData; // soil and groundwater hold samples

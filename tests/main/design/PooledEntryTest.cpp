@@ -17,9 +17,10 @@ class PooledEntry : public RowOfBlocks<4> {
 protected:
   PooledEntry() {
     using namespace modGlobalVariables;
-    kept = {kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants, gclsSampleDesignParameters};
+    kept = {kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count,
+            gclsSampleDesignParameters};
     gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
-    glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     results.requiredNumberOfSamples = 1;
     results.newSampleEastings = {0.0, 42.0};
     results.blockValues = {0.0, 7.0};
@@ -27,7 +28,7 @@ protected:
   ~PooledEntry() override {
     using namespace modGlobalVariables;
     kova::CurrentSession().SetCurrentContaminant(std::get<0>(kept));
-    std::tie(std::ignore, glNumberOfContaminants, gclsSampleDesignParameters) = kept;
+    std::tie(std::ignore, kova::CurrentSession().Contaminants().count, gclsSampleDesignParameters) = kept;
   }
   std::tuple<long, long, std::shared_ptr<clsSampleDesignParameters>> kept;
 };

@@ -190,11 +190,11 @@ class PriorDesignDispatch : public PriorDesigns {
 protected:
   PriorDesignDispatch() {
     using namespace modGlobalVariables;
-    kept = {kova::CurrentSession().ProjectDatabase(), gasContaminantNames,
+    kept = {kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().names,
             kova::CurrentSession().CurrentContaminant(), gclsRemedialDesign, gclsSampleDesignParameters};
     keptSources = model::SetDecisionGoalSources(&sources);
     kova::CurrentSession().TakeProjectDatabase(db);
-    gasContaminantNames = {"", "Prior"};
+    kova::CurrentSession().Contaminants().names = {"", "Prior"};
     kova::CurrentSession().SetCurrentContaminant(1);
     gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
     gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
@@ -205,8 +205,8 @@ protected:
     using namespace modGlobalVariables;
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(kept));
     kova::CurrentSession().SetCurrentContaminant(std::get<2>(kept));
-    std::tie(std::ignore, gasContaminantNames, std::ignore, gclsRemedialDesign, gclsSampleDesignParameters) =
-        kept;
+    std::tie(std::ignore, kova::CurrentSession().Contaminants().names, std::ignore, gclsRemedialDesign,
+             gclsSampleDesignParameters) = kept;
     model::SetDecisionGoalSources(keptSources);
   }
   bool Run(long type) {

@@ -64,7 +64,7 @@ TEST_F(PooledSelection, TheProgramsCoreTakesTheOpenProjectAndSaysWhatKeepsItFrom
   kova::CurrentSession().TakeProjectDatabase(db);
   galContaminantsPerMedium.assign(12, 0);
   galContaminantsPerMedium[2] = 6;
-  gabContaminantIsIncluded = included;
+  kova::CurrentSession().Contaminants().included = included;
   gr::gabContaminantIsRegistered = registered;
   gr::galContaminantAnalysisIndex = matches;
   std::vector<std::vector<long>> media(12, std::vector<long>{0});

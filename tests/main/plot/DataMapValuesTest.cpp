@@ -76,8 +76,8 @@ TEST_F(DataMapValuesTest, WithoutValuesLeftForTheseSamplesTheMeasuredValuesAreSh
 TEST_F(DataMapValuesTest, TheDataMapFollowsTheAnalyteOfItsOwnSession) {
   const long leadRows = OpenTheLeadSamples();
   long arsenic = 0;
-  for (long i = 1; i <= glNumberOfContaminants; ++i)
-    if (gasContaminantNames[static_cast<size_t>(i)] == "Arsenic")
+  for (long i = 1; i <= kova::CurrentSession().Contaminants().count; ++i)
+    if (kova::CurrentSession().Contaminants().names[static_cast<size_t>(i)] == "Arsenic")
       arsenic = i;
   ASSERT_GT(arsenic, 0);
   kova::Session own;

@@ -29,7 +29,7 @@ protected:
   MapSetupsTest() {
     modGlobalVariables::gsStatusGeneratingGraphic = "Generating Graphic . . . ";
     kova::CurrentSession().SetCurrentContaminant(1);
-    modGlobalVariables::glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     plotWindow.viewer = &viewer;
     drawing.plotWindow = &plotWindow;
     drawing.samples = &samples;

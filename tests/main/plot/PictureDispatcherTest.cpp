@@ -36,7 +36,7 @@ protected:
   void SetUp() override {
     CreateGlobalObjects();
     kova::CurrentSession().SetCurrentContaminant(1);
-    gasContaminantNames = {"", "Lead"};
+    kova::CurrentSession().Contaminants().names = {"", "Lead"};
     modGlobalizedRoutines::galSoftDataSupport = {0, 0};
     gadCostPerBlock = {0, 25.0};
     gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());

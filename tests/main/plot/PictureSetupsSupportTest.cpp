@@ -15,16 +15,17 @@ class CurrentAnalyteNameTest : public ::testing::Test {
 protected:
   void SetUp() override {
     // Two contaminants, then the eleven pooled entries named after their media.
-    glNumberOfContaminants = 2;
-    gasContaminantNames = {"", "Arsenic", "Lead", "AllSurfacewater", "AllSoil", "AllSediment"};
-    gasContaminantNames.resize(14, "AllOther");
+    kova::CurrentSession().Contaminants().count = 2;
+    kova::CurrentSession().Contaminants().names = {"",        "Arsenic",    "Lead", "AllSurfacewater",
+                                                   "AllSoil", "AllSediment"};
+    kova::CurrentSession().Contaminants().names.resize(14, "AllOther");
     gclsMediaData = std::make_shared<clsMediaData>();
   }
   void TearDown() override {
     gclsMediaData.reset();
-    gasContaminantNames.clear();
+    kova::CurrentSession().Contaminants().names.clear();
     kova::CurrentSession().SetCurrentContaminant(0);
-    glNumberOfContaminants = 0;
+    kova::CurrentSession().Contaminants().count = 0;
   }
 };
 

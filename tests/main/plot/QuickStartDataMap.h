@@ -25,8 +25,8 @@ protected:
     using namespace modGlobalVariables;
     long leadRows = 0;
     CreateProjectWithData(dir + "/quick.kvd", QuickStartRows(leadRows));
-    for (long i = 1; i <= glNumberOfContaminants; ++i)
-      if (gasContaminantNames[static_cast<size_t>(i)] == "Lead")
+    for (long i = 1; i <= kova::CurrentSession().Contaminants().count; ++i)
+      if (kova::CurrentSession().Contaminants().names[static_cast<size_t>(i)] == "Lead")
         lead = i;
     kova::CurrentSession().SetCurrentContaminant(lead);
     kova::Feedback feedback;
@@ -46,7 +46,7 @@ protected:
     in.projectHasHardData = true;
     in.pictureContent = 1;
     in.currentAnalyteIndex = lead;
-    in.numberOfContaminants = glNumberOfContaminants;
+    in.numberOfContaminants = kova::CurrentSession().Contaminants().count;
     in.analyteName = "Lead";
     in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
     in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;

@@ -15,7 +15,7 @@ class PointRiskMapTest : public ::testing::Test, protected MapRenderFixture {
 protected:
   void SetUp() override {
     kova::CurrentSession().SetCurrentContaminant(1);
-    modGlobalVariables::glNumberOfContaminants = 3;
+    kova::CurrentSession().Contaminants().count = 3;
     modGlobalVariables::gsStatusGeneratingGraphic = "Generating Graphic . . . ";
     map.setNumberOfData(2);
     SetSample(1, 30, 30, 20);

@@ -28,7 +28,7 @@ class PrintedMapTest : public ::testing::Test, protected MapRenderFixture {
 protected:
   PrintedMapTest() {
     kova::CurrentSession().SetCurrentContaminant(1);
-    modGlobalVariables::glNumberOfContaminants = 3;
+    kova::CurrentSession().Contaminants().count = 3;
     printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
     printer.SetOutputFileName(file);
     map.PictureBox = &printer;

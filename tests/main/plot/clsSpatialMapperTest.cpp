@@ -22,7 +22,7 @@ class SpatialMapperTest : public ::testing::Test, protected MapRenderFixture {
 protected:
   SpatialMapperTest() {
     kova::CurrentSession().SetCurrentContaminant(1);
-    modGlobalVariables::glNumberOfContaminants = 3;
+    kova::CurrentSession().Contaminants().count = 3;
     modGlobalVariables::gsStatusGeneratingGraphic = "Generating Graphic . . . ";
     map.PictureContent = 8;
   }

@@ -18,7 +18,7 @@ class TitleTemplateTest : public ::testing::Test {
 protected:
   TitleTemplateTest() {
     kova::CurrentSession().SetCurrentContaminant(1);
-    modGlobalVariables::glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     sources.analyteName = "Lead";
     sources.estimation = std::make_shared<clsGeospatialParameters>();
   }

@@ -88,7 +88,7 @@ std::shared_ptr<clsAnalysisTypes> Analysis(long selected) {
 struct MapTitleFixture : ::testing::Test {
   void SetUp() override {
     kova::CurrentSession().SetCurrentContaminant(1);
-    modGlobalVariables::glNumberOfContaminants = 1;
+    kova::CurrentSession().Contaminants().count = 1;
     map.AxisFormat = FormatSet();
     map.TitleInformation = TitleSet(" |Analyte Name|");
     titles.Add(map.TitleInformation, key);

@@ -410,7 +410,7 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
               (Table{{"1"}, {"2"}, {"3"}}))
         << table;
   Reopen(path);
-  ASSERT_EQ(glNumberOfContaminants, 3);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
   ASSERT_TRUE(gcolVariographySets);
   // One set for each contaminant and pooled entry.
   EXPECT_EQ(gcolVariographySets->Count(), 3 + 11);

@@ -22,27 +22,28 @@ class NewContaminantEntriesTest : public ::testing::Test {
 protected:
   void SetUp() override {
     CreateGlobalObjects();
-    glNumberOfContaminants = 3;
+    kova::CurrentSession().Contaminants().count = 3;
     const size_t entries = 3 + 12;
-    gasContaminantNames.assign(entries, "");
-    gasCASNumbers.assign(entries, "");
-    gabContaminantIsIncluded.assign(entries, false);
+    kova::CurrentSession().Contaminants().names.assign(entries, "");
+    kova::CurrentSession().Contaminants().casNumbers.assign(entries, "");
+    kova::CurrentSession().Contaminants().included.assign(entries, false);
     gabContaminantMayBeIncluded.assign(entries, false);
     gadEstimationValuesA.assign(entries, 0);
     for (size_t i = 1; i < entries; ++i) {
-      gasContaminantNames[i] = "entry " + std::to_string(i);
-      gabContaminantIsIncluded[i] = i % 2 == 1;
+      kova::CurrentSession().Contaminants().names[i] = "entry " + std::to_string(i);
+      kova::CurrentSession().Contaminants().included[i] = i % 2 == 1;
       gadEstimationValuesA[i] = static_cast<double>(i);
     }
-    galContaminantMediaType = {0, 2, 3, 2};
+    kova::CurrentSession().Contaminants().mediumOf = {0, 2, 3, 2};
     galContaminantsPerMedium.assign(12, 0);
     galContaminantsPerMedium[2] = 2;
     galContaminantsPerMedium[3] = 1;
-    galContaminantsOfMedium.assign(12, std::vector<long>{0});
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>{0});
     for (long m = 1; m <= 11; ++m)
-      galContaminantsOfMedium[static_cast<size_t>(m)].push_back(3 + m); // the pooled entry last
-    galContaminantsOfMedium[2] = {0, 1, 3, 5};
-    galContaminantsOfMedium[3] = {0, 2, 6};
+      kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)].push_back(
+          3 + m); // the pooled entry last
+    kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 3, 5};
+    kova::CurrentSession().Contaminants().ofMedium[3] = {0, 2, 6};
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
     gcolVariographySets = std::make_shared<colVariographySets>();
     for (long i = 1; i <= 3 + 11; ++i) {
@@ -62,16 +63,16 @@ TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewO
   kova::CurrentSession().SetCurrentContaminant(5); // the pooled soil entry is shown
   const long added = MakeRoomForANewContaminant(8);
   EXPECT_EQ(added, 4);
-  EXPECT_EQ(glNumberOfContaminants, 4);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 4);
   EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 6);
-  EXPECT_EQ(gasContaminantNames[3], "entry 3");
-  EXPECT_EQ(gasContaminantNames[4], "");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[3], "entry 3");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[4], "");
   for (long m = 1; m <= 11; ++m) {
     SCOPED_TRACE(m);
     const size_t pooled = static_cast<size_t>(4 + m);
-    EXPECT_EQ(gasContaminantNames[pooled], "entry " + std::to_string(3 + m));
+    EXPECT_EQ(kova::CurrentSession().Contaminants().names[pooled], "entry " + std::to_string(3 + m));
     EXPECT_EQ(gadEstimationValuesA[pooled], static_cast<double>(3 + m));
-    EXPECT_EQ(gabContaminantIsIncluded[pooled], (3 + m) % 2 == 1);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().included[pooled], (3 + m) % 2 == 1);
     EXPECT_EQ(gcolGeospatialParameters->Item(std::to_string(4 + m))->ChosenInterpolationScheme(), 103 + m);
   }
   EXPECT_EQ(gcolGeospatialParameters->Item("6"), pooledSoilSettings);
@@ -81,23 +82,23 @@ TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewO
   EXPECT_EQ(gcolGeospatialParameters->Count(), 4 + 11);
   EXPECT_EQ(gcolVariographySets->Count(), 4 + 11);
   EXPECT_TRUE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
-  EXPECT_EQ(galContaminantMediaType[4], 8);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 8);
   EXPECT_EQ(galContaminantsPerMedium[8], 1);
-  EXPECT_EQ(galContaminantsOfMedium[8], (std::vector<long>{0, 4, 12}));
-  EXPECT_EQ(galContaminantsOfMedium[2], (std::vector<long>{0, 1, 3, 6}));
-  EXPECT_EQ(galContaminantsOfMedium[3], (std::vector<long>{0, 2, 7}));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[8], (std::vector<long>{0, 4, 12}));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[2], (std::vector<long>{0, 1, 3, 6}));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[3], (std::vector<long>{0, 2, 7}));
 }
 
 TEST_F(NewContaminantEntriesTest, RestoreTakesBackEveryChange) {
-  const std::vector<std::string> names = gasContaminantNames;
-  const auto media = galContaminantsOfMedium;
+  const std::vector<std::string> names = kova::CurrentSession().Contaminants().names;
+  const auto media = kova::CurrentSession().Contaminants().ofMedium;
   const auto pooled = gcolGeospatialParameters->Item("4");
   ContaminantStateSnapshot snapshot;
   MakeRoomForANewContaminant(8);
   snapshot.Restore();
-  EXPECT_EQ(glNumberOfContaminants, 3);
-  EXPECT_EQ(gasContaminantNames, names);
-  EXPECT_EQ(galContaminantsOfMedium, media);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names, names);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium, media);
   EXPECT_EQ(gcolGeospatialParameters->Count(), 3 + 11);
   EXPECT_EQ(gcolGeospatialParameters->Item("4"), pooled);
 }

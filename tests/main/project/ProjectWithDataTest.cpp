@@ -87,15 +87,15 @@ TEST_F(ProjectWithDataTest, FlatDataWithDetectAndDateColumns) {
 
   // The loaded state: contaminants in the order of their first record, media indexes with
   // the pooled entry last, and the included table written.
-  EXPECT_EQ(glNumberOfContaminants, 3);
-  ASSERT_GE(gasContaminantNames.size(), 15u);
-  EXPECT_EQ(gasContaminantNames[1], "Lead");
-  EXPECT_EQ(gasContaminantNames[2], "Zinc");
-  EXPECT_EQ(gasContaminantNames[3], "Arsenic");
-  EXPECT_EQ(gasContaminantNames[3 + 2], "AllSoil");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
+  ASSERT_GE(kova::CurrentSession().Contaminants().names.size(), 15u);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[1], "Lead");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[2], "Zinc");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[3], "Arsenic");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[3 + 2], "AllSoil");
   EXPECT_EQ(galContaminantsPerMedium[2], 2);
-  EXPECT_EQ(galContaminantsOfMedium[2], (std::vector<long>{0, 1, 3, 5}));
-  EXPECT_EQ(galContaminantsOfMedium[3], (std::vector<long>{0, 2, 6}));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[2], (std::vector<long>{0, 1, 3, 5}));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[3], (std::vector<long>{0, 2, 6}));
   EXPECT_EQ(gclsMediaData->MediaId(), 2);
   EXPECT_EQ(kova::CurrentSession().CurrentContaminant(),
             3); // Arsenic comes first alphabetically among the soil contaminants
@@ -149,7 +149,7 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   modGlobalizedRoutines::gabContaminantMayBeIncluded[2] = false;
   modGlobalizedRoutines::gabLogTransformed[1] = true;
-  gasCASNumbers[3] = "7440-38-2";
+  kova::CurrentSession().Contaminants().casNumbers[3] = "7440-38-2";
   gcolGeospatialParameters->Item("3")->setChosenInterpolationScheme(3);
   gclsDuplicatesData->setDuplicateReductionOption(3);
   gclsDuplicatesData->setValueOption(2);
@@ -165,7 +165,7 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   EXPECT_FALSE(modGlobalizedRoutines::gabContaminantMayBeIncluded[2]);
   EXPECT_TRUE(modGlobalizedRoutines::gabContaminantMayBeIncluded[1]);
   EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed[1]);
-  EXPECT_EQ(gasCASNumbers[3], "7440-38-2");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().casNumbers[3], "7440-38-2");
   EXPECT_EQ(gcolGeospatialParameters->Item("3")->ChosenInterpolationScheme(), 3);
   EXPECT_EQ(gclsDuplicatesData->DuplicateReductionOption(), 3);
   EXPECT_EQ(gclsDuplicatesData->ValueOption(), 2);
@@ -206,9 +206,9 @@ TEST_F(ProjectWithDataTest, QuickStartSamplesImportWithTheProposedColumnRoles) {
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [Selected Data]"),
             (Table{{"40"}}));
-  ASSERT_EQ(glNumberOfContaminants, 2);
-  EXPECT_EQ(gasContaminantNames[1], "Arsenic");
-  EXPECT_EQ(gasContaminantNames[2], "Lead");
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 2);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[1], "Arsenic");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[2], "Lead");
   EXPECT_EQ(gclsMediaData->MediaId(), 2);
 }
 
@@ -255,22 +255,22 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  ASSERT_EQ(glNumberOfContaminants, 3);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
   ASSERT_EQ(gcolGeospatialParameters->Count(), 15); // keys "0" to "14"
-  glNumberOfContaminants = 4;
+  kova::CurrentSession().Contaminants().count = 4;
   modGlobalizedRoutines::AddGalleryItemAsDataItem(10);
   // Every per-contaminant list has the new size, the CAS numbers included.
-  EXPECT_EQ(gasContaminantNames.size(), 16u);
-  EXPECT_EQ(gasCASNumbers.size(), 16u);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names.size(), 16u);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().casNumbers.size(), 16u);
   EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches.size(), 5u);
-  EXPECT_EQ(galContaminantMediaType[4], 10);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 10);
   EXPECT_TRUE(modGlobalizedRoutines::gabContaminantMayBeIncluded[4]);
-  EXPECT_FALSE(gabContaminantIsIncluded[4]);
+  EXPECT_FALSE(kova::CurrentSession().Contaminants().included[4]);
   EXPECT_EQ(gcolGeospatialParameters->Count(), 16);
   EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(), 1);
   // The new item, then its medium's pooled entry (4 + 10); other media keep theirs last.
-  EXPECT_EQ(galContaminantsOfMedium[10], (std::vector<long>{0, 4, 14}));
-  EXPECT_EQ(galContaminantsOfMedium[2], (std::vector<long>{0, 1, 3, 6}));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[10], (std::vector<long>{0, 4, 14}));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[2], (std::vector<long>{0, 1, 3, 6}));
 }
 
 } // namespace

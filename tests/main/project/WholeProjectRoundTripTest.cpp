@@ -56,7 +56,7 @@ protected:
                                 "Zinc,,300,150,10,3,0,GW,3/1/2020\n"
                                 "Lead,7439-92-1,200,100,5,2,1,SO,12/31/2020\n");
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-    ASSERT_EQ(glNumberOfContaminants, 2);
+    ASSERT_EQ(kova::CurrentSession().Contaminants().count, 2);
   }
   void Close() { modMiscellaneousCode::ResetSession(); }
   void Open() {

@@ -118,16 +118,16 @@ protected:
       CreateIndexTable(gclsAnalysisTypes->Name(analysis));
     gclsMediaData = std::make_shared<clsMediaData>();
     kova::CurrentSession().NewSelection();
-    glNumberOfContaminants = kContaminants;
-    gasContaminantNames = {"", "Zinc", "Lead", "Arsenic"};
+    kova::CurrentSession().Contaminants().count = kContaminants;
+    kova::CurrentSession().Contaminants().names = {"", "Zinc", "Lead", "Arsenic"};
     for (long m = 1; m <= kPooled; ++m)
-      gasContaminantNames.push_back("All medium " + std::to_string(m));
+      kova::CurrentSession().Contaminants().names.push_back("All medium " + std::to_string(m));
     gr::gabContaminantMayBeIncluded = Flags({true, true, false}, false);
-    gabContaminantIsIncluded = Flags({false, false, false}, false);
-    gr::gabContaminantIsRegistered.assign(gasContaminantNames.size(), true);
-    gr::galContaminantAnalysisIndex.assign(gasContaminantNames.size(), 0);
+    kova::CurrentSession().Contaminants().included = Flags({false, false, false}, false);
+    gr::gabContaminantIsRegistered.assign(kova::CurrentSession().Contaminants().names.size(), true);
+    gr::galContaminantAnalysisIndex.assign(kova::CurrentSession().Contaminants().names.size(), 0);
     galContaminantsPerMedium.assign(12, 0);
-    galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
     UseMedium(2);
     gbShowOnlyRegisteredContaminants = true;
   }
@@ -139,7 +139,8 @@ protected:
   void UseMedium(long medium) {
     gclsMediaData->setMediaId(medium);
     galContaminantsPerMedium[static_cast<size_t>(medium)] = kContaminants;
-    galContaminantsOfMedium[static_cast<size_t>(medium)] = {0, 1, 2, 3, kContaminants + medium};
+    kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(medium)] = {0, 1, 2, 3,
+                                                                                   kContaminants + medium};
   }
   // Lead (2) is officially assigned only under the General analysis.
   void CreateIndexTable(const std::string &analysisName) {
@@ -178,18 +179,18 @@ protected:
 TEST_F(AnalysisTypeChangeTest, UnassignedContaminantLeavesTheListAndTableOnlyOutsideTheGeneralAnalysis) {
   gclsAnalysisTypes->setSelectedAnalysis(2);
   controlpanel::ChangeTheAnalysisType(combo);
-  EXPECT_EQ(gabContaminantIsIncluded, Flags({true, false, false}, false));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().included, Flags({true, false, false}, false));
   EXPECT_EQ(IncludedTable(), Flags({true, false, false}, false));
   EXPECT_EQ(Items(combo), (QStringList{"Zinc", "Pooled Data"}));
   // The flags and match table of the analysis are taken over; the data names stay.
   EXPECT_FALSE(gr::gabContaminantIsRegistered[2]);
   EXPECT_EQ(gr::galContaminantAnalysisIndex[3], 30);
-  EXPECT_EQ(gasContaminantNames[kContaminants + 1], "All medium 1");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[kContaminants + 1], "All medium 1");
   EXPECT_EQ(modGlobalVariables::galContaminantOfAnalytePosition, (std::vector<long>{0, 1}));
 
   gclsAnalysisTypes->setSelectedAnalysis(1);
   controlpanel::ChangeTheAnalysisType(combo);
-  EXPECT_EQ(gabContaminantIsIncluded, Flags({true, true, false}, false));
+  EXPECT_EQ(kova::CurrentSession().Contaminants().included, Flags({true, true, false}, false));
   EXPECT_EQ(IncludedTable(), Flags({true, true, false}, false));
   EXPECT_EQ(Items(combo), (QStringList{"Lead", "Zinc", "Pooled Data"}));
   EXPECT_EQ(modGlobalVariables::galContaminantOfAnalytePosition, (std::vector<long>{0, 2, 1}));
@@ -215,9 +216,9 @@ TEST_F(AnalysisTypeChangeTest, MissingIndexTableRaisesAndLeavesTheFlags) {
   gclsAnalysisTypes->setNumber(6);
   gclsAnalysisTypes->setName(6, "Never Set Up");
   gclsAnalysisTypes->setSelectedAnalysis(6);
-  const std::vector<bool> before = gabContaminantIsIncluded;
+  const std::vector<bool> before = kova::CurrentSession().Contaminants().included;
   EXPECT_THROW(controlpanel::ChangeTheAnalysisType(combo), vbrt::RtError);
-  EXPECT_EQ(gabContaminantIsIncluded, before);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().included, before);
 }
 
 // The main window as the data query step reaches it: its data name list is the test's.
@@ -319,8 +320,8 @@ protected:
     for (const auto &r : rows)
       kova::CurrentSession().ProjectDatabase()->Execute(
           "INSERT INTO [Selected Data] VALUES (?, ?, ?, 0, ?, 'Soil', ?, 0, ?)",
-          {dao::Value(gasContaminantNames[static_cast<size_t>(r.chemical)]), dao::Value(r.e), dao::Value(r.n),
-           dao::Value(r.v), dao::Value(r.chemical), dao::Value(++index)});
+          {dao::Value(kova::CurrentSession().Contaminants().names[static_cast<size_t>(r.chemical)]),
+           dao::Value(r.e), dao::Value(r.n), dao::Value(r.v), dao::Value(r.chemical), dao::Value(++index)});
     kova::CurrentSession().ProjectDatabase()->Execute(
         "CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
     kova::CurrentSession().ProjectDatabase()->Execute(

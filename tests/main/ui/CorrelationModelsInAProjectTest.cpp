@@ -44,8 +44,8 @@ protected:
                                 "Zinc,,10,0,0,3,1,SO,3/1/2020\n"
                                 "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
                                 "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
-    ASSERT_EQ(glNumberOfContaminants, 3);
-    ASSERT_EQ(gasContaminantNames[kArsenic], "Arsenic");
+    ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
+    ASSERT_EQ(kova::CurrentSession().Contaminants().names[kArsenic], "Arsenic");
   }
   void TearDown() override {
     plot::SetPictureDispatcher(previous);
@@ -66,12 +66,14 @@ protected:
     const int position = Frame().AnalyteComboBox->findText(name);
     ASSERT_GE(position, 0);
     Frame().AnalyteComboBox->SetListIndex(position);
-    ASSERT_EQ(gasContaminantNames[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())],
+    ASSERT_EQ(kova::CurrentSession()
+                  .Contaminants()
+                  .names[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())],
               name.toStdString());
   }
   static void ExpectModel(long contaminant, double nugget, long structure, double major, double minor,
                           double angle, double contribution) {
-    SCOPED_TRACE(gasContaminantNames[static_cast<size_t>(contaminant)]);
+    SCOPED_TRACE(kova::CurrentSession().Contaminants().names[static_cast<size_t>(contaminant)]);
     const clsVariographyCutoff &cutoff = gcolVariographySets->Item(std::to_string(contaminant))->Cutoff(0);
     EXPECT_EQ(cutoff.Nugget, nugget);
     EXPECT_EQ(cutoff.CorrelationFirst.StructureID, structure);

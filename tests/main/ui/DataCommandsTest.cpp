@@ -89,7 +89,8 @@ protected:
                                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
                                              "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
                                              "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
-    ASSERT_EQ(glNumberOfContaminants, 3); // 1 Lead (soil), 2 Zinc (groundwater), 3 Arsenic (soil)
+    ASSERT_EQ(kova::CurrentSession().Contaminants().count,
+              3); // 1 Lead (soil), 2 Zinc (groundwater), 3 Arsenic (soil)
     previous = datawindows::SetDataManagementWindows(&windows);
     responder.clear();
   }
@@ -240,8 +241,8 @@ TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
   ASSERT_EQ(windows.editors.size(), 1u);
   EXPECT_EQ(windows.editors[0].ChemicalIdNumbers, (std::vector<long>{0, 0}));
   EXPECT_EQ(windows.editors[0].ContaminantNames, (std::vector<std::string>{"", "Copper"}));
-  EXPECT_EQ(glNumberOfContaminants, 4);
-  EXPECT_EQ(gasContaminantNames[4], "Copper");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 4);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[4], "Copper");
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT [Name], [Value] FROM [Selected Data] WHERE [ChemicalId] = 4"),
             (Table{{"Copper", "6"}}));
@@ -323,7 +324,7 @@ TEST_P(AddingDataDirectlyProbe, EachFailedWriteKeepsTheProjectAsItWas) {
         ++failures;
         EXPECT_TRUE(reached) << what;
         EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << what;
-        EXPECT_EQ(glNumberOfContaminants, 3) << what;
+        EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3) << what;
         EXPECT_FALSE(responder.promptTexts().empty()) << what << ": the analyst is told";
       }
     }
@@ -370,7 +371,7 @@ TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
     } else {
       EXPECT_EQ(windows.editors.size(), 1u);
     }
-    EXPECT_EQ(glNumberOfContaminants, 3);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
     EXPECT_EQ(Samples(), original);
     responder.clear();
   }

@@ -718,7 +718,7 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   CreateSiteWithoutData(path);
   ImportSamples();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  ASSERT_EQ(glNumberOfContaminants, 3);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   responder.clear();
@@ -734,7 +734,7 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   OpenThroughTheMenu(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.125);
-  EXPECT_EQ(glNumberOfContaminants, 3);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
 }
@@ -980,9 +980,9 @@ ProjectAsSeen SeeTheProject() {
                       "SELECT * FROM [Selected Data] ORDER BY [TableIndexer]");
   seen.nonDetectOption =
       modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
-  for (long c = 1; c <= glNumberOfContaminants; ++c) {
-    seen.contaminants.push_back(gasContaminantNames[static_cast<size_t>(c)]);
-    seen.media.push_back(galContaminantMediaType[static_cast<size_t>(c)]);
+  for (long c = 1; c <= kova::CurrentSession().Contaminants().count; ++c) {
+    seen.contaminants.push_back(kova::CurrentSession().Contaminants().names[static_cast<size_t>(c)]);
+    seen.media.push_back(kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(c)]);
   }
   seen.goal = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->interview() : 0;
   if (const auto *goals = CurrentStepPanelHost().GoalList())
@@ -1014,7 +1014,7 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
   columns->cmdNext->click(); // every category as the window proposes it
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   ASSERT_EQ(kova::CurrentSession().ProjectFileName(), path);
-  ASSERT_GT(glNumberOfContaminants, 0);
+  ASSERT_GT(kova::CurrentSession().Contaminants().count, 0);
   ASSERT_TRUE(kova::CurrentSession().Selection());
   ASSERT_GT(kova::CurrentSession().Selection()->interview(), 0);
 

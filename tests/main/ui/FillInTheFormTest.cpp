@@ -56,7 +56,7 @@ protected:
     CreateGlobalObjects();
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
-    glNumberOfContaminants = kContaminants;
+    kova::CurrentSession().Contaminants().count = kContaminants;
     kova::CurrentSession().SetCurrentContaminant(1);
     gclsMediaData->setMediaId(2);
     gclsAnalysisTypes->setSelectedAnalysis(1);

@@ -91,7 +91,7 @@ protected:
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setSelectedAnalysis(1);
     kova::CurrentSession().SetProjectKind(1);
-    glNumberOfContaminants = kContaminants;
+    kova::CurrentSession().Contaminants().count = kContaminants;
     kova::CurrentSession().SetCurrentContaminant(1);
     glCutoffIndex = 0;
     gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();

@@ -81,7 +81,10 @@ TEST_F(MARSSIMDataAnalysisProjectTest, SuccessfulSetUpSelectsTheAnalysisAndSwitc
   ASSERT_EQ(frame.AnalyteComboBox->count(), 1);
   EXPECT_TRUE(frame.AnalyteComboBox->currentText().startsWith("Zinc"))
       << frame.AnalyteComboBox->currentText().toStdString();
-  EXPECT_EQ(gasContaminantNames[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())], "Zinc");
+  EXPECT_EQ(kova::CurrentSession()
+                .Contaminants()
+                .names[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())],
+            "Zinc");
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 5, 4}));
 }
 

@@ -49,8 +49,8 @@ std::string SampleRows() {
 }
 
 long ContaminantNumber(const std::string &name) {
-  for (size_t i = 1; i < gasContaminantNames.size(); ++i)
-    if (gasContaminantNames[i] == name)
+  for (size_t i = 1; i < kova::CurrentSession().Contaminants().names.size(); ++i)
+    if (kova::CurrentSession().Contaminants().names[i] == name)
       return static_cast<long>(i);
   return 0;
 }
@@ -183,7 +183,7 @@ TEST_F(MARSSIMDataAnalysisRunTest, TheRankSumTestTakesTheBackgroundDataSetMatche
   ASSERT_GT(reference, 0);
   auto &matches = modGlobalizedRoutines::galBackgroundMatches;
   // Without a background data set chosen the rank sum test cannot run.
-  matches.assign(static_cast<size_t>(glNumberOfContaminants) + 1, 0);
+  matches.assign(static_cast<size_t>(kova::CurrentSession().Contaminants().count) + 1, 0);
   EXPECT_TRUE(RunTheAnalysis().isEmpty());
   EXPECT_EQ(responder.promptTexts(), QStringList{"You must first choose the background dataset."});
   responder.clear();

@@ -82,7 +82,7 @@ protected:
     galContaminantsPerMedium.assign(12, 0);
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
-    glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
     glPictureContent = 0;
     gbStepParametersOK = true;
@@ -206,10 +206,10 @@ TEST_F(PanelLifeCycleTest, BackgroundStepWithoutDataSetsChangesNothingButTheStep
 
 TEST_F(PanelLifeCycleTest, BackgroundStepWithDataSetsStoresTheChosenMatch) {
   // Contaminant 3 is the one background data set.
-  glNumberOfContaminants = 3;
-  gasContaminantNames = {"", "Lead", "Zinc", "Background lead"};
-  galContaminantsOfMedium.assign(12, std::vector<long>{0});
-  galContaminantsOfMedium[11] = {0, 3};
+  kova::CurrentSession().Contaminants().count = 3;
+  kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc", "Background lead"};
+  kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>{0});
+  kova::CurrentSession().Contaminants().ofMedium[11] = {0, 3};
   galContaminantsPerMedium[11] = 1;
   modGlobalizedRoutines::gabContaminantMayBeIncluded = {false, true, true, true};
   modGlobalizedRoutines::galBackgroundMatches = {0, 0, 0, 0};

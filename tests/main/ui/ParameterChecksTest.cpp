@@ -130,15 +130,15 @@ protected:
     }
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
-    glNumberOfContaminants = 3;
+    kova::CurrentSession().Contaminants().count = 3;
     kova::CurrentSession().SetCurrentContaminant(1);
     // The correlation step shows a cutoff that none of the sets below uses, so the stored
     // models count unless a test types one.
     glCutoffIndex = 10;
-    gasContaminantNames = {"", "Lead", "Zinc", "Arsenic", "All Soil", "All Soil"};
+    kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc", "Arsenic", "All Soil", "All Soil"};
     // Soil (medium 2) holds the three contaminants; its pooled entry is number 5.
-    galContaminantsOfMedium.assign(12, std::vector<long>{0});
-    galContaminantsOfMedium[2] = {0, 1, 2, 3};
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>{0});
+    kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3};
     paneltest::ResetStepPanelState();
     modGlobalVariables::galMethodOfComboIndex = {0, 5, 2, 3, 4, 1};
     plot::SetPictureDispatcher(&dispatcher);
@@ -163,9 +163,9 @@ protected:
     gclsRemedialDesign.reset();
     gclsRiskParameters.reset();
     gcolLayer.reset();
-    gasContaminantNames.clear();
-    galContaminantsOfMedium.clear();
-    glNumberOfContaminants = 0;
+    kova::CurrentSession().Contaminants().names.clear();
+    kova::CurrentSession().Contaminants().ofMedium.clear();
+    kova::CurrentSession().Contaminants().count = 0;
     kova::CurrentSession().SetCurrentContaminant(0);
     glCutoffIndex = 0;
     gdMapDrawSwitch = 0;
@@ -524,7 +524,7 @@ TEST_F(PooledCheckTest, PassesWhenEveryContaminantIsReady) {
 }
 
 TEST_F(PooledCheckTest, AMediumWithoutFittingContaminantsIsRefused) {
-  galContaminantsOfMedium[2] = {0};
+  kova::CurrentSession().Contaminants().ofMedium[2] = {0};
   EXPECT_EQ(Run(),
             QStringList{"No contaminants fit the requested risk profile or no contaminants have any data "
                         "within the selected region (check your polygon)."});
@@ -645,8 +645,8 @@ protected:
     for (const auto &r : rows)
       kova::CurrentSession().ProjectDatabase()->Execute(
           "INSERT INTO [Selected Data] VALUES (?, ?, 0, 0, ?, 'Soil', ?, 0, ?)",
-          {dao::Value(gasContaminantNames[static_cast<size_t>(r.chemical)]), dao::Value(r.e), dao::Value(r.v),
-           dao::Value(r.chemical), dao::Value(++index)});
+          {dao::Value(kova::CurrentSession().Contaminants().names[static_cast<size_t>(r.chemical)]),
+           dao::Value(r.e), dao::Value(r.v), dao::Value(r.chemical), dao::Value(++index)});
     kova::CurrentSession().ProjectDatabase()->Execute(
         "CREATE TABLE [NonDetect Option] (Value INTEGER, TableIndexer INTEGER)");
     kova::CurrentSession().ProjectDatabase()->Execute(

@@ -55,9 +55,9 @@ protected:
   void SetUp() override {
     gcolStepForms = CreateRegisteredStepForms();
     paneltest::ResetStepPanelState();
-    glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
-    gasContaminantNames = {"", "Lead", "Zinc"};
+    kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc"};
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
     modGlobalizedRoutines::glDataColumnCount = 6;
@@ -90,7 +90,7 @@ protected:
     gclsQueryParameters.reset();
     gclsMediaData.reset();
     sessiontest::SetNumberOfData(0);
-    glNumberOfContaminants = 0;
+    kova::CurrentSession().Contaminants().count = 0;
     kova::CurrentSession().SetCurrentContaminant(0);
     glPictureContent = 0;
     modGlobalizedRoutines::glDataColumnCount = 0;
@@ -229,7 +229,7 @@ TEST_F(PointGridTest, PooledEntryShowsPooledValues) {
     QString caption;
   };
   kova::CurrentSession().SetCurrentContaminant(3); // the first pooled entry
-  gasContaminantNames = {"", "Lead", "Zinc", "All Soil"};
+  kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc", "All Soil"};
   for (const Case &c : {Case{1, "Pooled"}, Case{7, "Pooled"}, Case{8, "13"}}) {
     SCOPED_TRACE(c.content);
     glPictureContent = c.content;

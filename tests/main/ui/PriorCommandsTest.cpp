@@ -55,7 +55,8 @@ protected:
     ProjectTest::CreateProjectWithData(dir + "/data.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                                                           "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
                                                           "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
-    ASSERT_EQ(glNumberOfContaminants, 3); // 1 Lead (soil), 2 Zinc (groundwater), 3 Arsenic (soil)
+    ASSERT_EQ(kova::CurrentSession().Contaminants().count,
+              3); // 1 Lead (soil), 2 Zinc (groundwater), 3 Arsenic (soil)
     responder.clear();
   }
   long HiddenGeobayesianDesigns() {
@@ -78,14 +79,15 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
   const auto pooledSoil = gcolGeospatialParameters->Item("5");
   windows.answers = {{"Expert Opinion"}};
   frame.RunCommand("mnuCreateANewPrior");
-  ASSERT_EQ(glNumberOfContaminants, 4) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(gasContaminantNames[4], "Expert Opinion");
-  EXPECT_EQ(galContaminantMediaType[4], 8);
-  EXPECT_TRUE(gabContaminantIsIncluded[4]);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4)
+      << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[4], "Expert Opinion");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 8);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().included[4]);
   EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[4], 1);
   EXPECT_TRUE(gclsMediaData->MediaIsAvailable(8));
   EXPECT_EQ(galContaminantsPerMedium[8], 1);
-  EXPECT_EQ(galContaminantsOfMedium[8][1], 4);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[8][1], 4);
   EXPECT_EQ(gcolGeospatialParameters->Item("6"), pooledSoil);
   EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(), 3);
   EXPECT_EQ(gcolGeospatialParameters->Item("4")->GridDefinition()->NumberOfX(), 4);
@@ -154,7 +156,7 @@ TEST_F(PriorCommandsTest, RefusedNamesAskAgainAndNothingIsCreated) {
     EXPECT_EQ(responder.promptTexts()[0].toStdString(), c.message);
     // The dialog opens again with what was just entered.
     EXPECT_EQ(windows.shownNames, (std::vector<std::string>{"", c.name}));
-    EXPECT_EQ(glNumberOfContaminants, 3);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
     EXPECT_TRUE(HasTable(*kova::CurrentSession().ProjectDatabase(), "Selected Data"));
   }
 }
@@ -163,14 +165,15 @@ TEST_F(PriorCommandsTest, ASecondPriorOfTheSameNameIsRefusedButAContaminantsName
   CreateProjectWithData();
   windows.answers = {{"Lead"}};
   frame.RunCommand("mnuCreateANewPrior");
-  ASSERT_EQ(glNumberOfContaminants, 4); // the soil contaminant Lead does not stand in the way
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count,
+            4); // the soil contaminant Lead does not stand in the way
   responder.clear();
   windows.answers = {{"Lead"}, {"", 4, 3, true}};
   frame.RunCommand("mnuCreateANewPrior");
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_EQ(responder.promptTexts()[0].toStdString(),
             "The name Lead already exists for the data type Geobayesian Data.");
-  EXPECT_EQ(glNumberOfContaminants, 4);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 4);
 }
 
 TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
@@ -192,8 +195,8 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
       request.grid->setNumberOfY(2);
       responder.clear();
       const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
-      const long contaminants = glNumberOfContaminants;
-      const std::vector<std::string> names = gasContaminantNames;
+      const long contaminants = kova::CurrentSession().Contaminants().count;
+      const std::vector<std::string> names = kova::CurrentSession().Contaminants().names;
       const long designs = gcolLayerDesigns->Count();
       const long settings = gcolGeospatialParameters->Count();
       const bool available = gclsMediaData->MediaIsAvailable(8);
@@ -203,15 +206,15 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
       if (probe.reached) {
         EXPECT_FALSE(stored) << probe.What();
         EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << probe.What();
-        EXPECT_EQ(glNumberOfContaminants, contaminants) << probe.What();
-        EXPECT_EQ(gasContaminantNames, names) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Contaminants().count, contaminants) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Contaminants().names, names) << probe.What();
         EXPECT_EQ(gcolLayerDesigns->Count(), designs) << probe.What();
         EXPECT_EQ(gcolGeospatialParameters->Count(), settings) << probe.What();
         EXPECT_EQ(gclsMediaData->MediaIsAvailable(8), available) << probe.What();
         EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
       } else {
         EXPECT_TRUE(stored);
-        EXPECT_EQ(glNumberOfContaminants, contaminants + 1);
+        EXPECT_EQ(kova::CurrentSession().Contaminants().count, contaminants + 1);
         EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                        "SELECT COUNT(*) FROM [" + request.name + " Storage]"),
                   (Table{{"4"}}));
@@ -229,7 +232,7 @@ TEST_F(PriorCommandsTest, ThePaintingWindowGetsTheStoredBlocksAndTheThresholdItH
   CreateProjectWithData();
   windows.answers = {{"Painted", 2, 2}};
   frame.RunCommand("mnuCreateANewPrior");
-  ASSERT_EQ(glNumberOfContaminants, 4);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4);
   gcolGeospatialParameters->Item("4")->setLayers(gcolLayerDesigns->Item("Surface Only")->Layers());
   gclsRemedialDesign->setProbabilisticThreshold(0.75);
   windows.paint = [](analysis::PriorView &view) { view.threshold = 0.5; };
@@ -243,11 +246,11 @@ TEST_F(PriorCommandsTest, TheSetupScreenCommandAndItsOkReachThisWindow) {
   CreateProjectWithData();
   frame.RunCommand("mnuSetupGeoBayesianApproach");
   EXPECT_EQ(windows.setupScreens, 1);
-  EXPECT_EQ(glNumberOfContaminants, 3) << "the screen was left";
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3) << "the screen was left";
   windows.answers = {{"Through The Screen", 2, 2}};
   windows.setupScreenOk = true;
   frame.RunCommand("mnuSetupGeoBayesianApproach");
-  EXPECT_EQ(glNumberOfContaminants, 4);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 4);
 }
 
 } // namespace

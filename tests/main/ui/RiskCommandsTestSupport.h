@@ -172,23 +172,24 @@ protected:
                           "Copper,7440-50-8,0,5,0,2,1,BIO,1/5/2020\n");
     db = kova::CurrentSession().ProjectDatabase();
     ASSERT_TRUE(db);
-    glNumberOfContaminants = kContaminants;
+    kova::CurrentSession().Contaminants().count = kContaminants;
     const auto size = static_cast<size_t>(kContaminants + 12);
-    gasContaminantNames = {"", "Arsenic", "Benzene", "Copper", "Result A"};
+    kova::CurrentSession().Contaminants().names = {"", "Arsenic", "Benzene", "Copper", "Result A"};
     for (long m = 1; m <= 11; ++m)
-      gasContaminantNames.push_back("All medium " + std::to_string(m));
-    gasCASNumbers = {"", "7440-38-2", "71-43-2", "7440-50-8", ""};
-    gasCASNumbers.resize(size);
-    galContaminantMediaType = {0, 2, 3, 5, 10};
+      kova::CurrentSession().Contaminants().names.push_back("All medium " + std::to_string(m));
+    kova::CurrentSession().Contaminants().casNumbers = {"", "7440-38-2", "71-43-2", "7440-50-8", ""};
+    kova::CurrentSession().Contaminants().casNumbers.resize(size);
+    kova::CurrentSession().Contaminants().mediumOf = {0, 2, 3, 5, 10};
     galContaminantsPerMedium.assign(12, 0);
-    galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
     for (long c = 1; c <= kContaminants; ++c) {
-      const auto m = static_cast<size_t>(galContaminantMediaType[static_cast<size_t>(c)]);
+      const auto m =
+          static_cast<size_t>(kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(c)]);
       galContaminantsPerMedium[m] = 1;
-      galContaminantsOfMedium[m] = {0, c, kContaminants + static_cast<long>(m)};
+      kova::CurrentSession().Contaminants().ofMedium[m] = {0, c, kContaminants + static_cast<long>(m)};
     }
     gr::gabContaminantMayBeIncluded.assign(size, true);
-    gabContaminantIsIncluded.assign(size, true);
+    kova::CurrentSession().Contaminants().included.assign(size, true);
     gr::gabContaminantIsRegistered.assign(size, true);
     gr::galContaminantAnalysisIndex.assign(size, 0);
     for (size_t c = 1; c < size; ++c)
@@ -202,9 +203,11 @@ protected:
     gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
     gclsAnalysisTypes->setSelectedAnalysis(1);
     gabAnalysisIsSetUp = {false, true, false, false, false, false};
-    std::vector<std::string> names(gasContaminantNames.begin(),
-                                   gasContaminantNames.begin() + kContaminants + 1);
-    std::vector<std::string> cas(gasCASNumbers.begin(), gasCASNumbers.begin() + kContaminants + 1);
+    std::vector<std::string> names(kova::CurrentSession().Contaminants().names.begin(),
+                                   kova::CurrentSession().Contaminants().names.begin() + kContaminants + 1);
+    std::vector<std::string> cas(kova::CurrentSession().Contaminants().casNumbers.begin(),
+                                 kova::CurrentSession().Contaminants().casNumbers.begin() + kContaminants +
+                                     1);
     std::vector<bool> registered(kContaminants + 1, true);
     std::vector<long> indexes{0, 1, 2, 3, 4};
     if (projecttest::HasTable(*db, "General Indexes"))

@@ -106,10 +106,10 @@ protected:
                                                   "Zinc,,10,0,0,3,0,GW,3/1/2020\n"
                                                   "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
                                                   "Arsenic,,2,8,0,1,1,SO,6/6/2020\n");
-    ASSERT_EQ(glNumberOfContaminants, 3);
-    ASSERT_EQ(gasContaminantNames[kLead], "Lead");
-    ASSERT_EQ(gasContaminantNames[kZinc], "Zinc");
-    ASSERT_EQ(gasContaminantNames[kArsenic], "Arsenic");
+    ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
+    ASSERT_EQ(kova::CurrentSession().Contaminants().names[kLead], "Lead");
+    ASSERT_EQ(kova::CurrentSession().Contaminants().names[kZinc], "Zinc");
+    ASSERT_EQ(kova::CurrentSession().Contaminants().names[kArsenic], "Arsenic");
     responder.clear();
   }
   void TearDown() override {
@@ -128,11 +128,12 @@ protected:
         "CREATE TABLE " + table +
         " (TableIndexer INTEGER PRIMARY KEY, [Officially Assigned] INTEGER, "
         "[Assigned Contaminant Names] TEXT, [Assigned CasNumbers] TEXT, [Index] INTEGER)");
-    for (long c = 1; c <= glNumberOfContaminants; ++c) {
+    for (long c = 1; c <= kova::CurrentSession().Contaminants().count; ++c) {
       const bool on = std::find(registered.begin(), registered.end(), c) != registered.end();
       kova::CurrentSession().ProjectDatabase()->Execute(
           "INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?)",
-          {dao::Value(c), dao::Value(on ? -1L : 0L), dao::Value(gasContaminantNames[static_cast<size_t>(c)]),
+          {dao::Value(c), dao::Value(on ? -1L : 0L),
+           dao::Value(kova::CurrentSession().Contaminants().names[static_cast<size_t>(c)]),
            dao::Value(std::string()), dao::Value(c)});
     }
     gclsAnalysisTypes->setSetup(analysis, true);
@@ -367,9 +368,9 @@ TEST_F(SelectionCombosTest, ChoosingADataNameSwitchesTheContaminantAndItsSamples
 
 TEST_F(SelectionCombosTest, PooledDataIsTheEntryAfterTheLastContaminant) {
   ChooseDataName("Pooled Data");
-  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants + 1);
-  EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), glNumberOfContaminants + 1);
-  EXPECT_EQ(kova::CurrentSession().PreviousContaminant(), glNumberOfContaminants + 1);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count + 1);
+  EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), kova::CurrentSession().Contaminants().count + 1);
+  EXPECT_EQ(kova::CurrentSession().PreviousContaminant(), kova::CurrentSession().Contaminants().count + 1);
 }
 
 TEST_F(SelectionCombosTest, EnteringOrLeavingThePooledEntriesStartsAgainFromPlotMyData) {
@@ -442,7 +443,7 @@ TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCatego
   // The pool chosen afterwards is that of the medium shown.
   radius->setText("");
   ChooseDataName("Pooled Data");
-  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), glNumberOfContaminants + 1);
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count + 1);
   EXPECT_EQ(gclsMediaData->MediaId(), 3);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 10}))
       << "only Zinc is measured there";

@@ -100,10 +100,10 @@ protected:
         dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("statistics") + "/p.kvd"));
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
-    glNumberOfContaminants = 3;
-    gasContaminantNames = {"", "Zinc", "Lead", "Arsenic"};
+    kova::CurrentSession().Contaminants().count = 3;
+    kova::CurrentSession().Contaminants().names = {"", "Zinc", "Lead", "Arsenic"};
     for (long m = 1; m <= 11; ++m)
-      gasContaminantNames.push_back("All medium " + std::to_string(m));
+      kova::CurrentSession().Contaminants().names.push_back("All medium " + std::to_string(m));
     kova::CurrentSession().SetCurrentContaminant(1);
     glNumberOfNewSamples = 25;
     glPictureContent = 1;
@@ -237,7 +237,8 @@ TEST_F(StatisticsCommandsTest, StatisticsToolReportsWhatThePictureShowsBetweenRe
     ASSERT_EQ(modellingCore.reports.size(), 1u);
     EXPECT_EQ(modellingCore.reports[0].included, c.included);
     if (c.contaminant <= 3)
-      EXPECT_EQ(modellingCore.reports[0].contaminantName, gasContaminantNames[c.contaminant]);
+      EXPECT_EQ(modellingCore.reports[0].contaminantName,
+                kova::CurrentSession().Contaminants().names[c.contaminant]);
   }
 }
 
@@ -506,15 +507,15 @@ protected:
     gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(true);
     kova::CurrentSession().NewSelection();
     namespace gr = modGlobalizedRoutines;
-    const size_t entries = gasContaminantNames.size();
+    const size_t entries = kova::CurrentSession().Contaminants().names.size();
     gr::gabContaminantMayBeIncluded.assign(entries, true);
     gr::gabContaminantIsRegistered.assign(entries, true);
     gr::galContaminantAnalysisIndex.assign(entries, 0);
-    gabContaminantIsIncluded.assign(entries, false);
+    kova::CurrentSession().Contaminants().included.assign(entries, false);
     galContaminantsPerMedium.assign(12, 0);
-    galContaminantsOfMedium.assign(12, std::vector<long>(1, 0));
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
     galContaminantsPerMedium[2] = 3;
-    galContaminantsOfMedium[2] = {0, 1, 2, 3, 5};
+    kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3, 5};
     // The set-up of the analyses stores analysis 5 with its index table.
     riskLibrary.onMarssimSetup = [] {
       gclsAnalysisTypes->setSetup(5, true);

@@ -13,13 +13,14 @@
 #include <functional>
 #include <tuple>
 
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPolygonLevel.h"
-#include "main/core/colPolygons.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/colLayerDesigns.h"
+#include "main/core/colPolygons.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PictureBox.h"
@@ -101,7 +102,7 @@ protected:
     return frame.picture->Point(easting, northing);
   }
   long Number(const std::string &name) const {
-    const auto &names = modGlobalVariables::gasContaminantNames;
+    const auto &names = kova::CurrentSession().Contaminants().names;
     for (std::size_t i = 1; i < names.size(); ++i)
       if (names[i] == name)
         return long(i);

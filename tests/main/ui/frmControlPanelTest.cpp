@@ -53,7 +53,7 @@ protected:
     // No file name is left over from a window test: the boxes' handlers act only with one.
     kova::CurrentSession().SetProjectFileName("");
     gbKOVAFileHasHardData = true;
-    glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
     paneltest::ResetStepPanelState();
     plot::SetPictureDispatcher(&dispatcher);

@@ -53,7 +53,7 @@ protected:
       gcolVariographySets->Add(std::to_string(c), std::make_shared<clsVariographySet>());
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
-    glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
     glCutoffIndex = 0;
     gbAutoFitInProgress = false;
@@ -66,7 +66,7 @@ protected:
     gcolVariographySets = mSavedSets;
     gclsMediaData = mSavedMedia;
     kova::CurrentSession().SetCurrentContaminant(0);
-    glNumberOfContaminants = 0;
+    kova::CurrentSession().Contaminants().count = 0;
   }
   clsVariographySet &Set(long c = 1) { return *gcolVariographySets->Item(std::to_string(c)); }
   QString Cone(int row, int column) const {

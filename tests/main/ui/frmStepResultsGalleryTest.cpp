@@ -138,7 +138,7 @@ protected:
     paneltest::ResetStepPanelState();
     frmStepResultsGallery::RefreshStepPanel = [this] {
       ++panelRefreshes;
-      contaminantsAtRefresh = glNumberOfContaminants;
+      contaminantsAtRefresh = kova::CurrentSession().Contaminants().count;
     };
     gcolStepForms = CreateRegisteredStepForms();
     form = gcolStepForms->Get<frmStepResultsGallery>(27);
@@ -147,19 +147,20 @@ protected:
     const std::string folder = kova::test::MakeScratchFolder("gallery");
     kova::CurrentSession().TakeProjectDatabase(
         dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project.kvd"));
-    glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     modGlobalizedRoutines::DimensionContaminantArrays();
     modGlobalizedRoutines::GrowContaminantArrays();
     galContaminantsPerMedium.assign(12, 0);
     galContaminantsPerMedium[2] = 2;
-    galContaminantsOfMedium[2] = {0, 1, 2};
-    gasContaminantNames[1] = "Lead";
-    gasContaminantNames[2] = "Zinc";
-    galContaminantMediaType[1] = 2;
-    galContaminantMediaType[2] = 2;
+    kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2};
+    kova::CurrentSession().Contaminants().names[1] = "Lead";
+    kova::CurrentSession().Contaminants().names[2] = "Zinc";
+    kova::CurrentSession().Contaminants().mediumOf[1] = 2;
+    kova::CurrentSession().Contaminants().mediumOf[2] = 2;
     bool ok = false;
-    modDatabaseOperations::CreateDataSummaryTable(*kova::CurrentSession().ProjectDatabase(), 2,
-                                                  gasContaminantNames, gasCASNumbers, kova::NoFeedback(), ok);
+    modDatabaseOperations::CreateDataSummaryTable(
+        *kova::CurrentSession().ProjectDatabase(), 2, kova::CurrentSession().Contaminants().names,
+        kova::CurrentSession().Contaminants().casNumbers, kova::NoFeedback(), ok);
     ASSERT_TRUE(ok);
     // The contaminants' variography sets, stored with their default rows.
     modDatabaseOperations::CreateCorrelationModelingTable(*kova::CurrentSession().ProjectDatabase());
@@ -253,7 +254,7 @@ protected:
     glPictureContent = 0;
     glSampleDesignID = 0;
     kova::CurrentSession().SetCurrentContaminant(0);
-    glNumberOfContaminants = 0;
+    kova::CurrentSession().Contaminants().count = 0;
     paneltest::ResetStepPanelState();
   }
 
@@ -379,7 +380,7 @@ TEST_F(ResultsGalleryTest, RefusedNamesShowTheirMessageAndStoreNothing) {
     EXPECT_EQ(gcolResults->Count(), 1);
     EXPECT_EQ(gcolLayerDesigns->Count(), 1);
     EXPECT_EQ(gcolTitles->Count(), 5);
-    EXPECT_EQ(glNumberOfContaminants, 2);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
     EXPECT_TRUE(store.calls.empty());
     EXPECT_EQ(form->txtNewResultName->text(), c.name);
   }
@@ -400,7 +401,7 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   ASSERT_EQ(form->lstCurrentResultGalleryNames->count(), 2);
   EXPECT_EQ(form->lstCurrentResultGalleryNames->item(1)->text(), name);
   EXPECT_TRUE(form->txtNewResultName->text().isEmpty());
-  EXPECT_EQ(glNumberOfContaminants, 3);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   // The new contaminant has default variography rows, and every contaminant and pooled
   // entry a set read back from them.
   ASSERT_TRUE(gcolVariographySets);
@@ -409,9 +410,9 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   EXPECT_EQ(Rows("Variography Table"), 3);
   EXPECT_EQ(gcolVariographySets->Item("3")->Cutoff(0).CorrelationFirst.StructureID, -999);
   EXPECT_TRUE(gclsMediaData->MediaIsAvailable(10));
-  EXPECT_EQ(galContaminantMediaType[3], 10);
-  EXPECT_EQ(gasContaminantNames[3], n);
-  EXPECT_TRUE(gabContaminantIsIncluded[3]);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[3], 10);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[3], n);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().included[3]);
   EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches[3], 0);
   EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport.size(), 3u + 12u);
   EXPECT_TRUE(modGlobalVariables::gbRebuildAnalysis);
@@ -574,7 +575,7 @@ TEST_F(ResultsGalleryTest, PictureWithoutValuesIsRefusedAndNothingIsStored) {
     EXPECT_FALSE(shown[0].contains("successful"));
     EXPECT_EQ(DatabaseContents(), before);
     EXPECT_EQ(gcolResults->Count(), 1);
-    EXPECT_EQ(glNumberOfContaminants, 2);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
     EXPECT_FALSE(gcolTitles->Contains("Empty"));
     EXPECT_EQ(form->lstCurrentResultGalleryNames->count(), 1);
   }
@@ -595,9 +596,9 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
     EXPECT_EQ(gcolLayerDesigns->Count(), 1);
     EXPECT_FALSE(gcolTitles->Contains("Broken"));
     EXPECT_FALSE(gcolAxisFormats->Contains("Broken"));
-    EXPECT_EQ(glNumberOfContaminants, 2);
-    EXPECT_EQ(galContaminantMediaType.size(), 2u + 12u);
-    EXPECT_EQ(galContaminantMediaType[3], 0);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf.size(), 2u + 12u);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[3], 0);
     EXPECT_FALSE(gclsMediaData->MediaIsAvailable(10));
     EXPECT_EQ(gcolGeospatialParameters->Count(), 13);
     EXPECT_FALSE(TableExists("Broken Point Gallery Results"));
@@ -611,7 +612,7 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
   // Once the fault is gone the same name stores normally.
   store.failing.clear();
   EXPECT_EQ(Add("Broken"), QStringList{kSuccess});
-  EXPECT_EQ(glNumberOfContaminants, 3);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
 }
 
 // The reopened project offers the results gallery as a data category.
@@ -634,7 +635,7 @@ TEST_F(ResultsGalleryTest, ATakenArrayTableNameFailsTheStoreWithOneMessage) {
                                     "while storing your result (Orphan). Process terminated.");
   EXPECT_EQ(DatabaseContents(), before);
   EXPECT_EQ(gcolResults->Count(), 1);
-  EXPECT_EQ(glNumberOfContaminants, 2);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
 }
 
 // A failure after the result was registered as a contaminant in memory (the rewrite of the
@@ -650,9 +651,9 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
                                    {"Interpolation Method", dao::dbText, true},
                                    {"MediaType", dao::dbText, true},
                                    {"TableIndexer", dao::dbLong}});
-  const auto names = gasContaminantNames;
-  const auto media = galContaminantMediaType;
-  const auto ofMedium = galContaminantsOfMedium;
+  const auto names = kova::CurrentSession().Contaminants().names;
+  const auto media = kova::CurrentSession().Contaminants().mediumOf;
+  const auto ofMedium = kova::CurrentSession().Contaminants().ofMedium;
   const auto soft = modGlobalizedRoutines::galSoftDataSupport;
   const auto mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
   const auto taken = gcolGeospatialParameters->Item("3");
@@ -663,10 +664,10 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   EXPECT_EQ(store.calls.back(), "AddResultToContaminantTables");
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown[0].startsWith("An error ("));
-  EXPECT_EQ(glNumberOfContaminants, 2);
-  EXPECT_EQ(gasContaminantNames, names);
-  EXPECT_EQ(galContaminantMediaType, media);
-  EXPECT_EQ(galContaminantsOfMedium, ofMedium);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names, names);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf, media);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium, ofMedium);
   EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport, soft);
   EXPECT_EQ(modGlobalizedRoutines::gabContaminantMayBeIncluded, mayBeIncluded);
   EXPECT_EQ(gcolGeospatialParameters->Count(), 13);
@@ -702,7 +703,7 @@ protected:
       if (!probe.reached) {
         EXPECT_EQ(shown, QStringList{kSuccess});
         EXPECT_EQ(gcolResults->Count(), 2);
-        EXPECT_EQ(glNumberOfContaminants, 3);
+        EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
         sawSuccess = true;
         continue;
       }
@@ -713,7 +714,7 @@ protected:
       EXPECT_EQ(gcolResults->Count(), 1);
       EXPECT_FALSE(gcolTitles->Contains("Stored"));
       EXPECT_EQ(gcolLayerDesigns->Count(), 1);
-      EXPECT_EQ(glNumberOfContaminants, 2);
+      EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
     }
     EXPECT_TRUE(sawFailure);
     EXPECT_TRUE(sawSuccess);

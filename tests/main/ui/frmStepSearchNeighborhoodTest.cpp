@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -14,10 +15,10 @@ using namespace modGlobalVariables;
 namespace {
 
 TEST(SearchNeighborhoodStep, PooledEntryListsItsContaminantsAndWhetherTheyMatch) {
-  const auto savedNames = gasContaminantNames;
+  const auto savedNames = kova::CurrentSession().Contaminants().names;
   const auto savedPositions = galContaminantOfAnalytePosition;
   const auto savedRegistered = modGlobalizedRoutines::gabContaminantIsRegistered;
-  gasContaminantNames = {"", "Lead", "Zinc", "Benzene"};
+  kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc", "Benzene"};
   galContaminantOfAnalytePosition = {0, 3, 1, 2};
   modGlobalizedRoutines::gabContaminantIsRegistered = {false, false, true, false};
   frmStepSearchNeighborhood form;
@@ -29,7 +30,7 @@ TEST(SearchNeighborhoodStep, PooledEntryListsItsContaminantsAndWhetherTheyMatch)
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 2; ++c)
       EXPECT_EQ(grid->item(r, c)->text(), expected[r][c]) << r << "," << c;
-  gasContaminantNames = savedNames;
+  kova::CurrentSession().Contaminants().names = savedNames;
   galContaminantOfAnalytePosition = savedPositions;
   modGlobalizedRoutines::gabContaminantIsRegistered = savedRegistered;
 }

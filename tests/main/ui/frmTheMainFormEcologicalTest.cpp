@@ -101,7 +101,7 @@ TEST_F(EcologicalCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
 }
 
 TEST_F(EcologicalCommandsTest, SetUpWithoutAContaminantOfAnEcologicalMediumSaysSoAndOpensNoWizard) {
-  galContaminantMediaType = {0, 3, 3, 3, 10};
+  kova::CurrentSession().Contaminants().mediumOf = {0, 3, 3, 3, 10};
   const auto before = projecttest::Content(*db);
   Log().clear();
   frame().RunCommand("mnuEcologicalRiskSetup");
@@ -144,9 +144,9 @@ TEST_F(EcologicalCommandsTest, DeletionAnsweredNoDeletesNothing) {
 TEST_F(EcologicalCommandsTest, PooledBenchmarksPairEachNameWithItsOwnConcentrationAndSamples) {
   SetUpEcology();
   // Soil holds Arsenic and, for this test, Copper; Arsenic has no included sample.
-  galContaminantMediaType[3] = 2;
+  kova::CurrentSession().Contaminants().mediumOf[3] = 2;
   galContaminantsPerMedium[2] = 2;
-  galContaminantsOfMedium[2] = {0, 1, 3, kContaminants + 2};
+  kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 3, kContaminants + 2};
   kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
   screening.withoutSamples = {1};
   frame().RunCommand("mnuCalculateRatios");
@@ -160,9 +160,9 @@ TEST_F(EcologicalCommandsTest, PooledBenchmarksPairEachNameWithItsOwnConcentrati
 
 TEST_F(EcologicalCommandsTest, PooledDoseTakesEveryRegisteredIncludedContaminant) {
   SetUpEcology();
-  galContaminantMediaType[3] = 2;
+  kova::CurrentSession().Contaminants().mediumOf[3] = 2;
   galContaminantsPerMedium[2] = 2;
-  galContaminantsOfMedium[2] = {0, 1, 3, kContaminants + 2};
+  kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 3, kContaminants + 2};
   kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
   frame().RunCommand("mnuShowDailyExposureDose");
   EXPECT_EQ(Log(), (std::vector<std::string>{"concentrations 1,3|18", "release report",

@@ -235,7 +235,7 @@ protected:
     keptSets = gcolVariographySets;
     keptAOC = gclsAOCSampleDesignParameters;
     keptChemical = kova::CurrentSession().CurrentContaminant();
-    keptCount = glNumberOfContaminants;
+    keptCount = kova::CurrentSession().Contaminants().count;
     keptRequested = glNumberOfNewSamples;
     keptReturned = glNumberOfNewSamplesReturned;
     keptCore = model::SetModellingCore(&core);
@@ -248,7 +248,7 @@ protected:
     gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>();
     gclsAOCSampleDesignParameters->setNumberOfSimulations(4);
     kova::CurrentSession().SetCurrentContaminant(1);
-    glNumberOfContaminants = 1;
+    kova::CurrentSession().Contaminants().count = 1;
     core.goal = 6;
     gclsRemedialDesign->setDecisionFrameworkScale(1);
     // A hot spot in the south-west corner of a low field of 6 by 5 blocks.
@@ -271,7 +271,7 @@ protected:
     gcolVariographySets = keptSets;
     gclsAOCSampleDesignParameters = keptAOC;
     kova::CurrentSession().SetCurrentContaminant(keptChemical);
-    glNumberOfContaminants = keptCount;
+    kova::CurrentSession().Contaminants().count = keptCount;
     glNumberOfNewSamples = keptRequested;
     glNumberOfNewSamplesReturned = keptReturned;
   }
@@ -316,7 +316,7 @@ class ProgramPrior : public ProgramAreaOfConcern {
 protected:
   ProgramPrior() {
     keptDb = kova::CurrentSession().ProjectDatabase();
-    keptNames = gasContaminantNames;
+    keptNames = kova::CurrentSession().Contaminants().names;
     kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().CreateDatabase(
         forms::AppPaths::programFolderU8() + "/program" +
         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".kvd"));
@@ -328,7 +328,7 @@ protected:
     bool ok = false;
     modDatabaseOperations::SavePriorStorage(*kova::CurrentSession().ProjectDatabase(), "Prior", ok,
                                             probabilities, variances, {6, 5, 1});
-    gasContaminantNames = {"", "Prior"};
+    kova::CurrentSession().Contaminants().names = {"", "Prior"};
     gclsMediaData->setMediaId(8);
     clsVariographyCutoff &model = gcolVariographySets->Item("1")->Cutoff(0);
     model.Nugget = 0.05;
@@ -342,7 +342,7 @@ protected:
   ~ProgramPrior() override {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().TakeProjectDatabase(keptDb);
-    gasContaminantNames = keptNames;
+    kova::CurrentSession().Contaminants().names = keptNames;
   }
   std::shared_ptr<dao::Database> keptDb;
   std::vector<std::string> keptNames;

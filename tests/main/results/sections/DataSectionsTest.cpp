@@ -111,7 +111,7 @@ TEST_F(DataSections, MediaTypeByItsFullName) {
 }
 
 TEST_F(DataSections, CostPerBlockAndDecisionCriteria) {
-  gadCostPerBlock.assign(static_cast<std::size_t>(glNumberOfContaminants + 12), 0.0);
+  gadCostPerBlock.assign(static_cast<std::size_t>(kova::CurrentSession().Contaminants().count + 12), 0.0);
   gadCostPerBlock[static_cast<std::size_t>(kova::CurrentSession().CurrentContaminant())] =
       1500.5; // format(1500.5, '.15G')
   EXPECT_EQ(Section([&] { return DocumentCostPerBlock(report); }), Lines{Bold("Cost per Block is 1500.5")});
@@ -124,7 +124,7 @@ TEST_F(DataSections, CostPerBlockAndDecisionCriteria) {
               Lines{Bold(std::string("Decision Criteria : ") + text)});
   }
   BeginPageAgain();
-  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 12);
+  kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 12);
   EXPECT_FALSE(DocumentCostPerBlock(report));
   EXPECT_EQ(prompts.told,
             Lines{"Error while documenting the Cost Parameters.  Error: Subscript out of range"});

@@ -149,7 +149,7 @@ TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjec
   gclsRiskParameters->setNumberOfComponentPathways(2);
   gclsMARSSIMSampleDesign->setPolygonLevelName(hostile);
   gclsMediaData->setMediaId(2);
-  gadCostPerBlock.assign(static_cast<std::size_t>(glNumberOfContaminants + 12), 250);
+  gadCostPerBlock.assign(static_cast<std::size_t>(kova::CurrentSession().Contaminants().count + 12), 250);
   const kova::test::FixedGrid grid({"Name", "Value"}, {{QString("<i>A</i>"), 0.5}, {QString(), 1.5}});
 
   EXPECT_TRUE(DocumentIncludedDataPoints(report));

@@ -136,8 +136,8 @@ std::vector<std::string> SectionsTest::ExpectEachFailsAndTells(const std::vector
 void SectionsTest::SetUp() {
   projecttest::ProjectTest::SetUp();
   CreateProjectWithData(dir + "/quick.kvd", QuickStartRows(leadRows));
-  for (long i = 1; i <= glNumberOfContaminants; ++i)
-    if (gasContaminantNames[static_cast<size_t>(i)] == "Lead")
+  for (long i = 1; i <= kova::CurrentSession().Contaminants().count; ++i)
+    if (kova::CurrentSession().Contaminants().names[static_cast<size_t>(i)] == "Lead")
       kova::CurrentSession().SetCurrentContaminant(i);
   ASSERT_GT(kova::CurrentSession().CurrentContaminant(), 0);
   kova::Feedback feedback;

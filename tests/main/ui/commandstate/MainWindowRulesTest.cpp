@@ -33,7 +33,7 @@ void SetProjectWithData() {
   glPictureContent = 1;
   gbNullPictureShown = false;
   gbShowPicturesIn3D = false;
-  glNumberOfContaminants = 3;
+  kova::CurrentSession().Contaminants().count = 3;
   kova::CurrentSession().SetCurrentContaminant(1);
   modGlobalizedRoutines::gabContaminantIsRegistered.assign(15, false);
   modGlobalizedRoutines::gabContaminantIsRegistered[1] = true;
@@ -107,7 +107,7 @@ void Medium(long medium) {
   gclsMediaData->setMediaId(medium);
 }
 void PooledAnalyte() {
-  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 2);
+  kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 2);
 }
 
 const std::vector<StateCase> &Cases() {

@@ -48,7 +48,7 @@ TEST_F(DataManagementWindowsTest, ABadCellOfAnImportIsMendedInTheEditorAndTheImp
   EXPECT_TRUE(note.contains("This is on line 3 of the file samples.csv, column 6 (Value).")) << note.toStdString();
   EXPECT_EQ(row, 1);
   EXPECT_EQ(column, 5);
-  EXPECT_EQ(glNumberOfContaminants, 2);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT [Name], [Easting], [Value] FROM [Selected Data] ORDER BY [ChemicalId], [Easting]"),
             (Table{{"Lead", "0", "5"}, {"Lead", "5", "7.5"}, {"Zinc", "10", "3"}}));

@@ -136,8 +136,8 @@ TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWi
   roles->Roles.Combo1[5]->setCurrentIndex(4); // Values*: Value
   roles->cmdNext->click();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join(" | ").toStdString();
-  EXPECT_EQ(glNumberOfContaminants, 1);
-  EXPECT_EQ(gasContaminantNames.at(1), "Lead");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 1);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(1), "Lead");
   EXPECT_TRUE(std::filesystem::exists(project));
   EXPECT_TRUE(!roles || !roles->isVisible());
   modMiscellaneousCode::ResetSession(); // the project closed, as File > Close leaves the program

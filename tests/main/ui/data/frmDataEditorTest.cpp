@@ -56,7 +56,8 @@ protected:
   // window sets it.
   void Copy(long chemicalId) {
     bool ok = false;
-    modDataManagerFunctions::CopySelectedDataToTemporaryTable(*db, 7, glNumberOfContaminants, "SO", chemicalId, ok);
+    modDataManagerFunctions::CopySelectedDataToTemporaryTable(
+        *db, 7, kova::CurrentSession().Contaminants().count, "SO", chemicalId, ok);
     ASSERT_TRUE(ok);
   }
   void SetUpEditor(frmDataEditor &editor, const std::vector<std::pair<long, std::string>> &contaminants) {

@@ -375,7 +375,7 @@ TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContami
                                                  "Arsenic,,4,4,0,9,1,SO,6/6/2020\n"
                                                  "Zinc,,0,0,0,3,0,GW,3/1/2020\n");
   gclsMediaData->setMediaId(2);
-  kova::CurrentSession().SetCurrentContaminant(glNumberOfContaminants + 1);
+  kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
   ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(
                   kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback())
                   .Retrieved());

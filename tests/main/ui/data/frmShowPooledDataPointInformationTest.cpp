@@ -40,21 +40,21 @@ protected:
                                                "Arsenic,,4,4,0,9,1,SO,6/6/2020\n");
     gclsMediaData->setMediaId(2);
     point.db = kova::CurrentSession().ProjectDatabase().get();
-    point.numberOfContaminants = glNumberOfContaminants;
+    point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
     point.importColumnNames = &modGlobalizedRoutines::gasDataColumnNames;
     point.numberOfMediaContaminants = galContaminantsPerMedium.at(2);
-    included = gabContaminantIsIncluded;
+    included = kova::CurrentSession().Contaminants().included;
     point.contaminantIsIncluded = &included;
-    point.mediaTypeContaminants = &galContaminantsOfMedium;
+    point.mediaTypeContaminants = &kova::CurrentSession().Contaminants().ofMedium;
     point.media = gclsMediaData.get();
     point.query = &query;
     point.primaryDataColumn = modGlobalizedRoutines::galPrimaryDataColumns;
-    point.contaminantNames = &gasContaminantNames;
+    point.contaminantNames = &kova::CurrentSession().Contaminants().names;
     point.duplicates = gclsDuplicatesData.get();
   }
   long NumberOf(const std::string &name) {
-    for (std::size_t c = 1; c < gasContaminantNames.size(); ++c)
-      if (gasContaminantNames[c] == name)
+    for (std::size_t c = 1; c < kova::CurrentSession().Contaminants().names.size(); ++c)
+      if (kova::CurrentSession().Contaminants().names[c] == name)
         return static_cast<long>(c);
     return 0;
   }
@@ -77,7 +77,8 @@ TEST_F(PooledPointTest, TheIncludedContaminantsOfTheMediumWithASampleAtThePoint)
     names.push_back(model.data(model.index(r, 0), Qt::DisplayRole).toString().toStdString());
   std::vector<std::string> inMediumOrder;
   for (long k = 1; k <= point.numberOfMediaContaminants; ++k) {
-    const std::string &name = gasContaminantNames.at(static_cast<std::size_t>(galContaminantsOfMedium[2][k]));
+    const std::string &name = kova::CurrentSession().Contaminants().names.at(
+        static_cast<std::size_t>(kova::CurrentSession().Contaminants().ofMedium[2][k]));
     if (name == "Lead" || name == "Arsenic")
       inMediumOrder.push_back(name);
   }

@@ -42,7 +42,7 @@ TEST_F(DefaultDesignStepsTest, TheDesignListFollowsTheProject) {
   kova::CurrentSession().SetProjectKind(1);
   gbKOVAFileHasHardData = true;
   gclsMediaData->setMediaId(8);
-  glNumberOfContaminants = 2;
+  kova::CurrentSession().Contaminants().count = 2;
   kova::CurrentSession().SetCurrentContaminant(1);
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   EXPECT_EQ(galDesignTypeOfComboIndex,

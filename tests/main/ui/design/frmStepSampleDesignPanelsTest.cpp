@@ -244,7 +244,7 @@ protected:
     kova::CurrentSession().SetProjectKind(1);
     gbKOVAFileHasHardData = true;
     gclsMediaData->setMediaId(8);
-    glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
   }
   void Reopen(long design, long samples, bool separate, double distance) {

@@ -55,13 +55,14 @@ protected:
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaIsAvailable(1, true);
     gclsMediaData->setFullMediaName(1, "Soil");
-    gasContaminantNames = {"", "Lead", "Soft"};
-    gasContaminantNames.resize(14, "Pooled");
-    mSavedMembers = {galContaminantsOfMedium, gabContaminantIsIncluded};
-    galContaminantsOfMedium.assign(12, {0});
-    galContaminantsOfMedium[1] = {0, 1};
-    gabContaminantIsIncluded.assign(14, true);
-    glNumberOfContaminants = 2;
+    kova::CurrentSession().Contaminants().names = {"", "Lead", "Soft"};
+    kova::CurrentSession().Contaminants().names.resize(14, "Pooled");
+    mSavedMembers = {kova::CurrentSession().Contaminants().ofMedium,
+                     kova::CurrentSession().Contaminants().included};
+    kova::CurrentSession().Contaminants().ofMedium.assign(12, {0});
+    kova::CurrentSession().Contaminants().ofMedium[1] = {0, 1};
+    kova::CurrentSession().Contaminants().included.assign(14, true);
+    kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(2);
     modGlobalizedRoutines::galSoftDataSupport.assign(14, 0);
   }
@@ -69,9 +70,10 @@ protected:
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(mSaved));
     std::tie(std::ignore, gclsRemedialDesign, gclsMediaData) = mSaved;
-    std::tie(galContaminantsOfMedium, gabContaminantIsIncluded) = mSavedMembers;
+    std::tie(kova::CurrentSession().Contaminants().ofMedium, kova::CurrentSession().Contaminants().included) =
+        mSavedMembers;
     kova::CurrentSession().SetCurrentContaminant(0);
-    glNumberOfContaminants = 0;
+    kova::CurrentSession().Contaminants().count = 0;
   }
   // Runs the step with the analyst's answer in the "Hard Data Support" window: Lead of the
   // soil and the threshold 0.6, or Cancel.

@@ -85,7 +85,7 @@ protected:
 
 TEST_F(HardDataSupportOfAPrior, TheChoiceReachesThePictureAndSurvivesSaveAndReopen) {
   CreatePriorWithoutSupport();
-  ASSERT_EQ(glNumberOfContaminants, kPrior);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, kPrior);
   ASSERT_TRUE(gbKOVAFileHasHardData);
   ASSERT_EQ(modGlobalizedRoutines::galSoftDataSupport.at(kPrior), 0);
 
@@ -105,7 +105,7 @@ TEST_F(HardDataSupportOfAPrior, TheChoiceReachesThePictureAndSurvivesSaveAndReop
   EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 4.5);
 
   SaveCloseAndReopen(dir + "/data.kvd");
-  ASSERT_EQ(gasContaminantNames.at(kPrior), "Expert Opinion");
+  ASSERT_EQ(kova::CurrentSession().Contaminants().names.at(kPrior), "Expert Opinion");
   EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport.at(kPrior), kLead);
   ChoosePrior();
   // The stored choice serves: no window opens again.

@@ -60,7 +60,7 @@ TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReope
   modGlobalizedRoutines::ImportNewData();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_TRUE(gbKOVAFileHasHardData);
-  EXPECT_EQ(glNumberOfContaminants, 3); // Lead and Arsenic in soil, Lead in groundwater
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3); // Lead and Arsenic in soil, Lead in groundwater
 
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
@@ -69,9 +69,9 @@ TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReope
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_TRUE(gbKOVAFileHasHardData);
-  EXPECT_EQ(glNumberOfContaminants, 3);
-  EXPECT_EQ(gasContaminantNames.at(1), "Lead");
-  EXPECT_EQ(gasContaminantNames.at(2), "Arsenic");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(1), "Lead");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(2), "Arsenic");
   EXPECT_TRUE(gclsMediaData->MediaIsAvailable(gclsMediaData->MediaId()));
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
@@ -122,7 +122,7 @@ TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesS
   CreateProjectWithData(path, "Lead,7439-92-1,0,0,0,10,1,SO,2001-01-01\n"
                               "Lead,7439-92-1,5,5,0,20,1,SO,2001-01-02\n");
   SaveCloseAndReopen(path);
-  ASSERT_EQ(glNumberOfContaminants, 1);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 1);
   const std::string more =
       datatest::WriteFile("more.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
                                       "Lead,7439-92-1,9,9,0,30,1,SO,2002-01-01\n"
@@ -136,10 +136,10 @@ TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesS
   }
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   const auto expectTheAppendedProject = [] {
-    ASSERT_EQ(glNumberOfContaminants, 3);
-    EXPECT_EQ(gasContaminantNames.at(1), "Lead");
-    EXPECT_EQ(gasContaminantNames.at(2), "Zinc");
-    EXPECT_EQ(gasContaminantNames.at(3), "Copper");
+    ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
+    EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(1), "Lead");
+    EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(2), "Zinc");
+    EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(3), "Copper");
     EXPECT_TRUE(gclsMediaData->MediaIsAvailable(2)) << "soil";
     EXPECT_TRUE(gclsMediaData->MediaIsAvailable(3)) << "groundwater";
     EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),

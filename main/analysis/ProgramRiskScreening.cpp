@@ -52,7 +52,7 @@ std::vector<long> RegisteredContaminantsOfCurrentMedium() {
       medium >= 1 ? At(kova::CurrentSession().Contaminants().ofMedium, medium, none) : none;
   std::vector<long> contaminants;
   for (size_t k = 1; k < ofMedium.size(); ++k)
-    if (At(gr::gabContaminantIsRegistered, ofMedium[k], false))
+    if (At(kova::CurrentSession().Contaminants().registered, ofMedium[k], false))
       contaminants.push_back(ofMedium[k]);
   return contaminants;
 }
@@ -291,7 +291,8 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
   try {
     for (size_t i = 1; i < contaminants.size() && i < concentrations.size(); ++i) {
       screen.setRepresentativeConcentrations(static_cast<long>(i), concentrations[i]);
-      screen.setCustomIndexes(static_cast<long>(i), At(gr::galContaminantAnalysisIndex, contaminants[i], 0L));
+      screen.setCustomIndexes(static_cast<long>(i),
+                              At(kova::CurrentSession().Contaminants().analysisIndex, contaminants[i], 0L));
     }
     screen.setCASNumberFieldIndex(types.CasNumberFieldIndex(s));
     screen.setCustomValuesRecordSet(
@@ -318,11 +319,12 @@ bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
   std::vector<long> contaminants;
   if (IsPooledEntry())
     contaminants = RegisteredContaminantsOfCurrentMedium();
-  else if (At(gr::gabContaminantIsRegistered, kova::CurrentSession().CurrentContaminant(), false))
+  else if (At(kova::CurrentSession().Contaminants().registered, kova::CurrentSession().CurrentContaminant(),
+              false))
     contaminants = {kova::CurrentSession().CurrentContaminant()};
   for (long c : contaminants) {
     where += where.empty() ? " WHERE TableIndexer = ?" : " OR TableIndexer = ?";
-    rows.push_back(dao::Value(At(gr::galContaminantAnalysisIndex, c, 0L)));
+    rows.push_back(dao::Value(At(kova::CurrentSession().Contaminants().analysisIndex, c, 0L)));
   }
   // Nothing to look up: an empty spreadsheet would say nothing about why.
   if (rows.empty()) {
@@ -362,7 +364,7 @@ void ProgramRiskScreening::CalculateRepresentativeConcentrations(const std::vect
   const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   std::vector<bool> lognormal{false};
   for (size_t i = 1; i < contaminants.size(); ++i)
-    lognormal.push_back(At(gr::gabLogTransformed, contaminants[i], false));
+    lognormal.push_back(At(kova::CurrentSession().Contaminants().logTransformed, contaminants[i], false));
   const auto result = modRiskFunctions::CalculateRepresentativeConcentrations(
       NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings, analyte.sampleNorthings,
       analyte.sampleDepths, kova::CurrentSession().Contaminants().count, analyte.depthsPresent, contaminants,
@@ -410,7 +412,8 @@ void ProgramRiskScreening::RepresentativeConcentrationOfCurrentData(long statist
                                                                     bool &ok) {
   ExtractedSamples kept = IncludedCurrentSamples();
   modStatisticalFunctions::StatisticsArray statistics{};
-  const bool lognormal = At(gr::gabLogTransformed, kova::CurrentSession().CurrentContaminant(), false);
+  const bool lognormal = At(kova::CurrentSession().Contaminants().logTransformed,
+                            kova::CurrentSession().CurrentContaminant(), false);
   modStatisticalFunctions::CalculateUnivariateStatistics(
       kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count, statistics,
       kept.eastings, kept.northings, kept.depths, kept.values, kept.detected,

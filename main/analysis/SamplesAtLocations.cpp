@@ -29,8 +29,8 @@ RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media) 
                                                      *gclsDuplicatesData,
                                                      kova::CurrentSession().Contaminants().count,
                                                      *gclsQueryParameters,
-                                                     gr::gasDataColumnNames,
-                                                     gr::galPrimaryDataColumns};
+                                                     kova::CurrentSession().DataColumns().names,
+                                                     kova::CurrentSession().DataColumns().primary};
     modDatabaseOperations::RetrieveContaminantDataAtLocations(
         *kova::CurrentSession().ProjectDatabase(), source, contaminant, located.count, samples,
         located.atLocation, true, spreadIn3D, {eastings, northings, depths}, *progress, canceled);

@@ -19,8 +19,8 @@ ContaminantSelection ProgramContaminantSelection(long contaminant) {
   if (medium < kova::CurrentSession().Contaminants().ofMedium.size())
     s.contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium[medium];
   s.mediaContaminantCount = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
-  s.matchIndices = modGlobalizedRoutines::galContaminantAnalysisIndex;
-  s.registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+  s.matchIndices = kova::CurrentSession().Contaminants().analysisIndex;
+  s.registered = kova::CurrentSession().Contaminants().registered;
   s.included = kova::CurrentSession().Contaminants().included;
   return s;
 }

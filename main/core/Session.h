@@ -42,6 +42,9 @@ public:
   // The open project's contaminants (empty while no project is open).
   ProjectContaminantList &Contaminants() { return mContaminants; }
   const ProjectContaminantList &Contaminants() const { return mContaminants; }
+  // The columns of the open project's data table.
+  ProjectDataColumns &DataColumns() { return mDataColumns; }
+  const ProjectDataColumns &DataColumns() const { return mDataColumns; }
 
   // The contaminant the analyst has chosen in the main window (the number of its entry in
   // the open project's list, pooled entries after the measured ones); 0 before a choice.
@@ -81,6 +84,7 @@ private:
   std::string mWorkingCopyName;
   long mProjectKind = 0;
   ProjectContaminantList mContaminants;
+  ProjectDataColumns mDataColumns;
   long mCurrentContaminant = 0;
   long mPreviousContaminant = 0;
   CurrentAnalyteData mAnalyte;

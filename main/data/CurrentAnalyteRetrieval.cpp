@@ -94,8 +94,8 @@ AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session
   request.duplicates = gclsDuplicatesData.get();
   request.query = gclsQueryParameters.get();
   request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  request.columnNames = modGlobalizedRoutines::gasDataColumnNames;
-  request.primaryDataColumns = modGlobalizedRoutines::galPrimaryDataColumns;
+  request.columnNames = kova::CurrentSession().DataColumns().names;
+  request.primaryDataColumns = kova::CurrentSession().DataColumns().primary;
   request.threeDFramework = gbThreeDFramework;
   return request;
 }

@@ -19,7 +19,7 @@ namespace model {
 
 namespace {
 long SoftDataIndexOfCurrentContaminant() {
-  const auto &index = modGlobalizedRoutines::galSoftDataSupport;
+  const auto &index = kova::CurrentSession().Contaminants().softDataSupport;
   const long id = kova::CurrentSession().CurrentContaminant();
   return id >= 0 && id < static_cast<long>(index.size()) ? index[static_cast<size_t>(id)] : 0;
 }
@@ -54,8 +54,8 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
   try {
     modGeneralModeling::SelectPooledContaminantsByRiskType(
         *kova::CurrentSession().ProjectDatabase(), radId, carcId, mediaCount, contaminantsOfMedium[medium],
-        kova::CurrentSession().Contaminants().included, modGlobalizedRoutines::gabContaminantIsRegistered,
-        modGlobalizedRoutines::galContaminantAnalysisIndex, count, list);
+        kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().registered,
+        kova::CurrentSession().Contaminants().analysisIndex, count, list);
   } catch (const vbrt::RtError &error) {
     count = 0;
     list.assign(1, 0);
@@ -75,7 +75,7 @@ void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool sh
   modGeneralModeling::DetermineDecisionGoal(
       *gclsRiskParameters, kova::CurrentSession().CurrentContaminant(),
       kova::CurrentSession().Contaminants().count, *gclsMediaData, *gclsRemedialDesign,
-      modGlobalizedRoutines::galContaminantAnalysisIndex, kova::CurrentSession().Contaminants().names,
+      kova::CurrentSession().Contaminants().analysisIndex, kova::CurrentSession().Contaminants().names,
       *gclsAnalysisTypes, marssimClass, errors, showGoal, CurrentDecisionGoalSources());
 }
 

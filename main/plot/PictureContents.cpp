@@ -103,7 +103,7 @@ long Medium() {
 }
 
 long SupportingContaminant() {
-  const auto &support = modGlobalizedRoutines::galSoftDataSupport;
+  const auto &support = kova::CurrentSession().Contaminants().softDataSupport;
   const long i = Index();
   return i >= 0 && static_cast<size_t>(i) < support.size() ? support[static_cast<size_t>(i)] : 0;
 }

@@ -94,7 +94,7 @@ void FillCurrentRecords(const CurrentAnalyteData &a, lib::CurrentRecords &curren
   current.ecological = gclsEcologicalRiskParameters;
   current.remedial = gclsRemedialDesign;
   current.decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
-  const auto &support = modGlobalizedRoutines::galSoftDataSupport;
+  const auto &support = kova::CurrentSession().Contaminants().softDataSupport;
   current.priorSupport = kova::CurrentSession().CurrentContaminant() >= 0 &&
                          static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < support.size() &&
                          support[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] > 0;

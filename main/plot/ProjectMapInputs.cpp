@@ -22,9 +22,9 @@ modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent
   in.projectHasHardData = gbKOVAFileHasHardData;
   in.pictureContent = pictureContent;
   in.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
-  in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
-  in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
+  in.columnHeaders = &kova::CurrentSession().DataColumns().names;
+  in.columnIndexOfRole = &kova::CurrentSession().DataColumns().primary;
+  in.numberOfLabelColumns = kova::CurrentSession().DataColumns().count;
   in.siteBoundaries = gclsSiteBoundaries;
   in.gisOverlays = &gaclsGISDraw;
   in.legends = gcolLegends;

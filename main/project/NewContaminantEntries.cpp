@@ -66,15 +66,15 @@ long MakeRoomForANewContaminant(long mediaId) {
   OpenSlot(kova::CurrentSession().Contaminants().casNumbers, added);
   OpenSlot(kova::CurrentSession().Contaminants().included, added);
   OpenSlot(kova::CurrentSession().Contaminants().mediumOf, added);
-  OpenSlot(gabContaminantMayBeIncluded, added);
-  OpenSlot(gabContaminantIsRegistered, added);
-  OpenSlot(galContaminantAnalysisIndex, added);
-  OpenSlot(gabLogTransformed, added);
-  OpenSlot(galSoftDataSupport, added);
+  OpenSlot(kova::CurrentSession().Contaminants().mayBeIncluded, added);
+  OpenSlot(kova::CurrentSession().Contaminants().registered, added);
+  OpenSlot(kova::CurrentSession().Contaminants().analysisIndex, added);
+  OpenSlot(kova::CurrentSession().Contaminants().logTransformed, added);
+  OpenSlot(kova::CurrentSession().Contaminants().softDataSupport, added);
   OpenSlot(gadEstimationValuesA, added);
   OpenSlot(gadEstimationValuesB, added);
-  galBackgroundMatches.resize(static_cast<size_t>(added) + 1, 0);
-  galBackgroundMatches[static_cast<size_t>(added)] = 0;
+  kova::CurrentSession().Contaminants().backgroundMatches.resize(static_cast<size_t>(added) + 1, 0);
+  kova::CurrentSession().Contaminants().backgroundMatches[static_cast<size_t>(added)] = 0;
   kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(added)] = mediaId;
 
   for (auto &list : kova::CurrentSession().Contaminants().ofMedium)
@@ -116,12 +116,15 @@ struct ContaminantStateSnapshot::Saved {
   std::vector<std::string> names = kova::CurrentSession().Contaminants().names,
                            cas = kova::CurrentSession().Contaminants().casNumbers;
   std::vector<bool> included = kova::CurrentSession().Contaminants().included,
-                    mayBeIncluded = gabContaminantMayBeIncluded;
-  std::vector<bool> registered = gabContaminantIsRegistered, logTransformed = gabLogTransformed;
+                    mayBeIncluded = kova::CurrentSession().Contaminants().mayBeIncluded;
+  std::vector<bool> registered = kova::CurrentSession().Contaminants().registered,
+                    logTransformed = kova::CurrentSession().Contaminants().logTransformed;
   std::vector<long> media = kova::CurrentSession().Contaminants().mediumOf;
-  std::vector<long> analysisIndex = galContaminantAnalysisIndex, backgroundMatches = galBackgroundMatches;
-  std::vector<long> softDataSupport = galSoftDataSupport, perMedium = galContaminantsPerMedium;
-  std::vector<long> includedPerMedium = galIncludedContaminantsPerMedia;
+  std::vector<long> analysisIndex = kova::CurrentSession().Contaminants().analysisIndex,
+                    backgroundMatches = kova::CurrentSession().Contaminants().backgroundMatches;
+  std::vector<long> softDataSupport = kova::CurrentSession().Contaminants().softDataSupport,
+                    perMedium = galContaminantsPerMedium;
+  std::vector<long> includedPerMedium = kova::CurrentSession().Contaminants().includedPerMedium;
   std::vector<long> ofAnalytePosition = galContaminantOfAnalytePosition;
   std::vector<std::vector<long>> ofMedium = kova::CurrentSession().Contaminants().ofMedium;
   std::vector<double> estimationA = gadEstimationValuesA, estimationB = gadEstimationValuesB;
@@ -145,15 +148,15 @@ void ContaminantStateSnapshot::Restore() const {
   kova::CurrentSession().Contaminants().names = s.names;
   kova::CurrentSession().Contaminants().casNumbers = s.cas;
   kova::CurrentSession().Contaminants().included = s.included;
-  gabContaminantMayBeIncluded = s.mayBeIncluded;
-  gabContaminantIsRegistered = s.registered;
-  gabLogTransformed = s.logTransformed;
+  kova::CurrentSession().Contaminants().mayBeIncluded = s.mayBeIncluded;
+  kova::CurrentSession().Contaminants().registered = s.registered;
+  kova::CurrentSession().Contaminants().logTransformed = s.logTransformed;
   kova::CurrentSession().Contaminants().mediumOf = s.media;
-  galContaminantAnalysisIndex = s.analysisIndex;
-  galBackgroundMatches = s.backgroundMatches;
-  galSoftDataSupport = s.softDataSupport;
+  kova::CurrentSession().Contaminants().analysisIndex = s.analysisIndex;
+  kova::CurrentSession().Contaminants().backgroundMatches = s.backgroundMatches;
+  kova::CurrentSession().Contaminants().softDataSupport = s.softDataSupport;
   galContaminantsPerMedium = s.perMedium;
-  galIncludedContaminantsPerMedia = s.includedPerMedium;
+  kova::CurrentSession().Contaminants().includedPerMedium = s.includedPerMedium;
   galContaminantOfAnalytePosition = s.ofAnalytePosition;
   kova::CurrentSession().Contaminants().ofMedium = s.ofMedium;
   gadEstimationValuesA = s.estimationA;

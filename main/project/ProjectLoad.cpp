@@ -55,18 +55,8 @@ namespace db = modDatabaseOperations;
 
 namespace modGlobalizedRoutines {
 
-std::vector<bool> gabContaminantMayBeIncluded;
-std::vector<bool> gabContaminantIsRegistered;
-std::vector<long> galContaminantAnalysisIndex;
-std::vector<bool> gabLogTransformed;
-std::vector<long> galBackgroundMatches;
-std::vector<long> galSoftDataSupport;
-std::vector<long> galIncludedContaminantsPerMedia;
 std::vector<double> gadEstimationValuesA;
 std::vector<double> gadEstimationValuesB;
-long glDataColumnCount = 0;
-std::vector<std::string> gasDataColumnNames;
-std::vector<long> galPrimaryDataColumns;
 bool gbDataAre3D = false;
 bool gbProjectIsLoading = false;
 bool gbOperationSucceeded = false;
@@ -88,12 +78,12 @@ void NamePooledEntries() {
 } // namespace
 
 void CountIncludedContaminantsPerMedia() {
-  galIncludedContaminantsPerMedia.assign(12, 0);
+  kova::CurrentSession().Contaminants().includedPerMedium.assign(12, 0);
   for (long m = 1; m <= 11; ++m)
     for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(m)]; ++k)
       if (kova::CurrentSession().Contaminants().included[static_cast<size_t>(
               kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)][k])])
-        ++galIncludedContaminantsPerMedia[static_cast<size_t>(m)];
+        ++kova::CurrentSession().Contaminants().includedPerMedium[static_cast<size_t>(m)];
 }
 
 namespace {
@@ -208,12 +198,12 @@ void DimensionContaminantArrays() {
   const size_t e = Entries();
   kova::CurrentSession().Contaminants().names.assign(e, std::string());
   kova::CurrentSession().Contaminants().casNumbers.assign(e, std::string());
-  gabContaminantIsRegistered.assign(e, false);
-  gabLogTransformed.assign(e, false);
+  kova::CurrentSession().Contaminants().registered.assign(e, false);
+  kova::CurrentSession().Contaminants().logTransformed.assign(e, false);
   kova::CurrentSession().Contaminants().included.assign(e, false);
-  gabContaminantMayBeIncluded.assign(e, false);
+  kova::CurrentSession().Contaminants().mayBeIncluded.assign(e, false);
   kova::CurrentSession().Contaminants().mediumOf.assign(e, 0);
-  galBackgroundMatches.assign(e, 0);
+  kova::CurrentSession().Contaminants().backgroundMatches.assign(e, 0);
   gadEstimationValuesA.assign(e, 0.0);
   gadEstimationValuesB.assign(e, 0.0);
   kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
@@ -222,16 +212,17 @@ void DimensionContaminantArrays() {
 void GrowContaminantArrays() {
   const size_t e = Entries();
   kova::CurrentSession().Contaminants().names.resize(e);
-  gabContaminantIsRegistered.resize(e, false);
-  gabLogTransformed.resize(e, false);
-  galContaminantAnalysisIndex.resize(e, 0);
+  kova::CurrentSession().Contaminants().registered.resize(e, false);
+  kova::CurrentSession().Contaminants().logTransformed.resize(e, false);
+  kova::CurrentSession().Contaminants().analysisIndex.resize(e, 0);
   kova::CurrentSession().Contaminants().mediumOf.resize(e, 0);
   gadEstimationValuesA.resize(e, 0.0);
   gadEstimationValuesB.resize(e, 0.0);
   kova::CurrentSession().Contaminants().included.resize(e, false);
-  gabContaminantMayBeIncluded.resize(e, false);
-  galSoftDataSupport.resize(e, 0);
-  galBackgroundMatches.resize(static_cast<size_t>(kova::CurrentSession().Contaminants().count + 1), 0);
+  kova::CurrentSession().Contaminants().mayBeIncluded.resize(e, false);
+  kova::CurrentSession().Contaminants().softDataSupport.resize(e, 0);
+  kova::CurrentSession().Contaminants().backgroundMatches.resize(
+      static_cast<size_t>(kova::CurrentSession().Contaminants().count + 1), 0);
   // The CAS numbers grow with the other lists, so every per-contaminant list has one size.
   kova::CurrentSession().Contaminants().casNumbers.resize(e);
 }
@@ -241,7 +232,7 @@ void SizeContaminantNameArrays(long count) {
     return;
   kova::CurrentSession().Contaminants().names.resize(static_cast<size_t>(count + 12));
   kova::CurrentSession().Contaminants().casNumbers.resize(static_cast<size_t>(count + 1));
-  gabContaminantIsRegistered.assign(static_cast<size_t>(count + 1), false);
+  kova::CurrentSession().Contaminants().registered.assign(static_cast<size_t>(count + 1), false);
 }
 
 bool LoadTheWorkspace(dao::Database &database) {
@@ -394,7 +385,7 @@ void ReadLegendsAndEnvironment(dao::Database &database) {
 void ReadPriorFileEntries(dao::Database &database) {
   NewGeospatialParameters(11);
   ReadGeospatialParameters(database, 11);
-  galContaminantAnalysisIndex.assign(12, 0);
+  kova::CurrentSession().Contaminants().analysisIndex.assign(12, 0);
   for (long i = 0; i <= 11; ++i)
     gcolVariographySets->Add(std::to_string(i));
 }
@@ -403,8 +394,9 @@ void ReadPriorFileEntries(dao::Database &database) {
 // time intervals of a project with hard data.
 void ReadSampleDataQuery(dao::Database &database, bool &ok) {
   long count = 0;
-  projecttables::ReadingTable("Primary Columns",
-                              [&] { db::ReadPrimaryColumns(database, galPrimaryDataColumns, count); });
+  projecttables::ReadingTable("Primary Columns", [&] {
+    db::ReadPrimaryColumns(database, kova::CurrentSession().DataColumns().primary, count);
+  });
   gclsQueryParameters->setOldMaximumEndingX(1e20);
   gclsQueryParameters->setOldMaximumEndingY(1e20);
   gclsQueryParameters->setOldMaximumEndingZ(1e20);
@@ -414,15 +406,19 @@ void ReadSampleDataQuery(dao::Database &database, bool &ok) {
   // The query box covers every sample until the analyst narrows it.
   modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
   auto selected = projecttables::OpenKeyed(database, "Selected Data");
-  glDataColumnCount = selected->Fields().Count() - 4;
-  gasDataColumnNames.assign(static_cast<size_t>(std::max(0L, glDataColumnCount) + 1), std::string());
-  for (long i = 1; i <= glDataColumnCount; ++i)
-    gasDataColumnNames[static_cast<size_t>(i)] = selected->Fields(static_cast<int>(i - 1)).Name();
+  kova::CurrentSession().DataColumns().count = selected->Fields().Count() - 4;
+  kova::CurrentSession().DataColumns().names.assign(
+      static_cast<size_t>(std::max(0L, kova::CurrentSession().DataColumns().count) + 1), std::string());
+  for (long i = 1; i <= kova::CurrentSession().DataColumns().count; ++i)
+    kova::CurrentSession().DataColumns().names[static_cast<size_t>(i)] =
+        selected->Fields(static_cast<int>(i - 1)).Name();
   selected->Close();
   projecttables::ReadingTable("Duplicate Options",
                               [&] { db::ReadDuplicateOptions(database, *gclsDuplicatesData, ok); });
-  const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
-  const bool hasDetect = galPrimaryDataColumns.size() > 6 && galPrimaryDataColumns[6] != -1;
+  const bool hasTime = kova::CurrentSession().DataColumns().primary.size() > 8 &&
+                       kova::CurrentSession().DataColumns().primary[8] != -1;
+  const bool hasDetect = kova::CurrentSession().DataColumns().primary.size() > 6 &&
+                         kova::CurrentSession().DataColumns().primary[6] != -1;
   gclsDuplicatesData->setDateOptionIsAvailable(hasTime);
   gclsDuplicatesData->setDetectOptionIsAvailable(hasDetect);
   if (hasTime) {
@@ -443,19 +439,22 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   if (gbKOVAFileHasHardData)
     ReadSampleDataQuery(database, ok);
   kova::CurrentSession().Contaminants().casNumbers.assign(Entries(), std::string());
-  galContaminantAnalysisIndex.assign(Entries(), 0);
-  projecttables::ReadingTable("Background Matches",
-                              [&] { db::ReadBackgroundMatches(database, n, galBackgroundMatches, ok); });
-  projecttables::ReadingTable("Soft Data Support",
-                              [&] { db::ReadSoftDataSupport(database, n, galSoftDataSupport, ok); });
+  kova::CurrentSession().Contaminants().analysisIndex.assign(Entries(), 0);
+  projecttables::ReadingTable("Background Matches", [&] {
+    db::ReadBackgroundMatches(database, n, kova::CurrentSession().Contaminants().backgroundMatches, ok);
+  });
+  projecttables::ReadingTable("Soft Data Support", [&] {
+    db::ReadSoftDataSupport(database, n, kova::CurrentSession().Contaminants().softDataSupport, ok);
+  });
 
   projectstatus::SetStatusText("Loading . . . Data Summaries.");
   NewGeospatialParameters(n + 11);
   ReadGeospatialParameters(database, n + 11);
   projecttables::ReadingTable("Data Summary", [&] {
     db::ReadDataSummary(database, n, kova::CurrentSession().Contaminants().names,
-                        kova::CurrentSession().Contaminants().casNumbers, gabContaminantMayBeIncluded,
-                        gabLogTransformed, *gcolGeospatialParameters,
+                        kova::CurrentSession().Contaminants().casNumbers,
+                        kova::CurrentSession().Contaminants().mayBeIncluded,
+                        kova::CurrentSession().Contaminants().logTransformed, *gcolGeospatialParameters,
                         kova::CurrentSession().Contaminants().mediumOf);
   });
   NamePooledEntries();
@@ -469,8 +468,9 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   projectstatus::SetStatusText("Loading first item . . .");
   long numberIncluded = 0;
   controlpanel::SetContaminantIsIncludedArray(
-      gbShowOnlyRegisteredContaminants, gclsAnalysisTypes->SelectedAnalysis(), gabContaminantIsRegistered,
-      gabContaminantMayBeIncluded, kova::CurrentSession().Contaminants().included, numberIncluded);
+      gbShowOnlyRegisteredContaminants, gclsAnalysisTypes->SelectedAnalysis(),
+      kova::CurrentSession().Contaminants().registered, kova::CurrentSession().Contaminants().mayBeIncluded,
+      kova::CurrentSession().Contaminants().included, numberIncluded);
   db::CreateContaminantsCurrentlyIncludedTable(database, kova::CurrentSession().Contaminants().included);
 }
 

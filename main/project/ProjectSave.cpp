@@ -231,18 +231,20 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
   if (kova::CurrentSession().ProjectKind() == 1) {
     const long n = kova::CurrentSession().Contaminants().count;
-    db::WriteDataSummary(database, n, gabLogTransformed, gabContaminantMayBeIncluded,
-                         *gcolGeospatialParameters, kova::CurrentSession().Contaminants().names,
+    db::WriteDataSummary(database, n, kova::CurrentSession().Contaminants().logTransformed,
+                         kova::CurrentSession().Contaminants().mayBeIncluded, *gcolGeospatialParameters,
+                         kova::CurrentSession().Contaminants().names,
                          kova::CurrentSession().Contaminants().casNumbers);
-    db::SaveBackgroundMatches(database, n, kova::CurrentSession().Contaminants().names, galBackgroundMatches,
-                              ok);
+    db::SaveBackgroundMatches(database, n, kova::CurrentSession().Contaminants().names,
+                              kova::CurrentSession().Contaminants().backgroundMatches, ok);
     if (gbKOVAFileHasHardData) {
       db::WriteDuplicateOptions(database, *gclsDuplicatesData, ok);
-      const bool hasTime = galPrimaryDataColumns.size() > 8 && galPrimaryDataColumns[8] != -1;
+      const bool hasTime = kova::CurrentSession().DataColumns().primary.size() > 8 &&
+                           kova::CurrentSession().DataColumns().primary[8] != -1;
       if (hasTime)
         db::CreateTimeIntervalsTable(database, gsMinimumDate, gsMaximumDate,
                                      gclsQueryParameters->StartingDate(), gclsQueryParameters->EndingDate());
-      db::SavePrimaryColumns(database, galPrimaryDataColumns);
+      db::SavePrimaryColumns(database, kova::CurrentSession().DataColumns().primary);
       if (hasTime)
         db::SaveRecentDateQueries(database, gasRecentDateQueries);
     }
@@ -252,7 +254,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                                     *gclsRemedialDesign, gadCostPerBlock, ok);
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
     db::SaveLegendKeys(database, gasLegendKeys);
-    db::CreateSoftDataSupportTable(database, n, galSoftDataSupport, ok);
+    db::CreateSoftDataSupportTable(database, n, kova::CurrentSession().Contaminants().softDataSupport, ok);
     db::SaveExpandedLegendCollection(database, *gcolLegends);
   }
   projectstatus::SetPanelText(statusBar, panel, "Finished.");
@@ -447,9 +449,9 @@ void AddGalleryItemAsDataItem(long mediaId) {
   vbrt::IgnoreErrors([&] {
     const long n = kova::CurrentSession().Contaminants().count;
     GrowContaminantArrays();
-    gabContaminantMayBeIncluded[static_cast<size_t>(n)] = true;
+    kova::CurrentSession().Contaminants().mayBeIncluded[static_cast<size_t>(n)] = true;
     kova::CurrentSession().Contaminants().included[static_cast<size_t>(n)] = false;
-    galBackgroundMatches[static_cast<size_t>(n)] = 0;
+    kova::CurrentSession().Contaminants().backgroundMatches[static_cast<size_t>(n)] = 0;
     kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(n)] = mediaId;
     if (galContaminantsPerMedium.size() < 12)
       galContaminantsPerMedium.resize(12, 0);

@@ -4,7 +4,6 @@
 // upgrades, and loads every settings table into the program-wide state; the save writes
 // the settings back and replaces the project file by a complete compacted copy; the import
 // adds a data file to the open project and reloads it.
-#include "main/core/Session.h"
 #include <string>
 #include <vector>
 
@@ -20,21 +19,9 @@ struct Fingerprint;
 
 namespace modGlobalizedRoutines {
 
-// --- Per-contaminant and import state that the load fills beside modGlobalVariables ---
-// Lists run 0..n+11 (1..n the contaminants, n+1..n+11 the pooled entries of media 1..11)
-// unless said otherwise.
-extern std::vector<bool> gabContaminantMayBeIncluded; // the analyst's own inclusion flag
-extern std::vector<bool> gabContaminantIsRegistered;
-extern std::vector<long> galContaminantAnalysisIndex;
-extern std::vector<bool> gabLogTransformed;
-extern std::vector<long> galBackgroundMatches; // 0..n
-extern std::vector<long> galSoftDataSupport;
-extern std::vector<long> galIncludedContaminantsPerMedia; // 0..11
+// --- Import and load state beside modGlobalVariables ---
 extern std::vector<double> gadEstimationValuesA;          // the two lists that travel with
 extern std::vector<double> gadEstimationValuesB;          // the geospatial parameters
-extern long glDataColumnCount;
-extern std::vector<std::string> gasDataColumnNames; // 1..count
-extern std::vector<long> galPrimaryDataColumns;     // 0..8
 extern bool gbDataAre3D;
 extern bool gbProjectIsLoading;
 extern bool gbOperationSucceeded;

@@ -40,14 +40,16 @@ std::string CurrentHumanHealthProfileName() {
   using namespace modGlobalizedRoutines;
   const auto k = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
   const bool matched = kova::CurrentSession().CurrentContaminant() > 0 &&
-                       k < gabContaminantIsRegistered.size() && gabContaminantIsRegistered[k] &&
-                       k < galContaminantAnalysisIndex.size() && galContaminantAnalysisIndex[k] > 0;
+                       k < kova::CurrentSession().Contaminants().registered.size() &&
+                       kova::CurrentSession().Contaminants().registered[k] &&
+                       k < kova::CurrentSession().Contaminants().analysisIndex.size() &&
+                       kova::CurrentSession().Contaminants().analysisIndex[k] > 0;
   if (matched && kova::CurrentSession().ProjectDatabase()) {
     std::string name;
     vbrt::IgnoreErrors([&] {
       const auto rows = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
           "SELECT [Names] FROM [Chemical Parameters] WHERE [TableIndexer] = ?",
-          {dao::Value(galContaminantAnalysisIndex[k])});
+          {dao::Value(kova::CurrentSession().Contaminants().analysisIndex[k])});
       if (!rows->Eof())
         name = rows->Fields(0).Value().AsString();
     });
@@ -122,8 +124,8 @@ std::vector<long> RelinkSharedAssignments(Assignments &a, long chosen, long coun
 
 void TakeRematchedAssignments(const Assignments &assignments, const std::vector<long> &contaminants,
                               long chosen) {
-  auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
-  auto &matches = modGlobalizedRoutines::galContaminantAnalysisIndex;
+  auto &registered = kova::CurrentSession().Contaminants().registered;
+  auto &matches = kova::CurrentSession().Contaminants().analysisIndex;
   for (long i : contaminants) {
     const auto e = static_cast<size_t>(i);
     if (e < registered.size())
@@ -132,7 +134,7 @@ void TakeRematchedAssignments(const Assignments &assignments, const std::vector<
       matches[e] = assignments.indexes.at(e);
   }
   const auto k = static_cast<size_t>(chosen);
-  const auto &mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
+  const auto &mayBeIncluded = kova::CurrentSession().Contaminants().mayBeIncluded;
   if (k < kova::CurrentSession().Contaminants().included.size() && k < mayBeIncluded.size() &&
       k < registered.size())
     kova::CurrentSession().Contaminants().included[k] = registered[k] && mayBeIncluded[k];

@@ -301,8 +301,8 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
                                                          *gclsDuplicatesData,
                                                          kova::CurrentSession().Contaminants().count,
                                                          *gclsQueryParameters,
-                                                         modGlobalizedRoutines::gasDataColumnNames,
-                                                         modGlobalizedRoutines::galPrimaryDataColumns};
+                                                         kova::CurrentSession().DataColumns().names,
+                                                         kova::CurrentSession().DataColumns().primary};
         modDatabaseOperations::RetrieveContaminantDataWithExtent(
             *kova::CurrentSession().ProjectDatabase(), source, contaminant, retrieved, count,
             gbThreeDFramework, spread, kova::NoFeedback(), canceled);

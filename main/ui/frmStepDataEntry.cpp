@@ -266,7 +266,7 @@ void frmStepDataEntry::chkAssumeLogNormal_Click() {
     return;
   auto *box = ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal");
   CurrentAnalyteData &state = kova::CurrentSession().Analyte();
-  std::vector<bool> &logTransformed = modGlobalizedRoutines::gabLogTransformed;
+  std::vector<bool> &logTransformed = kova::CurrentSession().Contaminants().logTransformed;
   auto setFlag = [&](bool on) {
     if (kova::CurrentSession().CurrentContaminant() >= 0) {
       if (logTransformed.size() <= static_cast<size_t>(kova::CurrentSession().CurrentContaminant()))

@@ -88,13 +88,13 @@ struct RegistrationSnapshot {
   std::vector<long> mediumOfContaminant = kova::CurrentSession().Contaminants().mediumOf;
   std::vector<std::vector<long>> contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium;
   std::vector<long> contaminantsPerMedium = galContaminantsPerMedium;
-  std::vector<bool> mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
-  std::vector<bool> registered = modGlobalizedRoutines::gabContaminantIsRegistered;
-  std::vector<bool> logTransformed = modGlobalizedRoutines::gabLogTransformed;
-  std::vector<long> analysisIndex = modGlobalizedRoutines::galContaminantAnalysisIndex;
-  std::vector<long> backgroundMatches = modGlobalizedRoutines::galBackgroundMatches;
-  std::vector<long> softDataSupport = modGlobalizedRoutines::galSoftDataSupport;
-  std::vector<long> includedPerMedia = modGlobalizedRoutines::galIncludedContaminantsPerMedia;
+  std::vector<bool> mayBeIncluded = kova::CurrentSession().Contaminants().mayBeIncluded;
+  std::vector<bool> registered = kova::CurrentSession().Contaminants().registered;
+  std::vector<bool> logTransformed = kova::CurrentSession().Contaminants().logTransformed;
+  std::vector<long> analysisIndex = kova::CurrentSession().Contaminants().analysisIndex;
+  std::vector<long> backgroundMatches = kova::CurrentSession().Contaminants().backgroundMatches;
+  std::vector<long> softDataSupport = kova::CurrentSession().Contaminants().softDataSupport;
+  std::vector<long> includedPerMedia = kova::CurrentSession().Contaminants().includedPerMedium;
   std::vector<double> estimationA = modGlobalizedRoutines::gadEstimationValuesA;
   std::vector<double> estimationB = modGlobalizedRoutines::gadEstimationValuesB;
   bool galleryAvailable = gclsMediaData && gclsMediaData->MediaIsAvailable(kResultsGalleryMedium);
@@ -125,13 +125,13 @@ struct RegistrationSnapshot {
     kova::CurrentSession().Contaminants().mediumOf = mediumOfContaminant;
     kova::CurrentSession().Contaminants().ofMedium = contaminantsOfMedium;
     galContaminantsPerMedium = contaminantsPerMedium;
-    modGlobalizedRoutines::gabContaminantMayBeIncluded = mayBeIncluded;
-    modGlobalizedRoutines::gabContaminantIsRegistered = registered;
-    modGlobalizedRoutines::gabLogTransformed = logTransformed;
-    modGlobalizedRoutines::galContaminantAnalysisIndex = analysisIndex;
-    modGlobalizedRoutines::galBackgroundMatches = backgroundMatches;
-    modGlobalizedRoutines::galSoftDataSupport = softDataSupport;
-    modGlobalizedRoutines::galIncludedContaminantsPerMedia = includedPerMedia;
+    kova::CurrentSession().Contaminants().mayBeIncluded = mayBeIncluded;
+    kova::CurrentSession().Contaminants().registered = registered;
+    kova::CurrentSession().Contaminants().logTransformed = logTransformed;
+    kova::CurrentSession().Contaminants().analysisIndex = analysisIndex;
+    kova::CurrentSession().Contaminants().backgroundMatches = backgroundMatches;
+    kova::CurrentSession().Contaminants().softDataSupport = softDataSupport;
+    kova::CurrentSession().Contaminants().includedPerMedium = includedPerMedia;
     modGlobalizedRoutines::gadEstimationValuesA = estimationA;
     modGlobalizedRoutines::gadEstimationValuesB = estimationB;
     if (gclsMediaData)
@@ -364,7 +364,7 @@ void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &sto
                             long content, long medium, const std::string &name, clsResult &result,
                             clsErrorReport &errors) {
   // 8. Sample points coloured by value.
-  const auto &soft = modGlobalizedRoutines::galSoftDataSupport;
+  const auto &soft = kova::CurrentSession().Contaminants().softDataSupport;
   const bool softData = kova::CurrentSession().CurrentContaminant() >= 0 &&
                         kova::CurrentSession().CurrentContaminant() < static_cast<long>(soft.size()) &&
                         soft[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] != 0;
@@ -421,15 +421,15 @@ void RegisterTheResult(dao::Database &db, results::ResultsGalleryStore &store, c
   // The tables just written name the new contaminant; the names in memory follow them.
   SetAt(kova::CurrentSession().Contaminants().names, added, name);
   SetAt(kova::CurrentSession().Contaminants().included, added, true);
-  SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
+  SetAt(kova::CurrentSession().Contaminants().backgroundMatches, added, 0L);
   modGlobalVariables::gbRebuildAnalysis = true;
   panelRefreshed = true;
   RefreshPanel();
-  modGlobalizedRoutines::galSoftDataSupport.resize(
+  kova::CurrentSession().Contaminants().softDataSupport.resize(
       static_cast<size_t>(kova::CurrentSession().Contaminants().count) + 12, 0);
-  modGlobalizedRoutines::galSoftDataSupport[static_cast<size_t>(added)] = 0;
+  kova::CurrentSession().Contaminants().softDataSupport[static_cast<size_t>(added)] = 0;
   modDatabaseOperations::WriteDataSummary(
-      db, kova::CurrentSession().Contaminants().count, modGlobalizedRoutines::gabLogTransformed,
+      db, kova::CurrentSession().Contaminants().count, kova::CurrentSession().Contaminants().logTransformed,
       kova::CurrentSession().Contaminants().included, *gcolGeospatialParameters,
       kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers);
 }

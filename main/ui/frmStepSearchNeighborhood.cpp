@@ -63,7 +63,7 @@ void frmStepSearchNeighborhood::FillTheMultipleModelGrid() {
   grid->setItem(0, 1, new QTableWidgetItem("Matched"));
   // The contaminants behind the analyte list's entries (from 1); "available" is being
   // registered in the current analysis.
-  const auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+  const auto &registered = kova::CurrentSession().Contaminants().registered;
   const auto &listed = galContaminantOfAnalytePosition;
   for (size_t entry = 1; entry < listed.size(); ++entry) {
     const long contaminant = listed[entry];

@@ -343,7 +343,7 @@ void AskPriorCleanupValue(clsRemedialDesign &remedial, clsErrorReport &errors) {
   clsRiskParameters unused;
   modGeneralModeling::DetermineDecisionGoal(unused, kova::CurrentSession().CurrentContaminant(),
                                             kova::CurrentSession().Contaminants().count, prior, remedial,
-                                            modGlobalizedRoutines::galContaminantAnalysisIndex,
+                                            kova::CurrentSession().Contaminants().analysisIndex,
                                             kova::CurrentSession().Contaminants().names, noAnalysis, 0,
                                             errors, false, model::CurrentDecisionGoalSources());
 }

@@ -107,7 +107,7 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
   MarssimAnalysisRequest request(*gclsMARSSIMSampleDesign, *kova::CurrentSession().ProjectDatabase(),
                                  *gclsMediaData, *gcolLayer);
   request.contaminant = kova::CurrentSession().CurrentContaminant();
-  const auto &matches = modGlobalizedRoutines::galBackgroundMatches;
+  const auto &matches = kova::CurrentSession().Contaminants().backgroundMatches;
   if (kova::CurrentSession().CurrentContaminant() >= 0 &&
       std::size_t(kova::CurrentSession().CurrentContaminant()) < matches.size())
     request.backgroundMatch = matches[std::size_t(kova::CurrentSession().CurrentContaminant())];

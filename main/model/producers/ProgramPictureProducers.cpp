@@ -172,8 +172,9 @@ const clsVariographySet *VariographyOf(long contaminant) {
 }
 
 bool LogNormalOf(long contaminant) {
-  return contaminant >= 0 && std::size_t(contaminant) < gr::gabLogTransformed.size() &&
-         gr::gabLogTransformed[std::size_t(contaminant)];
+  return contaminant >= 0 &&
+         std::size_t(contaminant) < kova::CurrentSession().Contaminants().logTransformed.size() &&
+         kova::CurrentSession().Contaminants().logTransformed[std::size_t(contaminant)];
 }
 
 // The samples of a measured contaminant under the data query; none for a contaminant the

@@ -96,10 +96,10 @@ void WriteTablesOfTheNewContaminant(dao::Database &db, long added, const std::st
                                      std::min(count, kova::CurrentSession().Contaminants().names.size()));
   names.resize(count);
   names[count - 1] = name;
-  std::vector<long> matches = modGlobalizedRoutines::galBackgroundMatches;
+  std::vector<long> matches = kova::CurrentSession().Contaminants().backgroundMatches;
   matches.resize(count, 0);
   matches[count - 1] = 0;
-  const auto &soft = modGlobalizedRoutines::galSoftDataSupport;
+  const auto &soft = kova::CurrentSession().Contaminants().softDataSupport;
   std::vector<long> support(soft.begin(), soft.begin() + std::min(count - 1, soft.size()));
   support.resize(count, 0);
   bool written = false;
@@ -238,12 +238,11 @@ void DataCommands::mnuEditData() {
     return;
   }
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
-  using modGlobalizedRoutines::galPrimaryDataColumns;
   const long medium = gclsMediaData->MediaId();
   bool ok = false;
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
-        db, FieldIndexOfRole(galPrimaryDataColumns, modDatabaseOperations::kRoleMedia),
+        db, FieldIndexOfRole(kova::CurrentSession().DataColumns().primary, modDatabaseOperations::kRoleMedia),
         kova::CurrentSession().Contaminants().count, gclsMediaData->MediaString(medium),
         kova::CurrentSession().CurrentContaminant(), ok);
   } catch (const std::exception &failure) {
@@ -258,8 +257,8 @@ void DataCommands::mnuEditData() {
        kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names,
        kova::CurrentSession().Contaminants().casNumbers, *gclsMediaData,
        kova::CurrentSession().Contaminants().ofMedium},
-      galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
-      modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
+      kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().count,
+      kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
   if (!ok)
     return;
   {
@@ -267,14 +266,15 @@ void DataCommands::mnuEditData() {
     projecttables::Transaction transaction;
     std::vector<bool> duplicates;
     MoveNewDataIntoDataSet(db, kova::CurrentSession().Contaminants().count, edited,
-                           modGlobalizedRoutines::gasDataColumnNames, duplicates, galPrimaryDataColumns,
-                           *gclsMediaData, kTemporarySelectedData, kSelectedData,
-                           modGlobalizedRoutines::gbDataAre3D, ok);
+                           kova::CurrentSession().DataColumns().names, duplicates,
+                           kova::CurrentSession().DataColumns().primary, *gclsMediaData,
+                           kTemporarySelectedData, kSelectedData, modGlobalizedRoutines::gbDataAre3D, ok);
     if (!ok)
       return;
     try {
       modDatabaseOperations::WriteDataSummary(
-          db, kova::CurrentSession().Contaminants().count, modGlobalizedRoutines::gabLogTransformed,
+          db, kova::CurrentSession().Contaminants().count,
+          kova::CurrentSession().Contaminants().logTransformed,
           kova::CurrentSession().Contaminants().included, *gcolGeospatialParameters,
           kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers);
       transaction.Commit();
@@ -335,11 +335,10 @@ void DataCommands::mnuAddANewContaminant() {
     kova::CurrentSession().Contaminants().casNumbers.resize(1);
   kova::CurrentSession().Contaminants().names[0] = name;
   kova::CurrentSession().Contaminants().casNumbers[0] = cas;
-  using modGlobalizedRoutines::galPrimaryDataColumns;
   bool ok = false;
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
-        db, FieldIndexOfRole(galPrimaryDataColumns, modDatabaseOperations::kRoleMedia),
+        db, FieldIndexOfRole(kova::CurrentSession().DataColumns().primary, modDatabaseOperations::kRoleMedia),
         kova::CurrentSession().Contaminants().count, gclsMediaData->MediaString(medium), 0, ok);
   } catch (const std::exception &failure) {
     Report("preparing the table of the new samples.", failure);
@@ -354,8 +353,8 @@ void DataCommands::mnuAddANewContaminant() {
       {kova::CurrentSession().Contaminants().count, count, kova::CurrentSession().Contaminants().included,
        kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers, chosen,
        kova::CurrentSession().Contaminants().ofMedium},
-      galPrimaryDataColumns, modGlobalizedRoutines::glDataColumnCount,
-      modGlobalizedRoutines::gasDataColumnNames, namesUsed, edited, ok);
+      kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().count,
+      kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
   if (!ok)
     return;
   if (!ui::RunShowingFailure([&] { modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0); }))
@@ -375,16 +374,16 @@ void DataCommands::mnuAddANewContaminant() {
       media.resize(static_cast<size_t>(added) + 1);
     media[static_cast<size_t>(added)] = medium;
     std::vector<bool> duplicates;
-    MoveNewDataIntoDataSet(db, added, {0, added}, modGlobalizedRoutines::gasDataColumnNames, duplicates,
-                           galPrimaryDataColumns, chosen, kTemporarySelectedData, kSelectedData,
-                           modGlobalizedRoutines::gbDataAre3D, ok);
+    MoveNewDataIntoDataSet(db, added, {0, added}, kova::CurrentSession().DataColumns().names, duplicates,
+                           kova::CurrentSession().DataColumns().primary, chosen, kTemporarySelectedData,
+                           kSelectedData, modGlobalizedRoutines::gbDataAre3D, ok);
     if (!ok)
       return;
     try {
       modDataManagerFunctions::UpdateContaminantTablesAfterImport(
           {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes,
           kova::CurrentSession().Contaminants().count, *gclsMediaData,
-          modGlobalizedRoutines::glDataColumnCount, galPrimaryDataColumns, false);
+          kova::CurrentSession().DataColumns().count, kova::CurrentSession().DataColumns().primary, false);
       WriteTablesOfTheNewContaminant(db, added, name);
       transaction.Commit();
     } catch (const std::exception &failure) {
@@ -403,9 +402,9 @@ void DataCommands::ContaminantMangerMenu() {
   {
     frmContaminantInclusionForm manager(
         ContaminantLists{kova::CurrentSession().Contaminants().names,
-                         modGlobalizedRoutines::gabContaminantMayBeIncluded,
+                         kova::CurrentSession().Contaminants().mayBeIncluded,
                          kova::CurrentSession().Contaminants().ofMedium, galContaminantsPerMedium,
-                         modGlobalizedRoutines::galIncludedContaminantsPerMedia, *gclsMediaData},
+                         kova::CurrentSession().Contaminants().includedPerMedium, *gclsMediaData},
         &mHost.Frame());
     manager.exec();
   }

@@ -70,7 +70,7 @@ std::vector<std::string> AssignedNames(const std::vector<long> &contaminants) {
 // keyed by it); the contaminant's own name when it is not registered.
 std::string RegisteredNameOfCurrentContaminant() {
   const auto c = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
-  const auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+  const auto &registered = kova::CurrentSession().Contaminants().registered;
   if (kova::CurrentSession().CurrentContaminant() < 1 || c >= registered.size() || !registered[c])
     return CurrentContaminantName();
   return AssignedNames({0, kova::CurrentSession().CurrentContaminant()})[1];
@@ -147,7 +147,7 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
           m < kova::CurrentSession().Contaminants().ofMedium.size()
               ? kova::CurrentSession().Contaminants().ofMedium[m]
               : none,
-          modGlobalizedRoutines::gabContaminantIsRegistered, kova::CurrentSession().Contaminants().included);
+          kova::CurrentSession().Contaminants().registered, kova::CurrentSession().Contaminants().included);
       if (list.size() < 2)
         return;
       screened = list;
@@ -163,7 +163,7 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
         return;
     } else {
       const auto c = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
-      const auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
+      const auto &registered = kova::CurrentSession().Contaminants().registered;
       if (kova::CurrentSession().CurrentContaminant() < 1 || c >= registered.size() || !registered[c])
         return;
       screened.push_back(kova::CurrentSession().CurrentContaminant());
@@ -254,7 +254,7 @@ void EcologicalCommands::mnuShowTRVValues() {
         m < kova::CurrentSession().Contaminants().ofMedium.size()
             ? kova::CurrentSession().Contaminants().ofMedium[m]
             : none,
-        modGlobalizedRoutines::gabContaminantIsRegistered, kova::CurrentSession().Contaminants().included);
+        kova::CurrentSession().Contaminants().registered, kova::CurrentSession().Contaminants().included);
   }
   if (list.size() < 2 || list[1] < 1)
     return;

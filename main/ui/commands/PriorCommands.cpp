@@ -241,10 +241,10 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables(
         request.name, db, *gclsAnalysisTypes, registeredAfter, *gclsMediaData,
         kova::CurrentSession().Contaminants().mediumOf);
-    SetAt(modGlobalizedRoutines::galSoftDataSupport, added, request.hardDataChemicalId);
-    SetAt(modGlobalizedRoutines::gabContaminantMayBeIncluded, added, true);
-    SetAt(modGlobalizedRoutines::galBackgroundMatches, added, 0L);
-    auto &includedPerMedium = modGlobalizedRoutines::galIncludedContaminantsPerMedia;
+    SetAt(kova::CurrentSession().Contaminants().softDataSupport, added, request.hardDataChemicalId);
+    SetAt(kova::CurrentSession().Contaminants().mayBeIncluded, added, true);
+    SetAt(kova::CurrentSession().Contaminants().backgroundMatches, added, 0L);
+    auto &includedPerMedium = kova::CurrentSession().Contaminants().includedPerMedium;
     if (includedPerMedium.size() <= static_cast<size_t>(kGeobayesianMedium))
       includedPerMedium.resize(static_cast<size_t>(kGeobayesianMedium) + 1, 0);
     ++includedPerMedium[static_cast<size_t>(kGeobayesianMedium)];

@@ -61,7 +61,7 @@ void RiskAnalysisSupport::RefreshAnalysisState() {
 }
 
 bool RiskAnalysisSupport::DetectIDsAreAvailable() const {
-  const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
+  const auto &columns = kova::CurrentSession().DataColumns().primary;
   return columns.size() > 6 && columns[6] != -1;
 }
 

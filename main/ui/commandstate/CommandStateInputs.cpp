@@ -28,7 +28,7 @@ CanvasModes ModesOf(const clsCanvasEvents &events) {
 }
 
 std::optional<bool> OfficiallyAssigned(long contaminant) {
-  const auto &assigned = modGlobalizedRoutines::gabContaminantIsRegistered;
+  const auto &assigned = kova::CurrentSession().Contaminants().registered;
   if (contaminant < 0 || static_cast<size_t>(contaminant) >= assigned.size())
     return std::nullopt;
   return static_cast<bool>(assigned[static_cast<size_t>(contaminant)]);

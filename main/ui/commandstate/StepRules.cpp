@@ -7,6 +7,7 @@
 #include <string>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -695,7 +696,7 @@ StepRuleInputs GatherStepRuleInputs(const CommandStateInputs &state, bool noCanv
   StepRuleInputs in;
   in.state = state;
   in.noCanvasEvent = noCanvasEvent;
-  in.dataColumnOfRole = modGlobalizedRoutines::galPrimaryDataColumns;
+  in.dataColumnOfRole = kova::CurrentSession().DataColumns().primary;
   // The plot window shows the vertices of a polygon picked for reshaping; it keeps no flag
   // for a shape being drawn, so none is taken to be.
   in.polygonPickedForEditing = gbPolygonIsBeingEdited;

@@ -77,8 +77,8 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.sampleCount = kova::CurrentSession().NumberOfData();
   s.analyte = &kova::CurrentSession().Analyte();
   s.contaminantNames = &kova::CurrentSession().Contaminants().names;
-  s.primaryDataColumns = modGlobalizedRoutines::galPrimaryDataColumns;
-  s.columnNames = &modGlobalizedRoutines::gasDataColumnNames;
+  s.primaryDataColumns = kova::CurrentSession().DataColumns().primary;
+  s.columnNames = &kova::CurrentSession().DataColumns().names;
   s.duplicates = gclsDuplicatesData.get();
   s.db = kova::CurrentSession().ProjectDatabase().get();
   s.media = gclsMediaData.get();

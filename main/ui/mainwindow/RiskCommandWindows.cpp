@@ -27,7 +27,7 @@ public:
     frmShowAllContaminants chooser(&frmTheMainForm::DefaultInstance());
     chooser.ShowTheForm(
         kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().ofMedium,
-        modGlobalizedRoutines::gabContaminantMayBeIncluded, suggestedMedium, *gclsAnalysisTypes,
+        kova::CurrentSession().Contaminants().mayBeIncluded, suggestedMedium, *gclsAnalysisTypes,
         galContaminantsPerMedium, *gclsMediaData, suggestedContaminant, ok, chosen);
     chooser.UnloadTheForm();
   }

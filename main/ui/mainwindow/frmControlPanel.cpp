@@ -583,11 +583,11 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
                                           : none;
   std::vector<std::string> assignedNames(kova::CurrentSession().Contaminants().names.size());
   std::vector<std::string> assignedCas;
-  auto &registered = modGlobalizedRoutines::gabContaminantIsRegistered;
-  auto &matches = modGlobalizedRoutines::galContaminantAnalysisIndex;
+  auto &registered = kova::CurrentSession().Contaminants().registered;
+  auto &matches = kova::CurrentSession().Contaminants().analysisIndex;
   ChangeTheAnalysisType(*kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
                         {assignedNames, assignedCas, registered, matches}, count, ofMedium,
-                        gbShowOnlyRegisteredContaminants, modGlobalizedRoutines::gabContaminantMayBeIncluded,
+                        gbShowOnlyRegisteredContaminants, kova::CurrentSession().Contaminants().mayBeIncluded,
                         kova::CurrentSession().Contaminants().included, *gclsMediaData,
                         modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo,
                         kova::CurrentSession().Selection());

@@ -252,14 +252,15 @@ void frmControlPanel::ReturnToBasePicture() {
 }
 
 void frmControlPanel::GetBackgroundDataMatch() {
-  auto &matches = modGlobalizedRoutines::galBackgroundMatches;
+  auto &matches = kova::CurrentSession().Contaminants().backgroundMatches;
   if (matches.size() <= static_cast<size_t>(kova::CurrentSession().CurrentContaminant()))
     matches.resize(static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) + 1, 0);
   long match = matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
   frmSetBackGroundData dialog;
-  dialog.ShowTheForm(
-      kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().ofMedium,
-      modGlobalizedRoutines::gabContaminantMayBeIncluded, galContaminantsPerMedium[kBackgroundMedium], match);
+  dialog.ShowTheForm(kova::CurrentSession().Contaminants().names,
+                     kova::CurrentSession().Contaminants().ofMedium,
+                     kova::CurrentSession().Contaminants().mayBeIncluded,
+                     galContaminantsPerMedium[kBackgroundMedium], match);
   dialog.UnloadTheForm();
   matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] = match;
 }
@@ -310,7 +311,7 @@ void frmControlPanel::SetupAnalyzeForm() {
           modDatabaseOperations::ReadNonDetectOption(*kova::CurrentSession().ProjectDatabase());
       if (gbKOVAFileHasHardData)
         if (auto *query = gcolStepForms->Get<frmStepDataEntry>(1)) {
-          const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
+          const auto &columns = kova::CurrentSession().DataColumns().primary;
           query->SetUpNonDetectsFrame(columns.size() > 6 && columns[6] != -1, nonDetect);
         }
     }
@@ -322,7 +323,7 @@ void frmControlPanel::SetupAnalyzeForm() {
     if (!pooled) {
       if (StepForm *query = gcolStepForms->Item(1))
         if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
-          const auto &logNormal = modGlobalizedRoutines::gabLogTransformed;
+          const auto &logNormal = kova::CurrentSession().Contaminants().logTransformed;
           const bool on =
               static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < logNormal.size() &&
               logNormal[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
@@ -472,7 +473,7 @@ void frmControlPanel::RefillListsWhileLoading() {
   } controlledLoad;
   auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
   if (gbKOVAFileHasHardData) {
-    const auto &columns = modGlobalizedRoutines::galPrimaryDataColumns;
+    const auto &columns = kova::CurrentSession().DataColumns().primary;
     if (query && columns.size() > 8 && columns[8] != -1) {
       // The list's first line is chosen without its Click, which would replace the stored
       // date interval by that line's dates.
@@ -487,7 +488,7 @@ void frmControlPanel::RefillListsWhileLoading() {
         const QSignalBlocker quiet(all);
         all->SetValue(true);
       }
-    frame.LabelList()->setCurrentIndex(static_cast<int>(modGlobalizedRoutines::glDataColumnCount) + 1);
+    frame.LabelList()->setCurrentIndex(static_cast<int>(kova::CurrentSession().DataColumns().count) + 1);
   }
   // From here on each refill is independent of the others: a failing one is skipped. The
   // analysis type's list and the data name list rewrite the included contaminants' table on

@@ -97,8 +97,8 @@ void frmControlPanel::PointWindows::ShowDuplicateData(long sampleIndex) {
   window.ShowDuplicateData(*kova::CurrentSession().ProjectDatabase(), sampleIndex, *gclsMediaData,
                            kova::CurrentSession().Contaminants().count,
                            kova::CurrentSession().CurrentContaminant(), *gclsQueryParameters,
-                           modGlobalizedRoutines::galPrimaryDataColumns,
-                           modGlobalizedRoutines::gasDataColumnNames, *gclsDuplicatesData, clause);
+                           kova::CurrentSession().DataColumns().primary,
+                           kova::CurrentSession().DataColumns().names, *gclsDuplicatesData, clause);
 }
 
 void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double northing, double depth) {
@@ -110,13 +110,13 @@ void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double n
   point.threeDimensional = modGlobalizedRoutines::gbDataAre3D;
   point.threeDimensionalFramework = gbThreeDFramework;
   point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  point.importColumnNames = &modGlobalizedRoutines::gasDataColumnNames;
+  point.importColumnNames = &kova::CurrentSession().DataColumns().names;
   point.numberOfMediaContaminants = At(galContaminantsPerMedium, gclsMediaData->MediaId());
   point.contaminantIsIncluded = &kova::CurrentSession().Contaminants().included;
   point.mediaTypeContaminants = &kova::CurrentSession().Contaminants().ofMedium;
   point.media = gclsMediaData.get();
   point.query = gclsQueryParameters.get();
-  point.primaryDataColumn = modGlobalizedRoutines::galPrimaryDataColumns;
+  point.primaryDataColumn = kova::CurrentSession().DataColumns().primary;
   point.x = easting;
   point.y = northing;
   point.z = gbThreeDFramework ? depth : 0.0;
@@ -271,9 +271,9 @@ void frmControlPanel::ShowSinglePointID(float &x, float &y, double &eastingToler
     }
   }
 
-  const long fields = modGlobalizedRoutines::glDataColumnCount;
-  const auto &names = modGlobalizedRoutines::gasDataColumnNames;
-  const auto &roles = modGlobalizedRoutines::galPrimaryDataColumns;
+  const long fields = kova::CurrentSession().DataColumns().count;
+  const auto &names = kova::CurrentSession().DataColumns().names;
+  const auto &roles = kova::CurrentSession().DataColumns().primary;
   const bool pooled = PooledEntry();
   if (found && updateGrid) {
     grid.setColumnCount(2);
@@ -325,7 +325,7 @@ void frmControlPanel::PointInformationCellPressed(int row, int column) {
   const QTableWidgetItem *item = grid.item(row, column);
   if (!item || item->foreground().color() != kBlue)
     return;
-  const long block = modGlobalizedRoutines::glDataColumnCount + 2;
+  const long block = kova::CurrentSession().DataColumns().count + 2;
   const long point = row <= block ? 1 : (row + block - 1) / block;
   const auto &selected = kova::CurrentSession().Analyte().selectedPoints;
   const long sample = At(selected, point);

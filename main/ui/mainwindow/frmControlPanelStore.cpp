@@ -513,7 +513,7 @@ void CommitTheContaminantSettings(StagedStore &s, long chemical) {
   if (s.decisionBasis && gclsEcologicalRiskParameters)
     gclsEcologicalRiskParameters->setDecisionBasis(*s.decisionBasis);
   SetPerContaminant(gadDoseCriteria, chemical, s.doseCriteria, -999.0);
-  SetPerContaminant(modGlobalizedRoutines::gabLogTransformed, chemical, s.logNormal, false);
+  SetPerContaminant(kova::CurrentSession().Contaminants().logTransformed, chemical, s.logNormal, false);
   if (s.cutoff)
     s.variography->Cutoff(glCutoffIndex) = *s.cutoff;
   if (s.variography)

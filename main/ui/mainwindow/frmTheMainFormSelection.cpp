@@ -461,7 +461,8 @@ void frmTheMainForm::LabelCombo_Click() {
     modDatabaseOperations::RetrieveLabeledContaminantData(
         *kova::CurrentSession().ProjectDatabase(), *gclsMediaData, *gclsDuplicatesData,
         kova::CurrentSession().Contaminants().count, kova::CurrentSession().CurrentContaminant(),
-        *gclsQueryParameters, labels, gr::galPrimaryDataColumns, gr::gasDataColumnNames, progress, canceled);
+        *gclsQueryParameters, labels, kova::CurrentSession().DataColumns().primary,
+        kova::CurrentSession().DataColumns().names, progress, canceled);
     if (canceled)
       return;
     analyte.sampleLabels = std::move(labels);
@@ -629,9 +630,12 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   long nonDetects = 0;
   bool spreadIn3D = gr::gbDataAre3D;
   modDatabaseOperations::PriorSettings prior;
-  const modDatabaseOperations::SampleSource source{
-      *gclsMediaData,       *gclsDuplicatesData,    kova::CurrentSession().Contaminants().count,
-      *gclsQueryParameters, gr::gasDataColumnNames, gr::galPrimaryDataColumns};
+  const modDatabaseOperations::SampleSource source{*gclsMediaData,
+                                                   *gclsDuplicatesData,
+                                                   kova::CurrentSession().Contaminants().count,
+                                                   *gclsQueryParameters,
+                                                   kova::CurrentSession().DataColumns().names,
+                                                   kova::CurrentSession().DataColumns().primary};
   modDatabaseOperations::RetrieveAnalyteData(*kova::CurrentSession().ProjectDatabase(), source,
                                              {kova::CurrentSession().CurrentContaminant(),
                                               kova::CurrentSession().Contaminants().names, gbThreeDFramework},
@@ -686,7 +690,7 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
   const bool pooled = IsPooledEntry(kova::CurrentSession().CurrentContaminant());
   if (StepForm *query = gcolStepForms ? gcolStepForms->Item(1) : nullptr)
     if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
-      const auto &logNormal = gr::gabLogTransformed;
+      const auto &logNormal = kova::CurrentSession().Contaminants().logTransformed;
       const bool on = static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < logNormal.size() &&
                       logNormal[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
       box->SetValue(on ? forms::vbChecked : forms::vbUnchecked);

@@ -36,7 +36,7 @@ void GeostatisticsStepForms::TheMainFormRequestsReloadOfCorrelationModelParamete
 void GeostatisticsStepForms::ChangeSoftModelThreshold(bool &cancelled) {
   using namespace modGlobalVariables;
   cancelled = true;
-  auto &support = modGlobalizedRoutines::galSoftDataSupport;
+  auto &support = kova::CurrentSession().Contaminants().softDataSupport;
   const size_t contaminant = static_cast<size_t>(std::max(0L, kova::CurrentSession().CurrentContaminant()));
   if (!gclsRemedialDesign || !gclsMediaData ||
       contaminant >= kova::CurrentSession().Contaminants().names.size())

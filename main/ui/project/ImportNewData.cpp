@@ -84,8 +84,8 @@ void ImportNewData() {
   bool ok = false;
   if (gbKOVAFileHasHardData) {
     modDatabaseOperations::AppendDataToProjectFile(
-        *kova::CurrentSession().ProjectDatabase(), glDataColumnCount, gasDataColumnNames,
-        galPrimaryDataColumns,
+        *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().DataColumns().count,
+        kova::CurrentSession().DataColumns().names, kova::CurrentSession().DataColumns().primary,
         {.names = kova::CurrentSession().Contaminants().names,
          .casNumbers = kova::CurrentSession().Contaminants().casNumbers,
          .media = kova::CurrentSession().Contaminants().mediumOf,

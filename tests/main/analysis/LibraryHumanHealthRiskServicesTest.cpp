@@ -54,8 +54,8 @@ protected:
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3};
     galContaminantsPerMedium.assign(12, 0);
     galContaminantsPerMedium[2] = 3;
-    gr::galContaminantAnalysisIndex = {0, 7, 9, 0, 0, 0};
-    gr::gabContaminantIsRegistered = {false, true, true, false, false, false};
+    kova::CurrentSession().Contaminants().analysisIndex = {0, 7, 9, 0, 0, 0};
+    kova::CurrentSession().Contaminants().registered = {false, true, true, false, false, false};
     kova::CurrentSession().Contaminants().included = {false, true, true, true, false, false};
   }
   void TearDown() override {

@@ -78,8 +78,8 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(1);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, {0});
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3};
-    gr::galContaminantAnalysisIndex = {0, 2, 3, 0, 0, 0};
-    gr::gabContaminantIsRegistered = {false, true, true, false, false, false};
+    kova::CurrentSession().Contaminants().analysisIndex = {0, 2, 3, 0, 0, 0};
+    kova::CurrentSession().Contaminants().registered = {false, true, true, false, false, false};
     kova::CurrentSession().Contaminants().included = {false, true, false, true, false, false};
   }
   void TearDown() override {

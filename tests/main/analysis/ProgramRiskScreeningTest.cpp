@@ -77,13 +77,13 @@ protected:
     copper = Number("Copper");
     ASSERT_GT(arsenic * lead * copper, 0);
     const auto size = static_cast<size_t>(kova::CurrentSession().Contaminants().count + 12);
-    gr::galContaminantAnalysisIndex.assign(size, 0);
-    gr::galContaminantAnalysisIndex[static_cast<size_t>(arsenic)] = 7;
-    gr::galContaminantAnalysisIndex[static_cast<size_t>(lead)] = 9;
-    gr::galContaminantAnalysisIndex[static_cast<size_t>(copper)] = 11;
-    gr::gabContaminantIsRegistered.assign(size, true);
+    kova::CurrentSession().Contaminants().analysisIndex.assign(size, 0);
+    kova::CurrentSession().Contaminants().analysisIndex[static_cast<size_t>(arsenic)] = 7;
+    kova::CurrentSession().Contaminants().analysisIndex[static_cast<size_t>(lead)] = 9;
+    kova::CurrentSession().Contaminants().analysisIndex[static_cast<size_t>(copper)] = 11;
+    kova::CurrentSession().Contaminants().registered.assign(size, true);
     kova::CurrentSession().Contaminants().included.assign(size, true);
-    gr::gabLogTransformed.assign(size, false);
+    kova::CurrentSession().Contaminants().logTransformed.assign(size, false);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, arsenic, lead, copper};
     galContaminantsPerMedium.assign(12, 0);
@@ -238,7 +238,8 @@ TEST_F(ProgramRiskScreeningTest, TheReportOptionsAreOneAtTheStartOfEveryTable) {
 }
 
 TEST_F(ProgramRiskScreeningTest, ASelectionWithoutMatchedContaminantShowsNoTableAndSaysWhy) {
-  gr::gabContaminantIsRegistered.assign(gr::gabContaminantIsRegistered.size(), false);
+  kova::CurrentSession().Contaminants().registered.assign(
+      kova::CurrentSession().Contaminants().registered.size(), false);
   bool ok = true;
   screening.ShowRiskTable(table, false, 20, ok);
   EXPECT_FALSE(ok);
@@ -346,7 +347,7 @@ TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryLeavesOutTheUnregi
   SelectCustomAnalysis();
   kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   kova::CurrentSession().Contaminants().included[static_cast<size_t>(lead)] = false;
-  gr::gabContaminantIsRegistered[static_cast<size_t>(copper)] = false;
+  kova::CurrentSession().Contaminants().registered[static_cast<size_t>(copper)] = false;
   kova::test::CustomScreenRecorder screen;
   screening.ScreenAgainstCustomValues(screen, false, 6);
   EXPECT_EQ(screen.indexes, (std::vector<long>{7}));

@@ -177,9 +177,9 @@ protected:
 };
 
 TEST_F(HumanHealthAnalysisTest, TheSetUpMatchesBothContaminantsAndOffersTheHumanHealthTables) {
-  EXPECT_EQ(modGlobalizedRoutines::galContaminantAnalysisIndex[1], 1);
-  EXPECT_TRUE(modGlobalizedRoutines::gabContaminantIsRegistered[1] &&
-              modGlobalizedRoutines::gabContaminantIsRegistered[2]);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().analysisIndex[1], 1);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().registered[1] &&
+              kova::CurrentSession().Contaminants().registered[2]);
   EXPECT_TRUE(Frame().MenuItem("CalculateRBGsMenu")->isEnabled());
 }
 
@@ -441,8 +441,8 @@ TEST_F(HumanHealthSetUpWizardTest, ScenarioTablesNamedLikeTheProjectsOwnAreNotCo
 }
 
 TEST_F(HumanHealthSetUpWizardTest, TheWizardsTablesGiveTheEnginesPRGs) {
-  EXPECT_TRUE(modGlobalizedRoutines::gabContaminantIsRegistered[1] &&
-              modGlobalizedRoutines::gabContaminantIsRegistered[2]);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().registered[1] &&
+              kova::CurrentSession().Contaminants().registered[2]);
   EXPECT_TRUE(gclsAnalysisTypes->Setup(2));
   Choose("Pooled Data");
   ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});

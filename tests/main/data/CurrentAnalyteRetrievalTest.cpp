@@ -172,8 +172,8 @@ protected:
     gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
     gclsQueryParameters = std::make_shared<clsQueryParameters>(query);
     kova::CurrentSession().Contaminants().count = project.numberOfContaminants;
-    modGlobalizedRoutines::gasDataColumnNames = project.fieldNames;
-    modGlobalizedRoutines::galPrimaryDataColumns = project.roles;
+    kova::CurrentSession().DataColumns().names = project.fieldNames;
+    kova::CurrentSession().DataColumns().primary = project.roles;
     gbThreeDFramework = true;
   }
   void TearDown() override {

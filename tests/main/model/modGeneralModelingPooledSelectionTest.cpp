@@ -65,8 +65,8 @@ TEST_F(PooledSelection, TheProgramsCoreTakesTheOpenProjectAndSaysWhatKeepsItFrom
   galContaminantsPerMedium.assign(12, 0);
   galContaminantsPerMedium[2] = 6;
   kova::CurrentSession().Contaminants().included = included;
-  gr::gabContaminantIsRegistered = registered;
-  gr::galContaminantAnalysisIndex = matches;
+  kova::CurrentSession().Contaminants().registered = registered;
+  kova::CurrentSession().Contaminants().analysisIndex = matches;
   std::vector<std::vector<long>> media(12, std::vector<long>{0});
   media[2] = ofMedium;
   model::GeneralModellingCore core;

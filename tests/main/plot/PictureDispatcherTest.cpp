@@ -37,7 +37,7 @@ protected:
     CreateGlobalObjects();
     kova::CurrentSession().SetCurrentContaminant(1);
     kova::CurrentSession().Contaminants().names = {"", "Lead"};
-    modGlobalizedRoutines::galSoftDataSupport = {0, 0};
+    kova::CurrentSession().Contaminants().softDataSupport = {0, 0};
     gadCostPerBlock = {0, 25.0};
     gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
     gcolVariographySets = std::make_shared<colVariographySets>();
@@ -456,7 +456,7 @@ TEST_F(PictureDispatcherRun, EveryContentWithAProducerCallsItsOwn) {
     const char *producer;
   };
   MakePrior(false);
-  modGlobalizedRoutines::galSoftDataSupport[1] = 2;
+  kova::CurrentSession().Contaminants().softDataSupport[1] = 2;
   CurrentCutoff().Major.Parameterized = true;
   for (const Case &c : {Case{12, "DevelopBayesianCostProbabilityMap"}, Case{30, "DevelopAPriorMuMap"},
                         Case{31, "DevelopAPriorSigmaMap"}, Case{39, "DevelopBayesianRemedialMap"},

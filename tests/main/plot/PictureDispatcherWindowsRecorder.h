@@ -62,8 +62,8 @@ public:
     Record("ChangeSoftModelThreshold");
     cancelled = supportCancelled;
     if (!cancelled && supportChosen)
-      modGlobalizedRoutines::galSoftDataSupport.at(std::size_t(kova::CurrentSession().CurrentContaminant())) =
-          supportChosen;
+      kova::CurrentSession().Contaminants().softDataSupport.at(
+          std::size_t(kova::CurrentSession().CurrentContaminant())) = supportChosen;
   }
   void NameYourMARSSIMDesign(bool &locked, std::string &name) override {
     Record("NameYourMARSSIMDesign");

@@ -48,8 +48,8 @@ protected:
     in.currentAnalyteIndex = lead;
     in.numberOfContaminants = kova::CurrentSession().Contaminants().count;
     in.analyteName = "Lead";
-    in.columnHeaders = &modGlobalizedRoutines::gasDataColumnNames;
-    in.columnIndexOfRole = &modGlobalizedRoutines::galPrimaryDataColumns;
+    in.columnHeaders = &kova::CurrentSession().DataColumns().names;
+    in.columnIndexOfRole = &kova::CurrentSession().DataColumns().primary;
     in.siteBoundaries = gclsSiteBoundaries;
     in.dataExtent = gclsDataExtent;
     in.media = gclsMediaData;
@@ -65,7 +65,7 @@ protected:
     in.axisFormats = gcolAxisFormats;
     in.titles = gcolTitles;
     in.analysisTypes = gclsAnalysisTypes;
-    in.numberOfLabelColumns = modGlobalizedRoutines::glDataColumnCount;
+    in.numberOfLabelColumns = kova::CurrentSession().DataColumns().count;
     in.labelChoice = in.numberOfLabelColumns + 2; // "(None)"
     in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
     in.eastings = &kova::CurrentSession().Analyte().sampleEastings;

@@ -27,7 +27,7 @@ protected:
     kova::CurrentSession().Contaminants().names.assign(entries, "");
     kova::CurrentSession().Contaminants().casNumbers.assign(entries, "");
     kova::CurrentSession().Contaminants().included.assign(entries, false);
-    gabContaminantMayBeIncluded.assign(entries, false);
+    kova::CurrentSession().Contaminants().mayBeIncluded.assign(entries, false);
     gadEstimationValuesA.assign(entries, 0);
     for (size_t i = 1; i < entries; ++i) {
       kova::CurrentSession().Contaminants().names[i] = "entry " + std::to_string(i);

@@ -147,8 +147,8 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   bool back = true;
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  modGlobalizedRoutines::gabContaminantMayBeIncluded[2] = false;
-  modGlobalizedRoutines::gabLogTransformed[1] = true;
+  kova::CurrentSession().Contaminants().mayBeIncluded[2] = false;
+  kova::CurrentSession().Contaminants().logTransformed[1] = true;
   kova::CurrentSession().Contaminants().casNumbers[3] = "7440-38-2";
   gcolGeospatialParameters->Item("3")->setChosenInterpolationScheme(3);
   gclsDuplicatesData->setDuplicateReductionOption(3);
@@ -156,15 +156,15 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   gclsQueryParameters->setStartingDate("2020-03-01");
   gclsQueryParameters->setEndingDate("2020-06-30");
   gasRecentDateQueries.push_back("2020-03-01 to 2020-06-30");
-  modGlobalizedRoutines::galSoftDataSupport[2] = 1;
+  kova::CurrentSession().Contaminants().softDataSupport[2] = 1;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
   kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_FALSE(modGlobalizedRoutines::gabContaminantMayBeIncluded[2]);
-  EXPECT_TRUE(modGlobalizedRoutines::gabContaminantMayBeIncluded[1]);
-  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed[1]);
+  EXPECT_FALSE(kova::CurrentSession().Contaminants().mayBeIncluded[2]);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().mayBeIncluded[1]);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed[1]);
   EXPECT_EQ(kova::CurrentSession().Contaminants().casNumbers[3], "7440-38-2");
   EXPECT_EQ(gcolGeospatialParameters->Item("3")->ChosenInterpolationScheme(), 3);
   EXPECT_EQ(gclsDuplicatesData->DuplicateReductionOption(), 3);
@@ -175,10 +175,10 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   EXPECT_EQ(gclsQueryParameters->EndingDate(), "2020-06-30");
   ASSERT_EQ(gasRecentDateQueries.size(), 3u);
   EXPECT_EQ(gasRecentDateQueries[2], "2020-03-01 to 2020-06-30");
-  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[2], 1);
-  EXPECT_EQ(modGlobalizedRoutines::galPrimaryDataColumns, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(modGlobalizedRoutines::glDataColumnCount, 9);
-  EXPECT_EQ(modGlobalizedRoutines::gasDataColumnNames[9], "Date");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[2], 1);
+  EXPECT_EQ(kova::CurrentSession().DataColumns().primary, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(kova::CurrentSession().DataColumns().count, 9);
+  EXPECT_EQ(kova::CurrentSession().DataColumns().names[9], "Date");
   // Excluded by the analyst: only Lead and Arsenic take part in the pooled queries.
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT [ChemicalID] FROM [Contaminants Currently Included] WHERE [Included] = -1 "
@@ -262,9 +262,9 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
   // Every per-contaminant list has the new size, the CAS numbers included.
   EXPECT_EQ(kova::CurrentSession().Contaminants().names.size(), 16u);
   EXPECT_EQ(kova::CurrentSession().Contaminants().casNumbers.size(), 16u);
-  EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches.size(), 5u);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().backgroundMatches.size(), 5u);
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 10);
-  EXPECT_TRUE(modGlobalizedRoutines::gabContaminantMayBeIncluded[4]);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().mayBeIncluded[4]);
   EXPECT_FALSE(kova::CurrentSession().Contaminants().included[4]);
   EXPECT_EQ(gcolGeospatialParameters->Count(), 16);
   EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(), 1);
@@ -325,7 +325,7 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
   // again (same shape, other values) for the saves that fail.
   auto change = [](long option, long softData, const char *start) {
     gclsDuplicatesData->setValueOption(option);
-    modGlobalizedRoutines::galSoftDataSupport[2] = softData;
+    kova::CurrentSession().Contaminants().softDataSupport[2] = softData;
     gclsQueryParameters->setStartingDate(start);
     gdPlotRadius = static_cast<double>(option) + 1;
   };

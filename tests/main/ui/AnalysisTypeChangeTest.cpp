@@ -122,10 +122,12 @@ protected:
     kova::CurrentSession().Contaminants().names = {"", "Zinc", "Lead", "Arsenic"};
     for (long m = 1; m <= kPooled; ++m)
       kova::CurrentSession().Contaminants().names.push_back("All medium " + std::to_string(m));
-    gr::gabContaminantMayBeIncluded = Flags({true, true, false}, false);
+    kova::CurrentSession().Contaminants().mayBeIncluded = Flags({true, true, false}, false);
     kova::CurrentSession().Contaminants().included = Flags({false, false, false}, false);
-    gr::gabContaminantIsRegistered.assign(kova::CurrentSession().Contaminants().names.size(), true);
-    gr::galContaminantAnalysisIndex.assign(kova::CurrentSession().Contaminants().names.size(), 0);
+    kova::CurrentSession().Contaminants().registered.assign(
+        kova::CurrentSession().Contaminants().names.size(), true);
+    kova::CurrentSession().Contaminants().analysisIndex.assign(
+        kova::CurrentSession().Contaminants().names.size(), 0);
     galContaminantsPerMedium.assign(12, 0);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
     UseMedium(2);
@@ -183,8 +185,8 @@ TEST_F(AnalysisTypeChangeTest, UnassignedContaminantLeavesTheListAndTableOnlyOut
   EXPECT_EQ(IncludedTable(), Flags({true, false, false}, false));
   EXPECT_EQ(Items(combo), (QStringList{"Zinc", "Pooled Data"}));
   // The flags and match table of the analysis are taken over; the data names stay.
-  EXPECT_FALSE(gr::gabContaminantIsRegistered[2]);
-  EXPECT_EQ(gr::galContaminantAnalysisIndex[3], 30);
+  EXPECT_FALSE(kova::CurrentSession().Contaminants().registered[2]);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().analysisIndex[3], 30);
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[kContaminants + 1], "All medium 1");
   EXPECT_EQ(modGlobalVariables::galContaminantOfAnalytePosition, (std::vector<long>{0, 1}));
 
@@ -301,8 +303,9 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(1);
     gr::gbDataAre3D = false;
     gr::gbProjectIsLoading = false;
-    gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
-    gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
+    kova::CurrentSession().DataColumns().names = {"",      "Name",  "Easting", "Northing",
+                                                  "Depth", "Value", "Media"};
+    kova::CurrentSession().DataColumns().primary = {1, -1, 2, 3, 4, 5, -1, 6, -1};
     paneltest::ResetStepPanelState();
     kova::CurrentSession().Analyte().sampleValues = {0, 99};
     plot::SetPictureDispatcher(&dispatcher);

@@ -126,7 +126,7 @@ protected:
     gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
     gadDoseCriteria.clear();
     gadCostPerBlock.clear();
-    modGlobalizedRoutines::gabLogTransformed.assign(kContaminants + 12, false);
+    kova::CurrentSession().Contaminants().logTransformed.assign(kContaminants + 12, false);
     gbAnalysisBasedDecisionAnalysis = false;
     paneltest::ResetStepPanelState();
     // List position -> design type of the sampling step, and position + 1 -> method.
@@ -403,8 +403,8 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
   EXPECT_TRUE(correlationTables.Contaminants().empty());
   EXPECT_EQ(gadDoseCriteria.at(pooled), 1.5);
   EXPECT_EQ(gadCostPerBlock.at(pooled), 8);
-  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(pooled));
-  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(pooled));
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed.at(pooled));
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed.at(pooled));
 }
 
 TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
@@ -566,8 +566,8 @@ TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
   EXPECT_EQ(correlationTables.Contaminants(), std::vector<long>{1});
   const clsVariographySet written = correlationTables.Read(1);
   EXPECT_EQ(written.Cutoff(0).Nugget, 0.2);
-  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(1));
-  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed.at(1)); // saved with the data summary
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed.at(1));
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed.at(1)); // saved with the data summary
 }
 
 TEST_F(HalfwayLoadTest, CrossValidationAndSamplingOptionsAreStored) {

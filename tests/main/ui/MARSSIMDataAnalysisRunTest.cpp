@@ -181,7 +181,7 @@ TEST_F(MARSSIMDataAnalysisRunTest, TheRankSumTestTakesTheBackgroundDataSetMatche
   responder.clear();
   const long survey = ContaminantNumber("Cs137"), reference = ContaminantNumber("Cs137 Reference");
   ASSERT_GT(reference, 0);
-  auto &matches = modGlobalizedRoutines::galBackgroundMatches;
+  auto &matches = kova::CurrentSession().Contaminants().backgroundMatches;
   // Without a background data set chosen the rank sum test cannot run.
   matches.assign(static_cast<size_t>(kova::CurrentSession().Contaminants().count) + 1, 0);
   EXPECT_TRUE(RunTheAnalysis().isEmpty());

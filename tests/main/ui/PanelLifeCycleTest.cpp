@@ -211,8 +211,8 @@ TEST_F(PanelLifeCycleTest, BackgroundStepWithDataSetsStoresTheChosenMatch) {
   kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>{0});
   kova::CurrentSession().Contaminants().ofMedium[11] = {0, 3};
   galContaminantsPerMedium[11] = 1;
-  modGlobalizedRoutines::gabContaminantMayBeIncluded = {false, true, true, true};
-  modGlobalizedRoutines::galBackgroundMatches = {0, 0, 0, 0};
+  kova::CurrentSession().Contaminants().mayBeIncluded = {false, true, true, true};
+  kova::CurrentSession().Contaminants().backgroundMatches = {0, 0, 0, 0};
   std::vector<long> ids;
   UseGoal(24, 1, true, 2, 5);
   gclsInterview->SetInterviewInformation(24, ids, 1, true, 2, false, 5, false, 3, 0, true);
@@ -225,7 +225,7 @@ TEST_F(PanelLifeCycleTest, BackgroundStepWithDataSetsStoresTheChosenMatch) {
   responder.clear();
   panel.lblStep_Click(PositionOf(36));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches[1], 3);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().backgroundMatches[1], 3);
 }
 
 TEST_F(PanelLifeCycleTest, NoProjectRecoloursButShowsNoStepForm) {
@@ -441,8 +441,8 @@ protected:
     gclsProjectGridDefinition.reset();
     gclsSampleGridDefinition.reset();
     gclsGridDefinition.reset();
-    modGlobalizedRoutines::galPrimaryDataColumns = {1, 2, 3, 4, 5, 6, -1, 7, -1};
-    modGlobalizedRoutines::glDataColumnCount = 3;
+    kova::CurrentSession().DataColumns().primary = {1, 2, 3, 4, 5, 6, -1, 7, -1};
+    kova::CurrentSession().DataColumns().count = 3;
     gasRecentDateQueries = {"", "1/1/2000 1/1/2001"};
   }
   // A project database with a "Selected Data" table of the three imported columns and the
@@ -550,7 +550,7 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
 
 TEST_F(PanelSetUpTest, TimeAndDetectColumnsReachTheDataQueryStep) {
   OpenProjectDatabase(1);
-  modGlobalizedRoutines::galPrimaryDataColumns = {1, 2, 3, 4, 5, 6, 8, 7, 9};
+  kova::CurrentSession().DataColumns().primary = {1, 2, 3, 4, 5, 6, 8, 7, 9};
   gclsQueryParameters = std::make_shared<clsQueryParameters>();
   gclsQueryParameters->setQueryByDate(true);
   gclsQueryParameters->setStartingDate("3/1/2000");

@@ -661,8 +661,9 @@ protected:
     gclsQueryParameters->setEndingY(1e9);
     gclsQueryParameters->setBeginningZ(-1e9);
     gclsQueryParameters->setEndingZ(1e9);
-    gr::gasDataColumnNames = {"", "Name", "Easting", "Northing", "Depth", "Value", "Media"};
-    gr::galPrimaryDataColumns = {1, -1, 2, 3, 4, 5, -1, 6, -1};
+    kova::CurrentSession().DataColumns().names = {"",      "Name",  "Easting", "Northing",
+                                                  "Depth", "Value", "Media"};
+    kova::CurrentSession().DataColumns().primary = {1, -1, 2, 3, 4, 5, -1, 6, -1};
     kova::CurrentSession().SetCurrentContaminant(1); // Lead is the current analyte
     (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), 1, kova::NoFeedback());
   }
@@ -671,8 +672,8 @@ protected:
     kova::CurrentSession().ForgetProjectDatabase();
     gclsDuplicatesData.reset();
     gclsQueryParameters.reset();
-    modGlobalizedRoutines::gasDataColumnNames.clear();
-    modGlobalizedRoutines::galPrimaryDataColumns.clear();
+    kova::CurrentSession().DataColumns().names.clear();
+    kova::CurrentSession().DataColumns().primary.clear();
     ChecksTest::TearDown();
   }
 };

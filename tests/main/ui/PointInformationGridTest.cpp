@@ -60,9 +60,9 @@ protected:
     kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc"};
     gclsMediaData = std::make_shared<clsMediaData>();
     gclsMediaData->setMediaId(2);
-    modGlobalizedRoutines::glDataColumnCount = 6;
-    modGlobalizedRoutines::gasDataColumnNames = {"", "Analyte", "X", "Y", "Result", "Depth", "Note"};
-    modGlobalizedRoutines::galPrimaryDataColumns = {1, -1, 2, 3, 5, 4, -1, -1, -1};
+    kova::CurrentSession().DataColumns().count = 6;
+    kova::CurrentSession().DataColumns().names = {"", "Analyte", "X", "Y", "Result", "Depth", "Note"};
+    kova::CurrentSession().DataColumns().primary = {1, -1, 2, 3, 5, 4, -1, -1, -1};
     auto &s = kova::CurrentSession().Analyte();
     sessiontest::SetNumberOfData(4);
     s.sampleEastings = {0, 10, 10, 50, 10};
@@ -93,9 +93,9 @@ protected:
     kova::CurrentSession().Contaminants().count = 0;
     kova::CurrentSession().SetCurrentContaminant(0);
     glPictureContent = 0;
-    modGlobalizedRoutines::glDataColumnCount = 0;
-    modGlobalizedRoutines::gasDataColumnNames.clear();
-    modGlobalizedRoutines::galPrimaryDataColumns.clear();
+    kova::CurrentSession().DataColumns().count = 0;
+    kova::CurrentSession().DataColumns().names.clear();
+    kova::CurrentSession().DataColumns().primary.clear();
     paneltest::ResetStepPanelState();
   }
 
@@ -121,8 +121,8 @@ protected:
         dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd"));
     std::string mediaField, depthField;
     modDatabaseOperations::CreateSampleDataTable(
-        *kova::CurrentSession().ProjectDatabase(), 6, modGlobalizedRoutines::galPrimaryDataColumns,
-        modGlobalizedRoutines::gasDataColumnNames, "Selected Data", mediaField, depthField);
+        *kova::CurrentSession().ProjectDatabase(), 6, kova::CurrentSession().DataColumns().primary,
+        kova::CurrentSession().DataColumns().names, "Selected Data", mediaField, depthField);
     auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset("Selected Data", dao::dbOpenDynaset);
     rs->AddNew();
     rs->Set("Analyte", "Lead");

@@ -84,7 +84,7 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[4], "Expert Opinion");
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 8);
   EXPECT_TRUE(kova::CurrentSession().Contaminants().included[4]);
-  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[4], 1);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[4], 1);
   EXPECT_TRUE(gclsMediaData->MediaIsAvailable(8));
   EXPECT_EQ(galContaminantsPerMedium[8], 1);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[8][1], 4);

@@ -188,13 +188,13 @@ protected:
       galContaminantsPerMedium[m] = 1;
       kova::CurrentSession().Contaminants().ofMedium[m] = {0, c, kContaminants + static_cast<long>(m)};
     }
-    gr::gabContaminantMayBeIncluded.assign(size, true);
+    kova::CurrentSession().Contaminants().mayBeIncluded.assign(size, true);
     kova::CurrentSession().Contaminants().included.assign(size, true);
-    gr::gabContaminantIsRegistered.assign(size, true);
-    gr::galContaminantAnalysisIndex.assign(size, 0);
+    kova::CurrentSession().Contaminants().registered.assign(size, true);
+    kova::CurrentSession().Contaminants().analysisIndex.assign(size, 0);
     for (size_t c = 1; c < size; ++c)
-      gr::galContaminantAnalysisIndex[c] = static_cast<long>(c);
-    gr::galPrimaryDataColumns = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+      kova::CurrentSession().Contaminants().analysisIndex[c] = static_cast<long>(c);
+    kova::CurrentSession().DataColumns().primary = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     gclsMediaData->setMediaId(2);
     for (long m : {2L, 3L, 5L, 10L})
       gclsMediaData->setMediaIsAvailable(m, true);

@@ -508,9 +508,9 @@ protected:
     kova::CurrentSession().NewSelection();
     namespace gr = modGlobalizedRoutines;
     const size_t entries = kova::CurrentSession().Contaminants().names.size();
-    gr::gabContaminantMayBeIncluded.assign(entries, true);
-    gr::gabContaminantIsRegistered.assign(entries, true);
-    gr::galContaminantAnalysisIndex.assign(entries, 0);
+    kova::CurrentSession().Contaminants().mayBeIncluded.assign(entries, true);
+    kova::CurrentSession().Contaminants().registered.assign(entries, true);
+    kova::CurrentSession().Contaminants().analysisIndex.assign(entries, 0);
     kova::CurrentSession().Contaminants().included.assign(entries, false);
     galContaminantsPerMedium.assign(12, 0);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));

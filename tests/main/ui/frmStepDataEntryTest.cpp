@@ -155,10 +155,10 @@ TEST_F(DataQueryStepTest, LognormalIsRefusedForAValueAtOrBelowZero) {
   box->SetValue(forms::vbChecked);
   EXPECT_EQ(box->Value(), forms::vbUnchecked);
   EXPECT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_FALSE(modGlobalizedRoutines::gabLogTransformed[1]);
+  EXPECT_FALSE(kova::CurrentSession().Contaminants().logTransformed[1]);
   kova::CurrentSession().Analyte().sampleValues = {0, 1.0, 4.0};
   box->SetValue(forms::vbChecked);
-  EXPECT_TRUE(modGlobalizedRoutines::gabLogTransformed[1]);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed[1]);
 }
 
 TEST(DateRangeDialogTest, OrdersTheDatesAndRefusesTextThatIsNoDate) {

@@ -413,8 +413,8 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[3], 10);
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[3], n);
   EXPECT_TRUE(kova::CurrentSession().Contaminants().included[3]);
-  EXPECT_EQ(modGlobalizedRoutines::galBackgroundMatches[3], 0);
-  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport.size(), 3u + 12u);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().backgroundMatches[3], 0);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport.size(), 3u + 12u);
   EXPECT_TRUE(modGlobalVariables::gbRebuildAnalysis);
   EXPECT_EQ(panelRefreshes, 1);
   EXPECT_EQ(contaminantsAtRefresh, 3);
@@ -654,8 +654,8 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   const auto names = kova::CurrentSession().Contaminants().names;
   const auto media = kova::CurrentSession().Contaminants().mediumOf;
   const auto ofMedium = kova::CurrentSession().Contaminants().ofMedium;
-  const auto soft = modGlobalizedRoutines::galSoftDataSupport;
-  const auto mayBeIncluded = modGlobalizedRoutines::gabContaminantMayBeIncluded;
+  const auto soft = kova::CurrentSession().Contaminants().softDataSupport;
+  const auto mayBeIncluded = kova::CurrentSession().Contaminants().mayBeIncluded;
   const auto taken = gcolGeospatialParameters->Item("3");
 
   const QStringList shown = Add("Late");
@@ -668,8 +668,8 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   EXPECT_EQ(kova::CurrentSession().Contaminants().names, names);
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf, media);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium, ofMedium);
-  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport, soft);
-  EXPECT_EQ(modGlobalizedRoutines::gabContaminantMayBeIncluded, mayBeIncluded);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport, soft);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().mayBeIncluded, mayBeIncluded);
   EXPECT_EQ(gcolGeospatialParameters->Count(), 13);
   EXPECT_EQ(gcolGeospatialParameters->Item("3"), taken);
   EXPECT_EQ(taken->ChosenInterpolationScheme(), 3);

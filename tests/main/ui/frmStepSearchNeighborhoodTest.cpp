@@ -17,10 +17,10 @@ namespace {
 TEST(SearchNeighborhoodStep, PooledEntryListsItsContaminantsAndWhetherTheyMatch) {
   const auto savedNames = kova::CurrentSession().Contaminants().names;
   const auto savedPositions = galContaminantOfAnalytePosition;
-  const auto savedRegistered = modGlobalizedRoutines::gabContaminantIsRegistered;
+  const auto savedRegistered = kova::CurrentSession().Contaminants().registered;
   kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc", "Benzene"};
   galContaminantOfAnalytePosition = {0, 3, 1, 2};
-  modGlobalizedRoutines::gabContaminantIsRegistered = {false, false, true, false};
+  kova::CurrentSession().Contaminants().registered = {false, false, true, false};
   frmStepSearchNeighborhood form;
   form.FillTheMultipleModelGrid();
   auto *grid = form.ctlAs<QTableWidget>("MultipleModelGrid");
@@ -32,7 +32,7 @@ TEST(SearchNeighborhoodStep, PooledEntryListsItsContaminantsAndWhetherTheyMatch)
       EXPECT_EQ(grid->item(r, c)->text(), expected[r][c]) << r << "," << c;
   kova::CurrentSession().Contaminants().names = savedNames;
   galContaminantOfAnalytePosition = savedPositions;
-  modGlobalizedRoutines::gabContaminantIsRegistered = savedRegistered;
+  kova::CurrentSession().Contaminants().registered = savedRegistered;
 }
 
 class DispatcherRecorder : public plot::PictureDispatcher {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "main/core/Session.h"
 #include "risklib/humanhealth/frmSingleMatch.h"
 #include "tests/support/ModalAnswer.h"
 
@@ -183,8 +184,8 @@ TEST_F(CustomCommandsTest, RematchWritesTheChosenRowIntoTheIndexTable) {
                               "SELECT [Officially Assigned] <> 0, [Assigned Contaminant Names], "
                               "[Assigned CasNumbers], [Index] FROM [Metals Indexes] WHERE TableIndexer = 2"),
             (std::vector<std::vector<std::string>>{{"1", "Benzene (total)", "71-43-2", "9"}}));
-  EXPECT_TRUE(gr::gabContaminantIsRegistered[2]);
-  EXPECT_EQ(gr::galContaminantAnalysisIndex[2], 9);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().registered[2]);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().analysisIndex[2], 9);
   EXPECT_EQ(dispatcher.redraws, 1);
 }
 

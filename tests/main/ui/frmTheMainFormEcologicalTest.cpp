@@ -205,7 +205,7 @@ TEST_F(EcologicalCommandsTest, ScreeningCommandsDoNothingForAnUnregisteredContam
   SetUpEcology();
   const char *commands[] = {"mnuViewBenchmarks", "mnuBenchmarkScreen", "mnuCalculateRatios",
                             "mnuShowDailyExposureDose"};
-  gr::gabContaminantIsRegistered[1] = false;
+  kova::CurrentSession().Contaminants().registered[1] = false;
   for (const char *command : commands)
     frame().RunCommand(command);
   kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
@@ -272,7 +272,7 @@ TEST_F(EcologicalCommandsTest, RematchRelinksTheChosenContaminantInTheIndexTable
                 *db, "SELECT [Officially Assigned] <> 0, [Assigned Contaminant Names], "
                      "[Assigned CasNumbers], [Index] FROM [Ecological Indexes] WHERE TableIndexer = 2"),
             (std::vector<std::vector<std::string>>{{"1", "Benzene (benchmark)", "71-43-2", "2"}}));
-  EXPECT_TRUE(gr::gabContaminantIsRegistered[2]);
+  EXPECT_TRUE(kova::CurrentSession().Contaminants().registered[2]);
   EXPECT_EQ(dispatcher.redraws, 1);
 }
 

@@ -81,8 +81,8 @@ TEST_F(HumanHealthCommandsTest, SetUpGivesTheWizardTheHumanHealthContaminantsAnd
   EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
   EXPECT_TRUE(gabAnalysisIsSetUp[2]);
   EXPECT_EQ(AnalysisList(), (QStringList{"General", "Human Health"}));
-  EXPECT_FALSE(gr::gabContaminantIsRegistered[2]);
-  EXPECT_EQ(gr::galContaminantAnalysisIndex[1], 7);
+  EXPECT_FALSE(kova::CurrentSession().Contaminants().registered[2]);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().analysisIndex[1], 7);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
@@ -412,17 +412,17 @@ TEST_F(HumanHealthCommandsTest, TheContaminantEditorsGetTheMatchedProfilesName) 
   kova::test::MakeChemicalParameters(*kova::CurrentSession().ProjectDatabase(),
                                      {kova::test::ChemicalRow{"ARSENIC", {}, {}, {}, {}, {}, 7}});
   const auto c = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
-  modGlobalizedRoutines::gabContaminantIsRegistered.resize(
-      std::max(c + 1, modGlobalizedRoutines::gabContaminantIsRegistered.size()));
-  modGlobalizedRoutines::galContaminantAnalysisIndex.resize(
-      std::max(c + 1, modGlobalizedRoutines::galContaminantAnalysisIndex.size()));
-  modGlobalizedRoutines::gabContaminantIsRegistered[c] = true;
-  modGlobalizedRoutines::galContaminantAnalysisIndex[c] = 7;
+  kova::CurrentSession().Contaminants().registered.resize(
+      std::max(c + 1, kova::CurrentSession().Contaminants().registered.size()));
+  kova::CurrentSession().Contaminants().analysisIndex.resize(
+      std::max(c + 1, kova::CurrentSession().Contaminants().analysisIndex.size()));
+  kova::CurrentSession().Contaminants().registered[c] = true;
+  kova::CurrentSession().Contaminants().analysisIndex[c] = 7;
   frame().RunCommand("ToxicologicalParametersMenu");
-  modGlobalizedRoutines::galContaminantAnalysisIndex[c] = 8; // no such row: the main window's name
+  kova::CurrentSession().Contaminants().analysisIndex[c] = 8; // no such row: the main window's name
   frame().RunCommand("mnuPhysicalParameters");
-  modGlobalizedRoutines::gabContaminantIsRegistered[c] = false;
-  modGlobalizedRoutines::galContaminantAnalysisIndex[c] = 7;
+  kova::CurrentSession().Contaminants().registered[c] = false;
+  kova::CurrentSession().Contaminants().analysisIndex[c] = 7;
   frame().RunCommand("mnuPhysicalParameters");
   EXPECT_EQ(Log(), (std::vector<std::string>{
                        "release report", "SetHumanHealthContaminantToxicity ARSENIC||", "reload report",

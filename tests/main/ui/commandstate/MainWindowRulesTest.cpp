@@ -35,8 +35,8 @@ void SetProjectWithData() {
   gbShowPicturesIn3D = false;
   kova::CurrentSession().Contaminants().count = 3;
   kova::CurrentSession().SetCurrentContaminant(1);
-  modGlobalizedRoutines::gabContaminantIsRegistered.assign(15, false);
-  modGlobalizedRoutines::gabContaminantIsRegistered[1] = true;
+  kova::CurrentSession().Contaminants().registered.assign(15, false);
+  kova::CurrentSession().Contaminants().registered[1] = true;
   gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
   gclsMediaData->setMediaId(2);
   for (long medium : {1L, 2L, 3L})

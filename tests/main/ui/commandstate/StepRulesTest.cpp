@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -728,12 +729,12 @@ namespace {
 
 TEST(GatherStepRuleInputs, ReadsTheStepFormInputsFromTheProgramWideState) {
   using namespace modGlobalVariables;
-  const auto keepColumns = modGlobalizedRoutines::galPrimaryDataColumns;
+  const auto keepColumns = kova::CurrentSession().DataColumns().primary;
   const bool keepEdited = gbPolygonIsBeingEdited;
   const auto keepDesign = gclsMARSSIMSampleDesign;
   const auto keepLayers = gcolLayerDesigns;
 
-  modGlobalizedRoutines::galPrimaryDataColumns = {1, -1, 3, 4, -1, 6, -1, 8, 9};
+  kova::CurrentSession().DataColumns().primary = {1, -1, 3, 4, -1, 6, -1, 8, 9};
   gbPolygonIsBeingEdited = true;
   gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
   gcolLayerDesigns = std::make_shared<colLayerDesigns>();
@@ -746,7 +747,7 @@ TEST(GatherStepRuleInputs, ReadsTheStepFormInputsFromTheProgramWideState) {
   StepRuleInputs in = GatherStepRuleInputs(state, false);
   EXPECT_EQ(in.state.goalId, 27);
   EXPECT_FALSE(in.noCanvasEvent);
-  EXPECT_EQ(in.dataColumnOfRole, modGlobalizedRoutines::galPrimaryDataColumns);
+  EXPECT_EQ(in.dataColumnOfRole, kova::CurrentSession().DataColumns().primary);
   EXPECT_TRUE(in.polygonPickedForEditing);
   EXPECT_FALSE(in.polygonDrawingInProgress);
   EXPECT_EQ(in.selectedMARSSIMSampleDesign, gclsMARSSIMSampleDesign);
@@ -756,7 +757,7 @@ TEST(GatherStepRuleInputs, ReadsTheStepFormInputsFromTheProgramWideState) {
   gcolLayerDesigns->setCurrentLayerDesignName("Gone");
   EXPECT_EQ(GatherStepRuleInputs(state, true).currentLayerDesign, nullptr); // a stale name reads as none
 
-  modGlobalizedRoutines::galPrimaryDataColumns = keepColumns;
+  kova::CurrentSession().DataColumns().primary = keepColumns;
   gbPolygonIsBeingEdited = keepEdited;
   gclsMARSSIMSampleDesign = keepDesign;
   gcolLayerDesigns = keepLayers;

@@ -41,14 +41,14 @@ protected:
     gclsMediaData->setMediaId(2);
     point.db = kova::CurrentSession().ProjectDatabase().get();
     point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-    point.importColumnNames = &modGlobalizedRoutines::gasDataColumnNames;
+    point.importColumnNames = &kova::CurrentSession().DataColumns().names;
     point.numberOfMediaContaminants = galContaminantsPerMedium.at(2);
     included = kova::CurrentSession().Contaminants().included;
     point.contaminantIsIncluded = &included;
     point.mediaTypeContaminants = &kova::CurrentSession().Contaminants().ofMedium;
     point.media = gclsMediaData.get();
     point.query = &query;
-    point.primaryDataColumn = modGlobalizedRoutines::galPrimaryDataColumns;
+    point.primaryDataColumn = kova::CurrentSession().DataColumns().primary;
     point.contaminantNames = &kova::CurrentSession().Contaminants().names;
     point.duplicates = gclsDuplicatesData.get();
   }

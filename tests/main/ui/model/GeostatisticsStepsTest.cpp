@@ -64,7 +64,7 @@ protected:
     kova::CurrentSession().Contaminants().included.assign(14, true);
     kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(2);
-    modGlobalizedRoutines::galSoftDataSupport.assign(14, 0);
+    kova::CurrentSession().Contaminants().softDataSupport.assign(14, 0);
   }
   void TearDown() override {
     kova::CurrentSession().ProjectDatabase()->Close();
@@ -118,7 +118,7 @@ TEST_F(SoftModelThresholdTest, TheChoiceReachesThePriorsRowTheSupportAndTheRemed
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(StoredThreshold("Soft"), 0.6);
   EXPECT_EQ(StoredThreshold("Other"), 3);
-  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[2], 1);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[2], 1);
   EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.6);
 
   answerCancel = true;
@@ -134,7 +134,7 @@ TEST_F(SoftModelThresholdTest, AFailedWriteChangesNothingAndIsReported) {
        {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 20, [&](kova::test::FaultProbe &probe) {
       responder.clear();
-      modGlobalizedRoutines::galSoftDataSupport[2] = 0;
+      kova::CurrentSession().Contaminants().softDataSupport[2] = 0;
       gclsRemedialDesign->setProbabilisticThreshold(1);
       kova::CurrentSession().ProjectDatabase()->Execute(
           "UPDATE [Professional Judgment Manager] SET [Threshold] = 1 WHERE [Name] = 'Soft'");
@@ -148,7 +148,7 @@ TEST_F(SoftModelThresholdTest, AFailedWriteChangesNothingAndIsReported) {
         EXPECT_TRUE(cancelled) << probe.What();
         EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
             << probe.What();
-        EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport[2], 0) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[2], 0) << probe.What();
         EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 1) << probe.What();
         EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What();
       } else {

@@ -87,7 +87,7 @@ TEST_F(HardDataSupportOfAPrior, TheChoiceReachesThePictureAndSurvivesSaveAndReop
   CreatePriorWithoutSupport();
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, kPrior);
   ASSERT_TRUE(gbKOVAFileHasHardData);
-  ASSERT_EQ(modGlobalizedRoutines::galSoftDataSupport.at(kPrior), 0);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().softDataSupport.at(kPrior), 0);
 
   bool shown = false;
   QTimer::singleShot(0, [&] {
@@ -106,7 +106,7 @@ TEST_F(HardDataSupportOfAPrior, TheChoiceReachesThePictureAndSurvivesSaveAndReop
 
   SaveCloseAndReopen(dir + "/data.kvd");
   ASSERT_EQ(kova::CurrentSession().Contaminants().names.at(kPrior), "Expert Opinion");
-  EXPECT_EQ(modGlobalizedRoutines::galSoftDataSupport.at(kPrior), kLead);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport.at(kPrior), kLead);
   ChoosePrior();
   // The stored choice serves: no window opens again.
   QTimer guard;

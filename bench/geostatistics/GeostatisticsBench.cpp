@@ -4,7 +4,6 @@
 // Each reports its time and the peak resident memory of the process.
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/clsSampleData.h"
 #include "main/model/estimation/EstimationContext.h"

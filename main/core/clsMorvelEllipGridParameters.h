@@ -3,7 +3,7 @@
 // the other design records, whose users need not see those settings.
 #include <memory>
 
-#include "main/core/clsGeospatialParameters.h"
+class clsGeospatialParameters;
 
 // The 3D hot-spot design; unset sizes are -1e20.
 class clsMorvelEllipGridParameters {
@@ -38,9 +38,5 @@ private:
 
   // The search's own settings start with a grid of their own, so that its sizes can be
   // read and stored before the step panel points it at the project's grids.
-  static std::shared_ptr<clsGeospatialParameters> NewGeospatialParameters() {
-    auto parameters = std::make_shared<clsGeospatialParameters>();
-    parameters->setGridDefinition(std::make_shared<clsGridDefinition>());
-    return parameters;
-  }
+  static std::shared_ptr<clsGeospatialParameters> NewGeospatialParameters();
 };

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "main/core/KeyedCollection.h"
-#include "main/core/clsGeospatialParameters.h"
+
+class clsGeospatialParameters;
 
 class colGeospatialParameters {
 public:

@@ -1,7 +1,6 @@
 #include "main/plot/PictureContents.h"
 
 #include "main/core/Session.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"

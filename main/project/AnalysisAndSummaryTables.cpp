@@ -1,6 +1,7 @@
 // "AnalysisTypeTable" and the contaminant rows of "Data Summary".
 #include "main/core/AnalystPrompts.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"

@@ -1,6 +1,7 @@
 #include "main/project/NewContaminantEntries.h"
 
 #include "main/core/Session.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"

@@ -8,6 +8,7 @@
 #include "main/core/StoreFailure.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"

@@ -4,6 +4,7 @@
 #include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsDuplicatesData.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"

@@ -6,6 +6,7 @@
 
 #include "main/core/AnalystPrompts.h"
 #include "main/core/Session.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colVariographySets.h"

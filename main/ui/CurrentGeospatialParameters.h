@@ -4,9 +4,10 @@
 #include <string>
 
 #include "main/core/Session.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+
+class clsGeospatialParameters;
 
 namespace panelsupport {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "main/core/Session.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/CurrentGeospatialParameters.h"

@@ -10,6 +10,7 @@
 
 #include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsResult.h"

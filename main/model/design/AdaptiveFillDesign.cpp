@@ -4,7 +4,6 @@
 
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colLayer.h"
 #include "main/model/design/DesignEstimate.h"

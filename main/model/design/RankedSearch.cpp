@@ -2,7 +2,6 @@
 
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/model/AnalystMessages.h"
 #include "main/model/design/NodeQualification.h"
 #include "main/model/design/RankedPlacement.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "main/core/clsGeospatialParameters.h"
 #include "main/ui/analysis/frmProfessionalJudgementDataEntry.h"
 #include "main/ui/analysis/frmProfessionalProbabilisticData.h"
 #include "main/ui/frmGeobayesianSetupScreen.h"

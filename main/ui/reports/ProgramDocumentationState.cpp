@@ -3,6 +3,7 @@
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGISDraw.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colLayer.h"

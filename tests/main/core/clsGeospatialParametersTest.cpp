@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "platform/vbrt/RtError.h"
 

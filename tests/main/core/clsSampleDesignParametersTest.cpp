@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"

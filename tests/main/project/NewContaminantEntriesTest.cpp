@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"

@@ -2,6 +2,7 @@
 // rules for files that lack a table or a row.
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsResult.h"

@@ -4,6 +4,7 @@
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsQueryParameters.h"

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "main/core/clsDataSpatialExtent.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/model/producers/BayesianMaps.h"
 #include "main/model/producers/BayesianVarianceMap.h"
 #include "main/project/PriorTables.h"

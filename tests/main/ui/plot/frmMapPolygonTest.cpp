@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "main/core/Session.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/clsPolygonStructure.h"

@@ -11,6 +11,7 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/mainwindow/MainFormStepPanelHost.h"
+#include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Testing.h"
@@ -70,7 +71,7 @@ protected:
   }
   void TearDown() override {
     dao::testing::FailNthWrite(0);
-    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>());
+    InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
     gcolStepForms.reset();
     ReleaseGlobalObjects();
   }

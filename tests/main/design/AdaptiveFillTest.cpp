@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/design/AdaptiveFillDesign.h"
 #include "main/model/design/DesignSupport.h"
 #include "tests/main/design/DesignTestSupport.h"

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "main/core/Session.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMorvelEllipGridParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"

@@ -1,12 +1,16 @@
 #include "tests/main/design/DesignTestSupport.h"
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/EstimationEngine.h"
 
 namespace designtest {
 
+DesignFixture::~DesignFixture() = default;
+
 DesignFixture::DesignFixture(const std::vector<shapes::LayerSpec> &layerSpecs, long nx, long ny, double block,
                              double size)
-    : layers(shapes::Layers(layerSpecs, 0, 0, size, size)) {
+    : layers(shapes::Layers(layerSpecs, 0, 0, size, size)),
+      ownSettings(std::make_unique<clsGeospatialParameters>()), settings(*ownSettings) {
   auto grid = std::make_shared<clsGridDefinition>();
   grid->setNumberOfX(nx);
   grid->setNumberOfY(ny);

@@ -8,12 +8,13 @@
 
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
-#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
 #include "main/model/design/RankedSearch.h"
 #include "main/model/producers/PictureState.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/model/ShapeBuilders.h"
+
+class clsGeospatialParameters;
 
 namespace designtest {
 
@@ -31,6 +32,9 @@ private:
 struct DesignFixture {
   explicit DesignFixture(const std::vector<shapes::LayerSpec> &layerSpecs, long nx = 10, long ny = 10,
                          double block = 1, double size = 10);
+  ~DesignFixture();
+  DesignFixture(const DesignFixture &) = delete;
+  DesignFixture &operator=(const DesignFixture &) = delete;
   // Estimation by nearest neighbour with a search that reaches every sample, through the
   // program's estimation engine.
   void EstimateByNearestNeighbour();
@@ -39,7 +43,10 @@ struct DesignFixture {
   producers::PictureInputs Inputs();
 
   std::shared_ptr<colLayer> layers;
-  clsGeospatialParameters settings;
+  // The estimation settings, held apart so that a design test that leaves them to the
+  // fixture does not depend on their class.
+  std::unique_ptr<clsGeospatialParameters> ownSettings;
+  clsGeospatialParameters &settings;
   clsMediaData media;
   estimation::SampleArrays samples{{0.0}, {0.0}, {0.0}, {0.0}};
   clsErrorReport errors;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/design/RankDesigns.h"

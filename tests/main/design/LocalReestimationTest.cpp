@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsVariographySet.h"
 #include "main/model/design/DesignEstimate.h"
 #include "main/model/design/LocalReestimation.h"

@@ -4,6 +4,7 @@
 // predicted there, and moves block 4 above the goal in the final map.
 #include <gtest/gtest.h>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/model/design/DesignEstimate.h"
 #include "main/model/design/RankDesigns.h"

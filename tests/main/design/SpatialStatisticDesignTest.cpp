@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/design/DesignEngines.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "main/core/clsGeospatialParameters.h"
 #include "main/model/design/RankDesigns.h"
 #include "tests/main/design/DesignTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"

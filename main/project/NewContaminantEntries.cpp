@@ -110,23 +110,11 @@ long MakeRoomForANewContaminant(long mediaId) {
 }
 
 struct ContaminantStateSnapshot::Saved {
-  long numberOfContaminants = kova::CurrentSession().Contaminants().count,
-       chemicalId = kova::CurrentSession().CurrentContaminant();
+  ProjectContaminantList contaminants = kova::CurrentSession().Contaminants();
+  long chemicalId = kova::CurrentSession().CurrentContaminant();
   long analyte = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->Analyte() : 0;
-  std::vector<std::string> names = kova::CurrentSession().Contaminants().names,
-                           cas = kova::CurrentSession().Contaminants().casNumbers;
-  std::vector<bool> included = kova::CurrentSession().Contaminants().included,
-                    mayBeIncluded = kova::CurrentSession().Contaminants().mayBeIncluded;
-  std::vector<bool> registered = kova::CurrentSession().Contaminants().registered,
-                    logTransformed = kova::CurrentSession().Contaminants().logTransformed;
-  std::vector<long> media = kova::CurrentSession().Contaminants().mediumOf;
-  std::vector<long> analysisIndex = kova::CurrentSession().Contaminants().analysisIndex,
-                    backgroundMatches = kova::CurrentSession().Contaminants().backgroundMatches;
-  std::vector<long> softDataSupport = kova::CurrentSession().Contaminants().softDataSupport,
-                    perMedium = galContaminantsPerMedium;
-  std::vector<long> includedPerMedium = kova::CurrentSession().Contaminants().includedPerMedium;
+  std::vector<long> perMedium = galContaminantsPerMedium;
   std::vector<long> ofAnalytePosition = galContaminantOfAnalytePosition;
-  std::vector<std::vector<long>> ofMedium = kova::CurrentSession().Contaminants().ofMedium;
   std::vector<double> estimationA = gadEstimationValuesA, estimationB = gadEstimationValuesB;
   std::shared_ptr<colGeospatialParameters> geospatial =
       gcolGeospatialParameters ? std::make_shared<colGeospatialParameters>(*gcolGeospatialParameters)
@@ -141,24 +129,12 @@ ContaminantStateSnapshot::~ContaminantStateSnapshot() = default;
 
 void ContaminantStateSnapshot::Restore() const {
   const Saved &s = *mSaved;
-  kova::CurrentSession().Contaminants().count = s.numberOfContaminants;
+  kova::CurrentSession().Contaminants() = s.contaminants;
   kova::CurrentSession().SetCurrentContaminant(s.chemicalId);
   if (clsSelectionState *selection = kova::CurrentSession().Selection())
     selection->setAnalyte(s.analyte);
-  kova::CurrentSession().Contaminants().names = s.names;
-  kova::CurrentSession().Contaminants().casNumbers = s.cas;
-  kova::CurrentSession().Contaminants().included = s.included;
-  kova::CurrentSession().Contaminants().mayBeIncluded = s.mayBeIncluded;
-  kova::CurrentSession().Contaminants().registered = s.registered;
-  kova::CurrentSession().Contaminants().logTransformed = s.logTransformed;
-  kova::CurrentSession().Contaminants().mediumOf = s.media;
-  kova::CurrentSession().Contaminants().analysisIndex = s.analysisIndex;
-  kova::CurrentSession().Contaminants().backgroundMatches = s.backgroundMatches;
-  kova::CurrentSession().Contaminants().softDataSupport = s.softDataSupport;
   galContaminantsPerMedium = s.perMedium;
-  kova::CurrentSession().Contaminants().includedPerMedium = s.includedPerMedium;
   galContaminantOfAnalytePosition = s.ofAnalytePosition;
-  kova::CurrentSession().Contaminants().ofMedium = s.ofMedium;
   gadEstimationValuesA = s.estimationA;
   gadEstimationValuesB = s.estimationB;
   if (s.geospatial && gcolGeospatialParameters)

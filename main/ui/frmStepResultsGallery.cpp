@@ -81,20 +81,8 @@ void RaiseRecordedError(const clsErrorReport &errors) {
 // The program-wide values that registering the result as a contaminant changes, so that a
 // failed registration leaves them as they were.
 struct RegistrationSnapshot {
-  long numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  std::vector<std::string> names = kova::CurrentSession().Contaminants().names,
-                           cas = kova::CurrentSession().Contaminants().casNumbers;
-  std::vector<bool> included = kova::CurrentSession().Contaminants().included;
-  std::vector<long> mediumOfContaminant = kova::CurrentSession().Contaminants().mediumOf;
-  std::vector<std::vector<long>> contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium;
+  ProjectContaminantList contaminants = kova::CurrentSession().Contaminants();
   std::vector<long> contaminantsPerMedium = galContaminantsPerMedium;
-  std::vector<bool> mayBeIncluded = kova::CurrentSession().Contaminants().mayBeIncluded;
-  std::vector<bool> registered = kova::CurrentSession().Contaminants().registered;
-  std::vector<bool> logTransformed = kova::CurrentSession().Contaminants().logTransformed;
-  std::vector<long> analysisIndex = kova::CurrentSession().Contaminants().analysisIndex;
-  std::vector<long> backgroundMatches = kova::CurrentSession().Contaminants().backgroundMatches;
-  std::vector<long> softDataSupport = kova::CurrentSession().Contaminants().softDataSupport;
-  std::vector<long> includedPerMedia = kova::CurrentSession().Contaminants().includedPerMedium;
   std::vector<double> estimationA = modGlobalizedRoutines::gadEstimationValuesA;
   std::vector<double> estimationB = modGlobalizedRoutines::gadEstimationValuesB;
   bool galleryAvailable = gclsMediaData && gclsMediaData->MediaIsAvailable(kResultsGalleryMedium);
@@ -118,20 +106,8 @@ struct RegistrationSnapshot {
   }
 
   void Restore() const {
-    kova::CurrentSession().Contaminants().count = numberOfContaminants;
-    kova::CurrentSession().Contaminants().names = names;
-    kova::CurrentSession().Contaminants().casNumbers = cas;
-    kova::CurrentSession().Contaminants().included = included;
-    kova::CurrentSession().Contaminants().mediumOf = mediumOfContaminant;
-    kova::CurrentSession().Contaminants().ofMedium = contaminantsOfMedium;
+    kova::CurrentSession().Contaminants() = contaminants;
     galContaminantsPerMedium = contaminantsPerMedium;
-    kova::CurrentSession().Contaminants().mayBeIncluded = mayBeIncluded;
-    kova::CurrentSession().Contaminants().registered = registered;
-    kova::CurrentSession().Contaminants().logTransformed = logTransformed;
-    kova::CurrentSession().Contaminants().analysisIndex = analysisIndex;
-    kova::CurrentSession().Contaminants().backgroundMatches = backgroundMatches;
-    kova::CurrentSession().Contaminants().softDataSupport = softDataSupport;
-    kova::CurrentSession().Contaminants().includedPerMedium = includedPerMedia;
     modGlobalizedRoutines::gadEstimationValuesA = estimationA;
     modGlobalizedRoutines::gadEstimationValuesB = estimationB;
     if (gclsMediaData)

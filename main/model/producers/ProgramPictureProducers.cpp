@@ -570,7 +570,7 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long supporti
                            modGeneralModeling::RemedialRequest request;
                            request.pooled = pooled;
                            request.contaminantNumber = contaminant;
-                           request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
+                           request.numberOfContaminants = mSession.Contaminants().count;
                            request.analysis = AnalysisOf(contaminant);
                            const auto prior = PriorOf(contaminant, supportingContaminant, inputs.samples);
                            request.bayesian = prior.get();
@@ -583,9 +583,9 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
                                                   clsErrorReport &errors) {
   // The designs that estimate (the area-of-concern design) work over the contaminant's grid
   // with its model.
-  const PictureCall call{SettingsOf(kova::CurrentSession().CurrentContaminant()),
-                         VariographyOf(kova::CurrentSession().CurrentContaminant()),
-                         LogNormalOf(kova::CurrentSession().CurrentContaminant())};
+  const PictureCall call{SettingsOf(mSession.CurrentContaminant()),
+                         VariographyOf(mSession.CurrentContaminant()),
+                         LogNormalOf(mSession.CurrentContaminant())};
   WithPicture(mSession.Analyte(), call, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
@@ -609,7 +609,7 @@ void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, doub
                            modGeneralModeling::CostEffectivenessRequest request;
                            request.costs.pooled = pooled;
                            request.costs.contaminantNumber = contaminant;
-                           request.costs.numberOfContaminants = kova::CurrentSession().Contaminants().count;
+                           request.costs.numberOfContaminants = mSession.Contaminants().count;
                            request.contaminantName = NameOf(contaminant);
                            request.selectedAnalysis = SelectedAnalysis();
                            request.ecologicalDecisionBasis = EcologicalDecisionBasis();
@@ -645,13 +645,13 @@ void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &,
 }
 
 namespace {
-void PriorMap(CurrentAnalyteData &analyte, bool mean, const std::string &priorName,
-              long supportingContaminant, double threshold, clsErrorReport &errors) {
+void PriorMap(kova::Session &session, bool mean, const std::string &priorName, long supportingContaminant,
+              double threshold, clsErrorReport &errors) {
   if (!DatabaseIsOpen(errors))
     return;
   WithPicture(
-      analyte, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-        modGeneralModeling::APrioriRequest request{*kova::CurrentSession().ProjectDatabase(), inputs.layers,
+      session.Analyte(), {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+        modGeneralModeling::APrioriRequest request{*session.ProjectDatabase(), inputs.layers,
                                                    inputs.media};
         request.priorName = priorName;
         request.threshold = threshold;
@@ -670,7 +670,7 @@ void PriorMap(CurrentAnalyteData &analyte, bool mean, const std::string &priorNa
         // The sigma map's picture counts the linked samples it shows.
         if (!mean)
           glNumberOfBayesianSamples = linked.samples.Count();
-        SetCurrentSamples(analyte, std::move(linked.samples));
+        SetCurrentSamples(session.Analyte(), std::move(linked.samples));
       });
 }
 } // namespace
@@ -684,12 +684,12 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMap(
 
 void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
                                                  double probabilisticThreshold, clsErrorReport &errors) {
-  PriorMap(mSession.Analyte(), true, priorName, supportingContaminant, probabilisticThreshold, errors);
+  PriorMap(mSession, true, priorName, supportingContaminant, probabilisticThreshold, errors);
 }
 
 void ProgramPictureProducers::DevelopAPriorSigmaMap(const std::string &priorName, long supportingContaminant,
                                                     double probabilisticThreshold, clsErrorReport &errors) {
-  PriorMap(mSession.Analyte(), false, priorName, supportingContaminant, probabilisticThreshold, errors);
+  PriorMap(mSession, false, priorName, supportingContaminant, probabilisticThreshold, errors);
 }
 
 void ProgramPictureProducers::DevelopMoransIMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
@@ -707,7 +707,7 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
     return;
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                modGeneralModeling::DevelopBayesianRemedialMap(*kova::CurrentSession().ProjectDatabase(),
+                modGeneralModeling::DevelopBayesianRemedialMap(*mSession.ProjectDatabase(),
                                                                priorName, determineDecisionGoal, inputs,
                                                                *gclsRemedialDesign, results, errors);
               });
@@ -731,7 +731,7 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 const bool success = modGeneralModeling::DevelopSoftDataCorrelationPlot(
-                    *kova::CurrentSession().ProjectDatabase(), priorName, inputs, cutoffZero,
+                    *mSession.ProjectDatabase(), priorName, inputs, cutoffZero,
                     VariogramOptions(autoFitRequested), variograms, errors);
                 if (success)
                   PublishVariograms(variograms);
@@ -824,7 +824,7 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::CostCurve curve;
-                modGeneralModeling::DevelopBayesianCostRemedialMap(*kova::CurrentSession().ProjectDatabase(),
+                modGeneralModeling::DevelopBayesianCostRemedialMap(*mSession.ProjectDatabase(),
                                                                    priorName, inputs, costPerUnitVolume,
                                                                    numberOfPoints, results, curve, errors);
                 if (errors.ErrorID() == 0)
@@ -879,7 +879,7 @@ void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &cont
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopSoftDataRoseDiagram(
-                    *kova::CurrentSession().ProjectDatabase(), contaminantName, inputs, cutoffZero,
+                    *mSession.ProjectDatabase(), contaminantName, inputs, cutoffZero,
                     RoseOptions(), mSession.Analyte().roseValues, errors));
               });
 }

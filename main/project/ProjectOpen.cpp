@@ -352,21 +352,20 @@ std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
         projectfile::UnfinishedChangeMessage(kova::CurrentSession().ProjectFileName(), settled, false));
   }
   projectfile::RemoveEndedProgramsFilesBeside(kova::CurrentSession().ProjectFileName());
-  // The session names the working copy as soon as it is made, also when the open fails
-  // later on: the working copy is then removed with the session's one.
+  // The session names the working copy as soon as it is made, also when the open fails on
+  // the way: the refusal then removes it with the session's one.
   std::string working = kova::CurrentSession().WorkingCopyName();
-  struct NameTheWorkingCopy {
-    std::string &working;
-    ~NameTheWorkingCopy() { kova::CurrentSession().SetWorkingCopyName(working); }
-  } named{working};
   try {
     fingerprint = MakeWorkingCopy(sourceFile, working);
     kova::CurrentSession().SetWorkingCopyName(working);
     gwsDefault = &dao::DBEngine().Workspaces(0);
-    kova::CurrentSession().TakeProjectDatabase(
-        gwsDefault->OpenDatabase(kova::CurrentSession().WorkingCopyName()));
+    kova::CurrentSession().TakeProjectDatabase(gwsDefault->OpenDatabase(working));
   } catch (const vbrt::RtError &e) {
+    kova::CurrentSession().SetWorkingCopyName(working);
     return RefuseOpen(WorkingCopyFailureMessage(e));
+  } catch (...) {
+    kova::CurrentSession().SetWorkingCopyName(working);
+    throw;
   }
   if (const auto problems = dao::QuickCheckFile(kova::CurrentSession().WorkingCopyName());
       !problems.empty()) {

@@ -1,0 +1,2 @@
+// The one source of the target that builds the main program's benchmarks' shared
+// precompiled header.

@@ -65,11 +65,15 @@ function(kova_add_test)
   endif()
 endfunction()
 
-# kova_glob_tests(NAME <name> DIR <folder> LIBS <targets...> [QT])
-# Builds one test executable from every *Test.cpp below DIR.
+# kova_glob_tests(NAME <name> DIR <folder> LIBS <targets...> [QT] [EXCLUDE <folder>])
+# Builds one test executable from every *Test.cpp below DIR, except those below EXCLUDE
+# (a subfolder whose tests form an executable of their own).
 function(kova_glob_tests)
-  cmake_parse_arguments(ARG "QT" "NAME;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "NAME;DIR;EXCLUDE" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*Test.cpp ${ARG_DIR}/*TestSupport.cpp ${ARG_DIR}/*TestSupport.h)
+  if(ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${ARG_EXCLUDE}/")
+  endif()
   if(ARG_QT)
     kova_add_test(NAME ${ARG_NAME} SOURCES ${srcs} LIBS ${ARG_LIBS} QT)
   else()

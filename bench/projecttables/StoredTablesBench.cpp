@@ -114,7 +114,7 @@ struct Environment {
     design->setName("Fifty Layers");
     design->setEditable(true);
     design->AddExistingCollectionOfLayers(FiftyLayers());
-    modGlobalVariables::gcolLayerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->Add(design);
     MakeAndFillResultsTable(*kova::CurrentSession().ProjectDatabase());
     kova::test::SaveTheWorkspaceTellingWhy();
     modMiscellaneousCode::ResetSession();

@@ -26,8 +26,8 @@ void OpenProjectState(long projectKind) {
   gbNullPictureShown = false;
   kova::CurrentSession().Contaminants().count = 20;
   kova::CurrentSession().SetCurrentContaminant(3);
-  gclsMediaData->setMediaId(2);
-  gclsAnalysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   gcolStepForms = CreateRegisteredStepForms();
 }
 

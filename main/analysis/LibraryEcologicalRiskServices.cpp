@@ -24,14 +24,15 @@ void KeepMissing(const std::vector<double> &concentrations, std::vector<double> 
 }
 
 clsEcologicalRiskParameters &Choices() {
-  using modGlobalVariables::gclsEcologicalRiskParameters;
-  if (!gclsEcologicalRiskParameters)
-    gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
-  return *gclsEcologicalRiskParameters;
+  if (!kova::CurrentSession().Records().ecologicalRiskParameters)
+    kova::CurrentSession().Records().ecologicalRiskParameters =
+        std::make_shared<clsEcologicalRiskParameters>();
+  return *kova::CurrentSession().Records().ecologicalRiskParameters;
 }
 
 long CurrentMediumId() {
-  return modGlobalVariables::gclsMediaData ? modGlobalVariables::gclsMediaData->MediaId() : 0;
+  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                    : 0;
 }
 
 } // namespace

@@ -26,7 +26,8 @@ constexpr const char *kNoProfiles =
     "analysis.";
 
 long CurrentMediumId() {
-  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                    : 0;
 }
 
 std::vector<long> ComponentPathways(const clsRiskParameters &choices) {
@@ -38,7 +39,8 @@ std::vector<long> ComponentPathways(const clsRiskParameters &choices) {
 
 const clsRiskParameters &Choices() {
   static const clsRiskParameters none;
-  return gclsRiskParameters ? *gclsRiskParameters : none;
+  return kova::CurrentSession().Records().riskParameters ? *kova::CurrentSession().Records().riskParameters
+                                                         : none;
 }
 
 // A model for the open project holding the profiles of the contaminant's selection; none

@@ -46,7 +46,8 @@ template <class T> T At(const std::vector<T> &list, long k, T none) {
 // The contaminants of the current medium registered for the analysis, included or not (any
 // number above the contaminants is the pooled entry of the current medium).
 std::vector<long> RegisteredContaminantsOfCurrentMedium() {
-  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long medium =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
   const std::vector<long> none;
   const std::vector<long> &ofMedium =
       medium >= 1 ? At(kova::CurrentSession().Contaminants().ofMedium, medium, none) : none;
@@ -61,13 +62,15 @@ struct Report {
   std::string folder, workingCopy;
 };
 Report CurrentReport() {
-  const auto report = gcolHTMLReports ? gcolHTMLReports->CurrentHTMLReport() : nullptr;
+  const auto report = kova::CurrentSession().Records().htmlReports
+                          ? kova::CurrentSession().Records().htmlReports->CurrentHTMLReport()
+                          : nullptr;
   return report ? Report{report->ReportDirectory(), report->WorkingReportName()} : Report{};
 }
 
 bool CustomAnalysisSelected() {
-  return kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes &&
-         gclsAnalysisTypes->CurrentAnalysisIsCustom();
+  return kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().analysisTypes &&
+         kova::CurrentSession().Records().analysisTypes->CurrentAnalysisIsCustom();
 }
 
 void TellValuesUnreadable(const std::string &analysis, const vbrt::RtError &error) {
@@ -148,7 +151,8 @@ bool TakeAsOneContaminant(const ExtractedSamples &kept, const std::string &name,
 bool ProgramRiskScreening::PrepareTable(HumanHealthTable &table, std::vector<long> &indexes) {
   if (!kova::CurrentSession().ProjectDatabase())
     return false;
-  table.MediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  table.MediaId =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
   table.ScenarioDatabase = kova::CurrentSession().ProjectDatabase().get();
   indexes = modRiskFunctions::SelectedAnalysisIndexes(
       modRiskFunctions::ProgramContaminantSelection(kova::CurrentSession().CurrentContaminant()));
@@ -166,9 +170,15 @@ bool ProgramRiskScreening::PrepareTable(HumanHealthTable &table, std::vector<lon
 
 void ProgramRiskScreening::Show(HumanHealthTable &table, long tableKind) {
   table.Results = table.Models = table.ScenarioParameters = table.ToxicologicalParameters = 1;
-  const std::string support = gcolHTMLReports ? gcolHTMLReports->RiskSupportDirectory() : std::string();
-  const std::string folder = gcolHTMLReports ? gcolHTMLReports->CurrentReportDirectory() : std::string();
-  const std::string report = gcolHTMLReports ? gcolHTMLReports->CurrentWorkingReportName() : std::string();
+  const std::string support = kova::CurrentSession().Records().htmlReports
+                                  ? kova::CurrentSession().Records().htmlReports->RiskSupportDirectory()
+                                  : std::string();
+  const std::string folder = kova::CurrentSession().Records().htmlReports
+                                 ? kova::CurrentSession().Records().htmlReports->CurrentReportDirectory()
+                                 : std::string();
+  const std::string report = kova::CurrentSession().Records().htmlReports
+                                 ? kova::CurrentSession().Records().htmlReports->CurrentWorkingReportName()
+                                 : std::string();
   try {
     if (tableKind == kPRGTable)
       table.ShowTabularPRGs(support, folder, report);
@@ -263,7 +273,7 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
                                                      long screeningStatistic) {
   if (!CustomAnalysisSelected())
     return;
-  const clsAnalysisTypes &types = *gclsAnalysisTypes;
+  const clsAnalysisTypes &types = *kova::CurrentSession().Records().analysisTypes;
   const long s = types.SelectedAnalysis();
   std::string table;
   try {
@@ -309,7 +319,7 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
 bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
   if (!CustomAnalysisSelected())
     return false;
-  const clsAnalysisTypes &types = *gclsAnalysisTypes;
+  const clsAnalysisTypes &types = *kova::CurrentSession().Records().analysisTypes;
   const long s = types.SelectedAnalysis();
   const std::string name = types.Name(s);
   std::vector<dao::Value> rows;
@@ -359,7 +369,7 @@ void ProgramRiskScreening::CalculateRepresentativeConcentrations(const std::vect
                                                                  std::vector<double> &concentrations,
                                                                  bool &ok) {
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData)
     return;
   const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   std::vector<bool> lognormal{false};
@@ -369,7 +379,7 @@ void ProgramRiskScreening::CalculateRepresentativeConcentrations(const std::vect
       NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings, analyte.sampleNorthings,
       analyte.sampleDepths, kova::CurrentSession().Contaminants().count, analyte.depthsPresent, contaminants,
       lognormal, statisticCode, kova::CurrentSession().Contaminants().names,
-      ProjectSamplesAtLocations(*gclsMediaData));
+      ProjectSamplesAtLocations(*kova::CurrentSession().Records().mediaData));
   concentrations = result.concentrations;
   ok = result.ok;
   if (!result.failure.empty())
@@ -383,7 +393,7 @@ void ProgramRiskScreening::CalculateStatisticsForAllContaminants(const std::vect
                                                                  std::vector<long> &contaminantsWithSamples,
                                                                  Samples &samples, bool &ok) {
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData)
     return;
   const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   const IncludedLocations locations(NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings,
@@ -392,14 +402,15 @@ void ProgramRiskScreening::CalculateStatisticsForAllContaminants(const std::vect
   Samples gathered;
   try {
     const auto progress = kova::CreateSingleProgress("", true);
-    ok = VisitSamplesAtLocations(
-        locations, analyte.depthsPresent, contaminants, kova::CurrentSession().Contaminants().names,
-        ProjectSamplesAtLocations(*gclsMediaData), *progress, [&](long, long c, ExtractedSamples &kept) {
-          if (kept.count == 0)
-            return;
-          contaminantsWithSamples.push_back(c);
-          SetSamplesOf(kept, gathered);
-        });
+    ok = VisitSamplesAtLocations(locations, analyte.depthsPresent, contaminants,
+                                 kova::CurrentSession().Contaminants().names,
+                                 ProjectSamplesAtLocations(*kova::CurrentSession().Records().mediaData),
+                                 *progress, [&](long, long c, ExtractedSamples &kept) {
+                                   if (kept.count == 0)
+                                     return;
+                                   contaminantsWithSamples.push_back(c);
+                                   SetSamplesOf(kept, gathered);
+                                 });
   } catch (const vbrt::RtError &error) {
     ok = false;
     kova::Prompts().Tell("The samples of the contaminants could not be read (" + error.Description() + ").");

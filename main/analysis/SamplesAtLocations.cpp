@@ -20,15 +20,16 @@ RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media) 
                   LocatedSamples &located, bool &canceled) {
     using namespace modGlobalVariables;
     namespace gr = modGlobalizedRoutines;
-    if (!kova::CurrentSession().ProjectDatabase() || !gclsDuplicatesData || !gclsQueryParameters)
+    if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().duplicatesData ||
+        !kova::CurrentSession().Records().queryParameters)
       vbrt::Raise(91, "Object variable or With block variable not set");
     const auto progress = kova::CreateSingleProgress(progressText, true);
     modDatabaseOperations::SampleArrays samples;
     bool spreadIn3D = false;
     const modDatabaseOperations::SampleSource source{media,
-                                                     *gclsDuplicatesData,
+                                                     *kova::CurrentSession().Records().duplicatesData,
                                                      kova::CurrentSession().Contaminants().count,
-                                                     *gclsQueryParameters,
+                                                     *kova::CurrentSession().Records().queryParameters,
                                                      kova::CurrentSession().DataColumns().names,
                                                      kova::CurrentSession().DataColumns().primary};
     modDatabaseOperations::RetrieveContaminantDataAtLocations(

@@ -15,7 +15,9 @@ ContaminantSelection ProgramContaminantSelection(long contaminant) {
   // 0 stands for the medium as a whole: its pooled entry.
   s.chemicalId = contaminant == 0 ? kova::CurrentSession().Contaminants().count + 1 : contaminant;
   s.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  const auto medium = static_cast<size_t>(std::max(0L, gclsMediaData ? gclsMediaData->MediaId() : 0L));
+  const auto medium = static_cast<size_t>(std::max(
+      0L, kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                     : 0L));
   if (medium < kova::CurrentSession().Contaminants().ofMedium.size())
     s.contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium[medium];
   s.mediaContaminantCount = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;

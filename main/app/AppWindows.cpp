@@ -164,11 +164,11 @@ void AppWindows::ShowFirstStepAgain() {
 }
 
 void AppWindows::OfferMARSSIMDataAnalysisSetup() {
-  if (!modGlobalVariables::gcolMARSSIMSampleDesigns)
+  if (!kova::CurrentSession().Records().marssimSampleDesigns)
     return;
   bool setUpNow = false;
   frmMARSSIMDesignReminder reminder;
-  reminder.ShowTheForm(*modGlobalVariables::gcolMARSSIMSampleDesigns, setUpNow);
+  reminder.ShowTheForm(*kova::CurrentSession().Records().marssimSampleDesigns, setUpNow);
   if (setUpNow)
     mFrame.RunCommand("mnuMARSSIMDataAnalysis");
 }

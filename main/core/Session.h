@@ -11,6 +11,7 @@
 
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/ProjectContaminantList.h"
+#include "main/core/ProjectRecords.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/clsSelectionState.h"
 
@@ -53,6 +54,10 @@ public:
   ProjectDataColumns &DataColumns() { return mDataColumns; }
   const ProjectDataColumns &DataColumns() const { return mDataColumns; }
 
+  // The open project's records and the analyst's settings the windows and producers share.
+  ProjectRecords &Records() { return mRecords; }
+  const ProjectRecords &Records() const { return mRecords; }
+
   // The contaminant the analyst has chosen in the main window (the number of its entry in
   // the open project's list, pooled entries after the measured ones); 0 before a choice.
   long CurrentContaminant() const { return mCurrentContaminant; }
@@ -94,6 +99,7 @@ private:
   std::string mProjectVersionText;
   ProjectContaminantList mContaminants;
   ProjectDataColumns mDataColumns;
+  ProjectRecords mRecords;
   long mCurrentContaminant = 0;
   long mPreviousContaminant = 0;
   CurrentAnalyteData mAnalyte;

@@ -90,9 +90,9 @@ AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session
   AnalyteRetrievalRequest request;
   request.contaminant = contaminant;
   request.project = session.ProjectDatabase().get();
-  request.media = gclsMediaData.get();
-  request.duplicates = gclsDuplicatesData.get();
-  request.query = gclsQueryParameters.get();
+  request.media = kova::CurrentSession().Records().mediaData.get();
+  request.duplicates = kova::CurrentSession().Records().duplicatesData.get();
+  request.query = kova::CurrentSession().Records().queryParameters.get();
   request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   request.columnNames = kova::CurrentSession().DataColumns().names;
   request.primaryDataColumns = kova::CurrentSession().DataColumns().primary;

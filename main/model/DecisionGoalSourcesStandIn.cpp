@@ -2,6 +2,7 @@
 
 #include "main/analysis/EcologicalRiskServices.h"
 #include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsRiskParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -28,10 +29,10 @@ void DecisionGoalSourcesStandIn::AskUserDefinedDecisionGoal(const std::string &,
 }
 
 void DecisionGoalSourcesStandIn::ChooseRiskScenario(long contaminant, clsErrorReport &errors) {
-  using modGlobalVariables::gclsRiskParameters;
-  if (!gclsRiskParameters)
-    gclsRiskParameters = std::make_shared<clsRiskParameters>();
-  analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(contaminant, *gclsRiskParameters, errors);
+  if (!kova::CurrentSession().Records().riskParameters)
+    kova::CurrentSession().Records().riskParameters = std::make_shared<clsRiskParameters>();
+  analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
+      contaminant, *kova::CurrentSession().Records().riskParameters, errors);
 }
 
 double DecisionGoalSourcesStandIn::ProducePRGValue(long contaminant) {

@@ -66,17 +66,21 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
 
 void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) {
   using namespace modGlobalVariables;
-  if (!gclsRiskParameters || !gclsMediaData || !gclsRemedialDesign || !gclsAnalysisTypes) {
+  if (!kova::CurrentSession().Records().riskParameters || !kova::CurrentSession().Records().mediaData ||
+      !kova::CurrentSession().Records().remedialDesign || !kova::CurrentSession().Records().analysisTypes) {
     errors.setErrorID(91);
     errors.setErrorDescription(vbrt::StandardDescription(91));
     return;
   }
-  const long marssimClass = gclsMARSSIMSampleDesign ? gclsMARSSIMSampleDesign->Class() : 0;
+  const long marssimClass = kova::CurrentSession().Records().marssimSampleDesign
+                                ? kova::CurrentSession().Records().marssimSampleDesign->Class()
+                                : 0;
   modGeneralModeling::DetermineDecisionGoal(
-      *gclsRiskParameters, kova::CurrentSession().CurrentContaminant(),
-      kova::CurrentSession().Contaminants().count, *gclsMediaData, *gclsRemedialDesign,
-      kova::CurrentSession().Contaminants().analysisIndex, kova::CurrentSession().Contaminants().names,
-      *gclsAnalysisTypes, marssimClass, errors, showGoal, CurrentDecisionGoalSources());
+      *kova::CurrentSession().Records().riskParameters, kova::CurrentSession().CurrentContaminant(),
+      kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().mediaData,
+      *kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Contaminants().analysisIndex,
+      kova::CurrentSession().Contaminants().names, *kova::CurrentSession().Records().analysisTypes,
+      marssimClass, errors, showGoal, CurrentDecisionGoalSources());
 }
 
 void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> &blockValues,

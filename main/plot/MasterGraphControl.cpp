@@ -49,27 +49,30 @@ bool HidesTheLegendBox(long content) {
 }
 
 long MediumId() {
-  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                    : 0;
 }
 
 // Circles for the data symbols; prior data take the prior's block sizes, flat. Applied on
 // every draw, graphs included, at this place of the case order: the later map set-ups read
 // them.
 void ApplyDataSymbolSettings() {
-  if (!gclsPictureProperties)
+  if (!kova::CurrentSession().Records().pictureProperties)
     vbrt::Raise(91);
-  gclsPictureProperties->setPlotDataAsCircles_BlocksIfFalse(true);
+  kova::CurrentSession().Records().pictureProperties->setPlotDataAsCircles_BlocksIfFalse(true);
   if (MediumId() != 8)
     return;
-  gclsPictureProperties->setDataBlockXSize(gdPriorDataBlockXSize);
-  gclsPictureProperties->setDataBlockYSize(gdPriorDataBlockYSize);
-  gclsPictureProperties->setDataBlockZSize(0);
+  kova::CurrentSession().Records().pictureProperties->setDataBlockXSize(gdPriorDataBlockXSize);
+  kova::CurrentSession().Records().pictureProperties->setDataBlockYSize(gdPriorDataBlockYSize);
+  kova::CurrentSession().Records().pictureProperties->setDataBlockZSize(0);
 }
 
 bool DesignBoundariesApply() {
-  const bool marssim =
-      (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 5) || glSampleDesignID == 26;
-  return marssim && gclsMARSSIMSampleDesign && gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked();
+  const bool marssim = (kova::CurrentSession().Records().analysisTypes &&
+                        kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 5) ||
+                       glSampleDesignID == 26;
+  return marssim && kova::CurrentSession().Records().marssimSampleDesign &&
+         kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked();
 }
 
 // The estimation parameters, site boundaries and data extent of a new sample design. (The
@@ -78,15 +81,16 @@ bool DesignBoundariesApply() {
 void ChooseNewSampleDesignInputs(DrawContext &draw) {
   if (MediumId() == 8) {
     draw.designEstimation = CurrentAnalyteEstimation();
-    draw.designSiteBoundaries = gclsSiteBoundaries;
-    draw.designDataExtent = gclsDataExtent;
+    draw.designSiteBoundaries = kova::CurrentSession().Records().siteBoundaries;
+    draw.designDataExtent = kova::CurrentSession().Records().dataExtent;
     return;
   }
   draw.designEstimation = kova::CurrentSession().ProjectKind() == 1
                               ? CurrentAnalyteEstimation()
                               : std::make_shared<clsGeospatialParameters>();
-  draw.designSiteBoundaries =
-      DesignBoundariesApply() ? gclsMARSSIMSampleDesign->SiteBoundaries() : gclsSiteBoundaries;
+  draw.designSiteBoundaries = DesignBoundariesApply()
+                                  ? kova::CurrentSession().Records().marssimSampleDesign->SiteBoundaries()
+                                  : kova::CurrentSession().Records().siteBoundaries;
   draw.designDataExtent = draw.designSiteBoundaries;
 }
 

@@ -99,7 +99,8 @@ const std::string &Name() {
 }
 
 long Medium() {
-  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                    : 0;
 }
 
 long SupportingContaminant() {
@@ -109,25 +110,27 @@ long SupportingContaminant() {
 }
 
 clsGeospatialParameters &Settings() {
-  if (!gcolGeospatialParameters)
+  if (!kova::CurrentSession().Records().geospatialParameters)
     vbrt::Raise(91);
-  return *gcolGeospatialParameters->Item(Key());
+  return *kova::CurrentSession().Records().geospatialParameters->Item(Key());
 }
 
 clsVariographySet &Variography() {
-  if (!gcolVariographySets)
+  if (!kova::CurrentSession().Records().variographySets)
     vbrt::Raise(91);
-  return *gcolVariographySets->Item(Key());
+  return *kova::CurrentSession().Records().variographySets->Item(Key());
 }
 
 bool LogNormal() {
-  if (!gcolVariographySets || glCutoffIndex < 0 || glCutoffIndex > 10)
+  if (!kova::CurrentSession().Records().variographySets || glCutoffIndex < 0 || glCutoffIndex > 10)
     return false;
   return Variography().Cutoff(glCutoffIndex).LogNormal;
 }
 
 double ProbabilisticThreshold() {
-  return gclsRemedialDesign ? gclsRemedialDesign->ProbabilisticThreshold() : 0;
+  return kova::CurrentSession().Records().remedialDesign
+             ? kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold()
+             : 0;
 }
 
 double CostPerUnitVolume() {

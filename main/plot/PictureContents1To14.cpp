@@ -168,10 +168,11 @@ void AreaOfConcernBranch(PictureRun &run) {
   if (errors.ErrorID() == 0)
     run.Producers().DevelopRemedialMap(current::Index(), IsPrior() ? current::SupportingContaminant() : 0,
                                        errors);
-  if (errors.ErrorID() == 0 && gclsRemedialDesign) {
-    if (gclsAnalysisTypes && gclsAnalysisTypes->SelectedAnalysis() == 3)
-      gdLastEcologicalDecisionGoal = gclsRemedialDesign->TheDecisionGoal();
-    if (gclsRemedialDesign->NumberOfBlocksToClean() == 0)
+  if (errors.ErrorID() == 0 && kova::CurrentSession().Records().remedialDesign) {
+    if (kova::CurrentSession().Records().analysisTypes &&
+        kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
+      gdLastEcologicalDecisionGoal = kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
+    if (kova::CurrentSession().Records().remedialDesign->NumberOfBlocksToClean() == 0)
       run.Windows().Tell("No area would require remediation under the specified circumstances.");
   }
   run.Finish();
@@ -216,24 +217,29 @@ void ProduceNewSamples(PictureRun &run, long designType) {
 
 void NameAndLockTheSurveyDesign(PictureRun &run) {
   PictureDispatcherWindows &windows = run.Windows();
-  if (gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked() &&
+  if (kova::CurrentSession().Records().marssimSampleDesign &&
+      !kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked() &&
       windows.AskYesNo("Would you like to name this design?")) {
     bool locked = false;
     std::string name;
     windows.NameYourMARSSIMDesign(locked, name);
     if (locked) {
-      if (gclsDataExtent)
-        gclsMARSSIMSampleDesign->setSiteBoundaries(gclsDataExtent->Clone());
+      if (kova::CurrentSession().Records().dataExtent)
+        kova::CurrentSession().Records().marssimSampleDesign->setSiteBoundaries(
+            kova::CurrentSession().Records().dataExtent->Clone());
       windows.Tell("Locked.");
     }
     if (!name.empty()) {
       windows.SelectMARSSIMDesignByName(name);
-      if (gcolLayerDesigns && gclsMARSSIMSampleDesign)
-        gcolLayerDesigns->setCurrentLayerDesignName(gclsMARSSIMSampleDesign->LayerDesignName());
+      if (kova::CurrentSession().Records().layerDesigns &&
+          kova::CurrentSession().Records().marssimSampleDesign)
+        kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName(
+            kova::CurrentSession().Records().marssimSampleDesign->LayerDesignName());
       windows.ShowResultsNow();
     }
   }
-  if (gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked() &&
+  if (kova::CurrentSession().Records().marssimSampleDesign &&
+      !kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked() &&
       windows.AskYesNo(
           "If you LOCK this design will also lock the number and location of samples. With locked "
           "designs you can continue your analysis when data are imported. Would you like to lock "

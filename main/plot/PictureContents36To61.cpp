@@ -1,5 +1,6 @@
 // The branches of cross validation, LISA, the soft-data pictures, the stored result, the
 // MARSSIM data plot and the reserved numbers (contents 36 to 61).
+#include "main/core/Session.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -21,10 +22,10 @@ void SoftAndCrossValidationBranch(PictureRun &run) {
   clsErrorReport &errors = run.Errors();
   switch (run.Content()) {
   case 36:
-    if (!gclsCrossValidationInformation)
+    if (!kova::CurrentSession().Records().crossValidationInformation)
       vbrt::Raise(91);
     producers.DevelopCrossValidationMap(current::Settings(), current::Variography(), current::LogNormal(),
-                                        *gclsCrossValidationInformation, errors);
+                                        *kova::CurrentSession().Records().crossValidationInformation, errors);
     break;
   case 37:
     producers.DevelopMoransIMap(current::Settings(), errors);
@@ -62,9 +63,10 @@ void MARSSIMDataPlotBranch(PictureRun &run) {
   run.Open();
   if (run.ParametersAreValid())
     run.Windows().LoadTheForm(run.Content());
-  if (!gclsMARSSIMSampleDesign)
+  if (!kova::CurrentSession().Records().marssimSampleDesign)
     vbrt::Raise(91);
-  run.Producers().DevelopMARSSIMDataPlotMap(*gclsMARSSIMSampleDesign, run.Errors());
+  run.Producers().DevelopMARSSIMDataPlotMap(*kova::CurrentSession().Records().marssimSampleDesign,
+                                            run.Errors());
   // A failed producer leaves the previous arrays behind: the error screen, not those.
   run.Finish();
 }

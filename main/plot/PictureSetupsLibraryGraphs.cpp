@@ -22,9 +22,9 @@ using namespace modGlobalVariables;
 namespace lib = modGraphicFunctionsLibrary;
 
 clsGraphStructure &ProgramGraph() {
-  if (!gclsGraphStructure)
+  if (!kova::CurrentSession().Records().graphStructure)
     vbrt::Raise(91);
-  return *gclsGraphStructure;
+  return *kova::CurrentSession().Records().graphStructure;
 }
 
 // The samples for contents 2 and 43, the blocks for 6 and 44.
@@ -56,9 +56,10 @@ bool PictureSetupsLibrary::SetupCDFGraph(DrawContext &draw) {
 }
 
 bool PictureSetupsLibrary::SetupCorrelationModelGraph(DrawContext &draw) {
-  if (!gcolVariographySets)
+  if (!kova::CurrentSession().Records().variographySets)
     vbrt::Raise(91);
-  const auto &set = gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+  const auto &set = kova::CurrentSession().Records().variographySets->Item(
+      std::to_string(kova::CurrentSession().CurrentContaminant()));
   const lib::VariogramInputs variogram{set->Cutoff(glCutoffIndex), glCutoffIndex, gbShowNumberOfPairs, true,
                                        true};
   long curves = 0;
@@ -68,14 +69,14 @@ bool PictureSetupsLibrary::SetupCorrelationModelGraph(DrawContext &draw) {
 }
 
 bool PictureSetupsLibrary::SetupCostCurveGraph(DrawContext &draw) {
-  if (!gclsRemedialDesign)
+  if (!kova::CurrentSession().Records().remedialDesign)
     vbrt::Raise(91);
   lib::CostCurveInputs cost;
-  cost.risk = gclsRiskParameters;
-  cost.ecological = gclsEcologicalRiskParameters;
-  cost.decisionScale = gclsRemedialDesign->DecisionFrameworkScale();
-  cost.criterionName = gclsRemedialDesign->SelectedCriteriaFieldName();
-  cost.criterionValue = gclsRemedialDesign->SelectedCriteriaValue();
+  cost.risk = kova::CurrentSession().Records().riskParameters;
+  cost.ecological = kova::CurrentSession().Records().ecologicalRiskParameters;
+  cost.decisionScale = kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale();
+  cost.criterionName = kova::CurrentSession().Records().remedialDesign->SelectedCriteriaFieldName();
+  cost.criterionValue = kova::CurrentSession().Records().remedialDesign->SelectedCriteriaValue();
   cost.estimation = CurrentAnalyteEstimation();
   cost.statusBar = draw.statusBar;
   return lib::SetupCostCurveGraph(draw.content, ProgramGraph(), GraphInputsOf(draw), cost);

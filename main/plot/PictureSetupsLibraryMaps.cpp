@@ -47,9 +47,9 @@ struct MapState {
 };
 
 const clsPolygonLevel *ShownPolygonLevel() {
-  if (!gcolLayer)
+  if (!kova::CurrentSession().Records().layers)
     return nullptr;
-  const auto layer = gcolLayer->CurrentLayer();
+  const auto layer = kova::CurrentSession().Records().layers->CurrentLayer();
   return layer ? layer->PolygonLevel().get() : nullptr;
 }
 
@@ -60,21 +60,22 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.currentAnalyteIndex = kova::CurrentSession().CurrentContaminant();
   in.analyteName = CurrentAnalyteName();
   in.casNumber = CurrentAnalyteCASNumber();
-  in.dataExtent = gclsDataExtent;
-  in.media = gclsMediaData;
+  in.dataExtent = kova::CurrentSession().Records().dataExtent;
+  in.media = kova::CurrentSession().Records().mediaData;
   in.numberOfSamples = UpperBound(a.sampleValues);
   state.screenFlags.assign(a.pointScreenedOut.begin(), a.pointScreenedOut.end());
   in.screenFlag = !state.screenFlags.empty();
   in.screenFlags = &state.screenFlags;
-  in.pictureProperties = gclsPictureProperties;
-  in.estimation = gcolGeospatialParameters ? CurrentAnalyteEstimation() : nullptr;
+  in.pictureProperties = kova::CurrentSession().Records().pictureProperties;
+  in.estimation =
+      kova::CurrentSession().Records().geospatialParameters ? CurrentAnalyteEstimation() : nullptr;
   in.sampleValues = &state.values;
   in.sampleIncludeFlags = &a.dataIncluded;
   in.blockValues = &a.blockValues;
   in.blockIncludeFlags = &a.blockIncluded;
   in.estimationNote = a.estimationNote;
-  in.layers = gcolLayer;
-  in.analysisTypes = gclsAnalysisTypes;
+  in.layers = kova::CurrentSession().Records().layers;
+  in.analysisTypes = kova::CurrentSession().Records().analysisTypes;
   in.labelChoice = glLabelFieldIndex;
   in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
   in.eastings = &a.sampleEastings;
@@ -90,16 +91,18 @@ void FillInputs(MapState &state, const DrawContext &draw) {
 }
 
 void FillCurrentRecords(const CurrentAnalyteData &a, lib::CurrentRecords &current) {
-  current.risk = gclsRiskParameters;
-  current.ecological = gclsEcologicalRiskParameters;
-  current.remedial = gclsRemedialDesign;
-  current.decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+  current.risk = kova::CurrentSession().Records().riskParameters;
+  current.ecological = kova::CurrentSession().Records().ecologicalRiskParameters;
+  current.remedial = kova::CurrentSession().Records().remedialDesign;
+  current.decisionBasis = kova::CurrentSession().Records().ecologicalRiskParameters
+                              ? kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis()
+                              : 0;
   const auto &support = kova::CurrentSession().Contaminants().softDataSupport;
   current.priorSupport = kova::CurrentSession().CurrentContaminant() >= 0 &&
                          static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < support.size() &&
                          support[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] > 0;
-  current.designParameters = gclsSampleDesignParameters;
-  current.marssimDesign = gclsMARSSIMSampleDesign;
+  current.designParameters = kova::CurrentSession().Records().sampleDesignParameters;
+  current.marssimDesign = kova::CurrentSession().Records().marssimSampleDesign;
   current.newEastings = &a.newSampleEastings;
   current.newNorthings = &a.newSampleNorthings;
   current.newDepths = &a.newSampleDepths;
@@ -188,12 +191,12 @@ bool PictureSetupsLibrary::SetupNewSampleMap(DrawContext &draw) {
 }
 
 bool PictureSetupsLibrary::SetupResultsGalleryPicture(DrawContext &draw) {
-  if (!gclsResult || !gclsGraphStructure)
+  if (!kova::CurrentSession().Records().result || !kova::CurrentSession().Records().graphStructure)
     vbrt::Raise(91);
   const auto state = StateOf(Analyte(), draw);
-  return lib::SetupResultsGalleryPicture(MapOf(draw), state->inputs, *gclsResult, state->current,
-                                         state->drawing, GraphInputsOf(draw), *gclsGraphStructure,
-                                         Analyte().roseValues);
+  return lib::SetupResultsGalleryPicture(
+      MapOf(draw), state->inputs, *kova::CurrentSession().Records().result, state->current, state->drawing,
+      GraphInputsOf(draw), *kova::CurrentSession().Records().graphStructure, Analyte().roseValues);
 }
 
 } // namespace plot

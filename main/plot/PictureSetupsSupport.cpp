@@ -27,7 +27,8 @@ std::string EntryOf(const std::vector<std::string> &texts, long index) {
 // its pictures are named after the pooled data of the medium they show, so that a soil
 // picture never reads as the first medium's.
 std::string CurrentAnalyteName() {
-  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long medium =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
   if (kova::CurrentSession().CurrentContaminant() == kova::CurrentSession().Contaminants().count + 1 &&
       medium >= 1 && medium <= 11)
     return EntryOf(kova::CurrentSession().Contaminants().names,
@@ -41,9 +42,10 @@ std::string CurrentAnalyteCASNumber() {
 }
 
 std::shared_ptr<clsGeospatialParameters> CurrentAnalyteEstimation() {
-  if (!gcolGeospatialParameters)
+  if (!kova::CurrentSession().Records().geospatialParameters)
     vbrt::Raise(91);
-  return gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+  return kova::CurrentSession().Records().geospatialParameters->Item(
+      std::to_string(kova::CurrentSession().CurrentContaminant()));
 }
 
 std::shared_ptr<DrawingFailures> FailuresOf(const DrawContext &draw) {
@@ -56,15 +58,15 @@ modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
   modGraphicFunctionsLibrary::GraphInputs in;
   in.analyteName = CurrentAnalyteName();
   in.casNumber = CurrentAnalyteCASNumber();
-  in.media = gclsMediaData;
-  in.layers = gcolLayer;
-  in.titles = gcolTitles;
-  in.axisFormats = gcolAxisFormats;
-  in.analysisTypes = gclsAnalysisTypes;
+  in.media = kova::CurrentSession().Records().mediaData;
+  in.layers = kova::CurrentSession().Records().layers;
+  in.titles = kova::CurrentSession().Records().titles;
+  in.axisFormats = kova::CurrentSession().Records().axisFormats;
+  in.analysisTypes = kova::CurrentSession().Records().analysisTypes;
   in.target = draw.target;
   in.source = draw.source;
   in.form = draw.plotWindow ? draw.plotWindow->Form() : nullptr;
-  in.properties = gclsPictureProperties.get();
+  in.properties = kova::CurrentSession().Records().pictureProperties.get();
   in.plotWindow = draw.plotWindow;
   in.failures = FailuresOf(draw);
   return in;

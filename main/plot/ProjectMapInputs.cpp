@@ -25,12 +25,12 @@ modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent
   in.columnHeaders = &kova::CurrentSession().DataColumns().names;
   in.columnIndexOfRole = &kova::CurrentSession().DataColumns().primary;
   in.numberOfLabelColumns = kova::CurrentSession().DataColumns().count;
-  in.siteBoundaries = gclsSiteBoundaries;
+  in.siteBoundaries = kova::CurrentSession().Records().siteBoundaries;
   in.gisOverlays = &gaclsGISDraw;
-  in.legends = gcolLegends;
+  in.legends = kova::CurrentSession().Records().legends;
   in.legendKey = LegendKeyOf(pictureContent);
-  in.axisFormats = gcolAxisFormats;
-  in.titles = gcolTitles;
+  in.axisFormats = kova::CurrentSession().Records().axisFormats;
+  in.titles = kova::CurrentSession().Records().titles;
   return in;
 }
 

@@ -480,7 +480,7 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLe
     SetTheMapScale(map);
     canvas.FillStyle = forms::vbFSSolid;
     canvas.DrawStyle = forms::vbSolid;
-    const auto &properties = modGlobalVariables::gclsPictureProperties;
+    const auto &properties = kova::CurrentSession().Records().pictureProperties;
     const bool crossSection = properties && (properties->ShowingXZ() || properties->ShowingYZ());
     DrawFrameAndTitles(map, !map.ShowingGIS || crossSection);
     DrawTheGISLayers(map);

@@ -1,5 +1,6 @@
 #include "main/plot/modGraphicFunctionsLibrarySetups.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLegend.h"
 #include "main/core/colLayer.h"
@@ -88,7 +89,7 @@ void HandOffToMorvelView(long pictureContent, plot::PlotWindowSeam &plotWindow, 
   step([&] { SetViewRange(viewer, plotWindow); });
   step([&] { viewer.setbLogMessagesToFile(false); });
   std::vector<double> levels;
-  step([&] { levels = LayerLevels(modGlobalVariables::gcolLayer.get()); });
+  step([&] { levels = LayerLevels(kova::CurrentSession().Records().layers.get()); });
   step([&] { viewer.setmaximumNumberOfShells(100); });
   step([&] {
     const clsGridDefinition &grid = *estimation.GridDefinition();

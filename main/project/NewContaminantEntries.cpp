@@ -97,14 +97,18 @@ long MakeRoomForANewContaminant(long mediaId) {
       Renumbered(kova::CurrentSession().CurrentContaminant(), previous));
   if (clsSelectionState *selection = kova::CurrentSession().Selection())
     selection->setAnalyte(Renumbered(selection->Analyte(), previous));
-  if (gcolGeospatialParameters) {
-    const bool samePercentile = gcolGeospatialParameters->UseSamePercentileValueForAllContaminants();
-    *gcolGeospatialParameters =
-        Rekeyed(*gcolGeospatialParameters, previous, std::make_shared<clsGeospatialParameters>());
-    gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(samePercentile);
+  if (kova::CurrentSession().Records().geospatialParameters) {
+    const bool samePercentile =
+        kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants();
+    *kova::CurrentSession().Records().geospatialParameters =
+        Rekeyed(*kova::CurrentSession().Records().geospatialParameters, previous,
+                std::make_shared<clsGeospatialParameters>());
+    kova::CurrentSession().Records().geospatialParameters->setUseSamePercentileValueForAllContaminants(
+        samePercentile);
   }
-  if (gcolVariographySets)
-    *gcolVariographySets = Rekeyed(*gcolVariographySets, previous, std::make_shared<clsVariographySet>());
+  if (kova::CurrentSession().Records().variographySets)
+    *kova::CurrentSession().Records().variographySets = Rekeyed(
+        *kova::CurrentSession().Records().variographySets, previous, std::make_shared<clsVariographySet>());
   kova::CurrentSession().Contaminants().count = added;
   return added;
 }
@@ -117,10 +121,13 @@ struct ContaminantStateSnapshot::Saved {
   std::vector<long> ofAnalytePosition = galContaminantOfAnalytePosition;
   std::vector<double> estimationA = gadEstimationValuesA, estimationB = gadEstimationValuesB;
   std::shared_ptr<colGeospatialParameters> geospatial =
-      gcolGeospatialParameters ? std::make_shared<colGeospatialParameters>(*gcolGeospatialParameters)
-                               : nullptr;
+      kova::CurrentSession().Records().geospatialParameters
+          ? std::make_shared<colGeospatialParameters>(*kova::CurrentSession().Records().geospatialParameters)
+          : nullptr;
   std::shared_ptr<colVariographySets> variography =
-      gcolVariographySets ? std::make_shared<colVariographySets>(*gcolVariographySets) : nullptr;
+      kova::CurrentSession().Records().variographySets
+          ? std::make_shared<colVariographySets>(*kova::CurrentSession().Records().variographySets)
+          : nullptr;
 };
 
 ContaminantStateSnapshot::ContaminantStateSnapshot() : mSaved(std::make_unique<Saved>()) {}
@@ -137,10 +144,10 @@ void ContaminantStateSnapshot::Restore() const {
   galContaminantOfAnalytePosition = s.ofAnalytePosition;
   gadEstimationValuesA = s.estimationA;
   gadEstimationValuesB = s.estimationB;
-  if (s.geospatial && gcolGeospatialParameters)
-    *gcolGeospatialParameters = *s.geospatial;
-  if (s.variography && gcolVariographySets)
-    *gcolVariographySets = *s.variography;
+  if (s.geospatial && kova::CurrentSession().Records().geospatialParameters)
+    *kova::CurrentSession().Records().geospatialParameters = *s.geospatial;
+  if (s.variography && kova::CurrentSession().Records().variographySets)
+    *kova::CurrentSession().Records().variographySets = *s.variography;
 }
 
 } // namespace modGlobalizedRoutines

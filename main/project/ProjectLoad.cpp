@@ -70,8 +70,10 @@ size_t Entries() {
 // The pooled entries' names: "All" and the medium's full name.
 void NamePooledEntries() {
   for (long m = 1; m <= 11; ++m)
-    kova::CurrentSession().Contaminants().names[static_cast<size_t>(
-        kova::CurrentSession().Contaminants().count + m)] = "All" + gclsMediaData->FullMediaName(m);
+    kova::CurrentSession()
+        .Contaminants()
+        .names[static_cast<size_t>(kova::CurrentSession().Contaminants().count + m)] =
+        "All" + kova::CurrentSession().Records().mediaData->FullMediaName(m);
 }
 
 } // namespace
@@ -110,9 +112,10 @@ void IndexContaminantsByMedia() {
 void NewGeospatialParameters(long lastKey) {
   for (long k = 0; k <= lastKey; ++k) {
     const std::string key = std::to_string(k);
-    if (gcolGeospatialParameters->Contains(key))
-      gcolGeospatialParameters->Remove(key);
-    gcolGeospatialParameters->Add(key, std::make_shared<clsGeospatialParameters>());
+    if (kova::CurrentSession().Records().geospatialParameters->Contains(key))
+      kova::CurrentSession().Records().geospatialParameters->Remove(key);
+    kova::CurrentSession().Records().geospatialParameters->Add(key,
+                                                               std::make_shared<clsGeospatialParameters>());
   }
 }
 
@@ -120,8 +123,9 @@ void NewGeospatialParameters(long lastKey) {
 // design and the per-entry dose criteria and costs; a missing row fails the load.
 void ReadGeospatialParameters(dao::Database &database, long entries) {
   projecttables::ReadingTable("Geospatial Parameters", [&] {
-    db::ReadAllGeospatialParameters(database, entries, *gcolGeospatialParameters, *gclsRemedialDesign,
-                                    gadDoseCriteria, gadCostPerBlock, gbOperationSucceeded);
+    db::ReadAllGeospatialParameters(database, entries, *kova::CurrentSession().Records().geospatialParameters,
+                                    *kova::CurrentSession().Records().remedialDesign, gadDoseCriteria,
+                                    gadCostPerBlock, gbOperationSucceeded);
   });
 }
 
@@ -130,9 +134,9 @@ void ReadGeospatialParameters(dao::Database &database, long entries) {
 // moved file does not take every report out of the project at its next save.
 void OpenWorkingCopiesOfReports() {
   auto opened = std::make_shared<colHTMLReports>();
-  opened->setRiskSupportDirectory(gcolHTMLReports->RiskSupportDirectory());
+  opened->setRiskSupportDirectory(kova::CurrentSession().Records().htmlReports->RiskSupportDirectory());
   std::string missing;
-  for (const auto &report : *gcolHTMLReports) {
+  for (const auto &report : *kova::CurrentSession().Records().htmlReports) {
     std::error_code error;
     std::filesystem::copy_file(report->FullReportName(), report->WorkingReportName(),
                                std::filesystem::copy_options::overwrite_existing, error);
@@ -146,7 +150,7 @@ void OpenWorkingCopiesOfReports() {
         "An error has occured while opening previously created auto-documentation reports. In "
         "particular, KOVA expected a report (" +
         missing + ") and could not find it. They file may have been moved.");
-  gcolHTMLReports = opened;
+  kova::CurrentSession().Records().htmlReports = opened;
 }
 
 void ReadTestParameterTables(dao::Database &database) {
@@ -155,14 +159,15 @@ void ReadTestParameterTables(dao::Database &database) {
     projecttables::ReadingTable(parameters.TableName(),
                                 [&] { db::ReadTestParameters(database, parameters, ok); });
   };
-  read(*gclsWilcoxonRankSumParameters);
-  read(*gclsSignTestParameters);
-  read(*gclsQuantileTestParameters);
+  read(*kova::CurrentSession().Records().wilcoxonRankSumParameters);
+  read(*kova::CurrentSession().Records().signTestParameters);
+  read(*kova::CurrentSession().Records().quantileTestParameters);
   // Files made before the MARSSIM rank-sum table existed keep its defaults.
-  clsTestParameters &marssimRankSum = *gclsMARSSIMTestParameters->WilcoxonRankSumParameters();
+  clsTestParameters &marssimRankSum =
+      *kova::CurrentSession().Records().marssimTestParameters->WilcoxonRankSumParameters();
   if (database.TableDefs().Find(marssimRankSum.TableName()))
     read(marssimRankSum);
-  read(*gclsMARSSIMTestParameters->SignTestParameters());
+  read(*kova::CurrentSession().Records().marssimTestParameters->SignTestParameters());
 }
 
 // The MARSSIM designs, linked to the polygon levels and layer designs just read; each keeps
@@ -170,13 +175,17 @@ void ReadTestParameterTables(dao::Database &database) {
 void ReadMARSSIMDesignTable(dao::Database &database) {
   bool ok = false;
   const colPolygonLevels noLevels;
-  if (!gcolMARSSIMSampleDesigns)
-    gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  if (!kova::CurrentSession().Records().marssimSampleDesigns)
+    kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
   projecttables::ReadingTable("MARSSIM Design Names", [&] {
-    db::ReadMARSSIMDesigns(database, gcolPolygonLevels ? *gcolPolygonLevels : noLevels, *gcolLayerDesigns,
-                           *gcolMARSSIMSampleDesigns, ok);
+    db::ReadMARSSIMDesigns(database,
+                           kova::CurrentSession().Records().polygonLevels
+                               ? *kova::CurrentSession().Records().polygonLevels
+                               : noLevels,
+                           *kova::CurrentSession().Records().layerDesigns,
+                           *kova::CurrentSession().Records().marssimSampleDesigns, ok);
   });
-  for (const auto &design : *gcolMARSSIMSampleDesigns)
+  for (const auto &design : *kova::CurrentSession().Records().marssimSampleDesigns)
     design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
@@ -185,8 +194,8 @@ void ReadSampleDesignTable(dao::Database &database) {
   db::SampleDesignSettings settings{glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance,
                                     gdSeparationDistance};
   projecttables::ReadingTable("Sample Designs", [&] {
-    db::ReadSampleDesigns(database, settings, *gclsAOCSampleDesignParameters, *gclsSampleDesignParameters,
-                          ok);
+    db::ReadSampleDesigns(database, settings, *kova::CurrentSession().Records().aocSampleDesignParameters,
+                          *kova::CurrentSession().Records().sampleDesignParameters, ok);
   });
   glSampleDesignID = settings.sampleDesignID;
   glNumberOfNewSamples = settings.numberOfNewSamples;
@@ -247,28 +256,34 @@ namespace {
 // The site boundary, the test parameters, the polygon levels, layer and MARSSIM designs,
 // the result gallery, the sample designs, the grids, the file type and the hot spot designs.
 void ReadSiteAndDesignTables(dao::Database &database, bool &ok) {
-  db::ReadSiteBoundary(database, *gclsSiteBoundaries);
-  gclsDataExtent = gclsSiteBoundaries;
+  db::ReadSiteBoundary(database, *kova::CurrentSession().Records().siteBoundaries);
+  kova::CurrentSession().Records().dataExtent = kova::CurrentSession().Records().siteBoundaries;
   // The stored site boundary is the analyst's own: the current boundaries start as it.
-  gclsUserDefinedSite = gclsSiteBoundaries;
+  kova::CurrentSession().Records().userDefinedSite = kova::CurrentSession().Records().siteBoundaries;
   ReadTestParameterTables(database);
   // Layers name their polygon level, so the levels come first.
-  projecttables::ReadingTable("Polygon Levels", [&] { db::ReadPolygonLevels(database, gcolPolygonLevels); });
+  projecttables::ReadingTable("Polygon Levels", [&] {
+    db::ReadPolygonLevels(database, kova::CurrentSession().Records().polygonLevels);
+  });
   bool designsRead = false;
   std::string storedCurrentDesign;
   projecttables::ReadingTable("Layer Names", [&] {
-    db::ReadLayerDesigns(database, gcolLayerDesigns, gclsSiteBoundaries, *gcolPolygonLevels, designsRead,
-                         storedCurrentDesign);
+    db::ReadLayerDesigns(database, kova::CurrentSession().Records().layerDesigns,
+                         kova::CurrentSession().Records().siteBoundaries,
+                         *kova::CurrentSession().Records().polygonLevels, designsRead, storedCurrentDesign);
   });
   ReadMARSSIMDesignTable(database);
-  projecttables::ReadingTable("Result Gallery Table",
-                              [&] { db::ReadResultGalleryTable(database, gcolResults); });
+  projecttables::ReadingTable("Result Gallery Table", [&] {
+    db::ReadResultGalleryTable(database, kova::CurrentSession().Records().results);
+  });
   ReadSampleDesignTable(database);
   projecttables::ReadingTable(db::kGridDefinitionTable, [&] {
-    db::ReadGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
+    db::ReadGridDefinition(database, db::kGridDefinitionTable,
+                           *kova::CurrentSession().Records().projectGridDefinition, ok);
   });
   projecttables::ReadingTable(db::kSampleGridDefinitionTable, [&] {
-    db::ReadGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
+    db::ReadGridDefinition(database, db::kSampleGridDefinitionTable,
+                           *kova::CurrentSession().Records().sampleGridDefinition, ok);
   });
   long projectKind = kova::CurrentSession().ProjectKind();
   bool hasSampleData = kova::CurrentSession().ProjectHasSampleData();
@@ -276,35 +291,39 @@ void ReadSiteAndDesignTables(dao::Database &database, bool &ok) {
   kova::CurrentSession().SetProjectKind(projectKind);
   kova::CurrentSession().SetProjectHasSampleData(hasSampleData);
   projecttables::ReadingTable("ThreeDimensionalEllipGrid", [&] {
-    db::Read3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
+    db::Read3DEllipGridParameters(database, *kova::CurrentSession().Records().morvelEllipGridParameters, ok);
   });
-  if (gclsElipGrid)
-    projecttables::ReadingTable("Two Dimensional Elipgrid Parameters",
-                                [&] { db::ReadTwoDEllipGridParameters(database, *gclsElipGrid, ok); });
+  if (kova::CurrentSession().Records().elipGrid)
+    projecttables::ReadingTable("Two Dimensional Elipgrid Parameters", [&] {
+      db::ReadTwoDEllipGridParameters(database, *kova::CurrentSession().Records().elipGrid, ok);
+    });
 }
 
 // The analysis types, the title and axis formats, the reports, the judgemental design names
 // and the number formats; false with the reason when a table that must be read is not.
 bool ReadAnalysisTitleAndReportTables(dao::Database &database, std::string &reason) {
-  db::ReadAnalysisTypeTable(database, *gclsAnalysisTypes, gbOperationSucceeded);
+  db::ReadAnalysisTypeTable(database, *kova::CurrentSession().Records().analysisTypes, gbOperationSucceeded);
   if (!gbOperationSucceeded) {
     reason = "the table \"AnalysisTypeTable\" cannot be read";
     return false;
   }
-  const long customAnalyses = gclsAnalysisTypes->Number() - 5;
+  const long customAnalyses = kova::CurrentSession().Records().analysisTypes->Number() - 5;
   projecttables::ReadingTable("Title Formats", [&] {
-    db::ReadTitleFormats(database, gcolTitles, customAnalyses, kova::CurrentSession().ProjectHasSampleData(),
-                         *gcolResults);
+    db::ReadTitleFormats(database, kova::CurrentSession().Records().titles, customAnalyses,
+                         kova::CurrentSession().ProjectHasSampleData(),
+                         *kova::CurrentSession().Records().results);
   });
-  projecttables::ReadingTable(
-      "Axis Formats", [&] { db::ReadAxisFormats(database, gcolAxisFormats, customAnalyses, *gcolResults); });
+  projecttables::ReadingTable("Axis Formats", [&] {
+    db::ReadAxisFormats(database, kova::CurrentSession().Records().axisFormats, customAnalyses,
+                        *kova::CurrentSession().Records().results);
+  });
 
   projectstatus::SetStatusText("Loading . . . HTML Reports.");
   projecttables::ReadingTable("HTMLReports", [&] {
-    db::ReadHTMLReportsList(database, *gcolHTMLReports,
+    db::ReadHTMLReportsList(database, *kova::CurrentSession().Records().htmlReports,
                             reportpaths::ProjectFolderOf(kova::CurrentSession().ProjectFileName()));
   });
-  if (gcolHTMLReports->Count() > 0)
+  if (kova::CurrentSession().Records().htmlReports->Count() > 0)
     OpenWorkingCopiesOfReports();
 
   projectstatus::SetStatusText("Loading . . . Judgemental Sample Designs");
@@ -323,12 +342,14 @@ bool ReadAnalysisTitleAndReportTables(dao::Database &database, std::string &reas
 // The medium shown first, the miscellaneous settings and the contaminant lists sized for them.
 void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
   if (kova::CurrentSession().ProjectKind() == 2) {
-    gclsMediaData->setMediaId(0);
+    kova::CurrentSession().Records().mediaData->setMediaId(0);
   } else {
-    projecttables::ReadingTable("Available Media", [&] { db::ReadAvailableMedia(database, *gclsMediaData); });
+    projecttables::ReadingTable("Available Media", [&] {
+      db::ReadAvailableMedia(database, *kova::CurrentSession().Records().mediaData);
+    });
     for (long m = 1; m <= 11; ++m)
-      if (gclsMediaData->MediaIsAvailable(m)) {
-        gclsMediaData->setMediaId(m);
+      if (kova::CurrentSession().Records().mediaData->MediaIsAvailable(m)) {
+        kova::CurrentSession().Records().mediaData->setMediaId(m);
         break;
       }
   }
@@ -338,10 +359,10 @@ void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
     db::ReadMiscellaneousSettings(database, gdPlotRadius, kova::CurrentSession().Contaminants().count,
                                   paperStyle, glNumberOfNewSamples, gbSimulatedSampling,
                                   gbInitialSampleDesigns, gbUseOnlySelectedData, overburden,
-                                  *gcolGeospatialParameters);
+                                  *kova::CurrentSession().Records().geospatialParameters);
   });
-  gclsRemedialDesign->setCalculateOverBurden(overburden);
-  gclsPictureProperties->setPaperStyle(paperStyle);
+  kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(overburden);
+  kova::CurrentSession().Records().pictureProperties->setPaperStyle(paperStyle);
   CheckContaminantCount(database, kova::CurrentSession().Contaminants().count);
   DimensionContaminantArrays();
 }
@@ -354,11 +375,11 @@ void ReadGISInformation(dao::Database &database, bool &ok) {
   long loaded = 0;
   std::vector<std::string> unreadable;
   projecttables::ReadingTable("GIS Table", [&] {
-    db::ReadGISTable(database, glNumberOfGISLayers, *gclsPictureProperties, loaded, gaclsGISDraw, ok, extent,
-                     &unreadable);
+    db::ReadGISTable(database, glNumberOfGISLayers, *kova::CurrentSession().Records().pictureProperties,
+                     loaded, gaclsGISDraw, ok, extent, &unreadable);
   });
   gGISExtent = {extent[0], extent[1], extent[2], extent[3]};
-  gclsPictureProperties->setShowingGIS(glNumberOfGISLayers > 0);
+  kova::CurrentSession().Records().pictureProperties->setShowingGIS(glNumberOfGISLayers > 0);
   if (!unreadable.empty()) {
     std::string list;
     for (const auto &path : unreadable)
@@ -372,18 +393,21 @@ void ReadGISInformation(dao::Database &database, bool &ok) {
 void ReadLegendsAndEnvironment(dao::Database &database) {
   projectstatus::SetStatusText("Loading . . . Legend Definitions.");
   projecttables::ReadingTable("Legend Keys", [&] { db::ReadLegendKeys(database, gasLegendKeys); });
-  projecttables::ReadingTable("Expanded Legend Collection",
-                              [&] { db::ReadExpandedLegendCollection(database, gcolLegends); });
+  projecttables::ReadingTable("Expanded Legend Collection", [&] {
+    db::ReadExpandedLegendCollection(database, kova::CurrentSession().Records().legends);
+  });
   projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
   projecttables::ReadingTable("Environment Settings", [&] {
-    db::ReadEnvironmentSettings(database, *gclsPictureProperties, gbShowOnlyRegisteredContaminants,
-                                *gclsRiskParameters);
+    db::ReadEnvironmentSettings(database, *kova::CurrentSession().Records().pictureProperties,
+                                gbShowOnlyRegisteredContaminants,
+                                *kova::CurrentSession().Records().riskParameters);
   });
   // The project's data vary in depth; the first retrieval narrows the 3D data flag down to
   // the current analyte's own samples.
-  gbThreeDFramework = gclsSiteBoundaries->VerticalMinimum() != gclsSiteBoundaries->VerticalMaximum();
+  gbThreeDFramework = kova::CurrentSession().Records().siteBoundaries->VerticalMinimum() !=
+                      kova::CurrentSession().Records().siteBoundaries->VerticalMaximum();
   gbDataAre3D = gbThreeDFramework;
-  gcolVariographySets = std::make_shared<colVariographySets>();
+  kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
 }
 
 // The entries of a prior file: the estimation settings and variographies of its 12 entries.
@@ -392,7 +416,7 @@ void ReadPriorFileEntries(dao::Database &database) {
   ReadGeospatialParameters(database, 11);
   kova::CurrentSession().Contaminants().analysisIndex.assign(12, 0);
   for (long i = 0; i <= 11; ++i)
-    gcolVariographySets->Add(std::to_string(i));
+    kova::CurrentSession().Records().variographySets->Add(std::to_string(i));
 }
 
 // The primary columns, the query box, the data columns, the duplicate options and the
@@ -402,14 +426,14 @@ void ReadSampleDataQuery(dao::Database &database, bool &ok) {
   projecttables::ReadingTable("Primary Columns", [&] {
     db::ReadPrimaryColumns(database, kova::CurrentSession().DataColumns().primary, count);
   });
-  gclsQueryParameters->setOldMaximumEndingX(1e20);
-  gclsQueryParameters->setOldMaximumEndingY(1e20);
-  gclsQueryParameters->setOldMaximumEndingZ(1e20);
-  gclsQueryParameters->setOldMinimumStartingX(-1e20);
-  gclsQueryParameters->setOldMinimumStartingY(-1e20);
-  gclsQueryParameters->setOldMinimumStartingZ(-1e20);
+  kova::CurrentSession().Records().queryParameters->setOldMaximumEndingX(1e20);
+  kova::CurrentSession().Records().queryParameters->setOldMaximumEndingY(1e20);
+  kova::CurrentSession().Records().queryParameters->setOldMaximumEndingZ(1e20);
+  kova::CurrentSession().Records().queryParameters->setOldMinimumStartingX(-1e20);
+  kova::CurrentSession().Records().queryParameters->setOldMinimumStartingY(-1e20);
+  kova::CurrentSession().Records().queryParameters->setOldMinimumStartingZ(-1e20);
   // The query box covers every sample until the analyst narrows it.
-  modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
+  modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
   auto selected = projecttables::OpenKeyed(database, "Selected Data");
   kova::CurrentSession().DataColumns().count = selected->Fields().Count() - 4;
   kova::CurrentSession().DataColumns().names.assign(
@@ -418,21 +442,22 @@ void ReadSampleDataQuery(dao::Database &database, bool &ok) {
     kova::CurrentSession().DataColumns().names[static_cast<size_t>(i)] =
         selected->Fields(static_cast<int>(i - 1)).Name();
   selected->Close();
-  projecttables::ReadingTable("Duplicate Options",
-                              [&] { db::ReadDuplicateOptions(database, *gclsDuplicatesData, ok); });
+  projecttables::ReadingTable("Duplicate Options", [&] {
+    db::ReadDuplicateOptions(database, *kova::CurrentSession().Records().duplicatesData, ok);
+  });
   const bool hasTime = kova::CurrentSession().DataColumns().primary.size() > 8 &&
                        kova::CurrentSession().DataColumns().primary[8] != -1;
   const bool hasDetect = kova::CurrentSession().DataColumns().primary.size() > 6 &&
                          kova::CurrentSession().DataColumns().primary[6] != -1;
-  gclsDuplicatesData->setDateOptionIsAvailable(hasTime);
-  gclsDuplicatesData->setDetectOptionIsAvailable(hasDetect);
+  kova::CurrentSession().Records().duplicatesData->setDateOptionIsAvailable(hasTime);
+  kova::CurrentSession().Records().duplicatesData->setDetectOptionIsAvailable(hasDetect);
   if (hasTime) {
     std::string start, end;
     projecttables::ReadingTable("Time Intervals", [&] {
       db::ReadTimeIntervals(database, gsMinimumDate, gsMaximumDate, start, end, ok);
     });
-    gclsQueryParameters->setStartingDate(start);
-    gclsQueryParameters->setEndingDate(end);
+    kova::CurrentSession().Records().queryParameters->setStartingDate(start);
+    kova::CurrentSession().Records().queryParameters->setEndingDate(end);
     projecttables::ReadingTable("Recent Date Queries",
                                 [&] { db::ReadRecentDateQueries(database, gasRecentDateQueries); });
   }
@@ -459,7 +484,8 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
     db::ReadDataSummary(database, n, kova::CurrentSession().Contaminants().names,
                         kova::CurrentSession().Contaminants().casNumbers,
                         kova::CurrentSession().Contaminants().mayBeIncluded,
-                        kova::CurrentSession().Contaminants().logTransformed, *gcolGeospatialParameters,
+                        kova::CurrentSession().Contaminants().logTransformed,
+                        *kova::CurrentSession().Records().geospatialParameters,
                         kova::CurrentSession().Contaminants().mediumOf);
   });
   NamePooledEntries();
@@ -467,13 +493,13 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
 
   projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
   for (long i = 1; i <= n + 11; ++i)
-    gcolVariographySets->Add(std::to_string(i));
-  db::ReadAllCorrelationModels(database, n, *gcolVariographySets);
+    kova::CurrentSession().Records().variographySets->Add(std::to_string(i));
+  db::ReadAllCorrelationModels(database, n, *kova::CurrentSession().Records().variographySets);
   projectstatus::ShowLoadProgress(100);
   projectstatus::SetStatusText("Loading first item . . .");
   long numberIncluded = 0;
   controlpanel::SetContaminantIsIncludedArray(
-      gbShowOnlyRegisteredContaminants, gclsAnalysisTypes->SelectedAnalysis(),
+      gbShowOnlyRegisteredContaminants, kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(),
       kova::CurrentSession().Contaminants().registered, kova::CurrentSession().Contaminants().mayBeIncluded,
       kova::CurrentSession().Contaminants().included, numberIncluded);
   db::CreateContaminantsCurrentlyIncludedTable(database, kova::CurrentSession().Contaminants().included);
@@ -484,7 +510,8 @@ void AssignGridsOfEntries(dao::Database &database, long n) {
   for (long i = 0;
        i <= n + 11 && i < static_cast<long>(kova::CurrentSession().Contaminants().mediumOf.size()); ++i) {
     std::shared_ptr<clsGeospatialParameters> item;
-    if (!vbrt::IgnoreErrors([&] { item = gcolGeospatialParameters->Item(std::to_string(i)); }))
+    if (!vbrt::IgnoreErrors(
+            [&] { item = kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(i)); }))
       continue;
     auto &parameters = *item;
     const long medium = kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(i)];
@@ -495,12 +522,12 @@ void AssignGridsOfEntries(dao::Database &database, long n) {
       if (medium == 8 && i >= 1 && i <= n) {
         const std::string &prior = kova::CurrentSession().Contaminants().names[static_cast<size_t>(i)];
         db::ReadPriorGridDefinition(database, prior, parameters);
-        db::ReadPriorLayerDesign(database, prior, parameters, *gcolLayerDesigns);
+        db::ReadPriorLayerDesign(database, prior, parameters, *kova::CurrentSession().Records().layerDesigns);
       }
       parameters.GridDefinition()->setGridIsStatic(true);
     } else {
-      parameters.setGridDefinition(gclsProjectGridDefinition);
-      gclsProjectGridDefinition->setGridIsStatic(false);
+      parameters.setGridDefinition(kova::CurrentSession().Records().projectGridDefinition);
+      kova::CurrentSession().Records().projectGridDefinition->setGridIsStatic(false);
     }
   }
 }
@@ -548,11 +575,11 @@ void ShowFirstItemAfterLoad() {
   if (kova::CurrentSession().ProjectKind() == 1) {
     long medium = 0;
     for (long m = 1; m <= 11; ++m)
-      if (gclsMediaData->MediaIsAvailable(m)) {
+      if (kova::CurrentSession().Records().mediaData->MediaIsAvailable(m)) {
         medium = m;
         break;
       }
-    gclsMediaData->setMediaId(medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(medium);
     // The alphabetically first contaminant of that medium (letter case ignored).
     long first = 0;
     std::string firstName;
@@ -580,8 +607,8 @@ void ShowFirstItemAfterLoad() {
     kova::IgnoreErrorsButFailedStores([] { kova::Windows().ShowFirstStepAgain(); });
   }
   // Locked MARSSIM designs of a site that now has data wait for their data analysis.
-  if (kova::CurrentSession().ProjectKind() == 1 && gcolMARSSIMSampleDesigns &&
-      gcolMARSSIMSampleDesigns->NumberOfLockedDesignReminders() >= 1)
+  if (kova::CurrentSession().ProjectKind() == 1 && kova::CurrentSession().Records().marssimSampleDesigns &&
+      kova::CurrentSession().Records().marssimSampleDesigns->NumberOfLockedDesignReminders() >= 1)
     kova::IgnoreErrorsButFailedStores([] { kova::Windows().OfferMARSSIMDataAnalysisSetup(); });
 }
 

@@ -83,9 +83,9 @@ namespace {
 // older release takes its legends over from its older legend table, "Default Continuous" is
 // called "Default Color" from now on, and a file without the grayscale legend gains it.
 void TakeOverStoredLegends(dao::Database &db) {
-  modDatabaseOperations::ReadExpandedLegendCollection(db, gcolLegends);
+  modDatabaseOperations::ReadExpandedLegendCollection(db, kova::CurrentSession().Records().legends);
   bool hasGrayscale = false;
-  for (const auto &legend : *gcolLegends) {
+  for (const auto &legend : *kova::CurrentSession().Records().legends) {
     if (legend->Key() == "Default Grayscale") {
       hasGrayscale = true;
       break;
@@ -97,9 +97,9 @@ void TakeOverStoredLegends(dao::Database &db) {
     return;
   auto grayscale = std::make_shared<clsLegend>();
   grayscale->MakeADefaultGrayscale();
-  if (!gcolLegends->Contains(grayscale->Key()))
-    gcolLegends->Add(grayscale, grayscale->Key());
-  modDatabaseOperations::SaveExpandedLegendCollection(db, *gcolLegends);
+  if (!kova::CurrentSession().Records().legends->Contains(grayscale->Key()))
+    kova::CurrentSession().Records().legends->Add(grayscale, grayscale->Key());
+  modDatabaseOperations::SaveExpandedLegendCollection(db, *kova::CurrentSession().Records().legends);
 }
 
 } // namespace
@@ -449,7 +449,8 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
 
   // A version 4.0 project whose human-health analysis is set up gets the lookup indexes and
   // the farming descriptions its parameter editors need.
-  if (major == 4 && minor == 0 && gclsAnalysisTypes && gclsAnalysisTypes->Setup(kHumanHealthAnalysis))
+  if (major == 4 && minor == 0 && kova::CurrentSession().Records().analysisTypes &&
+      kova::CurrentSession().Records().analysisTypes->Setup(kHumanHealthAnalysis))
     plova::Create<HumanHealth>()->Version4HHFix(*kova::CurrentSession().ProjectDatabase());
 
   if (olderRelease)

@@ -162,8 +162,8 @@ void ReopenWorkingCopy(const std::string &workingCopy) {
     kova::CurrentSession().TakeProjectDatabase(dao::DBEngine().Workspaces(0).OpenDatabase(workingCopy));
   });
   // The MARSSIM designs read their own sample tables from the reopened database.
-  if (gcolMARSSIMSampleDesigns)
-    for (const auto &design : *gcolMARSSIMSampleDesigns)
+  if (kova::CurrentSession().Records().marssimSampleDesigns)
+    for (const auto &design : *kova::CurrentSession().Records().marssimSampleDesigns)
       design->setKOVAFile(kova::CurrentSession().ProjectDatabase());
 }
 
@@ -176,87 +176,102 @@ std::vector<std::string> UserSampleNamesOrNew() {
 void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
                       const std::string &projectFile) {
   bool ok = false;
-  db::WriteSiteBoundary(database, *gclsSiteBoundaries);
-  db::SaveTestParameters(database, *gclsWilcoxonRankSumParameters, ok);
-  db::SaveTestParameters(database, *gclsSignTestParameters, ok);
-  db::SaveMARSSIMDesigns(database, *gcolMARSSIMSampleDesigns, ok);
-  db::SaveTestParameters(database, *gclsMARSSIMTestParameters->WilcoxonRankSumParameters(), ok);
-  db::SaveTestParameters(database, *gclsMARSSIMTestParameters->SignTestParameters(), ok);
-  db::SaveTestParameters(database, *gclsQuantileTestParameters, ok);
+  db::WriteSiteBoundary(database, *kova::CurrentSession().Records().siteBoundaries);
+  db::SaveTestParameters(database, *kova::CurrentSession().Records().wilcoxonRankSumParameters, ok);
+  db::SaveTestParameters(database, *kova::CurrentSession().Records().signTestParameters, ok);
+  db::SaveMARSSIMDesigns(database, *kova::CurrentSession().Records().marssimSampleDesigns, ok);
+  db::SaveTestParameters(
+      database, *kova::CurrentSession().Records().marssimTestParameters->WilcoxonRankSumParameters(), ok);
+  db::SaveTestParameters(database,
+                         *kova::CurrentSession().Records().marssimTestParameters->SignTestParameters(), ok);
+  db::SaveTestParameters(database, *kova::CurrentSession().Records().quantileTestParameters, ok);
   db::WriteSampleDesigns(
       database, {glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance, gdSeparationDistance},
-      *gclsSampleDesignParameters, *gclsAOCSampleDesignParameters, ok);
-  db::SaveTwoDEllipGridParameters(database, gclsElipGrid ? *gclsElipGrid : clsElipGrid(), ok);
-  db::SaveResultGalleryTable(database, *gcolResults);
-  db::Write3DEllipGridParameters(database, *gclsMorvelEllipGridParameters, ok);
+      *kova::CurrentSession().Records().sampleDesignParameters,
+      *kova::CurrentSession().Records().aocSampleDesignParameters, ok);
+  db::SaveTwoDEllipGridParameters(
+      database,
+      kova::CurrentSession().Records().elipGrid ? *kova::CurrentSession().Records().elipGrid : clsElipGrid(),
+      ok);
+  db::SaveResultGalleryTable(database, *kova::CurrentSession().Records().results);
+  db::Write3DEllipGridParameters(database, *kova::CurrentSession().Records().morvelEllipGridParameters, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The three-dimensional hot-spot design could not be written");
   vbrt::Err().Clear();
-  db::SaveLayerDesignTables(database, *gcolLayerDesigns, ok);
+  db::SaveLayerDesignTables(database, *kova::CurrentSession().Records().layerDesigns, ok);
   if (ok)
-    db::SaveLayerNames(database, *gcolLayerDesigns, ok);
+    db::SaveLayerNames(database, *kova::CurrentSession().Records().layerDesigns, ok);
   // The writers keep the error they met; the analyst is told that one (a full disk above all).
   if (!ok)
     vbrt::Raise(vbrt::Err().Number != 0 ? vbrt::Err().Number : dao::errDiskIO,
                 vbrt::Err().Description.empty() ? "The layer designs could not be written"
                                                 : vbrt::Err().Description);
-  db::ReplaceHTMLReportsList(database, *gcolHTMLReports, reportpaths::ProjectFolderOf(projectFile));
+  db::ReplaceHTMLReportsList(database, *kova::CurrentSession().Records().htmlReports,
+                             reportpaths::ProjectFolderOf(projectFile));
   db::WriteFileType(database, kova::CurrentSession().ProjectKind(),
                     kova::CurrentSession().ProjectHasSampleData());
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
   db::SaveNumberFormatTable(database, gasStatisticalFormats);
-  db::WriteGridDefinition(database, db::kGridDefinitionTable, *gclsProjectGridDefinition, ok);
-  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *gclsSampleGridDefinition, ok);
-  db::SaveAnalysisTypeTable(database, *gclsAnalysisTypes, ok);
+  db::WriteGridDefinition(database, db::kGridDefinitionTable,
+                          *kova::CurrentSession().Records().projectGridDefinition, ok);
+  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable,
+                          *kova::CurrentSession().Records().sampleGridDefinition, ok);
+  db::SaveAnalysisTypeTable(database, *kova::CurrentSession().Records().analysisTypes, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The analysis types could not be written");
 
   projectstatus::SetPanelText(statusBar, panel, "Updating GIS . . .");
-  db::WriteGISTable(database, glNumberOfGISLayers, gclsPictureProperties->ShowingGIS(), gaclsGISDraw);
+  db::WriteGISTable(database, glNumberOfGISLayers,
+                    kova::CurrentSession().Records().pictureProperties->ShowingGIS(), gaclsGISDraw);
   projectstatus::SetPanelText(statusBar, panel, "Updating Summary . . .");
-  db::SaveTitleFormats(database, *gcolTitles);
-  db::SaveAxisFormats(database, *gcolAxisFormats);
+  db::SaveTitleFormats(database, *kova::CurrentSession().Records().titles);
+  db::SaveAxisFormats(database, *kova::CurrentSession().Records().axisFormats);
   projectstatus::SetPanelText(statusBar, panel, "Updating Space Definitions . . .");
-  db::SavePolygonLevels(database, gcolPolygonLevels.get());
-  db::WriteMiscellaneousSettings(database, gdPlotRadius, kova::CurrentSession().Contaminants().count,
-                                 gclsPictureProperties->PaperStyle(), glNumberOfNewSamples,
-                                 gbSimulatedSampling, gbInitialSampleDesigns, gbUseOnlySelectedData,
-                                 gclsRemedialDesign->CalculateOverBurden(),
-                                 gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
-  db::WriteEnvironmentSettings(database, gclsPictureProperties->RadiusMultiplier(),
-                               gbShowOnlyRegisteredContaminants, gclsRiskParameters->TargetRisk(),
-                               gclsRiskParameters->TargetIndex());
+  db::SavePolygonLevels(database, kova::CurrentSession().Records().polygonLevels.get());
+  db::WriteMiscellaneousSettings(
+      database, gdPlotRadius, kova::CurrentSession().Contaminants().count,
+      kova::CurrentSession().Records().pictureProperties->PaperStyle(), glNumberOfNewSamples,
+      gbSimulatedSampling, gbInitialSampleDesigns, gbUseOnlySelectedData,
+      kova::CurrentSession().Records().remedialDesign->CalculateOverBurden(),
+      kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
+  db::WriteEnvironmentSettings(
+      database, kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(),
+      gbShowOnlyRegisteredContaminants, kova::CurrentSession().Records().riskParameters->TargetRisk(),
+      kova::CurrentSession().Records().riskParameters->TargetIndex());
   (void)UserSampleNamesOrNew;
 
   if (kova::CurrentSession().ProjectKind() == 1) {
     const long n = kova::CurrentSession().Contaminants().count;
     db::WriteDataSummary(database, n, kova::CurrentSession().Contaminants().logTransformed,
-                         kova::CurrentSession().Contaminants().mayBeIncluded, *gcolGeospatialParameters,
+                         kova::CurrentSession().Contaminants().mayBeIncluded,
+                         *kova::CurrentSession().Records().geospatialParameters,
                          kova::CurrentSession().Contaminants().names,
                          kova::CurrentSession().Contaminants().casNumbers);
     db::SaveBackgroundMatches(database, n, kova::CurrentSession().Contaminants().names,
                               kova::CurrentSession().Contaminants().backgroundMatches, ok);
     if (kova::CurrentSession().ProjectHasSampleData()) {
-      db::WriteDuplicateOptions(database, *gclsDuplicatesData, ok);
+      db::WriteDuplicateOptions(database, *kova::CurrentSession().Records().duplicatesData, ok);
       const bool hasTime = kova::CurrentSession().DataColumns().primary.size() > 8 &&
                            kova::CurrentSession().DataColumns().primary[8] != -1;
       if (hasTime)
         db::CreateTimeIntervalsTable(database, gsMinimumDate, gsMaximumDate,
-                                     gclsQueryParameters->StartingDate(), gclsQueryParameters->EndingDate());
+                                     kova::CurrentSession().Records().queryParameters->StartingDate(),
+                                     kova::CurrentSession().Records().queryParameters->EndingDate());
       db::SavePrimaryColumns(database, kova::CurrentSession().DataColumns().primary);
       if (hasTime)
         db::SaveRecentDateQueries(database, gasRecentDateQueries);
     }
     projectstatus::SetPanelText(statusBar, panel, "Updating Various . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Geospatial Parameters . . .");
-    db::SaveAllGeospatialParameters(database, n + 11, *gcolGeospatialParameters, gadDoseCriteria,
-                                    *gclsRemedialDesign, gadCostPerBlock, ok);
+    db::SaveAllGeospatialParameters(database, n + 11, *kova::CurrentSession().Records().geospatialParameters,
+                                    gadDoseCriteria, *kova::CurrentSession().Records().remedialDesign,
+                                    gadCostPerBlock, ok);
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
     db::SaveLegendKeys(database, gasLegendKeys);
     db::CreateSoftDataSupportTable(database, n, kova::CurrentSession().Contaminants().softDataSupport, ok);
-    db::SaveExpandedLegendCollection(database, *gcolLegends);
+    db::SaveExpandedLegendCollection(database, *kova::CurrentSession().Records().legends);
   }
   projectstatus::SetPanelText(statusBar, panel, "Finished.");
 }
@@ -465,19 +480,23 @@ void AddGalleryItemAsDataItem(long mediaId) {
     }
     ++galContaminantsPerMedium[static_cast<size_t>(mediaId)];
     kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(mediaId)].push_back(n);
-    gcolGeospatialParameters->Add(std::to_string(n + 11), std::make_shared<clsGeospatialParameters>());
-    gcolGeospatialParameters->Item(std::to_string(n))->setChosenInterpolationScheme(1);
+    kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(n + 11),
+                                                               std::make_shared<clsGeospatialParameters>());
+    kova::CurrentSession()
+        .Records()
+        .geospatialParameters->Item(std::to_string(n))
+        ->setChosenInterpolationScheme(1);
     for (long m = 1; m <= 11; ++m)
       kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)].push_back(n + m);
     CountIncludedContaminantsPerMedia();
     projectstatus::ShowLoadProgress(70);
-    gcolVariographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     for (long i = 1; i <= n + 11; ++i)
-      gcolVariographySets->Add(std::to_string(i));
+      kova::CurrentSession().Records().variographySets->Add(std::to_string(i));
     projectstatus::SetStatusText("Loading . . . Correlation Parameters.");
     if (kova::CurrentSession().ProjectDatabase())
       modDatabaseOperations::ReadAllCorrelationModels(*kova::CurrentSession().ProjectDatabase(), n,
-                                                      *gcolVariographySets);
+                                                      *kova::CurrentSession().Records().variographySets);
   });
 }
 

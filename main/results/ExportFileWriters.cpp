@@ -71,10 +71,10 @@ template <class Export> void Run(const QString &path, Export exportFile) {
 }
 
 const clsGeospatialParameters &CurrentEstimation() {
-  if (!gcolGeospatialParameters)
+  if (!kova::CurrentSession().Records().geospatialParameters)
     vbrt::Raise(91);
-  const auto &estimation =
-      gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+  const auto &estimation = kova::CurrentSession().Records().geospatialParameters->Item(
+      std::to_string(kova::CurrentSession().CurrentContaminant()));
   if (!estimation || !estimation->GridDefinition() || !estimation->Layers())
     vbrt::Raise(91);
   return *estimation;
@@ -152,7 +152,9 @@ void ExportFileWriters::ExportCrossValidationScreen(const QString &path) {
 
 void ExportFileWriters::ExportDataScreen(const std::vector<bool> &screenFlags, const QString &path) {
   const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
-  const std::string goal = gclsRemedialDesign ? gclsRemedialDesign->DecisionGoalDescription() : std::string();
+  const std::string goal = kova::CurrentSession().Records().remedialDesign
+                               ? kova::CurrentSession().Records().remedialDesign->DecisionGoalDescription()
+                               : std::string();
   Run(path, [&](const std::string &p) {
     return modOutputFunctions::ExportDataScreen(p, Points(a), NumberOfPoints(a), screenFlags, goal);
   });
@@ -257,10 +259,12 @@ void ExportFileWriters::ExportCDFValues(const std::vector<double> &values,
 
 void ExportFileWriters::ExportVariogramValues(const QString &path) {
   Run(path, [&](const std::string &p) {
-    if (!gcolVariographySets)
+    if (!kova::CurrentSession().Records().variographySets)
       vbrt::Raise(91);
     const clsVariographyCutoff cutoff =
-        gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+        kova::CurrentSession()
+            .Records()
+            .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
             ->Cutoff(glCutoffIndex);
     return modOutputFunctions::ExportVariogramValues(p, cutoff);
   });

@@ -24,7 +24,7 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
   modResultsGalleryCode::ReadAResultGalleryGeneralInformation(db, result);
   if (result.IsALineGraph) {
     // The graph is drawn from the program's graph description: the stored lines replace it.
-    modResultsGalleryCode::ReadAResultGalleryLineGraph(db, modGlobalVariables::gclsGraphStructure,
+    modResultsGalleryCode::ReadAResultGalleryLineGraph(db, kova::CurrentSession().Records().graphStructure,
                                                        result.Name());
     return;
   }

@@ -37,15 +37,20 @@ std::string ContaminantKey() {
 }
 
 long ChosenInterpolationScheme() {
-  if (!modGlobalVariables::gcolGeospatialParameters)
+  if (!kova::CurrentSession().Records().geospatialParameters)
     vbrt::Raise(91);
-  return modGlobalVariables::gcolGeospatialParameters->Item(ContaminantKey())->ChosenInterpolationScheme();
+  return kova::CurrentSession()
+      .Records()
+      .geospatialParameters->Item(ContaminantKey())
+      ->ChosenInterpolationScheme();
 }
 
 const clsVariographyCutoff &CurrentCutoff() {
-  if (!modGlobalVariables::gcolVariographySets)
+  if (!kova::CurrentSession().Records().variographySets)
     vbrt::Raise(91);
-  return modGlobalVariables::gcolVariographySets->Item(ContaminantKey())
+  return kova::CurrentSession()
+      .Records()
+      .variographySets->Item(ContaminantKey())
       ->Cutoff(modGlobalVariables::glCutoffIndex);
 }
 

@@ -12,7 +12,7 @@
 namespace results {
 
 void ReportWorkingCopiesOfProject::AskToSaveReportChanges() {
-  const auto &reports = modGlobalVariables::gcolHTMLReports;
+  const auto &reports = kova::CurrentSession().Records().htmlReports;
   if (!reports)
     return;
   try {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "main/core/Session.h"
 #include "main/core/TestOpenMessages.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPictureProperties.h"
@@ -130,13 +131,15 @@ void RemoveLayer(GisLayerList &layers, long &count, long position) {
 
 void RecomputeGisExtent() {
   using namespace modGlobalVariables;
-  bool shown = gclsPictureProperties && gclsPictureProperties->ShowingGIS(), done = false;
+  bool shown = kova::CurrentSession().Records().pictureProperties &&
+               kova::CurrentSession().Records().pictureProperties->ShowingGIS(),
+       done = false;
   double maxX = 0, minX = 0, maxY = 0, minY = 0;
   modMiscellaneousCode::GISLayerExtents(glNumberOfGISLayers, gaclsGISDraw, maxX, minX, maxY, minY, shown,
                                         done);
   // With no layer on, the overlays are no longer shown.
-  if (gclsPictureProperties)
-    gclsPictureProperties->setShowingGIS(shown);
+  if (kova::CurrentSession().Records().pictureProperties)
+    kova::CurrentSession().Records().pictureProperties->setShowingGIS(shown);
   gGISExtent.MinimumEasting = minX;
   gGISExtent.MaximumEasting = maxX;
   gGISExtent.MinimumNorthing = minY;

@@ -14,10 +14,11 @@ namespace panelsupport {
 // The parameters stored under the current contaminant's id; null when there are none.
 inline clsGeospatialParameters *CurrentGeospatialParameters() {
   using namespace modGlobalVariables;
-  if (!gcolGeospatialParameters)
+  if (!kova::CurrentSession().Records().geospatialParameters)
     return nullptr;
   const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
-  for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
+  for (auto it = kova::CurrentSession().Records().geospatialParameters->begin();
+       it != kova::CurrentSession().Records().geospatialParameters->end(); ++it)
     if (it.Key() == key)
       return (*it).get();
   return nullptr;

@@ -54,11 +54,13 @@ void ExportEstimates(const ExportSituation &s, results::ExportWriters &w, const 
 // its lags; false when there is no such cutoff.
 bool CurrentCutoffParameterized() {
   using namespace modGlobalVariables;
-  if (!gcolVariographySets)
+  if (!kova::CurrentSession().Records().variographySets)
     return false;
   try {
     const clsVariographyCutoff &cutoff =
-        gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+        kova::CurrentSession()
+            .Records()
+            .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
             ->Cutoff(glCutoffIndex);
     return cutoff.Major.IsParameterized() || cutoff.Minor.IsParameterized();
   } catch (const vbrt::RtError &) {
@@ -71,13 +73,14 @@ ExportSituation CurrentExportSituation() {
   using namespace modGlobalVariables;
   ExportSituation situation;
   situation.pictureContent = glPictureContent;
-  if (gclsResult)
-    situation.storedResultType = gclsResult->ResultType();
-  if (gclsMediaData)
-    situation.mediaId = gclsMediaData->MediaId();
+  if (kova::CurrentSession().Records().result)
+    situation.storedResultType = kova::CurrentSession().Records().result->ResultType();
+  if (kova::CurrentSession().Records().mediaData)
+    situation.mediaId = kova::CurrentSession().Records().mediaData->MediaId();
   situation.samplingChoice = panelsupport::CurrentSamplingChoice();
-  if (gclsRemedialDesign)
-    situation.decisionFrameworkScale = gclsRemedialDesign->DecisionFrameworkScale();
+  if (kova::CurrentSession().Records().remedialDesign)
+    situation.decisionFrameworkScale =
+        kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale();
   situation.variogramCutoffParameterized = CurrentCutoffParameterized();
   situation.programFolder = QString::fromStdString(gsProgramFolder);
   situation.cdfValues = gadCDFValues;

@@ -27,11 +27,14 @@ using namespace modGlobalVariables;
 constexpr long kSiteWithoutData = 2;
 
 long Medium() {
-  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                    : 0;
 }
 
 long Analysis() {
-  return gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  return kova::CurrentSession().Records().analysisTypes
+             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+             : 0;
 }
 
 long Goal() {
@@ -41,11 +44,13 @@ long Goal() {
 
 void ChooseLayerDesignAndBoundaries(StepPanelHost &host) {
   if (const clsSelectionState *selection = kova::CurrentSession().Selection();
-      gcolLayerDesigns && gclsAnalysisTypes && selection)
+      kova::CurrentSession().Records().layerDesigns && kova::CurrentSession().Records().analysisTypes &&
+      selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        kova::CurrentSession().ProjectKind(), Medium(), *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
-        gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
-        gsPriorLayerDesignName);
+        kova::CurrentSession().ProjectKind(), Medium(), *kova::CurrentSession().Records().layerDesigns,
+        kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
+        gsDefaultLayerDesignName, *selection, kova::CurrentSession().Records().marssimSampleDesign.get(),
+        kova::CurrentSession().Records().result.get(), gsPriorLayerDesignName);
   host.DetermineCurrentSiteBoundaries();
 }
 
@@ -66,11 +71,13 @@ void RelayTheStepsWithoutAStepClick(StepPanelHost &host) {
 }
 
 void RefreshSiteSetUpStep(frmStepEmptyFileExtents &site) {
-  if (gclsSiteBoundaries)
-    site.FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
-  if (gcolLayerDesigns)
-    site.PopulateVerticalLayeringInformation(gcolLayerDesigns->CurrentLayerDesign(), gclsSiteBoundaries,
-                                             gclsDataExtent.get(), gbShowOnlyActivePolygons, Goal(), true);
+  if (kova::CurrentSession().Records().siteBoundaries)
+    site.FillInEmptyFileExtents(*kova::CurrentSession().Records().siteBoundaries, gbUserBoundariesAreDefined);
+  if (kova::CurrentSession().Records().layerDesigns)
+    site.PopulateVerticalLayeringInformation(
+        kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign(),
+        kova::CurrentSession().Records().siteBoundaries, kova::CurrentSession().Records().dataExtent.get(),
+        gbShowOnlyActivePolygons, Goal(), true);
 }
 
 } // namespace
@@ -100,13 +107,15 @@ void AfterMarssimDesignPicked() {
     kova::IgnoreErrorsButFailedStores([&] { RefreshSiteSetUpStep(*site); });
   if (modGlobalizedRoutines::gbProjectIsLoading)
     return;
-  const auto &design = gclsMARSSIMSampleDesign;
+  const auto &design = kova::CurrentSession().Records().marssimSampleDesign;
   if (design && !design->Name().empty() && design->MARSSIMDesignWasLocked()) {
     if (site)
       kova::IgnoreErrorsButFailedStores([&] {
-        site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
-                                    gbShowOnlyActivePolygons, gbUseOnlySelectedData, Analysis(), Goal(),
-                                    Medium(), design.get());
+        site->SetPolygonFrameValues(
+            kova::CurrentSession().Records().layerDesigns
+                ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
+                : nullptr,
+            gbShowOnlyActivePolygons, gbUseOnlySelectedData, Analysis(), Goal(), Medium(), design.get());
       });
     if (kova::CurrentSession().ProjectKind() == kSiteWithoutData)
       host.ShowResultsNow();

@@ -18,7 +18,8 @@ using namespace modGlobalVariables;
 namespace riskcommands {
 
 long CurrentMedium() {
-  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                    : 0;
 }
 
 long MediumOf(long contaminant) {
@@ -65,12 +66,16 @@ bool CurrentPictureHasEstimates() {
 }
 
 std::string CurrentReportFolder() {
-  const auto report = gcolHTMLReports ? gcolHTMLReports->CurrentHTMLReport() : nullptr;
+  const auto report = kova::CurrentSession().Records().htmlReports
+                          ? kova::CurrentSession().Records().htmlReports->CurrentHTMLReport()
+                          : nullptr;
   return report ? report->ReportDirectory() : std::string();
 }
 
 std::string CurrentWorkingReportName() {
-  const auto report = gcolHTMLReports ? gcolHTMLReports->CurrentHTMLReport() : nullptr;
+  const auto report = kova::CurrentSession().Records().htmlReports
+                          ? kova::CurrentSession().Records().htmlReports->CurrentHTMLReport()
+                          : nullptr;
   return report ? report->WorkingReportName() : std::string();
 }
 

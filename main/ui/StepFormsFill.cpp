@@ -210,8 +210,9 @@ void frmStepSetupMarssimSampling::FillInTheForm(dao::Database *, colMARSSIMSampl
     for (const std::string &entry :
          design::MARSSIMDesignListEntries(designs, analysisType, chemicalId, media ? media->MediaId() : 0)) {
       list->AddItem(QString::fromStdString(entry));
-      if (gbFillingDesignList && gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->Name().empty() &&
-          entry == gclsMARSSIMSampleDesign->Name())
+      if (gbFillingDesignList && kova::CurrentSession().Records().marssimSampleDesign &&
+          !kova::CurrentSession().Records().marssimSampleDesign->Name().empty() &&
+          entry == kova::CurrentSession().Records().marssimSampleDesign->Name())
         selected = list->NewIndex();
     }
     if (list->ListCount() > 0)
@@ -237,7 +238,7 @@ void frmStepSetupMarssimSampling::cmbMARSSIMSampleDesignList_Click() {
   if (auto *name = ctlAs<QLabel>("lblMARSSIMDesignName"))
     name->setText("Design Name: " + list->Text());
   if (auto picked = design::DesignOfEntry(mDesigns, list->Text().toStdString())) {
-    gclsMARSSIMSampleDesign = picked;
+    kova::CurrentSession().Records().marssimSampleDesign = picked;
     design::SetupFormForDesign(*this, *picked);
   }
   design::AfterMarssimDesignPicked();
@@ -263,6 +264,6 @@ void frmStepSetupMarssimSampling::cmdDelete_Click() {
     return;
   }
   FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), mDesigns, mAnalysisType, mChemicalId,
-                gclsMediaData.get());
+                kova::CurrentSession().Records().mediaData.get());
   cmbMARSSIMSampleDesignList_Click();
 }

@@ -290,17 +290,17 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
   if (contaminant != frame.contaminant) {
     frame.contaminant = contaminant;
     frame.samples = {};
-    if (contaminant > 0 && kova::CurrentSession().ProjectDatabase() && gclsDuplicatesData &&
-        gclsQueryParameters) {
+    if (contaminant > 0 && kova::CurrentSession().ProjectDatabase() &&
+        kova::CurrentSession().Records().duplicatesData && kova::CurrentSession().Records().queryParameters) {
       modDatabaseOperations::SampleArrays retrieved;
       long count = 0;
       bool spread = false, canceled = false;
       // A retrieval that fails leaves the frame without samples and tells the analyst why.
       try {
         const modDatabaseOperations::SampleSource source{*frame.mediaData,
-                                                         *gclsDuplicatesData,
+                                                         *kova::CurrentSession().Records().duplicatesData,
                                                          kova::CurrentSession().Contaminants().count,
-                                                         *gclsQueryParameters,
+                                                         *kova::CurrentSession().Records().queryParameters,
                                                          kova::CurrentSession().DataColumns().names,
                                                          kova::CurrentSession().DataColumns().primary};
         modDatabaseOperations::RetrieveContaminantDataWithExtent(
@@ -323,10 +323,13 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
 
 void frmChooseTwoContaminants::LayeringSchemeChosen(DataSetFrame &frame) {
   frame.layers.reset();
-  if (gcolLayerDesigns && frame.layeringScheme->currentIndex() >= 0)
+  if (kova::CurrentSession().Records().layerDesigns && frame.layeringScheme->currentIndex() >= 0)
     vbrt::IgnoreErrors([&] {
-      frame.layers =
-          gcolLayerDesigns->Item(frame.layeringScheme->currentText().toStdString())->Clone()->Layers();
+      frame.layers = kova::CurrentSession()
+                         .Records()
+                         .layerDesigns->Item(frame.layeringScheme->currentText().toStdString())
+                         ->Clone()
+                         ->Layers();
     });
   frame.layer->clear();
   if (frame.layers) {
@@ -349,8 +352,9 @@ void frmChooseTwoContaminants::LayerChosen(DataSetFrame &frame) {
 void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
   namespace lib = modGraphicFunctionsLibrary;
   if (!mPictureProperties)
-    mPictureProperties =
-        gclsPictureProperties ? gclsPictureProperties->Clone() : std::make_shared<clsPictureProperties>();
+    mPictureProperties = kova::CurrentSession().Records().pictureProperties
+                             ? kova::CurrentSession().Records().pictureProperties->Clone()
+                             : std::make_shared<clsPictureProperties>();
   auto map = std::make_shared<clsMapStructure>();
   map->ShowLabels = false;
   auto analysisTypes = std::make_shared<clsAnalysisTypes>();
@@ -414,20 +418,24 @@ void frmChooseTwoContaminants::AcceptWhenBothSetsHoldData() {
 bool frmChooseTwoContaminants::ShowTheForm(bool &abUseColcatedDataOnly, std::vector<double> &adFirstDataSet,
                                            std::vector<double> &adSecondDataSet, long &alFirstContaminantId,
                                            long &alSecondContaminantID) {
-  if (!gclsMediaData)
+  if (!kova::CurrentSession().Records().mediaData)
     vbrt::Raise(91);
   chkChooseColocatedDataOnly->setChecked(abUseColcatedDataOnly);
-  mPictureProperties = gclsPictureProperties ? gclsPictureProperties->Clone() : nullptr;
+  mPictureProperties = kova::CurrentSession().Records().pictureProperties
+                           ? kova::CurrentSession().Records().pictureProperties->Clone()
+                           : nullptr;
   const std::string currentDesign =
-      gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesignName() : std::string();
+      kova::CurrentSession().Records().layerDesigns
+          ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName()
+          : std::string();
   for (DataSetFrame *frame : {&First, &Second}) {
-    frame->mediaData = gclsMediaData->Clone();
+    frame->mediaData = kova::CurrentSession().Records().mediaData->Clone();
     RestrictedFillMediaComboBox(*frame->media, *frame->mediaData, nullptr);
     frame->mediaData->setMediaId(
         modDatabaseOperations::MediaIdFromComboIndexWithoutSpecialMedia(*frame->media, *frame->mediaData));
-    if (gcolLayerDesigns)
-      modDatabaseOperations::FillLayerDesignCombo(*gcolLayerDesigns, *frame->layeringScheme, true,
-                                                  currentDesign);
+    if (kova::CurrentSession().Records().layerDesigns)
+      modDatabaseOperations::FillLayerDesignCombo(*kova::CurrentSession().Records().layerDesigns,
+                                                  *frame->layeringScheme, true, currentDesign);
     LayeringSchemeChosen(*frame);
     FillContaminants(*frame);
   }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -74,7 +75,7 @@ void frmCorrelationAutofit::ShowForm(bool &cancelled) {
   mCancelled = cancelled;
   rbtnBoth->setChecked(settings.UseBothStructures);
   rbtnSingle->setChecked(!settings.UseBothStructures);
-  const auto &media = modGlobalVariables::gclsMediaData;
+  const auto &media = kova::CurrentSession().Records().mediaData;
   const bool geobayesian = media && media->MediaId() == kGeobayesianMedium;
   if (geobayesian) {
     chkbxSpherical->setVisible(false);

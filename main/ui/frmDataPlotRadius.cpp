@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
@@ -31,7 +32,7 @@ frmDataPlotRadius::frmDataPlotRadius() {
 }
 
 void frmDataPlotRadius::showEvent(QShowEvent *event) {
-  if (const auto &properties = modGlobalVariables::gclsPictureProperties)
+  if (const auto &properties = kova::CurrentSession().Records().pictureProperties)
     radiuschoice->setText(QString::fromStdString(vbrt::GeneralNumber(properties->RadiusMultiplier())));
   QDialog::showEvent(event);
 }
@@ -39,7 +40,7 @@ void frmDataPlotRadius::showEvent(QShowEvent *event) {
 void frmDataPlotRadius::Command1_Click() {
   const std::string text = radiuschoice->text().toStdString();
   if (!text.empty() && vbrt::IsNumeric(text) && vbrt::CDbl(text) > 0) {
-    if (const auto &properties = modGlobalVariables::gclsPictureProperties)
+    if (const auto &properties = kova::CurrentSession().Records().pictureProperties)
       properties->setRadiusMultiplier(vbrt::CDbl(text));
     accept();
     return;

@@ -127,10 +127,11 @@ int Selected(const StepForm &form, const char *combo) {
 clsVariographySet *CurrentSet() {
   if (kova::CurrentSession().CurrentContaminant() < 1 ||
       kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count ||
-      !gcolVariographySets)
+      !kova::CurrentSession().Records().variographySets)
     return nullptr;
   const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
-  for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)
+  for (auto it = kova::CurrentSession().Records().variographySets->begin();
+       it != kova::CurrentSession().Records().variographySets->end(); ++it)
     if (it.Key() == key)
       return (*it).get();
   return nullptr;
@@ -226,7 +227,8 @@ void frmStepCorrelationModeling::SetupConeForm() {
   auto *second = ctlAs<forms::FormsComboBox>("cmbSecondCorrelationModel");
   first->Clear();
   second->Clear();
-  if (gclsMediaData && gclsMediaData->MediaId() == 8) {
+  if (kova::CurrentSession().Records().mediaData &&
+      kova::CurrentSession().Records().mediaData->MediaId() == 8) {
     galCorrelationModelOfComboIndex = {0, 2};
     first->AddItem("Not Used");
     first->AddItem("Exponential");

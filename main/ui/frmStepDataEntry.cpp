@@ -106,13 +106,14 @@ void frmStepDataEntry::wireHandlers() {
 }
 
 void frmStepDataEntry::takeDates(const QString &start, const QString &end) {
-  if (!gclsQueryParameters)
+  if (!kova::CurrentSession().Records().queryParameters)
     return;
-  const bool changed = start.toStdString() != gclsQueryParameters->StartingDate() ||
-                       end.toStdString() != gclsQueryParameters->EndingDate();
-  gclsQueryParameters->setStartingDate(start.toStdString());
-  gclsQueryParameters->setEndingDate(end.toStdString());
-  if (changed && gclsQueryParameters->QueryByDate() && NewDataQuery)
+  const bool changed =
+      start.toStdString() != kova::CurrentSession().Records().queryParameters->StartingDate() ||
+      end.toStdString() != kova::CurrentSession().Records().queryParameters->EndingDate();
+  kova::CurrentSession().Records().queryParameters->setStartingDate(start.toStdString());
+  kova::CurrentSession().Records().queryParameters->setEndingDate(end.toStdString());
+  if (changed && kova::CurrentSession().Records().queryParameters->QueryByDate() && NewDataQuery)
     NewDataQuery();
 }
 
@@ -166,10 +167,10 @@ void frmStepDataEntry::UpdateRecentQueryDateArray(std::vector<std::string> &rece
 }
 
 void frmStepDataEntry::Command6_Click() {
-  if (!gclsQueryParameters || !AskForDateRange)
+  if (!kova::CurrentSession().Records().queryParameters || !AskForDateRange)
     return;
-  QString start = QString::fromStdString(gclsQueryParameters->StartingDate());
-  QString end = QString::fromStdString(gclsQueryParameters->EndingDate());
+  QString start = QString::fromStdString(kova::CurrentSession().Records().queryParameters->StartingDate());
+  QString end = QString::fromStdString(kova::CurrentSession().Records().queryParameters->EndingDate());
   if (!AskForDateRange(start, end))
     return;
   takeDates(start, end);
@@ -192,34 +193,34 @@ void frmStepDataEntry::Command7_Click() {
 }
 
 void frmStepDataEntry::optAllDates_Click() {
-  if (kova::CurrentSession().CurrentContaminant() < 1 || !gclsQueryParameters ||
-      !gclsQueryParameters->QueryByDate())
+  if (kova::CurrentSession().CurrentContaminant() < 1 || !kova::CurrentSession().Records().queryParameters ||
+      !kova::CurrentSession().Records().queryParameters->QueryByDate())
     return;
-  gclsQueryParameters->setQueryByDate(false);
+  kova::CurrentSession().Records().queryParameters->setQueryByDate(false);
   if (NewDataQuery)
     NewDataQuery();
 }
 
 void frmStepDataEntry::optDateRange_Click() {
-  if (kova::CurrentSession().CurrentContaminant() < 1 || !gclsQueryParameters)
+  if (kova::CurrentSession().CurrentContaminant() < 1 || !kova::CurrentSession().Records().queryParameters)
     return;
-  gclsQueryParameters->setQueryByDate(true);
+  kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
   if (NewDataQuery)
     NewDataQuery();
 }
 
 void frmStepDataEntry::optDuplicate_Click(int index) {
-  if (mSettingUpDuplicates || !gclsDuplicatesData)
+  if (mSettingUpDuplicates || !kova::CurrentSession().Records().duplicatesData)
     return;
-  gclsDuplicatesData->setDuplicateReductionOption(index);
+  kova::CurrentSession().Records().duplicatesData->setDuplicateReductionOption(index);
   if (NewDataQuery)
     NewDataQuery();
 }
 
 void frmStepDataEntry::optValue_Click(int index) {
-  if (mSettingUpDuplicates || !gclsDuplicatesData)
+  if (mSettingUpDuplicates || !kova::CurrentSession().Records().duplicatesData)
     return;
-  gclsDuplicatesData->setValueOption(index);
+  kova::CurrentSession().Records().duplicatesData->setValueOption(index);
   if (NewDataQuery)
     NewDataQuery();
 }

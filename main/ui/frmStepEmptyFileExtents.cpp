@@ -283,8 +283,14 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
   services.SetPolygonFrameValues = [this](const std::shared_ptr<clsLayerDesign> &design,
                                           bool showOnlyIncluded, long goalId) {
     SetPolygonFrameValues(design.get(), showOnlyIncluded, gbUseOnlySelectedData,
-                          gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0, goalId,
-                          gclsMediaData ? gclsMediaData->MediaId() : 0, gclsMARSSIMSampleDesign.get());
+                          kova::CurrentSession().Records().analysisTypes
+                              ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                              : 0,
+                          goalId,
+                          kova::CurrentSession().Records().mediaData
+                              ? kova::CurrentSession().Records().mediaData->MediaId()
+                              : 0,
+                          kova::CurrentSession().Records().marssimSampleDesign.get());
   };
 
   // A failure inside a handler must not leave through the event loop. The handlers that
@@ -389,11 +395,11 @@ void frmStepEmptyFileExtents::PopulateVerticalLayeringInformation(
 void frmStepEmptyFileExtents::cmbLayerDesigns_Click() {
   auto *list = ctlAs<forms::FormsComboBox>("cmbLayerDesigns");
   list->setToolTip(list->Text());
-  if (Busy() || !gcolLayerDesigns || list->ListIndex() < 0)
+  if (Busy() || !kova::CurrentSession().Records().layerDesigns || list->ListIndex() < 0)
     return;
   const long goal = CurrentGoal();
   if (goal == 27) {
-    const auto &chosen = gcolLayerDesigns->Item(list->Text().toStdString());
+    const auto &chosen = kova::CurrentSession().Records().layerDesigns->Item(list->Text().toStdString());
     if (!IsSurfaceOnly(*chosen)) {
       forms::MsgBox(Q(chosen->Name() +
                       " is not a surface only layer design. It has multiple layers or has a single layer not "
@@ -404,15 +410,21 @@ void frmStepEmptyFileExtents::cmbLayerDesigns_Click() {
     }
   }
   const std::string name = list->Text().toStdString();
-  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
-  const bool lockedDesign = gclsMARSSIMSampleDesign && gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked();
+  const long medium =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
+  const long analysis = kova::CurrentSession().Records().analysisTypes
+                            ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                            : 0;
+  const bool lockedDesign = kova::CurrentSession().Records().marssimSampleDesign &&
+                            kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked();
   if (medium != 10 && medium != 8 && analysis != 5 && (goal != 27 || !lockedDesign))
-    gcolLayerDesigns->setLastNonFixedLayerDesign(name);
-  gcolLayer = gcolLayerDesigns->Item(name)->Layers();
-  gcolLayerDesigns->setCurrentLayerDesignName(name);
-  const auto current = gcolLayerDesigns->CurrentLayerDesign();
-  PopulateVerticalLayeringInformation(current, gclsSiteBoundaries, gclsDataExtent.get(),
+    kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign(name);
+  kova::CurrentSession().Records().layers =
+      kova::CurrentSession().Records().layerDesigns->Item(name)->Layers();
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName(name);
+  const auto current = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign();
+  PopulateVerticalLayeringInformation(current, kova::CurrentSession().Records().siteBoundaries,
+                                      kova::CurrentSession().Records().dataExtent.get(),
                                       gbShowOnlyActivePolygons, goal, SuppressReturn);
   if (auto *label = ctlAs<QLabel>("lblClickToEdit", 2))
     label->setText(current->Editable() ? "Double click to edit" : "Layer design is fixed.");
@@ -426,17 +438,17 @@ void frmStepEmptyFileExtents::cmdApplyExtents_Click() {
   if (!FullCheckOfEmptyExtentValues())
     return;
   services.HalfwayLoad();
-  if (gclsPictureProperties)
-    gclsPictureProperties->setThePictureIsZoomed(false);
+  if (kova::CurrentSession().Records().pictureProperties)
+    kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(false);
   services.ReturnToBasePicture();
   services.ApplyCommandState();
 }
 
 void frmStepEmptyFileExtents::cmdSnap_Click() {
-  if (!gclsUserDefinedSite || !gclsDataExtent)
+  if (!kova::CurrentSession().Records().userDefinedSite || !kova::CurrentSession().Records().dataExtent)
     return;
-  clsDataSpatialExtent &site = *gclsUserDefinedSite;
-  const clsDataSpatialExtent &data = *gclsDataExtent;
+  clsDataSpatialExtent &site = *kova::CurrentSession().Records().userDefinedSite;
+  const clsDataSpatialExtent &data = *kova::CurrentSession().Records().dataExtent;
   site.setEastingMinimum(data.EastingMinimum());
   site.setEastingMaximum(data.EastingMaximum());
   site.setNorthingMinimum(data.NorthingMinimum());
@@ -457,7 +469,8 @@ void frmStepEmptyFileExtents::refillDesignList(const std::string &nameToSelect) 
     // The list's own handler must run once, for the entry chosen below, and not for the
     // clearing and the first entry added.
     const QSignalBlocker quiet(list);
-    modDatabaseOperations::FillLayerDesignCombo(*gcolLayerDesigns, *list, false, nameToSelect);
+    modDatabaseOperations::FillLayerDesignCombo(*kova::CurrentSession().Records().layerDesigns, *list, false,
+                                                nameToSelect);
     list->setCurrentIndex(-1);
   }
   if (list->ListCount() == 0)
@@ -467,27 +480,30 @@ void frmStepEmptyFileExtents::refillDesignList(const std::string &nameToSelect) 
 }
 
 void frmStepEmptyFileExtents::cmdAddLayer_Click() {
-  if (!gcolLayerDesigns || !gcolPolygonLevels || !gclsUserDefinedSite)
+  if (!kova::CurrentSession().Records().layerDesigns || !kova::CurrentSession().Records().polygonLevels ||
+      !kova::CurrentSession().Records().userDefinedSite)
     return;
-  const long option = gcolLayerDesigns->Count() > 0
-                          ? gcolLayerDesigns->Item(1)->VerticalInterpolationOptionForAllLayers()
-                          : 0;
+  const long option =
+      kova::CurrentSession().Records().layerDesigns->Count() > 0
+          ? kova::CurrentSession().Records().layerDesigns->Item(1)->VerticalInterpolationOptionForAllLayers()
+          : 0;
   bool added = false;
   std::string name;
-  services.ShowNewLayerDesignForm(*gcolLayerDesigns, *gcolPolygonLevels, gclsUserDefinedSite, option, added,
-                                  name);
+  services.ShowNewLayerDesignForm(*kova::CurrentSession().Records().layerDesigns,
+                                  *kova::CurrentSession().Records().polygonLevels,
+                                  kova::CurrentSession().Records().userDefinedSite, option, added, name);
   if (added)
     refillDesignList(name);
 }
 
 std::string frmStepEmptyFileExtents::surfaceOnlyDesignToShow() {
-  for (const auto &design : *gcolLayerDesigns)
+  for (const auto &design : *kova::CurrentSession().Records().layerDesigns)
     if (!design->HideFromList() && IsSurfaceOnly(*design))
       return design->Name();
   // None is left to offer: the default surface design is made again, under a free name.
   const std::string base = gsDefaultLayerDesignName.empty() ? "Surface Only" : gsDefaultLayerDesignName;
   std::string name = base;
-  for (long n = 1; DesignExists(*gcolLayerDesigns, name); ++n)
+  for (long n = 1; DesignExists(*kova::CurrentSession().Records().layerDesigns, name); ++n)
     name = base + " " + std::to_string(n);
   auto layer = std::make_shared<clslayer>();
   layer->setZOrder(1);
@@ -499,15 +515,15 @@ std::string frmStepEmptyFileExtents::surfaceOnlyDesignToShow() {
   design->setCaption(name);
   design->setEditable(false);
   design->AddExistingCollectionOfLayers(layers);
-  gcolLayerDesigns->Add(design);
+  kova::CurrentSession().Records().layerDesigns->Add(design);
   return name;
 }
 
 void frmStepEmptyFileExtents::cmdDeleteLayer_Click() {
-  if (!gcolLayerDesigns)
+  if (!kova::CurrentSession().Records().layerDesigns)
     return;
   long editable = 0;
-  for (const auto &design : *gcolLayerDesigns)
+  for (const auto &design : *kova::CurrentSession().Records().layerDesigns)
     if (!design->FixedOrLocked())
       ++editable;
   if (editable == 1) {
@@ -520,19 +536,21 @@ void frmStepEmptyFileExtents::cmdDeleteLayer_Click() {
   if (list->ListIndex() < 0)
     return;
   bool deleted = false;
-  modMiscellaneousCode::DeleteLayerDesign(*gcolLayerDesigns, list->Text().toStdString(), deleted);
+  modMiscellaneousCode::DeleteLayerDesign(*kova::CurrentSession().Records().layerDesigns,
+                                          list->Text().toStdString(), deleted);
   if (!deleted)
     return;
   refillDesignList(CurrentGoal() == 27 ? surfaceOnlyDesignToShow() : std::string());
   // The design later goals return to may have been the deleted one.
-  if (gcolLayerDesigns->LastNonFixedLayerDesign().empty() && list->ListIndex() >= 0)
-    gcolLayerDesigns->setLastNonFixedLayerDesign(list->Text().toStdString());
+  if (kova::CurrentSession().Records().layerDesigns->LastNonFixedLayerDesign().empty() &&
+      list->ListIndex() >= 0)
+    kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign(list->Text().toStdString());
 }
 
 void frmStepEmptyFileExtents::cmdEditLayerDesignCaption_Click() {
-  if (!gcolLayerDesigns)
+  if (!kova::CurrentSession().Records().layerDesigns)
     return;
-  const auto design = gcolLayerDesigns->CurrentLayerDesign();
+  const auto design = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign();
   if (!design)
     return;
   {
@@ -554,28 +572,38 @@ void frmStepEmptyFileExtents::redrawThroughStepPanel() {
 }
 
 void frmStepEmptyFileExtents::IntervaList_DblClick() {
-  if (!gcolLayerDesigns || !gcolPolygonLevels || !gclsMediaData)
+  if (!kova::CurrentSession().Records().layerDesigns || !kova::CurrentSession().Records().polygonLevels ||
+      !kova::CurrentSession().Records().mediaData)
     return;
-  const auto current = gcolLayerDesigns->CurrentLayerDesign();
+  const auto current = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign();
   if (!current || !current->Editable())
     return;
   const std::string name = ctlAs<forms::FormsComboBox>("cmbLayerDesigns")->Text().toStdString();
-  services.ShowEditLayerDesignForm(*gcolLayerDesigns, name, *gcolPolygonLevels, *gclsMediaData);
-  gcolLayer = gcolLayerDesigns->Item(name)->Layers();
-  modDatabaseOperations::DescribeLayersInList(*gcolLayer, *ctlAs<QListWidget>("IntervaList"));
+  services.ShowEditLayerDesignForm(*kova::CurrentSession().Records().layerDesigns, name,
+                                   *kova::CurrentSession().Records().polygonLevels,
+                                   *kova::CurrentSession().Records().mediaData);
+  kova::CurrentSession().Records().layers =
+      kova::CurrentSession().Records().layerDesigns->Item(name)->Layers();
+  modDatabaseOperations::DescribeLayersInList(*kova::CurrentSession().Records().layers,
+                                              *ctlAs<QListWidget>("IntervaList"));
   if (QComboBox *mainLayers = MainWindowLayerList())
-    modDatabaseOperations::FillLayerCombo(*gcolLayer, *mainLayers);
+    modDatabaseOperations::FillLayerCombo(*kova::CurrentSession().Records().layers, *mainLayers);
   redrawThroughStepPanel();
 }
 
 void frmStepEmptyFileExtents::lstVerticalLayerSummary_DblClick() {
-  if (!gcolLayerDesigns || !gcolPolygonLevels || !gclsMediaData)
+  if (!kova::CurrentSession().Records().layerDesigns || !kova::CurrentSession().Records().polygonLevels ||
+      !kova::CurrentSession().Records().mediaData)
     return;
-  const std::string name = gcolLayerDesigns->CurrentLayerDesignName();
-  services.ShowEditLayerDesignForm(*gcolLayerDesigns, name, *gcolPolygonLevels, *gclsMediaData);
-  gcolLayer = gcolLayerDesigns->Item(name)->Layers();
-  modDatabaseOperations::DescribeLayersInList(*gcolLayer, *ctlAs<QListWidget>("lstVerticalLayerSummary"));
+  const std::string name = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName();
+  services.ShowEditLayerDesignForm(*kova::CurrentSession().Records().layerDesigns, name,
+                                   *kova::CurrentSession().Records().polygonLevels,
+                                   *kova::CurrentSession().Records().mediaData);
+  kova::CurrentSession().Records().layers =
+      kova::CurrentSession().Records().layerDesigns->Item(name)->Layers();
+  modDatabaseOperations::DescribeLayersInList(*kova::CurrentSession().Records().layers,
+                                              *ctlAs<QListWidget>("lstVerticalLayerSummary"));
   if (QComboBox *mainLayers = MainWindowLayerList())
-    modDatabaseOperations::FillLayerCombo(*gcolLayer, *mainLayers);
+    modDatabaseOperations::FillLayerCombo(*kova::CurrentSession().Records().layers, *mainLayers);
   redrawThroughStepPanel();
 }

@@ -64,10 +64,11 @@ void ApplyCommandState() {
 bool OpenChosenShape(QListWidget *list) {
   if (!list || gclsCanvasEvents->PolygonEditingIsOn() || list->currentRow() < 0)
     return false;
-  site::CurrentPolygonDataWindow().ShowPolygonStructureData(*gcolLayer,
+  site::CurrentPolygonDataWindow().ShowPolygonStructureData(*kova::CurrentSession().Records().layers,
                                                             list->currentItem()->text().toStdString());
-  modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
-                                                gbShowOnlyActivePolygons);
+  modSharedPolygonFunctions::FillPolygonListBox(
+      LevelOfCurrentLayer(kova::CurrentSession().Records().layers.get()).get(), *list,
+      gbShowOnlyActivePolygons);
   return true;
 }
 
@@ -230,12 +231,13 @@ void frmStepEmptyFileExtents::AddANewPolygon(colPolygonLevels &levels, std::stri
 
 void frmStepEmptyFileExtents::refillPolygonLevelList(const std::string &nameToSelect) {
   auto *levels = ctlAs<forms::FormsComboBox>("cmbPolygonLevels");
-  if (!levels || !gcolPolygonLevels)
+  if (!levels || !kova::CurrentSession().Records().polygonLevels)
     return;
   int chosen = 0;
   {
     const QSignalBlocker quiet(levels);
-    modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *levels, nameToSelect);
+    modDatabaseOperations::FillPolygonLevelCombo(*kova::CurrentSession().Records().polygonLevels, *levels,
+                                                 nameToSelect);
     chosen = levels->ListIndex();
     levels->SetListIndex(-1);
   }
@@ -244,10 +246,11 @@ void frmStepEmptyFileExtents::refillPolygonLevelList(const std::string &nameToSe
 
 void frmStepEmptyFileExtents::refillPolygonAndLayerLists() {
   if (auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer"))
-    modSharedPolygonFunctions::FillPolygonListBox(LevelOfCurrentLayer(gcolLayer.get()).get(), *list,
-                                                  gbShowOnlyActivePolygons);
-  if (auto *layers = ctlAs<QListWidget>("IntervaList"); layers && gcolLayer)
-    modDatabaseOperations::DescribeLayersInList(*gcolLayer, *layers);
+    modSharedPolygonFunctions::FillPolygonListBox(
+        LevelOfCurrentLayer(kova::CurrentSession().Records().layers.get()).get(), *list,
+        gbShowOnlyActivePolygons);
+  if (auto *layers = ctlAs<QListWidget>("IntervaList"); layers && kova::CurrentSession().Records().layers)
+    modDatabaseOperations::DescribeLayersInList(*kova::CurrentSession().Records().layers, *layers);
 }
 
 void frmStepEmptyFileExtents::refreshInclusion() {
@@ -275,21 +278,21 @@ void frmStepEmptyFileExtents::cmbPolygonLevels_Click() {
   if (modGraphicFunctionsLibrary::PictureContentIsAHistogram(glPictureContent) ||
       modGraphicFunctionsLibrary::PictureContentIsACDF(glPictureContent))
     glPictureContent = glPictureContentBeforeDistribution;
-  if (!gbChangingPolygonLevels && gcolLayer) {
+  if (!gbChangingPolygonLevels && kova::CurrentSession().Records().layers) {
     bool toAllLayers = false;
-    if (gcolLayer->Count() >= 2)
+    if (kova::CurrentSession().Records().layers->Count() >= 2)
       toAllLayers = forms::MsgBox("Apply this polygon design to all current vertical layers?",
                                   forms::vbYesNo) == forms::vbYes;
     std::shared_ptr<clsPolygonLevel> chosen;
     if (levels->ListIndex() != 0)
-      chosen = gcolPolygonLevels->Item(levels->Text().toStdString());
+      chosen = kova::CurrentSession().Records().polygonLevels->Item(levels->Text().toStdString());
     if (toAllLayers) {
-      for (const auto &layer : *gcolLayer)
+      for (const auto &layer : *kova::CurrentSession().Records().layers)
         layer->setPolygonLevel(chosen);
     } else {
-      const long id = gcolLayer->CurrentLayerID();
-      if (id >= 1 && id <= gcolLayer->Count())
-        gcolLayer->Item(id)->setPolygonLevel(chosen);
+      const long id = kova::CurrentSession().Records().layers->CurrentLayerID();
+      if (id >= 1 && id <= kova::CurrentSession().Records().layers->Count())
+        kova::CurrentSession().Records().layers->Item(id)->setPolygonLevel(chosen);
     }
   }
   refillPolygonAndLayerLists();
@@ -300,11 +303,12 @@ void frmStepEmptyFileExtents::cmbPolygonLevels_Click() {
 
 void frmStepEmptyFileExtents::cmdAddPolygonLevel_Click() {
   std::string name;
-  AddANewPolygon(*gcolPolygonLevels, name, std::string());
+  AddANewPolygon(*kova::CurrentSession().Records().polygonLevels, name, std::string());
 }
 
 void frmStepEmptyFileExtents::cmdDeletePolygonLevel_Click() {
-  const std::shared_ptr<clsPolygonLevel> level = LevelOfCurrentLayer(gcolLayer.get());
+  const std::shared_ptr<clsPolygonLevel> level =
+      LevelOfCurrentLayer(kova::CurrentSession().Records().layers.get());
   if (level && level->Locked()) {
     forms::MsgBox(kLockedLevelMessage, forms::vbOKOnly);
     return;
@@ -314,8 +318,9 @@ void frmStepEmptyFileExtents::cmdDeletePolygonLevel_Click() {
   if (!levels || levels->ListIndex() <= 0)
     return;
   bool declined = false;
-  modSharedPolygonFunctions::DeletePolygonLevel(*gcolPolygonLevels, levels->Text().toStdString(),
-                                                *gcolLayerDesigns, *gcolLayer, declined);
+  modSharedPolygonFunctions::DeletePolygonLevel(
+      *kova::CurrentSession().Records().polygonLevels, levels->Text().toStdString(),
+      *kova::CurrentSession().Records().layerDesigns, *kova::CurrentSession().Records().layers, declined);
   if (declined)
     return;
   FlagOn changing(gbChangingPolygonLevels);
@@ -328,7 +333,8 @@ void frmStepEmptyFileExtents::cmdEditSpaceDefinitions_Click() {
       CurrentStepPanelHost().RemoveTemporaryShapeSegments();
     gclsCurrentPolygon.reset();
   }
-  const std::shared_ptr<clsPolygonLevel> level = LevelOfCurrentLayer(gcolLayer.get());
+  const std::shared_ptr<clsPolygonLevel> level =
+      LevelOfCurrentLayer(kova::CurrentSession().Records().layers.get());
   if (level && level->Locked()) {
     if (forms::MsgBox(
             QString(kLockedLevelMessage) +
@@ -336,7 +342,7 @@ void frmStepEmptyFileExtents::cmdEditSpaceDefinitions_Click() {
                 "you like to create a useable copy?",
             forms::vbYesNo) == forms::vbYes) {
       std::string name;
-      AddANewPolygon(*gcolPolygonLevels, name, level->Name());
+      AddANewPolygon(*kova::CurrentSession().Records().polygonLevels, name, level->Name());
     }
     return;
   }
@@ -357,11 +363,11 @@ void frmStepEmptyFileExtents::chkShowOnlyActivePolygons_Click() {
   if (!check)
     return;
   gbShowOnlyActivePolygons = check->Value() == forms::vbChecked;
-  if (gcolPolygonLevels)
-    for (const auto &level : *gcolPolygonLevels)
+  if (kova::CurrentSession().Records().polygonLevels)
+    for (const auto &level : *kova::CurrentSession().Records().polygonLevels)
       for (const auto &shape : *level->CollectionOfPolygonsAtThisLevel())
         shape->setShowAlways(!gbShowOnlyActivePolygons);
-  if (const auto level = LevelOfCurrentLayer(gcolLayer.get()))
+  if (const auto level = LevelOfCurrentLayer(kova::CurrentSession().Records().layers.get()))
     if (auto *list = ctlAs<QListWidget>("lstPolygonsOnThisLayer"))
       modSharedPolygonFunctions::FillPolygonListBox(level.get(), *list, gbShowOnlyActivePolygons);
   plot::CurrentPictureDispatcher().MasterGraphControl();
@@ -386,7 +392,9 @@ void frmStepEmptyFileExtents::lstPolygonSummary_DblClick() {
 }
 
 void frmStepEmptyFileExtents::cmdEditPolygonCaption_Click() {
-  const auto design = gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign() : nullptr;
+  const auto design = kova::CurrentSession().Records().layerDesigns
+                          ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign()
+                          : nullptr;
   const std::shared_ptr<clsPolygonLevel> level =
       LevelOfCurrentLayer(design ? design->Layers().get() : nullptr);
   if (!level) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/modGlobalVariables.h"
@@ -127,9 +128,9 @@ void frmStepFormat::FillInTheGraphFormatInformation(const std::string &key, long
 }
 
 void frmStepFormat::WriteTheFormatInformation() {
-  if (modGlobalVariables::gcolTitles && modGlobalVariables::gcolAxisFormats)
-    formatstep::WriteValues(*this, mFilled, *modGlobalVariables::gcolTitles,
-                            *modGlobalVariables::gcolAxisFormats);
+  if (kova::CurrentSession().Records().titles && kova::CurrentSession().Records().axisFormats)
+    formatstep::WriteValues(*this, mFilled, *kova::CurrentSession().Records().titles,
+                            *kova::CurrentSession().Records().axisFormats);
 }
 
 frmStepFormat::ObjectMembers frmStepFormat::MembersOf(long object) {

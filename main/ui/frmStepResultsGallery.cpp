@@ -85,11 +85,13 @@ struct RegistrationSnapshot {
   std::vector<long> contaminantsPerMedium = galContaminantsPerMedium;
   std::vector<double> estimationA = modGlobalizedRoutines::gadEstimationValuesA;
   std::vector<double> estimationB = modGlobalizedRoutines::gadEstimationValuesB;
-  bool galleryAvailable = gclsMediaData && gclsMediaData->MediaIsAvailable(kResultsGalleryMedium);
+  bool galleryAvailable = kova::CurrentSession().Records().mediaData &&
+                          kova::CurrentSession().Records().mediaData->MediaIsAvailable(kResultsGalleryMedium);
   bool rebuild = modGlobalVariables::gbRebuildAnalysis;
   std::shared_ptr<colGeospatialParameters> geospatial =
-      gcolGeospatialParameters ? std::make_shared<colGeospatialParameters>(*gcolGeospatialParameters)
-                               : nullptr;
+      kova::CurrentSession().Records().geospatialParameters
+          ? std::make_shared<colGeospatialParameters>(*kova::CurrentSession().Records().geospatialParameters)
+          : nullptr;
   // The entry that the new contaminant takes over keeps its own record, whose method the
   // registration sets.
   std::shared_ptr<clsGeospatialParameters> takenOver;
@@ -97,8 +99,9 @@ struct RegistrationSnapshot {
 
   RegistrationSnapshot() {
     const std::string key = std::to_string(kova::CurrentSession().Contaminants().count + 1);
-    if (gcolGeospatialParameters)
-      for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
+    if (kova::CurrentSession().Records().geospatialParameters)
+      for (auto it = kova::CurrentSession().Records().geospatialParameters->begin();
+           it != kova::CurrentSession().Records().geospatialParameters->end(); ++it)
         if (it.Key() == key) {
           takenOver = *it;
           takenOverScheme = takenOver->ChosenInterpolationScheme();
@@ -110,11 +113,12 @@ struct RegistrationSnapshot {
     galContaminantsPerMedium = contaminantsPerMedium;
     modGlobalizedRoutines::gadEstimationValuesA = estimationA;
     modGlobalizedRoutines::gadEstimationValuesB = estimationB;
-    if (gclsMediaData)
-      gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, galleryAvailable);
+    if (kova::CurrentSession().Records().mediaData)
+      kova::CurrentSession().Records().mediaData->setMediaIsAvailable(kResultsGalleryMedium,
+                                                                      galleryAvailable);
     modGlobalVariables::gbRebuildAnalysis = rebuild;
     if (geospatial)
-      *gcolGeospatialParameters = *geospatial;
+      *kova::CurrentSession().Records().geospatialParameters = *geospatial;
     if (takenOver)
       takenOver->setChosenInterpolationScheme(takenOverScheme);
   }
@@ -176,11 +180,14 @@ std::string frmStepResultsGallery::NameRefusal(const std::string &name) const {
   bool taken = false;
   for (int i = 0; i < lstCurrentResultGalleryNames->count(); ++i)
     taken = taken || SameName(lstCurrentResultGalleryNames->item(i)->text().toStdString(), name);
-  if (gcolResults)
-    for (const auto &result : *gcolResults)
+  if (kova::CurrentSession().Records().results)
+    for (const auto &result : *kova::CurrentSession().Records().results)
       taken = taken || SameName(result->Name(), name);
-  taken = taken || (gcolTitles && gcolTitles->Contains(name)) ||
-          (gcolAxisFormats && gcolAxisFormats->Contains(name));
+  taken =
+      taken ||
+      (kova::CurrentSession().Records().titles && kova::CurrentSession().Records().titles->Contains(name)) ||
+      (kova::CurrentSession().Records().axisFormats &&
+       kova::CurrentSession().Records().axisFormats->Contains(name));
   if (taken)
     return "That name already exists.";
   if (QString::fromStdString(name).size() > 25)
@@ -194,7 +201,8 @@ std::string frmStepResultsGallery::NameRefusal(const std::string &name) const {
 }
 
 void frmStepResultsGallery::cmdAddToResultGallery_Click() {
-  if (gclsMediaData && gclsMediaData->MediaId() == kResultsGalleryMedium) {
+  if (kova::CurrentSession().Records().mediaData &&
+      kova::CurrentSession().Records().mediaData->MediaId() == kResultsGalleryMedium) {
     forms::MsgBox("You can't add a results gallery to the results gallery.", forms::vbOKOnly);
     return;
   }
@@ -205,8 +213,8 @@ void frmStepResultsGallery::cmdAddToResultGallery_Click() {
   }
   if (!StoreResult(name))
     return;
-  if (gcolResults)
-    PopulateResultsGalleryListBox(*gcolResults);
+  if (kova::CurrentSession().Records().results)
+    PopulateResultsGalleryListBox(*kova::CurrentSession().Records().results);
   txtNewResultName->clear();
   forms::MsgBox("Your result was added successfullly.", forms::vbOKOnly);
 }
@@ -232,8 +240,12 @@ std::shared_ptr<clsResult> NewResult(const std::string &name, long content, long
   result->setName(name);
   result->setResultType(content);
   result->setSampleDesignID(glSampleDesignID);
-  result->setDataExtent(gclsDataExtent ? gclsDataExtent->Clone() : nullptr);
-  result->setSiteBoundaries(gclsSiteBoundaries ? gclsSiteBoundaries->Clone() : nullptr);
+  result->setDataExtent(kova::CurrentSession().Records().dataExtent
+                            ? kova::CurrentSession().Records().dataExtent->Clone()
+                            : nullptr);
+  result->setSiteBoundaries(kova::CurrentSession().Records().siteBoundaries
+                                ? kova::CurrentSession().Records().siteBoundaries->Clone()
+                                : nullptr);
   clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
   grid = parameters ? parameters->GridDefinition() : nullptr;
   result->setGridDefinition(grid ? grid->Clone() : nullptr);
@@ -243,13 +255,13 @@ std::shared_ptr<clsResult> NewResult(const std::string &name, long content, long
 
 void KeepTheLayerDesign(clsResult &result, std::vector<std::function<void()>> &undo) {
   // 2. A fixed, hidden copy of the current layer design kept with the result.
-  if (!gcolLayerDesigns)
+  if (!kova::CurrentSession().Records().layerDesigns)
     vbrt::Raise(91, "There is no layer design");
-  const std::shared_ptr<clsLayerDesign> current =
-      gcolLayerDesigns->Item(gcolLayerDesigns->CurrentLayerDesignName());
+  const std::shared_ptr<clsLayerDesign> current = kova::CurrentSession().Records().layerDesigns->Item(
+      kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName());
   std::string designName = "Result Gallery ID " + frmStepResultsGallery::LayerDesignStamp();
   auto designNameTaken = [](const std::string &candidate) {
-    for (const auto &existing : *gcolLayerDesigns)
+    for (const auto &existing : *kova::CurrentSession().Records().layerDesigns)
       if (SameName(existing->Name(), candidate))
         return true;
     return false;
@@ -262,33 +274,35 @@ void KeepTheLayerDesign(clsResult &result, std::vector<std::function<void()>> &u
   design->setFixed(true);
   design->setHideFromList(true);
   design->setCaption(current->Name());
-  gcolLayerDesigns->Add(design);
-  undo.push_back([designName] { gcolLayerDesigns->Remove(designName); });
+  kova::CurrentSession().Records().layerDesigns->Add(design);
+  undo.push_back([designName] { kova::CurrentSession().Records().layerDesigns->Remove(designName); });
   result.setLayerDesignName(designName);
 }
 
 void KeepTheTitleAndAxisFormats(dao::Database &db, results::ResultsGalleryStore &store, long content,
                                 const std::string &name, std::vector<std::function<void()>> &undo) {
   // 3. The picture's title and axis format sets under the result's name.
-  if (!gcolTitles || !gcolAxisFormats)
+  if (!kova::CurrentSession().Records().titles || !kova::CurrentSession().Records().axisFormats)
     vbrt::Raise(91, "There are no title formats");
   const std::string contentKey = std::to_string(content);
-  const auto titles =
-      gcolTitles->Contains(contentKey) ? gcolTitles->Item(contentKey) : std::make_shared<clsTitles>();
-  const auto formats = gcolAxisFormats->Contains(contentKey) ? gcolAxisFormats->Item(contentKey)
-                                                             : std::make_shared<clsAxisFormats>();
+  const auto titles = kova::CurrentSession().Records().titles->Contains(contentKey)
+                          ? kova::CurrentSession().Records().titles->Item(contentKey)
+                          : std::make_shared<clsTitles>();
+  const auto formats = kova::CurrentSession().Records().axisFormats->Contains(contentKey)
+                           ? kova::CurrentSession().Records().axisFormats->Item(contentKey)
+                           : std::make_shared<clsAxisFormats>();
   std::shared_ptr<clsTitles> titlesCopy;
   std::shared_ptr<clsAxisFormats> formatsCopy;
   modResultsGalleryCode::CloneTitlesAndAxisFormats(*titles, *formats, titlesCopy, formatsCopy);
   titlesCopy->ApplyResultsGalleryTitleToAllTitles();
   titlesCopy->setKey(name);
   formatsCopy->setKey(name);
-  gcolTitles->Add(titlesCopy, name);
-  undo.push_back([name] { gcolTitles->Remove(name); });
-  gcolAxisFormats->Add(formatsCopy, name);
-  undo.push_back([name] { gcolAxisFormats->Remove(name); });
-  store.SaveAxisFormats(db, *gcolAxisFormats);
-  store.SaveTitleFormats(db, *gcolTitles);
+  kova::CurrentSession().Records().titles->Add(titlesCopy, name);
+  undo.push_back([name] { kova::CurrentSession().Records().titles->Remove(name); });
+  kova::CurrentSession().Records().axisFormats->Add(formatsCopy, name);
+  undo.push_back([name] { kova::CurrentSession().Records().axisFormats->Remove(name); });
+  store.SaveAxisFormats(db, *kova::CurrentSession().Records().axisFormats);
+  store.SaveTitleFormats(db, *kova::CurrentSession().Records().titles);
 }
 
 // Steps 4 to 7: the new samples, the grid and the block estimates the picture holds.
@@ -304,7 +318,8 @@ void SaveTheSamplesAndBlocks(dao::Database &db, results::ResultsGalleryStore &st
                                            state.newSampleDepths, errors);
     RaiseRecordedError(errors);
     result.PlotGhostSamples =
-        gclsSampleDesignParameters && gclsSampleDesignParameters->ShowSamplesOnOtherLayers();
+        kova::CurrentSession().Records().sampleDesignParameters &&
+        kova::CurrentSession().Records().sampleDesignParameters->ShowSamplesOnOtherLayers();
     result.PrintLayerWithSample = modGlobalVariables::gbPrintLayerWithSample;
   }
   // 5. The estimation grid.
@@ -362,9 +377,9 @@ void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &sto
   // 9. Graphs.
   if (plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(content)) {
     result.IsALineGraph = true;
-    if (!gclsGraphStructure)
+    if (!kova::CurrentSession().Records().graphStructure)
       vbrt::Raise(91, "There is no graph description");
-    store.SaveAResultGalleryLineGraph(db, *gclsGraphStructure, name);
+    store.SaveAResultGalleryLineGraph(db, *kova::CurrentSession().Records().graphStructure, name);
   }
   // 10. The rose diagram's value table.
   if (content == 34) {
@@ -380,16 +395,17 @@ void RegisterTheResult(dao::Database &db, results::ResultsGalleryStore &store, c
                        std::unique_ptr<RegistrationSnapshot> &registration, bool &panelRefreshed) {
   registration = std::make_unique<RegistrationSnapshot>();
   const long before = kova::CurrentSession().Contaminants().count;
-  store.SaveAllCorrelationModels(db, before, gcolVariographySets.get());
+  store.SaveAllCorrelationModels(db, before, kova::CurrentSession().Records().variographySets.get());
   SetAt(kova::CurrentSession().Contaminants().mediumOf, before + 1, kResultsGalleryMedium);
-  if (gclsMediaData) {
-    gclsMediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
+  if (kova::CurrentSession().Records().mediaData) {
+    kova::CurrentSession().Records().mediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
     // The project keeps which media hold data in its own table; the reopened project offers
     // the results gallery only when that table says so.
-    modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
+    modDatabaseOperations::WriteAvailableMedia(db, *kova::CurrentSession().Records().mediaData);
   }
   long registeredAs = 0;
-  store.AddResultToContaminantTables(name, db, *gclsAnalysisTypes, *gclsMediaData,
+  store.AddResultToContaminantTables(name, db, *kova::CurrentSession().Records().analysisTypes,
+                                     *kova::CurrentSession().Records().mediaData,
                                      kova::CurrentSession().Contaminants().mediumOf, before, registeredAs);
   kova::CurrentSession().Contaminants().count = before + 1;
   const long added = kova::CurrentSession().Contaminants().count;
@@ -406,7 +422,7 @@ void RegisterTheResult(dao::Database &db, results::ResultsGalleryStore &store, c
   kova::CurrentSession().Contaminants().softDataSupport[static_cast<size_t>(added)] = 0;
   modDatabaseOperations::WriteDataSummary(
       db, kova::CurrentSession().Contaminants().count, kova::CurrentSession().Contaminants().logTransformed,
-      kova::CurrentSession().Contaminants().included, *gcolGeospatialParameters,
+      kova::CurrentSession().Contaminants().included, *kova::CurrentSession().Records().geospatialParameters,
       kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers);
 }
 
@@ -423,7 +439,9 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     results::ResultsGalleryStore &store = results::CurrentResultsGalleryStore();
     CurrentAnalyteData &state = kova::CurrentSession().Analyte();
     const long content = glPictureContent;
-    const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+    const long medium = kova::CurrentSession().Records().mediaData
+                            ? kova::CurrentSession().Records().mediaData->MediaId()
+                            : 0;
 
     // 1. The result and the error record of the storing routines.
     clsErrorReport errors;
@@ -443,10 +461,10 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       vbrt::Raise(5, "the current picture holds no values; show the results first");
     // 11. The result's general information, and the result itself.
     store.SaveAResultGalleryGeneralInformation(db, *result);
-    if (!gcolResults)
-      gcolResults = std::make_shared<colResults>();
-    gcolResults->AddExistingResult(result);
-    undo.push_back([name] { gcolResults->Remove(name); });
+    if (!kova::CurrentSession().Records().results)
+      kova::CurrentSession().Records().results = std::make_shared<colResults>();
+    kova::CurrentSession().Records().results->AddExistingResult(result);
+    undo.push_back([name] { kova::CurrentSession().Records().results->Remove(name); });
 
     // 12. The result as contaminant n + 1 of the results gallery medium.
     RegisterTheResult(db, store, name, registration, panelRefreshed);

@@ -317,18 +317,19 @@ void frmStepSetGISLayers::LayerCheckBox_Click(long row) {
   }
   site::SetLayerShown(*layer, checked);
   site::RecomputeGisExtent();
-  if (modGlobalizedRoutines::gbProjectIsLoading || !gclsSiteBoundaries)
+  if (modGlobalizedRoutines::gbProjectIsLoading || !kova::CurrentSession().Records().siteBoundaries)
     return;
   const double extent[4] = {gGISExtent.MinimumEasting, gGISExtent.MaximumEasting, gGISExtent.MinimumNorthing,
                             gGISExtent.MaximumNorthing};
   bool replaced = false;
   modMiscellaneousCode::CheckGISLayerAgainstExtent(kova::CurrentSession().ProjectKind(), extent,
-                                                   *gclsSiteBoundaries, site::LayerFileName(*layer),
-                                                   replaced);
+                                                   *kova::CurrentSession().Records().siteBoundaries,
+                                                   site::LayerFileName(*layer), replaced);
   if (!replaced || !gcolStepForms)
     return;
   if (auto *siteStep = gcolStepForms->Get<frmStepEmptyFileExtents>(23))
-    siteStep->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
+    siteStep->FillInEmptyFileExtents(*kova::CurrentSession().Records().siteBoundaries,
+                                     gbUserBoundariesAreDefined);
 }
 
 void frmStepSetGISLayers::LayerLabel_Click(long row) {
@@ -349,18 +350,20 @@ void frmStepSetGISLayers::ColorLabel_Click(long row) {
 }
 
 void frmStepSetGISLayers::chkHideLayers_Click() {
-  if (gclsPictureProperties)
-    gclsPictureProperties->setShowingGIS(chkHideLayers->Value() != forms::vbChecked &&
-                                         modGraphicFunctionsLibrary::AnyGISLayerIsOn());
+  if (kova::CurrentSession().Records().pictureProperties)
+    kova::CurrentSession().Records().pictureProperties->setShowingGIS(
+        chkHideLayers->Value() != forms::vbChecked && modGraphicFunctionsLibrary::AnyGISLayerIsOn());
   RedrawThePicture();
 }
 
 void frmStepSetGISLayers::ApplyHandling() {
   chkHideLayers->SetValue(forms::vbUnchecked);
-  if (gclsPictureProperties) {
-    gclsPictureProperties->setShowingGIS(modGraphicFunctionsLibrary::AnyGISLayerIsOn());
-    if (gclsPictureProperties->ShowingXY())
-      gclsPictureProperties->setThePictureIsZoomed(gclsPictureProperties->ShowingGIS() && GISViewWasZoomed());
+  if (kova::CurrentSession().Records().pictureProperties) {
+    kova::CurrentSession().Records().pictureProperties->setShowingGIS(
+        modGraphicFunctionsLibrary::AnyGISLayerIsOn());
+    if (kova::CurrentSession().Records().pictureProperties->ShowingXY())
+      kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(
+          kova::CurrentSession().Records().pictureProperties->ShowingGIS() && GISViewWasZoomed());
   }
   RedrawThePicture();
 }
@@ -374,8 +377,8 @@ void frmStepSetGISLayers::CloseDXF() {
   const long selected = mSelectedRow;
   SetupGISLayerFrame();
   EnableLayerButtons();
-  if (glNumberOfGISLayers == 0 && gclsPictureProperties)
-    gclsPictureProperties->setShowingGIS(false);
+  if (glNumberOfGISLayers == 0 && kova::CurrentSession().Records().pictureProperties)
+    kova::CurrentSession().Records().pictureProperties->setShowingGIS(false);
   mSelectedRow = std::min(glNumberOfGISLayers, std::min(selected, mSelectedRow));
   VScroll1->setMaximum(static_cast<int>(std::max(1L, glNumberOfGISLayers)));
   LayerHighLighter();

@@ -27,17 +27,22 @@ void ConfigureInclusionsForCurrentPicture(clsErrorReport &errors) {
   long content = glPictureContent;
   const clsGridDefinition *grid = nullptr;
   try {
-    if (gclsMediaData && gclsMediaData->MediaId() == 10 && gcolResults &&
-        kova::CurrentSession().CurrentContaminant() >= 1 &&
+    if (kova::CurrentSession().Records().mediaData &&
+        kova::CurrentSession().Records().mediaData->MediaId() == 10 &&
+        kova::CurrentSession().Records().results && kova::CurrentSession().CurrentContaminant() >= 1 &&
         kova::CurrentSession().CurrentContaminant() <
             static_cast<long>(kova::CurrentSession().Contaminants().names.size()))
-      content = gcolResults
+      content = kova::CurrentSession()
+                    .Records()
+                    .results
                     ->Item(kova::CurrentSession()
                                .Contaminants()
                                .names[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())])
                     ->ResultType();
-    if (gcolGeospatialParameters)
-      grid = gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+    if (kova::CurrentSession().Records().geospatialParameters)
+      grid = kova::CurrentSession()
+                 .Records()
+                 .geospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
                  ->GridDefinition()
                  .get();
   } catch (const vbrt::RtError &error) {
@@ -46,8 +51,9 @@ void ConfigureInclusionsForCurrentPicture(clsErrorReport &errors) {
     return;
   }
   clsMediaData media;
-  model::CurrentModellingCore().ConfigureSpatialInclusions(content, gcolLayer.get(), grid, errors,
-                                                           gclsMediaData ? *gclsMediaData : media);
+  model::CurrentModellingCore().ConfigureSpatialInclusions(
+      content, kova::CurrentSession().Records().layers.get(), grid, errors,
+      kova::CurrentSession().Records().mediaData ? *kova::CurrentSession().Records().mediaData : media);
 }
 
 void FillPolygonListBox(const clsPolygonLevel *level, QListWidget &list, bool onlyIncluded) {

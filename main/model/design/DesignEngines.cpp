@@ -77,9 +77,9 @@ bool SeedFits(long seed, clsErrorReport &errors) {
 }
 
 clsSampleDesignParameters &DesignRecord() {
-  if (!gclsSampleDesignParameters)
+  if (!kova::CurrentSession().Records().sampleDesignParameters)
     vbrt::Raise(91);
-  return *gclsSampleDesignParameters;
+  return *kova::CurrentSession().Records().sampleDesignParameters;
 }
 
 // The requested number, settled by the analyst's sample-count method; false after a
@@ -88,8 +88,8 @@ clsSampleDesignParameters &DesignRecord() {
   SampleCountRequest request;
   request.method = glNumberOfSamplesMethod;
   request.projectHoldsData = true;
-  if (gclsAnalysisTypes)
-    request.analysisType = gclsAnalysisTypes->SelectedAnalysis();
+  if (kova::CurrentSession().Records().analysisTypes)
+    request.analysisType = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
   if (kova::CurrentSession().CurrentContaminant() >= 1 &&
       std::size_t(kova::CurrentSession().CurrentContaminant()) <
           kova::CurrentSession().Contaminants().names.size())
@@ -100,9 +100,9 @@ clsSampleDesignParameters &DesignRecord() {
     if (!kova::CurrentSession().ProjectDatabase())
       vbrt::Raise(91);
     std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
-    CalculateRequiredNumberOfSamples(*kova::CurrentSession().ProjectDatabase(), request,
-                                     model::CurrentModellingCore(), *gclsRemedialDesign, DesignRecord(),
-                                     *statistics, requested, errors);
+    CalculateRequiredNumberOfSamples(
+        *kova::CurrentSession().ProjectDatabase(), request, model::CurrentModellingCore(),
+        *kova::CurrentSession().Records().remedialDesign, DesignRecord(), *statistics, requested, errors);
     if (errors.ErrorID() != 0)
       return false;
   }
@@ -117,9 +117,9 @@ void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureR
   const long seed = DesignRecord().RandomSeed();
   if (!SeedFits(seed, errors) || !SettleRequestedNumber(results, errors))
     return;
-  if (!gclsDataExtent)
+  if (!kova::CurrentSession().Records().dataExtent)
     vbrt::Raise(91);
-  const clsDataSpatialExtent &box = *gclsDataExtent;
+  const clsDataSpatialExtent &box = *kova::CurrentSession().Records().dataExtent;
   NewSamplePoints points;
   SimpleRandomDesign(points, results.requiredNumberOfSamples, box.EastingMinimum(), box.EastingMaximum(),
                      box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers, gbCoreSamples, seed,
@@ -133,7 +133,7 @@ void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, produ
   const clsSampleDesignParameters &record = DesignRecord();
   if (!SeedFits(record.RandomSeed(), errors) || !SettleRequestedNumber(results, errors))
     return;
-  if (!gclsDataExtent)
+  if (!kova::CurrentSession().Records().dataExtent)
     vbrt::Raise(91);
   SimpleGridRequest request;
   request.requested = results.requiredNumberOfSamples;
@@ -145,7 +145,8 @@ void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, produ
   NewSamplePoints points;
   long count = 0;
   kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
-  SimpleGridDesign(points, request, inputs.layers, *gclsDataExtent, count, errors, progress);
+  SimpleGridDesign(points, request, inputs.layers, *kova::CurrentSession().Records().dataExtent, count,
+                   errors, progress);
   if (errors.ErrorID() != 0)
     return;
   returned = count;
@@ -176,10 +177,11 @@ void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers:
 void RunThresholdRadial(const producers::PictureInputs &inputs, producers::PictureResults &results,
                         std::optional<long> &returned, clsErrorReport &errors) {
   const auto &radial = DesignRecord().RadialSampleDesign();
-  if (!radial || !gclsRemedialDesign)
+  if (!radial || !kova::CurrentSession().Records().remedialDesign)
     vbrt::Raise(91);
   long centres = 0;
-  CalculateRadiallNestedSampleLocations(inputs, model::CurrentModellingCore(), *gclsRemedialDesign, *radial,
+  CalculateRadiallNestedSampleLocations(inputs, model::CurrentModellingCore(),
+                                        *kova::CurrentSession().Records().remedialDesign, *radial,
                                         gbCoreSamples, results, centres, errors);
   if (errors.ErrorID() == 0)
     returned = centres;
@@ -239,12 +241,12 @@ std::unique_ptr<modGeneralModeling::BayesianRequest>
 PriorOfGeobayesianData(const producers::PictureInputs &inputs) {
   if (inputs.media.MediaId() != kGeobayesianData)
     return nullptr;
-  if (!gclsRemedialDesign)
+  if (!kova::CurrentSession().Records().remedialDesign)
     vbrt::Raise(91);
   StoredPrior stored = CurrentPrior();
   auto request = std::make_unique<modGeneralModeling::BayesianRequest>(stored.db, inputs.samples);
   request->priorName = std::move(stored.name);
-  request->threshold = gclsRemedialDesign->ProbabilisticThreshold();
+  request->threshold = kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold();
   return request;
 }
 
@@ -278,7 +280,7 @@ void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
   const bool blank = results.requiredNumberOfSamples == -999;
   if (!(blank ? EstimationGridIsSet(inputs, errors) : RankedDesignCanStart(inputs, results, errors)))
     return;
-  if (!gclsRemedialDesign)
+  if (!kova::CurrentSession().Records().remedialDesign)
     vbrt::Raise(91);
   model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
   if (errors.ErrorID() != 0)
@@ -287,23 +289,24 @@ void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
   const RankedSearchOptions options = RankedOptions(blank ? 0 : results.requiredNumberOfSamples);
   const auto prior = PriorOfGeobayesianData(inputs);
   if (simulated)
-    CalculateUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified, errors,
-                                            prior.get());
+    CalculateUncertaintyRankSampleLocations(inputs, options, *kova::CurrentSession().Records().remedialDesign,
+                                            results, identified, errors, prior.get());
   else
-    CalculateSimpleUncertaintyRankSampleLocations(inputs, options, *gclsRemedialDesign, results, identified,
-                                                  errors, prior.get());
+    CalculateSimpleUncertaintyRankSampleLocations(inputs, options,
+                                                  *kova::CurrentSession().Records().remedialDesign, results,
+                                                  identified, errors, prior.get());
 }
 
 // The three-dimensional hot spot search and its hit message.
 void RunHotSpotSearch(const producers::PictureInputs &inputs, producers::PictureResults &results,
                       clsErrorReport &errors) {
-  if (!gclsMorvelEllipGridParameters)
+  if (!kova::CurrentSession().Records().morvelEllipGridParameters)
     vbrt::Raise(91);
-  const clsMorvelEllipGridParameters &search = *gclsMorvelEllipGridParameters;
+  const clsMorvelEllipGridParameters &search = *kova::CurrentSession().Records().morvelEllipGridParameters;
   NewSamplePoints points;
-  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(*gclsMorvelEllipGridParameters, points.eastings,
-                                                         points.northings, points.depths, errors,
-                                                         inputs.status ? *inputs.status : kova::NoFeedback());
+  modGeneralModeling::CalculateMorvelHotSpotSearchDesign(
+      *kova::CurrentSession().Records().morvelEllipGridParameters, points.eastings, points.northings,
+      points.depths, errors, inputs.status ? *inputs.status : kova::NoFeedback());
   if (errors.ErrorID() != 0)
     return;
   CommitWithNewSamples({}, std::move(points), results);
@@ -359,27 +362,30 @@ void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers
                                                         errors);
     return;
   }
-  if (!gclsRemedialDesign)
+  if (!kova::CurrentSession().Records().remedialDesign)
     vbrt::Raise(91);
-  CalculatePriorBoundarySampleLocations(inputs, CurrentPrior(), options, *gclsRemedialDesign,
+  CalculatePriorBoundarySampleLocations(inputs, CurrentPrior(), options,
+                                        *kova::CurrentSession().Records().remedialDesign,
                                         AskPriorCleanupValue, results, identified, errors);
 }
 
 // The MARSSIM grid of the current survey design over the picture's data extent.
 void RunMARSSIMGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
                     std::optional<long> &returned, clsErrorReport &errors) {
-  if (!gclsMARSSIMSampleDesign || !kova::CurrentSession().ProjectDatabase() || !gclsDataExtent)
+  if (!kova::CurrentSession().Records().marssimSampleDesign || !kova::CurrentSession().ProjectDatabase() ||
+      !kova::CurrentSession().Records().dataExtent)
     vbrt::Raise(91);
   MARSSIMGridRequest request;
   request.project = kova::CurrentSession().ProjectDatabase();
-  request.siteBoundaries = gclsDataExtent.get();
+  request.siteBoundaries = kova::CurrentSession().Records().dataExtent.get();
   request.layers = &inputs.layers;
   request.mediaId = inputs.media.MediaId();
-  request.reports = gcolHTMLReports.get();
+  request.reports = kova::CurrentSession().Records().htmlReports.get();
   NewSamplePoints points;
   long count = 0;
   kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
-  MARSSIMGridDesign(request, *gclsMARSSIMSampleDesign, points, count, errors, progress);
+  MARSSIMGridDesign(request, *kova::CurrentSession().Records().marssimSampleDesign, points, count, errors,
+                    progress);
   if (errors.ErrorID() != 0)
     return;
   returned = count;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsSampleDesignParameters.h"
@@ -163,7 +164,7 @@ bool IsTwoDHotSpotDesign(long type) {
 void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
                           producers::PictureResults &results, clsErrorReport &errors) {
   using namespace modGlobalVariables;
-  if (!gclsElipGrid || !gclsDataExtent)
+  if (!kova::CurrentSession().Records().elipGrid || !kova::CurrentSession().Records().dataExtent)
     vbrt::Raise(91);
   const auto layer = inputs.layers.CurrentLayer();
   if (!layer || !layer->Interpolate())
@@ -171,13 +172,14 @@ void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
   if (inputs.layers.Count() > 1)
     model::TellAnalyst("Building hot spot design for layer [" + vbrt::GeneralNumber(layer->ZMinimum()) + "," +
                        vbrt::GeneralNumber(layer->ZMaximum()) + "].");
-  clsElipGrid &grid = *gclsElipGrid;
+  clsElipGrid &grid = *kova::CurrentSession().Records().elipGrid;
   long count = 0;
   std::vector<model::PlanePoint> gridPoints;
   std::string message;
   bool ok = false;
   modGeneralModeling::CalculateHotSpotGridDesign(grid, layer->PolygonLevel().get(), KindOf(type),
-                                                 BoxOf(*gclsDataExtent), count, gridPoints, message, ok);
+                                                 BoxOf(*kova::CurrentSession().Records().dataExtent), count,
+                                                 gridPoints, message, ok);
   if (!ok) {
     // Only the unknown hot spot design leaves the calculation's own message box alone.
     if (type == kHotSpotUnknown)

@@ -102,10 +102,12 @@ bool PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r) {
 
 void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
   using namespace modGlobalVariables;
-  if (!gclsMARSSIMSampleDesign || !kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gcolLayer)
+  if (!kova::CurrentSession().Records().marssimSampleDesign || !kova::CurrentSession().ProjectDatabase() ||
+      !kova::CurrentSession().Records().mediaData || !kova::CurrentSession().Records().layers)
     vbrt::Raise(91);
-  MarssimAnalysisRequest request(*gclsMARSSIMSampleDesign, *kova::CurrentSession().ProjectDatabase(),
-                                 *gclsMediaData, *gcolLayer);
+  MarssimAnalysisRequest request(
+      *kova::CurrentSession().Records().marssimSampleDesign, *kova::CurrentSession().ProjectDatabase(),
+      *kova::CurrentSession().Records().mediaData, *kova::CurrentSession().Records().layers);
   request.contaminant = kova::CurrentSession().CurrentContaminant();
   const auto &matches = kova::CurrentSession().Contaminants().backgroundMatches;
   if (kova::CurrentSession().CurrentContaminant() >= 0 &&

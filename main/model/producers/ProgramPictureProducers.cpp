@@ -117,7 +117,8 @@ void GiveBack(CurrentAnalyteData &a, producers::PictureResults &&r) {
 
 // The records every picture needs; without them the runtime's "object not set".
 bool StateIsReady(clsErrorReport &errors) {
-  if (gcolLayer && gclsMediaData && gclsRemedialDesign)
+  if (kova::CurrentSession().Records().layers && kova::CurrentSession().Records().mediaData &&
+      kova::CurrentSession().Records().remedialDesign)
     return true;
   errors.setErrorID(91);
   errors.setErrorDescription(vbrt::StandardDescription(91));
@@ -138,7 +139,8 @@ void WithPicture(CurrentAnalyteData &analyte, const PictureCall &call, clsErrorR
   static const clsGeospatialParameters noSettings;
   const estimation::SampleArrays samples = CurrentSamples(analyte);
   StatusBarFeedback status;
-  producers::PictureInputs inputs{samples, *gcolLayer, *gclsMediaData,
+  producers::PictureInputs inputs{samples, *kova::CurrentSession().Records().layers,
+                                  *kova::CurrentSession().Records().mediaData,
                                   call.settings ? *call.settings : noSettings};
   inputs.variography = call.variography;
   inputs.logNormal = call.logNormal;
@@ -164,11 +166,11 @@ template <class Collection> auto ItemOf(const std::shared_ptr<Collection> &colle
 }
 
 const clsGeospatialParameters *SettingsOf(long contaminant) {
-  return ItemOf(gcolGeospatialParameters, contaminant);
+  return ItemOf(kova::CurrentSession().Records().geospatialParameters, contaminant);
 }
 
 const clsVariographySet *VariographyOf(long contaminant) {
-  return ItemOf(gcolVariographySets, contaminant);
+  return ItemOf(kova::CurrentSession().Records().variographySets, contaminant);
 }
 
 bool LogNormalOf(long contaminant) {
@@ -184,7 +186,8 @@ void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &
 }
 
 bool DatabaseIsOpen(clsErrorReport &errors) {
-  if (kova::CurrentSession().ProjectDatabase() && gclsDuplicatesData && gclsQueryParameters)
+  if (kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().duplicatesData &&
+      kova::CurrentSession().Records().queryParameters)
     return true;
   errors.setErrorID(91);
   errors.setErrorDescription(vbrt::StandardDescription(91));
@@ -224,21 +227,27 @@ modGeneralModeling::VariogramPlotOptions VariogramOptions(bool autoFit) {
 void PlotNewSampleMapValues(const std::vector<double> &values, long designType,
                             producers::PictureResults &results) {
   std::vector<double> plotted(values.empty() ? 1 : values.size(), 0.0);
-  const bool prior = gclsMediaData->MediaId() == kGeobayesianData;
+  const bool prior = kova::CurrentSession().Records().mediaData->MediaId() == kGeobayesianData;
   for (std::size_t i = 1; i < values.size(); ++i)
-    plotted[i] = !prior ? values[i]
-                 : (designType == 4 || designType == 16)
-                     ? 0.0
-                     : (values[i] > gclsRemedialDesign->ProbabilisticThreshold() ? 1.0 : 0.0);
+    plotted[i] =
+        !prior ? values[i]
+        : (designType == 4 || designType == 16)
+            ? 0.0
+            : (values[i] > kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold() ? 1.0
+                                                                                                     : 0.0);
   results.plottedValues = std::move(plotted);
 }
 
 long SelectedAnalysis() {
-  return gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 1;
+  return kova::CurrentSession().Records().analysisTypes
+             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+             : 1;
 }
 
 long EcologicalDecisionBasis() {
-  return gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+  return kova::CurrentSession().Records().ecologicalRiskParameters
+             ? kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis()
+             : 0;
 }
 
 modGeneralModeling::RiskMapRequest RiskRequest(long contaminant, const std::string &name) {
@@ -266,7 +275,7 @@ producers::AnalysisOfValues AnalysisOf(long contaminant) {
 // measured data.
 std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, long supportingContaminant,
                                                              const estimation::SampleArrays &supporting) {
-  if (gclsMediaData->MediaId() != kGeobayesianData)
+  if (kova::CurrentSession().Records().mediaData->MediaId() != kGeobayesianData)
     return nullptr;
   if (!kova::CurrentSession().ProjectDatabase())
     vbrt::Raise(91);
@@ -274,7 +283,7 @@ std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, l
   auto request = std::make_unique<modGeneralModeling::BayesianRequest>(
       *kova::CurrentSession().ProjectDatabase(), supportingContaminant > 0 ? supporting : none);
   request->priorName = NameOf(contaminant);
-  request->threshold = gclsRemedialDesign->ProbabilisticThreshold();
+  request->threshold = kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold();
   return request;
 }
 
@@ -283,26 +292,31 @@ std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, l
 std::unique_ptr<producers::PooledRiskRequest>
 PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErrorReport &errors) {
   const clsGeospatialParameters *pooledSettings = SettingsOf(pooledEntry);
-  if (!pooledSettings || !kova::CurrentSession().ProjectDatabase() || !gclsRiskParameters ||
-      !gclsDuplicatesData || !gclsQueryParameters)
+  if (!pooledSettings || !kova::CurrentSession().ProjectDatabase() ||
+      !kova::CurrentSession().Records().riskParameters || !kova::CurrentSession().Records().duplicatesData ||
+      !kova::CurrentSession().Records().queryParameters)
     vbrt::Raise(91);
-  auto request = std::make_unique<producers::PooledRiskRequest>(*kova::CurrentSession().ProjectDatabase(),
-                                                                *pooledSettings, *gcolLayer, *gclsMediaData);
+  auto request = std::make_unique<producers::PooledRiskRequest>(
+      *kova::CurrentSession().ProjectDatabase(), *pooledSettings, *kova::CurrentSession().Records().layers,
+      *kova::CurrentSession().Records().mediaData);
   long count = 0;
   std::vector<long> members;
   CurrentModellingCore().SelectPooledContaminantsByRiskType(
-      gclsRiskParameters->RadId(), gclsRiskParameters->CarcId(), gclsMediaData->MediaId(),
-      kova::CurrentSession().Contaminants().ofMedium, count, members, errors);
+      kova::CurrentSession().Records().riskParameters->RadId(),
+      kova::CurrentSession().Records().riskParameters->CarcId(),
+      kova::CurrentSession().Records().mediaData->MediaId(), kova::CurrentSession().Contaminants().ofMedium,
+      count, members, errors);
   if (errors.ErrorID() != 0)
     return nullptr;
   for (long k = 1; k <= count; ++k) {
     const long c = members.at(std::size_t(k));
-    request->contaminants.push_back({c, NameOf(c), SettingsOf(c), VariographyOf(c), LogNormalOf(c),
-                                     gclsRemedialDesign->PostRemediationConcentration(c)});
+    request->contaminants.push_back(
+        {c, NameOf(c), SettingsOf(c), VariographyOf(c), LogNormalOf(c),
+         kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(c)});
   }
   request->useOnlySelectedData = gbUseOnlySelectedData;
-  request->carcId = gclsRiskParameters->CarcId();
-  request->radId = gclsRiskParameters->RadId();
+  request->carcId = kova::CurrentSession().Records().riskParameters->CarcId();
+  request->radId = kova::CurrentSession().Records().riskParameters->RadId();
   request->contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium;
   request->threeDimensionalFramework = gbThreeDFramework;
   request->retrieve = RetrieveSamples;
@@ -361,10 +375,10 @@ void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::Pictur
       PriorOf(kova::CurrentSession().CurrentContaminant(), supportingContaminant, inputs.samples);
   request.bayesian = prior.get();
   request.requiredSamples = results.requiredNumberOfSamples;
-  if (gclsAOCSampleDesignParameters) {
-    request.minimise = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
-    if (gclsAOCSampleDesignParameters->NumberOfSimulations() > 0)
-      request.simulations = gclsAOCSampleDesignParameters->NumberOfSimulations();
+  if (kova::CurrentSession().Records().aocSampleDesignParameters) {
+    request.minimise = kova::CurrentSession().Records().aocSampleDesignParameters->MinimizeAreaOfConcern();
+    if (kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations() > 0)
+      request.simulations = kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations();
   }
   request.coreSamples = gbCoreSamples;
   request.useSeparation = gbUseSeparationDistance;
@@ -375,14 +389,15 @@ void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::Pictur
   }
   double metric = 0;
   if (!producers::CurrentSampleDesignEngines().OptimizeAreaOfConcern(
-          inputs, request, CurrentModellingCore(), *gclsRemedialDesign, results, metric, errors)) {
+          inputs, request, CurrentModellingCore(), *kova::CurrentSession().Records().remedialDesign, results,
+          metric, errors)) {
     RefuseDesignNotBuilt(errors);
     return;
   }
   if (errors.ErrorID() != 0)
     return;
-  if (gclsAOCSampleDesignParameters)
-    gclsAOCSampleDesignParameters->setWinningMetric(metric);
+  if (kova::CurrentSession().Records().aocSampleDesignParameters)
+    kova::CurrentSession().Records().aocSampleDesignParameters->setWinningMetric(metric);
   // A prior without supporting data has no samples to show beside its design, whatever an
   // earlier picture left.
   if (prior && supportingContaminant <= 0)
@@ -558,7 +573,8 @@ void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameter
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopProbabilityMap(
-                    inputs, CurrentModellingCore(), *gclsRemedialDesign, results, errors));
+                    inputs, CurrentModellingCore(), *kova::CurrentSession().Records().remedialDesign, results,
+                    errors));
               });
 }
 
@@ -574,8 +590,9 @@ void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long supporti
                            request.analysis = AnalysisOf(contaminant);
                            const auto prior = PriorOf(contaminant, supportingContaminant, inputs.samples);
                            request.bayesian = prior.get();
-                           modGeneralModeling::DevelopRemedialMap(inputs, request, CurrentModellingCore(),
-                                                                  *gclsRemedialDesign, results, errors);
+                           modGeneralModeling::DevelopRemedialMap(
+                               inputs, request, CurrentModellingCore(),
+                               *kova::CurrentSession().Records().remedialDesign, results, errors);
                          });
 }
 
@@ -617,8 +634,8 @@ void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, doub
                            request.costs.points = glNumberOfCostCurvePoints;
                            modGeneralModeling::CostCurve curve;
                            const bool success = modGeneralModeling::DevelopCostEffectivenessMap(
-                               inputs, request, CurrentModellingCore(), *gclsRemedialDesign, results, curve,
-                               errors);
+                               inputs, request, CurrentModellingCore(),
+                               *kova::CurrentSession().Records().remedialDesign, results, curve, errors);
                            if (success)
                              PublishCostCurve(std::move(curve));
                          });
@@ -639,7 +656,8 @@ void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &,
                                                    clsErrorReport &errors) {
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                modGeneralModeling::DevelopDataScreenMap(inputs, CurrentModellingCore(), *gclsRemedialDesign,
+                modGeneralModeling::DevelopDataScreenMap(inputs, CurrentModellingCore(),
+                                                         *kova::CurrentSession().Records().remedialDesign,
                                                          results, errors);
               });
 }
@@ -707,9 +725,9 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
     return;
   WithPicture(mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                modGeneralModeling::DevelopBayesianRemedialMap(*mSession.ProjectDatabase(),
-                                                               priorName, determineDecisionGoal, inputs,
-                                                               *gclsRemedialDesign, results, errors);
+                modGeneralModeling::DevelopBayesianRemedialMap(
+                    *mSession.ProjectDatabase(), priorName, determineDecisionGoal, inputs,
+                    *kova::CurrentSession().Records().remedialDesign, results, errors);
               });
 }
 

@@ -3,6 +3,7 @@
 #include "main/analysis/EcologicalRiskServices.h"
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
@@ -110,7 +111,7 @@ bool PooledContouredRisk(const RiskMapRequest &request, PictureOutputs &out, cls
 // before the scenario was asked, and its members are those of that risk type.
 producers::PooledRiskRequest ChosenRiskType(const producers::PooledRiskRequest &request) {
   producers::PooledRiskRequest chosen = request;
-  if (const auto &choices = modGlobalVariables::gclsRiskParameters) {
+  if (const auto &choices = kova::CurrentSession().Records().riskParameters) {
     chosen.radId = choices->RadId();
     chosen.carcId = choices->CarcId();
   }

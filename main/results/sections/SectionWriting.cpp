@@ -31,14 +31,14 @@ void WriteTable(const std::string &path, const std::string &caption,
 
 const clsGeospatialParameters &CurrentGeospatialParameters() {
   using namespace modGlobalVariables;
-  return Required(
-      Required(gcolGeospatialParameters).Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
+  return Required(Required(kova::CurrentSession().Records().geospatialParameters)
+                      .Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
 }
 
 const clsVariographySet &CurrentVariographySet() {
   using namespace modGlobalVariables;
-  return Required(
-      Required(gcolVariographySets).Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
+  return Required(Required(kova::CurrentSession().Records().variographySets)
+                      .Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
 }
 
 } // namespace modAutoDocumentationHTML::sections

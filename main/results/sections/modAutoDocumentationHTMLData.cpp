@@ -84,7 +84,7 @@ void DocumentCrossValidatedDataPoints(const clsHTMLReport &report) {
 
 bool DocumentMediaType(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Media Data.  Error: ", [&] {
-    const clsMediaData &media = Required(gclsMediaData);
+    const clsMediaData &media = Required(kova::CurrentSession().Records().mediaData);
     WriteLine(report.WorkingReportName(), "Media Type: " + HtmlText(media.FullMediaName(media.MediaId())),
               kParagraphBold);
   });
@@ -105,14 +105,16 @@ bool DocumentCostPerBlock(const clsHTMLReport &report) {
 bool DocumentDecisionCriteria(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Decision Criteria.  Error: ", [&] {
     WriteLine(report.WorkingReportName(),
-              "Decision Criteria : " + CStr(Required(gclsRemedialDesign).TheDecisionGoal()), kParagraphBold);
+              "Decision Criteria : " +
+                  CStr(Required(kova::CurrentSession().Records().remedialDesign).TheDecisionGoal()),
+              kParagraphBold);
   });
 }
 
 bool DocumentDecisionFramework(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Decision Framework.  Error: ", [&] {
     const std::string path = report.WorkingReportName();
-    const clsRemedialDesign &design = Required(gclsRemedialDesign);
+    const clsRemedialDesign &design = Required(kova::CurrentSession().Records().remedialDesign);
     if (design.DecisionFrameworkScale() == 2)
       WriteLine(path, "Decision framework is site scale.", kParagraphBold);
     else if (design.DecisionFrameworkScale() == 1)
@@ -120,7 +122,7 @@ bool DocumentDecisionFramework(const clsHTMLReport &report) {
     WriteLine(path, "Number of blocks to clean = " + CStr(design.NumberOfBlocksToClean()), kParagraphBold);
     WriteLine(path, "Volume to clean = " + CStr(design.VolumeToClean()), kParagraphBold);
     // Prior data have no density, mass or concentration after cleaning.
-    if (Required(gclsMediaData).MediaId() == kGeobayesianMedium)
+    if (Required(kova::CurrentSession().Records().mediaData).MediaId() == kGeobayesianMedium)
       return;
     WriteLine(path, "Density = " + CStr(design.Density()), kBreak);
     WriteLine(path, "Mass to Clean = " + CStr(design.Mass()), kParagraphBold);

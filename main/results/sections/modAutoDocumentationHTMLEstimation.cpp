@@ -145,9 +145,11 @@ bool DocumentBayesianParameters(const clsHTMLReport &report) {
     using namespace modGlobalVariables;
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Baysian Specific Parameters", kParagraphBold);
-    WriteLine(path, "Probabilistic Threshold: " + CStr(Required(gclsRemedialDesign).ProbabilisticThreshold()),
+    WriteLine(path,
+              "Probabilistic Threshold: " +
+                  CStr(Required(kova::CurrentSession().Records().remedialDesign).ProbabilisticThreshold()),
               {.lineBreak = true, .italic = true, .listItem = true});
-    const clsAlphaBetaData &classes = Required(gclsAlphaBetaData);
+    const clsAlphaBetaData &classes = Required(kova::CurrentSession().Records().alphaBetaData);
     std::vector<std::vector<std::string>> rows{{"Alpha", "Beta", "Probability"}};
     for (long i = 1; i <= classes.NumberOfValues(); ++i)
       rows.push_back({CStr(classes.alpha(i)), CStr(classes.beta(i)), CStr(classes.Probability(i))});
@@ -167,7 +169,7 @@ bool DocumentLISAParameters(const clsHTMLReport &report, std::string &errorDescr
 bool DocumentCrossValidation(const clsHTMLReport &report) {
   return Trapped("Error Documenting Cross Validation Parameters.  Error: ", [&] {
     const clsCrossValidationInformation &statistics =
-        Required(modGlobalVariables::gclsCrossValidationInformation);
+        Required(kova::CurrentSession().Records().crossValidationInformation);
     WriteTable(report.WorkingReportName(), "Cross Validation Statistics",
                {{"Name", "Value"},
                 {"Mean", CStr(statistics.Mean())},

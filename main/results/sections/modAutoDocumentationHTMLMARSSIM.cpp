@@ -1,3 +1,4 @@
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -66,7 +67,7 @@ std::vector<std::string> DesignRows(const clsMARSSIMSampleDesign &design) {
 
 void DocumentMARSSIMDesignParameters(const clsHTMLReport &report) {
   WriteLine(report.WorkingReportName(), "MARSSIM Design Parameters: ", kBreakBold);
-  const std::shared_ptr<clsMARSSIMSampleDesign> design = modGlobalVariables::gclsMARSSIMSampleDesign;
+  const std::shared_ptr<clsMARSSIMSampleDesign> design = kova::CurrentSession().Records().marssimSampleDesign;
   const std::vector<std::string> rows = DesignRows(Required(design));
   WriteLine(report.WorkingReportName(), kNarrowTable);
   for (const std::string &row : rows)

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsHTMLReport.h"
@@ -46,7 +47,7 @@ bool ShowsTargetRisk(long pictureContent) {
   if (pictureContent == kRemedialDesignMap || pictureContent == kCostVersusCleanup)
     return true;
   return pictureContent == kDataScreen &&
-         Required(gclsAnalysisTypes).SelectedAnalysis() == kHumanHealthAnalysis;
+         Required(kova::CurrentSession().Records().analysisTypes).SelectedAnalysis() == kHumanHealthAnalysis;
 }
 
 void WriteNamesAndValues(const std::string &path, const std::string &caption,
@@ -59,7 +60,7 @@ void WriteNamesAndValues(const std::string &path, const std::string &caption,
 
 bool DocumentHumanHealthRiskParameters(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Decision Framework.  Error: ", [&] {
-    const clsRiskParameters &risk = Required(gclsRiskParameters);
+    const clsRiskParameters &risk = Required(kova::CurrentSession().Records().riskParameters);
     std::vector<std::vector<std::string>> rows{
         {"Age", CodeText({{1, "Child"}, {2, "Adult"}}, risk.AgeId())},
         {"Carcinogen", CodeText({{1, "Carcinogenic"}, {2, "Noncarcinogenic"}, {3, "Both"}}, risk.CarcId())},
@@ -86,9 +87,10 @@ bool DocumentHumanHealthRiskParameters(const clsHTMLReport &report) {
 
 bool DocumentEcologicalFrameworkParameters(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Ecological Decision Framework.  Error: ", [&] {
-    const std::string sentence = Required(gclsEcologicalRiskParameters).DecisionBasis() == 2
-                                     ? "The framework is based on dose."
-                                     : "The framework is based on a benchmark value.";
+    const std::string sentence =
+        Required(kova::CurrentSession().Records().ecologicalRiskParameters).DecisionBasis() == 2
+            ? "The framework is based on dose."
+            : "The framework is based on a benchmark value.";
     // The sentence is the table's one cell: text inside a table outside its cells would be
     // moved out of the table by every browser.
     WriteTable(report.WorkingReportName(), "Ecological Framework Parameters", {{sentence}});
@@ -97,7 +99,8 @@ bool DocumentEcologicalFrameworkParameters(const clsHTMLReport &report) {
 
 bool DocumentEcologicalBenchmarkParameters(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Ecological Benchmark Values.  Error: ", [&] {
-    const clsEcologicalRiskParameters &eco = Required(gclsEcologicalRiskParameters);
+    const clsEcologicalRiskParameters &eco =
+        Required(kova::CurrentSession().Records().ecologicalRiskParameters);
     WriteNamesAndValues(
         report.WorkingReportName(), "Ecological Benchmark Parameters",
         {{"Benchmark Choice", eco.BenchmarkChoice()}, {"Benchmark Value", CStr(eco.BenchmarkValue())}});
@@ -106,7 +109,8 @@ bool DocumentEcologicalBenchmarkParameters(const clsHTMLReport &report) {
 
 bool DocumentEcologicalDoseParameters(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Ecological Dose Criteria.  Error: ", [&] {
-    const clsEcologicalRiskParameters &eco = Required(gclsEcologicalRiskParameters);
+    const clsEcologicalRiskParameters &eco =
+        Required(kova::CurrentSession().Records().ecologicalRiskParameters);
     WriteNamesAndValues(report.WorkingReportName(), "Ecological Dose Parameters",
                         {{"Common Species Name", eco.CommonSpeciesName()},
                          {"Dose Criteria", CStr(eco.DoseCriteria())},
@@ -117,7 +121,7 @@ bool DocumentEcologicalDoseParameters(const clsHTMLReport &report) {
 bool DocumentCustomAnalysisDecisionParameters(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Custom Analysis Decision Criteria.  Error: ", [&] {
     const std::string path = report.WorkingReportName();
-    const clsRemedialDesign &design = Required(gclsRemedialDesign);
+    const clsRemedialDesign &design = Required(kova::CurrentSession().Records().remedialDesign);
     WriteLine(path, "Custom Analysis Decision Parameters", kParagraphBold);
     WriteLine(path, "Criteria Name : " + HtmlText(design.SelectedCriteriaFieldName()), kBreakListItem);
     WriteLine(path, "Criteria Value : " + CStr(design.TheDecisionGoal()), kBreakListItem);

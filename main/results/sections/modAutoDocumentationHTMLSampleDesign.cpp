@@ -107,7 +107,7 @@ private:
 };
 
 const clsSampleDesignParameters &Design() {
-  return Required(gclsSampleDesignParameters);
+  return Required(kova::CurrentSession().Records().sampleDesignParameters);
 }
 
 void CoreLine(SectionSteps &steps) {
@@ -198,7 +198,7 @@ void StandardGridBlocks(SectionSteps &steps) {
 }
 
 void ThreeDHotSpotBlocks(SectionSteps &steps) {
-  const auto hotSpot = [] { return Required(gclsMorvelEllipGridParameters); };
+  const auto hotSpot = [] { return Required(kova::CurrentSession().Records().morvelEllipGridParameters); };
   steps.Run([&] {
     WriteLine(steps.Path(), "Number of Simulations Performed = " + CStr(hotSpot().NumberOfSimulations()),
               kPlain);
@@ -238,13 +238,13 @@ void UserNumberBlocks(SectionSteps &steps, long kind) {
 void AreaOfConcernBlocks(SectionSteps &steps) {
   steps.Run([&] {
     WriteLine(steps.Path(),
-              Required(gclsAOCSampleDesignParameters).MinimizeAreaOfConcern()
+              Required(kova::CurrentSession().Records().aocSampleDesignParameters).MinimizeAreaOfConcern()
                   ? "Minimization of the area of concern"
                   : "Maximization of the area of concern",
               kList);
   });
   steps.Run([&] {
-    if (Required(gcolLayer).NumberOfLayers() > 1 && gbCoreSamples)
+    if (Required(kova::CurrentSession().Records().layers).NumberOfLayers() > 1 && gbCoreSamples)
       WriteLine(steps.Path(), "Design was based on cores.", kPlain);
     if (!gbCoreSamples)
       WriteLine(steps.Path(), "Design was not core based.", kPlain);
@@ -253,10 +253,11 @@ void AreaOfConcernBlocks(SectionSteps &steps) {
   steps.Run([&] {
     WriteLine(steps.Path(), "The number of samples was determined by the user.", kHeading);
     WriteLine(steps.Path(), "Area of Concern Design Parameters : ", kHeading);
-    WriteLine(steps.Path(),
-              "Number of Simulations = " +
-                  CStr(Required(gclsAOCSampleDesignParameters).NumberOfSimulations()),
-              kList);
+    WriteLine(
+        steps.Path(),
+        "Number of Simulations = " +
+            CStr(Required(kova::CurrentSession().Records().aocSampleDesignParameters).NumberOfSimulations()),
+        kList);
   });
 }
 
@@ -283,7 +284,7 @@ void MARSSIMTable(SectionSteps &steps, const clsHTMLReport &report) {
 
 void GridShapePicture(SectionSteps &steps, const clsHTMLReport &report) {
   steps.Run([&] {
-    const double gridType = Required(gclsElipGrid).GridType;
+    const double gridType = Required(kova::CurrentSession().Records().elipGrid).GridType;
     const auto [name, caption] = gridType == 1   ? std::pair("squares", "Square")
                                  : gridType == 2 ? std::pair("triangles", "Trianglular")
                                                  : std::pair("rectangles", "Rectangular");
@@ -309,7 +310,7 @@ std::vector<std::vector<std::string>> SideRows(const clsElipGrid &grid, bool wit
 
 void HotSpotTable(SectionSteps &steps) {
   steps.Run([&] {
-    const clsElipGrid &grid = Required(gclsElipGrid);
+    const clsElipGrid &grid = Required(kova::CurrentSession().Records().elipGrid);
     std::vector<std::vector<std::string>> rows{{"Parameter", "Value"}};
     for (auto &row : SideRows(grid, false))
       rows.push_back(row);
@@ -324,7 +325,7 @@ void HotSpotTable(SectionSteps &steps) {
 
 void CostTable(SectionSteps &steps) {
   steps.Run([&] {
-    const clsElipGrid &grid = Required(gclsElipGrid);
+    const clsElipGrid &grid = Required(kova::CurrentSession().Records().elipGrid);
     std::vector<std::vector<std::string>> rows{{"Parameter", "Value", "Type"}};
     for (auto &row : SideRows(grid, true))
       rows.push_back(row);

@@ -1,5 +1,6 @@
 #include <QImage>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsGridDefinition.h"
@@ -132,7 +133,8 @@ bool DocumentPolygonScheme(const clsHTMLReport &report) {
     using namespace modGlobalVariables;
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Active Polygon Scheme Definition : ", kParagraphBold);
-    const clsPolygonLevel &level = Required(Required(Required(gcolLayer).CurrentLayer()).PolygonLevel());
+    const clsPolygonLevel &level =
+        Required(Required(Required(kova::CurrentSession().Records().layers).CurrentLayer()).PolygonLevel());
     WriteLine(path, "Scheme Name : " + HtmlText(level.Name()), kParagraphBold);
     for (const auto &polygon : Required(level.CollectionOfPolygonsAtThisLevel()))
       if (!Required(polygon).Exclude())
@@ -144,14 +146,16 @@ bool DocumentLayerDesign(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Layer Design. Error: ", [&] {
     using namespace modGlobalVariables;
     const std::string path = report.WorkingReportName();
-    WriteLine(path, "Layer Design Name: " + HtmlText(Required(gcolLayerDesigns).CurrentLayerDesignName()),
+    WriteLine(path,
+              "Layer Design Name: " +
+                  HtmlText(Required(kova::CurrentSession().Records().layerDesigns).CurrentLayerDesignName()),
               {.paragraph = true, .bold = true, .listItem = true});
     WriteLine(path, "<table width = 500 border = 1>");
     WriteLine(
         path,
         "<tr><td>Layer</td><td>Min</td><td>Max</td><td>Interpolation/Sample Point</td><td>Active</td></tr>");
     long number = 0;
-    for (const auto &layer : Required(gcolLayer)) {
+    for (const auto &layer : Required(kova::CurrentSession().Records().layers)) {
       const clslayer &row = Required(layer);
       WriteLine(path, "<tr><td>" + CStr(++number) + "</td><td>" + CStr(row.ZMinimum()) + "</td><td>" +
                           CStr(row.ZMaximum()) + "</td><td>" + CStr(row.VerticalInterpolationPoint()) +
@@ -163,7 +167,7 @@ bool DocumentLayerDesign(const clsHTMLReport &report) {
 
 bool DocumentGridDefinition(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Grid Specifications. Error: ", [&] {
-    const clsGridDefinition &grid = Required(modGlobalVariables::gclsGridDefinition);
+    const clsGridDefinition &grid = Required(kova::CurrentSession().Records().gridDefinition);
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Grid Definition:", kParagraphBold);
     WriteTable(
@@ -176,7 +180,7 @@ bool DocumentGridDefinition(const clsHTMLReport &report) {
 
 bool DocumentSiteBoundaries(const clsHTMLReport &report, std::string &errorDescription) {
   return Untrapped(errorDescription, [&] {
-    const clsDataSpatialExtent &site = Required(modGlobalVariables::gclsSiteBoundaries);
+    const clsDataSpatialExtent &site = Required(kova::CurrentSession().Records().siteBoundaries);
     WriteTable(report.WorkingReportName(), "Site Boundaries",
                {{"Direction", "Begin", "End"},
                 {"East", CStr(site.EastingMinimum()), CStr(site.EastingMaximum())},

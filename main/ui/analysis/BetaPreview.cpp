@@ -1,5 +1,6 @@
 #include "main/ui/analysis/BetaPreview.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modGlobalVariables.h"
@@ -16,8 +17,8 @@ void ShowBetaPreview(forms::PictureBox &box, QObject *referenceShape, QObject *o
     return;
   const auto properties = std::make_shared<clsPictureProperties>();
   modGraphicFunctionsLibrary::GraphInputs inputs;
-  inputs.titles = modGlobalVariables::gcolTitles;
-  inputs.axisFormats = modGlobalVariables::gcolAxisFormats;
+  inputs.titles = kova::CurrentSession().Records().titles;
+  inputs.axisFormats = kova::CurrentSession().Records().axisFormats;
   inputs.target = &box;
   inputs.form = owner;
   inputs.properties = properties.get();

@@ -246,9 +246,10 @@ void frmProfessionalJudgementDataEntry::LoadTheWindow(const Opening &opening) {
 
   mclsPictureProperties = std::make_shared<clsPictureProperties>();
   mclsPictureProperties->setShowingXY(true);
-  if (modGlobalVariables::gclsPictureProperties) {
-    mclsPictureProperties->setShowingGIS(modGlobalVariables::gclsPictureProperties->ShowingGIS());
-    mclsPictureProperties->setRadiusMultiplier(modGlobalVariables::gclsPictureProperties->RadiusMultiplier());
+  if (kova::CurrentSession().Records().pictureProperties) {
+    mclsPictureProperties->setShowingGIS(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
+    mclsPictureProperties->setRadiusMultiplier(
+        kova::CurrentSession().Records().pictureProperties->RadiusMultiplier());
   }
 
   const long layers = mclsGeospatial->Layers() ? mclsGeospatial->Layers()->Count() : 0;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QListWidget>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
@@ -31,7 +32,7 @@ const char *const kNoPolygonLevelToPasteOn =
 
 // The polygon level of the current layer, or none.
 std::shared_ptr<clsPolygonLevel> CurrentPolygonLevel() {
-  const auto &layers = modGlobalVariables::gcolLayer;
+  const auto &layers = kova::CurrentSession().Records().layers;
   const std::shared_ptr<clslayer> layer = layers ? layers->CurrentLayer() : nullptr;
   return layer ? layer->PolygonLevel() : nullptr;
 }
@@ -86,7 +87,7 @@ void CanvasCommands::mnuViewMorvel() {
 }
 
 void CanvasCommands::mnuSearchLabels() {
-  const auto &query = modGlobalVariables::gclsQueryParameters;
+  const auto &query = kova::CurrentSession().Records().queryParameters;
   const std::string field = query ? query->LabelField() : std::string();
   if (field.empty() || field == "(None)") {
     forms::MsgBox("You currently have no labels plotted.");

@@ -48,11 +48,12 @@ clsAnalysisTypes WithCustomAnalysis(const clsAnalysisTypes &types, const std::st
 } // namespace
 
 void CustomCommands::mnuCustomAnalysis() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes)
     return;
   clsAnalysisTypes added;
   try {
-    const std::string contaminantTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1);
+    const std::string contaminantTable =
+        modAnalysisFunctions::IndexTableName(*kova::CurrentSession().Records().analysisTypes, 1);
     long namesPosition = -1, casPosition = -1;
     modAnalysisFunctions::LocateContaminantFields(*kova::CurrentSession().ProjectDatabase(), contaminantTable,
                                                   namesPosition, casPosition);
@@ -69,7 +70,7 @@ void CustomCommands::mnuCustomAnalysis() {
       CustomAnalysisWasCanceled();
       return;
     }
-    added = WithCustomAnalysis(*gclsAnalysisTypes, name, namesColumn, casColumn);
+    added = WithCustomAnalysis(*kova::CurrentSession().Records().analysisTypes, name, namesColumn, casColumn);
     const long m = added.Number();
     if (!modAnalysisFunctions::TablesOfAnalysisAreItsOwn(added, m)) {
       forms::MsgBox(
@@ -94,10 +95,11 @@ void CustomCommands::mnuCustomAnalysis() {
     return;
   }
   const long m = added.Number();
-  *gclsAnalysisTypes = added;
+  *kova::CurrentSession().Records().analysisTypes = added;
   // The titles first, so the picture redrawn with the new analysis has its titles.
-  if (gcolTitles && gcolAxisFormats)
-    modAnalysisFunctions::AddCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, m - 5);
+  if (kova::CurrentSession().Records().titles && kova::CurrentSession().Records().axisFormats)
+    modAnalysisFunctions::AddCustomAnalysisTitles(*kova::CurrentSession().Records().titles,
+                                                  *kova::CurrentSession().Records().axisFormats, m - 5);
   mSupport.SelectAnalysisAndRebuildDataNames(m);
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   CurrentRiskCommandWindows().ClickStep(1);
@@ -118,7 +120,7 @@ void CustomCommands::mnuViewCustomValues() {
 }
 
 void CustomCommands::mnuScreenAgainstCustomValues() {
-  if (!gclsAnalysisTypes)
+  if (!kova::CurrentSession().Records().analysisTypes)
     return;
   mCustomScreen = plova::Create<CustomScreen>();
   auto &windows = CurrentRiskCommandWindows();
@@ -126,20 +128,22 @@ void CustomCommands::mnuScreenAgainstCustomValues() {
   const bool estimates = CurrentPictureHasEstimates();
   analysis::CurrentRiskScreening().ScreenAgainstCustomValues(
       *mCustomScreen, estimates,
-      gclsAnalysisTypes->ScreeningStatistic(gclsAnalysisTypes->SelectedAnalysis()));
+      kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(
+          kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()));
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
 void CustomCommands::mnuCustScreeningStatistics() {
-  if (!gclsAnalysisTypes)
+  if (!kova::CurrentSession().Records().analysisTypes)
     return;
   bool canceled = false;
-  mSupport.UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
+                                             mSupport.DetectIDsAreAvailable(), canceled);
 }
 
 void CustomCommands::mnuRematchThisContaminant() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes ||
-      !gclsAnalysisTypes->CurrentAnalysisIsCustom()) {
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes ||
+      !kova::CurrentSession().Records().analysisTypes->CurrentAnalysisIsCustom()) {
     mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
@@ -149,7 +153,7 @@ void CustomCommands::mnuRematchThisContaminant() {
                                                 ok, c);
   if (!ok || c < 1 || c > kova::CurrentSession().Contaminants().count)
     return;
-  const clsAnalysisTypes &types = *gclsAnalysisTypes;
+  const clsAnalysisTypes &types = *kova::CurrentSession().Records().analysisTypes;
   const long s = types.SelectedAnalysis();
   try {
     const std::string indexTable = modAnalysisFunctions::IndexTableName(types, s);
@@ -185,16 +189,18 @@ void CustomCommands::mnuRematchThisContaminant() {
 }
 
 void CustomCommands::mnuDeleteThisCustomAnalysis() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes ||
-      !gclsAnalysisTypes->CurrentAnalysisIsCustom())
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes ||
+      !kova::CurrentSession().Records().analysisTypes->CurrentAnalysisIsCustom())
     return;
-  const long s = gclsAnalysisTypes->SelectedAnalysis();
-  const long n = gclsAnalysisTypes->Number();
+  const long s = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
+  const long n = kova::CurrentSession().Records().analysisTypes->Number();
   // An interrupted removal keeps the analysis, so its titles stay where they are.
   mSupport.DeleteAnalysisAfterYes(
       "Are you certain you wish to delete this analysis from your KOVA file?", s, [&] {
-        if (gcolTitles && gcolAxisFormats)
-          modAnalysisFunctions::DeleteCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, s - 5, n - 5);
+        if (kova::CurrentSession().Records().titles && kova::CurrentSession().Records().axisFormats)
+          modAnalysisFunctions::DeleteCustomAnalysisTitles(*kova::CurrentSession().Records().titles,
+                                                           *kova::CurrentSession().Records().axisFormats,
+                                                           s - 5, n - 5);
       });
 }
 

@@ -231,19 +231,20 @@ void DataCommands::AssignTheNewContaminantTheCorrectChemicalID(dao::Database &db
 }
 
 void DataCommands::mnuEditData() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData)
     return;
-  if (gclsMediaData->MediaId() == kGeobayesianMedium) {
+  if (kova::CurrentSession().Records().mediaData->MediaId() == kGeobayesianMedium) {
     PriorCommands(mHost).EditProfessionalJudgmentData();
     return;
   }
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
-  const long medium = gclsMediaData->MediaId();
+  const long medium = kova::CurrentSession().Records().mediaData->MediaId();
   bool ok = false;
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
         db, FieldIndexOfRole(kova::CurrentSession().DataColumns().primary, modDatabaseOperations::kRoleMedia),
-        kova::CurrentSession().Contaminants().count, gclsMediaData->MediaString(medium),
+        kova::CurrentSession().Contaminants().count,
+        kova::CurrentSession().Records().mediaData->MediaString(medium),
         kova::CurrentSession().CurrentContaminant(), ok);
   } catch (const std::exception &failure) {
     Report("preparing the samples for editing.", failure);
@@ -255,7 +256,7 @@ void DataCommands::mnuEditData() {
       db, kova::CurrentSession().CurrentContaminant(),
       {kova::CurrentSession().Contaminants().count, At(galContaminantsPerMedium, medium),
        kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names,
-       kova::CurrentSession().Contaminants().casNumbers, *gclsMediaData,
+       kova::CurrentSession().Contaminants().casNumbers, *kova::CurrentSession().Records().mediaData,
        kova::CurrentSession().Contaminants().ofMedium},
       kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().count,
       kova::CurrentSession().DataColumns().names, namesUsed, edited, ok);
@@ -265,34 +266,38 @@ void DataCommands::mnuEditData() {
     // The samples and the data summary change together or not at all.
     projecttables::Transaction transaction;
     std::vector<bool> duplicates;
-    MoveNewDataIntoDataSet(db, kova::CurrentSession().Contaminants().count, edited,
-                           kova::CurrentSession().DataColumns().names, duplicates,
-                           kova::CurrentSession().DataColumns().primary, *gclsMediaData,
-                           kTemporarySelectedData, kSelectedData, modGlobalizedRoutines::gbDataAre3D, ok);
+    MoveNewDataIntoDataSet(
+        db, kova::CurrentSession().Contaminants().count, edited, kova::CurrentSession().DataColumns().names,
+        duplicates, kova::CurrentSession().DataColumns().primary, *kova::CurrentSession().Records().mediaData,
+        kTemporarySelectedData, kSelectedData, modGlobalizedRoutines::gbDataAre3D, ok);
     if (!ok)
       return;
     try {
-      modDatabaseOperations::WriteDataSummary(
-          db, kova::CurrentSession().Contaminants().count,
-          kova::CurrentSession().Contaminants().logTransformed,
-          kova::CurrentSession().Contaminants().included, *gcolGeospatialParameters,
-          kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().casNumbers);
+      modDatabaseOperations::WriteDataSummary(db, kova::CurrentSession().Contaminants().count,
+                                              kova::CurrentSession().Contaminants().logTransformed,
+                                              kova::CurrentSession().Contaminants().included,
+                                              *kova::CurrentSession().Records().geospatialParameters,
+                                              kova::CurrentSession().Contaminants().names,
+                                              kova::CurrentSession().Contaminants().casNumbers);
       transaction.Commit();
     } catch (const std::exception &failure) {
       Report("writing the data summary. No sample was changed.", failure);
       return;
     }
   }
-  if (gclsQueryParameters)
-    modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
+  if (kova::CurrentSession().Records().queryParameters)
+    modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above
   // is where the analyst changes what is retrieved.
   (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(
       kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback());
   glPictureContent = 1;
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
-  if (gclsDataExtent && gcolLayer)
-    vbrt::IgnoreErrors([] { modGeneralModeling::WarnAboutDataOutsideLayering(*gclsDataExtent, *gcolLayer); });
+  if (kova::CurrentSession().Records().dataExtent && kova::CurrentSession().Records().layers)
+    vbrt::IgnoreErrors([] {
+      modGeneralModeling::WarnAboutDataOutsideLayering(*kova::CurrentSession().Records().dataExtent,
+                                                       *kova::CurrentSession().Records().layers);
+    });
   if (mHost.ControlPanelIsLoaded()) {
     mHost.ControlPanel().grdPointInformation->clearContents();
     modMiscellaneousCode::ShowFirstStepAgain();
@@ -301,13 +306,14 @@ void DataCommands::mnuEditData() {
 }
 
 void DataCommands::mnuAddANewContaminant() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
+      !kova::CurrentSession().Records().analysisTypes)
     return;
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   long medium = 0;
   std::string name, cas;
-  if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(medium, name, cas, *gclsMediaData,
-                                                                        &mHost.Frame()))
+  if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(
+          medium, name, cas, *kova::CurrentSession().Records().mediaData, &mHost.Frame()))
     return;
   const long count = At(galContaminantsPerMedium, medium);
   const bool nameFound =
@@ -317,7 +323,7 @@ void DataCommands::mnuAddANewContaminant() {
                                             medium, cas, kova::CurrentSession().Contaminants().casNumbers,
                                             count, kova::CurrentSession().Contaminants().ofMedium);
   if (nameFound || casFound) {
-    const std::string mediumName = gclsMediaData->FullMediaName(medium);
+    const std::string mediumName = kova::CurrentSession().Records().mediaData->FullMediaName(medium);
     std::string question;
     if (nameFound && casFound)
       question = "Both the name " + name + " and CAS number " + cas + " already exists for the media type ";
@@ -339,12 +345,13 @@ void DataCommands::mnuAddANewContaminant() {
   try {
     modDataManagerFunctions::CopySelectedDataToTemporaryTable(
         db, FieldIndexOfRole(kova::CurrentSession().DataColumns().primary, modDatabaseOperations::kRoleMedia),
-        kova::CurrentSession().Contaminants().count, gclsMediaData->MediaString(medium), 0, ok);
+        kova::CurrentSession().Contaminants().count,
+        kova::CurrentSession().Records().mediaData->MediaString(medium), 0, ok);
   } catch (const std::exception &failure) {
     Report("preparing the table of the new samples.", failure);
     return;
   }
-  clsMediaData chosen(*gclsMediaData);
+  clsMediaData chosen(*kova::CurrentSession().Records().mediaData);
   chosen.setMediaId(medium);
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
@@ -381,8 +388,8 @@ void DataCommands::mnuAddANewContaminant() {
       return;
     try {
       modDataManagerFunctions::UpdateContaminantTablesAfterImport(
-          {"", name}, {"", cas}, {0, medium}, db, *gclsAnalysisTypes,
-          kova::CurrentSession().Contaminants().count, *gclsMediaData,
+          {"", name}, {"", cas}, {0, medium}, db, *kova::CurrentSession().Records().analysisTypes,
+          kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().mediaData,
           kova::CurrentSession().DataColumns().count, kova::CurrentSession().DataColumns().primary, false);
       WriteTablesOfTheNewContaminant(db, added, name);
       transaction.Commit();
@@ -391,20 +398,21 @@ void DataCommands::mnuAddANewContaminant() {
       return;
     }
   }
-  if (gclsQueryParameters)
-    modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
+  if (kova::CurrentSession().Records().queryParameters)
+    modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
   modGlobalizedRoutines::ReloadTheProjectFromItsWorkingCopy("adding the new contaminant");
 }
 
 void DataCommands::ContaminantMangerMenu() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData)
     return;
   {
     frmContaminantInclusionForm manager(
         ContaminantLists{kova::CurrentSession().Contaminants().names,
                          kova::CurrentSession().Contaminants().mayBeIncluded,
                          kova::CurrentSession().Contaminants().ofMedium, galContaminantsPerMedium,
-                         kova::CurrentSession().Contaminants().includedPerMedium, *gclsMediaData},
+                         kova::CurrentSession().Contaminants().includedPerMedium,
+                         *kova::CurrentSession().Records().mediaData},
         &mHost.Frame());
     manager.exec();
   }

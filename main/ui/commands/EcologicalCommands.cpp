@@ -58,8 +58,9 @@ EcoScreenRule RuleOf(int command) {
 
 // The assigned names of the contaminants, as the selected analysis's index table holds them.
 std::vector<std::string> AssignedNames(const std::vector<long> &contaminants) {
-  const Assignments a = ReadAssignments(
-      modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, gclsAnalysisTypes->SelectedAnalysis()));
+  const Assignments a = ReadAssignments(modAnalysisFunctions::IndexTableName(
+      *kova::CurrentSession().Records().analysisTypes,
+      kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()));
   std::vector<std::string> names{std::string()};
   for (size_t i = 1; i < contaminants.size(); ++i)
     names.push_back(a.names.at(static_cast<size_t>(contaminants[i])));
@@ -79,17 +80,18 @@ std::string RegisteredNameOfCurrentContaminant() {
 } // namespace
 
 void EcologicalCommands::mnuEcologicalRiskSetup() {
-  if (kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes) {
+  if (kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().analysisTypes) {
     try {
-      Assignments general = ReadAssignments(modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1));
+      Assignments general = ReadAssignments(
+          modAnalysisFunctions::IndexTableName(*kova::CurrentSession().Records().analysisTypes, 1));
       bool setUpSinceOpening = gabAnalysisIsSetUp.at(kEcological);
       bool success = false;
       ui::RunShowingFailure([&] {
         modEcoRisk::SetupEcologicalRiskAnalysis(
             *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers, general.registered,
             kova::CurrentSession().Contaminants().mediumOf, general.indexes,
-            kova::CurrentSession().Contaminants().count, *gclsAnalysisTypes, setUpSinceOpening,
-            gsProgramFolder, success);
+            kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().analysisTypes,
+            setUpSinceOpening, gsProgramFolder, success);
       });
       gabAnalysisIsSetUp.at(kEcological) = setUpSinceOpening;
       if (success)
@@ -127,12 +129,14 @@ void EcologicalCommands::mnuShowDailyRadDose() {
 }
 
 void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes ||
+      !kova::CurrentSession().Records().mediaData)
     return;
   const EcoScreenRule rule = RuleOf(static_cast<int>(command));
-  const long selected = gclsAnalysisTypes->SelectedAnalysis();
-  const long statistic = rule.exposure ? gclsAnalysisTypes->ExposureStatistic(selected)
-                                       : gclsAnalysisTypes->ScreeningStatistic(selected);
+  const long selected = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
+  const long statistic = rule.exposure
+                             ? kova::CurrentSession().Records().analysisTypes->ExposureStatistic(selected)
+                             : kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(selected);
   auto &screening = analysis::CurrentRiskScreening();
   EcoBenchmarkScreening::Samples samples;
   std::vector<long> screened{0};
@@ -358,17 +362,19 @@ void EcologicalCommands::mnuPhysicalParameters() {
 }
 
 void EcologicalCommands::mnEcoScreeningStatistics() {
-  if (!gclsAnalysisTypes)
+  if (!kova::CurrentSession().Records().analysisTypes)
     return;
   bool canceled = false;
-  mSupport.UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
+                                             mSupport.DetectIDsAreAvailable(), canceled);
 }
 
 void EcologicalCommands::mnuEcoExposureStatistics() {
-  if (!gclsAnalysisTypes)
+  if (!kova::CurrentSession().Records().analysisTypes)
     return;
   bool canceled = false;
-  mSupport.UseExposureStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.UseExposureStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
+                                            mSupport.DetectIDsAreAvailable(), canceled);
 }
 
 void EcologicalCommands::mnuCheckEcoVersion() {
@@ -377,7 +383,7 @@ void EcologicalCommands::mnuCheckEcoVersion() {
 }
 
 void EcologicalCommands::mnuSingleContaminantRematch() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes)
     return;
   std::unique_ptr<EcologicalRiskSetup> setup = plova::Create<EcologicalRiskSetup>();
   bool ok = false;
@@ -401,7 +407,7 @@ void EcologicalCommands::mnuSingleContaminantRematch() {
 }
 
 void EcologicalCommands::mnuDeleteEcologicalRisk() {
-  if (kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes)
+  if (kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().analysisTypes)
     mSupport.DeleteAnalysisAfterYes("Are you sure you want to delete your ecological analysis?", kEcological);
 }
 

@@ -74,14 +74,15 @@ std::function<bool(const std::string &)> ProjectKeepsTable(const clsAnalysisType
 } // namespace
 
 void HumanHealthCommands::mnuHumanHealthRiskSetup() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes) {
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes) {
     mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
   const long n = kova::CurrentSession().Contaminants().count;
   bool stored = false;
   try {
-    Assignments general = ReadAssignments(modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, 1));
+    Assignments general = ReadAssignments(
+        modAnalysisFunctions::IndexTableName(*kova::CurrentSession().Records().analysisTypes, 1));
     std::unique_ptr<HumanHealthRiskSetup> setup = plova::Create<HumanHealthRiskSetup>();
     // The library is given the contaminants of the human-health media only, one after another.
     for (long i = 1; i <= n; ++i) {
@@ -91,15 +92,15 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
       setup->SetOfContaminantNames.push_back(general.names[static_cast<size_t>(i)]);
     }
     setup->TargetDatabaseForRiskSetup = kova::CurrentSession().ProjectDatabase().get();
-    setup->RiskHasBeenPreviouslySetup = gclsAnalysisTypes->Setup(kHumanHealth);
+    setup->RiskHasBeenPreviouslySetup = kova::CurrentSession().Records().analysisTypes->Setup(kHumanHealth);
     setup->ChemicalDatabaseName = gsProgramFolder + "/";
     setup->ScenarioDatabaseName = gsProgramFolder + "/";
-    setup->ProjectKeepsTable = ProjectKeepsTable(*gclsAnalysisTypes);
+    setup->ProjectKeepsTable = ProjectKeepsTable(*kova::CurrentSession().Records().analysisTypes);
     // The wizard's tables and the analysis's own rows are written together or not at all.
     projecttables::Transaction tx;
     setup->ShowRiskWizard();
     if (setup->RiskIsNowSetup) {
-      clsAnalysisTypes types = *gclsAnalysisTypes;
+      clsAnalysisTypes types = *kova::CurrentSession().Records().analysisTypes;
       if (!gabAnalysisIsSetUp.at(kHumanHealth)) {
         types.setExposureStatistic(kHumanHealth, 20);
         types.setScreeningStatistic(kHumanHealth, 16);
@@ -132,7 +133,7 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
       if (!written)
         vbrt::Raise(3011, "AnalysisTypeTable could not be written");
       tx.Commit();
-      *gclsAnalysisTypes = types;
+      *kova::CurrentSession().Records().analysisTypes = types;
       gabAnalysisIsSetUp.at(kHumanHealth) = true;
       stored = true;
     }
@@ -148,54 +149,65 @@ void HumanHealthCommands::CalculateRBGsMenu() {
   mhHumanHealthTable = NewHumanHealthTable();
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  const double targetRisk = gclsRiskParameters ? gclsRiskParameters->TargetRisk() : 0;
-  const double targetIndex = gclsRiskParameters ? gclsRiskParameters->TargetIndex() : 0;
+  const double targetRisk = kova::CurrentSession().Records().riskParameters
+                                ? kova::CurrentSession().Records().riskParameters->TargetRisk()
+                                : 0;
+  const double targetIndex = kova::CurrentSession().Records().riskParameters
+                                 ? kova::CurrentSession().Records().riskParameters->TargetIndex()
+                                 : 0;
   analysis::CurrentRiskScreening().ShowPRGTable(*mhHumanHealthTable, targetRisk, targetIndex);
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
 bool HumanHealthCommands::TableScreenTool() {
   mHost.ShowThePlotWindow();
-  if (!gclsAnalysisTypes)
+  if (!kova::CurrentSession().Records().analysisTypes)
     return true;
-  if (gclsAnalysisTypes->SelectedAnalysis() == kHumanHealth) {
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kHumanHealth) {
     auto &windows = CurrentRiskCommandWindows();
     windows.PrepareCurrentlyLoadedReportForOutsideControl();
     mhHumanHealthTable = NewHumanHealthTable();
     const bool estimates = CurrentPictureHasEstimates();
     bool ok = false;
     analysis::CurrentRiskScreening().ShowPRGScreenTable(
-        *mhHumanHealthTable, estimates, gclsAnalysisTypes->ScreeningStatistic(kHumanHealth),
-        gclsRiskParameters ? gclsRiskParameters->TargetRisk() : 0,
-        gclsRiskParameters ? gclsRiskParameters->TargetIndex() : 0, ok);
+        *mhHumanHealthTable, estimates,
+        kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(kHumanHealth),
+        kova::CurrentSession().Records().riskParameters
+            ? kova::CurrentSession().Records().riskParameters->TargetRisk()
+            : 0,
+        kova::CurrentSession().Records().riskParameters
+            ? kova::CurrentSession().Records().riskParameters->TargetIndex()
+            : 0,
+        ok);
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
     if (!ok)
       return false;
   }
-  if (gclsAnalysisTypes->SelectedAnalysis() == 3)
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
     mEcological.mnuBenchmarkScreen();
-  if (gclsAnalysisTypes->CurrentAnalysisIsCustom())
+  if (kova::CurrentSession().Records().analysisTypes->CurrentAnalysisIsCustom())
     mCustom.mnuScreenAgainstCustomValues();
   return true;
 }
 
 bool HumanHealthCommands::DataRiskTool() {
   mHost.ShowThePlotWindow();
-  if (!gclsAnalysisTypes)
+  if (!kova::CurrentSession().Records().analysisTypes)
     return true;
-  if (gclsAnalysisTypes->SelectedAnalysis() == kHumanHealth) {
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kHumanHealth) {
     auto &windows = CurrentRiskCommandWindows();
     windows.PrepareCurrentlyLoadedReportForOutsideControl();
     mhHumanHealthTable = NewHumanHealthTable();
     const bool estimates = CurrentPictureHasEstimates();
     bool ok = false;
-    analysis::CurrentRiskScreening().ShowRiskTable(*mhHumanHealthTable, estimates,
-                                                   gclsAnalysisTypes->ExposureStatistic(kHumanHealth), ok);
+    analysis::CurrentRiskScreening().ShowRiskTable(
+        *mhHumanHealthTable, estimates,
+        kova::CurrentSession().Records().analysisTypes->ExposureStatistic(kHumanHealth), ok);
     if (!ok)
       return false;
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
   }
-  if (gclsAnalysisTypes->SelectedAnalysis() == 3)
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
     mEcological.mnuCalculateRatios();
   return true;
 }
@@ -205,21 +217,23 @@ void HumanHealthCommands::mnuTargetRisk() {
 }
 
 void HumanHealthCommands::mnuHHSetScreeningStatistics() {
-  if (!gclsAnalysisTypes)
+  if (!kova::CurrentSession().Records().analysisTypes)
     return;
   bool canceled = false;
-  mSupport.UseScreeningStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
+                                             mSupport.DetectIDsAreAvailable(), canceled);
 }
 
 void HumanHealthCommands::mnuHHSetExposureStatistics() {
-  if (!gclsAnalysisTypes)
+  if (!kova::CurrentSession().Records().analysisTypes)
     return;
   bool canceled = false;
-  mSupport.UseExposureStatisticsOptionsForm(*gclsAnalysisTypes, mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.UseExposureStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
+                                            mSupport.DetectIDsAreAvailable(), canceled);
 }
 
 void HumanHealthCommands::ToxicologicalLinkMenu() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes)
     return;
   auto &windows = CurrentRiskCommandWindows();
   bool ok = false;
@@ -260,7 +274,7 @@ void HumanHealthCommands::ToxicologicalLinkMenu() {
 
 void HumanHealthCommands::mnuDeleteHumanHealthAnalysis() {
   // The human-health analysis is number 2 whatever analysis the list shows.
-  if (kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes)
+  if (kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().analysisTypes)
     mSupport.DeleteAnalysisAfterYes("Are you sure you want to delete your human health analysis?",
                                     kHumanHealth);
 }

@@ -50,8 +50,9 @@ void Tell(const std::string &text) {
 
 // The set-up analysis's table; empty (after saying so) when the values are not set up.
 std::string ScreeningTable() {
-  if (kova::CurrentSession().ProjectDatabase() && gclsAnalysisTypes && gclsAnalysisTypes->Setup(kDCGLScreens))
-    return gclsAnalysisTypes->Name(kDCGLScreens);
+  if (kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().analysisTypes &&
+      kova::CurrentSession().Records().analysisTypes->Setup(kDCGLScreens))
+    return kova::CurrentSession().Records().analysisTypes->Name(kDCGLScreens);
   Tell("The Zarn DCGL screening values are not set up. Set them up with Setup, Zarn DCGL Screens, Set Up "
        "Screening Values.");
   return {};
@@ -59,10 +60,10 @@ std::string ScreeningTable() {
 
 // Hands the project's reports to a library window (names and working copies, the current first).
 template <class Window> void GiveReports(Window &window) {
-  if (!gcolHTMLReports)
+  if (!kova::CurrentSession().Records().htmlReports)
     return;
   long index = 0;
-  for (const auto &report : *gcolHTMLReports) {
+  for (const auto &report : *kova::CurrentSession().Records().htmlReports) {
     ++index;
     window.setReportNames(index, report->ReportName());
     window.setFullReportPaths(index, report->WorkingReportName());
@@ -91,8 +92,9 @@ std::vector<RegisteredContaminant> RegisteredContaminants(const std::string &tab
 } // namespace
 
 void MARSSIMScreeningCommands::AfterTheAnalysisTypesChanged() {
-  if (gclsMediaData)
-    mHost.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  if (kova::CurrentSession().Records().mediaData)
+    mHost.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                        *kova::CurrentSession().Records().mediaData);
   analysis::CurrentRiskLibrary().RefreshAnalysisState();
   controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
   if (mHost.DataNameList().ListCount() > 0)
@@ -101,9 +103,9 @@ void MARSSIMScreeningCommands::AfterTheAnalysisTypesChanged() {
 }
 
 void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes)
     return;
-  clsAnalysisTypes types = *gclsAnalysisTypes;
+  clsAnalysisTypes types = *kova::CurrentSession().Records().analysisTypes;
   std::string name;
   try {
     const std::string contaminantTable = modAnalysisFunctions::IndexTableName(types, 1);
@@ -137,7 +139,7 @@ void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
     mHost.ControlMenuAndToolBarPropertiesOfMainForm();
     return;
   }
-  *gclsAnalysisTypes = types;
+  *kova::CurrentSession().Records().analysisTypes = types;
   AfterTheAnalysisTypesChanged();
   Tell("The Zarn DCGL screening values were set up from the analysis " + name + ".");
 }
@@ -151,7 +153,8 @@ void MARSSIMScreeningCommands::mnuViewDCGLScreens() {
     auto records = kova::CurrentSession().ProjectDatabase()->OpenRecordset("SELECT * FROM [" + table +
                                                                            "] ORDER BY TableIndexer");
     viewer->setFieldsToSuppress(1, records->Fields().Count() - 1); // TableIndexer, the last field
-    viewer->setFieldsToBeFixed(1, gclsAnalysisTypes->NamesFieldIndex(kDCGLScreens) - 1);
+    viewer->setFieldsToBeFixed(
+        1, kova::CurrentSession().Records().analysisTypes->NamesFieldIndex(kDCGLScreens) - 1);
     viewer->setRecordset(std::move(records));
   } catch (const vbrt::RtError &error) {
     ShowStoreFailure(error);
@@ -169,7 +172,7 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
   if (table.empty())
     return;
   auto screen = plova::Create<MARSSIMScreen>();
-  const long code = gclsAnalysisTypes->ScreeningStatistic(kDCGLScreens);
+  const long code = kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(kDCGLScreens);
   long listed = 0;
   try {
     for (const RegisteredContaminant &registered : RegisteredContaminants(table)) {
@@ -196,8 +199,9 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
          "maximum detected value or mean).");
     return;
   }
-  screen->setNamesFieldIndex(gclsAnalysisTypes->NamesFieldIndex(kDCGLScreens));
-  screen->setCASNumberFieldIndex(gclsAnalysisTypes->CasNumberFieldIndex(kDCGLScreens));
+  screen->setNamesFieldIndex(kova::CurrentSession().Records().analysisTypes->NamesFieldIndex(kDCGLScreens));
+  screen->setCASNumberFieldIndex(
+      kova::CurrentSession().Records().analysisTypes->CasNumberFieldIndex(kDCGLScreens));
   GiveReports(*screen);
   results::ReleaseCurrentReport();
   screen->ShowScreeningResults();
@@ -212,7 +216,7 @@ void MARSSIMScreeningCommands::mnuDeleteDCGLScreens() {
           QString::fromStdString("Remove the Zarn DCGL screening values of the analysis " + table + "?"),
           forms::vbYesNo | forms::vbQuestion, QStringLiteral("KOVA")) != forms::vbYes)
     return;
-  clsAnalysisTypes types = *gclsAnalysisTypes;
+  clsAnalysisTypes types = *kova::CurrentSession().Records().analysisTypes;
   try {
     projecttables::Transaction tx;
     bool ok = false;
@@ -230,9 +234,9 @@ void MARSSIMScreeningCommands::mnuDeleteDCGLScreens() {
     ShowStoreFailure(error);
     return;
   }
-  if (gclsAnalysisTypes->SelectedAnalysis() == kDCGLScreens)
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kDCGLScreens)
     types.setSelectedAnalysis(1);
-  *gclsAnalysisTypes = types;
+  *kova::CurrentSession().Records().analysisTypes = types;
   AfterTheAnalysisTypesChanged();
 }
 

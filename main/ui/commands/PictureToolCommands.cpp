@@ -32,7 +32,8 @@ void PictureToolCommands::OutputToFile() {
   std::string folder, fileName;
   bool ok = false;
   using namespace modGlobalVariables;
-  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long mediaId =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
   const bool estimated = plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
       glPictureContent, mediaId, glSampleDesignID);
   modCommonFileFunctions::ChoosePictureOutputFile(estimated, folder, fileName, ok);
@@ -60,7 +61,8 @@ bool PictureToolCommands::CostLinePointerTool() {
   const size_t n = std::min(x.size(), y.size());
   if (n < 2)
     return true;
-  const bool blockScale = gclsRemedialDesign && gclsRemedialDesign->DecisionFrameworkScale() == 1;
+  const bool blockScale = kova::CurrentSession().Records().remedialDesign &&
+                          kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
   const double lineX = blockScale ? x[1] : x[n - 1];
   const double lineY = blockScale ? y[n - 1] : y[1];
   mHost.Map().MoveTheCostLines(static_cast<float>(lineX), static_cast<float>(lineY));
@@ -78,9 +80,10 @@ bool PictureToolCommands::CostLineQueryTool() {
     x = &gadCDFValues;
     y = &gadCDFFrequencies;
   }
-  if (x && gclsPictureProperties)
-    analysis::CurrentCostLineQuery().ShowTheForm(*x, *y, gclsPictureProperties->CurrentXAxisNumberFormat(),
-                                                 gclsPictureProperties->CurrentYAxisNumberFormat());
+  if (x && kova::CurrentSession().Records().pictureProperties)
+    analysis::CurrentCostLineQuery().ShowTheForm(
+        *x, *y, kova::CurrentSession().Records().pictureProperties->CurrentXAxisNumberFormat(),
+        kova::CurrentSession().Records().pictureProperties->CurrentYAxisNumberFormat());
   return true;
 }
 
@@ -127,9 +130,10 @@ bool PictureToolCommands::ShiftPictureTool() {
 bool PictureToolCommands::RestoreTool() {
   using namespace modGlobalVariables;
   frmMap &map = mHost.Map();
-  if (gclsPictureProperties) {
-    gclsPictureProperties->setThePictureIsZoomed(false);
-    if (gclsPictureProperties->ShowingXY() && gclsPictureProperties->ShowingGIS())
+  if (kova::CurrentSession().Records().pictureProperties) {
+    kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(false);
+    if (kova::CurrentSession().Records().pictureProperties->ShowingXY() &&
+        kova::CurrentSession().Records().pictureProperties->ShowingGIS())
       map.GISViewWasZoomed = false;
   }
   map.MoveTheColorLegend(map.GraphicsPictureBox->ScaleLeft(), map.GraphicsPictureBox->ScaleTop());
@@ -141,7 +145,8 @@ bool PictureToolCommands::RestoreTool() {
     map.MoveJudgementalVertices(static_cast<long>(eastings.size()) - 1, eastings,
                                 kova::CurrentSession().Analyte().newSampleNorthings);
   }
-  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long mediaId =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
   if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(glPictureContent,
                                                                                 glSampleDesignID, mediaId) &&
       mHost.CurrentLayerHasAPolygonLevel())

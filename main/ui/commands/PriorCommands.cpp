@@ -138,9 +138,9 @@ void PriorCommands::mnuSetupGeoBayesianApproach() {
 }
 
 void PriorCommands::GetAProfessionalJudgmentName(analysis::PriorRequest &request, bool &canceled) {
-  request.layerDesigns = gcolLayerDesigns.get();
-  request.polygonLevels = gcolPolygonLevels.get();
-  request.media = gclsMediaData.get();
+  request.layerDesigns = kova::CurrentSession().Records().layerDesigns.get();
+  request.polygonLevels = kova::CurrentSession().Records().polygonLevels.get();
+  request.media = kova::CurrentSession().Records().mediaData.get();
   request.contaminantNames = &kova::CurrentSession().Contaminants().names;
   request.contaminantsOfMedium = &kova::CurrentSession().Contaminants().ofMedium;
   request.contaminantsPerMedium = &galContaminantsPerMedium;
@@ -149,17 +149,18 @@ void PriorCommands::GetAProfessionalJudgmentName(analysis::PriorRequest &request
 }
 
 void PriorCommands::AddNewProfessionalJudgmentData() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gcolLayerDesigns || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
+      !kova::CurrentSession().Records().layerDesigns || !kova::CurrentSession().Records().analysisTypes)
     return;
   analysis::PriorRequest request;
   request.extent = std::make_shared<clsDataSpatialExtent>();
-  if (gclsSiteBoundaries) {
-    request.extent->setEastingMinimum(gclsSiteBoundaries->EastingMinimum());
-    request.extent->setEastingMaximum(gclsSiteBoundaries->EastingMaximum());
-    request.extent->setNorthingMinimum(gclsSiteBoundaries->NorthingMinimum());
-    request.extent->setNorthingMaximum(gclsSiteBoundaries->NorthingMaximum());
-    request.extent->setVerticalMinimum(gclsSiteBoundaries->VerticalMinimum());
-    request.extent->setVerticalMaximum(gclsSiteBoundaries->VerticalMaximum());
+  if (kova::CurrentSession().Records().siteBoundaries) {
+    request.extent->setEastingMinimum(kova::CurrentSession().Records().siteBoundaries->EastingMinimum());
+    request.extent->setEastingMaximum(kova::CurrentSession().Records().siteBoundaries->EastingMaximum());
+    request.extent->setNorthingMinimum(kova::CurrentSession().Records().siteBoundaries->NorthingMinimum());
+    request.extent->setNorthingMaximum(kova::CurrentSession().Records().siteBoundaries->NorthingMaximum());
+    request.extent->setVerticalMinimum(kova::CurrentSession().Records().siteBoundaries->VerticalMinimum());
+    request.extent->setVerticalMaximum(kova::CurrentSession().Records().siteBoundaries->VerticalMaximum());
   }
   request.grid = std::make_shared<clsGridDefinition>();
   request.grid->setNumberOfX(kDefaultBlocks);
@@ -175,8 +176,9 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
     if (modDataManagerFunctions::NameExistsForMedia(kGeobayesianMedium, request.name,
                                                     kova::CurrentSession().Contaminants().names, count,
                                                     kova::CurrentSession().Contaminants().ofMedium)) {
-      forms::MsgBox(QString::fromStdString("The name " + request.name + " already exists for the data type " +
-                                           gclsMediaData->FullMediaName(kGeobayesianMedium) + "."),
+      forms::MsgBox(QString::fromStdString(
+                        "The name " + request.name + " already exists for the data type " +
+                        kova::CurrentSession().Records().mediaData->FullMediaName(kGeobayesianMedium) + "."),
                     forms::vbOKOnly);
       continue;
     }
@@ -200,9 +202,9 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
   kova::CurrentSession().SetProjectKind(1);
   if (kova::CurrentSession().CurrentContaminant() == 0) {
     kova::CurrentSession().SetCurrentContaminant(1);
-    gclsMediaData->setMediaId(kGeobayesianMedium);
+    kova::CurrentSession().Records().mediaData->setMediaId(kGeobayesianMedium);
   }
-  gcolLayerDesigns->setCurrentLayerDesignName(request.layerDesignToBeUsed);
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName(request.layerDesignToBeUsed);
   mHost.ControlPanel().SetupAnalyzeForm();
   mHost.SwitchToNewContaminantInformation();
   modGlobalizedRoutines::gbProjectIsLoading = false;
@@ -214,16 +216,19 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   std::string copyName;
   std::unique_ptr<modGlobalizedRoutines::ContaminantStateSnapshot> state;
-  const bool priorsWereAvailable = gclsMediaData->MediaIsAvailable(kGeobayesianMedium);
+  const bool priorsWereAvailable =
+      kova::CurrentSession().Records().mediaData->MediaIsAvailable(kGeobayesianMedium);
   try {
     projecttables::Transaction transaction;
-    const std::shared_ptr<clsLayerDesign> chosen = gcolLayerDesigns->Item(request.layerDesignToBeUsed);
-    auto copy = HiddenCopyOf(*chosen, *gcolLayerDesigns);
+    const std::shared_ptr<clsLayerDesign> chosen =
+        kova::CurrentSession().Records().layerDesigns->Item(request.layerDesignToBeUsed);
+    auto copy = HiddenCopyOf(*chosen, *kova::CurrentSession().Records().layerDesigns);
     copyName = copy->Name();
-    gcolLayerDesigns->Add(copy);
+    kova::CurrentSession().Records().layerDesigns->Add(copy);
     const long before = kova::CurrentSession().Contaminants().count;
-    if (gcolVariographySets)
-      modDatabaseOperations::SaveAllCorrelationModels(db, before, *gcolVariographySets);
+    if (kova::CurrentSession().Records().variographySets)
+      modDatabaseOperations::SaveAllCorrelationModels(db, before,
+                                                      *kova::CurrentSession().Records().variographySets);
     db.TableDefs().Refresh();
     if (!db.TableDefs().Find("Professional Judgment Manager")) {
       bool created = false;
@@ -233,14 +238,14 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
                                                            copyName);
 
     state = std::make_unique<modGlobalizedRoutines::ContaminantStateSnapshot>();
-    gclsMediaData->setMediaIsAvailable(kGeobayesianMedium, true);
+    kova::CurrentSession().Records().mediaData->setMediaIsAvailable(kGeobayesianMedium, true);
     // The project remembers that it holds priors, so they can be chosen after it is opened again.
-    modDatabaseOperations::WriteAvailableMedia(db, *gclsMediaData);
+    modDatabaseOperations::WriteAvailableMedia(db, *kova::CurrentSession().Records().mediaData);
     const long added = modGlobalizedRoutines::MakeRoomForANewContaminant(kGeobayesianMedium);
     long registeredAfter = before;
     modDataManagerFunctions::AddProfessionalJudgmentToContaminantTables(
-        request.name, db, *gclsAnalysisTypes, registeredAfter, *gclsMediaData,
-        kova::CurrentSession().Contaminants().mediumOf);
+        request.name, db, *kova::CurrentSession().Records().analysisTypes, registeredAfter,
+        *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().mediumOf);
     SetAt(kova::CurrentSession().Contaminants().softDataSupport, added, request.hardDataChemicalId);
     SetAt(kova::CurrentSession().Contaminants().mayBeIncluded, added, true);
     SetAt(kova::CurrentSession().Contaminants().backgroundMatches, added, 0L);
@@ -248,16 +253,17 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     if (includedPerMedium.size() <= static_cast<size_t>(kGeobayesianMedium))
       includedPerMedium.resize(static_cast<size_t>(kGeobayesianMedium) + 1, 0);
     ++includedPerMedium[static_cast<size_t>(kGeobayesianMedium)];
-    if (gcolGeospatialParameters) {
-      const auto &settings = gcolGeospatialParameters->Item(std::to_string(added));
+    if (kova::CurrentSession().Records().geospatialParameters) {
+      const auto &settings =
+          kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(added));
       settings->setChosenInterpolationScheme(kOrdinaryKriging);
       settings->setGridDefinition(request.grid);
     }
-    if (gcolVariographySets)
-      modDatabaseOperations::ReadCorrelationModels(db, added,
-                                                   *gcolVariographySets->Item(std::to_string(added)));
-    if (gclsQueryParameters)
-      modMiscellaneousCode::OpenQueryBox(*gclsQueryParameters);
+    if (kova::CurrentSession().Records().variographySets)
+      modDatabaseOperations::ReadCorrelationModels(
+          db, added, *kova::CurrentSession().Records().variographySets->Item(std::to_string(added)));
+    if (kova::CurrentSession().Records().queryParameters)
+      modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
     const long layers = copy->Layers() ? copy->Layers()->Count() : 0;
     CreatePriorTables(db, request.name, *request.grid, layers);
     transaction.Commit();
@@ -267,9 +273,9 @@ bool PriorCommands::StoreNewPrior(analysis::PriorRequest &request) {
     // the state in memory is put back.
     if (state)
       state->Restore();
-    gclsMediaData->setMediaIsAvailable(kGeobayesianMedium, priorsWereAvailable);
-    if (!copyName.empty() && gcolLayerDesigns->Contains(copyName))
-      gcolLayerDesigns->Remove(copyName);
+    kova::CurrentSession().Records().mediaData->setMediaIsAvailable(kGeobayesianMedium, priorsWereAvailable);
+    if (!copyName.empty() && kova::CurrentSession().Records().layerDesigns->Contains(copyName))
+      kova::CurrentSession().Records().layerDesigns->Remove(copyName);
     if (!dynamic_cast<const WriterFailed *>(&failure)) {
       const auto *error = dynamic_cast<const vbrt::RtError *>(&failure);
       forms::MsgBox(QString::fromStdString("An error (" +
@@ -316,25 +322,32 @@ void PriorCommands::SetUpTheProfessionalJudgmentView(
   view.extent->setNorthingMaximum(grid->Ybegin() + grid->YSize() * grid->NumberOfY());
   // The program's current layers are the prior's when the prior is current; otherwise the
   // window works on the layers of the prior's own settings.
-  view.currentLayers = gcolLayer && layers && gcolLayer->Count() == layers->Count() ? gcolLayer : layers;
-  view.layerDesigns = gcolLayerDesigns.get();
-  view.threshold = gclsRemedialDesign ? gclsRemedialDesign->ProbabilisticThreshold() : 0;
+  view.currentLayers = kova::CurrentSession().Records().layers && layers &&
+                               kova::CurrentSession().Records().layers->Count() == layers->Count()
+                           ? kova::CurrentSession().Records().layers
+                           : layers;
+  view.layerDesigns = kova::CurrentSession().Records().layerDesigns.get();
+  view.threshold = kova::CurrentSession().Records().remedialDesign
+                       ? kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold()
+                       : 0;
   view.gisOverlays = &gaclsGISDraw;
-  view.axisFormats = gcolAxisFormats;
-  view.titles = gcolTitles;
-  view.polygonLevels = gcolPolygonLevels.get();
+  view.axisFormats = kova::CurrentSession().Records().axisFormats;
+  view.titles = kova::CurrentSession().Records().titles;
+  view.polygonLevels = kova::CurrentSession().Records().polygonLevels.get();
   view.showOnlyActivePolygons = gbShowOnlyActivePolygons;
-  view.classes = gclsAlphaBetaData ? gclsAlphaBetaData : std::make_shared<clsAlphaBetaData>();
+  view.classes = kova::CurrentSession().Records().alphaBetaData
+                     ? kova::CurrentSession().Records().alphaBetaData
+                     : std::make_shared<clsAlphaBetaData>();
   analysis::CurrentPriorSteps().ShowProfessionalJudgementForm(view);
   gbShowOnlyActivePolygons = view.showOnlyActivePolygons;
   if (view.classes)
-    gclsAlphaBetaData = view.classes;
-  if (gclsRemedialDesign)
-    gclsRemedialDesign->setProbabilisticThreshold(view.threshold);
+    kova::CurrentSession().Records().alphaBetaData = view.classes;
+  if (kova::CurrentSession().Records().remedialDesign)
+    kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(view.threshold);
 }
 
 void PriorCommands::EditProfessionalJudgmentData() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gcolGeospatialParameters ||
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().geospatialParameters ||
       kova::CurrentSession().CurrentContaminant() < 1 ||
       static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) >=
           kova::CurrentSession().Contaminants().names.size())
@@ -343,8 +356,9 @@ void PriorCommands::EditProfessionalJudgmentData() {
   const std::string name = kova::CurrentSession()
                                .Contaminants()
                                .names[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
-  SetUpTheProfessionalJudgmentView(
-      db, name, gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant())));
+  SetUpTheProfessionalJudgmentView(db, name,
+                                   kova::CurrentSession().Records().geospatialParameters->Item(
+                                       std::to_string(kova::CurrentSession().CurrentContaminant())));
   // The prior's settings and value classes as stored now (its threshold among them).
   ui::RunShowingFailure([&] { mHost.RetrieveTheCurrentAnalyte(); });
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
@@ -354,12 +368,15 @@ void PriorCommands::EditProfessionalJudgmentData() {
   ui::RunShowingFailure(
       [&] { modDataManagerFunctions::StoreProfessionalJudgmentDefaultFlag(db, name, false); });
   if (StepForm *site = gcolStepForms ? gcolStepForms->Item("23") : nullptr)
-    if (auto *levels = site->ctlAs<QComboBox>("cmbPolygonLevels"); levels && gcolPolygonLevels) {
-      const std::shared_ptr<clslayer> layer = gcolLayer ? gcolLayer->CurrentLayer() : nullptr;
+    if (auto *levels = site->ctlAs<QComboBox>("cmbPolygonLevels");
+        levels && kova::CurrentSession().Records().polygonLevels) {
+      const std::shared_ptr<clslayer> layer = kova::CurrentSession().Records().layers
+                                                  ? kova::CurrentSession().Records().layers->CurrentLayer()
+                                                  : nullptr;
       const std::shared_ptr<clsPolygonLevel> level = layer ? layer->PolygonLevel() : nullptr;
       // Only the list follows; its choice reaction stays quiet.
       const QSignalBlocker quiet(levels);
-      modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *levels,
+      modDatabaseOperations::FillPolygonLevelCombo(*kova::CurrentSession().Records().polygonLevels, *levels,
                                                    level ? level->Name() : std::string());
     }
   if (mHost.ControlPanelIsLoaded())

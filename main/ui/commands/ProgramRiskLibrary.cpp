@@ -43,22 +43,29 @@ void ProgramRiskLibrary::PerformMARSSIMDataAnalysis() {
 void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {
   using namespace modGlobalVariables;
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes || !gcolMARSSIMSampleDesigns)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes ||
+      !kova::CurrentSession().Records().marssimSampleDesigns)
     return;
   try {
-    const riskcommands::Assignments general = riskcommands::ReadAssignments(
-        modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, kGeneralAnalysis));
+    const riskcommands::Assignments general =
+        riskcommands::ReadAssignments(modAnalysisFunctions::IndexTableName(
+            *kova::CurrentSession().Records().analysisTypes, kGeneralAnalysis));
     modAnalysisFunctions::SetupMARSSIMDataAnalysis(
         *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers,
         kova::CurrentSession().Contaminants().count, kova::CurrentSession().Contaminants().mediumOf,
-        gcolMARSSIMSampleDesigns, *gclsAnalysisTypes, AnalystDialogs(), ok);
+        kova::CurrentSession().Records().marssimSampleDesigns,
+        *kova::CurrentSession().Records().analysisTypes, AnalystDialogs(), ok);
   } catch (const vbrt::RtError &error) {
     riskcommands::ShowStoreFailure(error);
     ok = false;
   }
   // The current design is the collection's own again.
-  if (ok && gclsMARSSIMSampleDesign && gcolMARSSIMSampleDesigns->Contains(gclsMARSSIMSampleDesign->Name()))
-    gclsMARSSIMSampleDesign = gcolMARSSIMSampleDesigns->Item(gclsMARSSIMSampleDesign->Name());
+  if (ok && kova::CurrentSession().Records().marssimSampleDesign &&
+      kova::CurrentSession().Records().marssimSampleDesigns->Contains(
+          kova::CurrentSession().Records().marssimSampleDesign->Name()))
+    kova::CurrentSession().Records().marssimSampleDesign =
+        kova::CurrentSession().Records().marssimSampleDesigns->Item(
+            kova::CurrentSession().Records().marssimSampleDesign->Name());
 }
 
 void ProgramRiskLibrary::RefreshAnalysisState() {

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/ReportHandOver.h"
@@ -62,19 +63,20 @@ void ReportCommands::mnuReportName(int index) {
     show->setEnabled(true);
   SetShowReportCheck();
   if (chosen) {
-    if (gcolHTMLReports)
-      gcolHTMLReports->ChangeCurrentReport(clicked->text().toStdString());
-    SetSaveReportCaption("Save " + QString::fromStdString(gcolHTMLReports
-                                                              ? gcolHTMLReports->CurrentReportName()
-                                                              : std::string()));
+    if (kova::CurrentSession().Records().htmlReports)
+      kova::CurrentSession().Records().htmlReports->ChangeCurrentReport(clicked->text().toStdString());
+    SetSaveReportCaption("Save " + QString::fromStdString(
+                                       kova::CurrentSession().Records().htmlReports
+                                           ? kova::CurrentSession().Records().htmlReports->CurrentReportName()
+                                           : std::string()));
     vbrt::IgnoreErrors([this] { ShowCurrentReport(); });
     vbrt::IgnoreErrors([] {
       if (Reports().ViewerIsVisible())
         Reports().RefreshViewer();
     });
   } else {
-    if (gcolHTMLReports)
-      gcolHTMLReports->ChangeCurrentReport(std::string());
+    if (kova::CurrentSession().Records().htmlReports)
+      kova::CurrentSession().Records().htmlReports->ChangeCurrentReport(std::string());
     SetSaveReportCaption("Save (None)");
     vbrt::IgnoreErrors([this] { ShowCurrentReport(); });
   }
@@ -103,12 +105,13 @@ void ReportCommands::mnuSaveReport() {
 }
 
 void ReportCommands::mnuSaveAllReports() {
-  if (!gcolHTMLReports || gcolHTMLReports->Count() == 0) {
+  if (!kova::CurrentSession().Records().htmlReports ||
+      kova::CurrentSession().Records().htmlReports->Count() == 0) {
     forms::MsgBox("No reports to save.");
     return;
   }
   bool ok = false;
-  Reports().SaveAllReports(*gcolHTMLReports, ok);
+  Reports().SaveAllReports(*kova::CurrentSession().Records().htmlReports, ok);
   if (ok)
     forms::MsgBox("Reports saved.");
 }

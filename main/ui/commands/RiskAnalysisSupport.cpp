@@ -29,9 +29,10 @@ namespace commands {
 
 void RiskAnalysisSupport::SelectAnalysisAndRebuildDataNames(long analysis) {
   try {
-    gclsAnalysisTypes->setSelectedAnalysis(analysis);
-    if (gclsMediaData)
-      mHost.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(analysis);
+    if (kova::CurrentSession().Records().mediaData)
+      mHost.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                          *kova::CurrentSession().Records().mediaData);
     RefreshAnalysisState();
     controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
     if (mHost.DataNameList().ListCount() > 0)
@@ -43,8 +44,8 @@ void RiskAnalysisSupport::SelectAnalysisAndRebuildDataNames(long analysis) {
 
 void RiskAnalysisSupport::RefreshAnalysisState() {
   bool ok = false;
-  modDatabaseOperations::ReadAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
-                                               ok);
+  modDatabaseOperations::ReadAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(),
+                                               *kova::CurrentSession().Records().analysisTypes, ok);
   if (mHost.ControlPanelIsLoaded()) {
     // "(None)" stays chosen when it was; the list's refill picks nothing by itself.
     const bool noLabels = mHost.LabelList().Text() == "(None)";
@@ -107,7 +108,8 @@ void RiskAnalysisSupport::UseStatisticsOptionsForm(bool exposure, clsAnalysisTyp
 void RiskAnalysisSupport::RematchAssignment(long analysis, long c, const std::function<bool(long)> &inScope,
                                             const ReplacementChoice &choose) {
   try {
-    const std::string indexTable = modAnalysisFunctions::IndexTableName(*gclsAnalysisTypes, analysis);
+    const std::string indexTable =
+        modAnalysisFunctions::IndexTableName(*kova::CurrentSession().Records().analysisTypes, analysis);
     Assignments a = ReadAssignments(indexTable);
     projecttables::Transaction tx;
     const std::optional<Rematch> rematch = choose(a, static_cast<size_t>(c));
@@ -134,15 +136,16 @@ void RiskAnalysisSupport::DeleteAnalysisAfterYes(const std::string &question, lo
   // An interrupted removal keeps the analysis; the analyst's Yes here is the confirmation.
   bool deleted = false;
   if (!ui::RunShowingFailure([&] {
-        deleted = modAnalysisFunctions::DeleteAnalysis(*kova::CurrentSession().ProjectDatabase(),
-                                                       *gclsAnalysisTypes, analysis);
+        deleted =
+            modAnalysisFunctions::DeleteAnalysis(*kova::CurrentSession().ProjectDatabase(),
+                                                 *kova::CurrentSession().Records().analysisTypes, analysis);
       }) ||
       !deleted)
     return;
   // A failed read has been told; the lists are rebuilt from what was read.
   bool read = false;
-  modDatabaseOperations::ReadAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
-                                               read);
+  modDatabaseOperations::ReadAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(),
+                                               *kova::CurrentSession().Records().analysisTypes, read);
   if (afterRead)
     afterRead();
   SelectAnalysisAndRebuildDataNames(1);
@@ -157,12 +160,13 @@ void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
     const std::vector<long> &ofMedium = m < kova::CurrentSession().Contaminants().ofMedium.size()
                                             ? kova::CurrentSession().Contaminants().ofMedium[m]
                                             : none;
-    const bool offerPooledData = medium != 10 && gclsAnalysisTypes->SelectedAnalysis() != 5;
-    modDatabaseOperations::FillAnalyteCombo(kova::CurrentSession().ProjectDatabase().get(), count,
-                                            kova::CurrentSession().Contaminants().included, ofMedium,
-                                            *gclsMediaData, kova::CurrentSession().Contaminants().names,
-                                            galContaminantOfAnalytePosition, mHost.DataNameList(),
-                                            offerPooledData, kova::CurrentSession().Selection());
+    const bool offerPooledData =
+        medium != 10 && kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() != 5;
+    modDatabaseOperations::FillAnalyteCombo(
+        kova::CurrentSession().ProjectDatabase().get(), count, kova::CurrentSession().Contaminants().included,
+        ofMedium, *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().names,
+        galContaminantOfAnalytePosition, mHost.DataNameList(), offerPooledData,
+        kova::CurrentSession().Selection());
     if (mHost.DataNameList().ListCount() > 0)
       mHost.ChooseListEntry(mHost.DataNameList(), 0);
     plot::CurrentPictureDispatcher().MasterGraphControl();

@@ -96,19 +96,20 @@ void StatisticsCommands::mnuShowCDF() {
 bool StatisticsCommands::StatisticsTool() {
   mHost.ShowThePlotWindow();
   results::ReleaseCurrentReport();
-  if (gcolHTMLReports && gclsMediaData) {
+  if (kova::CurrentSession().Records().htmlReports && kova::CurrentSession().Records().mediaData) {
     model::ModellingCore &core = model::CurrentModellingCore();
-    const colHTMLReports &reports = *gcolHTMLReports;
+    const colHTMLReports &reports = *kova::CurrentSession().Records().htmlReports;
     const std::string name = ContaminantName(kova::CurrentSession().CurrentContaminant());
     clsErrorReport errors;
     const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
-            glPictureContent, gclsMediaData->MediaId(), glSampleDesignID)) {
-      core.ReportModelValueStatistics(analyte.blockValues, gclsGridDefinition.get(), gcolLayer.get(),
-                                      analyte.blockIncluded, name, reports, errors);
+            glPictureContent, kova::CurrentSession().Records().mediaData->MediaId(), glSampleDesignID)) {
+      core.ReportModelValueStatistics(
+          analyte.blockValues, kova::CurrentSession().Records().gridDefinition.get(),
+          kova::CurrentSession().Records().layers.get(), analyte.blockIncluded, name, reports, errors);
     } else if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
-      core.ReportDataStatistics(analyte, *gclsMediaData, kova::CurrentSession().Contaminants().included,
-                                reports, errors);
+      core.ReportDataStatistics(analyte, *kova::CurrentSession().Records().mediaData,
+                                kova::CurrentSession().Contaminants().included, reports, errors);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.
       vbrt::IgnoreErrors([&] {
@@ -142,9 +143,11 @@ void StatisticsCommands::mnuHistogramStatistics() {
     forms::MsgBox("There is no included data to draw the histogram of.", forms::vbOKOnly);
     return;
   }
-  const std::string medium = gclsMediaData && gclsMediaData->MediaId() > 0
-                                 ? gclsMediaData->FullMediaName(gclsMediaData->MediaId())
-                                 : "";
+  const std::string medium =
+      kova::CurrentSession().Records().mediaData && kova::CurrentSession().Records().mediaData->MediaId() > 0
+          ? kova::CurrentSession().Records().mediaData->FullMediaName(
+                kova::CurrentSession().Records().mediaData->MediaId())
+          : "";
   const std::string footnote = (medium.empty() ? std::string() : medium + ": ") +
                                std::to_string(values.size() - 1) + " included values";
   const results::ReportPlace report = results::ReleaseCurrentReport();
@@ -166,7 +169,7 @@ void StatisticsCommands::mnuSignTest() {
       included.push_back(analyte.sampleValues[i]);
   if (included.size() == 1) {
     forms::MsgBox("There is no included data to perform the sign test with.", forms::vbOKOnly);
-  } else if (gclsRemedialDesign) {
+  } else if (kova::CurrentSession().Records().remedialDesign) {
     clsErrorReport errors;
     errors.setErrorLocation("PerformSignTestVersusDecisionCriterion");
     model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
@@ -174,8 +177,9 @@ void StatisticsCommands::mnuSignTest() {
     if (errors.ErrorID() <= 0)
       plova::Create<Statistics>()->ShowSignTest_VersusDecisionCriterion(
           ContaminantName(kova::CurrentSession().CurrentContaminant()),
-          gclsRemedialDesign->DecisionGoalDescription(), included, gclsRemedialDesign->TheDecisionGoal(),
-          report.directory, report.workingReportName);
+          kova::CurrentSession().Records().remedialDesign->DecisionGoalDescription(), included,
+          kova::CurrentSession().Records().remedialDesign->TheDecisionGoal(), report.directory,
+          report.workingReportName);
   }
   results::ReloadCurrentReport();
 }
@@ -210,10 +214,11 @@ void StatisticsCommands::mnuQuantileTest() {
 // ---------------------------------------------------------------- number of samples
 
 void StatisticsCommands::mnuSignTestNumberOfSamples() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsSampleDesignParameters || !gclsRemedialDesign ||
-      !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().sampleDesignParameters ||
+      !kova::CurrentSession().Records().remedialDesign || !kova::CurrentSession().Records().analysisTypes)
     return;
-  clsSignTestParameters &parameters = *gclsSampleDesignParameters->SignTestParameters();
+  clsSignTestParameters &parameters =
+      *kova::CurrentSession().Records().sampleDesignParameters->SignTestParameters();
   double alpha = parameters.Alpha(), beta = parameters.Beta();
   double standardDeviation = parameters.StandardDeviation(), lbgr = parameters.LBGR();
   clsErrorReport errors;
@@ -230,18 +235,18 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   if (analyte.empty())
     analyte = "Default";
   const results::ReportPlace report = results::ReleaseCurrentReport();
-  double criterion = gclsRemedialDesign->TheDecisionGoal();
+  double criterion = kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
   double ratioOfShiftToDeviation = 0;
-  const long analysis = gclsAnalysisTypes->SelectedAnalysis();
+  const long analysis = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
   // The size stays apart from the sample design until the analyst confirms it: a cancelled
   // window must not change the number of new samples.
   long sampleSize = glNumberOfNewSamples;
   bool ok = false;
-  statistics->ReturnSignTestSampleSizeForm(*kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte,
-                                           criterion, gclsAnalysisTypes->Name(analysis), standardDeviation,
-                                           lbgr, ratioOfShiftToDeviation,
-                                           !kova::CurrentSession().ProjectHasSampleData(), analysis,
-                                           sampleSize, report.directory, report.workingReportName, ok);
+  statistics->ReturnSignTestSampleSizeForm(
+      *kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte, criterion,
+      kova::CurrentSession().Records().analysisTypes->Name(analysis), standardDeviation, lbgr,
+      ratioOfShiftToDeviation, !kova::CurrentSession().ProjectHasSampleData(), analysis, sampleSize,
+      report.directory, report.workingReportName, ok);
   results::ReloadCurrentReport();
   statistics.reset();
   if (!ok)
@@ -254,10 +259,11 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
 }
 
 void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsSampleDesignParameters || !gclsRemedialDesign ||
-      !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().sampleDesignParameters ||
+      !kova::CurrentSession().Records().remedialDesign || !kova::CurrentSession().Records().analysisTypes)
     return;
-  clsWilcoxonRankSumParameters &parameters = *gclsSampleDesignParameters->WilcoxonRankSumParameters();
+  clsWilcoxonRankSumParameters &parameters =
+      *kova::CurrentSession().Records().sampleDesignParameters->WilcoxonRankSumParameters();
   double alpha = parameters.Alpha(), beta = parameters.Beta();
   double standardDeviation = parameters.StandardDeviation(), lbgr = parameters.LBGR();
   clsErrorReport errors;
@@ -269,15 +275,15 @@ void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
     return;
   std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
   const results::ReportPlace report = results::ReleaseCurrentReport();
-  double criterion = gclsRemedialDesign->TheDecisionGoal();
-  const long analysis = gclsAnalysisTypes->SelectedAnalysis();
+  double criterion = kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
+  const long analysis = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
   long total = 0, survey = 0, reference = 0;
   bool ok = false;
-  statistics->ReturnWRSTestSampleSizeForm(*kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte,
-                                          criterion, gclsAnalysisTypes->Name(analysis), standardDeviation,
-                                          lbgr, !kova::CurrentSession().ProjectHasSampleData(), analysis,
-                                          total, survey, reference, report.directory,
-                                          report.workingReportName, ok);
+  statistics->ReturnWRSTestSampleSizeForm(
+      *kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte, criterion,
+      kova::CurrentSession().Records().analysisTypes->Name(analysis), standardDeviation, lbgr,
+      !kova::CurrentSession().ProjectHasSampleData(), analysis, total, survey, reference, report.directory,
+      report.workingReportName, ok);
   results::ReloadCurrentReport();
   statistics.reset();
   if (!ok)
@@ -291,7 +297,8 @@ void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
 // ---------------------------------------------------------------- MARSSIM data analysis
 
 void StatisticsCommands::mnuMARSSIMDataAnalysis() {
-  if (!gcolMARSSIMSampleDesigns || gcolMARSSIMSampleDesigns->NumberOfLockedDesigns() == 0) {
+  if (!kova::CurrentSession().Records().marssimSampleDesigns ||
+      kova::CurrentSession().Records().marssimSampleDesigns->NumberOfLockedDesigns() == 0) {
     forms::MsgBox(
         "KOVA detected that a MARSSIM sample design was never created and locked. Therefore a MARSSIM "
         "data analysis is not possible. To create a MARSSIM sample design, create a new empty KOVA "
@@ -299,7 +306,8 @@ void StatisticsCommands::mnuMARSSIMDataAnalysis() {
         "data and continue with your MARSSIM analysis.");
     return;
   }
-  if (!gclsMediaData || !gclsMediaData->MediaIsAvailable(kSoil)) {
+  if (!kova::CurrentSession().Records().mediaData ||
+      !kova::CurrentSession().Records().mediaData->MediaIsAvailable(kSoil)) {
     forms::MsgBox("MARSSIM data analysis is intended only for soil data. You currently have no soil data "
                   "available.");
     return;
@@ -309,11 +317,12 @@ void StatisticsCommands::mnuMARSSIMDataAnalysis() {
   library.SetupMARSSIMDataAnalysis(ok);
   if (!ok)
     return;
-  if (gclsMARSSIMSampleDesign)
-    gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(false);
-  gclsAnalysisTypes->setSelectedAnalysis(kMARSSIMDataAnalysis);
-  if (gclsMediaData)
-    mHost.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  if (kova::CurrentSession().Records().marssimSampleDesign)
+    kova::CurrentSession().Records().marssimSampleDesign->setRemindUserMARSSIMDesignWasLocked(false);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(kMARSSIMDataAnalysis);
+  if (kova::CurrentSession().Records().mediaData)
+    mHost.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                        *kova::CurrentSession().Records().mediaData);
   library.RefreshAnalysisState();
   controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
   if (mHost.DataNameList().ListCount() > 0)

@@ -72,19 +72,26 @@ CommandStateInputs GatherCommandStateInputs() {
   in.projectHasMeasuredData = kova::CurrentSession().ProjectHasSampleData();
   in.currentContaminantIsOfficiallyAssigned = OfficiallyAssigned(kova::CurrentSession().CurrentContaminant());
   in.canvas = ReadFrom(gclsCanvasEvents, ModesOf);
-  in.mediaId = ReadFrom(gclsMediaData, [](const clsMediaData &m) { return m.MediaId(); });
+  in.mediaId =
+      ReadFrom(kova::CurrentSession().Records().mediaData, [](const clsMediaData &m) { return m.MediaId(); });
   in.mediaAreAvailableForHumanHealth =
-      ReadFrom(gclsMediaData, [](const clsMediaData &m) { return m.MediaAreAvailableForHumanHealth(); });
+      ReadFrom(kova::CurrentSession().Records().mediaData,
+               [](const clsMediaData &m) { return m.MediaAreAvailableForHumanHealth(); });
   in.mediaAreAvailableForEcological =
-      ReadFrom(gclsMediaData, [](const clsMediaData &m) { return m.MediaAreAvailableForEcological(); });
-  in.selectedAnalysis =
-      ReadFrom(gclsAnalysisTypes, [](const clsAnalysisTypes &a) { return a.SelectedAnalysis(); });
-  if (gclsAnalysisTypes)
-    vbrt::IgnoreErrors(
-        [&] { in.selectedAnalysisName = gclsAnalysisTypes->Name(gclsAnalysisTypes->SelectedAnalysis()); });
-  in.numberOfLockedDesigns = ReadFrom(
-      gcolMARSSIMSampleDesigns, [](const colMARSSIMSampleDesigns &c) { return c.NumberOfLockedDesigns(); });
-  in.numberOfHTMLReports = ReadFrom(gcolHTMLReports, [](const colHTMLReports &c) { return c.Count(); });
+      ReadFrom(kova::CurrentSession().Records().mediaData,
+               [](const clsMediaData &m) { return m.MediaAreAvailableForEcological(); });
+  in.selectedAnalysis = ReadFrom(kova::CurrentSession().Records().analysisTypes,
+                                 [](const clsAnalysisTypes &a) { return a.SelectedAnalysis(); });
+  if (kova::CurrentSession().Records().analysisTypes)
+    vbrt::IgnoreErrors([&] {
+      in.selectedAnalysisName = kova::CurrentSession().Records().analysisTypes->Name(
+          kova::CurrentSession().Records().analysisTypes->SelectedAnalysis());
+    });
+  in.numberOfLockedDesigns =
+      ReadFrom(kova::CurrentSession().Records().marssimSampleDesigns,
+               [](const colMARSSIMSampleDesigns &c) { return c.NumberOfLockedDesigns(); });
+  in.numberOfHTMLReports = ReadFrom(kova::CurrentSession().Records().htmlReports,
+                                    [](const colHTMLReports &c) { return c.Count(); });
   in.pictureContentHasNoColorLegend =
       plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent);
   in.goalId = glInterviewId;

@@ -701,9 +701,10 @@ StepRuleInputs GatherStepRuleInputs(const CommandStateInputs &state, bool noCanv
   // for a shape being drawn, so none is taken to be.
   in.polygonPickedForEditing = gbPolygonIsBeingEdited;
   in.polygonDrawingInProgress = gbNewPolygonInProgress;
-  in.selectedMARSSIMSampleDesign = gclsMARSSIMSampleDesign;
-  if (gcolLayerDesigns)
-    vbrt::IgnoreErrors([&] { in.currentLayerDesign = gcolLayerDesigns->CurrentLayerDesign(); });
+  in.selectedMARSSIMSampleDesign = kova::CurrentSession().Records().marssimSampleDesign;
+  if (kova::CurrentSession().Records().layerDesigns)
+    vbrt::IgnoreErrors(
+        [&] { in.currentLayerDesign = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign(); });
   return in;
 }
 

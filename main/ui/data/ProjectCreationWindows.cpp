@@ -57,7 +57,7 @@ modDatabaseOperations::CreationProgress &TheCreationProgress() {
 
 CreateProjectCall DefaultCreateProject() {
   return [](std::string &projectPath, ProjectCreationImport &import, bool &backToColumns) {
-    clsMediaData &media = *gclsMediaData;
+    clsMediaData &media = *kova::CurrentSession().Records().mediaData;
     modDatabaseOperations::CreationProgress &progress = TheCreationProgress();
     const modDatabaseOperations::NewProjectDataSource source{.importTableName = import.ImportTableName,
                                                              .sourceKind = import.ImportFileType,
@@ -66,11 +66,18 @@ CreateProjectCall DefaultCreateProject() {
                                                              .columnNames = import.DataColumnNames,
                                                              .columnRoles = import.PrimaryDataColumns};
     const modDatabaseOperations::NewProjectEnvironment environment{
-        .radiusMultiplier = gclsPictureProperties ? gclsPictureProperties->RadiusMultiplier() : 1.0,
-        .targetRisk = gclsRiskParameters ? gclsRiskParameters->TargetRisk() : 0.0,
-        .targetIndex = gclsRiskParameters ? gclsRiskParameters->TargetIndex() : 0.0};
+        .radiusMultiplier = kova::CurrentSession().Records().pictureProperties
+                                ? kova::CurrentSession().Records().pictureProperties->RadiusMultiplier()
+                                : 1.0,
+        .targetRisk = kova::CurrentSession().Records().riskParameters
+                          ? kova::CurrentSession().Records().riskParameters->TargetRisk()
+                          : 0.0,
+        .targetIndex = kova::CurrentSession().Records().riskParameters
+                           ? kova::CurrentSession().Records().riskParameters->TargetIndex()
+                           : 0.0};
     modDatabaseOperations::CreateProjectFile(projectPath, source, gsVersionText, media, environment,
-                                             *gclsAnalysisTypes, progress, backToColumns);
+                                             *kova::CurrentSession().Records().analysisTypes, progress,
+                                             backToColumns);
   };
 }
 

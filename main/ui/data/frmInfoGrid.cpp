@@ -79,18 +79,20 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.contaminantNames = &kova::CurrentSession().Contaminants().names;
   s.primaryDataColumns = kova::CurrentSession().DataColumns().primary;
   s.columnNames = &kova::CurrentSession().DataColumns().names;
-  s.duplicates = gclsDuplicatesData.get();
+  s.duplicates = kova::CurrentSession().Records().duplicatesData.get();
   s.db = kova::CurrentSession().ProjectDatabase().get();
-  s.media = gclsMediaData.get();
-  s.query = gclsQueryParameters.get();
+  s.media = kova::CurrentSession().Records().mediaData.get();
+  s.query = kova::CurrentSession().Records().queryParameters.get();
   const std::string key = std::to_string(kova::CurrentSession().CurrentContaminant());
   // A contaminant without settings lists no blocks.
-  if (gcolGeospatialParameters)
-    vbrt::IgnoreErrors([&] { s.geospatial = gcolGeospatialParameters->Item(key).get(); });
+  if (kova::CurrentSession().Records().geospatialParameters)
+    vbrt::IgnoreErrors(
+        [&] { s.geospatial = kova::CurrentSession().Records().geospatialParameters->Item(key).get(); });
   s.contaminantIncluded = &kova::CurrentSession().Contaminants().included;
   s.contaminantsOfMedium = &kova::CurrentSession().Contaminants().ofMedium;
-  if (gclsMediaData)
-    s.contaminantsOfThisMedium = At(galContaminantsPerMedium, gclsMediaData->MediaId());
+  if (kova::CurrentSession().Records().mediaData)
+    s.contaminantsOfThisMedium =
+        At(galContaminantsPerMedium, kova::CurrentSession().Records().mediaData->MediaId());
   return s;
 }
 
@@ -348,9 +350,10 @@ void frmInfoGrid::Print() {
 
 void frmInfoGrid::AddToReport() {
   results::ReportServices &services = results::CurrentReportServices();
-  const std::shared_ptr<clsHTMLReport> report = modGlobalVariables::gcolHTMLReports
-                                                    ? modGlobalVariables::gcolHTMLReports->CurrentHTMLReport()
-                                                    : nullptr;
+  const std::shared_ptr<clsHTMLReport> report =
+      kova::CurrentSession().Records().htmlReports
+          ? kova::CurrentSession().Records().htmlReports->CurrentHTMLReport()
+          : nullptr;
   services.PrepareCurrentlyLoadedReportForOutsideControl();
   if (!report) {
     forms::MsgBox("There is no Active Report.", forms::vbOKOnly);

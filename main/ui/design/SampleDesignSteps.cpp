@@ -42,8 +42,12 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
   if (!step)
     return;
   const bool withData = kova::CurrentSession().ProjectKind() == 1;
-  const long medium = withData && gclsMediaData ? gclsMediaData->MediaId() : 0;
-  const long analysisType = withData && gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const long medium = withData && kova::CurrentSession().Records().mediaData
+                          ? kova::CurrentSession().Records().mediaData->MediaId()
+                          : 0;
+  const long analysisType = withData && kova::CurrentSession().Records().analysisTypes
+                                ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                                : 0;
   const bool pooled =
       withData && kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
   step->PopulateSampleDesignComboBox(

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -85,5 +86,7 @@ void frmStepSampleDesign::SetUpForm() {
   // The radial preview keeps its own drawing surface and scale with the radial settings.
   if (auto *styles = ctlAs<QComboBox>("cmbSimpleGridStyle"))
     modDatabaseOperations::FillGridTypeCombo(
-        *styles, gclsSampleDesignParameters ? gclsSampleDesignParameters->SimpleGridStyle() : 1);
+        *styles, kova::CurrentSession().Records().sampleDesignParameters
+                     ? kova::CurrentSession().Records().sampleDesignParameters->SimpleGridStyle()
+                     : 1);
 }

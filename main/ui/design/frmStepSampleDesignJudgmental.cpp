@@ -172,7 +172,9 @@ void frmStepSampleDesign::StartTheJudgmentalEditing() {
                                      *gcolUserSamples);
     });
     vbrt::IgnoreErrors([&] {
-      const auto layer = gcolLayer ? gcolLayer->CurrentLayer() : nullptr;
+      const auto layer = kova::CurrentSession().Records().layers
+                             ? kova::CurrentSession().Records().layers->CurrentLayer()
+                             : nullptr;
       if (layer)
         windows.RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
     });

@@ -58,7 +58,9 @@ void MainFormPictureWindows::ShowExistingJudgmentalSamples() {
   frmMap &map = MainForm().Map();
   map.AddJudgementalVertices(count, analyte.newSampleEastings, analyte.newSampleNorthings,
                              analyte.newSampleDepths, galNewSampleCoreIDs, *gcolUserSamples);
-  const std::shared_ptr<clslayer> layer = gcolLayer ? gcolLayer->CurrentLayer() : nullptr;
+  const std::shared_ptr<clslayer> layer = kova::CurrentSession().Records().layers
+                                              ? kova::CurrentSession().Records().layers->CurrentLayer()
+                                              : nullptr;
   if (layer)
     map.RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
 }
@@ -116,9 +118,13 @@ void MainFormPictureWindows::SelectMARSSIMDesignByName(const std::string &name) 
   auto *step = gcolStepForms ? gcolStepForms->Get<frmStepSetupMarssimSampling>(32) : nullptr;
   if (!step)
     return;
-  step->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(),
-                      gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0,
-                      kova::CurrentSession().CurrentContaminant(), gclsMediaData.get());
+  step->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(),
+                      kova::CurrentSession().Records().marssimSampleDesigns.get(),
+                      kova::CurrentSession().Records().analysisTypes
+                          ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                          : 0,
+                      kova::CurrentSession().CurrentContaminant(),
+                      kova::CurrentSession().Records().mediaData.get());
   auto *list = step->ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
   if (!list)
     return;
@@ -138,21 +144,25 @@ void MainFormPictureWindows::NameYourMARSSIMDesign(bool &locked, std::string &na
   using namespace modGlobalVariables;
   locked = false;
   name.clear();
-  if (!gcolMARSSIMSampleDesigns || !gclsMARSSIMSampleDesign || !gcolLayerDesigns || !gcolPolygonLevels)
+  if (!kova::CurrentSession().Records().marssimSampleDesigns ||
+      !kova::CurrentSession().Records().marssimSampleDesign ||
+      !kova::CurrentSession().Records().layerDesigns || !kova::CurrentSession().Records().polygonLevels)
     return;
   frmNameYourMARSSIMDesign dialog;
-  dialog.ShowTheForm(kova::CurrentSession().ProjectDatabase(), *gcolMARSSIMSampleDesigns,
-                     *gclsMARSSIMSampleDesign, *gcolLayerDesigns, *gcolPolygonLevels, locked, name);
+  dialog.ShowTheForm(
+      kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().marssimSampleDesigns,
+      *kova::CurrentSession().Records().marssimSampleDesign, *kova::CurrentSession().Records().layerDesigns,
+      *kova::CurrentSession().Records().polygonLevels, locked, name);
 }
 
 bool MainFormPictureWindows::LockTheMARSSIMDesign() {
   using namespace modGlobalVariables;
-  if (!gclsMARSSIMSampleDesign)
+  if (!kova::CurrentSession().Records().marssimSampleDesign)
     return false;
   // The lock writes the design's samples table first; a design whose table cannot be written
   // stays unlocked, so what is locked is always what reopens.
   try {
-    gclsMARSSIMSampleDesign->LockTheDesign();
+    kova::CurrentSession().Records().marssimSampleDesign->LockTheDesign();
     return true;
   } catch (const vbrt::RtError &error) {
     Tell("The design could not be locked. " + error.Description());

@@ -26,13 +26,14 @@ void MainFormRiskCommandWindows::ChooseContaminant(long suggestedMedium, long su
                                                    long &chosen) {
   using namespace modGlobalVariables;
   ok = false;
-  if (!gclsAnalysisTypes || !gclsMediaData)
+  if (!kova::CurrentSession().Records().analysisTypes || !kova::CurrentSession().Records().mediaData)
     return;
   frmShowAllContaminants chooser(&mFrame.Frame());
-  chooser.ShowTheForm(
-      kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().ofMedium,
-      kova::CurrentSession().Contaminants().mayBeIncluded, suggestedMedium, *gclsAnalysisTypes,
-      galContaminantsPerMedium, *gclsMediaData, suggestedContaminant, ok, chosen);
+  chooser.ShowTheForm(kova::CurrentSession().Contaminants().names,
+                      kova::CurrentSession().Contaminants().ofMedium,
+                      kova::CurrentSession().Contaminants().mayBeIncluded, suggestedMedium,
+                      *kova::CurrentSession().Records().analysisTypes, galContaminantsPerMedium,
+                      *kova::CurrentSession().Records().mediaData, suggestedContaminant, ok, chosen);
   chooser.UnloadTheForm();
 }
 
@@ -52,10 +53,10 @@ void MainFormRiskCommandWindows::ShowStatisticalOptions(bool exposure, long &cur
 }
 
 void MainFormRiskCommandWindows::ShowTargetValues() {
-  if (!modGlobalVariables::gclsRiskParameters)
+  if (!kova::CurrentSession().Records().riskParameters)
     return;
   frmTargetRisk window(&mFrame.Frame());
-  window.ShowTheForm(*modGlobalVariables::gclsRiskParameters);
+  window.ShowTheForm(*kova::CurrentSession().Records().riskParameters);
 }
 
 void MainFormRiskCommandWindows::ClickStep(long position) {

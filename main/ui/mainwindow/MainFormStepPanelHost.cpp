@@ -166,18 +166,22 @@ void MainFormStepPanelHost::EnablePlotPicture() {
 void MainFormStepPanelHost::DetermineCurrentSiteBoundaries() {
   using namespace modGlobalVariables;
   const clsSelectionState *selection = kova::CurrentSession().Selection();
-  if (!selection || !gclsMediaData || !gclsAnalysisTypes)
+  if (!selection || !kova::CurrentSession().Records().mediaData ||
+      !kova::CurrentSession().Records().analysisTypes)
     return;
-  mFrame.DetermineCurrentSiteBoundaries(kova::CurrentSession().ProjectKind(), *selection, *gclsMediaData,
-                                        *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(),
-                                        gclsMARSSIMSampleDesign.get(), gclsSiteBoundaries,
-                                        gbUserBoundariesAreDefined);
+  mFrame.DetermineCurrentSiteBoundaries(
+      kova::CurrentSession().ProjectKind(), *selection, *kova::CurrentSession().Records().mediaData,
+      *kova::CurrentSession().Records().analysisTypes, kova::CurrentSession().Records().userDefinedSite,
+      kova::CurrentSession().Records().result.get(),
+      kova::CurrentSession().Records().marssimSampleDesign.get(),
+      kova::CurrentSession().Records().siteBoundaries, gbUserBoundariesAreDefined);
 }
 
 void MainFormStepPanelHost::FillInTheAnalysisTypeList() {
   using namespace modGlobalVariables;
-  if (gclsAnalysisTypes && gclsMediaData)
-    mFrame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  if (kova::CurrentSession().Records().analysisTypes && kova::CurrentSession().Records().mediaData)
+    mFrame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                         *kova::CurrentSession().Records().mediaData);
 }
 
 void MainFormStepPanelHost::SetOldMediaId(long mediaId) {

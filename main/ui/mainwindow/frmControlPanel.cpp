@@ -143,8 +143,8 @@ void frmControlPanel::InterviewListHasChangedEvent() {
     RefreshStepsOfProjectWithData();
   else if (kind == 2)
     RefreshStepsOfSiteWithoutData();
-  if (gclsAnalysisTypes)
-    SetHelpContextIdBasedOnInterviewID(mGoalId, *gclsAnalysisTypes);
+  if (kova::CurrentSession().Records().analysisTypes)
+    SetHelpContextIdBasedOnInterviewID(mGoalId, *kova::CurrentSession().Records().analysisTypes);
 }
 
 void frmControlPanel::RefreshStepsOfProjectWithData() {
@@ -159,14 +159,17 @@ void frmControlPanel::RefreshStepsOfProjectWithData() {
 void frmControlPanel::RefreshStepsOfSiteWithoutData() {
   StepPanelHost &host = CurrentStepPanelHost();
   auto *site = gcolStepForms ? gcolStepForms->Get<frmStepEmptyFileExtents>(23) : nullptr;
-  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long medium =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
   vbrt::IgnoreErrors([&] {
     if (const clsSelectionState *selection = kova::CurrentSession().Selection();
-        gcolLayerDesigns && gclsAnalysisTypes && selection)
+        kova::CurrentSession().Records().layerDesigns && kova::CurrentSession().Records().analysisTypes &&
+        selection)
       modDatabaseOperations::SelectLayerDesignForAnalysis(
-          kova::CurrentSession().ProjectKind(), medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
-          gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
-          modGlobalVariables::gsPriorLayerDesignName);
+          kova::CurrentSession().ProjectKind(), medium, *kova::CurrentSession().Records().layerDesigns,
+          kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
+          gsDefaultLayerDesignName, *selection, kova::CurrentSession().Records().marssimSampleDesign.get(),
+          kova::CurrentSession().Records().result.get(), modGlobalVariables::gsPriorLayerDesignName);
   });
   kova::IgnoreErrorsButFailedStores([&] {
     SetupInterviewSteps(2, mGoalId, kova::CurrentSession().ProjectHasSampleData(), false,
@@ -174,15 +177,17 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
   });
   // The layering shown again draws the base picture, which stores the step settings.
   kova::IgnoreErrorsButFailedStores([&] {
-    if (site && gcolLayerDesigns)
-      site->PopulateVerticalLayeringInformation(gcolLayerDesigns->CurrentLayerDesign(), gclsSiteBoundaries,
-                                                gclsDataExtent.get(), gbShowOnlyActivePolygons, mGoalId,
-                                                site->SuppressReturn);
+    if (site && kova::CurrentSession().Records().layerDesigns)
+      site->PopulateVerticalLayeringInformation(
+          kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign(),
+          kova::CurrentSession().Records().siteBoundaries, kova::CurrentSession().Records().dataExtent.get(),
+          gbShowOnlyActivePolygons, mGoalId, site->SuppressReturn);
   });
   host.DetermineCurrentSiteBoundaries();
   vbrt::IgnoreErrors([&] {
-    if (site && gclsSiteBoundaries)
-      site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
+    if (site && kova::CurrentSession().Records().siteBoundaries)
+      site->FillInEmptyFileExtents(*kova::CurrentSession().Records().siteBoundaries,
+                                   gbUserBoundariesAreDefined);
   });
   vbrt::IgnoreErrors([&] { host.ApplyCommandState(); });
 }
@@ -197,12 +202,16 @@ void frmControlPanel::RelayTheSteps() {
                         false, 0, CurrentSamplingChoice(), false);
     return;
   }
-  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const long medium =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
+  const long analysis = kova::CurrentSession().Records().analysisTypes
+                            ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                            : 0;
   long method = 0;
   if (auto *p = CurrentGeospatialParameters())
     method = p->ChosenInterpolationScheme();
-  const bool background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(gclsMARSSIMSampleDesign.get());
+  const bool background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(
+      kova::CurrentSession().Records().marssimSampleDesign.get());
   SetupInterviewSteps(1, mGoalId, kova::CurrentSession().ProjectHasSampleData(), PooledEntry(),
                       mSuppressReturnToStep, medium, analysis, modGlobalizedRoutines::gbDataAre3D, method,
                       CurrentSamplingChoice(), background);
@@ -217,7 +226,10 @@ void frmControlPanel::FillInterpolationStep(const clsGeospatialParameters *param
         *methods, kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count,
         *parameters, modGlobalizedRoutines::gbDataAre3D, mGoalId, CurrentSamplingChoice(),
         modGlobalVariables::galMethodOfComboIndex,
-        gcolGeospatialParameters && gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+        kova::CurrentSession().Records().geospatialParameters &&
+            kova::CurrentSession()
+                .Records()
+                .geospatialParameters->UseSamePercentileValueForAllContaminants());
 }
 
 void frmControlPanel::SetupInterviewSteps(long projectKind, long goalId, bool hasHardData, bool pooledEntry,
@@ -524,7 +536,9 @@ long frmControlPanel::DeterminePictureContentForPrimaryInterviewFunction(long go
 void frmControlPanel::ShowResultsNow() {
   if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
     return;
-  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const long analysis = kova::CurrentSession().Records().analysisTypes
+                            ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                            : 0;
   const long content = DeterminePictureContentForPrimaryInterviewFunction(mGoalId, analysis);
   HalfwayCheck();
   if (!gbStepParametersOK)
@@ -574,9 +588,10 @@ void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTy
 }
 
 void ChangeTheAnalysisType(QComboBox &analyteCombo) {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes || !gclsMediaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes ||
+      !kova::CurrentSession().Records().mediaData)
     vbrt::Raise(91, "Object variable or With block variable not set");
-  const auto medium = static_cast<size_t>(gclsMediaData->MediaId());
+  const auto medium = static_cast<size_t>(kova::CurrentSession().Records().mediaData->MediaId());
   const long count = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
   const std::vector<long> none(1, 0);
   const std::vector<long> &ofMedium = medium < kova::CurrentSession().Contaminants().ofMedium.size()
@@ -586,12 +601,12 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
   std::vector<std::string> assignedCas;
   auto &registered = kova::CurrentSession().Contaminants().registered;
   auto &matches = kova::CurrentSession().Contaminants().analysisIndex;
-  ChangeTheAnalysisType(*kova::CurrentSession().ProjectDatabase(), *gclsAnalysisTypes,
-                        {assignedNames, assignedCas, registered, matches}, count, ofMedium,
-                        gbShowOnlyRegisteredContaminants, kova::CurrentSession().Contaminants().mayBeIncluded,
-                        kova::CurrentSession().Contaminants().included, *gclsMediaData,
-                        modGlobalVariables::galContaminantOfAnalytePosition, analyteCombo,
-                        kova::CurrentSession().Selection());
+  ChangeTheAnalysisType(
+      *kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().analysisTypes,
+      {assignedNames, assignedCas, registered, matches}, count, ofMedium, gbShowOnlyRegisteredContaminants,
+      kova::CurrentSession().Contaminants().mayBeIncluded, kova::CurrentSession().Contaminants().included,
+      *kova::CurrentSession().Records().mediaData, modGlobalVariables::galContaminantOfAnalytePosition,
+      analyteCombo, kova::CurrentSession().Selection());
 }
 
 } // namespace controlpanel
@@ -601,20 +616,22 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
 void frmControlPanel::NewDataQuery() {
   grdPointInformation->clear();
   // Prior data sets (medium 8) have no samples to query.
-  if (!gclsMediaData || gclsMediaData->MediaId() != 8) {
-    if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsDuplicatesData ||
-        !gclsQueryParameters || !gclsDataExtent)
+  if (!kova::CurrentSession().Records().mediaData ||
+      kova::CurrentSession().Records().mediaData->MediaId() != 8) {
+    if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
+        !kova::CurrentSession().Records().duplicatesData ||
+        !kova::CurrentSession().Records().queryParameters || !kova::CurrentSession().Records().dataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
     RetrieveAnalyteSamples(kova::CurrentSession().CurrentContaminant());
     // The data extent may still be the site boundary's own record (an opened project
     // starts with both the same): the query's extent goes into a record of its own, so
     // the site boundary never moves with the data.
-    gclsDataExtent = gclsDataExtent->Clone();
+    kova::CurrentSession().Records().dataExtent = kova::CurrentSession().Records().dataExtent->Clone();
     const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     bool spreadIn3D = modGlobalizedRoutines::gbDataAre3D;
     modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,
                                              analyte.sampleDepths, gbThreeDFramework, spreadIn3D,
-                                             *gclsDataExtent);
+                                             *kova::CurrentSession().Records().dataExtent);
     modGlobalizedRoutines::gbDataAre3D = spreadIn3D;
   }
   SetupAnalyzeForm();

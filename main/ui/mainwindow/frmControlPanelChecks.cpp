@@ -147,8 +147,9 @@ bool CdfIncreasesStrictly(const clsVariographySet &variography, const std::vecto
 // The variography set of a contaminant; an empty one when none is held.
 std::shared_ptr<clsVariographySet> VariographySetOf(long contaminant) {
   const std::string key = std::to_string(contaminant);
-  if (gcolVariographySets)
-    for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)
+  if (kova::CurrentSession().Records().variographySets)
+    for (auto it = kova::CurrentSession().Records().variographySets->begin();
+         it != kova::CurrentSession().Records().variographySets->end(); ++it)
       if (it.Key() == key)
         return *it;
   return std::make_shared<clsVariographySet>();
@@ -156,8 +157,9 @@ std::shared_ptr<clsVariographySet> VariographySetOf(long contaminant) {
 
 std::shared_ptr<clsGeospatialParameters> GeospatialParametersOf(long contaminant) {
   const std::string key = std::to_string(contaminant);
-  if (gcolGeospatialParameters)
-    for (auto it = gcolGeospatialParameters->begin(); it != gcolGeospatialParameters->end(); ++it)
+  if (kova::CurrentSession().Records().geospatialParameters)
+    for (auto it = kova::CurrentSession().Records().geospatialParameters->begin();
+         it != kova::CurrentSession().Records().geospatialParameters->end(); ++it)
       if (it.Key() == key)
         return *it;
   return nullptr;
@@ -269,7 +271,7 @@ bool frmControlPanel::CheckTheGridAndHotSpots(long content, long design, long me
   auto *sampling = forms.Get<frmStepSampleDesign>(16);
   // The grid boxes that the picture's grid is built from are fitted to the site.
   if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(content, design, medium) &&
-      gclsSiteBoundaries) {
+      kova::CurrentSession().Records().siteBoundaries) {
     StepForm *grid = nullptr;
     if (content == 13 && (design == 13 || design == 29 || design == 30))
       grid = forms.Item(16);
@@ -281,15 +283,17 @@ bool frmControlPanel::CheckTheGridAndHotSpots(long content, long design, long me
     auto *ne = grid ? grid->ctlAs<QLineEdit>("txtNumberEasting") : nullptr;
     auto *nn = grid ? grid->ctlAs<QLineEdit>("txtNumberNorthing") : nullptr;
     if (bySize && se && sn && ne && nn) {
-      modDatabaseOperations::FitGridCellsToSite(bySize->isChecked(), *se, *sn, *ne, *nn, *gclsSiteBoundaries,
+      modDatabaseOperations::FitGridCellsToSite(bySize->isChecked(), *se, *sn, *ne, *nn,
+                                                *kova::CurrentSession().Records().siteBoundaries,
                                                 gbStepParametersOK);
       if (!gbStepParametersOK)
         return false;
       // The fitted counts are whole: a grid too large for an estimation stops here, before
       // any picture sizes an array for it.
-      const std::string refusal = estimation::GridRefusal(std::llround(vbrt::CDbl(ne->text().toStdString())),
-                                                          std::llround(vbrt::CDbl(nn->text().toStdString())),
-                                                          gcolLayer ? gcolLayer->Count() : 1);
+      const std::string refusal = estimation::GridRefusal(
+          std::llround(vbrt::CDbl(ne->text().toStdString())),
+          std::llround(vbrt::CDbl(nn->text().toStdString())),
+          kova::CurrentSession().Records().layers ? kova::CurrentSession().Records().layers->Count() : 1);
       if (!refusal.empty())
         return RefuseAndStop(refusal.c_str());
     }
@@ -327,8 +331,8 @@ bool frmControlPanel::CheckTheDecisionCriteria(long content, long medium, bool s
 bool frmControlPanel::CheckTheInterpolation(long content, long design, bool threeD) {
   colStepForms &forms = *gcolStepForms;
   const clsGeospatialParameters scratch = ScratchSettingsOfTheSteps(forms);
-  if (!threeD && gcolLayer) {
-    for (const auto &layer : *gcolLayer) {
+  if (!threeD && kova::CurrentSession().Records().layers) {
+    for (const auto &layer : *kova::CurrentSession().Records().layers) {
       const double thickness = layer ? layer->ZMaximum() - layer->ZMinimum() : 0;
       if (!layer || !layer->Interpolate() || thickness == 0)
         continue;
@@ -387,9 +391,10 @@ bool frmControlPanel::CheckThePooledRisk(long content, long design, long analysi
   if (analysis == 2) {
     forms::SetScreenMousePointer(forms::vbDefault);
     // A scenario that cannot be chosen keeps the current one: the check goes on with it.
-    if (gclsRiskParameters) {
+    if (kova::CurrentSession().Records().riskParameters) {
       clsErrorReport scenarioErrors;
-      analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(0, *gclsRiskParameters, scenarioErrors);
+      analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
+          0, *kova::CurrentSession().Records().riskParameters, scenarioErrors);
       if (scenarioErrors.ErrorID() != 0)
         forms::MsgBox(QString::fromStdString(scenarioErrors.ErrorDescription()), forms::vbInformation);
     }
@@ -480,8 +485,11 @@ void frmControlPanel::CheckForm(long content) {
   if (!gbStepParametersOK || !gcolStepForms)
     return;
   colStepForms &forms = *gcolStepForms;
-  const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
-  const long analysis = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const long medium =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
+  const long analysis = kova::CurrentSession().Records().analysisTypes
+                            ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                            : 0;
   const bool single = !PooledEntry();
   const bool threeD = modGlobalizedRoutines::gbDataAre3D;
   auto text = [&](long step, const char *name, int index = -1) { return StepText(forms, step, name, index); };
@@ -784,7 +792,9 @@ std::optional<std::string> SearchNeighbourhoodFault(const clsGeospatialParameter
 std::optional<std::string> KrigingPercentileFault(const clsGeospatialParameters &p, long method,
                                                   long pictureContent, long samplingChoice) {
   if (method == 3 || method == 4) {
-    const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+    const long medium = kova::CurrentSession().Records().mediaData
+                            ? kova::CurrentSession().Records().mediaData->MediaId()
+                            : 0;
     const double percentile = p.EstimationPercentile();
     if (plot::CurrentPictureContentTests().PictureContentUsesTheInterpolant(pictureContent, medium,
                                                                             samplingChoice) &&
@@ -859,7 +869,8 @@ void frmControlPanel::RetrieveSamplesWithInclusion(long contaminant) {
   CurrentAnalyteData &state = kova::CurrentSession().Analyte();
   RetrieveAnalyteSamples(contaminant);
   const std::shared_ptr<clsGeospatialParameters> parameters = GeospatialParametersOf(contaminant);
-  std::shared_ptr<colLayer> layers = parameters && parameters->Layers() ? parameters->Layers() : gcolLayer;
+  std::shared_ptr<colLayer> layers =
+      parameters && parameters->Layers() ? parameters->Layers() : kova::CurrentSession().Records().layers;
   const std::shared_ptr<clsGridDefinition> grid = parameters ? parameters->GridDefinition() : nullptr;
   const long id = layers ? layers->CurrentLayerID() : 0;
   const bool hasPolygonLevel = layers && id >= 1 && id <= layers->Count() && layers->Item(id) &&
@@ -871,10 +882,10 @@ void frmControlPanel::RetrieveSamplesWithInclusion(long contaminant) {
     const bool sized = nx > 0 && ny > 0 && nz > 0;
     state.blockIncluded.assign(
         sized ? static_cast<size_t>(nx) * static_cast<size_t>(ny) * static_cast<size_t>(nz) : 0, false);
-  } else if (gclsMediaData) {
+  } else if (kova::CurrentSession().Records().mediaData) {
     clsErrorReport errors;
     model::CurrentModellingCore().ConfigureSpatialInclusions(1, layers.get(), grid.get(), errors,
-                                                             *gclsMediaData);
+                                                             *kova::CurrentSession().Records().mediaData);
   }
 }
 
@@ -895,14 +906,20 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
   };
   try {
     [&] {
-      const long medium = gclsMediaData ? gclsMediaData->MediaId() : 0;
+      const long medium = kova::CurrentSession().Records().mediaData
+                              ? kova::CurrentSession().Records().mediaData->MediaId()
+                              : 0;
       long count = 0;
       std::vector<long> list;
       clsErrorReport selection;
       model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
-          gclsRiskParameters ? gclsRiskParameters->RadId() : 0,
-          gclsRiskParameters ? gclsRiskParameters->CarcId() : 0, medium,
-          kova::CurrentSession().Contaminants().ofMedium, count, list, selection);
+          kova::CurrentSession().Records().riskParameters
+              ? kova::CurrentSession().Records().riskParameters->RadId()
+              : 0,
+          kova::CurrentSession().Records().riskParameters
+              ? kova::CurrentSession().Records().riskParameters->CarcId()
+              : 0,
+          medium, kova::CurrentSession().Contaminants().ofMedium, count, list, selection);
       if (selection.ErrorID() != 0)
         return refuse(selection.ErrorDescription());
       long counted = 0;
@@ -910,17 +927,20 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
         const long contaminant = list.at(static_cast<size_t>(i));
         kova::CurrentSession().SetCurrentContaminant(contaminant);
         const std::string name = nameOf(contaminant);
-        if (!gcolGeospatialParameters)
+        if (!kova::CurrentSession().Records().geospatialParameters)
           vbrt::Raise(91);
-        clsGeospatialParameters &parameters = *gcolGeospatialParameters->Item(std::to_string(contaminant));
+        clsGeospatialParameters &parameters =
+            *kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(contaminant));
         const long method = parameters.ChosenInterpolationScheme();
         if ((method == 3 || method == 4) && parameters.EstimationOption() == 2)
           return refuse(name +
                         " is set up to do percentile mapping. You must choose either mean or median "
                         "estimation for this contaminant before you can continue with pooled risk maps.");
-        if ((pictureContent == 10 || pictureContent == 12) && gclsRemedialDesign &&
-            gclsRemedialDesign->DecisionFrameworkScale() == 2 &&
-            gclsRemedialDesign->PostRemediationConcentration(contaminant) == -999)
+        if ((pictureContent == 10 || pictureContent == 12) &&
+            kova::CurrentSession().Records().remedialDesign &&
+            kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 2 &&
+            kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(contaminant) ==
+                -999)
           return refuse(
               "Contaminant " + name +
               " does not have a post remediation value specified.  You must choose this contaminant "

@@ -77,7 +77,7 @@ void ShowGrid(StepForm *form, const clsGridDefinition *grid) {
 } // namespace
 
 void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters) {
-  FillInTheForm(parameters, gclsProjectGridDefinition.get());
+  FillInTheForm(parameters, kova::CurrentSession().Records().projectGridDefinition.get());
 }
 
 void frmControlPanel::FillInTheForm(const clsGeospatialParameters *parameters,
@@ -97,42 +97,53 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
   auto *sampling = gcolStepForms->Get<frmStepSampleDesign>(16);
 
   CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
-  if (site && gclsSiteBoundaries)
-    site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
+  if (site && kova::CurrentSession().Records().siteBoundaries)
+    site->FillInEmptyFileExtents(*kova::CurrentSession().Records().siteBoundaries,
+                                 gbUserBoundariesAreDefined);
 
   if (sampling) {
     sampling->FillInTheJudgementalComboBox(gasCustomDesignNames, gsCustomDesignName);
-    if (gclsMorvelEllipGridParameters)
-      sampling->FillInMorvelEllipGridParameters(*gclsMorvelEllipGridParameters);
-    ShowGrid(sampling, gclsSampleGridDefinition.get());
-    if (gclsSampleDesignParameters && gclsSampleDesignParameters->RadialSampleDesign())
-      sampling->FillInRadialNestedParameters(*gclsSampleDesignParameters->RadialSampleDesign());
+    if (kova::CurrentSession().Records().morvelEllipGridParameters)
+      sampling->FillInMorvelEllipGridParameters(*kova::CurrentSession().Records().morvelEllipGridParameters);
+    ShowGrid(sampling, kova::CurrentSession().Records().sampleGridDefinition.get());
+    if (kova::CurrentSession().Records().sampleDesignParameters &&
+        kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign())
+      sampling->FillInRadialNestedParameters(
+          *kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign());
   }
 
   if (auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32)) {
     // Cleared afterwards even when a caller had set it before the fill.
     FlagOn fillingDesignList(gbFillingDesignList);
-    marssim->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(),
-                           gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0,
-                           kova::CurrentSession().CurrentContaminant(), gclsMediaData.get());
+    marssim->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(),
+                           kova::CurrentSession().Records().marssimSampleDesigns.get(),
+                           kova::CurrentSession().Records().analysisTypes
+                               ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                               : 0,
+                           kova::CurrentSession().CurrentContaminant(),
+                           kova::CurrentSession().Records().mediaData.get());
   }
 
   // The layering option is shown for fixed and locked designs too.
-  if (auto design = gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign() : nullptr)
+  if (auto design = kova::CurrentSession().Records().layerDesigns
+                        ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign()
+                        : nullptr)
     SetOption(site, "optLayerInterpolatePoint",
               static_cast<int>(design->VerticalInterpolationOptionForAllLayers()), true);
 
   Check(sampling, "chkCoreSample", gbCoreSamples);
-  if (gclsSampleDesignParameters)
-    Check(sampling, "chkShowSamplesOnOtherLayers", gclsSampleDesignParameters->ShowSamplesOnOtherLayers());
+  if (kova::CurrentSession().Records().sampleDesignParameters)
+    Check(sampling, "chkShowSamplesOnOtherLayers",
+          kova::CurrentSession().Records().sampleDesignParameters->ShowSamplesOnOtherLayers());
 
   if (StepForm *crossValidation = gcolStepForms->Item(28);
-      crossValidation && gclsCrossValidationInformation) {
-    SetOption(crossValidation, "optCrossValidateOptions", 0, gclsCrossValidationInformation->PlotError());
+      crossValidation && kova::CurrentSession().Records().crossValidationInformation) {
+    SetOption(crossValidation, "optCrossValidateOptions", 0,
+              kova::CurrentSession().Records().crossValidationInformation->PlotError());
     SetOption(crossValidation, "optCrossValidateOptions", 1,
-              gclsCrossValidationInformation->PlotAbsoluteError());
+              kova::CurrentSession().Records().crossValidationInformation->PlotAbsoluteError());
     SetOption(crossValidation, "optCrossValidateOptions", 2,
-              gclsCrossValidationInformation->PlotPercentageError());
+              kova::CurrentSession().Records().crossValidationInformation->PlotPercentageError());
   }
 
   ShowGrid(gcolStepForms->Item(12), gridDefinition);
@@ -153,8 +164,9 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
               PerContaminant(gadDoseCriteria, kova::CurrentSession().CurrentContaminant()));
   // Filled here only: the box stores itself through its own handler, which is quiet now.
   Check(gcolStepForms->Item(1), "chkIncludeOnlyRegisteredContaminants", gbShowOnlyRegisteredContaminants);
-  if (gclsRemedialDesign)
-    Check(decision, "chkCalculateOverburden", gclsRemedialDesign->CalculateOverBurden());
+  if (kova::CurrentSession().Records().remedialDesign)
+    Check(decision, "chkCalculateOverburden",
+          kova::CurrentSession().Records().remedialDesign->CalculateOverBurden());
 
   if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
     // The pooled entries have no search settings of their own.
@@ -165,13 +177,13 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
     FillContaminantSettings(*parameters);
   }
 
-  if (gclsRemedialDesign) {
-    const long scale = gclsRemedialDesign->DecisionFrameworkScale();
+  if (kova::CurrentSession().Records().remedialDesign) {
+    const long scale = kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale();
     SetOption(decision, "DecisionFrameworkOption", 0, scale == 1);
     SetOption(decision, "DecisionFrameworkOption", 1, scale == 2);
   }
-  if (gclsEcologicalRiskParameters) {
-    const long basis = gclsEcologicalRiskParameters->DecisionBasis();
+  if (kova::CurrentSession().Records().ecologicalRiskParameters) {
+    const long basis = kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis();
     SetOption(ecological, "optEcoDecisionBenchmarkBased", -1, basis == 1);
     SetOption(ecological, "optEcoDecisionDoseBased", -1, basis == 2);
   }
@@ -182,10 +194,11 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
   Check(sampling, "chkNewSampleSeparation", gbUseSeparationDistance);
   ShowText(sampling, "txtNewSampleSeparationDistance",
            gdSeparationDistance > 0 ? SettingText(gdSeparationDistance) : QString());
-  if (gclsAOCSampleDesignParameters) {
+  if (kova::CurrentSession().Records().aocSampleDesignParameters) {
     ShowSetting(sampling, "txtNumberOfAreaOfConcernSampleSimulations",
-                static_cast<double>(gclsAOCSampleDesignParameters->NumberOfSimulations()));
-    const bool minimize = gclsAOCSampleDesignParameters->MinimizeAreaOfConcern();
+                static_cast<double>(
+                    kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations()));
+    const bool minimize = kova::CurrentSession().Records().aocSampleDesignParameters->MinimizeAreaOfConcern();
     SetOption(sampling, "optAreaOfConcernSampleDesign", 0, minimize);
     SetOption(sampling, "optAreaOfConcernSampleDesign", 1, !minimize);
   }
@@ -206,15 +219,17 @@ void frmControlPanel::FillContaminantSettings(const clsGeospatialParameters &p) 
   ShowSetting(search, "SearchParametersTextBox", static_cast<double>(p.Octant()), 8);
   ShowSetting(search, "PowerTextBox", p.InverseDistancePower());
 
-  if (StepForm *decision = gcolStepForms->Item(26); decision && gclsRemedialDesign) {
+  if (StepForm *decision = gcolStepForms->Item(26);
+      decision && kova::CurrentSession().Records().remedialDesign) {
     // No backfill concentration entered shows as 0.
-    const double backfill =
-        gclsRemedialDesign->PostRemediationConcentration(kova::CurrentSession().CurrentContaminant());
+    const double backfill = kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(
+        kova::CurrentSession().CurrentContaminant());
     ShowText(decision, "txtPostRemedial", backfill == kUnset ? QString("0") : SettingText(backfill));
   }
   StepForm *lisa = gcolStepForms->Item(30);
   ShowSetting(lisa, "txtLISASearchRadius", p.LISASearchRadius());
-  if (gclsRemedialDesign)
-    ShowSetting(gcolStepForms->Item(26), "txtDensity", gclsRemedialDesign->Density());
+  if (kova::CurrentSession().Records().remedialDesign)
+    ShowSetting(gcolStepForms->Item(26), "txtDensity",
+                kova::CurrentSession().Records().remedialDesign->Density());
   SetOption(lisa, "optLISAChoice", static_cast<int>(p.LISAModelChoice()), true);
 }

@@ -73,11 +73,14 @@ StepPanelHost &MainWindow() {
 }
 
 long CurrentMedium() {
-  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                    : 0;
 }
 
 long SelectedAnalysis() {
-  return gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  return kova::CurrentSession().Records().analysisTypes
+             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+             : 0;
 }
 
 // Sets a control's value from code with the program-wide suppress-click flag raised, so
@@ -209,10 +212,12 @@ void frmControlPanel::ShowTheCurrentStepForm(long samplingChoice) {
   if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16))
     method = design->mlMethodForChoosingNumberOfSamples;
   const clsLayerDesign *layerDesign =
-      gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr;
-  gclsInterview->SetVisiblePropertiesForStepID(mCurrentStepId, *gcolStepForms, pooled, scheme, samplingChoice,
-                                               method, SelectedAnalysis(), mGoalId, CurrentMedium(),
-                                               gclsMARSSIMSampleDesign.get(), kind, layerDesign);
+      kova::CurrentSession().Records().layerDesigns
+          ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
+          : nullptr;
+  gclsInterview->SetVisiblePropertiesForStepID(
+      mCurrentStepId, *gcolStepForms, pooled, scheme, samplingChoice, method, SelectedAnalysis(), mGoalId,
+      CurrentMedium(), kova::CurrentSession().Records().marssimSampleDesign.get(), kind, layerDesign);
 }
 
 long frmControlPanel::BasePictureContent(long firstStep, long goalId, long analysisType) {
@@ -356,10 +361,11 @@ void frmControlPanel::SetupAnalyzeForm() {
       if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal"))
         box->SetValue(forms::vbUnchecked);
     pbxInterview->setEnabled(true);
-    if (gclsAnalysisTypes)
-      SetupInterviewComboBox(
-          CurrentMedium(), 0, *gclsAnalysisTypes, false, kova::CurrentSession().ProjectKind(),
-          kova::CurrentSession().ProjectHasSampleData(), kova::CurrentSession().Selection());
+    if (kova::CurrentSession().Records().analysisTypes)
+      SetupInterviewComboBox(CurrentMedium(), 0, *kova::CurrentSession().Records().analysisTypes, false,
+                             kova::CurrentSession().ProjectKind(),
+                             kova::CurrentSession().ProjectHasSampleData(),
+                             kova::CurrentSession().Selection());
     FillInTheForm(nullptr);
     gbProjectIsLoading = false;
   }
@@ -377,15 +383,15 @@ void frmControlPanel::RefillForTheProject() {
     if (auto *option = design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples",
                                                                design->mlMethodForChoosingNumberOfSamples))
       option->SetValue(true);
-    if (gclsSampleDesignParameters) {
-      design->FillTieBreakerOptions(*gclsSampleDesignParameters);
+    if (kova::CurrentSession().Records().sampleDesignParameters) {
+      design->FillTieBreakerOptions(*kova::CurrentSession().Records().sampleDesignParameters);
       // The random seed is stored with the other design settings; shown here, it survives
       // the next store.
-      design->FillRandomSeed(*gclsSampleDesignParameters);
+      design->FillRandomSeed(*kova::CurrentSession().Records().sampleDesignParameters);
     }
     // The form works on its own copy of the project's 2D hot-spot design, shown in its boxes.
-    if (gclsElipGrid) {
-      design->mclsElipGrid = gclsElipGrid->Clone();
+    if (kova::CurrentSession().Records().elipGrid) {
+      design->mclsElipGrid = kova::CurrentSession().Records().elipGrid->Clone();
       design->LoadElipGrid(*design->mclsElipGrid, -999);
     }
     design::CurrentDesignSteps().SetUpSampleDesignForm();
@@ -417,12 +423,13 @@ void frmControlPanel::RefillForTheProject() {
   if (gfrmEditHTMLReport)
     frame.RefreshReportMenu();
   WithClicksSuppressed([] { results::CurrentResultsSteps().PopulateReportCombo(); });
-  if (auto *gallery = gcolStepForms->Get<frmStepResultsGallery>(27); gallery && gcolResults)
-    gallery->PopulateResultsGalleryListBox(*gcolResults);
-  if (gclsPictureProperties) {
-    gclsPictureProperties->setShowingXY(true);
-    gclsPictureProperties->setShowingXZ(false);
-    gclsPictureProperties->setShowingYZ(false);
+  if (auto *gallery = gcolStepForms->Get<frmStepResultsGallery>(27);
+      gallery && kova::CurrentSession().Records().results)
+    gallery->PopulateResultsGalleryListBox(*kova::CurrentSession().Records().results);
+  if (kova::CurrentSession().Records().pictureProperties) {
+    kova::CurrentSession().Records().pictureProperties->setShowingXY(true);
+    kova::CurrentSession().Records().pictureProperties->setShowingXZ(false);
+    kova::CurrentSession().Records().pictureProperties->setShowingYZ(false);
   }
 }
 
@@ -430,31 +437,38 @@ void frmControlPanel::RefillSiteSetUpStep() {
   StepPanelHost &frame = MainWindow();
   auto *site = gcolStepForms->Get<frmStepEmptyFileExtents>(23);
   if (const clsSelectionState *selection = kova::CurrentSession().Selection();
-      gcolLayerDesigns && gclsAnalysisTypes && selection)
+      kova::CurrentSession().Records().layerDesigns && kova::CurrentSession().Records().analysisTypes &&
+      selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        kova::CurrentSession().ProjectKind(), CurrentMedium(), *gcolLayerDesigns, gcolLayer,
-        *gclsAnalysisTypes, gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(),
-        gclsResult.get(), modGlobalVariables::gsPriorLayerDesignName);
+        kova::CurrentSession().ProjectKind(), CurrentMedium(), *kova::CurrentSession().Records().layerDesigns,
+        kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
+        gsDefaultLayerDesignName, *selection, kova::CurrentSession().Records().marssimSampleDesign.get(),
+        kova::CurrentSession().Records().result.get(), modGlobalVariables::gsPriorLayerDesignName);
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
     return;
-  if (gclsSiteBoundaries)
-    site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
-  if (gcolLayerDesigns)
+  if (kova::CurrentSession().Records().siteBoundaries)
+    site->FillInEmptyFileExtents(*kova::CurrentSession().Records().siteBoundaries,
+                                 gbUserBoundariesAreDefined);
+  if (kova::CurrentSession().Records().layerDesigns)
     if (auto *designs = site->ctlAs<QComboBox>("cmbLayerDesigns"))
-      modDatabaseOperations::FillLayerDesignCombo(*gcolLayerDesigns, *designs, true,
-                                                  gcolLayerDesigns->CurrentLayerDesignName());
-  if (gcolLayer)
+      modDatabaseOperations::FillLayerDesignCombo(
+          *kova::CurrentSession().Records().layerDesigns, *designs, true,
+          kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName());
+  if (kova::CurrentSession().Records().layers)
     if (auto *list = site->ctlAs<QListWidget>("IntervaList"))
-      modDatabaseOperations::DescribeLayersInList(*gcolLayer, *list);
-  if (gcolPolygonLevels)
+      modDatabaseOperations::DescribeLayersInList(*kova::CurrentSession().Records().layers, *list);
+  if (kova::CurrentSession().Records().polygonLevels)
     if (auto *levels = site->ctlAs<QComboBox>("cmbPolygonLevels"))
-      modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *levels, std::string());
-  if (gcolLayer)
-    modDatabaseOperations::FillLayerCombo(*gcolLayer, *frame.LayerList());
-  site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
+      modDatabaseOperations::FillPolygonLevelCombo(*kova::CurrentSession().Records().polygonLevels, *levels,
+                                                   std::string());
+  if (kova::CurrentSession().Records().layers)
+    modDatabaseOperations::FillLayerCombo(*kova::CurrentSession().Records().layers, *frame.LayerList());
+  site->SetPolygonFrameValues(kova::CurrentSession().Records().layerDesigns
+                                  ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
+                                  : nullptr,
                               gbShowOnlyActivePolygons, gbUseOnlySelectedData, SelectedAnalysis(), mGoalId,
-                              CurrentMedium(), gclsMARSSIMSampleDesign.get());
+                              CurrentMedium(), kova::CurrentSession().Records().marssimSampleDesign.get());
 }
 
 void frmControlPanel::RefillListsWhileLoading() {
@@ -495,30 +509,39 @@ void frmControlPanel::RefillListsWhileLoading() {
   // the way: a failed write ends the load.
   kova::IgnoreErrorsButFailedStores(
       [&] { WithClicksSuppressed([&] { frame.FillInTheAnalysisTypeList(); }); });
-  if (QComboBox *media = frame.MediaList(); media && gclsMediaData)
-    modDatabaseOperations::FillMediaCombo(*media, *gclsMediaData, kova::CurrentSession().Selection());
+  if (QComboBox *media = frame.MediaList(); media && kova::CurrentSession().Records().mediaData)
+    modDatabaseOperations::FillMediaCombo(*media, *kova::CurrentSession().Records().mediaData,
+                                          kova::CurrentSession().Selection());
   frame.SetOldMediaId(CurrentMedium());
   kova::IgnoreErrorsButFailedStores([] { controlpanel::ChangeTheAnalysisType(*MainWindow().AnalyteList()); });
   vbrt::IgnoreErrors([&] { FillInTheForm(CurrentGeospatialParameters()); });
   // A current layer past the end of the list has no polygon to unload.
-  if (gcolLayer && gcolLayer->CurrentLayerID() > 0 && gcolLayer->CurrentLayerID() <= gcolLayer->Count() &&
-      gcolLayer->Item(gcolLayer->CurrentLayerID())->PolygonLevel())
+  if (kova::CurrentSession().Records().layers &&
+      kova::CurrentSession().Records().layers->CurrentLayerID() > 0 &&
+      kova::CurrentSession().Records().layers->CurrentLayerID() <=
+          kova::CurrentSession().Records().layers->Count() &&
+      kova::CurrentSession()
+          .Records()
+          .layers->Item(kova::CurrentSession().Records().layers->CurrentLayerID())
+          ->PolygonLevel())
     frame.UnloadThePolygon();
-  if (gclsAnalysisTypes)
-    SetupInterviewComboBox(CurrentMedium(), 0, *gclsAnalysisTypes, false,
+  if (kova::CurrentSession().Records().analysisTypes)
+    SetupInterviewComboBox(CurrentMedium(), 0, *kova::CurrentSession().Records().analysisTypes, false,
                            kova::CurrentSession().ProjectKind(),
                            kova::CurrentSession().ProjectHasSampleData(), kova::CurrentSession().Selection());
-  if (query && gclsDuplicatesData)
-    query->SetUpDuplicatesFrame(*gclsDuplicatesData);
+  if (query && kova::CurrentSession().Records().duplicatesData)
+    query->SetUpDuplicatesFrame(*kova::CurrentSession().Records().duplicatesData);
   gbProjectIsLoading = false;
 }
 
 // ---------------------------------------------------------------- load before a picture
 
 void frmControlPanel::LoadTheForm(long pictureContent) {
-  if (gclsSampleDesignParameters) {
-    gclsSampleDesignParameters->setSignTestParameters(gclsSignTestParameters);
-    gclsSampleDesignParameters->setWilcoxonRankSumParameters(gclsWilcoxonRankSumParameters);
+  if (kova::CurrentSession().Records().sampleDesignParameters) {
+    kova::CurrentSession().Records().sampleDesignParameters->setSignTestParameters(
+        kova::CurrentSession().Records().signTestParameters);
+    kova::CurrentSession().Records().sampleDesignParameters->setWilcoxonRankSumParameters(
+        kova::CurrentSession().Records().wilcoxonRankSumParameters);
   }
   StepForm *design = gcolStepForms->Item(16);
   auto judgementalName = [design] {
@@ -527,9 +550,12 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
   };
   long designKind = 0;
   if (mGoalId == 27) {
-    if (gclsMARSSIMSampleDesign && !gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked() && gcolLayerDesigns)
-      gclsMARSSIMSampleDesign->setLayerDesign(
-          gcolLayerDesigns->Item(gcolLayerDesigns->CurrentLayerDesignName()));
+    if (kova::CurrentSession().Records().marssimSampleDesign &&
+        !kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked() &&
+        kova::CurrentSession().Records().layerDesigns)
+      kova::CurrentSession().Records().marssimSampleDesign->setLayerDesign(
+          kova::CurrentSession().Records().layerDesigns->Item(
+              kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName()));
     designKind = 26;
   } else {
     designKind = CurrentSamplingChoice();
@@ -543,18 +569,20 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
     judgementalName();
     HalfwayLoad();
     if (kova::CurrentSession().CurrentContaminant() <= kova::CurrentSession().Contaminants().count) {
-      if (gcolVariographySets) {
+      if (kova::CurrentSession().Records().variographySets) {
         clsVariographyCutoff &cutoff =
-            gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+            kova::CurrentSession()
+                .Records()
+                .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
                 ->Cutoff(glCutoffIndex);
         if (cutoff.DirectionIndex == 0 || cutoff.DirectionIndex == 2)
           cutoff.Major.Parameterized = true;
         if (cutoff.DirectionIndex == 1 || cutoff.DirectionIndex == 2)
           cutoff.Minor.Parameterized = true;
       }
-      if (gclsEcologicalRiskParameters &&
+      if (kova::CurrentSession().Records().ecologicalRiskParameters &&
           static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < gadDoseCriteria.size())
-        gclsEcologicalRiskParameters->setDoseCriteria(
+        kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(
             gadDoseCriteria[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())]);
     }
   }
@@ -564,7 +592,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
     modDatabaseOperations::ApplyGridSpecification(
         bySize && bySize->isChecked(), *form.ctlAs<QLineEdit>("txtSizeEasting"),
         *form.ctlAs<QLineEdit>("txtSizeNorthing"), *form.ctlAs<QLineEdit>("txtNumberEasting"),
-        *form.ctlAs<QLineEdit>("txtNumberNorthing"), grid, *gclsSiteBoundaries);
+        *form.ctlAs<QLineEdit>("txtNumberNorthing"), grid, *kova::CurrentSession().Records().siteBoundaries);
   };
   const bool estimatedPicture = [&] {
     switch (pictureContent) {
@@ -609,8 +637,9 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
       return;
   }
   if (pictureContent == 13 && (designKind == 13 || designKind == 29 || designKind == 30) && design &&
-      gclsSampleDesignParameters) {
-    const auto &standard = gclsSampleDesignParameters->StandardSampleDesignParameters();
+      kova::CurrentSession().Records().sampleDesignParameters) {
+    const auto &standard =
+        kova::CurrentSession().Records().sampleDesignParameters->StandardSampleDesignParameters();
     if (standard && standard->GridDefinition())
       applyGrid(*design, *standard->GridDefinition());
   }
@@ -620,7 +649,8 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
 void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
   const plot::PictureContentTests &tests = plot::CurrentPictureContentTests();
   auto *format = gcolStepForms ? gcolStepForms->Get<frmStepFormat>(5) : nullptr;
-  if (!format || !gcolTitles || !gcolAxisFormats || !gclsAnalysisTypes)
+  if (!format || !kova::CurrentSession().Records().titles || !kova::CurrentSession().Records().axisFormats ||
+      !kova::CurrentSession().Records().analysisTypes)
     return;
   const long medium = CurrentMedium();
   std::string key;
@@ -628,10 +658,10 @@ void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
   bool map = false;
   if (medium == 10) {
     // Under the results gallery the picture is the stored result's own.
-    if (!gclsResult)
+    if (!kova::CurrentSession().Records().result)
       return;
-    key = gclsResult->Name();
-    content = gclsResult->ResultType();
+    key = kova::CurrentSession().Records().result->Name();
+    content = kova::CurrentSession().Records().result->ResultType();
     map = tests.PictureContentIsBasedOnAGridDefinition(content, 0, medium) ||
           tests.PictureContentIsDataPlot(content, 0);
   } else {
@@ -639,11 +669,15 @@ void frmControlPanel::FormatStepHasBeenClicked(long pictureContent) {
     map = tests.PictureContentIsBasedOnAGridDefinition(content, 0, medium) || content == 13 ||
           tests.PictureContentIsDataPlot(content, 0);
   }
-  const long decisionBasis = gclsEcologicalRiskParameters ? gclsEcologicalRiskParameters->DecisionBasis() : 0;
+  const long decisionBasis = kova::CurrentSession().Records().ecologicalRiskParameters
+                                 ? kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis()
+                                 : 0;
   if (map)
-    format->FillInTitleFormatInformation(key, content, *gcolAxisFormats, decisionBasis, *gcolTitles,
-                                         *gclsAnalysisTypes);
+    format->FillInTitleFormatInformation(key, content, *kova::CurrentSession().Records().axisFormats,
+                                         decisionBasis, *kova::CurrentSession().Records().titles,
+                                         *kova::CurrentSession().Records().analysisTypes);
   else
-    format->FillInTheGraphFormatInformation(key, content, *gcolTitles, *gcolAxisFormats, *gclsAnalysisTypes,
-                                            decisionBasis);
+    format->FillInTheGraphFormatInformation(key, content, *kova::CurrentSession().Records().titles,
+                                            *kova::CurrentSession().Records().axisFormats,
+                                            *kova::CurrentSession().Records().analysisTypes, decisionBasis);
 }

@@ -68,10 +68,12 @@ template <class T> T At(const std::vector<T> &list, long index) {
 
 // The layer of the current layer design that the pictures show; none for data without layers.
 const clslayer *CurrentLayer() {
-  if (!gcolLayer)
+  if (!kova::CurrentSession().Records().layers)
     return nullptr;
-  const long id = gcolLayer->CurrentLayerID();
-  return id >= 1 && id <= gcolLayer->Count() ? gcolLayer->Item(id).get() : nullptr;
+  const long id = kova::CurrentSession().Records().layers->CurrentLayerID();
+  return id >= 1 && id <= kova::CurrentSession().Records().layers->Count()
+             ? kova::CurrentSession().Records().layers->Item(id).get()
+             : nullptr;
 }
 
 bool InLayer(const clslayer *layer, double depth) {
@@ -89,21 +91,21 @@ QString NumberText(double value) {
 } // namespace
 
 void frmControlPanel::PointWindows::ShowDuplicateData(long sampleIndex) {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsQueryParameters ||
-      !gclsDuplicatesData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
+      !kova::CurrentSession().Records().queryParameters || !kova::CurrentSession().Records().duplicatesData)
     return;
   modDatabaseOperations::SampleQueryClause clause;
   frmShowDuplicateData window;
-  window.ShowDuplicateData(*kova::CurrentSession().ProjectDatabase(), sampleIndex, *gclsMediaData,
-                           kova::CurrentSession().Contaminants().count,
-                           kova::CurrentSession().CurrentContaminant(), *gclsQueryParameters,
-                           kova::CurrentSession().DataColumns().primary,
-                           kova::CurrentSession().DataColumns().names, *gclsDuplicatesData, clause);
+  window.ShowDuplicateData(
+      *kova::CurrentSession().ProjectDatabase(), sampleIndex, *kova::CurrentSession().Records().mediaData,
+      kova::CurrentSession().Contaminants().count, kova::CurrentSession().CurrentContaminant(),
+      *kova::CurrentSession().Records().queryParameters, kova::CurrentSession().DataColumns().primary,
+      kova::CurrentSession().DataColumns().names, *kova::CurrentSession().Records().duplicatesData, clause);
 }
 
 void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double northing, double depth) {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsQueryParameters ||
-      !gclsDuplicatesData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
+      !kova::CurrentSession().Records().queryParameters || !kova::CurrentSession().Records().duplicatesData)
     return;
   frmShowPooledDataPointInformation::Point point;
   point.db = kova::CurrentSession().ProjectDatabase().get();
@@ -111,17 +113,18 @@ void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double n
   point.threeDimensionalFramework = gbThreeDFramework;
   point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   point.importColumnNames = &kova::CurrentSession().DataColumns().names;
-  point.numberOfMediaContaminants = At(galContaminantsPerMedium, gclsMediaData->MediaId());
+  point.numberOfMediaContaminants =
+      At(galContaminantsPerMedium, kova::CurrentSession().Records().mediaData->MediaId());
   point.contaminantIsIncluded = &kova::CurrentSession().Contaminants().included;
   point.mediaTypeContaminants = &kova::CurrentSession().Contaminants().ofMedium;
-  point.media = gclsMediaData.get();
-  point.query = gclsQueryParameters.get();
+  point.media = kova::CurrentSession().Records().mediaData.get();
+  point.query = kova::CurrentSession().Records().queryParameters.get();
   point.primaryDataColumn = kova::CurrentSession().DataColumns().primary;
   point.x = easting;
   point.y = northing;
   point.z = gbThreeDFramework ? depth : 0.0;
   point.contaminantNames = &kova::CurrentSession().Contaminants().names;
-  point.duplicates = gclsDuplicatesData.get();
+  point.duplicates = kova::CurrentSession().Records().duplicatesData.get();
   frmShowPooledDataPointInformation window;
   bool ok = false;
   window.ShowPooledDataPointNew(point, ok);
@@ -212,11 +215,11 @@ QString WriteCombinedPoint(const PointRows &rows, long j, long &r) {
 QString WriteSamplePoint(const PointRows &rows, const clsMediaData &media, long j, long &r) {
   QString shown;
   std::shared_ptr<dao::Recordset> record;
-  if (kova::CurrentSession().ProjectDatabase() && gclsQueryParameters)
+  if (kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().queryParameters)
     record = modDatabaseOperations::OpenSampleRecordByIndex(
         *kova::CurrentSession().ProjectDatabase(), media, kova::CurrentSession().Contaminants().count,
-        kova::CurrentSession().CurrentContaminant(), At(rows.state.sampleRecordIds, j), *gclsQueryParameters,
-        rows.roles, rows.names);
+        kova::CurrentSession().CurrentContaminant(), At(rows.state.sampleRecordIds, j),
+        *kova::CurrentSession().Records().queryParameters, rows.roles, rows.names);
   // A sample that the current query no longer selects lists its field names only.
   const bool hasRow = record && !record->Eof();
   if (rows.updateGrid) {

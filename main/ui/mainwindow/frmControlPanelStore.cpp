@@ -240,15 +240,15 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
   frmStepEmptyFileExtents *site = f.site;
   StepForm *crossValidation = f.crossValidation;
   frmStepSetupMarssimSampling *marssim = f.marssim;
-  if (sampling && gclsSampleDesignParameters) {
-    s.designParameters = *gclsSampleDesignParameters;
+  if (sampling && kova::CurrentSession().Records().sampleDesignParameters) {
+    s.designParameters = *kova::CurrentSession().Records().sampleDesignParameters;
     sampling->HalfwayLoadRandomSeed(*s.designParameters);
     sampling->HalfwayLoadTieBreakerOptions(*s.designParameters);
     if (sampling->mclsElipGrid) {
       s.elipGrid = sampling->mclsElipGrid->Clone();
       sampling->CheckTwoDEllipGridParameters(*s.elipGrid, -999);
     }
-    s.radial = *gclsSampleDesignParameters->RadialSampleDesign();
+    s.radial = *kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign();
     sampling->HalfwayLoadRadialNestedParameters(*s.radial);
     sampling->HalfwayLoadSimpleGridStyle(*s.designParameters);
   }
@@ -257,12 +257,13 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
   if (kova::CurrentSession().ProjectKind() == 1 && interpolation && s.geospatial)
     interpolation->ReadInTheInterpolationMethodFromTheComboBox(
         chemical, kova::CurrentSession().Contaminants().count, *s.geospatial, methods);
-  if (marssim && gclsMARSSIMSampleDesign) {
-    s.marssim = *gclsMARSSIMSampleDesign;
+  if (marssim && kova::CurrentSession().Records().marssimSampleDesign) {
+    s.marssim = *kova::CurrentSession().Records().marssimSampleDesign;
     marssim->HalfwayLoad(*s.marssim);
   }
-  if (gcolLayerDesigns && gcolLayerDesigns->CurrentLayerDesign() &&
-      !gcolLayerDesigns->CurrentLayerDesign()->FixedOrLocked()) {
+  if (kova::CurrentSession().Records().layerDesigns &&
+      kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign() &&
+      !kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign()->FixedOrLocked()) {
     if (Selected(site, "optLayerInterpolatePoint", 0))
       s.verticalInterpolationOption = 0;
     else if (Selected(site, "optLayerInterpolatePoint", 1))
@@ -292,24 +293,28 @@ void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) 
   frmStepSampleDesign *sampling = f.sampling;
   frmStepEmptyFileExtents *site = f.site;
   StepForm *decision = f.decision;
-  if (gbUserBoundariesAreDefined && site && gclsSiteBoundaries) {
-    s.siteBoundaries = *gclsSiteBoundaries;
+  if (gbUserBoundariesAreDefined && site && kova::CurrentSession().Records().siteBoundaries) {
+    s.siteBoundaries = *kova::CurrentSession().Records().siteBoundaries;
     site->HalfwayLoadEmptyExtents(*s.siteBoundaries);
   }
-  if (sampling && gclsMorvelEllipGridParameters) {
-    s.morvel = *gclsMorvelEllipGridParameters;
+  if (sampling && kova::CurrentSession().Records().morvelEllipGridParameters) {
+    s.morvel = *kova::CurrentSession().Records().morvelEllipGridParameters;
     sampling->LoadMorvelEllipGridParameters(*s.morvel);
   }
-  if ((!gclsGridDefinition || !gclsGridDefinition->GridIsStatic()) && gclsProjectGridDefinition)
-    s.stepGrid = ReadGridBoxes(grid, *gclsProjectGridDefinition);
-  if (gclsSampleGridDefinition)
-    s.sampleGrid = ReadGridBoxes(sampling, *gclsSampleGridDefinition);
-  if (sampling && gclsSampleDesignParameters) {
-    s.standard = *gclsSampleDesignParameters->StandardSampleDesignParameters();
+  if ((!kova::CurrentSession().Records().gridDefinition ||
+       !kova::CurrentSession().Records().gridDefinition->GridIsStatic()) &&
+      kova::CurrentSession().Records().projectGridDefinition)
+    s.stepGrid = ReadGridBoxes(grid, *kova::CurrentSession().Records().projectGridDefinition);
+  if (kova::CurrentSession().Records().sampleGridDefinition)
+    s.sampleGrid = ReadGridBoxes(sampling, *kova::CurrentSession().Records().sampleGridDefinition);
+  if (sampling && kova::CurrentSession().Records().sampleDesignParameters) {
+    s.standard = *kova::CurrentSession().Records().sampleDesignParameters->StandardSampleDesignParameters();
     sampling->HalfwayLoadStandardSampleGridParameters(*s.standard, s.samplingChoice);
   }
   s.density = NumberOr(TextOf(decision, "txtDensity"), -999,
-                       gclsRemedialDesign ? gclsRemedialDesign->Density() : kUnset);
+                       kova::CurrentSession().Records().remedialDesign
+                           ? kova::CurrentSession().Records().remedialDesign->Density()
+                           : kUnset);
   s.calculateOverburden = Checked(decision, "chkCalculateOverburden");
   if (kova::CurrentSession().ProjectKind() == 1 && interpolation && s.geospatial)
     interpolation->HalfwayLoadInterpolationParameters(chemical, kova::CurrentSession().Contaminants().count,
@@ -362,8 +367,10 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
 
   s.ownSettings = !pooled;
   if (s.ownSettings) {
-    if (gcolVariographySets && gcolVariographySets->Count() > 0)
-      for (auto it = gcolVariographySets->begin(); it != gcolVariographySets->end(); ++it)
+    if (kova::CurrentSession().Records().variographySets &&
+        kova::CurrentSession().Records().variographySets->Count() > 0)
+      for (auto it = kova::CurrentSession().Records().variographySets->begin();
+           it != kova::CurrentSession().Records().variographySets->end(); ++it)
         if (it.Key() == key)
           s.variography = *it;
     if (s.variography && glCutoffIndex >= 0 && glCutoffIndex <= 10) {
@@ -377,15 +384,18 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
         correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework);
       }
     }
-    s.backfill = NumberIfGiven(TextOf(decision, "txtPostRemedial"),
-                               gclsRemedialDesign ? gclsRemedialDesign->PostRemediationConcentration(chemical)
-                                                  : kUnset);
+    s.backfill = NumberIfGiven(
+        TextOf(decision, "txtPostRemedial"),
+        kova::CurrentSession().Records().remedialDesign
+            ? kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(chemical)
+            : kUnset);
     if (s.geospatial) {
       StageTheSearchNeighbourhood(f, *s.geospatial);
     }
   }
 
-  if (gclsMediaData && gclsMediaData->MediaId() == 8)
+  if (kova::CurrentSession().Records().mediaData &&
+      kova::CurrentSession().Records().mediaData->MediaId() == 8)
     s.decisionScale = 1;
   else if (Selected(decision, "DecisionFrameworkOption", 0))
     s.decisionScale = 1;
@@ -405,63 +415,73 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
 std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleDesign *sampling) {
   glNumberOfNewSamplesReturned = 0;
   if (s.designParameters) {
-    gclsSampleDesignParameters->setRandomSeed(s.designParameters->RandomSeed());
-    gclsSampleDesignParameters->setTieBreaker(s.designParameters->TieBreaker());
-    gclsSampleDesignParameters->setTieBreakerSeed(s.designParameters->TieBreakerSeed());
-    gclsSampleDesignParameters->setSimpleGridStyle(s.designParameters->SimpleGridStyle());
-    *gclsSampleDesignParameters->RadialSampleDesign() = *s.radial;
+    kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(s.designParameters->RandomSeed());
+    kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(s.designParameters->TieBreaker());
+    kova::CurrentSession().Records().sampleDesignParameters->setTieBreakerSeed(
+        s.designParameters->TieBreakerSeed());
+    kova::CurrentSession().Records().sampleDesignParameters->setSimpleGridStyle(
+        s.designParameters->SimpleGridStyle());
+    *kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign() = *s.radial;
   }
   if (s.elipGrid) {
     *sampling->mclsElipGrid = *s.elipGrid;
-    gclsElipGrid = sampling->mclsElipGrid->Clone();
+    kova::CurrentSession().Records().elipGrid = sampling->mclsElipGrid->Clone();
   }
   if (s.marssim)
-    *gclsMARSSIMSampleDesign = *s.marssim;
+    *kova::CurrentSession().Records().marssimSampleDesign = *s.marssim;
   if (s.verticalInterpolationOption)
-    gcolLayerDesigns->CurrentLayerDesign()->setVerticalInterpolationOptionForAllLayers(
-        *s.verticalInterpolationOption);
+    kova::CurrentSession()
+        .Records()
+        .layerDesigns->CurrentLayerDesign()
+        ->setVerticalInterpolationOptionForAllLayers(*s.verticalInterpolationOption);
   std::optional<long> pointInLayer;
-  if (gcolLayerDesigns)
-    pointInLayer = gcolLayerDesigns->VerticalInterpolationOptionForAllLayerDesigns();
+  if (kova::CurrentSession().Records().layerDesigns)
+    pointInLayer =
+        kova::CurrentSession().Records().layerDesigns->VerticalInterpolationOptionForAllLayerDesigns();
   gbCoreSamples = s.coreSamples;
   gbInitialSampleDesigns = s.initialDesigns;
-  if (gclsSampleDesignParameters)
-    gclsSampleDesignParameters->setShowSamplesOnOtherLayers(s.showSamplesOnOtherLayers);
+  if (kova::CurrentSession().Records().sampleDesignParameters)
+    kova::CurrentSession().Records().sampleDesignParameters->setShowSamplesOnOtherLayers(
+        s.showSamplesOnOtherLayers);
   gbSimulatedSampling = s.simulatedSampling;
   glNumberOfSamplesMethod = s.methodForNumberOfSamples;
   glSampleDesignID = s.samplingChoice;
   glNumberOfNewSamples = s.numberOfNewSamples;
-  if (gclsCrossValidationInformation) {
-    gclsCrossValidationInformation->setPlotError(s.plotError);
-    gclsCrossValidationInformation->setPlotAbsoluteError(s.plotAbsoluteError);
-    gclsCrossValidationInformation->setPlotPercentageError(s.plotPercentageError);
+  if (kova::CurrentSession().Records().crossValidationInformation) {
+    kova::CurrentSession().Records().crossValidationInformation->setPlotError(s.plotError);
+    kova::CurrentSession().Records().crossValidationInformation->setPlotAbsoluteError(s.plotAbsoluteError);
+    kova::CurrentSession().Records().crossValidationInformation->setPlotPercentageError(
+        s.plotPercentageError);
   }
   if (s.siteBoundaries) {
-    gclsSiteBoundaries->setEastingMinimum(s.siteBoundaries->EastingMinimum());
-    gclsSiteBoundaries->setEastingMaximum(s.siteBoundaries->EastingMaximum());
-    gclsSiteBoundaries->setNorthingMinimum(s.siteBoundaries->NorthingMinimum());
-    gclsSiteBoundaries->setNorthingMaximum(s.siteBoundaries->NorthingMaximum());
+    kova::CurrentSession().Records().siteBoundaries->setEastingMinimum(s.siteBoundaries->EastingMinimum());
+    kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(s.siteBoundaries->EastingMaximum());
+    kova::CurrentSession().Records().siteBoundaries->setNorthingMinimum(s.siteBoundaries->NorthingMinimum());
+    kova::CurrentSession().Records().siteBoundaries->setNorthingMaximum(s.siteBoundaries->NorthingMaximum());
   }
-  if (gclsMorvelEllipGridParameters) {
+  if (kova::CurrentSession().Records().morvelEllipGridParameters) {
     if (s.morvel) {
-      gclsMorvelEllipGridParameters->setEllipseXSize(s.morvel->EllipseXSize());
-      gclsMorvelEllipGridParameters->setEllipseYSize(s.morvel->EllipseYSize());
-      gclsMorvelEllipGridParameters->setEllipseZSize(s.morvel->EllipseZSize());
-      gclsMorvelEllipGridParameters->setNumberOfSimulations(s.morvel->NumberOfSimulations());
+      kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseXSize(s.morvel->EllipseXSize());
+      kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseYSize(s.morvel->EllipseYSize());
+      kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseZSize(s.morvel->EllipseZSize());
+      kova::CurrentSession().Records().morvelEllipGridParameters->setNumberOfSimulations(
+          s.morvel->NumberOfSimulations());
     }
     if (pointInLayer)
-      gclsMorvelEllipGridParameters->setPointInLayerToSample(*pointInLayer);
+      kova::CurrentSession().Records().morvelEllipGridParameters->setPointInLayerToSample(*pointInLayer);
   }
   if (s.stepGrid) {
-    TakeGridEntries(*gclsProjectGridDefinition, *s.stepGrid);
-    gclsProjectGridDefinition->setGridIsStatic(false);
-    gclsGridDefinition = gclsProjectGridDefinition;
+    TakeGridEntries(*kova::CurrentSession().Records().projectGridDefinition, *s.stepGrid);
+    kova::CurrentSession().Records().projectGridDefinition->setGridIsStatic(false);
+    kova::CurrentSession().Records().gridDefinition = kova::CurrentSession().Records().projectGridDefinition;
   }
   if (s.sampleGrid) {
-    TakeGridEntries(*gclsSampleGridDefinition, *s.sampleGrid);
-    if (gclsSiteBoundaries) {
-      gclsSampleGridDefinition->setXbegin(gclsSiteBoundaries->EastingMinimum());
-      gclsSampleGridDefinition->setYbegin(gclsSiteBoundaries->NorthingMinimum());
+    TakeGridEntries(*kova::CurrentSession().Records().sampleGridDefinition, *s.sampleGrid);
+    if (kova::CurrentSession().Records().siteBoundaries) {
+      kova::CurrentSession().Records().sampleGridDefinition->setXbegin(
+          kova::CurrentSession().Records().siteBoundaries->EastingMinimum());
+      kova::CurrentSession().Records().sampleGridDefinition->setYbegin(
+          kova::CurrentSession().Records().siteBoundaries->NorthingMinimum());
     }
   }
   return pointInLayer;
@@ -470,38 +490,43 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
 // The staged geospatial settings, with the grids and layers they share.
 void CommitTheGeospatialSettings(const StagedStore &s, std::optional<long> pointInLayer,
                                  clsGeospatialParameters *current) {
-  if (gclsSampleDesignParameters) {
-    const auto &standard = gclsSampleDesignParameters->StandardSampleDesignParameters();
+  if (kova::CurrentSession().Records().sampleDesignParameters) {
+    const auto &standard =
+        kova::CurrentSession().Records().sampleDesignParameters->StandardSampleDesignParameters();
     if (s.standard)
       standard->setUnaligned(s.standard->Unaligned());
     if (pointInLayer)
       standard->setPointToSampleInTheLayer(*pointInLayer);
-    if (gclsSampleGridDefinition)
-      standard->setGridDefinition(gclsSampleGridDefinition);
+    if (kova::CurrentSession().Records().sampleGridDefinition)
+      standard->setGridDefinition(kova::CurrentSession().Records().sampleGridDefinition);
   }
-  if (gclsRemedialDesign) {
-    gclsRemedialDesign->setDensity(s.density);
-    gclsRemedialDesign->setCalculateOverBurden(s.calculateOverburden);
+  if (kova::CurrentSession().Records().remedialDesign) {
+    kova::CurrentSession().Records().remedialDesign->setDensity(s.density);
+    kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(s.calculateOverburden);
   }
-  if (gclsMorvelEllipGridParameters) {
-    gclsMorvelEllipGridParameters->GeospatialParameters()->setLayers(gcolLayer);
-    if (gclsSampleGridDefinition)
-      gclsMorvelEllipGridParameters->GeospatialParameters()->setSampleGridDefinition(
-          gclsSampleGridDefinition);
+  if (kova::CurrentSession().Records().morvelEllipGridParameters) {
+    kova::CurrentSession().Records().morvelEllipGridParameters->GeospatialParameters()->setLayers(
+        kova::CurrentSession().Records().layers);
+    if (kova::CurrentSession().Records().sampleGridDefinition)
+      kova::CurrentSession()
+          .Records()
+          .morvelEllipGridParameters->GeospatialParameters()
+          ->setSampleGridDefinition(kova::CurrentSession().Records().sampleGridDefinition);
   }
   if (current && s.geospatial)
     *current = *s.geospatial;
-  if (gcolGeospatialParameters) {
+  if (kova::CurrentSession().Records().geospatialParameters) {
     // Every entry without a grid of its own shares the step grid and the current layers.
-    for (const auto &entry : *gcolGeospatialParameters)
-      if (gclsProjectGridDefinition &&
+    for (const auto &entry : *kova::CurrentSession().Records().geospatialParameters)
+      if (kova::CurrentSession().Records().projectGridDefinition &&
           (!entry->GridDefinition() || !entry->GridDefinition()->GridIsStatic())) {
-        entry->setGridDefinition(gclsProjectGridDefinition);
-        entry->setLayers(gcolLayer);
+        entry->setGridDefinition(kova::CurrentSession().Records().projectGridDefinition);
+        entry->setLayers(kova::CurrentSession().Records().layers);
       }
-    gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(s.useForAll);
+    kova::CurrentSession().Records().geospatialParameters->setUseSamePercentileValueForAllContaminants(
+        s.useForAll);
     if (s.useForAll && current)
-      for (const auto &entry : *gcolGeospatialParameters)
+      for (const auto &entry : *kova::CurrentSession().Records().geospatialParameters)
         entry->setEstimationPercentile(current->EstimationPercentile());
   }
 }
@@ -510,26 +535,27 @@ void CommitTheGeospatialSettings(const StagedStore &s, std::optional<long> point
 void CommitTheContaminantSettings(StagedStore &s, long chemical) {
   gbShowOnlyActivePolygons = s.showOnlyIncluded;
   gbUseOnlySelectedData = s.useOnlySelectedData;
-  if (s.decisionBasis && gclsEcologicalRiskParameters)
-    gclsEcologicalRiskParameters->setDecisionBasis(*s.decisionBasis);
+  if (s.decisionBasis && kova::CurrentSession().Records().ecologicalRiskParameters)
+    kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(*s.decisionBasis);
   SetPerContaminant(gadDoseCriteria, chemical, s.doseCriteria, -999.0);
   SetPerContaminant(kova::CurrentSession().Contaminants().logTransformed, chemical, s.logNormal, false);
   if (s.cutoff)
     s.variography->Cutoff(glCutoffIndex) = *s.cutoff;
   if (s.variography)
     s.variography->UseOnlySelectedData(gbUseOnlySelectedData);
-  if (s.backfill && gclsRemedialDesign)
-    gclsRemedialDesign->setPostRemediationConcentration(chemical, *s.backfill);
-  if (s.decisionScale && gclsRemedialDesign)
-    gclsRemedialDesign->setDecisionFrameworkScale(*s.decisionScale);
+  if (s.backfill && kova::CurrentSession().Records().remedialDesign)
+    kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(chemical, *s.backfill);
+  if (s.decisionScale && kova::CurrentSession().Records().remedialDesign)
+    kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(*s.decisionScale);
   gbAnalysisBasedDecisionAnalysis = true;
   SetPerContaminant(gadCostPerBlock, chemical, s.costPerBlock, -999.0);
   gbUseSeparationDistance = s.useSeparation;
   gdSeparationDistance = s.separation;
-  if (gclsAOCSampleDesignParameters) {
+  if (kova::CurrentSession().Records().aocSampleDesignParameters) {
     if (s.aocSimulations)
-      gclsAOCSampleDesignParameters->setNumberOfSimulations(*s.aocSimulations);
-    gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(s.minimizeAreaOfConcern);
+      kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(*s.aocSimulations);
+    kova::CurrentSession().Records().aocSampleDesignParameters->setMinimizeAreaOfConcern(
+        s.minimizeAreaOfConcern);
   }
   // The one write to the project file, last, once every setting is in place.
   if (s.variography && kova::CurrentSession().ProjectDatabase())

@@ -231,8 +231,9 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   // Every menu command is in the program. The screen and risk table buttons serve the
   // human-health tables and the ecological benchmark screens and ratios; for the other
   // analyses they would open the custom tables, which are not reached from them.
-  using modGlobalVariables::gclsAnalysisTypes;
-  const long selected = gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  const long selected = kova::CurrentSession().Records().analysisTypes
+                            ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+                            : 0;
   if (selected != 2 && selected != 3)
     return {"TableScreenTool", "DataRiskTool"};
   return {};
@@ -302,7 +303,7 @@ void frmTheMainForm::TheMainToolBar_ButtonClick(const QString &key) {
 }
 
 bool frmTheMainForm::CurrentLayerHasAPolygonLevel() const {
-  const auto &layers = modGlobalVariables::gcolLayer;
+  const auto &layers = kova::CurrentSession().Records().layers;
   bool hasLevel = false;
   if (layers)
     vbrt::IgnoreErrors([&] {

@@ -29,7 +29,8 @@ constexpr std::initializer_list<long> kLogNormalPictures = {6, 8, 9, 12, 14, 17}
 constexpr std::initializer_list<long> kInterpolationPictures = {6, 8, 9, 10, 12, 14, 17};
 
 long NumberOfReports() {
-  return gcolHTMLReports ? gcolHTMLReports->Count() : 0;
+  return kova::CurrentSession().Records().htmlReports ? kova::CurrentSession().Records().htmlReports->Count()
+                                                      : 0;
 }
 
 // Whether the picture is one of the estimate pictures whose report documents the settings.
@@ -45,10 +46,10 @@ bool DocumentsTheEstimates(long pictureContent, std::initializer_list<long> esti
 // The interpolation method of the current contaminant; 0 when it has no settings.
 long CurrentInterpolationScheme() {
   std::shared_ptr<clsGeospatialParameters> parameters;
-  if (gcolGeospatialParameters)
+  if (kova::CurrentSession().Records().geospatialParameters)
     vbrt::IgnoreErrors([&] {
-      parameters =
-          gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+      parameters = kova::CurrentSession().Records().geospatialParameters->Item(
+          std::to_string(kova::CurrentSession().CurrentContaminant()));
     });
   return parameters ? parameters->ChosenInterpolationScheme() : 0;
 }
@@ -82,9 +83,10 @@ void frmTheMainForm::RefreshReportMenu() {
     for (long i = reports + 1; i <= elements - 1; ++i)
       items->Item(static_cast<int>(i))->setVisible(false);
     int i = 1;
-    if (gcolHTMLReports) {
-      const QString current = QString::fromStdString(gcolHTMLReports->CurrentReportName());
-      for (const auto &report : *gcolHTMLReports) {
+    if (kova::CurrentSession().Records().htmlReports) {
+      const QString current =
+          QString::fromStdString(kova::CurrentSession().Records().htmlReports->CurrentReportName());
+      for (const auto &report : *kova::CurrentSession().Records().htmlReports) {
         QAction *item = items->Item(i++);
         item->setText(QString::fromStdString(report->ReportName()));
         item->setEnabled(true);

@@ -91,11 +91,14 @@ void CopyChoiceToToolTip(QComboBox &list) {
 }
 
 long CurrentMedium() {
-  return gclsMediaData ? gclsMediaData->MediaId() : 0;
+  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                    : 0;
 }
 
 long SelectedAnalysis() {
-  return gclsAnalysisTypes ? gclsAnalysisTypes->SelectedAnalysis() : 0;
+  return kova::CurrentSession().Records().analysisTypes
+             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+             : 0;
 }
 
 bool IsPooledEntry(long contaminant) {
@@ -202,9 +205,10 @@ void frmTheMainForm::FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysi
 
 void frmTheMainForm::SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes,
                                                        long alSelectedItem) {
-  if (!gclsMediaData)
+  if (!kova::CurrentSession().Records().mediaData)
     return;
-  const std::vector<long> listed = ListedAnalysisTypes(aclsAnalysisTypes, *gclsMediaData);
+  const std::vector<long> listed =
+      ListedAnalysisTypes(aclsAnalysisTypes, *kova::CurrentSession().Records().mediaData);
   if (alSelectedItem >= 0 && alSelectedItem < static_cast<long>(listed.size()))
     aclsAnalysisTypes.setSelectedAnalysis(listed[static_cast<size_t>(alSelectedItem)]);
 }
@@ -228,10 +232,12 @@ void frmTheMainForm::PutTheAnalysisListBack() {
 }
 
 long frmTheMainForm::PositionOfTheSelectedAnalysis() {
-  if (!gclsAnalysisTypes || !gclsMediaData)
+  if (!kova::CurrentSession().Records().analysisTypes || !kova::CurrentSession().Records().mediaData)
     return mlLastAcceptedAnalysisPosition;
-  const std::vector<long> listed = ListedAnalysisTypes(*gclsAnalysisTypes, *gclsMediaData);
-  const auto at = std::find(listed.begin(), listed.end(), gclsAnalysisTypes->SelectedAnalysis());
+  const std::vector<long> listed = ListedAnalysisTypes(*kova::CurrentSession().Records().analysisTypes,
+                                                       *kova::CurrentSession().Records().mediaData);
+  const auto at = std::find(listed.begin(), listed.end(),
+                            kova::CurrentSession().Records().analysisTypes->SelectedAnalysis());
   return at == listed.end() ? mlLastAcceptedAnalysisPosition : static_cast<long>(at - listed.begin());
 }
 
@@ -260,7 +266,10 @@ void frmTheMainForm::cmbAnalysisType_Click() {
     }
     mlLastAcceptedAnalysisPosition = cmbAnalysisType->ListIndex();
   }
-  step([&] { SetTheAnalysisTypeFromTheComboBox(*gclsAnalysisTypes, cmbAnalysisType->ListIndex()); });
+  step([&] {
+    SetTheAnalysisTypeFromTheComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                      cmbAnalysisType->ListIndex());
+  });
   // The analysis becomes the accepted one on every way out, a failed store included, so
   // that the data name and layer lists answer their clicks again and the selection names
   // the analysis that is listed.
@@ -272,8 +281,10 @@ void frmTheMainForm::cmbAnalysisType_Click() {
         return;
       gbSuppressClickEvent = false;
       vbrt::IgnoreErrors([this] {
-        gclsAnalysisTypes->setPreviouslySelectedAnalysis(gclsAnalysisTypes->SelectedAnalysis());
-        session.Selection()->setAnalysisType(gclsAnalysisTypes->SelectedAnalysis());
+        kova::CurrentSession().Records().analysisTypes->setPreviouslySelectedAnalysis(
+            kova::CurrentSession().Records().analysisTypes->SelectedAnalysis());
+        session.Selection()->setAnalysisType(
+            kova::CurrentSession().Records().analysisTypes->SelectedAnalysis());
       });
     }
     ~Acceptance() { (*this)(); }
@@ -284,7 +295,8 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   try {
     controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
   } catch (const vbrt::RtError &) {
-    gclsAnalysisTypes->setSelectedAnalysis(gclsAnalysisTypes->PreviouslySelectedAnalysis());
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(
+        kova::CurrentSession().Records().analysisTypes->PreviouslySelectedAnalysis());
     step([&] {
       mlLastAcceptedAnalysisPosition = PositionOfTheSelectedAnalysis();
       PutTheAnalysisListBack();
@@ -313,10 +325,11 @@ void frmTheMainForm::cmbAnalysisType_Click() {
 
 void frmTheMainForm::cmbMedia_Click() {
   CopyChoiceToToolTip(*cmbMedia);
-  if (!gclsMediaData)
+  if (!kova::CurrentSession().Records().mediaData)
     return;
-  const long newMedium = modDatabaseOperations::MediaIdFromComboIndex(*cmbMedia, *gclsMediaData);
-  const long oldMedium = gclsMediaData->MediaId();
+  const long newMedium =
+      modDatabaseOperations::MediaIdFromComboIndex(*cmbMedia, *kova::CurrentSession().Records().mediaData);
+  const long oldMedium = kova::CurrentSession().Records().mediaData->MediaId();
   if (newMedium == oldMedium)
     return;
   WaitPointer wait;
@@ -340,7 +353,8 @@ void frmTheMainForm::cmbMedia_Click() {
     }
   } else {
     ClicksSuppressed suppressed;
-    cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
+    cmbMedia->SetListIndex(
+        static_cast<int>(ComboBoxIndexFromMediaId(*kova::CurrentSession().Records().mediaData)));
   }
   if (const clsSelectionState *selection = TheSession().Selection();
       !selection || selection->NumberOfContaminantsInAnalyteComboBox() < 1) {
@@ -398,11 +412,12 @@ void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
   }
   ShowTheCurrentContaminantAsTheDataName();
   ClicksSuppressed suppressed;
-  cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*gclsMediaData)));
+  cmbMedia->SetListIndex(
+      static_cast<int>(ComboBoxIndexFromMediaId(*kova::CurrentSession().Records().mediaData)));
 }
 
 void frmTheMainForm::SetTheMedium(long medium) {
-  gclsMediaData->setMediaId(medium);
+  kova::CurrentSession().Records().mediaData->setMediaId(medium);
   if (clsSelectionState *selection = TheSession().Selection())
     selection->setMediaType(medium);
 }
@@ -417,8 +432,8 @@ void frmTheMainForm::FillTheDataNameList(long medium) {
   const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
   modDatabaseOperations::FillAnalyteCombo(
       kova::CurrentSession().ProjectDatabase().get(), count, kova::CurrentSession().Contaminants().included,
-      ofMedium, *gclsMediaData, kova::CurrentSession().Contaminants().names, galContaminantOfAnalytePosition,
-      *AnalyteComboBox, offerPooledData, TheSession().Selection());
+      ofMedium, *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().names,
+      galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
@@ -439,8 +454,8 @@ void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
 void frmTheMainForm::LabelCombo_Click() {
   CopyChoiceToToolTip(*LabelCombo);
   const QString field = LabelCombo->currentText();
-  if (gclsQueryParameters)
-    gclsQueryParameters->setLabelField(field.toStdString());
+  if (kova::CurrentSession().Records().queryParameters)
+    kova::CurrentSession().Records().queryParameters->setLabelField(field.toStdString());
   glLabelFieldIndex = LabelCombo->ListIndex() + 1;
   CurrentAnalyteData &analyte = TheSession().Analyte();
   const size_t samples = analyte.sampleValues.size();
@@ -452,17 +467,18 @@ void frmTheMainForm::LabelCombo_Click() {
       if (analyte.plottedValues[i] != kMissingPlottedValue)
         analyte.sampleLabels[i] = vbrt::GeneralNumber(analyte.plottedValues[i]);
   } else {
-    if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsDuplicatesData ||
-        !gclsQueryParameters)
+    if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
+        !kova::CurrentSession().Records().duplicatesData || !kova::CurrentSession().Records().queryParameters)
       vbrt::Raise(91, "Object variable or With block variable not set");
     frmSingleProgress progress("Retrieving Labels", "", true);
     bool canceled = false;
     std::vector<std::string> labels;
     modDatabaseOperations::RetrieveLabeledContaminantData(
-        *kova::CurrentSession().ProjectDatabase(), *gclsMediaData, *gclsDuplicatesData,
-        kova::CurrentSession().Contaminants().count, kova::CurrentSession().CurrentContaminant(),
-        *gclsQueryParameters, labels, kova::CurrentSession().DataColumns().primary,
-        kova::CurrentSession().DataColumns().names, progress, canceled);
+        *kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().mediaData,
+        *kova::CurrentSession().Records().duplicatesData, kova::CurrentSession().Contaminants().count,
+        kova::CurrentSession().CurrentContaminant(), *kova::CurrentSession().Records().queryParameters,
+        labels, kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().names,
+        progress, canceled);
     if (canceled)
       return;
     analyte.sampleLabels = std::move(labels);
@@ -480,13 +496,13 @@ void frmTheMainForm::cmbLayers_Click() {
   plot->show();
   if (plot->isMinimized())
     plot->showNormal();
-  if (gcolLayer)
-    gcolLayer->setCurrentLayerID(cmbLayers->ListIndex() + 1);
+  if (kova::CurrentSession().Records().layers)
+    kova::CurrentSession().Records().layers->setCurrentLayerID(cmbLayers->ListIndex() + 1);
   UnloadThePolygon();
   // A judgmental design's samples show on the layer they were placed in.
   if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign && gcolUserSamples &&
-      gcolLayer)
-    if (const auto layer = gcolLayer->CurrentLayer())
+      kova::CurrentSession().Records().layers)
+    if (const auto layer = kova::CurrentSession().Records().layers->CurrentLayer())
       Map().RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
   if (frmStepEmptyFileExtents *site = SiteStep()) {
     struct LayersOnly {
@@ -497,9 +513,12 @@ void frmTheMainForm::cmbLayers_Click() {
           gclsEventSuppression->setSwitchingLayersOnlySoNoPolygonEvent(on);
       }
     } layersOnly;
-    site->SetPolygonFrameValues(gcolLayerDesigns ? gcolLayerDesigns->CurrentLayerDesign().get() : nullptr,
-                                gbShowOnlyActivePolygons, gbUseOnlySelectedData, SelectedAnalysis(),
-                                CurrentGoalId(), CurrentMedium(), gclsMARSSIMSampleDesign.get());
+    site->SetPolygonFrameValues(
+        kova::CurrentSession().Records().layerDesigns
+            ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
+            : nullptr,
+        gbShowOnlyActivePolygons, gbUseOnlySelectedData, SelectedAnalysis(), CurrentGoalId(), CurrentMedium(),
+        kova::CurrentSession().Records().marssimSampleDesign.get());
   }
   plot::CurrentPictureDispatcher().MasterGraphControl();
 }
@@ -540,39 +559,46 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   if (clsSelectionState *selection = TheSession().Selection())
     selection->setAnalyte(kova::CurrentSession().CurrentContaminant());
   RetrieveDataOfTheCurrentContaminant();
-  if (SelectedAnalysis() == kMARSSIMDataAnalysis && gcolMARSSIMSampleDesigns)
-    for (const auto &design : *gcolMARSSIMSampleDesigns)
+  if (SelectedAnalysis() == kMARSSIMDataAnalysis && kova::CurrentSession().Records().marssimSampleDesigns)
+    for (const auto &design : *kova::CurrentSession().Records().marssimSampleDesigns)
       if (design->ChemicalID() == kova::CurrentSession().CurrentContaminant()) {
-        gclsMARSSIMSampleDesign = design;
+        kova::CurrentSession().Records().marssimSampleDesign = design;
         break;
       }
   if (const clsSelectionState *selection = TheSession().Selection();
-      gcolLayerDesigns && gclsAnalysisTypes && selection)
+      kova::CurrentSession().Records().layerDesigns && kova::CurrentSession().Records().analysisTypes &&
+      selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        kova::CurrentSession().ProjectKind(), medium, *gcolLayerDesigns, gcolLayer, *gclsAnalysisTypes,
-        gsDefaultLayerDesignName, *selection, gclsMARSSIMSampleDesign.get(), gclsResult.get(),
-        gsPriorLayerDesignName);
+        kova::CurrentSession().ProjectKind(), medium, *kova::CurrentSession().Records().layerDesigns,
+        kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
+        gsDefaultLayerDesignName, *selection, kova::CurrentSession().Records().marssimSampleDesign.get(),
+        kova::CurrentSession().Records().result.get(), gsPriorLayerDesignName);
   CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
-  if (site && gclsSiteBoundaries)
-    site->FillInEmptyFileExtents(*gclsSiteBoundaries, gbUserBoundariesAreDefined);
-  if (gcolLayer)
-    gcolLayer->setSiteBoundary(gclsSiteBoundaries);
+  if (site && kova::CurrentSession().Records().siteBoundaries)
+    site->FillInEmptyFileExtents(*kova::CurrentSession().Records().siteBoundaries,
+                                 gbUserBoundariesAreDefined);
+  if (kova::CurrentSession().Records().layers)
+    kova::CurrentSession().Records().layers->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
   if (!loading) {
-    if (site && gcolLayerDesigns)
-      site->PopulateVerticalLayeringInformation(gcolLayerDesigns->CurrentLayerDesign(), gclsSiteBoundaries,
-                                                gclsDataExtent.get(), gbShowOnlyActivePolygons,
-                                                CurrentGoalId(), true);
-    if (gclsDataExtent && gcolLayer)
-      modGeneralModeling::WarnAboutDataOutsideLayering(*gclsDataExtent, *gcolLayer);
+    if (site && kova::CurrentSession().Records().layerDesigns)
+      site->PopulateVerticalLayeringInformation(
+          kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign(),
+          kova::CurrentSession().Records().siteBoundaries, kova::CurrentSession().Records().dataExtent.get(),
+          gbShowOnlyActivePolygons, CurrentGoalId(), true);
+    if (kova::CurrentSession().Records().dataExtent && kova::CurrentSession().Records().layers)
+      modGeneralModeling::WarnAboutDataOutsideLayering(*kova::CurrentSession().Records().dataExtent,
+                                                       *kova::CurrentSession().Records().layers);
   }
-  if (CurrentLayerHasAPolygonLevel() && gclsMediaData) {
-    const long content =
-        medium == kResultsGalleryMedium && gclsResult ? gclsResult->ResultType() : glPictureContent;
+  if (CurrentLayerHasAPolygonLevel() && kova::CurrentSession().Records().mediaData) {
+    const long content = medium == kResultsGalleryMedium && kova::CurrentSession().Records().result
+                             ? kova::CurrentSession().Records().result->ResultType()
+                             : glPictureContent;
     const clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
     clsErrorReport errors;
     model::CurrentModellingCore().ConfigureSpatialInclusions(
-        content, gcolLayer.get(), parameters ? parameters->GridDefinition().get() : nullptr, errors,
-        *gclsMediaData);
+        content, kova::CurrentSession().Records().layers.get(),
+        parameters ? parameters->GridDefinition().get() : nullptr, errors,
+        *kova::CurrentSession().Records().mediaData);
   }
   if (!loading) {
     if (const clsSelectionState *selection = TheSession().Selection();
@@ -600,29 +626,35 @@ void frmTheMainForm::RetrieveDataOfTheCurrentContaminant() {
 }
 
 void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gcolResults)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().results)
     vbrt::Raise(91, "Object variable or With block variable not set");
-  gclsResult = gcolResults->Item(kova::CurrentSession().Contaminants().names.at(
-      static_cast<size_t>(kova::CurrentSession().CurrentContaminant())));
+  kova::CurrentSession().Records().result =
+      kova::CurrentSession().Records().results->Item(kova::CurrentSession().Contaminants().names.at(
+          static_cast<size_t>(kova::CurrentSession().CurrentContaminant())));
   clsErrorReport errors;
-  results::CurrentResultsGalleryReader().ReadAResultGalleryResult(*kova::CurrentSession().ProjectDatabase(),
-                                                                  *gclsResult, errors);
-  gclsGridDefinition = gclsResult->GridDefinition();
+  results::CurrentResultsGalleryReader().ReadAResultGalleryResult(
+      *kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().result, errors);
+  kova::CurrentSession().Records().gridDefinition = kova::CurrentSession().Records().result->GridDefinition();
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters()) {
-    parameters->setGridDefinition(gclsGridDefinition);
-    if (gcolLayerDesigns)
-      parameters->setLayers(gcolLayerDesigns->Item(gclsResult->LayerDesignName())->Layers());
+    parameters->setGridDefinition(kova::CurrentSession().Records().gridDefinition);
+    if (kova::CurrentSession().Records().layerDesigns)
+      parameters->setLayers(
+          kova::CurrentSession()
+              .Records()
+              .layerDesigns->Item(kova::CurrentSession().Records().result->LayerDesignName())
+              ->Layers());
   }
 }
 
 void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsMediaData || !gclsDuplicatesData ||
-      !gclsQueryParameters || !gclsDataExtent || !gclsAlphaBetaData)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
+      !kova::CurrentSession().Records().duplicatesData || !kova::CurrentSession().Records().queryParameters ||
+      !kova::CurrentSession().Records().dataExtent || !kova::CurrentSession().Records().alphaBetaData)
     vbrt::Raise(91, "Object variable or With block variable not set");
   const long medium = CurrentMedium();
   // The data extent may still be the site boundary's own record (an opened project starts
   // with both the same): the retrieval's extent goes into a record of its own.
-  gclsDataExtent = gclsDataExtent->Clone();
+  kova::CurrentSession().Records().dataExtent = kova::CurrentSession().Records().dataExtent->Clone();
   modDatabaseOperations::SampleArrays samples;
   modDatabaseOperations::AnalyteFlags flags;
   CurrentAnalyteData &analyte = TheSession().Analyte();
@@ -630,41 +662,41 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   long nonDetects = 0;
   bool spreadIn3D = gr::gbDataAre3D;
   modDatabaseOperations::PriorSettings prior;
-  const modDatabaseOperations::SampleSource source{*gclsMediaData,
-                                                   *gclsDuplicatesData,
-                                                   kova::CurrentSession().Contaminants().count,
-                                                   *gclsQueryParameters,
-                                                   kova::CurrentSession().DataColumns().names,
-                                                   kova::CurrentSession().DataColumns().primary};
-  modDatabaseOperations::RetrieveAnalyteData(*kova::CurrentSession().ProjectDatabase(), source,
-                                             {kova::CurrentSession().CurrentContaminant(),
-                                              kova::CurrentSession().Contaminants().names, gbThreeDFramework},
-                                             spreadIn3D, samples, flags, count, nonDetects, *gclsDataExtent,
-                                             *gclsAlphaBetaData, prior, kova::NoFeedback());
+  const modDatabaseOperations::SampleSource source{
+      *kova::CurrentSession().Records().mediaData, *kova::CurrentSession().Records().duplicatesData,
+      kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().queryParameters,
+      kova::CurrentSession().DataColumns().names,  kova::CurrentSession().DataColumns().primary};
+  modDatabaseOperations::RetrieveAnalyteData(
+      *kova::CurrentSession().ProjectDatabase(), source,
+      {kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().names,
+       gbThreeDFramework},
+      spreadIn3D, samples, flags, count, nonDetects, *kova::CurrentSession().Records().dataExtent,
+      *kova::CurrentSession().Records().alphaBetaData, prior, kova::NoFeedback());
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;
   gr::gbDataAre3D = spreadIn3D;
   gbPriorHoldsOnlyDefaultValues = medium == kGeobayesianMedium && onlyDefaults;
-  if (gclsRemedialDesign)
-    gclsRemedialDesign->setProbabilisticThreshold(medium == kGeobayesianMedium ? threshold : 0);
+  if (kova::CurrentSession().Records().remedialDesign)
+    kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(
+        medium == kGeobayesianMedium ? threshold : 0);
   if (medium == kGeobayesianMedium) {
     clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
-    if (!parameters || !gcolLayerDesigns)
+    if (!parameters || !kova::CurrentSession().Records().layerDesigns)
       vbrt::Raise(91, "Object variable or With block variable not set");
     const std::string &prior = kova::CurrentSession().Contaminants().names.at(
         static_cast<size_t>(kova::CurrentSession().CurrentContaminant()));
     modDatabaseOperations::ReadPriorGridDefinition(*kova::CurrentSession().ProjectDatabase(), prior,
                                                    *parameters);
     modDatabaseOperations::ReadPriorLayerDesign(*kova::CurrentSession().ProjectDatabase(), prior, *parameters,
-                                                *gcolLayerDesigns);
+                                                *kova::CurrentSession().Records().layerDesigns);
     // The prior's hidden copy of its layer design is the design its pictures are drawn on.
     gsPriorLayerDesignName = layerDesignName;
-    gclsGridDefinition = parameters->GridDefinition();
+    kova::CurrentSession().Records().gridDefinition = parameters->GridDefinition();
     if (parameters->Layers())
-      gclsSiteBoundaries = parameters->Layers()->SiteBoundary();
+      kova::CurrentSession().Records().siteBoundaries = parameters->Layers()->SiteBoundary();
   } else {
-    gclsGridDefinition = gclsProjectGridDefinition;
+    kova::CurrentSession().Records().gridDefinition = kova::CurrentSession().Records().projectGridDefinition;
   }
   const size_t n = static_cast<size_t>(std::max(0L, count)) + 1;
   analyte.sampleValues = std::move(samples.Values);
@@ -701,7 +733,8 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
       ~Filling() { frmControlPanel::mbFillingInTheForm = false; }
     } filling;
     if (frmControlPanel *panel = LoadedStepPanel())
-      panel->FillInTheForm(panelsupport::CurrentGeospatialParameters(), gclsProjectGridDefinition.get());
+      panel->FillInTheForm(panelsupport::CurrentGeospatialParameters(),
+                           kova::CurrentSession().Records().projectGridDefinition.get());
   }
   StepForm *search = gcolStepForms ? gcolStepForms->Item(13) : nullptr;
   if (search)
@@ -744,12 +777,13 @@ long frmTheMainForm::CurrentGoalId() {
 
 void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool pooledEntry) {
   frmControlPanel *panel = LoadedStepPanel();
-  if (!gclsAnalysisTypes || !panel)
+  if (!kova::CurrentSession().Records().analysisTypes || !panel)
     return;
   ClicksSuppressed suppressed;
-  panel->SetupInterviewComboBox(
-      newMediumId, oldMediumId, *gclsAnalysisTypes, pooledEntry, kova::CurrentSession().ProjectKind(),
-      kova::CurrentSession().ProjectHasSampleData(), cmbInterviewComboBox, TheSession().Selection());
+  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *kova::CurrentSession().Records().analysisTypes,
+                                pooledEntry, kova::CurrentSession().ProjectKind(),
+                                kova::CurrentSession().ProjectHasSampleData(), cmbInterviewComboBox,
+                                TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheNullPicture() {

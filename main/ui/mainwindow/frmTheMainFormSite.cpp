@@ -6,6 +6,7 @@
 
 #include <QAction>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
@@ -63,7 +64,8 @@ void frmTheMainForm::DetermineCurrentSiteBoundaries(
 
 void frmTheMainForm::SiteScaleWarningDueToSpaceDefinitionChange() {
   using namespace modGlobalVariables;
-  const bool blockScale = gclsRemedialDesign && gclsRemedialDesign->DecisionFrameworkScale() == 1;
+  const bool blockScale = kova::CurrentSession().Records().remedialDesign &&
+                          kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
   if (blockScale || glPictureContent != 10)
     return;
   forms::MsgBox(

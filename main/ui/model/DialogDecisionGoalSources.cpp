@@ -51,11 +51,12 @@ void DialogDecisionGoalSources::RetrieveCustomScreeningCriterion(long matchIndex
   using namespace modGlobalVariables;
   value = -1e20;
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase() || !gclsAnalysisTypes)
+  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes)
     return;
-  const long s = gclsAnalysisTypes->SelectedAnalysis();
+  const long s = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
   plova::Create<SingleCustomValue>()->GetCustomCriteria(
-      *kova::CurrentSession().ProjectDatabase(), matchIndex, gclsAnalysisTypes->Name(s),
-      gclsAnalysisTypes->NamesFieldIndex(s), gclsAnalysisTypes->CasNumberFieldIndex(s), column, value,
-      columnName, ok);
+      *kova::CurrentSession().ProjectDatabase(), matchIndex,
+      kova::CurrentSession().Records().analysisTypes->Name(s),
+      kova::CurrentSession().Records().analysisTypes->NamesFieldIndex(s),
+      kova::CurrentSession().Records().analysisTypes->CasNumberFieldIndex(s), column, value, columnName, ok);
 }

@@ -38,13 +38,14 @@ void GeostatisticsStepForms::ChangeSoftModelThreshold(bool &cancelled) {
   cancelled = true;
   auto &support = kova::CurrentSession().Contaminants().softDataSupport;
   const size_t contaminant = static_cast<size_t>(std::max(0L, kova::CurrentSession().CurrentContaminant()));
-  if (!gclsRemedialDesign || !gclsMediaData ||
+  if (!kova::CurrentSession().Records().remedialDesign || !kova::CurrentSession().Records().mediaData ||
       contaminant >= kova::CurrentSession().Contaminants().names.size())
     return;
-  double threshold = gclsRemedialDesign->ProbabilisticThreshold();
+  double threshold = kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold();
   long supporting = contaminant < support.size() ? support[contaminant] : 0;
   frmChangeSoftModel dialog;
-  dialog.ShowChangeSoftModelForm(threshold, *gclsMediaData, kova::CurrentSession().Contaminants().names,
+  dialog.ShowChangeSoftModelForm(threshold, *kova::CurrentSession().Records().mediaData,
+                                 kova::CurrentSession().Contaminants().names,
                                  kova::CurrentSession().Contaminants().ofMedium,
                                  kova::CurrentSession().Contaminants().included, supporting, cancelled);
   dialog.Unload();
@@ -65,7 +66,7 @@ void GeostatisticsStepForms::ChangeSoftModelThreshold(bool &cancelled) {
   if (contaminant >= support.size())
     support.resize(contaminant + 1, 0);
   support[contaminant] = supporting;
-  gclsRemedialDesign->setProbabilisticThreshold(threshold);
+  kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(threshold);
 }
 
 } // namespace model

@@ -20,7 +20,7 @@ namespace {
 const QString kNoLabelsPlotted = QStringLiteral("You currently have no labels plotted.");
 
 bool NoLabelsArePlotted() {
-  const auto &query = modGlobalVariables::gclsQueryParameters;
+  const auto &query = kova::CurrentSession().Records().queryParameters;
   const std::string field = query ? query->LabelField() : std::string();
   return field.empty() || field == "(None)";
 }
@@ -76,7 +76,7 @@ void frmFindLabel::Command1_Click() {
     const CurrentAnalyteData &samples = kova::CurrentSession().Analyte();
     FindTheLabel(
         {samples.sampleLabels, samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths},
-        text.toStdString(), glLabelSearchMarker, gcolLayer.get(),
+        text.toStdString(), glLabelSearchMarker, kova::CurrentSession().Records().layers.get(),
         SearchableSampleCount(samples, kova::CurrentSession().NumberOfData()), x, y, layerNumber, found);
     if (found) {
       vbrt::IgnoreErrors([&] { MarkFoundSample(x, y, layerNumber); });
@@ -102,7 +102,7 @@ void frmFindLabel::RememberSearchText(const QString &text) {
 
 void frmFindLabel::MarkFoundSample(double x, double y, long layerNumber) {
   PlotWindowHost &host = CurrentPlotWindowHost();
-  const auto &layers = modGlobalVariables::gcolLayer;
+  const auto &layers = kova::CurrentSession().Records().layers;
   // A sample in none of the current layers (layer number 0) leaves the layer as it is:
   // choosing no entry of the layer list would make a layer that does not exist current.
   if (layers && layerNumber >= 1 && layerNumber != layers->CurrentLayerID())

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "main/core/Session.h"
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/LegendBandEditing.h"
@@ -204,9 +205,9 @@ void frmLegendManager::BuildHelpLabels() {
 }
 
 colLegends &frmLegendManager::Legends() const {
-  if (!gcolLegends)
-    gcolLegends = std::make_shared<colLegends>();
-  return *gcolLegends;
+  if (!kova::CurrentSession().Records().legends)
+    kova::CurrentSession().Records().legends = std::make_shared<colLegends>();
+  return *kova::CurrentSession().Records().legends;
 }
 
 long frmLegendManager::SelectedPosition() const {
@@ -225,7 +226,7 @@ void frmLegendManager::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   // The list is built once per load, and again when the project's legends were replaced
   // (a project opened or reset) while the window was hidden.
-  if (mbRefreshLegendNames || mListedFrom.lock() != gcolLegends) {
+  if (mbRefreshLegendNames || mListedFrom.lock() != kova::CurrentSession().Records().legends) {
     mbRefreshLegendNames = false;
     UpdateLegendNames();
   }
@@ -253,7 +254,7 @@ bool frmLegendManager::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmLegendManager::UpdateLegendNames() {
-  mListedFrom = gcolLegends;
+  mListedFrom = kova::CurrentSession().Records().legends;
   cmbLegends->Clear();
   for (const std::string &entry : LegendManagerRules::LegendListEntries(Legends()))
     cmbLegends->AddItem(QString::fromStdString(entry));

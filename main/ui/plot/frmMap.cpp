@@ -238,10 +238,11 @@ void frmMap::Form_Resize() {
     // Every picture is drawn anew for the new size, so that a smaller window still shows the
     // whole picture and its legend.
     const bool map = !plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent);
-    if (map && gclsPictureProperties && gclsPictureProperties->ShowingGIS() && PlotTimeWidth != 0 &&
+    if (map && kova::CurrentSession().Records().pictureProperties &&
+        kova::CurrentSession().Records().pictureProperties->ShowingGIS() && PlotTimeWidth != 0 &&
         PlotTimeHeight != 0) {
       // The resize becomes a zoom that keeps the map's unit size.
-      clsPictureProperties &picture = *gclsPictureProperties;
+      clsPictureProperties &picture = *kova::CurrentSession().Records().pictureProperties;
       picture.setThePictureIsZoomed(true);
       GISViewWasZoomed = true;
       picture.setZoomScaleLeft(PictureScaleLeft);
@@ -368,7 +369,8 @@ void frmMap::RedrawThePicture() {
 namespace {
 // The layer shown, or none.
 std::shared_ptr<clslayer> ShownLayer() {
-  return gcolLayer ? gcolLayer->CurrentLayer() : nullptr;
+  return kova::CurrentSession().Records().layers ? kova::CurrentSession().Records().layers->CurrentLayer()
+                                                 : nullptr;
 }
 } // namespace
 
@@ -384,20 +386,24 @@ double frmMap::CurrentLayerInterpolationPoint() const {
 
 bool frmMap::PictureIsAMap() const {
   const auto &tests = plot::CurrentPictureContentTests();
-  const long mediaId = gclsMediaData ? gclsMediaData->MediaId() : 0;
+  const long mediaId =
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
   const auto isMap = [&](long content, long kind, long medium) {
     return tests.PictureContentIsBasedOnAGridDefinition(content, kind, medium) ||
            tests.PictureContentIsDataPlot(content, kind);
   };
   if (isMap(glPictureContent, glSampleDesignID, mediaId))
     return true;
-  return glPictureContent == 41 && gclsResult &&
-         isMap(gclsResult->ResultType(), gclsResult->SampleDesignID(), gclsResult->MediaId());
+  return glPictureContent == 41 && kova::CurrentSession().Records().result &&
+         isMap(kova::CurrentSession().Records().result->ResultType(),
+               kova::CurrentSession().Records().result->SampleDesignID(),
+               kova::CurrentSession().Records().result->MediaId());
 }
 
 bool frmMap::PictureCanCarryPolygons() const {
-  if (gclsMediaData && gclsMediaData->MediaId() == 10)
-    return gclsResult && !gclsResult->IsALineGraph;
+  if (kova::CurrentSession().Records().mediaData &&
+      kova::CurrentSession().Records().mediaData->MediaId() == 10)
+    return kova::CurrentSession().Records().result && !kova::CurrentSession().Records().result->IsALineGraph;
   return !plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent);
 }
 

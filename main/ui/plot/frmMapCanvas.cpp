@@ -100,7 +100,7 @@ void frmMap::GraphicsPictureBox_MouseMove(int button, int, double x, double y) {
 }
 
 void frmMap::GraphicsPictureBox_MouseUp(int button, int, double x, double y) {
-  if (!ProjectIsOpen() || !gclsCanvasEvents || !gclsPictureProperties)
+  if (!ProjectIsOpen() || !gclsCanvasEvents || !kova::CurrentSession().Records().pictureProperties)
     return;
   clsCanvasEvents &events = *gclsCanvasEvents;
   if (events.AddingJudgmentalPoints())
@@ -110,7 +110,8 @@ void frmMap::GraphicsPictureBox_MouseUp(int button, int, double x, double y) {
       CurrentPolygonLevel() && !zooming)
     if (PolygonRelease(button, x, y))
       return;
-  if (gclsPictureProperties->ThePictureIsZoomed() || zooming || gbDrawingSiteExtent) {
+  if (kova::CurrentSession().Records().pictureProperties->ThePictureIsZoomed() || zooming ||
+      gbDrawingSiteExtent) {
     if ((zooming || gbDrawingSiteExtent) && mRubberBandActive) {
       FinishTheRubberBand(x, y);
       if (!events.ShiftingPicture())
@@ -177,7 +178,7 @@ void frmMap::FinishTheRubberBand(double x, double y) {
   mRubberBandActive = false;
   const double xmin = std::min(mBandX0, x), xmax = std::max(mBandX0, x);
   const double ymin = std::min(mBandY0, y), ymax = std::max(mBandY0, y);
-  clsPictureProperties &picture = *gclsPictureProperties;
+  clsPictureProperties &picture = *kova::CurrentSession().Records().pictureProperties;
   clsCanvasEvents &events = *gclsCanvasEvents;
   if (xmax != xmin && ymax != ymin) {
     double top = 0, height = 0, width = 0, left = 0;
@@ -220,7 +221,7 @@ void frmMap::FinishTheRubberBand(double x, double y) {
 }
 
 void frmMap::FinishTheZoom() {
-  clsPictureProperties &picture = *gclsPictureProperties;
+  clsPictureProperties &picture = *kova::CurrentSession().Records().pictureProperties;
   picture.setThePictureIsZoomed(true);
   if (picture.ShowingXY() && picture.ShowingGIS())
     GISViewWasZoomed = true;
@@ -249,7 +250,7 @@ void frmMap::PlaceTheCrossHair(double x, double y) {
 }
 
 void frmMap::ShiftPress(double x, double y) {
-  gclsPictureProperties->setThePictureIsZoomed(true);
+  kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(true);
   PlaceTheCrossHair(x, y);
   mShiftX = x;
   mShiftY = y;
@@ -262,7 +263,7 @@ void frmMap::ShiftPress(double x, double y) {
 }
 
 void frmMap::ShiftMove(double x, double y) {
-  gclsPictureProperties->setThePictureIsZoomed(true);
+  kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(true);
   PlaceTheCrossHair(x, y);
   XShiftLine->SetVisible(true);
   YShiftLine->SetVisible(true);
@@ -275,7 +276,7 @@ void frmMap::ShiftRelease(double x, double y, bool fullForm) {
   if (!mShiftPressed)
     return;
   mShiftPressed = false;
-  clsPictureProperties &picture = *gclsPictureProperties;
+  clsPictureProperties &picture = *kova::CurrentSession().Records().pictureProperties;
   picture.setThePictureIsZoomed(true);
   picture.setZoomScaleLeft((mShiftX - x) + picture.ZoomScaleLeft());
   picture.setZoomScaleTop((mShiftY - y) + picture.ZoomScaleTop());

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 
 #include "main/core/CanvasEditingState.h"
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsUserSample.h"
 #include "main/core/modGlobalVariables.h"
@@ -86,10 +87,12 @@ void frmMap::RevealJudgementalVertices(const colUserSamples &samples, double adZ
 bool frmMap::PointIsIncluded(double x, double y, double z) const {
   std::vector<bool> included;
   clsErrorReport errors;
-  if (!gcolLayer)
+  if (!kova::CurrentSession().Records().layers)
     return false;
-  modGeneralModeling::DetermineDataInclusion({0.0, x}, {0.0, y}, {0.0, z}, included, *gcolLayer,
-                                             gclsMediaData ? gclsMediaData->MediaId() : 0, errors);
+  modGeneralModeling::DetermineDataInclusion(
+      {0.0, x}, {0.0, y}, {0.0, z}, included, *kova::CurrentSession().Records().layers,
+      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0,
+      errors);
   return errors.ErrorID() == 0 && included.size() > 1 && included[1];
 }
 
@@ -138,8 +141,9 @@ void frmMap::JudgmentalPress(double x, double y) {
   if (gbCoreSamples) {
     std::vector<double> xs, ys, zs;
     long count = 0;
-    if (gcolLayer)
-      modGeneralModeling::ProjectPointOntoActiveLayers(x, y, *gcolLayer, xs, ys, zs, count);
+    if (kova::CurrentSession().Records().layers)
+      modGeneralModeling::ProjectPointOntoActiveLayers(x, y, *kova::CurrentSession().Records().layers, xs, ys,
+                                                       zs, count);
     if (count < 1) {
       forms::MsgBox(kOutside);
       return;

@@ -98,12 +98,12 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
   // (sigma, probability) show no sample value beside the pointer.
   const bool queryPoints = plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(
       glPictureContent, kova::CurrentSession().ProjectHasSampleData(), glSampleDesignID);
-  if (queryPoints && gclsMediaData) {
+  if (queryPoints && kova::CurrentSession().Records().mediaData) {
     float px = float(x), py = float(y);
     double xTolerance = ReferenceCircleWidth() / 2, yTolerance = ReferenceCircleHeight() / 2;
     bool grid = onClick;
-    CurrentPlotWindowHost().ShowSinglePointID(px, py, xTolerance, yTolerance, *gclsMediaData, label, grid,
-                                              found);
+    CurrentPlotWindowHost().ShowSinglePointID(
+        px, py, xTolerance, yTolerance, *kova::CurrentSession().Records().mediaData, label, grid, found);
   }
   if (found)
     return;
@@ -131,8 +131,14 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
 }
 
 void frmMap::ShowCoordinates(double x, double y) {
-  const std::string xFormat = gclsPictureProperties ? gclsPictureProperties->CurrentXAxisNumberFormat() : "";
-  const std::string yFormat = gclsPictureProperties ? gclsPictureProperties->CurrentYAxisNumberFormat() : "";
+  const std::string xFormat =
+      kova::CurrentSession().Records().pictureProperties
+          ? kova::CurrentSession().Records().pictureProperties->CurrentXAxisNumberFormat()
+          : "";
+  const std::string yFormat =
+      kova::CurrentSession().Records().pictureProperties
+          ? kova::CurrentSession().Records().pictureProperties->CurrentYAxisNumberFormat()
+          : "";
   ShowStatus(QString::fromStdString("(" + vbrt::Format(x, xFormat) + " ," + vbrt::Format(y, yFormat) + ")"));
 }
 
@@ -161,9 +167,9 @@ void frmMap::MoveTheCostLines(float alTheX, float alTheY) {
   const std::vector<double> &X = gadCostCurveX;
   const std::vector<double> &Y = gadCostCurveY;
   const long n = static_cast<long>(std::min(X.size(), Y.size())) - 1;
-  if (n < 1 || !gclsGraphStructure)
+  if (n < 1 || !kova::CurrentSession().Records().graphStructure)
     return;
-  const clsGraphStructure &graph = *gclsGraphStructure;
+  const clsGraphStructure &graph = *kova::CurrentSession().Records().graphStructure;
   float x = alTheX, y = alTheY;
   if (x < float(graph.XLocationOfMinimumXValue))
     x = float(graph.XLocationOfMinimumXValue);
@@ -172,7 +178,8 @@ void frmMap::MoveTheCostLines(float alTheX, float alTheY) {
   (void)y;
   double g = graph.BackTransformXUnderScaleToUnity(x);
   double c = 0;
-  const bool block = gclsRemedialDesign && gclsRemedialDesign->DecisionFrameworkScale() == 1;
+  const bool block = kova::CurrentSession().Records().remedialDesign &&
+                     kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
   const double floorCost = block ? Y[n] : Y[1];
   const double farGoal = block ? X[1] : X[n];
   bool held = false;
@@ -211,7 +218,13 @@ void frmMap::MoveTheCostLines(float alTheX, float alTheY) {
   TheCostLines[2]->SetY2(cy);
   TheCostLines[1]->SetVisible(true);
   TheCostLines[2]->SetVisible(true);
-  const std::string xFormat = gclsPictureProperties ? gclsPictureProperties->CurrentXAxisNumberFormat() : "";
-  const std::string yFormat = gclsPictureProperties ? gclsPictureProperties->CurrentYAxisNumberFormat() : "";
+  const std::string xFormat =
+      kova::CurrentSession().Records().pictureProperties
+          ? kova::CurrentSession().Records().pictureProperties->CurrentXAxisNumberFormat()
+          : "";
+  const std::string yFormat =
+      kova::CurrentSession().Records().pictureProperties
+          ? kova::CurrentSession().Records().pictureProperties->CurrentYAxisNumberFormat()
+          : "";
   ShowStatus(QString::fromStdString("(" + vbrt::Format(g, xFormat) + ",$" + vbrt::Format(c, yFormat) + ")"));
 }

@@ -76,7 +76,7 @@ void ImportNewData() {
   if (!kova::CurrentSession().ProjectDatabase())
     return;
   if (!kova::CurrentSession().ProjectHasSampleData() &&
-      !design::ConfirmImportWithMARSSIMDesigns(gcolMARSSIMSampleDesigns.get()))
+      !design::ConfirmImportWithMARSSIMDesigns(kova::CurrentSession().Records().marssimSampleDesigns.get()))
     return;
   if (!ui::RunShowingFailure(
           [] { UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0); }))
@@ -91,14 +91,18 @@ void ImportNewData() {
          .casNumbers = kova::CurrentSession().Contaminants().casNumbers,
          .media = kova::CurrentSession().Contaminants().mediumOf,
          .includedFlags = kova::CurrentSession().Contaminants().included},
-        *gclsMediaData, *gclsAnalysisTypes, *gcolLayerDesigns, progress, ok);
+        *kova::CurrentSession().Records().mediaData, *kova::CurrentSession().Records().analysisTypes,
+        *kova::CurrentSession().Records().layerDesigns, progress, ok);
   } else {
     modDatabaseOperations::ImportFirstDataIntoProject(
         *kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().count,
-        *gclsAnalysisTypes, *gclsMediaData, *gcolLayerDesigns, progress, ok);
+        *kova::CurrentSession().Records().analysisTypes, *kova::CurrentSession().Records().mediaData,
+        *kova::CurrentSession().Records().layerDesigns, progress, ok);
     StepPanelHost &host = CurrentStepPanelHost();
-    if (gcolLayer && host.MainFormIsLoaded() && host.LayerList())
-      vbrt::IgnoreErrors([&host] { modDatabaseOperations::FillLayerCombo(*gcolLayer, *host.LayerList()); });
+    if (kova::CurrentSession().Records().layers && host.MainFormIsLoaded() && host.LayerList())
+      vbrt::IgnoreErrors([&host] {
+        modDatabaseOperations::FillLayerCombo(*kova::CurrentSession().Records().layers, *host.LayerList());
+      });
   }
   kova::Windows().HideCreationProgress();
   if (!ok)

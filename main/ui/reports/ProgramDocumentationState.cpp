@@ -52,28 +52,31 @@ bool ProgramDocumentationState::Show3DView() const {
 }
 
 bool ProgramDocumentationState::CurrentLayerHasPolygonLevel() const {
-  const auto layer = Required(gcolLayer).CurrentLayer();
+  const auto layer = Required(kova::CurrentSession().Records().layers).CurrentLayer();
   if (!layer)
     vbrt::Raise(5);
   return layer->PolygonLevel() != nullptr;
 }
 
 long ProgramDocumentationState::ChosenInterpolationScheme() const {
-  return Required(gcolGeospatialParameters).Item(ContaminantKey())->ChosenInterpolationScheme();
+  return Required(kova::CurrentSession().Records().geospatialParameters)
+      .Item(ContaminantKey())
+      ->ChosenInterpolationScheme();
 }
 
 results::DocumentationCutoff ProgramDocumentationState::CurrentCutoff() const {
-  const clsVariographyCutoff &cutoff =
-      Required(gcolVariographySets).Item(ContaminantKey())->Cutoff(glCutoffIndex);
+  const clsVariographyCutoff &cutoff = Required(kova::CurrentSession().Records().variographySets)
+                                           .Item(ContaminantKey())
+                                           ->Cutoff(glCutoffIndex);
   return {cutoff.DirectionIndex, cutoff.CorrelationFirst.IsComplete(), cutoff.CorrelationSecond.IsComplete()};
 }
 
 long ProgramDocumentationState::SelectedAnalysis() const {
-  return Required(gclsAnalysisTypes).SelectedAnalysis();
+  return Required(kova::CurrentSession().Records().analysisTypes).SelectedAnalysis();
 }
 
 long ProgramDocumentationState::MediaId() const {
-  return Required(gclsMediaData).MediaId();
+  return Required(kova::CurrentSession().Records().mediaData).MediaId();
 }
 
 long ProgramDocumentationState::SampleDesignType() const {

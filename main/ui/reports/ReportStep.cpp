@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/DocumentationTracker.h"
@@ -42,7 +43,7 @@ void PopulateReportCombo() {
   frmAutoDocumentation *wizard = Wizard();
   if (!wizard)
     return;
-  const auto &reports = modGlobalVariables::gcolHTMLReports;
+  const auto &reports = kova::CurrentSession().Records().htmlReports;
   wizard->PopulateReportCombo(reports ? *reports : colHTMLReports(), true);
 }
 

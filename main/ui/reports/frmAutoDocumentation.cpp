@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/DocumentationTracker.h"
@@ -118,7 +119,7 @@ void frmAutoDocumentation::PopulateReportCombo(const colHTMLReports &reports, bo
 void frmAutoDocumentation::cmbCurrentReport_Click() {
   Viewer().PrepareCurrentlyLoadedReportForOutsideControl();
   auto *combo = ctlAs<forms::FormsComboBox>("cmbCurrentReport");
-  const auto &reports = modGlobalVariables::gcolHTMLReports;
+  const auto &reports = kova::CurrentSession().Records().htmlReports;
   if (reports)
     reports->ChangeCurrentReport(combo->ListIndex() > 0 ? combo->Text().toStdString() : std::string());
   if (modGlobalVariables::gbSuppressClickEvent)
@@ -129,8 +130,8 @@ void frmAutoDocumentation::cmbCurrentReport_Click() {
 
 void frmAutoDocumentation::cmbChangeReport_Click() {
   Viewer().ShowReportManager();
-  if (modGlobalVariables::gcolHTMLReports)
-    PopulateReportCombo(*modGlobalVariables::gcolHTMLReports, true);
+  if (kova::CurrentSession().Records().htmlReports)
+    PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, true);
 }
 
 bool frmAutoDocumentation::UpdateReport(clsHTMLReport *report, const clsDocumentationTracker &tracker,
@@ -141,7 +142,7 @@ bool frmAutoDocumentation::UpdateReport(clsHTMLReport *report, const clsDocument
 void frmAutoDocumentation::cmbAdd_Click() {
   try {
     Viewer().PrepareCurrentlyLoadedReportForOutsideControl();
-    const auto &reports = modGlobalVariables::gcolHTMLReports;
+    const auto &reports = kova::CurrentSession().Records().htmlReports;
     const std::shared_ptr<clsHTMLReport> report = reports ? reports->CurrentHTMLReport() : nullptr;
     const clsDocumentationTracker empty;
     if (!UpdateReport(report.get(), mTracker ? *mTracker : empty, modGlobalVariables::glPictureContent))

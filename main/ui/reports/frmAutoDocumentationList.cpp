@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "main/core/AnalystPrompts.h"
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/ReportServices.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr long kHelpContext = 1012;
 
 colHTMLReports &Reports() {
-  auto &reports = modGlobalVariables::gcolHTMLReports;
+  auto &reports = kova::CurrentSession().Records().htmlReports;
   if (!reports)
     reports = std::make_shared<colHTMLReports>();
   return *reports;

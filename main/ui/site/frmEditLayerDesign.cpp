@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
 #include "main/core/modGlobalVariables.h"
@@ -591,8 +592,8 @@ void frmEditLayerDesign::cmbSubmit_Click() {
     return;
   }
   // Warned about on the accepted, sorted layering, whose top and bottom are its true ones.
-  if (mWorking->Layers()->Count() >= 1 && modGlobalVariables::gclsDataExtent)
-    modGeneralModeling::WarnAboutDataOutsideLayering(*modGlobalVariables::gclsDataExtent,
+  if (mWorking->Layers()->Count() >= 1 && kova::CurrentSession().Records().dataExtent)
+    modGeneralModeling::WarnAboutDataOutsideLayering(*kova::CurrentSession().Records().dataExtent,
                                                      *mWorking->Layers());
   HideWithOk();
 }

@@ -30,18 +30,19 @@ protected:
     Log().clear();
     const std::string folder = kova::test::MakeScratchFolder("libraryecology");
     keptDb = kova::CurrentSession().ProjectDatabase();
-    keptMedia = gclsMediaData;
-    keptChoices = gclsEcologicalRiskParameters;
+    keptMedia = kova::CurrentSession().Records().mediaData;
+    keptChoices = kova::CurrentSession().Records().ecologicalRiskParameters;
     kova::CurrentSession().TakeProjectDatabase(
         dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd"));
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().ecologicalRiskParameters =
+        std::make_shared<clsEcologicalRiskParameters>();
   }
   void TearDown() override {
     kova::CurrentSession().TakeProjectDatabase(keptDb);
-    gclsMediaData = keptMedia;
-    gclsEcologicalRiskParameters = keptChoices;
+    kova::CurrentSession().Records().mediaData = keptMedia;
+    kova::CurrentSession().Records().ecologicalRiskParameters = keptChoices;
   }
 
   // Cancels the library's benchmark choice window whenever it opens.
@@ -68,7 +69,7 @@ TEST_F(LibraryEcologyTest, RatiosComeFromTheLibraryAndAMissingConcentrationStays
   std::vector<EcoBenchmarkScreening::Samples> given;
   InstalledFake<EcoBenchmarkScreening> fake(
       [&] { return std::make_unique<EcoBenchmarkScreeningFake>(given); });
-  gclsEcologicalRiskParameters->setBenchmarkChoice("Acute");
+  kova::CurrentSession().Records().ecologicalRiskParameters->setBenchmarkChoice("Acute");
   std::vector<double> ratios;
   bool ok = false;
   services.RetrieveBenchmarkRatios("Lead", {0, 10, kMissing, 2}, ratios, true, ok);
@@ -76,26 +77,27 @@ TEST_F(LibraryEcologyTest, RatiosComeFromTheLibraryAndAMissingConcentrationStays
   EXPECT_EQ(Log(), std::vector<std::string>{"KOVARetrieveBenchmarkRatios 2|Lead|Acute|ask"});
   // 10 / 4 and 2 / 4 by hand; the library's -2.5e19 for the missing value is not kept.
   EXPECT_EQ(ratios, (std::vector<double>{0, 2.5, kMissing, 0.5}));
-  EXPECT_EQ(gclsEcologicalRiskParameters->BenchmarkChoice(), "Chronic");
-  EXPECT_EQ(gclsEcologicalRiskParameters->BenchmarkValue(), 4);
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->BenchmarkChoice(), "Chronic");
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->BenchmarkValue(), 4);
 }
 
 TEST_F(LibraryEcologyTest, DosesComeFromTheLibraryForSoilAndTheChoicesAreKept) {
   InstalledFake<EcoRisk> fake([] { return std::make_unique<EcoRiskFake>(); });
-  gclsMediaData->setMediaId(5);
-  gclsEcologicalRiskParameters->setCommonSpeciesName("Vole");
-  gclsEcologicalRiskParameters->setPathwaysSelected(1, true);
+  kova::CurrentSession().Records().mediaData->setMediaId(5);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setCommonSpeciesName("Vole");
+  kova::CurrentSession().Records().ecologicalRiskParameters->setPathwaysSelected(1, true);
   std::vector<double> doses;
   bool ok = false;
   services.RetrieveDailyDose("Zinc", {0, 3, kMissing}, doses, false, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(Log(), std::vector<std::string>{"KOVARetrieveDailyDose Zinc|2|Vole|food|no ask"});
   EXPECT_EQ(doses, (std::vector<double>{0, 6, kMissing}));
-  EXPECT_EQ(gclsEcologicalRiskParameters->CommonSpeciesName(), "Robin");
-  EXPECT_EQ(gclsEcologicalRiskParameters->SexAge(), "Adult");
-  EXPECT_EQ(gclsEcologicalRiskParameters->PathwayNamesSelected(), "Soil ingestion");
-  EXPECT_FALSE(gclsEcologicalRiskParameters->PathwaysSelected(1));
-  EXPECT_TRUE(gclsEcologicalRiskParameters->PathwaysSelected(2));
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->CommonSpeciesName(), "Robin");
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->SexAge(), "Adult");
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->PathwayNamesSelected(),
+            "Soil ingestion");
+  EXPECT_FALSE(kova::CurrentSession().Records().ecologicalRiskParameters->PathwaysSelected(1));
+  EXPECT_TRUE(kova::CurrentSession().Records().ecologicalRiskParameters->PathwaysSelected(2));
 }
 
 // The benchmark choice of a project without the ecological set-up says the set-up is
@@ -112,9 +114,9 @@ TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpACancelledChoiceGivesNoRatio
 }
 
 TEST_F(LibraryEcologyTest, DosesOfAProjectWithoutTheEcologicalSetUpAreRefused) {
-  gclsEcologicalRiskParameters->setCommonSpeciesName("Short-tailed shrew");
-  gclsEcologicalRiskParameters->setSexAge("SSL");
-  gclsEcologicalRiskParameters->setPathwaysSelected(1, true);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setCommonSpeciesName("Short-tailed shrew");
+  kova::CurrentSession().Records().ecologicalRiskParameters->setSexAge("SSL");
+  kova::CurrentSession().Records().ecologicalRiskParameters->setPathwaysSelected(1, true);
   std::vector<double> out;
   bool dosesOk = true;
   services.RetrieveDailyDose("Lead", {0, 10}, out, false, dosesOk);
@@ -142,8 +144,8 @@ TEST_F(LibraryEcologyTest, ABenchmarkGoalIsTheChosenBenchmarkDescribedByItsType)
   std::vector<EcoBenchmarkScreening::Samples> given;
   InstalledFake<EcoBenchmarkScreening> fake(
       [&] { return std::make_unique<EcoBenchmarkScreeningFake>(given); });
-  gclsEcologicalRiskParameters->setDecisionBasis(1);
-  gclsEcologicalRiskParameters->setBenchmarkChoice("Acute");
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(1);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setBenchmarkChoice("Acute");
   std::string description = "left over";
   double value = -1;
   bool ok = false;
@@ -152,8 +154,8 @@ TEST_F(LibraryEcologyTest, ABenchmarkGoalIsTheChosenBenchmarkDescribedByItsType)
   EXPECT_EQ(Log(), std::vector<std::string>{"KOVARetrieveBenchmarkValue 2|Lead|Acute|ask|messages"});
   EXPECT_EQ(value, 4);
   EXPECT_EQ(description, "Chronic");
-  EXPECT_EQ(gclsEcologicalRiskParameters->BenchmarkChoice(), "Chronic");
-  EXPECT_EQ(gclsEcologicalRiskParameters->BenchmarkValue(), 4);
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->BenchmarkChoice(), "Chronic");
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->BenchmarkValue(), 4);
 }
 
 TEST_F(LibraryEcologyTest, AMissingBenchmarkIsNoGoal) {
@@ -163,7 +165,7 @@ TEST_F(LibraryEcologyTest, AMissingBenchmarkIsNoGoal) {
     screening->benchmarkExists = false;
     return screening;
   });
-  gclsEcologicalRiskParameters->setDecisionBasis(1);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(1);
   std::string description = "left over";
   double value = -1;
   bool ok = true;
@@ -174,11 +176,11 @@ TEST_F(LibraryEcologyTest, AMissingBenchmarkIsNoGoal) {
 
 TEST_F(LibraryEcologyTest, ADoseGoalIsAskedWithoutPathwaysAndKeepsWhatTheLibraryChose) {
   InstalledFake<EcoRisk> fake([] { return std::make_unique<EcoRiskFake>(); });
-  gclsEcologicalRiskParameters->setDecisionBasis(2);
-  gclsEcologicalRiskParameters->setDoseCriteria(0.25);
-  gclsEcologicalRiskParameters->setCommonSpeciesName("Vole");
-  gclsEcologicalRiskParameters->setPathwaysSelected(1, true);
-  gclsEcologicalRiskParameters->setPathwaysSelected(4, true);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(2);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(0.25);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setCommonSpeciesName("Vole");
+  kova::CurrentSession().Records().ecologicalRiskParameters->setPathwaysSelected(1, true);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setPathwaysSelected(4, true);
   std::string description;
   double value = -1;
   bool ok = false;
@@ -189,20 +191,22 @@ TEST_F(LibraryEcologyTest, ADoseGoalIsAskedWithoutPathwaysAndKeepsWhatTheLibrary
                        "KOVARetrieveDailyDosePRGforGivenTRV Zinc|2|Vole|0.250000|no pathway|ask"});
   EXPECT_EQ(value, 2.5); // ten times the criterion, as the fake computes it
   EXPECT_EQ(description, "Eco PRG");
-  EXPECT_EQ(gclsEcologicalRiskParameters->PRGValue(), 2.5);
-  EXPECT_EQ(gclsEcologicalRiskParameters->CommonSpeciesName(), "Robin");
-  EXPECT_EQ(gclsEcologicalRiskParameters->SexAge(), "Adult");
-  EXPECT_EQ(gclsEcologicalRiskParameters->PathwayNamesSelected(), "Soil ingestion");
-  const bool stored[] = {
-      gclsEcologicalRiskParameters->PathwaysSelected(1), gclsEcologicalRiskParameters->PathwaysSelected(2),
-      gclsEcologicalRiskParameters->PathwaysSelected(3), gclsEcologicalRiskParameters->PathwaysSelected(4)};
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->PRGValue(), 2.5);
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->CommonSpeciesName(), "Robin");
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->SexAge(), "Adult");
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->PathwayNamesSelected(),
+            "Soil ingestion");
+  const bool stored[] = {kova::CurrentSession().Records().ecologicalRiskParameters->PathwaysSelected(1),
+                         kova::CurrentSession().Records().ecologicalRiskParameters->PathwaysSelected(2),
+                         kova::CurrentSession().Records().ecologicalRiskParameters->PathwaysSelected(3),
+                         kova::CurrentSession().Records().ecologicalRiskParameters->PathwaysSelected(4)};
   EXPECT_EQ(std::vector<bool>(std::begin(stored), std::end(stored)),
             (std::vector<bool>{false, true, false, false}));
 }
 
 TEST_F(LibraryEcologyTest, AnotherDecisionBasisAsksNothingAndGivesZero) {
   InstalledFake<EcoRisk> fake([] { return std::make_unique<EcoRiskFake>(); });
-  gclsEcologicalRiskParameters->setDecisionBasis(3);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(3);
   std::string description = "as given";
   double value = 7;
   bool ok = true;
@@ -217,7 +221,7 @@ TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpThereIsNoEcologicalGoal) {
   CancelTheBenchmarkChoice();
   for (long basis : {1L}) {
     responder.clear();
-    gclsEcologicalRiskParameters->setDecisionBasis(basis);
+    kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(basis);
     std::string description;
     double value = -1;
     bool ok = true;
@@ -228,8 +232,8 @@ TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpThereIsNoEcologicalGoal) {
 }
 
 TEST_F(LibraryEcologyTest, ADoseGoalWithoutACriterionIsNoGoal) {
-  gclsEcologicalRiskParameters->setDecisionBasis(2);
-  gclsEcologicalRiskParameters->setDoseCriteria(0);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(2);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(0);
   std::string description;
   double value = -1;
   bool ok = true;

@@ -37,18 +37,19 @@ protected:
     db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("hhservices") + "/p.kvd");
     kova::test::MakeChemicalParameters(*db, {kova::test::ArsenicRow(7), kova::test::LeadRow(9)});
     kova::test::MakeHumanHealthScenarioTables(*db);
-    kept = {kova::CurrentSession().ProjectDatabase(), gclsMediaData, gclsRiskParameters};
+    kept = {kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Records().mediaData,
+            kova::CurrentSession().Records().riskParameters};
     kova::CurrentSession().TakeProjectDatabase(db);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gclsRiskParameters = std::make_shared<clsRiskParameters>();
-    gclsRiskParameters->setScenarioId(1);
-    gclsRiskParameters->setPathwayId(1);
-    gclsRiskParameters->setCarcId(1);
-    gclsRiskParameters->setRadId(2);
-    gclsRiskParameters->setAgeId(2);
-    gclsRiskParameters->setTargetRisk(1e-6);
-    gclsRiskParameters->setTargetIndex(1);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().riskParameters = std::make_shared<clsRiskParameters>();
+    kova::CurrentSession().Records().riskParameters->setScenarioId(1);
+    kova::CurrentSession().Records().riskParameters->setPathwayId(1);
+    kova::CurrentSession().Records().riskParameters->setCarcId(1);
+    kova::CurrentSession().Records().riskParameters->setRadId(2);
+    kova::CurrentSession().Records().riskParameters->setAgeId(2);
+    kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-6);
+    kova::CurrentSession().Records().riskParameters->setTargetIndex(1);
     kova::CurrentSession().Contaminants().count = 3;
     kova::CurrentSession().Contaminants().ofMedium.assign(12, {0});
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3};
@@ -60,7 +61,8 @@ protected:
   }
   void TearDown() override {
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(kept));
-    std::tie(std::ignore, gclsMediaData, gclsRiskParameters) = kept;
+    std::tie(std::ignore, kova::CurrentSession().Records().mediaData,
+             kova::CurrentSession().Records().riskParameters) = kept;
     analysis::SetSummedRiskReportWindow({});
   }
 
@@ -115,8 +117,8 @@ TEST_F(LibraryHumanHealthTest, AContaminantWithoutParametersSaysSoAndIsNoValue) 
 }
 
 TEST_F(LibraryHumanHealthTest, AProfileWithoutASlopeFactorGivesNoPRG) {
-  gclsRiskParameters->setRadId(2);
-  gclsRiskParameters->setCarcId(2); // lead has no reference dose
+  kova::CurrentSession().Records().riskParameters->setRadId(2);
+  kova::CurrentSession().Records().riskParameters->setCarcId(2); // lead has no reference dose
   EXPECT_EQ(services.ProducePRGValue(2), 0) << "the risk map then says the risk cannot be computed";
 }
 

@@ -55,10 +55,10 @@ using ScreenRecorder = kova::test::CustomScreenRecorder;
 class CustomValuesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    kept = {kova::CurrentSession().ProjectDatabase(), gclsAnalysisTypes};
-    keptMedia = gclsMediaData;
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
+    kept = {kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Records().analysisTypes};
+    keptMedia = kova::CurrentSession().Records().mediaData;
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("customvalues") +
                                                       "/p.kvd");
     db->Execute(
@@ -67,13 +67,13 @@ protected:
         "INSERT INTO Metals VALUES (1, 'Zinc', '7440-66-6', 2300), (2, 'Arsenic', '7440-38-2', 0.39), "
         "(3, 'Lead', '7439-92-1', 400)");
     kova::CurrentSession().TakeProjectDatabase(db);
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setNumber(6);
-    gclsAnalysisTypes->setName(6, "Metals");
-    gclsAnalysisTypes->setSetup(6, true);
-    gclsAnalysisTypes->setNamesFieldIndex(6, 2);
-    gclsAnalysisTypes->setCasNumberFieldIndex(6, 3);
-    gclsAnalysisTypes->setSelectedAnalysis(6);
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().analysisTypes->setNumber(6);
+    kova::CurrentSession().Records().analysisTypes->setName(6, "Metals");
+    kova::CurrentSession().Records().analysisTypes->setSetup(6, true);
+    kova::CurrentSession().Records().analysisTypes->setNamesFieldIndex(6, 2);
+    kova::CurrentSession().Records().analysisTypes->setCasNumberFieldIndex(6, 3);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
     kova::CurrentSession().Contaminants().count = 3;
     kova::CurrentSession().SetCurrentContaminant(1);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, {0});
@@ -84,8 +84,8 @@ protected:
   }
   void TearDown() override {
     kova::CurrentSession().TakeProjectDatabase(kept.first);
-    gclsAnalysisTypes = kept.second;
-    gclsMediaData = keptMedia;
+    kova::CurrentSession().Records().analysisTypes = kept.second;
+    kova::CurrentSession().Records().mediaData = keptMedia;
     kova::CurrentSession().ForgetAnalyte();
   }
 
@@ -111,7 +111,8 @@ TEST_F(CustomValuesTest, ViewOfAContaminantShowsItsRowWithTheNamesFixedAndTableI
 TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTheMedium) {
   // The pooled entry is the number after the contaminants, whatever the current medium.
   kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
-  gclsAnalysisTypes->setCasNumberFieldIndex(6, 0); // no CAS column: only the names are fixed
+  kova::CurrentSession().Records().analysisTypes->setCasNumberFieldIndex(
+      6, 0); // no CAS column: only the names are fixed
   ViewRecorder view;
   EXPECT_TRUE(screening.ViewCustomValues(view));
   // Lead is registered though not included; Copper is not registered.
@@ -123,7 +124,7 @@ TEST_F(CustomValuesTest, ViewOfASelectionWithoutARegisteredContaminantSaysSo) {
   for (const long entry :
        {3L, kova::CurrentSession().Contaminants().count + 1}) { // Copper; the pooled surface water entry
     kova::CurrentSession().SetCurrentContaminant(entry);
-    gclsMediaData->setMediaId(entry == 3 ? 2 : 1);
+    kova::CurrentSession().Records().mediaData->setMediaId(entry == 3 ? 2 : 1);
     responder.clear();
     ViewRecorder view;
     EXPECT_FALSE(screening.ViewCustomValues(view)) << entry;
@@ -138,7 +139,7 @@ TEST_F(CustomValuesTest, ATableNameFromTheProjectFileThatIsNoTableOfTheAnalysisI
   db->Execute("CREATE TABLE [Selected Data] (TableIndexer INTEGER PRIMARY KEY, Chemical TEXT)");
   db->Execute("INSERT INTO [Selected Data] VALUES (2, 'a sample')");
   for (const std::string name : {"Metals] WHERE 1=1 OR [Metals", "Missing", "Selected Data"}) {
-    gclsAnalysisTypes->setName(6, name);
+    kova::CurrentSession().Records().analysisTypes->setName(6, name);
     ViewRecorder view;
     EXPECT_FALSE(screening.ViewCustomValues(view)) << name;
     EXPECT_EQ(view.shown, 0) << name;

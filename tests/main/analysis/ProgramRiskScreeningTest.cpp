@@ -88,8 +88,8 @@ protected:
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, arsenic, lead, copper};
     galContaminantsPerMedium.assign(12, 0);
     galContaminantsPerMedium[2] = 3;
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     kova::CurrentSession().SetCurrentContaminant(arsenic);
     CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     analyte = CurrentAnalyteData();
@@ -102,7 +102,7 @@ protected:
   }
   void TearDown() override {
     if (keptTypes)
-      gclsAnalysisTypes = *keptTypes;
+      kova::CurrentSession().Records().analysisTypes = *keptTypes;
     kova::SetSingleProgressFactory({});
     kova::CurrentSession().Analyte() = CurrentAnalyteData();
     ProjectTest::TearDown();
@@ -119,17 +119,17 @@ protected:
   // Custom analysis 6 "Metals" selected, its table holding the rows the contaminants are
   // matched to (the same TableIndexers as above).
   void SelectCustomAnalysis() {
-    keptTypes = gclsAnalysisTypes;
+    keptTypes = kova::CurrentSession().Records().analysisTypes;
     kova::CurrentSession().ProjectDatabase()->Execute(
         "CREATE TABLE Metals (TableIndexer INTEGER PRIMARY KEY, Chemical TEXT, SSL REAL)");
     kova::CurrentSession().ProjectDatabase()->Execute(
         "INSERT INTO Metals VALUES (7, 'Arsenic', 0.39), (9, 'Lead', 400), (11, 'Copper', 3100)");
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setNumber(6);
-    gclsAnalysisTypes->setName(6, "Metals");
-    gclsAnalysisTypes->setSetup(6, true);
-    gclsAnalysisTypes->setNamesFieldIndex(6, 2);
-    gclsAnalysisTypes->setSelectedAnalysis(6);
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().analysisTypes->setNumber(6);
+    kova::CurrentSession().Records().analysisTypes->setName(6, "Metals");
+    kova::CurrentSession().Records().analysisTypes->setSetup(6, true);
+    kova::CurrentSession().Records().analysisTypes->setNamesFieldIndex(6, 2);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
   }
 
   long arsenic = 0, lead = 0, copper = 0;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/DrawDispatch.h"
 #include "main/plot/MasterGraphControl.h"
@@ -37,12 +38,14 @@ TEST(DrawWindows, AFailingPictureShowsThePlotWindowsErrorScreen) {
   auto &frame = frmTheMainForm::DefaultInstance();
   frame.Map().Label1->hide();
   gbNullPictureShown = false;
-  const auto properties = gclsPictureProperties;
-  gclsPictureProperties.reset(); // the data symbols cannot be set: the draw fails
+  const auto properties = kova::CurrentSession().Records().pictureProperties;
+  kova::CurrentSession()
+      .Records()
+      .pictureProperties.reset(); // the data symbols cannot be set: the draw fails
   glPictureContent = 8;
   plot::DrawCurrentPicture();
   glPictureContent = 0;
-  gclsPictureProperties = properties;
+  kova::CurrentSession().Records().pictureProperties = properties;
   EXPECT_TRUE(gbNullPictureShown);
   EXPECT_FALSE(frame.Map().Label1->isHidden()) << "the error screen is shown";
 }

@@ -131,7 +131,8 @@ protected:
     modGeneralModeling::Main("\"" + path + "\"");
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     RunTheSetUp();
-    ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 2)
+        << responder.promptTexts().join("|").toStdString();
     if (const char *demo = std::getenv("KOVA_HH_DEMO_PROJECT")) {
       ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
       std::filesystem::copy_file(path, demo, std::filesystem::copy_options::overwrite_existing);
@@ -169,7 +170,8 @@ protected:
   // What the step panel's check does before a pooled risk picture: the scenario of the medium.
   void ChooseTheScenarioOfTheMedium() {
     clsErrorReport errors;
-    analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(0, *gclsRiskParameters, errors);
+    analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
+        0, *kova::CurrentSession().Records().riskParameters, errors);
     ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   }
 
@@ -186,8 +188,8 @@ TEST_F(HumanHealthAnalysisTest, TheSetUpMatchesBothContaminantsAndOffersTheHuman
 TEST_F(HumanHealthAnalysisTest, ThePRGTableShowsTheEnginesPRGsInTheResultsWindow) {
   Choose("Pooled Data");
   ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
-  gclsRiskParameters->setTargetRisk(1e-6);
-  gclsRiskParameters->setTargetIndex(1);
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-6);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(1);
   Frame().MenuItem("CalculateRBGsMenu")->trigger();
   ASSERT_EQ(answer.tables.size(), 1u) << responder.promptTexts().join("|").toStdString();
   const HHResultsGrid &table = answer.tables[0];
@@ -244,12 +246,12 @@ TEST_F(HumanHealthAnalysisTest, TheTotalPointRiskOfThePooledSoilSumsBothContamin
 // members are those of the risk type chosen there, not of the one in force before.
 TEST_F(HumanHealthAnalysisTest, ThePooledPointRiskTakesTheRiskTypeChosenForThePicture) {
   Choose("Pooled Data");
-  gclsRiskParameters->setRadId(0);
-  gclsRiskParameters->setCarcId(0);
+  kova::CurrentSession().Records().riskParameters->setRadId(0);
+  kova::CurrentSession().Records().riskParameters->setCarcId(0);
   ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
   Draw(18);
   EXPECT_EQ(answer.titles.value(0), "Human Health Zida Scenario for Pooled Data");
-  EXPECT_EQ(gclsRiskParameters->CarcId(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters->CarcId(), 1);
   const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   ASSERT_EQ(analyte.plottedValues.size(), 17u) << responder.promptTexts().join("|").toStdString();
   const double slope = 1e-6 * kIFSadj / kATc;
@@ -268,7 +270,7 @@ TEST_F(HumanHealthAnalysisTest, APooledRiskMapTakesTheContaminantsOfTheChosenRis
   ChooseTheScenarioOfTheMedium();
   EXPECT_EQ(answer.titles.value(0), "Human Health Zida Scenario for Pooled Data");
   Draw(17);
-  EXPECT_EQ(gclsRiskParameters->CarcId(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters->CarcId(), 2);
   ASSERT_EQ(summary.size(), 1u) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(summary[0][0], "Arsenic");
 }
@@ -283,7 +285,7 @@ TEST_F(HumanHealthAnalysisTest, APathwayWithoutAToxicityValueIsToldAndDrawsNoRis
   ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &dialog) { dialog.Pathway[2]->SetValue(true); });
   kova::CurrentSession().Analyte().blockValues.clear();
   Draw(17);
-  EXPECT_EQ(gclsRiskParameters->PathwayId(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters->PathwayId(), 2);
   ASSERT_FALSE(responder.promptTexts().isEmpty());
   EXPECT_TRUE(
       responder.promptTexts().join("|").contains("Zida component could not be calculated or was equal to "
@@ -296,8 +298,8 @@ TEST_F(HumanHealthAnalysisTest, ThePRGTableShowsNAWhereAPathwayHasNoToxicityValu
   Choose("Pooled Data");
   ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
   answer.onResults = [](frmHHRiskBasedResults &w) { w.chkPathways[2]->SetValue(forms::vbChecked); };
-  gclsRiskParameters->setTargetRisk(1e-6);
-  gclsRiskParameters->setTargetIndex(1);
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-6);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(1);
   Frame().MenuItem("CalculateRBGsMenu")->trigger();
   ASSERT_EQ(answer.tables.size(), 1u) << responder.promptTexts().join("|").toStdString();
   const HHResultsGrid &table = answer.tables[0];
@@ -309,11 +311,11 @@ TEST_F(HumanHealthAnalysisTest, ThePRGTableShowsNAWhereAPathwayHasNoToxicityValu
 }
 
 TEST_F(HumanHealthAnalysisTest, AMissingConcentrationStaysMissingInTheRisks) {
-  gclsRiskParameters->setScenarioId(1);
-  gclsRiskParameters->setRadId(2);
-  gclsRiskParameters->setCarcId(1);
-  gclsRiskParameters->setAgeId(2);
-  gclsRiskParameters->setPathwayId(1);
+  kova::CurrentSession().Records().riskParameters->setScenarioId(1);
+  kova::CurrentSession().Records().riskParameters->setRadId(2);
+  kova::CurrentSession().Records().riskParameters->setCarcId(1);
+  kova::CurrentSession().Records().riskParameters->setAgeId(2);
+  kova::CurrentSession().Records().riskParameters->setPathwayId(1);
   std::vector<double> risks;
   clsErrorReport errors;
   analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(1, false, {0, 4, -1e20}, risks,
@@ -443,11 +445,11 @@ TEST_F(HumanHealthSetUpWizardTest, ScenarioTablesNamedLikeTheProjectsOwnAreNotCo
 TEST_F(HumanHealthSetUpWizardTest, TheWizardsTablesGiveTheEnginesPRGs) {
   EXPECT_TRUE(kova::CurrentSession().Contaminants().registered[1] &&
               kova::CurrentSession().Contaminants().registered[2]);
-  EXPECT_TRUE(gclsAnalysisTypes->Setup(2));
+  EXPECT_TRUE(kova::CurrentSession().Records().analysisTypes->Setup(2));
   Choose("Pooled Data");
   ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
-  gclsRiskParameters->setTargetRisk(1e-6);
-  gclsRiskParameters->setTargetIndex(1);
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-6);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(1);
   Frame().MenuItem("CalculateRBGsMenu")->trigger();
   ASSERT_EQ(answer.tables.size(), 1u) << responder.promptTexts().join("|").toStdString();
   const HHResultsGrid &table = answer.tables[0];
@@ -465,11 +467,11 @@ namespace {
 // Arsenic's risk at a concentration of 4 by one pathway of the residential soil scenario
 // (1 ingestion, 3 dermal contact), as the engine computes it from the project's tables.
 double ArsenicRisk(long pathway) {
-  gclsRiskParameters->setScenarioId(1);
-  gclsRiskParameters->setRadId(2);
-  gclsRiskParameters->setCarcId(1);
-  gclsRiskParameters->setAgeId(2);
-  gclsRiskParameters->setPathwayId(pathway);
+  kova::CurrentSession().Records().riskParameters->setScenarioId(1);
+  kova::CurrentSession().Records().riskParameters->setRadId(2);
+  kova::CurrentSession().Records().riskParameters->setCarcId(1);
+  kova::CurrentSession().Records().riskParameters->setAgeId(2);
+  kova::CurrentSession().Records().riskParameters->setPathwayId(pathway);
   std::vector<double> risks;
   clsErrorReport errors;
   analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(1, false, {0, 4}, risks, errors);
@@ -502,7 +504,7 @@ TEST_F(HumanHealthAnalysisTest, EachEditorsValueOutlivesReopeningAndTheRiskFollo
     for (int i = 0; i < analyses.ListCount(); ++i)
       if (analyses.List(i) == "Human Health")
         analyses.SetListIndex(i);
-    ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
+    ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 2);
     Choose("Arsenic");
   };
   for (const char *command :

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "main/core/DefaultLegends.h"
+#include "main/core/Session.h"
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
@@ -97,7 +98,8 @@ bool LegendManagerIsShown(frmTheMainForm &frame) {
 TEST(ResetWindows, ClosingUnloadsTheLegendManagerSoOneChoiceOfItsItemShowsItAgain) {
   auto &frame = frmTheMainForm::DefaultInstance();
   modMiscellaneousCode::ResetSession();
-  modGeneral::CreateDefaultLegends(modGlobalVariables::gasLegendKeys, modGlobalVariables::gcolLegends);
+  modGeneral::CreateDefaultLegends(modGlobalVariables::gasLegendKeys,
+                                   kova::CurrentSession().Records().legends);
   QAction *item = frame.MenuItem("mnuLegendManager");
   ASSERT_TRUE(item);
   frame.show();
@@ -110,7 +112,8 @@ TEST(ResetWindows, ClosingUnloadsTheLegendManagerSoOneChoiceOfItsItemShowsItAgai
   EXPECT_FALSE(item->isChecked()) << "the tick says whether the window is shown";
   EXPECT_FALSE(LegendManagerIsShown(frame));
 
-  modGeneral::CreateDefaultLegends(modGlobalVariables::gasLegendKeys, modGlobalVariables::gcolLegends);
+  modGeneral::CreateDefaultLegends(modGlobalVariables::gasLegendKeys,
+                                   kova::CurrentSession().Records().legends);
   item->setEnabled(true);
   item->trigger();
   EXPECT_TRUE(item->isChecked());

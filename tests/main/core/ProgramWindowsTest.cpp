@@ -24,7 +24,8 @@ public:
   void ReleaseStepPanelObjects() override { mCalls.push_back("ReleaseStepPanelObjects"); }
   void ClearStepPanel() override {
     // The step panel is cleared between the release and the new state.
-    mCalls.push_back(modGlobalVariables::gclsMediaData ? "ClearStepPanel with state" : "ClearStepPanel");
+    mCalls.push_back(kova::CurrentSession().Records().mediaData ? "ClearStepPanel with state"
+                                                                : "ClearStepPanel");
   }
   void ResetWindows() override { mCalls.push_back("ResetWindows"); }
   void ApplyCommandState() override { mCalls.push_back("ApplyCommandState"); }
@@ -74,6 +75,6 @@ TEST(ProgramWindows, WithoutInstalledWindowsTheStateIsCreatedWithoutWindows) {
   modGlobalVariables::CreateGlobalObjects();
   EXPECT_EQ(modGlobalVariables::gcolStepForms, nullptr);
   EXPECT_EQ(modGlobalVariables::gclsInterview, nullptr);
-  EXPECT_NE(modGlobalVariables::gclsMediaData, nullptr);
+  EXPECT_NE(kova::CurrentSession().Records().mediaData, nullptr);
   app::InstallAppWindows(kova::CurrentSession());
 }

@@ -18,11 +18,11 @@ using namespace modGlobalVariables;
 
 TEST(CreateGlobalObjects, StartValues) {
   CreateGlobalObjects();
-  EXPECT_EQ(gclsRiskParameters->ScenarioId(), 0);
-  EXPECT_EQ(gclsRiskParameters->PathwayId(), 1);
-  EXPECT_EQ(gclsRiskParameters->TargetRisk(), 0.000001);
-  EXPECT_EQ(gclsRiskParameters->TargetIndex(), 1.0);
-  EXPECT_EQ(gclsMediaData->MediaId(), 9);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters->ScenarioId(), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters->PathwayId(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters->TargetRisk(), 0.000001);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters->TargetIndex(), 1.0);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 9);
   EXPECT_EQ(gsStatusReady, "Ready");
   EXPECT_EQ(gsStatusLoading, "Loading . . . ");
   ASSERT_EQ(gasStatisticalFormats.size(), 22u);
@@ -30,16 +30,16 @@ TEST(CreateGlobalObjects, StartValues) {
     EXPECT_EQ(gasStatisticalFormats[i], "#.###E-###");
   ASSERT_EQ(gasLegendKeys.size(), 62u);
   EXPECT_EQ(gasLegendKeys[61], "Default Color");
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
-  EXPECT_EQ(gclsAnalysisTypes->Number(), 5);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Number(), 5);
   EXPECT_EQ(gabAnalysisIsSetUp, (std::vector<bool>{false, true, false, false, false, false}));
-  EXPECT_EQ(gclsPictureProperties->RadiusMultiplier(), 1.0);
-  EXPECT_EQ(gclsPictureProperties->PaperStyle(), 2);
-  EXPECT_EQ(gclsRemedialDesign->DecisionFrameworkScale(), 1);
-  EXPECT_EQ(gclsEcologicalRiskParameters->DecisionBasis(), 1);
-  EXPECT_EQ(gclsDuplicatesData->DuplicateReductionOption(), -1);
-  EXPECT_EQ(gclsDuplicatesData->ValueOption(), 0);
-  EXPECT_EQ(gcolLayer->CurrentLayerID(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 1.0);
+  EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->PaperStyle(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().duplicatesData->DuplicateReductionOption(), -1);
+  EXPECT_EQ(kova::CurrentSession().Records().duplicatesData->ValueOption(), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().layers->CurrentLayerID(), 1);
   EXPECT_EQ(gsDefaultLayerDesignName, "Surface Only");
   EXPECT_EQ(glNumberOfCostCurvePoints, 100);
   EXPECT_EQ(glNumberOfHistogramBins, 10);
@@ -47,13 +47,16 @@ TEST(CreateGlobalObjects, StartValues) {
   EXPECT_EQ(galContaminantsPerMedium.size(), 12u);
   EXPECT_TRUE(gbSimulatedSampling);
   EXPECT_TRUE(gbShowOnlyActivePolygons);
-  EXPECT_EQ(gcolHTMLReports->RiskSupportDirectory(),
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->RiskSupportDirectory(),
             forms::AppPaths::installDataFolder().toStdString() + "/RiskModels");
-  EXPECT_EQ(gclsSignTestParameters->TableName(), "Sign Test Parameters");
-  EXPECT_EQ(gclsWilcoxonRankSumParameters->TableName(), "Wilcoxon Rank Sum Parameters");
-  EXPECT_EQ(gclsQuantileTestParameters->TableName(), "Quantile Test Parameters");
-  EXPECT_EQ(gclsMARSSIMTestParameters->SignTestParameters()->TableName(), "MARSSIM Sign Test Parameters");
-  const std::string marssimRankSum = gclsMARSSIMTestParameters->WilcoxonRankSumParameters()->TableName();
+  EXPECT_EQ(kova::CurrentSession().Records().signTestParameters->TableName(), "Sign Test Parameters");
+  EXPECT_EQ(kova::CurrentSession().Records().wilcoxonRankSumParameters->TableName(),
+            "Wilcoxon Rank Sum Parameters");
+  EXPECT_EQ(kova::CurrentSession().Records().quantileTestParameters->TableName(), "Quantile Test Parameters");
+  EXPECT_EQ(kova::CurrentSession().Records().marssimTestParameters->SignTestParameters()->TableName(),
+            "MARSSIM Sign Test Parameters");
+  const std::string marssimRankSum =
+      kova::CurrentSession().Records().marssimTestParameters->WilcoxonRankSumParameters()->TableName();
   for (const std::string other : {"Sign Test Parameters", "Wilcoxon Rank Sum Parameters",
                                   "Quantile Test Parameters", "MARSSIM Sign Test Parameters"})
     EXPECT_NE(marssimRankSum, other);
@@ -65,13 +68,13 @@ TEST(CreateGlobalObjects, StartValues) {
 
 TEST(CreateGlobalObjects, TwoRunsGiveTwoFreshSets) {
   CreateGlobalObjects();
-  auto media = gclsMediaData;
+  auto media = kova::CurrentSession().Records().mediaData;
   auto forms = gcolStepForms;
   QWidget *firstStep = gcolStepForms->Item("1");
-  gclsMediaData->setMediaId(3);
+  kova::CurrentSession().Records().mediaData->setMediaId(3);
   CreateGlobalObjects();
-  EXPECT_NE(gclsMediaData, media);
-  EXPECT_EQ(gclsMediaData->MediaId(), 9);
+  EXPECT_NE(kova::CurrentSession().Records().mediaData, media);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 9);
   EXPECT_NE(gcolStepForms, forms);
   EXPECT_NE(gcolStepForms->Item("1"), firstStep);
 }
@@ -83,9 +86,9 @@ TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
   kova::CurrentSession().SetProjectFileName("/p/site.kvd");
   gbShowOnlyRegisteredContaminants = false;
   ReleaseGlobalObjects();
-  EXPECT_EQ(gclsMediaData, nullptr);
-  EXPECT_EQ(gclsRiskParameters, nullptr);
-  EXPECT_EQ(gcolGeospatialParameters, nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData, nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters, nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters, nullptr);
   EXPECT_NE(gcolStepForms, nullptr) << "the step forms stay, hidden";
   EXPECT_FALSE(gbUseCollocatedData);
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 0);
@@ -98,7 +101,7 @@ TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
                     gbShowZeroPaired, gbShowZeroValued})
     EXPECT_TRUE(flag);
   ReleaseGlobalObjects(); // a second release finds everything empty
-  EXPECT_EQ(gclsMediaData, nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData, nullptr);
 }
 
 TEST(ReleaseGlobalObjects, DeletesTheWorkingCopyOnlyWhenAsked) {

@@ -168,9 +168,9 @@ protected:
   void UseAsTheOpenProject(const datatest::Project &project) {
     using namespace modGlobalVariables;
     session.TakeProjectDatabase(project.db);
-    gclsMediaData = std::make_shared<clsMediaData>(project.mediaRecord);
-    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
-    gclsQueryParameters = std::make_shared<clsQueryParameters>(query);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>(project.mediaRecord);
+    kova::CurrentSession().Records().duplicatesData = std::make_shared<clsDuplicatesData>();
+    kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>(query);
     kova::CurrentSession().Contaminants().count = project.numberOfContaminants;
     kova::CurrentSession().DataColumns().names = project.fieldNames;
     kova::CurrentSession().DataColumns().primary = project.roles;
@@ -178,9 +178,9 @@ protected:
   }
   void TearDown() override {
     using namespace modGlobalVariables;
-    gclsMediaData.reset();
-    gclsDuplicatesData.reset();
-    gclsQueryParameters.reset();
+    kova::CurrentSession().Records().mediaData.reset();
+    kova::CurrentSession().Records().duplicatesData.reset();
+    kova::CurrentSession().Records().queryParameters.reset();
     kova::CurrentSession().Contaminants().count = 0;
     gbThreeDFramework = false;
     modGlobalizedRoutines::gbDataAre3D = false;
@@ -239,7 +239,7 @@ TEST_F(SessionRetrievalTest, ACanceledRetrievalKeepsTheSessionsAnalyte) {
 
 TEST_F(SessionRetrievalTest, AContaminantWithoutSamplesLeavesTheSessionWithoutSamples) {
   ASSERT_TRUE(RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback()).Retrieved());
-  modGlobalVariables::gclsQueryParameters->setBeginningX(1000);
+  kova::CurrentSession().Records().queryParameters->setBeginningX(1000);
   const AnalyteRetrievalResult result = RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback());
   EXPECT_EQ(result.outcome, RetrievalOutcome::NoRows);
   EXPECT_EQ(session.NumberOfData(), 0);

@@ -82,7 +82,7 @@ protected:
     ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
     db = kova::CurrentSession().ProjectDatabase().get();
     file = db->Name();
-    media = *gclsMediaData; // soil and groundwater hold samples
+    media = *kova::CurrentSession().Records().mediaData; // soil and groundwater hold samples
     // A second set-up analysis with its own index table, and a stale table of one that is not
     // set up.
     types.setSetup(2, true);

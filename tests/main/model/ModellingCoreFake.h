@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -36,7 +37,7 @@ public:
       errors.setErrorID(goalErrorId);
       return;
     }
-    if (auto &design = modGlobalVariables::gclsRemedialDesign) {
+    if (auto &design = kova::CurrentSession().Records().remedialDesign) {
       design->setTheDecisionGoal(goal);
       design->setDecisionGoalDescription(goalDescription);
     }

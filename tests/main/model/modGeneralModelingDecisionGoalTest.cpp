@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
@@ -234,30 +235,30 @@ namespace {
 
 TEST(DecisionGoalOfTheProgram, TheModellingCoreAsksTheInstalledSourcesForTheCurrentContaminant) {
   using namespace modGlobalVariables;
-  const auto keptRisk = gclsRiskParameters;
-  const auto keptMedia = gclsMediaData;
-  const auto keptDesign = gclsRemedialDesign;
-  const auto keptTypes = gclsAnalysisTypes;
-  gclsRiskParameters = std::make_shared<clsRiskParameters>();
-  gclsMediaData = std::make_shared<clsMediaData>();
-  gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-  gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-  gclsAnalysisTypes->setSelectedAnalysis(1);
+  const auto keptRisk = kova::CurrentSession().Records().riskParameters;
+  const auto keptMedia = kova::CurrentSession().Records().mediaData;
+  const auto keptDesign = kova::CurrentSession().Records().remedialDesign;
+  const auto keptTypes = kova::CurrentSession().Records().analysisTypes;
+  kova::CurrentSession().Records().riskParameters = std::make_shared<clsRiskParameters>();
+  kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+  kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+  kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   ScriptedSources sources;
   sources.typed = 6.5;
   model::DecisionGoalSources *previous = model::SetDecisionGoalSources(&sources);
   clsErrorReport errors;
   model::GeneralModellingCore().DetermineDecisionGoal(errors, false);
   EXPECT_EQ(errors.ErrorID(), 0);
-  EXPECT_EQ(gclsRemedialDesign->TheDecisionGoal(), 6.5);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->TheDecisionGoal(), 6.5);
   model::SetDecisionGoalSources(previous);
-  gclsAnalysisTypes.reset();
+  kova::CurrentSession().Records().analysisTypes.reset();
   model::GeneralModellingCore().DetermineDecisionGoal(errors, false);
   EXPECT_EQ(errors.ErrorID(), 91) << "without the analysis types";
-  gclsRiskParameters = keptRisk;
-  gclsMediaData = keptMedia;
-  gclsRemedialDesign = keptDesign;
-  gclsAnalysisTypes = keptTypes;
+  kova::CurrentSession().Records().riskParameters = keptRisk;
+  kova::CurrentSession().Records().mediaData = keptMedia;
+  kova::CurrentSession().Records().remedialDesign = keptDesign;
+  kova::CurrentSession().Records().analysisTypes = keptTypes;
 }
 
 } // namespace

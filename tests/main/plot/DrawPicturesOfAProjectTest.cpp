@@ -79,7 +79,7 @@ protected:
     kova::Feedback feedback;
     (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(
         kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), feedback);
-    gclsPictureProperties->setShowingXY(true);
+    kova::CurrentSession().Records().pictureProperties->setShowingXY(true);
     window.fillers = &fillers;
     plot::SetDrawWindows(&mainWindow, &window);
   }
@@ -122,13 +122,13 @@ TEST_F(DrawPicturesOfAProjectTest, PlotMyDataDrawsEverySampleWithLegendAndTitle)
   EXPECT_GE(SymbolsInTheirColours(window.canvas), leadRows / 2);
   EXPECT_EQ(mainWindow.panels[1]->text().toStdString(), map->StatusBarMessage);
   // The dispatcher left circles as the data symbols.
-  EXPECT_TRUE(gclsPictureProperties->PlotDataAsCircles_BlocksIfFalse());
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->PlotDataAsCircles_BlocksIfFalse());
 }
 
 TEST_F(DrawPicturesOfAProjectTest, HistogramAndCumulativeFrequencyOfTheSamples) {
   Draw(2, window.canvas);
   ASSERT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
-  const clsGraphStructure &histogram = *gclsGraphStructure;
+  const clsGraphStructure &histogram = *kova::CurrentSession().Records().graphStructure;
   ASSERT_EQ(histogram.NumberOfLines(), 1);
   double counted = 0;
   for (long b = 1; b <= histogram.NumberOfValues(1); ++b)
@@ -142,7 +142,7 @@ TEST_F(DrawPicturesOfAProjectTest, HistogramAndCumulativeFrequencyOfTheSamples) 
 
   Draw(43, window.canvas);
   ASSERT_TRUE(mainWindow.errorTexts.empty());
-  const clsGraphStructure &cdf = *gclsGraphStructure;
+  const clsGraphStructure &cdf = *kova::CurrentSession().Records().graphStructure;
   ASSERT_EQ(cdf.NumberOfValues(1), 500);
   EXPECT_DOUBLE_EQ(cdf.YValues(1, 500), 1.0);
   EXPECT_EQ(cdf.VerticalPlotMaximum, 1);
@@ -162,7 +162,9 @@ TEST_F(DrawPicturesOfAProjectTest, AGraphThatCouldNotBeDrawnIsNotOfferedToTheRep
 
 TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheModel) {
   clsVariographyCutoff &cutoff =
-      gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
+      kova::CurrentSession()
+          .Records()
+          .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
           ->Cutoff(glCutoffIndex);
   MakeOneSphericalStructure(cutoff);
   Draw(5, window.canvas);
@@ -170,8 +172,8 @@ TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheMode
   const auto &calls = window.calls;
   EXPECT_NE(std::find(calls.begin(), calls.end(), "3D off"), calls.end());
   EXPECT_NE(std::find(calls.begin(), calls.end(), "canvas on"), calls.end());
-  EXPECT_EQ(gclsGraphStructure->PictureContent, 5);
-  EXPECT_EQ(gclsGraphStructure->NumberOfLines(), 1) << "the model curve";
+  EXPECT_EQ(kova::CurrentSession().Records().graphStructure->PictureContent, 5);
+  EXPECT_EQ(kova::CurrentSession().Records().graphStructure->NumberOfLines(), 1) << "the model curve";
   EXPECT_TRUE(mainWindow.Called("add to report"));
 }
 
@@ -185,7 +187,7 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   model::GeneralModellingCore core;
   model::DecisionGoalSources *keptSources = model::SetDecisionGoalSources(&sources);
   model::ModellingCore *keptCore = model::SetModellingCore(&core);
-  gclsAnalysisTypes->setSelectedAnalysis(1);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   const auto settings = plot::CurrentAnalyteEstimation();
   settings->setChosenInterpolationScheme(3);
   auto grid = std::make_shared<clsGridDefinition>();
@@ -204,14 +206,14 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   layer->setInterpolate(true);
   layers->AddExistingLayer(layer);
   layers->setCurrentLayerID(1);
-  layers->setSiteBoundary(gclsSiteBoundaries);
-  gcolLayer = layers;
+  layers->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
+  kova::CurrentSession().Records().layers = layers;
   settings->setLayers(layers);
   settings->setSearchRadiusAlongMajorAxis(1000);
   settings->setSearchRadiusAlongMinorAxis(1000);
   settings->setVerticalSearchRadius(1000);
-  clsVariographySet &variography =
-      *gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+  clsVariographySet &variography = *kova::CurrentSession().Records().variographySets->Item(
+      std::to_string(kova::CurrentSession().CurrentContaminant()));
   MakeOneSphericalStructure(variography.Cutoff(glCutoffIndex));
   clsErrorReport errors;
   model::ProgramPictureProducers(kova::CurrentSession())
@@ -220,7 +222,7 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   model::SetModellingCore(keptCore);
   model::SetDecisionGoalSources(keptSources);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
-  ASSERT_EQ(gclsRemedialDesign->TheDecisionGoal(), goal);
+  ASSERT_EQ(kova::CurrentSession().Records().remedialDesign->TheDecisionGoal(), goal);
 
   Draw(9, window.canvas);
   ASSERT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();

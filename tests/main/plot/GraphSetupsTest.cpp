@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "DrawWindowsFake.h"
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsErrorReport.h"
@@ -224,14 +225,14 @@ TEST_F(GraphSetupsTest, CorrelationModelShowsTheCanvasBeforeItsLinesAreFilled) {
 
 TEST_F(GraphSetupsTest, BetaDensityLeavesTheProgramGraphAlone) {
   auto programGraph = std::make_shared<clsGraphStructure>();
-  gclsGraphStructure = programGraph;
+  kova::CurrentSession().Records().graphStructure = programGraph;
   std::shared_ptr<clsGraphStructure> beta;
   QWidget shape;
   in.plotWindow = nullptr;
   lib::SetupBetaDistributionGraph(2, 3, beta, in, &shape);
   ASSERT_TRUE(beta);
   EXPECT_NE(beta, programGraph);
-  EXPECT_EQ(gclsGraphStructure, programGraph);
+  EXPECT_EQ(kova::CurrentSession().Records().graphStructure, programGraph);
   EXPECT_EQ(programGraph->NumberOfLines(), 0);
   ASSERT_EQ(beta->NumberOfValues(1), 98);
   EXPECT_NEAR(beta->YValues(1, 33), 16.0 / 9.0, 1e-12);
@@ -239,7 +240,7 @@ TEST_F(GraphSetupsTest, BetaDensityLeavesTheProgramGraphAlone) {
   EXPECT_LT(beta->XValues(1, 98), 1);
   EXPECT_TRUE(beta->ScaleToUnity);
   EXPECT_EQ(beta->PictureContent, 38);
-  gclsGraphStructure.reset();
+  kova::CurrentSession().Records().graphStructure.reset();
 }
 
 TEST_F(GraphSetupsTest, StoredHistogramDrawsBarsWithItsOwnTitles) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "DrawWindowsFake.h"
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clslayer.h"
@@ -118,12 +119,12 @@ protected:
     layers = std::make_shared<colLayer>();
     AddLayer(0, 5);
     AddLayer(5, 12);
-    saved = modGlobalVariables::gcolLayer;
-    modGlobalVariables::gcolLayer = layers;
+    saved = kova::CurrentSession().Records().layers;
+    kova::CurrentSession().Records().layers = layers;
     modGlobalizedRoutines::gbDataAre3D = true;
   }
   void TearDown() override {
-    modGlobalVariables::gcolLayer = saved;
+    kova::CurrentSession().Records().layers = saved;
     modGlobalizedRoutines::gbDataAre3D = false;
   }
   void AddLayer(double top, double bottom) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/core/clsTitles.h"
 #include "main/plot/clsMapStructure.h"
@@ -128,10 +129,12 @@ TEST_F(MapFrameOfAProjectTest, ABoxTheAnalystPlacedStaysWhereHePutIt) {
 TEST_F(MapFrameOfAProjectTest, AZoomedMapShowsItsWindowFramedByAxesAndTitles) {
   forms::ImageCanvas canvas(900, 650);
   window.mapCanvas = &canvas;
-  clsPictureProperties &picture = *gclsPictureProperties;
+  clsPictureProperties &picture = *kova::CurrentSession().Records().pictureProperties;
   // The zoom tool's window around the middle of the samples.
-  const double e0 = gclsSiteBoundaries->EastingMinimum(), e1 = gclsSiteBoundaries->EastingMaximum();
-  const double n0 = gclsSiteBoundaries->NorthingMinimum(), n1 = gclsSiteBoundaries->NorthingMaximum();
+  const double e0 = kova::CurrentSession().Records().siteBoundaries->EastingMinimum(),
+               e1 = kova::CurrentSession().Records().siteBoundaries->EastingMaximum();
+  const double n0 = kova::CurrentSession().Records().siteBoundaries->NorthingMinimum(),
+               n1 = kova::CurrentSession().Records().siteBoundaries->NorthingMaximum();
   double top = 0, height = 0, width = 0, left = 0;
   lib::CalculatePictureScaleForExtents(canvas, e0 + 0.3 * (e1 - e0), e0 + 0.7 * (e1 - e0), n0 + 0.3 * (n1 - n0),
                                        n0 + 0.7 * (n1 - n0), top, height, width, left);
@@ -188,7 +191,7 @@ TEST_F(MapFrameOfAProjectTest, AWholeMapKeepsItsFrameAsTheWindowOfALaterShift) {
   forms::ImageCanvas canvas(800, 600);
   clsMapStructure map;
   lib::RenderPointDataMap(map, LeadMapInputs(canvas));
-  const clsPictureProperties &picture = *gclsPictureProperties;
+  const clsPictureProperties &picture = *kova::CurrentSession().Records().pictureProperties;
   // The frame holds the plot range and lies inside the drawn window.
   EXPECT_LE(picture.ZoomScaleLeft(), map.HorizontalPlotMinimum);
   EXPECT_GE(picture.ZoomScaleLeft() + picture.ZoomScaleWidth(), map.HorizontalPlotMaximum);
@@ -198,7 +201,7 @@ TEST_F(MapFrameOfAProjectTest, AWholeMapKeepsItsFrameAsTheWindowOfALaterShift) {
   EXPECT_LT(picture.ZoomScaleWidth(), map.ScaleWidth());
   EXPECT_LT(picture.ZoomScaleTop(), map.Scaletop());
   // Shown zoomed, the frame gives the same window again.
-  gclsPictureProperties->setThePictureIsZoomed(true);
+  kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(true);
   clsMapStructure zoomed;
   lib::RenderPointDataMap(zoomed, LeadMapInputs(canvas));
   EXPECT_NEAR(zoomed.ScaleWidth(), map.ScaleWidth(), 0.02 * map.ScaleWidth());

@@ -65,9 +65,9 @@ protected:
   void SetUp() override {
     previous = plot::SetPictureSetups(&setups);
     plot::SetDrawWindows(&mainWindow, &plotWindow);
-    gclsPictureProperties = std::make_shared<clsPictureProperties>();
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(1);
+    kova::CurrentSession().Records().pictureProperties = std::make_shared<clsPictureProperties>();
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(1);
     kova::CurrentSession().SetProjectKind(1);
     gbUseDefault3DView = true;
   }
@@ -76,8 +76,8 @@ protected:
     plot::SetDrawWindows(nullptr, nullptr);
     glPictureContent = 0;
     kova::CurrentSession().SetProjectKind(0);
-    gclsPictureProperties.reset();
-    gclsMediaData.reset();
+    kova::CurrentSession().Records().pictureProperties.reset();
+    kova::CurrentSession().Records().mediaData.reset();
   }
   void Draw(long content) {
     glPictureContent = content;
@@ -184,22 +184,23 @@ TEST_F(MasterGraphControlTest, DefaultViewPendingUntilTheFirst3DHandOff) {
 }
 
 TEST_F(MasterGraphControlTest, DataSymbolsAreCirclesAndPriorDataTakeThePriorBlocks) {
-  gclsPictureProperties->setDataBlockXSize(7);
-  gclsPictureProperties->setDataBlockZSize(3);
+  kova::CurrentSession().Records().pictureProperties->setDataBlockXSize(7);
+  kova::CurrentSession().Records().pictureProperties->setDataBlockZSize(3);
   Draw(8);
-  EXPECT_TRUE(gclsPictureProperties->PlotDataAsCircles_BlocksIfFalse());
-  EXPECT_EQ(gclsPictureProperties->DataBlockXSize(), 7) << "other media keep the sizes";
-  gclsMediaData->setMediaId(8);
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->PlotDataAsCircles_BlocksIfFalse());
+  EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->DataBlockXSize(), 7)
+      << "other media keep the sizes";
+  kova::CurrentSession().Records().mediaData->setMediaId(8);
   gdPriorDataBlockXSize = 25;
   gdPriorDataBlockYSize = 40;
   Draw(8);
-  EXPECT_EQ(gclsPictureProperties->DataBlockXSize(), 25);
-  EXPECT_EQ(gclsPictureProperties->DataBlockYSize(), 40);
-  EXPECT_EQ(gclsPictureProperties->DataBlockZSize(), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->DataBlockXSize(), 25);
+  EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->DataBlockYSize(), 40);
+  EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->DataBlockZSize(), 0);
   // Graphs are dispatched before the data-symbol settings; the settings still apply.
-  gclsPictureProperties->setPlotDataAsCircles_BlocksIfFalse(false);
+  kova::CurrentSession().Records().pictureProperties->setPlotDataAsCircles_BlocksIfFalse(false);
   Draw(2);
-  EXPECT_TRUE(gclsPictureProperties->PlotDataAsCircles_BlocksIfFalse());
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->PlotDataAsCircles_BlocksIfFalse());
 }
 
 TEST_F(MasterGraphControlTest, AFailureShowsTheErrorScreenWithTheComposedText) {
@@ -278,9 +279,9 @@ TEST_F(MasterGraphControlTest, PrintingFollowsTheCanvasAndThrowsAFailedDocumentA
 }
 
 TEST_F(MasterGraphControlTest, NewSampleDesignsTakeTheLockedMARSSIMBoundariesOrTheSite) {
-  gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
-  gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-  gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+  kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+  kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
   kova::CurrentSession().SetProjectKind(2); // no analyte estimation parameters needed
   std::shared_ptr<clsDataSpatialExtent> site, extent;
   setups.onCall = [&](plot::DrawContext &draw) {
@@ -294,19 +295,21 @@ TEST_F(MasterGraphControlTest, NewSampleDesignsTakeTheLockedMARSSIMBoundariesOrT
   };
   for (const Case c :
        {Case{5, 0, true, true}, Case{1, 26, true, true}, Case{5, 0, false, false}, Case{1, 3, true, false}}) {
-    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(c.analysis);
     glSampleDesignID = c.designKind;
-    gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.locked);
+    kova::CurrentSession().Records().marssimSampleDesign->setMARSSIMDesignWasLocked(c.locked);
     Draw(42);
-    const auto expected = c.designBoundaries ? gclsMARSSIMSampleDesign->SiteBoundaries() : gclsSiteBoundaries;
+    const auto expected = c.designBoundaries
+                              ? kova::CurrentSession().Records().marssimSampleDesign->SiteBoundaries()
+                              : kova::CurrentSession().Records().siteBoundaries;
     EXPECT_EQ(site, expected) << "analysis " << c.analysis << " kind " << c.designKind << " locked "
                               << c.locked;
     EXPECT_EQ(extent, expected);
   }
   glSampleDesignID = 0;
-  gclsSiteBoundaries.reset();
-  gclsMARSSIMSampleDesign.reset();
-  gclsAnalysisTypes.reset();
+  kova::CurrentSession().Records().siteBoundaries.reset();
+  kova::CurrentSession().Records().marssimSampleDesign.reset();
+  kova::CurrentSession().Records().analysisTypes.reset();
 }
 
 } // namespace

@@ -39,10 +39,11 @@ protected:
     kova::CurrentSession().Contaminants().names = {"", "Lead"};
     kova::CurrentSession().Contaminants().softDataSupport = {0, 0};
     gadCostPerBlock = {0, 25.0};
-    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
-    gcolVariographySets = std::make_shared<colVariographySets>();
-    gcolVariographySets->Add("1");
-    gclsMediaData->setMediaId(1);
+    kova::CurrentSession().Records().geospatialParameters->Add("1",
+                                                               std::make_shared<clsGeospatialParameters>());
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().variographySets->Add("1");
+    kova::CurrentSession().Records().mediaData->setMediaId(1);
     glPictureContent = 3;
     glCurrentStep = 1;
     mPreviousWindows = plot::SetPictureDispatcherWindows(&windows);
@@ -56,10 +57,12 @@ protected:
 
   void Request(long content) { dispatcher.InitiateMajorMappingFunctions(content); }
   void MakePrior(bool projectHasHardData) {
-    gclsMediaData->setMediaId(8);
+    kova::CurrentSession().Records().mediaData->setMediaId(8);
     kova::CurrentSession().SetProjectHasSampleData(projectHasHardData);
   }
-  clsVariographyCutoff &CurrentCutoff() { return gcolVariographySets->Item("1")->Cutoff(glCutoffIndex); }
+  clsVariographyCutoff &CurrentCutoff() {
+    return kova::CurrentSession().Records().variographySets->Item("1")->Cutoff(glCutoffIndex);
+  }
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder responderScope{responder};
@@ -258,10 +261,10 @@ TEST_F(PictureDispatcherRun, PriorCorrelationModelPicksItsProducerBySupport) {
 }
 
 TEST_F(PictureDispatcherRun, AreaOfConcernWithNothingToCleanSaysSoThenDraws) {
-  gclsAnalysisTypes->setSelectedAnalysis(3);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(3);
   producers.hooks["DevelopRemedialMap"] = [] {
-    gclsRemedialDesign->setTheDecisionGoal(0.25);
-    gclsRemedialDesign->setNumberOfBlocksToClean(0);
+    kova::CurrentSession().Records().remedialDesign->setTheDecisionGoal(0.25);
+    kova::CurrentSession().Records().remedialDesign->setNumberOfBlocksToClean(0);
   };
   Request(10);
   ASSERT_EQ(windows.asked.size(), 1u);
@@ -303,13 +306,13 @@ TEST_F(PictureDispatcherRun, EmptyPlotIsDrawnWithoutACheck) {
 
 TEST_F(PictureDispatcherRun, NamedSurveyDesignIsRedrawnByANestedRunAndNotAskedToLock) {
   glSampleDesignID = 26;
-  gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+  kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
   windows.designName = "North field";
   windows.answers = {true};
   auto locked = std::make_shared<clsMARSSIMSampleDesign>();
   locked->setMARSSIMDesignWasLocked(true);
   locked->setLayerDesignName("MARSSIM Layer ID 7");
-  windows.onSelectDesign = [&] { gclsMARSSIMSampleDesign = locked; };
+  windows.onSelectDesign = [&] { kova::CurrentSession().Records().marssimSampleDesign = locked; };
   windows.onShowResultsNow = [this] { Request(13); };
   Request(13);
   ASSERT_EQ(windows.asked.size(), 2u);
@@ -318,7 +321,7 @@ TEST_F(PictureDispatcherRun, NamedSurveyDesignIsRedrawnByANestedRunAndNotAskedTo
   EXPECT_EQ(windows.Count("Producer DevelopNewSampleMap"), 2);
   EXPECT_EQ(windows.Count("Draw 13"), 2);
   EXPECT_EQ(windows.Count("LockTheMARSSIMDesign"), 0);
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "MARSSIM Layer ID 7");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "MARSSIM Layer ID 7");
   // The nested run finishes, tail included, before the outer one.
   const auto nested = std::find(windows.events.begin(), windows.events.end(), "ShowResultsNow");
   EXPECT_EQ(std::count(nested, windows.events.end(), "Status Ready."), 2);
@@ -364,7 +367,7 @@ TEST_F(PictureDispatcherRun, SavedJudgmentalSamplesThatCannotBeShownTellWhy) {
 
 TEST_F(PictureDispatcherRun, DataScreenNumberFollowsTheAnalysisAndKeepsTheReportFlag) {
   for (long analysis : {1L, 2L}) {
-    gclsAnalysisTypes->setSelectedAnalysis(analysis);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(analysis);
     plot::gbEnableTheAddToReportButton = true;
     windows.events.clear();
     Request(19);
@@ -412,7 +415,7 @@ TEST_F(PictureDispatcherRun, RoseDiagramAsksForSupportWhateverTheCheckFound) {
   Request(34);
   EXPECT_EQ(windows.errorTexts.back(), "An error has occured (No supporting contaminant selected.) "
                                        "ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick");
-  gclsMediaData->setMediaId(1);
+  kova::CurrentSession().Records().mediaData->setMediaId(1);
   Request(34);
   EXPECT_EQ(windows.Count("Producer DevelopRoseDiagram"), 1);
   EXPECT_EQ(glPictureContent, 34);
@@ -466,7 +469,7 @@ TEST_F(PictureDispatcherRun, EveryContentWithAProducerCallsItsOwn) {
     EXPECT_EQ(windows.Count(std::string("Producer ") + c.producer), 1) << c.content;
     EXPECT_EQ(glPictureContent, c.content);
   }
-  gclsMediaData->setMediaId(1);
+  kova::CurrentSession().Records().mediaData->setMediaId(1);
   for (const Case &c :
        {Case{1, "DevelopDataPlotMap"}, Case{7, "DevelopGridMap"}, Case{9, "DevelopProbabilityMap"},
         Case{12, "DevelopCostEffectivenessMap"}, Case{14, "DevelopVarianceMap"},

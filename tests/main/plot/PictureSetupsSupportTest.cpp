@@ -19,10 +19,10 @@ protected:
     kova::CurrentSession().Contaminants().names = {"",        "Arsenic",    "Lead", "AllSurfacewater",
                                                    "AllSoil", "AllSediment"};
     kova::CurrentSession().Contaminants().names.resize(14, "AllOther");
-    gclsMediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
   }
   void TearDown() override {
-    gclsMediaData.reset();
+    kova::CurrentSession().Records().mediaData.reset();
     kova::CurrentSession().Contaminants().names.clear();
     kova::CurrentSession().SetCurrentContaminant(0);
     kova::CurrentSession().Contaminants().count = 0;
@@ -39,7 +39,7 @@ TEST_F(CurrentAnalyteNameTest, APooledPictureIsNamedAfterThePooledDataOfItsOwnMe
         Case{3, 3, "AllSediment"}, Case{3, 0, "AllSurfacewater"}, Case{4, 2, "AllSoil"}, Case{20, 2, ""}}) {
     SCOPED_TRACE(std::to_string(c.chemical) + " in medium " + std::to_string(c.medium));
     kova::CurrentSession().SetCurrentContaminant(c.chemical);
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     EXPECT_EQ(plot::CurrentAnalyteName(), c.name);
   }
 }

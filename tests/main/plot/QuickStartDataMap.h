@@ -31,8 +31,10 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(lead);
     kova::Feedback feedback;
     (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), lead, feedback);
-    gclsPictureProperties->setShowingXY(true); // as the step panel does when a project opens
-    gclsPictureProperties->setPlotDataAsCircles_BlocksIfFalse(true); // as the draw dispatcher does
+    kova::CurrentSession().Records().pictureProperties->setShowingXY(
+        true); // as the step panel does when a project opens
+    kova::CurrentSession().Records().pictureProperties->setPlotDataAsCircles_BlocksIfFalse(
+        true); // as the draw dispatcher does
     for (int i = 0; i < 3; ++i)
       new QLabel(&statusBar);
     return leadRows;
@@ -50,21 +52,21 @@ protected:
     in.analyteName = "Lead";
     in.columnHeaders = &kova::CurrentSession().DataColumns().names;
     in.columnIndexOfRole = &kova::CurrentSession().DataColumns().primary;
-    in.siteBoundaries = gclsSiteBoundaries;
-    in.dataExtent = gclsDataExtent;
-    in.media = gclsMediaData;
+    in.siteBoundaries = kova::CurrentSession().Records().siteBoundaries;
+    in.dataExtent = kova::CurrentSession().Records().dataExtent;
+    in.media = kova::CurrentSession().Records().mediaData;
     in.numberOfSamples = kova::CurrentSession().NumberOfData();
-    in.pictureProperties = gclsPictureProperties;
-    in.estimation = gcolGeospatialParameters->Item(std::to_string(lead));
+    in.pictureProperties = kova::CurrentSession().Records().pictureProperties;
+    in.estimation = kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(lead));
     in.gisOverlays = &gaclsGISDraw;
-    in.legends = gcolLegends;
+    in.legends = kova::CurrentSession().Records().legends;
     in.legendKey = gasLegendKeys[1];
     in.sampleValues = &kova::CurrentSession().Analyte().sampleValues;
     in.sampleIncludeFlags = &kova::CurrentSession().Analyte().dataIncluded;
-    in.layers = gcolLayer;
-    in.axisFormats = gcolAxisFormats;
-    in.titles = gcolTitles;
-    in.analysisTypes = gclsAnalysisTypes;
+    in.layers = kova::CurrentSession().Records().layers;
+    in.axisFormats = kova::CurrentSession().Records().axisFormats;
+    in.titles = kova::CurrentSession().Records().titles;
+    in.analysisTypes = kova::CurrentSession().Records().analysisTypes;
     in.numberOfLabelColumns = kova::CurrentSession().DataColumns().count;
     in.labelChoice = in.numberOfLabelColumns + 2; // "(None)"
     in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;

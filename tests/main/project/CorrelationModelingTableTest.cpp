@@ -411,9 +411,9 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
         << table;
   Reopen(path);
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
-  ASSERT_TRUE(gcolVariographySets);
+  ASSERT_TRUE(kova::CurrentSession().Records().variographySets);
   // One set for each contaminant and pooled entry.
-  EXPECT_EQ(gcolVariographySets->Count(), 3 + 11);
+  EXPECT_EQ(kova::CurrentSession().Records().variographySets->Count(), 3 + 11);
   // A default row reads as position 0 with the default model; the default models of the
   // free positions are dropped with them.
   clsVariographySet defaults;
@@ -428,9 +428,12 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
   shown.Cutoff(0).Minor.ZBandwidth = 1e10;
   ASSERT_EQ(kova::CurrentSession().CurrentContaminant(), 3);
   for (const char *key : {"1", "2"})
-    ExpectSameSet(*gcolVariographySets->Item(key), defaults, std::string("new contaminant ") + key);
-  ExpectSameSet(*gcolVariographySets->Item("3"), shown, "new contaminant 3");
-  EXPECT_EQ(gcolVariographySets->Item("2")->Cutoff(0).CorrelationFirst.StructureID, -999);
+    ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item(key), defaults,
+                  std::string("new contaminant ") + key);
+  ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item("3"), shown, "new contaminant 3");
+  EXPECT_EQ(
+      kova::CurrentSession().Records().variographySets->Item("2")->Cutoff(0).CorrelationFirst.StructureID,
+      -999);
 }
 
 TEST_F(CorrelationModelsInAProjectTest, ASiteWithoutDataHasEmptyTablesAndTwelveSets) {
@@ -444,10 +447,12 @@ TEST_F(CorrelationModelsInAProjectTest, ASiteWithoutDataHasEmptyTablesAndTwelveS
         (Table{{"0"}}))
         << table;
   Reopen(path);
-  ASSERT_TRUE(gcolVariographySets);
-  EXPECT_EQ(gcolVariographySets->Count(), 12);
+  ASSERT_TRUE(kova::CurrentSession().Records().variographySets);
+  EXPECT_EQ(kova::CurrentSession().Records().variographySets->Count(), 12);
   for (long key = 0; key <= 11; ++key)
-    EXPECT_EQ(gcolVariographySets->Item(std::to_string(key))->Cutoff(0).Cutoff, 0) << key;
+    EXPECT_EQ(kova::CurrentSession().Records().variographySets->Item(std::to_string(key))->Cutoff(0).Cutoff,
+              0)
+        << key;
 }
 
 } // namespace

@@ -481,7 +481,7 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   shape->setSecondX(1, 1.0 / 3);
   shape->setSecondY(1, -999);
   level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(shape);
-  gcolPolygonLevels->AddExistingPolygonLevel(level);
+  kova::CurrentSession().Records().polygonLevels->AddExistingPolygonLevel(level);
   auto mine = std::make_shared<clsLayerDesign>();
   mine->setName("Mine");
   mine->setCaption("My design");
@@ -489,8 +489,8 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   mine->setHideFromList(true);
   mine->AddExistingCollectionOfLayers(db::CreateEvenlySpacedLayers(-3, 12, 3));
   mine->Layers()->Item("2")->setPolygonLevel(level);
-  gcolLayerDesigns->Add(mine);
-  gcolLayerDesigns->setLastNonFixedLayerDesign("Mine");
+  kova::CurrentSession().Records().layerDesigns->Add(mine);
+  kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign("Mine");
   const Bounds bounds = BoundsOf(*mine->Layers());
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
@@ -499,8 +499,8 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  ASSERT_EQ(gcolPolygonLevels->Count(), 1);
-  const auto &levelRead = gcolPolygonLevels->Item("Fill Area");
+  ASSERT_EQ(kova::CurrentSession().Records().polygonLevels->Count(), 1);
+  const auto &levelRead = kova::CurrentSession().Records().polygonLevels->Item("Fill Area");
   EXPECT_EQ(levelRead->Caption(), "Fill");
   EXPECT_EQ(levelRead->NumberOfLocks(), 1);
   const auto &pond = levelRead->CollectionOfPolygonsAtThisLevel()->Item("Pond");
@@ -508,14 +508,14 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
   EXPECT_EQ(pond->NumberOfLines(), 1);
   EXPECT_EQ(pond->SecondX(1), 1.0 / 3);
   EXPECT_EQ(pond->FirstY(1), 1e20);
-  ASSERT_EQ(gcolLayerDesigns->Count(), 4);
-  const auto &mineRead = gcolLayerDesigns->Item("Mine");
+  ASSERT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 4);
+  const auto &mineRead = kova::CurrentSession().Records().layerDesigns->Item("Mine");
   EXPECT_EQ(mineRead->Caption(), "My design");
   EXPECT_EQ(mineRead->NumberOfLocks(), 1);
   EXPECT_TRUE(mineRead->HideFromList());
   EXPECT_EQ(BoundsOf(*mineRead->Layers()), bounds);
   EXPECT_EQ(mineRead->Layers()->Item("2")->PolygonLevel(), levelRead);
-  EXPECT_EQ(mineRead->Layers()->SiteBoundary(), gclsSiteBoundaries);
+  EXPECT_EQ(mineRead->Layers()->SiteBoundary(), kova::CurrentSession().Records().siteBoundaries);
   // The design last chosen for ordinary work is marked in the file.
   EXPECT_EQ(FileRows(path, "SELECT Name FROM \"Layer Names\" WHERE CurrentNonPJLayerDesign <> 0"),
             (std::vector<std::vector<std::string>>{{"Mine"}}));
@@ -533,15 +533,19 @@ TEST_F(LayerDesignTablesTest, TheChosenDesignIsCurrentAgainAfterSaveCloseAndReop
     else
       CreateSiteWithoutData(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-    ASSERT_TRUE(gcolLayerDesigns->Contains("5 Layer Design") || withData);
+    ASSERT_TRUE(kova::CurrentSession().Records().layerDesigns->Contains("5 Layer Design") || withData);
     // The last design of the list, so a fallback to the first one shows.
-    const std::string chosen = gcolLayerDesigns->Item(gcolLayerDesigns->Count())->Name();
-    ASSERT_NE(chosen, gcolLayerDesigns->Item(1L)->Name());
-    gcolLayerDesigns->setLastNonFixedLayerDesign(chosen);
+    const std::string chosen = kova::CurrentSession()
+                                   .Records()
+                                   .layerDesigns->Item(kova::CurrentSession().Records().layerDesigns->Count())
+                                   ->Name();
+    ASSERT_NE(chosen, kova::CurrentSession().Records().layerDesigns->Item(1L)->Name());
+    kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign(chosen);
     SaveCloseAndReopen(path);
-    EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), chosen);
-    EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), chosen);
-    EXPECT_EQ(gcolLayer, gcolLayerDesigns->Item(chosen)->Layers());
+    EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->LastNonFixedLayerDesign(), chosen);
+    EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), chosen);
+    EXPECT_EQ(kova::CurrentSession().Records().layers,
+              kova::CurrentSession().Records().layerDesigns->Item(chosen)->Layers());
     modMiscellaneousCode::ResetSession();
   }
 }

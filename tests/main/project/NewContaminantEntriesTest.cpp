@@ -44,22 +44,22 @@ protected:
           3 + m); // the pooled entry last
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 3, 5};
     kova::CurrentSession().Contaminants().ofMedium[3] = {0, 2, 6};
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
-    gcolVariographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     for (long i = 1; i <= 3 + 11; ++i) {
       auto settings = std::make_shared<clsGeospatialParameters>();
       settings->setChosenInterpolationScheme(100 + i);
-      gcolGeospatialParameters->Add(std::to_string(i), settings);
-      gcolVariographySets->Add(std::to_string(i));
+      kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(i), settings);
+      kova::CurrentSession().Records().variographySets->Add(std::to_string(i));
     }
-    gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(true);
+    kova::CurrentSession().Records().geospatialParameters->setUseSamePercentileValueForAllContaminants(true);
   }
   void TearDown() override { ReleaseGlobalObjects(); }
 };
 
 TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewOneStartsFresh) {
-  const auto pooledSoilSettings = gcolGeospatialParameters->Item("5");
-  const auto pooledSoilVariography = gcolVariographySets->Item("5");
+  const auto pooledSoilSettings = kova::CurrentSession().Records().geospatialParameters->Item("5");
+  const auto pooledSoilVariography = kova::CurrentSession().Records().variographySets->Item("5");
   kova::CurrentSession().SetCurrentContaminant(5); // the pooled soil entry is shown
   const long added = MakeRoomForANewContaminant(8);
   EXPECT_EQ(added, 4);
@@ -73,15 +73,20 @@ TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewO
     EXPECT_EQ(kova::CurrentSession().Contaminants().names[pooled], "entry " + std::to_string(3 + m));
     EXPECT_EQ(gadEstimationValuesA[pooled], static_cast<double>(3 + m));
     EXPECT_EQ(kova::CurrentSession().Contaminants().included[pooled], (3 + m) % 2 == 1);
-    EXPECT_EQ(gcolGeospatialParameters->Item(std::to_string(4 + m))->ChosenInterpolationScheme(), 103 + m);
+    EXPECT_EQ(kova::CurrentSession()
+                  .Records()
+                  .geospatialParameters->Item(std::to_string(4 + m))
+                  ->ChosenInterpolationScheme(),
+              103 + m);
   }
-  EXPECT_EQ(gcolGeospatialParameters->Item("6"), pooledSoilSettings);
-  EXPECT_EQ(gcolVariographySets->Item("6"), pooledSoilVariography);
-  EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(),
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("6"), pooledSoilSettings);
+  EXPECT_EQ(kova::CurrentSession().Records().variographySets->Item("6"), pooledSoilVariography);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("4")->ChosenInterpolationScheme(),
             clsGeospatialParameters().ChosenInterpolationScheme());
-  EXPECT_EQ(gcolGeospatialParameters->Count(), 4 + 11);
-  EXPECT_EQ(gcolVariographySets->Count(), 4 + 11);
-  EXPECT_TRUE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Count(), 4 + 11);
+  EXPECT_EQ(kova::CurrentSession().Records().variographySets->Count(), 4 + 11);
+  EXPECT_TRUE(
+      kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 8);
   EXPECT_EQ(galContaminantsPerMedium[8], 1);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[8], (std::vector<long>{0, 4, 12}));
@@ -92,15 +97,15 @@ TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewO
 TEST_F(NewContaminantEntriesTest, RestoreTakesBackEveryChange) {
   const std::vector<std::string> names = kova::CurrentSession().Contaminants().names;
   const auto media = kova::CurrentSession().Contaminants().ofMedium;
-  const auto pooled = gcolGeospatialParameters->Item("4");
+  const auto pooled = kova::CurrentSession().Records().geospatialParameters->Item("4");
   ContaminantStateSnapshot snapshot;
   MakeRoomForANewContaminant(8);
   snapshot.Restore();
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   EXPECT_EQ(kova::CurrentSession().Contaminants().names, names);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium, media);
-  EXPECT_EQ(gcolGeospatialParameters->Count(), 3 + 11);
-  EXPECT_EQ(gcolGeospatialParameters->Item("4"), pooled);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Count(), 3 + 11);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("4"), pooled);
 }
 
 } // namespace

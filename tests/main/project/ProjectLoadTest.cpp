@@ -44,22 +44,25 @@ protected:
   void SetUp() override {
     using namespace modGlobalVariables;
     kova::InstallProgramWindows(std::make_unique<CountingWindows>(offers));
-    kept = {gclsMediaData, gcolMARSSIMSampleDesigns, kova::CurrentSession().ProjectKind()};
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+    kept = {kova::CurrentSession().Records().mediaData, kova::CurrentSession().Records().marssimSampleDesigns,
+            kova::CurrentSession().ProjectKind()};
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
   }
   void TearDown() override {
     using namespace modGlobalVariables;
-    std::tie(gclsMediaData, gcolMARSSIMSampleDesigns, std::ignore) = kept;
+    std::tie(kova::CurrentSession().Records().mediaData,
+             kova::CurrentSession().Records().marssimSampleDesigns, std::ignore) = kept;
     kova::CurrentSession().SetProjectKind(std::get<2>(kept));
     app::InstallAppWindows(kova::CurrentSession());
   }
   void AddDesign(bool locked, bool remind) {
     auto design = std::make_shared<clsMARSSIMSampleDesign>();
-    design->setName("Unit " + std::to_string(modGlobalVariables::gcolMARSSIMSampleDesigns->Count() + 1));
+    design->setName("Unit " +
+                    std::to_string(kova::CurrentSession().Records().marssimSampleDesigns->Count() + 1));
     design->setMARSSIMDesignWasLocked(locked);
     design->setRemindUserMARSSIMDesignWasLocked(remind);
-    modGlobalVariables::gcolMARSSIMSampleDesigns->Add(design);
+    kova::CurrentSession().Records().marssimSampleDesigns->Add(design);
   }
   long offers = 0;
   std::tuple<std::shared_ptr<clsMediaData>, std::shared_ptr<colMARSSIMSampleDesigns>, long> kept;
@@ -79,7 +82,7 @@ TEST_F(ProjectLoadOffer, OnlyAProjectWithDataAndALockedDesignAwaitingItsReminder
       {"a design never locked", 1, false, true, 0},
   };
   for (const Case &c : cases) {
-    modGlobalVariables::gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+    kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
     AddDesign(c.locked, c.remind);
     kova::CurrentSession().SetProjectKind(c.kind);
     offers = 0;

@@ -71,29 +71,29 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   const std::string path = dir + "/roundtrip.kvd";
   CreateSiteWithoutData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  gclsPictureProperties->setRadiusMultiplier(0.5);
-  gclsPictureProperties->setPaperStyle(1);
-  gclsRiskParameters->setTargetRisk(1e-5);
-  gclsRiskParameters->setTargetIndex(0.1);
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.5);
+  kova::CurrentSession().Records().pictureProperties->setPaperStyle(1);
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-5);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(0.1);
   gbShowOnlyRegisteredContaminants = false;
   gdPlotRadius = 2.5;
   glNumberOfNewSamples = -999;
   gbSimulatedSampling = true;
   gbInitialSampleDesigns = false;
   gbUseOnlySelectedData = true;
-  gclsRemedialDesign->setCalculateOverBurden(true);
-  gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(true);
-  gclsSiteBoundaries->setEastingMaximum(250);
-  gclsSiteBoundaries->setNorthingMinimum(-40);
-  gclsAnalysisTypes->setSetup(2, true);
-  gclsSignTestParameters->setAlpha(0.025);
-  gclsProjectGridDefinition->setNumberOfX(80);
+  kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(true);
+  kova::CurrentSession().Records().geospatialParameters->setUseSamePercentileValueForAllContaminants(true);
+  kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(250);
+  kova::CurrentSession().Records().siteBoundaries->setNorthingMinimum(-40);
+  kova::CurrentSession().Records().analysisTypes->setSetup(2, true);
+  kova::CurrentSession().Records().signTestParameters->setAlpha(0.025);
+  kova::CurrentSession().Records().projectGridDefinition->setNumberOfX(80);
   gasStatisticalFormats[3] = "0.00";
   for (const char *name : {"First result", "Second result"}) {
     auto r = std::make_shared<clsResult>();
     r->setName(name);
     r->setResultType(9);
-    gcolResults->AddExistingResult(r);
+    kova::CurrentSession().Records().results->AddExistingResult(r);
   }
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(projectstatus::StatusText(), "Ready");
@@ -103,37 +103,39 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
-  EXPECT_EQ(gclsPictureProperties->PaperStyle(), 1);
-  EXPECT_DOUBLE_EQ(gclsRiskParameters->TargetRisk(), 1e-5);
-  EXPECT_DOUBLE_EQ(gclsRiskParameters->TargetIndex(), 0.1);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.5);
+  EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->PaperStyle(), 1);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().riskParameters->TargetRisk(), 1e-5);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().riskParameters->TargetIndex(), 0.1);
   EXPECT_FALSE(gbShowOnlyRegisteredContaminants);
   EXPECT_DOUBLE_EQ(gdPlotRadius, 2.5);
   EXPECT_EQ(glNumberOfNewSamples, -999);
   EXPECT_TRUE(gbSimulatedSampling);
   EXPECT_FALSE(gbInitialSampleDesigns);
   EXPECT_TRUE(gbUseOnlySelectedData);
-  EXPECT_TRUE(gclsRemedialDesign->CalculateOverBurden());
-  EXPECT_TRUE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
-  EXPECT_EQ(gclsSiteBoundaries->EastingMaximum(), 250);
-  EXPECT_EQ(gclsSiteBoundaries->NorthingMinimum(), -40);
-  EXPECT_EQ(gclsDataExtent, gclsSiteBoundaries);
+  EXPECT_TRUE(kova::CurrentSession().Records().remedialDesign->CalculateOverBurden());
+  EXPECT_TRUE(
+      kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 250);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->NorthingMinimum(), -40);
+  EXPECT_EQ(kova::CurrentSession().Records().dataExtent, kova::CurrentSession().Records().siteBoundaries);
   // The analyst's own boundary is the loaded one, so the step panel's choice of the
   // boundaries in effect keeps it.
-  EXPECT_EQ(gclsUserDefinedSite, gclsSiteBoundaries);
-  EXPECT_TRUE(gclsAnalysisTypes->Setup(2));
-  EXPECT_DOUBLE_EQ(gclsSignTestParameters->Alpha(), 0.025);
-  EXPECT_EQ(gclsProjectGridDefinition->NumberOfX(), 80);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite,
+            kova::CurrentSession().Records().siteBoundaries);
+  EXPECT_TRUE(kova::CurrentSession().Records().analysisTypes->Setup(2));
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().signTestParameters->Alpha(), 0.025);
+  EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->NumberOfX(), 80);
   EXPECT_EQ(gasStatisticalFormats[3], "0.00");
-  ASSERT_EQ(gcolResults->Count(), 2);
-  EXPECT_EQ(gcolResults->Item(2L)->Name(), "Second result");
+  ASSERT_EQ(kova::CurrentSession().Records().results->Count(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().results->Item(2L)->Name(), "Second result");
   EXPECT_EQ(kova::CurrentSession().ProjectKind(), 2);
-  EXPECT_EQ(gclsMediaData->MediaId(), 0);
-  ASSERT_EQ(gcolLayerDesigns->Count(), 3);
-  EXPECT_EQ(gcolLayerDesigns->Item(2L)->Name(), "Surface Only");
-  EXPECT_EQ(gcolLayerDesigns->Item(3L)->Layers()->Count(), 5);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 0);
+  ASSERT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Item(2L)->Name(), "Surface Only");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Item(3L)->Layers()->Count(), 5);
   // A site without data gets 12 estimation settings keyed "0" to "11".
-  EXPECT_EQ(gcolGeospatialParameters->Count(), 12);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Count(), 12);
   // Saved by the same release: no new Version row.
   auto file = OpenFile(path);
   EXPECT_EQ(Rows(*file, "SELECT COUNT(*) FROM [Version]"), (Table{{"1"}}));
@@ -402,7 +404,7 @@ TEST_F(ProjectOpenSaveTest, UnacceptableLayerDesignNamesFromTheFileAreSkipped) {
   }
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_EQ(gcolLayerDesigns->Count(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 2);
   EXPECT_TRUE(HasTable(*kova::CurrentSession().ProjectDatabase(), "Version"));
 }
 

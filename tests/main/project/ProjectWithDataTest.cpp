@@ -96,13 +96,13 @@ TEST_F(ProjectWithDataTest, FlatDataWithDetectAndDateColumns) {
   EXPECT_EQ(galContaminantsPerMedium[2], 2);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[2], (std::vector<long>{0, 1, 3, 5}));
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[3], (std::vector<long>{0, 2, 6}));
-  EXPECT_EQ(gclsMediaData->MediaId(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 2);
   EXPECT_EQ(kova::CurrentSession().CurrentContaminant(),
             3); // Arsenic comes first alphabetically among the soil contaminants
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT COUNT(*), SUM([Included]) FROM [Contaminants Currently Included]"),
             (Table{{"14", "-3"}}));
-  EXPECT_TRUE(gclsDuplicatesData != nullptr);
+  EXPECT_TRUE(kova::CurrentSession().Records().duplicatesData != nullptr);
 }
 
 TEST_F(ProjectWithDataTest, DataWithoutDateOrDetectColumns) {
@@ -150,11 +150,11 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   kova::CurrentSession().Contaminants().mayBeIncluded[2] = false;
   kova::CurrentSession().Contaminants().logTransformed[1] = true;
   kova::CurrentSession().Contaminants().casNumbers[3] = "7440-38-2";
-  gcolGeospatialParameters->Item("3")->setChosenInterpolationScheme(3);
-  gclsDuplicatesData->setDuplicateReductionOption(3);
-  gclsDuplicatesData->setValueOption(2);
-  gclsQueryParameters->setStartingDate("2020-03-01");
-  gclsQueryParameters->setEndingDate("2020-06-30");
+  kova::CurrentSession().Records().geospatialParameters->Item("3")->setChosenInterpolationScheme(3);
+  kova::CurrentSession().Records().duplicatesData->setDuplicateReductionOption(3);
+  kova::CurrentSession().Records().duplicatesData->setValueOption(2);
+  kova::CurrentSession().Records().queryParameters->setStartingDate("2020-03-01");
+  kova::CurrentSession().Records().queryParameters->setEndingDate("2020-06-30");
   gasRecentDateQueries.push_back("2020-03-01 to 2020-06-30");
   kova::CurrentSession().Contaminants().softDataSupport[2] = 1;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -166,13 +166,13 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   EXPECT_TRUE(kova::CurrentSession().Contaminants().mayBeIncluded[1]);
   EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed[1]);
   EXPECT_EQ(kova::CurrentSession().Contaminants().casNumbers[3], "7440-38-2");
-  EXPECT_EQ(gcolGeospatialParameters->Item("3")->ChosenInterpolationScheme(), 3);
-  EXPECT_EQ(gclsDuplicatesData->DuplicateReductionOption(), 3);
-  EXPECT_EQ(gclsDuplicatesData->ValueOption(), 2);
-  EXPECT_TRUE(gclsDuplicatesData->DetectOptionIsAvailable());
-  EXPECT_TRUE(gclsDuplicatesData->DateOptionIsAvailable());
-  EXPECT_EQ(gclsQueryParameters->StartingDate(), "2020-03-01");
-  EXPECT_EQ(gclsQueryParameters->EndingDate(), "2020-06-30");
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("3")->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().duplicatesData->DuplicateReductionOption(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().duplicatesData->ValueOption(), 2);
+  EXPECT_TRUE(kova::CurrentSession().Records().duplicatesData->DetectOptionIsAvailable());
+  EXPECT_TRUE(kova::CurrentSession().Records().duplicatesData->DateOptionIsAvailable());
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "2020-03-01");
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingDate(), "2020-06-30");
   ASSERT_EQ(gasRecentDateQueries.size(), 3u);
   EXPECT_EQ(gasRecentDateQueries[2], "2020-03-01 to 2020-06-30");
   EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[2], 1);
@@ -209,7 +209,7 @@ TEST_F(ProjectWithDataTest, QuickStartSamplesImportWithTheProposedColumnRoles) {
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, 2);
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[1], "Arsenic");
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[2], "Lead");
-  EXPECT_EQ(gclsMediaData->MediaId(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 2);
 }
 
 // The data query step's non-detect choice re-reads the current contaminant under the
@@ -226,8 +226,8 @@ TEST_F(ProjectWithDataTest, RequeryUnderTheFullDetectionLimitFindsTheSamplesOfTh
   const Table storedBoundary = Rows(*kova::CurrentSession().ProjectDatabase(),
                                     "SELECT [Value] FROM [Site Boundary] ORDER BY [TableIndexer]");
   // A freshly opened project queries every sample.
-  EXPECT_EQ(gclsQueryParameters->BeginningX(), -1e20);
-  EXPECT_EQ(gclsQueryParameters->EndingY(), 1e20);
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->BeginningX(), -1e20);
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingY(), 1e20);
 
   responder.clear();
   modDatabaseOperations::WriteNonDetectOption(*kova::CurrentSession().ProjectDatabase(), 2);
@@ -256,7 +256,7 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
   CreateFromFile(WriteCsv(kSamples), {1, 2, 3, 4, 5, 6, 7, 8, 9}, back);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
-  ASSERT_EQ(gcolGeospatialParameters->Count(), 15); // keys "0" to "14"
+  ASSERT_EQ(kova::CurrentSession().Records().geospatialParameters->Count(), 15); // keys "0" to "14"
   kova::CurrentSession().Contaminants().count = 4;
   modGlobalizedRoutines::AddGalleryItemAsDataItem(10);
   // Every per-contaminant list has the new size, the CAS numbers included.
@@ -266,8 +266,8 @@ TEST_F(ProjectWithDataTest, AGalleryResultBecomesADataItem) {
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 10);
   EXPECT_TRUE(kova::CurrentSession().Contaminants().mayBeIncluded[4]);
   EXPECT_FALSE(kova::CurrentSession().Contaminants().included[4]);
-  EXPECT_EQ(gcolGeospatialParameters->Count(), 16);
-  EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Count(), 16);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("4")->ChosenInterpolationScheme(), 1);
   // The new item, then its medium's pooled entry (4 + 10); other media keep theirs last.
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[10], (std::vector<long>{0, 4, 14}));
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[2], (std::vector<long>{0, 1, 3, 6}));
@@ -324,9 +324,9 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
   // Settings of the data, changed once and saved while the writes are counted, then changed
   // again (same shape, other values) for the saves that fail.
   auto change = [](long option, long softData, const char *start) {
-    gclsDuplicatesData->setValueOption(option);
+    kova::CurrentSession().Records().duplicatesData->setValueOption(option);
     kova::CurrentSession().Contaminants().softDataSupport[2] = softData;
-    gclsQueryParameters->setStartingDate(start);
+    kova::CurrentSession().Records().queryParameters->setStartingDate(start);
     gdPlotRadius = static_cast<double>(option) + 1;
   };
   change(2, 1, "2020-03-01");

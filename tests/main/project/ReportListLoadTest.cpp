@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modDatabaseOperations.h"
@@ -40,10 +41,10 @@ TEST_F(ReportListLoad, AMissingReportFileIsNamedAndTheOthersStay) {
   }
   kova::test::FakeAnalystPrompts prompts;
   OpenProject(path);
-  ASSERT_TRUE(gcolHTMLReports);
-  ASSERT_EQ(gcolHTMLReports->Count(), 2);
-  EXPECT_EQ(gcolHTMLReports->Item(1)->ReportName(), "One.html");
-  EXPECT_EQ(gcolHTMLReports->Item(2)->ReportName(), "Three.html");
+  ASSERT_TRUE(kova::CurrentSession().Records().htmlReports);
+  ASSERT_EQ(kova::CurrentSession().Records().htmlReports->Count(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Item(1)->ReportName(), "One.html");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Item(2)->ReportName(), "Three.html");
   EXPECT_TRUE(fs::exists(fs::path(dir) / "One" / "tempOne.html"));
   EXPECT_TRUE(fs::exists(fs::path(dir) / "Three" / "tempThree.html"));
   EXPECT_EQ(prompts.told, std::vector<std::string>{

@@ -219,15 +219,17 @@ TEST_F(StoredStyleTablesTest, TitlesAxisFormatsAndNumberFormatsSurviveSaveCloseA
   CreateSiteWithoutData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   // A new project is loaded with the default sets until its first save.
-  ASSERT_EQ(gcolTitles->Count(), 60);
-  EXPECT_EQ(gcolTitles->Item("14")->Maintitle().ConcentrationBased(), "|Analyte Name| Variance Map");
-  EXPECT_EQ(gcolTitles->Item("14")->XTitle().ConcentrationBased(), "|KOVA Direction|");
-  clsTitles &eight = *gcolTitles->Item("8");
+  ASSERT_EQ(kova::CurrentSession().Records().titles->Count(), 60);
+  EXPECT_EQ(kova::CurrentSession().Records().titles->Item("14")->Maintitle().ConcentrationBased(),
+            "|Analyte Name| Variance Map");
+  EXPECT_EQ(kova::CurrentSession().Records().titles->Item("14")->XTitle().ConcentrationBased(),
+            "|KOVA Direction|");
+  clsTitles &eight = *kova::CurrentSession().Records().titles->Item("8");
   eight.Maintitle().setAnalysisDependent(true);
   eight.Maintitle().setHumanHealthBased("Risk of |Analyte Name|");
   eight.MainTitleFontSize = 14;
   eight.YTitleXPosition().setXYView(0.1 + 0.2);
-  clsAxisFormats &nine = *gcolAxisFormats->Item("9");
+  clsAxisFormats &nine = *kova::CurrentSession().Records().axisFormats->Item("9");
   nine.LegendNumberFormat().setConcentrationBased("0.000");
   nine.LegendAxisYPosition = 1.0 / 3.0;
   gasStatisticalFormats[7] = "0.0E+00";
@@ -236,14 +238,15 @@ TEST_F(StoredStyleTablesTest, TitlesAxisFormatsAndNumberFormatsSurviveSaveCloseA
 
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  const clsTitles &back = *gcolTitles->Item("8");
+  const clsTitles &back = *kova::CurrentSession().Records().titles->Item("8");
   EXPECT_TRUE(back.Maintitle().AnalysisDependent());
   EXPECT_EQ(back.Maintitle().HumanHealthBased(), "Risk of |Analyte Name|");
   EXPECT_EQ(back.Maintitle().ConcentrationBased(), "|Analyte Name| Estimates (|Interpolant|)");
   EXPECT_EQ(back.MainTitleFontSize, 14);
   EXPECT_EQ(back.YTitleXPosition().XYView(), 0.1 + 0.2);
-  EXPECT_EQ(gcolAxisFormats->Item("9")->LegendNumberFormat().HumanHealthBased(), "0.000");
-  EXPECT_EQ(gcolAxisFormats->Item("9")->LegendAxisYPosition, 1.0 / 3.0);
+  EXPECT_EQ(kova::CurrentSession().Records().axisFormats->Item("9")->LegendNumberFormat().HumanHealthBased(),
+            "0.000");
+  EXPECT_EQ(kova::CurrentSession().Records().axisFormats->Item("9")->LegendAxisYPosition, 1.0 / 3.0);
   EXPECT_EQ(gasStatisticalFormats[7], "0.0E+00");
 }
 
@@ -252,11 +255,11 @@ TEST_F(StoredStyleTablesTest, LegendsAndLegendChoicesOfAProjectWithDataSurviveSa
   CreateProjectWithData(path, "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n"
                               "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n");
   // The first open stores the legends the project starts with.
-  EXPECT_TRUE(gcolLegends->Contains("Default Grayscale"));
+  EXPECT_TRUE(kova::CurrentSession().Records().legends->Contains("Default Grayscale"));
   auto custom = Legend("Lead classes", 3);
   custom->setCategoryColor(2, 65280);
   custom->FixedContinuousLegendMaximum = 12.5;
-  gcolLegends->Add(custom, custom->Key());
+  kova::CurrentSession().Records().legends->Add(custom, custom->Key());
   gasLegendKeys[9] = "Lead classes";
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
@@ -265,13 +268,13 @@ TEST_F(StoredStyleTablesTest, LegendsAndLegendChoicesOfAProjectWithDataSurviveSa
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(gasLegendKeys[9], "Lead classes");
   EXPECT_EQ(gasLegendKeys[10], "Default Color");
-  ASSERT_TRUE(gcolLegends->Contains("Lead classes"));
-  const clsLegend &read = *gcolLegends->Item("Lead classes");
+  ASSERT_TRUE(kova::CurrentSession().Records().legends->Contains("Lead classes"));
+  const clsLegend &read = *kova::CurrentSession().Records().legends->Item("Lead classes");
   EXPECT_EQ(read.NumberOfCategories(), 3);
   EXPECT_EQ(read.CategoryThreshold(3), 3);
   EXPECT_EQ(read.CategoryColor(2), 65280);
   EXPECT_EQ(read.FixedContinuousLegendMaximum, 12.5);
-  EXPECT_FALSE(gcolLegends->Item("Default Grayscale")->Editable);
+  EXPECT_FALSE(kova::CurrentSession().Records().legends->Item("Default Grayscale")->Editable);
 }
 
 // A file of an older release holds its legends in the older table, with the continuous
@@ -306,10 +309,10 @@ TEST_F(StoredStyleTablesTest, AnOlderFilesLegendsAreTakenOverAtOpen) {
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   std::vector<std::string> keys;
-  for (const auto &legend : *gcolLegends)
+  for (const auto &legend : *kova::CurrentSession().Records().legends)
     keys.push_back(legend->Key());
   EXPECT_EQ(keys, (std::vector<std::string>{"Default Color", "Arsenic", "Default Grayscale"}));
-  EXPECT_EQ(gcolLegends->Item("Arsenic")->CategoryThreshold(1), 5);
+  EXPECT_EQ(kova::CurrentSession().Records().legends->Item("Arsenic")->CategoryThreshold(1), 5);
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                  "SELECT [Default Color] FROM [Expanded Legend Collection] WHERE [TableIndexer] = 53"),
             (Table{{"380"}}));

@@ -87,7 +87,7 @@ void ExpectSameContent(const std::vector<std::string> &again, const std::vector<
 // Search settings, decision values and grids of both contaminants and the 3D hot spot.
 void SetEstimationSettings() {
   for (long n = 1; n <= 2; ++n) {
-    auto &s = *gcolGeospatialParameters->Item(std::to_string(n));
+    auto &s = *kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(n));
     s.setSearchRadiusAlongMajorAxis(122.0 + n);
     s.setSearchRadiusAlongMinorAxis(61.5 + n);
     s.setMajorAxisHorizontalSearchAngle(30.0 + n);
@@ -96,25 +96,27 @@ void SetEstimationSettings() {
     s.setMinimumData(3 + n);
     s.setMaximumData(16 + n);
     s.setEstimationOption(2);
-    gclsRemedialDesign->setConcentrationBasedGoal(n, 0.3 * n);
+    kova::CurrentSession().Records().remedialDesign->setConcentrationBasedGoal(n, 0.3 * n);
     gadCostPerBlock.at(static_cast<size_t>(n)) = 2500.0 * n;
   }
-  auto &grid = *gclsGridDefinition;
+  auto &grid = *kova::CurrentSession().Records().gridDefinition;
   grid.setXbegin(-10);
   grid.setYbegin(20.5);
   grid.setXSize(1.0 / 3);
   grid.setYSize(2.5);
   grid.setNumberOfX(7);
   grid.setNumberOfY(9);
-  gclsMorvelEllipGridParameters->setEllipseXSize(10);
-  gclsMorvelEllipGridParameters->setEllipseYSize(20.5);
-  gclsMorvelEllipGridParameters->setNumberOfSimulations(500);
+  kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseXSize(10);
+  kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseYSize(20.5);
+  kova::CurrentSession().Records().morvelEllipGridParameters->setNumberOfSimulations(500);
 }
 
 // A variography set of three cutoffs for the first contaminant, as the step panel writes it.
 void SetVariography() {
-  gcolVariographySets->Item("1")->SetClass(variographytest::FilledSet(1, {5, 10, 20}));
-  db::WriteCorrelationModels(*kova::CurrentSession().ProjectDatabase(), 1, *gcolVariographySets->Item("1"));
+  kova::CurrentSession().Records().variographySets->Item("1")->SetClass(
+      variographytest::FilledSet(1, {5, 10, 20}));
+  db::WriteCorrelationModels(*kova::CurrentSession().ProjectDatabase(), 1,
+                             *kova::CurrentSession().Records().variographySets->Item("1"));
 }
 
 // Two designs of the analyst's own, one of whose layers uses a polygon level with two shapes.
@@ -135,48 +137,49 @@ void SetLayerDesignsAndPolygons() {
     }
     level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(shape);
   }
-  gcolPolygonLevels->AddExistingPolygonLevel(level);
+  kova::CurrentSession().Records().polygonLevels->AddExistingPolygonLevel(level);
   for (const char *name : {"Mine", "Quarry"}) {
     auto design = std::make_shared<clsLayerDesign>();
     design->setName(name);
     design->setCaption(std::string("My ") + name);
     design->AddExistingCollectionOfLayers(db::CreateEvenlySpacedLayers(-3, 12, 3));
-    gcolLayerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->Add(design);
   }
-  gcolLayerDesigns->Item("Mine")->Layers()->Item("2")->setPolygonLevel(level);
+  kova::CurrentSession().Records().layerDesigns->Item("Mine")->Layers()->Item("2")->setPolygonLevel(level);
   // The analyst works in the second one.
-  gcolLayerDesigns->setLastNonFixedLayerDesign("Quarry");
-  gcolLayerDesigns->setCurrentLayerDesignName("Quarry");
-  gcolLayer = gcolLayerDesigns->Item("Quarry")->Layers();
+  kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign("Quarry");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Quarry");
+  kova::CurrentSession().Records().layers =
+      kova::CurrentSession().Records().layerDesigns->Item("Quarry")->Layers();
 }
 
 // Sample design and test settings, a 2D hot-spot design and a MARSSIM design.
 void SetDesigns() {
   glSampleDesignID = 6;
   gdSeparationDistance = 2.75;
-  gclsSampleDesignParameters->RadialSampleDesign()->setNumberOfSamples(8);
-  gclsSampleDesignParameters->setRandomSeed(1234);
-  gclsSampleDesignParameters->setTieBreaker(4);
-  gclsSampleDesignParameters->setTieBreakerSeed(77);
-  gclsWilcoxonRankSumParameters->setBeta(0.1 + 0.2);
-  gclsElipGrid->Angle = 99;
-  gclsElipGrid->Probability = 0.95;
+  kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign()->setNumberOfSamples(8);
+  kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(1234);
+  kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(4);
+  kova::CurrentSession().Records().sampleDesignParameters->setTieBreakerSeed(77);
+  kova::CurrentSession().Records().wilcoxonRankSumParameters->setBeta(0.1 + 0.2);
+  kova::CurrentSession().Records().elipGrid->Angle = 99;
+  kova::CurrentSession().Records().elipGrid->Probability = 0.95;
   // The ready flag goes with the goal, as the step's panel sets it when it reads its boxes.
-  gclsElipGrid->ProbabilityGoal = true;
-  gclsElipGrid->XLength = 10.0 / 3;
+  kova::CurrentSession().Records().elipGrid->ProbabilityGoal = true;
+  kova::CurrentSession().Records().elipGrid->XLength = 10.0 / 3;
   auto design = std::make_shared<clsMARSSIMSampleDesign>();
   design->setName("Zeta unit");
   design->setDCGL(140);
-  design->setLayerDesign(gcolLayerDesigns->Item(1));
-  gcolMARSSIMSampleDesigns->Add(design->Name(), design);
+  design->setLayerDesign(kova::CurrentSession().Records().layerDesigns->Item(1));
+  kova::CurrentSession().Records().marssimSampleDesigns->Add(design->Name(), design);
 }
 
 // Edited titles, axis formats, number formats and a legend of the analyst's own.
 void SetStyles() {
-  clsTitles &eight = *gcolTitles->Item("8");
+  clsTitles &eight = *kova::CurrentSession().Records().titles->Item("8");
   eight.Maintitle().setHumanHealthBased("Risk of |Analyte Name|");
   eight.MainTitleFontSize = 14;
-  gcolAxisFormats->Item("9")->LegendAxisYPosition = 1.0 / 3.0;
+  kova::CurrentSession().Records().axisFormats->Item("9")->LegendAxisYPosition = 1.0 / 3.0;
   gasStatisticalFormats[7] = "0.0E+00";
   auto legend = std::make_shared<clsLegend>();
   legend->setKey("Lead classes");
@@ -185,7 +188,7 @@ void SetStyles() {
   for (long k = 1; k <= 3; ++k)
     legend->setCategoryThreshold(k, 1.5 * k);
   legend->setCategoryColor(2, 65280);
-  gcolLegends->Add(legend, legend->Key());
+  kova::CurrentSession().Records().legends->Add(legend, legend->Key());
   gasLegendKeys[9] = "Lead classes";
 }
 
@@ -231,35 +234,42 @@ void SetEverything() {
 
 // One value of each group, read from the program's state after an open.
 void ExpectOneValueOfEachGroup() {
-  EXPECT_EQ(gcolGeospatialParameters->Item("2")->SearchRadiusAlongMajorAxis(), 124);
-  EXPECT_EQ(gcolGeospatialParameters->Item("1")->MaximumData(), 17);
-  EXPECT_EQ(gclsRemedialDesign->ConcentrationBasedGoal(2), 0.6);
-  EXPECT_EQ(gclsGridDefinition->XSize(), 1.0 / 3);
-  EXPECT_EQ(gclsMorvelEllipGridParameters->NumberOfSimulations(), 500);
-  variographytest::ExpectSameSet(*gcolVariographySets->Item("1"), variographytest::FilledSet(1, {5, 10, 20}),
-                                 "contaminant 1");
-  ASSERT_TRUE(gcolLayerDesigns->Contains("Mine"));
-  ASSERT_TRUE(gcolLayerDesigns->Contains("Quarry"));
-  EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), "Quarry");
-  ASSERT_EQ(gcolPolygonLevels->Count(), 1);
-  EXPECT_EQ(gcolPolygonLevels->Item("Fill Area")->CollectionOfPolygonsAtThisLevel()->Item("Pit")->SecondX(2),
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("2")->SearchRadiusAlongMajorAxis(),
+            124);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->MaximumData(), 17);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->ConcentrationBasedGoal(2), 0.6);
+  EXPECT_EQ(kova::CurrentSession().Records().gridDefinition->XSize(), 1.0 / 3);
+  EXPECT_EQ(kova::CurrentSession().Records().morvelEllipGridParameters->NumberOfSimulations(), 500);
+  variographytest::ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item("1"),
+                                 variographytest::FilledSet(1, {5, 10, 20}), "contaminant 1");
+  ASSERT_TRUE(kova::CurrentSession().Records().layerDesigns->Contains("Mine"));
+  ASSERT_TRUE(kova::CurrentSession().Records().layerDesigns->Contains("Quarry"));
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->LastNonFixedLayerDesign(), "Quarry");
+  ASSERT_EQ(kova::CurrentSession().Records().polygonLevels->Count(), 1);
+  EXPECT_EQ(kova::CurrentSession()
+                .Records()
+                .polygonLevels->Item("Fill Area")
+                ->CollectionOfPolygonsAtThisLevel()
+                ->Item("Pit")
+                ->SecondX(2),
             1.0 / 3 + 2);
-  EXPECT_EQ(gcolLayerDesigns->Item("Mine")->Layers()->Item("2")->PolygonLevel(),
-            gcolPolygonLevels->Item("Fill Area"));
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Item("Mine")->Layers()->Item("2")->PolygonLevel(),
+            kova::CurrentSession().Records().polygonLevels->Item("Fill Area"));
   EXPECT_EQ(glSampleDesignID, 6);
-  EXPECT_EQ(gclsSampleDesignParameters->RandomSeed(), 1234);
-  EXPECT_EQ(gclsWilcoxonRankSumParameters->Beta(), 0.1 + 0.2);
-  EXPECT_EQ(gclsElipGrid->Probability, 0.95);
-  EXPECT_EQ(gclsElipGrid->XLength, 10.0 / 3);
-  EXPECT_EQ(gclsSampleDesignParameters->TieBreaker(), 4);
-  ASSERT_TRUE(gcolMARSSIMSampleDesigns->Contains("Zeta unit"));
-  EXPECT_EQ(gcolMARSSIMSampleDesigns->Item("Zeta unit")->DCGL(), 140);
-  EXPECT_EQ(gcolTitles->Item("8")->Maintitle().HumanHealthBased(), "Risk of |Analyte Name|");
-  EXPECT_EQ(gcolAxisFormats->Item("9")->LegendAxisYPosition, 1.0 / 3.0);
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 1234);
+  EXPECT_EQ(kova::CurrentSession().Records().wilcoxonRankSumParameters->Beta(), 0.1 + 0.2);
+  EXPECT_EQ(kova::CurrentSession().Records().elipGrid->Probability, 0.95);
+  EXPECT_EQ(kova::CurrentSession().Records().elipGrid->XLength, 10.0 / 3);
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->TieBreaker(), 4);
+  ASSERT_TRUE(kova::CurrentSession().Records().marssimSampleDesigns->Contains("Zeta unit"));
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesigns->Item("Zeta unit")->DCGL(), 140);
+  EXPECT_EQ(kova::CurrentSession().Records().titles->Item("8")->Maintitle().HumanHealthBased(),
+            "Risk of |Analyte Name|");
+  EXPECT_EQ(kova::CurrentSession().Records().axisFormats->Item("9")->LegendAxisYPosition, 1.0 / 3.0);
   EXPECT_EQ(gasStatisticalFormats[7], "0.0E+00");
   EXPECT_EQ(gasLegendKeys[9], "Lead classes");
-  ASSERT_TRUE(gcolLegends->Contains("Lead classes"));
-  EXPECT_EQ(gcolLegends->Item("Lead classes")->CategoryThreshold(3), 4.5);
+  ASSERT_TRUE(kova::CurrentSession().Records().legends->Contains("Lead classes"));
+  EXPECT_EQ(kova::CurrentSession().Records().legends->Item("Lead classes")->CategoryThreshold(3), 4.5);
   EXPECT_EQ(modGlobalVariables::gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Area1"}));
   clsErrorReport report;
   db::UserDesignSamples read;

@@ -30,7 +30,7 @@ constexpr double kUnest = -1e20;
 class ExportWritersProgram : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedEstimation = gcolGeospatialParameters;
+    savedEstimation = kova::CurrentSession().Records().geospatialParameters;
     savedChemical = kova::CurrentSession().CurrentContaminant();
     savedContent = glPictureContent;
     saved3D = modGlobalizedRoutines::gbDataAre3D;
@@ -51,8 +51,8 @@ protected:
     auto estimation = std::make_shared<clsGeospatialParameters>();
     estimation->setGridDefinition(grid);
     estimation->setLayers(layers);
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
-    gcolGeospatialParameters->Add("1", estimation);
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters->Add("1", estimation);
     kova::CurrentSession().SetCurrentContaminant(1);
     glPictureContent = 8;
     CurrentAnalyteData &a = session.Analyte();
@@ -63,7 +63,7 @@ protected:
   }
   void TearDown() override {
     kova::InstallSession(nullptr);
-    gcolGeospatialParameters = savedEstimation;
+    kova::CurrentSession().Records().geospatialParameters = savedEstimation;
     kova::CurrentSession().SetCurrentContaminant(savedChemical);
     glPictureContent = savedContent;
     modGlobalizedRoutines::gbDataAre3D = saved3D;
@@ -106,7 +106,7 @@ TEST_F(ExportWritersProgram, TheGridFileHoldsTheCurrentLayersBlocks) {
 // from outside the array.
 TEST_F(ExportWritersProgram, ALayerWithoutBlockValuesGivesNoGridFile) {
   const std::string folder = Folder();
-  const auto layers = gcolGeospatialParameters->Item("1")->Layers();
+  const auto layers = kova::CurrentSession().Records().geospatialParameters->Item("1")->Layers();
   struct Case {
     const char *what;
     long zOrder;

@@ -1,5 +1,6 @@
 // A stored line graph: its lines go into the result's line graph table row by row, and a
 // recall puts them back into the program's graph description.
+#include "main/core/Session.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsResult.h"
@@ -26,7 +27,7 @@ protected:
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                         ".kvd");
   }
-  ~GalleryLineGraph() override { modGlobalVariables::gclsGraphStructure.reset(); }
+  ~GalleryLineGraph() override { kova::CurrentSession().Records().graphStructure.reset(); }
 
   // Two lines of 3 and 5 points; the second has no legend text.
   static clsGraphStructure TwoLines() {
@@ -94,14 +95,14 @@ TEST_F(GalleryLineGraph, ARecallPutsTheStoredLinesIntoANewGraphDescription) {
   SaveAResultGalleryGeneralInformation(*db, result);
   auto before = std::make_shared<clsGraphStructure>();
   before->setNumberOfLines(7);
-  modGlobalVariables::gclsGraphStructure = before;
+  kova::CurrentSession().Records().graphStructure = before;
 
   clsResult recalled;
   recalled.setName("Curves");
   clsErrorReport errors;
   results::GalleryRecall().ReadAResultGalleryResult(*db, recalled, errors);
   EXPECT_EQ(errors.ErrorID(), 0);
-  const auto &graph = modGlobalVariables::gclsGraphStructure;
+  const auto &graph = kova::CurrentSession().Records().graphStructure;
   ASSERT_TRUE(graph);
   EXPECT_NE(graph, before);
   ASSERT_EQ(graph->NumberOfLines(), 2);

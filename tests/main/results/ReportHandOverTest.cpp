@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "tests/main/results/ReportServicesFake.h"
@@ -15,20 +16,20 @@ protected:
   void SetUp() override { previous = results::SetReportServices(&services); }
   void TearDown() override {
     results::SetReportServices(nullptr);
-    gcolHTMLReports = kept;
+    kova::CurrentSession().Records().htmlReports = kept;
   }
   ReportServicesFake services;
   results::ReportServices *previous = nullptr;
-  std::shared_ptr<colHTMLReports> kept = gcolHTMLReports;
+  std::shared_ptr<colHTMLReports> kept = kova::CurrentSession().Records().htmlReports;
 };
 
 TEST_F(ReportHandOverTest, ReleaseTellsWhereTheCurrentReportIsAndReloadFollows) {
-  gcolHTMLReports = std::make_shared<colHTMLReports>();
+  kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
   auto report = std::make_shared<clsHTMLReport>();
   report->setReportName("Site.htm");
   report->setReportDirectory("/reports/");
-  gcolHTMLReports->Add(report);
-  gcolHTMLReports->ChangeCurrentReport("Site.htm");
+  kova::CurrentSession().Records().htmlReports->Add(report);
+  kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Site.htm");
   const results::ReportPlace place = results::ReleaseCurrentReport();
   results::ReloadCurrentReport();
   EXPECT_EQ(place.directory, "/reports/");
@@ -38,13 +39,13 @@ TEST_F(ReportHandOverTest, ReleaseTellsWhereTheCurrentReportIsAndReloadFollows) 
 }
 
 TEST_F(ReportHandOverTest, WithoutACurrentReportOrProjectThePlaceIsEmpty) {
-  gcolHTMLReports = std::make_shared<colHTMLReports>();
+  kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
   auto report = std::make_shared<clsHTMLReport>();
   report->setReportName("Site.htm");
-  gcolHTMLReports->Add(report);
+  kova::CurrentSession().Records().htmlReports->Add(report);
   for (bool project : {true, false}) {
     if (!project)
-      gcolHTMLReports.reset();
+      kova::CurrentSession().Records().htmlReports.reset();
     const results::ReportPlace place = results::ReleaseCurrentReport();
     EXPECT_TRUE(place.directory.empty());
     EXPECT_TRUE(place.workingReportName.empty());

@@ -47,18 +47,20 @@ protected:
     report.setReportName("Site.html");
     std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
     using namespace modGlobalVariables;
-    saved = {gclsRemedialDesign, gclsMediaData, gadCostPerBlock, kova::CurrentSession().CurrentContaminant()};
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gclsRemedialDesign->setTheDecisionGoal(400);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
+    saved = {kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Records().mediaData,
+             gadCostPerBlock, kova::CurrentSession().CurrentContaminant()};
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().remedialDesign->setTheDecisionGoal(400);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     gadCostPerBlock = {0, 1500.5};
     kova::CurrentSession().SetCurrentContaminant(1);
   }
   void TearDown() override {
     using namespace modGlobalVariables;
     kova::CurrentSession().SetCurrentContaminant(std::get<3>(saved));
-    std::tie(gclsRemedialDesign, gclsMediaData, gadCostPerBlock, std::ignore) = saved;
+    std::tie(kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Records().mediaData,
+             gadCostPerBlock, std::ignore) = saved;
     fs::remove_all(folder.parent_path());
   }
   void Tick(std::initializer_list<long> items) {
@@ -106,15 +108,15 @@ TEST_F(ReportUpdate, PowerAndMarssimItemsWriteNothing) {
 
 TEST_F(ReportUpdate, AFailedSectionStopsTheSectionsThatDependOnIt) {
   Tick({12, 18, 19, 22});
-  const auto design = modGlobalVariables::gclsRemedialDesign;
-  modGlobalVariables::gclsRemedialDesign.reset();
+  const auto design = kova::CurrentSession().Records().remedialDesign;
+  kova::CurrentSession().Records().remedialDesign.reset();
   ASSERT_TRUE(results::UpdateReport(&report, tracker, 9, picture));
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0].rfind("Error while documenting the Decision Framework.  Error: ", 0), 0u);
   EXPECT_EQ(Appended().find("Cost per Block"), std::string::npos) << Appended();
   EXPECT_EQ(Appended().find("Media Type"), std::string::npos) << Appended();
 
-  modGlobalVariables::gclsRemedialDesign = design;
+  kova::CurrentSession().Records().remedialDesign = design;
   prompts.told.clear();
   ASSERT_TRUE(results::UpdateReport(&report, tracker, 9, picture));
   EXPECT_TRUE(prompts.told.empty());
@@ -164,9 +166,9 @@ TEST_F(ReportUpdate, EachPictureGetsItsOwnFileAndNoSavedPictureIsOverwritten) {
 
 TEST_F(ReportUpdate, AMissingEstimationEntryEndsTheUpdateWithAnError) {
   Tick({8});
-  modGlobalVariables::gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+  kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
   EXPECT_THROW(results::UpdateReport(&report, tracker, 8, picture), vbrt::RtError);
-  modGlobalVariables::gcolGeospatialParameters.reset();
+  kova::CurrentSession().Records().geospatialParameters.reset();
 }
 
 } // namespace

@@ -113,10 +113,10 @@ protected:
     const std::string folder = kova::test::MakeScratchFolder("analysistype");
     kova::CurrentSession().TakeProjectDatabase(
         dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/p.kvd"));
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
     for (long analysis = 1; analysis <= 5; ++analysis)
-      CreateIndexTable(gclsAnalysisTypes->Name(analysis));
-    gclsMediaData = std::make_shared<clsMediaData>();
+      CreateIndexTable(kova::CurrentSession().Records().analysisTypes->Name(analysis));
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
     kova::CurrentSession().NewSelection();
     kova::CurrentSession().Contaminants().count = kContaminants;
     kova::CurrentSession().Contaminants().names = {"", "Zinc", "Lead", "Arsenic"};
@@ -139,7 +139,7 @@ protected:
   }
   // Every contaminant belongs to the medium, followed by its pooled entry.
   void UseMedium(long medium) {
-    gclsMediaData->setMediaId(medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(medium);
     galContaminantsPerMedium[static_cast<size_t>(medium)] = kContaminants;
     kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(medium)] = {0, 1, 2, 3,
                                                                                    kContaminants + medium};
@@ -179,7 +179,7 @@ protected:
 };
 
 TEST_F(AnalysisTypeChangeTest, UnassignedContaminantLeavesTheListAndTableOnlyOutsideTheGeneralAnalysis) {
-  gclsAnalysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   controlpanel::ChangeTheAnalysisType(combo);
   EXPECT_EQ(kova::CurrentSession().Contaminants().included, Flags({true, false, false}, false));
   EXPECT_EQ(IncludedTable(), Flags({true, false, false}, false));
@@ -190,7 +190,7 @@ TEST_F(AnalysisTypeChangeTest, UnassignedContaminantLeavesTheListAndTableOnlyOut
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[kContaminants + 1], "All medium 1");
   EXPECT_EQ(modGlobalVariables::galContaminantOfAnalytePosition, (std::vector<long>{0, 1}));
 
-  gclsAnalysisTypes->setSelectedAnalysis(1);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   controlpanel::ChangeTheAnalysisType(combo);
   EXPECT_EQ(kova::CurrentSession().Contaminants().included, Flags({true, true, false}, false));
   EXPECT_EQ(IncludedTable(), Flags({true, true, false}, false));
@@ -207,7 +207,7 @@ TEST_F(AnalysisTypeChangeTest, PooledDataOnlyOutsideTheGalleryThePriorsAndTheMar
   } cases[] = {{2, 1, true}, {2, 3, true}, {10, 1, false}, {2, 5, false}, {8, 1, false}};
   for (const Case &c : cases) {
     UseMedium(c.medium);
-    gclsAnalysisTypes->setSelectedAnalysis(c.analysisType);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(c.analysisType);
     controlpanel::ChangeTheAnalysisType(combo);
     EXPECT_EQ(combo.findText("Pooled Data") >= 0, c.pooled) << c.medium << "/" << c.analysisType;
     EXPECT_EQ(combo.count(), c.pooled ? 3 : 2) << c.medium << "/" << c.analysisType;
@@ -215,9 +215,9 @@ TEST_F(AnalysisTypeChangeTest, PooledDataOnlyOutsideTheGalleryThePriorsAndTheMar
 }
 
 TEST_F(AnalysisTypeChangeTest, MissingIndexTableRaisesAndLeavesTheFlags) {
-  gclsAnalysisTypes->setNumber(6);
-  gclsAnalysisTypes->setName(6, "Never Set Up");
-  gclsAnalysisTypes->setSelectedAnalysis(6);
+  kova::CurrentSession().Records().analysisTypes->setNumber(6);
+  kova::CurrentSession().Records().analysisTypes->setName(6, "Never Set Up");
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
   const std::vector<bool> before = kova::CurrentSession().Contaminants().included;
   EXPECT_THROW(controlpanel::ChangeTheAnalysisType(combo), vbrt::RtError);
   EXPECT_EQ(kova::CurrentSession().Contaminants().included, before);
@@ -243,7 +243,7 @@ TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndS
   InstallStepPanelHost(std::make_unique<AnalyteListHost>(combo, calls));
   kova::CurrentSession().SetProjectFileName("open.kvd");
   gbShowOnlyRegisteredContaminants = false;
-  gclsAnalysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   combo.addItems({"old", "names"});
   combo.setCurrentIndex(1);
   frmStepDataEntry query;
@@ -280,24 +280,25 @@ protected:
     gclsInterview = std::make_shared<clsInterview>();
     gclsEventSuppression = std::make_shared<clsEventSuppression>();
     gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
     for (long c = 0; c <= kContaminants + kPooled; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>();
       p->setChosenInterpolationScheme(3);
       p->setGridDefinition(std::make_shared<clsGridDefinition>());
-      gcolGeospatialParameters->Add(std::to_string(c), p);
+      kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
     }
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
-    gclsQueryParameters = std::make_shared<clsQueryParameters>();
-    gclsQueryParameters->setBeginningX(0);
-    gclsQueryParameters->setEndingX(500); // leaves out the sample at easting 1000
-    gclsQueryParameters->setBeginningY(-1e9);
-    gclsQueryParameters->setEndingY(1e9);
-    gclsQueryParameters->setBeginningZ(-1e9);
-    gclsQueryParameters->setEndingZ(1e9);
-    gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
-    gclsDataExtent->setEastingMaximum(-1);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+    kova::CurrentSession().Records().duplicatesData = std::make_shared<clsDuplicatesData>();
+    kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
+    kova::CurrentSession().Records().queryParameters->setBeginningX(0);
+    kova::CurrentSession().Records().queryParameters->setEndingX(
+        500); // leaves out the sample at easting 1000
+    kova::CurrentSession().Records().queryParameters->setBeginningY(-1e9);
+    kova::CurrentSession().Records().queryParameters->setEndingY(1e9);
+    kova::CurrentSession().Records().queryParameters->setBeginningZ(-1e9);
+    kova::CurrentSession().Records().queryParameters->setEndingZ(1e9);
+    kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().dataExtent->setEastingMaximum(-1);
     kova::CurrentSession().SetProjectKind(1);
     kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().SetCurrentContaminant(1);
@@ -377,10 +378,10 @@ TEST_F(NewDataQueryTest, OtherMediumRetrievesTheQueriedSamplesAndRestartsAtTheFi
   EXPECT_EQ(state.sampleNorthings, (std::vector<double>{0, 20, 50}));
   EXPECT_EQ(state.sampleRecordIds, (std::vector<long>{0, 1, 2}));
   EXPECT_FALSE(gr::gbDataAre3D);
-  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMinimum(), 10);
-  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMaximum(), 30);
-  EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMinimum(), 20);
-  EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMaximum(), 50);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->EastingMinimum(), 10);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->EastingMaximum(), 30);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->NorthingMinimum(), 20);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->NorthingMaximum(), 50);
   EXPECT_EQ(panel.grdPointInformation->item(0, 0), nullptr);
   EXPECT_EQ(panel.CurrentStepPosition(), 1);
 }
@@ -393,12 +394,13 @@ TEST_F(NewDataQueryTest, NewQueryTakesItsExtentWithoutMovingTheSiteBoundary) {
   boundary->setEastingMaximum(700);
   boundary->setNorthingMinimum(-6);
   boundary->setNorthingMaximum(800);
-  gclsSiteBoundaries = gclsDataExtent = gclsUserDefinedSite = boundary;
+  kova::CurrentSession().Records().siteBoundaries = kova::CurrentSession().Records().dataExtent =
+      kova::CurrentSession().Records().userDefinedSite = boundary;
   UseGoalAtSecondStep(1, 2);
   panel.NewDataQuery();
-  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMinimum(), 10);
-  EXPECT_DOUBLE_EQ(gclsDataExtent->NorthingMaximum(), 50);
-  EXPECT_NE(gclsDataExtent, boundary);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->EastingMinimum(), 10);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->NorthingMaximum(), 50);
+  EXPECT_NE(kova::CurrentSession().Records().dataExtent, boundary);
   EXPECT_DOUBLE_EQ(boundary->EastingMinimum(), -5);
   EXPECT_DOUBLE_EQ(boundary->EastingMaximum(), 700);
   EXPECT_DOUBLE_EQ(boundary->NorthingMinimum(), -6);
@@ -408,9 +410,9 @@ TEST_F(NewDataQueryTest, NewQueryTakesItsExtentWithoutMovingTheSiteBoundary) {
 TEST_F(NewDataQueryTest, RefreshAfterAProjectLoadRebuildsTheMainWindowsDataNames) {
   // The analysis list offers the human-health analysis only once it is set up and a medium
   // of it is available.
-  gclsAnalysisTypes->setSetup(2, true);
-  gclsMediaData->setMediaIsAvailable(2, true);
-  gclsAnalysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setSetup(2, true);
+  kova::CurrentSession().Records().mediaData->setMediaIsAvailable(2, true);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   QComboBox *names = frmTheMainForm::DefaultInstance().AnalyteComboBox;
   names->clear();
   gr::gbProjectIsLoading = true;
@@ -424,7 +426,7 @@ TEST_F(NewDataQueryTest, PriorDataRetrieveNothingAndOnlyRestartAtTheFirstStep) {
   UseGoalAtSecondStep(13, 8);
   panel.NewDataQuery();
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 99}));
-  EXPECT_DOUBLE_EQ(gclsDataExtent->EastingMaximum(), -1);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->EastingMaximum(), -1);
   EXPECT_EQ(panel.CurrentStepPosition(), 1);
 }
 

@@ -85,13 +85,14 @@ protected:
     layer->setZOrder(1);
     layer->setZMaximum(5);
     layer->setPolygonLevel(level);
-    gcolLayer = std::make_shared<colLayer>();
-    gcolLayer->AddExistingLayer(layer);
-    gcolLayer->setCurrentLayerID(1);
+    kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
+    kova::CurrentSession().Records().layers->AddExistingLayer(layer);
+    kova::CurrentSession().Records().layers->setCurrentLayerID(1);
     gclsCurrentPolygon = level->CollectionOfPolygonsAtThisLevel()->Item("X");
     glPictureContent = 8;
     kova::CurrentSession().SetCurrentContaminant(1);
-    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
+    kova::CurrentSession().Records().geospatialParameters->Add("1",
+                                                               std::make_shared<clsGeospatialParameters>());
     gbShowOnlyActivePolygons = false;
     plot::SetPictureDispatcher(&dispatcher);
     model::SetModellingCore(&core);
@@ -180,7 +181,7 @@ TEST_F(CanvasCommandsTest, PastingAnEllipseMovesOnlyItsCentre) {
 TEST_F(CanvasCommandsTest, PastingOnALayerWithoutPolygonLevelSaysSoAndChangesNothing) {
   frame.RunCommand("CopyPolygonMenu");
   const auto copy = gclsCopiedPolygon;
-  gcolLayer->CurrentLayer()->setPolygonLevel(nullptr);
+  kova::CurrentSession().Records().layers->CurrentLayer()->setPolygonLevel(nullptr);
   frame.RunCommand("PastePolygonMenu");
   EXPECT_EQ(responder.promptTexts(), QStringList{kNoLevel});
   EXPECT_EQ(gclsCopiedPolygon, copy);
@@ -270,7 +271,7 @@ TEST_F(CanvasCommandsTest, CircleRadiusShowsTheDialogThenRedraws) {
 TEST_F(CanvasCommandsTest, SearchLabelsNeedsPlottedLabels) {
   for (const char *field : {"", "(None)"}) {
     responder.clear();
-    gclsQueryParameters->setLabelField(field);
+    kova::CurrentSession().Records().queryParameters->setLabelField(field);
     if (gfrmFindLabel)
       gfrmFindLabel->hide();
     frame.RunCommand("mnuSearchLabels");
@@ -278,7 +279,7 @@ TEST_F(CanvasCommandsTest, SearchLabelsNeedsPlottedLabels) {
     EXPECT_TRUE(!gfrmFindLabel || gfrmFindLabel->isHidden()) << field;
   }
   responder.clear();
-  gclsQueryParameters->setLabelField("Station");
+  kova::CurrentSession().Records().queryParameters->setLabelField("Station");
   frame.RunCommand("mnuSearchLabels");
   EXPECT_TRUE(responder.prompts().empty());
   ASSERT_TRUE(gfrmFindLabel);
@@ -374,7 +375,7 @@ TEST_F(CanvasCommandsTest, EachMenuItemRunsItsOwnCommand) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.item);
     SetUp();
-    gclsQueryParameters->setLabelField("(None)");
+    kova::CurrentSession().Records().queryParameters->setLabelField("(None)");
     const auto copied = Square("Y");
     gclsCopiedPolygon = copied;
     responder.clear();

@@ -74,7 +74,8 @@ protected:
   static void ExpectModel(long contaminant, double nugget, long structure, double major, double minor,
                           double angle, double contribution) {
     SCOPED_TRACE(kova::CurrentSession().Contaminants().names[static_cast<size_t>(contaminant)]);
-    const clsVariographyCutoff &cutoff = gcolVariographySets->Item(std::to_string(contaminant))->Cutoff(0);
+    const clsVariographyCutoff &cutoff =
+        kova::CurrentSession().Records().variographySets->Item(std::to_string(contaminant))->Cutoff(0);
     EXPECT_EQ(cutoff.Nugget, nugget);
     EXPECT_EQ(cutoff.CorrelationFirst.StructureID, structure);
     EXPECT_EQ(cutoff.CorrelationFirst.MajorRange, major);
@@ -92,8 +93,11 @@ protected:
 TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAndReopen) {
   ASSERT_EQ(kova::CurrentSession().CurrentContaminant(), kArsenic)
       << "the first data name is shown when the project opens";
-  const long zincStructure =
-      gcolVariographySets->Item(std::to_string(kZinc))->Cutoff(0).CorrelationFirst.StructureID;
+  const long zincStructure = kova::CurrentSession()
+                                 .Records()
+                                 .variographySets->Item(std::to_string(kZinc))
+                                 ->Cutoff(0)
+                                 .CorrelationFirst.StructureID;
   Type({"0.25", "Gaussian", "60", "40", "30", "1"});
   QAction *save = Frame().MenuItem("SaveWorkspace");
   save->setEnabled(true);
@@ -102,10 +106,16 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAnd
   Type({"1.5", "Spherical", "120", "80", "45", "2.5"});
   Frame().TheMainToolBar_ButtonClick("SaveTool");
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
-  const long gaussian =
-      gcolVariographySets->Item(std::to_string(kArsenic))->Cutoff(0).CorrelationFirst.StructureID;
-  const long spherical =
-      gcolVariographySets->Item(std::to_string(kLead))->Cutoff(0).CorrelationFirst.StructureID;
+  const long gaussian = kova::CurrentSession()
+                            .Records()
+                            .variographySets->Item(std::to_string(kArsenic))
+                            ->Cutoff(0)
+                            .CorrelationFirst.StructureID;
+  const long spherical = kova::CurrentSession()
+                             .Records()
+                             .variographySets->Item(std::to_string(kLead))
+                             ->Cutoff(0)
+                             .CorrelationFirst.StructureID;
   EXPECT_NE(gaussian, spherical);
 
   // Closed without saving again: only what the two saves wrote comes back.
@@ -116,7 +126,11 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAnd
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ExpectModel(kArsenic, 0.25, gaussian, 60, 40, 30, 1);
   ExpectModel(kLead, 1.5, spherical, 120, 80, 45, 2.5);
-  EXPECT_EQ(gcolVariographySets->Item(std::to_string(kZinc))->Cutoff(0).CorrelationFirst.StructureID,
+  EXPECT_EQ(kova::CurrentSession()
+                .Records()
+                .variographySets->Item(std::to_string(kZinc))
+                ->Cutoff(0)
+                .CorrelationFirst.StructureID,
             zincStructure)
       << "nobody edited Zinc";
 }

@@ -59,12 +59,13 @@ class CustomSetupWithTheLibraryTest : public risktest::RiskCommandsTest {};
 TEST_F(CustomSetupWithTheLibraryTest, TheSetupMenuImportsAFileAndTheProjectHoldsTheAnalysis) {
   const std::string path = dir + "/Soil.csv";
   std::ofstream(path) << "Name,RBC\nArsenic,0.39\nbenzene,1.2\n";
-  const long before = gclsAnalysisTypes->Number();
+  const long before = kova::CurrentSession().Records().analysisTypes->Number();
   PageScript script(path);
   frame().RunCommand("mnuCustomAnalysis");
   EXPECT_TRUE(script.seen.contains("frmContaminantMatch")) << script.seen.join(",").toStdString();
-  ASSERT_EQ(gclsAnalysisTypes->Number(), before + 1) << script.seen.join(",").toStdString();
-  EXPECT_EQ(gclsAnalysisTypes->Name(before + 1), "Soil");
+  ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Number(), before + 1)
+      << script.seen.join(",").toStdString();
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Name(before + 1), "Soil");
   kova::CurrentSession().ProjectDatabase()->TableDefs().Refresh();
   EXPECT_NE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("Soil"), nullptr);
   EXPECT_NE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("Soil Indexes"), nullptr);

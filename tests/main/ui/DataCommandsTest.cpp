@@ -106,7 +106,7 @@ protected:
   }
   void Choose(long contaminant) {
     kova::CurrentSession().SetCurrentContaminant(contaminant);
-    gclsMediaData->setMediaId(2);
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
   }
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   DataWindowsFake windows;

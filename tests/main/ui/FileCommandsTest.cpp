@@ -312,7 +312,7 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   const std::string path = MakeOpenProject("unsaved.kvd");
   const std::string working = kova::CurrentSession().WorkingCopyName();
   const size_t fileBefore = Bytes(path);
-  gclsPictureProperties->setRadiusMultiplier(0.75);
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.75);
   for (const ClosingCommand &command : ClosingCommands()) {
     SCOPED_TRACE(command.name);
     const std::vector<std::string> workingBefore = Content(*kova::CurrentSession().ProjectDatabase());
@@ -332,7 +332,7 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
     EXPECT_EQ(kova::CurrentSession().WorkingCopyName(), working);
     EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore);
     EXPECT_EQ(Bytes(path), fileBefore);
-    EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.75);
     EXPECT_FALSE(CreationWindowShown());
   }
   // The unsaved setting is still there to be saved.
@@ -342,7 +342,7 @@ TEST_F(FileCommandsTest, AFailedSaveStopsEveryCommandThatClosesTheProject) {
   kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.75);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.75);
 }
 
 TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
@@ -361,7 +361,7 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
     modKOVAINIFileOperations::WritePreviousWorkspaceNames(gdbSettings, {});
     modKOVAINIFileOperations::LoadPreviousWorkspaceNames(gdbSettings, frmTheMainForm::DefaultInstance());
-    gclsPictureProperties->setRadiusMultiplier(0.25);
+    kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.25);
     responder.clear();
     responder.queueMessage(forms::vbNo);
     if (c.dialogs)
@@ -370,7 +370,7 @@ TEST_F(FileCommandsTest, NoAnswersCloseTheProjectWithoutSavingIt) {
       // The recent item opens the project again, unsaved setting gone.
       c.command.run(Frame());
       ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-      EXPECT_NE(gclsPictureProperties->RadiusMultiplier(), 0.25);
+      EXPECT_NE(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.25);
       modMiscellaneousCode::ResetSession();
     } else {
       c.command.run(Frame());
@@ -446,7 +446,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
 
   // Yes replaces it with the project.
   responder.clear();
-  gclsPictureProperties->setRadiusMultiplier(0.5);
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.5);
   responder.queueOpenFile(QString::fromStdString(other));
   responder.queueMessage(forms::vbYes);
   EXPECT_TRUE(Frame().RunCommand("SaveAsMenu"));
@@ -456,7 +456,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksAndNoKeepsEverything) {
   kova::CurrentSession().SetProjectFileName(other);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.5);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.5);
 }
 
 TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
@@ -492,7 +492,7 @@ TEST_F(FileCommandsTest, SaveAsWhoseCopyFailsKeepsTheExistingFileAndThePath) {
 TEST_F(FileCommandsTest, SaveAsLosesNothingWhenAWriteFails) {
   const std::string path = MakeOpenProject("faults.kvd");
   const std::string target = dir + "/copy.kvd";
-  gclsPictureProperties->setRadiusMultiplier(0.5);
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.5);
   // Count the writes of one Save As.
   responder.queueOpenFile(QString::fromStdString(target));
   dao::testing::FailNthWrite(1000000000L);
@@ -725,7 +725,7 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
 
   OpenThroughTheMenu(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  gclsPictureProperties->setRadiusMultiplier(0.125);
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.125);
   ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << responder.promptTexts().join("|").toStdString();
   responder.queueMessage(forms::vbNo);
   Frame().RunCommand("CloseMenu");
@@ -733,7 +733,7 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   responder.clear();
   OpenThroughTheMenu(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.125);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.125);
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
@@ -1095,7 +1095,7 @@ TEST_F(FileCommandsTest, ExitClosesTheProjectAndDeletesTheWorkingCopy) {
   const std::string path = MakeOpenProject("exit.kvd");
   const std::string working = kova::CurrentSession().WorkingCopyName();
   const size_t fileBefore = Bytes(path);
-  gclsPictureProperties->setRadiusMultiplier(0.5);
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.5);
   responder.queueMessage(forms::vbNo);
   bool completed = false;
   EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 0);
@@ -1109,7 +1109,7 @@ TEST_F(FileCommandsTest, ExitClosesTheProjectAndDeletesTheWorkingCopy) {
 
 TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   const std::string path = MakeOpenProject("exit-save.kvd");
-  gclsPictureProperties->setRadiusMultiplier(0.375);
+  kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.375);
   responder.queueMessage(forms::vbYes);
   // Saving first takes longer than the guard of a command that is expected to return.
   EXPECT_EQ(RunInEventLoop([&] { Frame().RunCommand("ExitMenu"); }, 30000), 0);
@@ -1118,7 +1118,7 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
   kova::CurrentSession().SetProjectFileName(path);
   kova::test::OpenTheWorkspaceTellingWhy();
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_DOUBLE_EQ(gclsPictureProperties->RadiusMultiplier(), 0.375);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 0.375);
 }
 
 // Saving the changed reports at Exit fails: the analyst is told once and the program stays,

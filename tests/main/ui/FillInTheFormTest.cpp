@@ -60,22 +60,22 @@ protected:
     kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().Contaminants().count = kContaminants;
     kova::CurrentSession().SetCurrentContaminant(1);
-    gclsMediaData->setMediaId(2);
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
     for (long c = 0; c <= kContaminants + 11; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>();
       p->setChosenInterpolationScheme(3);
-      gcolGeospatialParameters->Add(std::to_string(c), p);
+      kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
     }
     gadDoseCriteria.assign(kContaminants + 12, -999);
     gadCostPerBlock.assign(kContaminants + 12, -999);
     paneltest::ResetStepPanelState();
     auto design = std::make_shared<clsLayerDesign>();
     design->setName("Surface Only");
-    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
-    gcolLayerDesigns->Add(design);
-    gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
+    kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
+    kova::CurrentSession().Records().layerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Surface Only");
   }
   void TearDown() override {
     gcolStepForms.reset();
@@ -84,11 +84,12 @@ protected:
   }
 
   std::shared_ptr<clsGeospatialParameters> Parameters(long chemical) {
-    return gcolGeospatialParameters->Item(std::to_string(chemical));
+    return kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(chemical));
   }
   void Fill(long chemical) {
     kova::CurrentSession().SetCurrentContaminant(chemical);
-    panel.FillInTheForm(Parameters(chemical).get(), gclsProjectGridDefinition.get());
+    panel.FillInTheForm(Parameters(chemical).get(),
+                        kova::CurrentSession().Records().projectGridDefinition.get());
   }
   static StepForm *Form(long step) { return gcolStepForms->Item(step); }
   static QString Text(long step, const char *name, int index = -1) {
@@ -138,29 +139,29 @@ TEST_F(FillInTheFormTest, EveryBoxShowsItsStoredValueInGeneralNumberForm) {
   p->setOctant(3);
   p->setInverseDistancePower(2.5);
   p->setLISASearchRadius(1e6);
-  gclsRemedialDesign->setPostRemediationConcentration(1, 0.0001);
-  gclsRemedialDesign->setDensity(0.85);
+  kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(1, 0.0001);
+  kova::CurrentSession().Records().remedialDesign->setDensity(0.85);
   gadDoseCriteria[1] = 12.75;
   gadCostPerBlock[1] = 2500;
   glNumberOfNewSamples = 40;
   gdSeparationDistance = 12.5;
-  gclsAOCSampleDesignParameters->setNumberOfSimulations(300);
-  gclsMorvelEllipGridParameters->setEllipseXSize(30);
-  gclsMorvelEllipGridParameters->setEllipseYSize(20.5);
-  gclsMorvelEllipGridParameters->setEllipseZSize(2);
-  gclsMorvelEllipGridParameters->setNumberOfSimulations(1000);
-  auto radial = gclsSampleDesignParameters->RadialSampleDesign();
+  kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(300);
+  kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseXSize(30);
+  kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseYSize(20.5);
+  kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseZSize(2);
+  kova::CurrentSession().Records().morvelEllipGridParameters->setNumberOfSimulations(1000);
+  auto radial = kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign();
   radial->setUserDefinedRadialAngle(45);
   radial->setNumberOfSamples(6);
   radial->setDistance(3.5);
-  gclsSampleGridDefinition->setXSize(5);
-  gclsSampleGridDefinition->setYSize(-999);
-  gclsSampleGridDefinition->setNumberOfX(20);
-  gclsSampleGridDefinition->setNumberOfY(-999);
-  gclsProjectGridDefinition->setXSize(2.5);
-  gclsProjectGridDefinition->setYSize(4);
-  gclsProjectGridDefinition->setNumberOfX(40);
-  gclsProjectGridDefinition->setNumberOfY(25);
+  kova::CurrentSession().Records().sampleGridDefinition->setXSize(5);
+  kova::CurrentSession().Records().sampleGridDefinition->setYSize(-999);
+  kova::CurrentSession().Records().sampleGridDefinition->setNumberOfX(20);
+  kova::CurrentSession().Records().sampleGridDefinition->setNumberOfY(-999);
+  kova::CurrentSession().Records().projectGridDefinition->setXSize(2.5);
+  kova::CurrentSession().Records().projectGridDefinition->setYSize(4);
+  kova::CurrentSession().Records().projectGridDefinition->setNumberOfX(40);
+  kova::CurrentSession().Records().projectGridDefinition->setNumberOfY(25);
 
   Fill(1);
 
@@ -213,25 +214,29 @@ struct ChoiceCase {
 
 TEST_F(FillInTheFormTest, CheckBoxesAndOptionGroupsFollowTheStoredFlagsAndCodes) {
   gbCoreSamples = true;
-  gclsSampleDesignParameters->setShowSamplesOnOtherLayers(true);
-  gclsCrossValidationInformation->setPlotError(false);
-  gclsCrossValidationInformation->setPlotAbsoluteError(false);
-  gclsCrossValidationInformation->setPlotPercentageError(true);
+  kova::CurrentSession().Records().sampleDesignParameters->setShowSamplesOnOtherLayers(true);
+  kova::CurrentSession().Records().crossValidationInformation->setPlotError(false);
+  kova::CurrentSession().Records().crossValidationInformation->setPlotAbsoluteError(false);
+  kova::CurrentSession().Records().crossValidationInformation->setPlotPercentageError(true);
   gbShowOnlyActivePolygons = false;
   gbUseOnlySelectedData = true;
   gbShowOnlyRegisteredContaminants = true;
-  gclsRemedialDesign->setCalculateOverBurden(true);
-  gclsRemedialDesign->setDecisionFrameworkScale(2);
-  gclsEcologicalRiskParameters->setDecisionBasis(1);
+  kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(true);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(2);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(1);
   gbUseSeparationDistance = true;
-  gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(false);
+  kova::CurrentSession().Records().aocSampleDesignParameters->setMinimizeAreaOfConcern(false);
   Parameters(1)->setLISAModelChoice(3);
   Parameters(1)->setEstimationOption(2);
-  auto radial = gclsSampleDesignParameters->RadialSampleDesign();
+  auto radial = kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign();
   radial->setRadialType(4);
   radial->setUserType(2);
-  gcolLayerDesigns->CurrentLayerDesign()->setVerticalInterpolationOptionForAllLayers(0);
-  gcolLayerDesigns->CurrentLayerDesign()->setFixed(true); // shown for fixed designs too
+  kova::CurrentSession()
+      .Records()
+      .layerDesigns->CurrentLayerDesign()
+      ->setVerticalInterpolationOptionForAllLayers(0);
+  kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign()->setFixed(
+      true); // shown for fixed designs too
 
   Fill(1);
 
@@ -281,7 +286,7 @@ TEST_F(FillInTheFormTest, UnsetValuesNeverCarryOverFromThePreviousContaminant) {
   first->setLISASearchRadius(7);
   gadCostPerBlock[1] = 80;
   gadDoseCriteria[1] = 3;
-  gclsRemedialDesign->setPostRemediationConcentration(1, 1.5);
+  kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(1, 1.5);
   Fill(1);
   ASSERT_EQ(Text(13, "SearchParametersTextBox", 0), "50");
   ASSERT_EQ(Text(15, "txtCostPerBlock"), "80");
@@ -334,13 +339,13 @@ TEST_F(FillInTheFormTest, WithoutACurrentContaminantOnlyTheSharedSettingsAreShow
   SetText(15, "txtCostPerBlock", "kept");
   SetText(13, "SearchParametersTextBox", "kept", 0);
   Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0)->SetValue(true);
-  gclsRemedialDesign->setDecisionFrameworkScale(2);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(2);
   glNumberOfNewSamples = 12;
   gbCoreSamples = true;
-  gclsProjectGridDefinition->setNumberOfX(33);
+  kova::CurrentSession().Records().projectGridDefinition->setNumberOfX(33);
 
   kova::CurrentSession().SetCurrentContaminant(0);
-  panel.FillInTheForm(nullptr, gclsProjectGridDefinition.get());
+  panel.FillInTheForm(nullptr, kova::CurrentSession().Records().projectGridDefinition.get());
 
   EXPECT_EQ(Text(16, "txtNumberOfNewSamples"), "kept");
   EXPECT_EQ(Text(15, "txtCostPerBlock"), "kept");
@@ -359,7 +364,7 @@ TEST_F(FillInTheFormTest, PooledEntryEmptiesTheSearchBoxesAndKeepsDensityBackfil
   SetText(26, "txtDensity", "0.7");
   SetText(26, "txtPostRemedial", "4");
   SetText(30, "txtLISASearchRadius", "11");
-  gclsRemedialDesign->setDensity(0.2);
+  kova::CurrentSession().Records().remedialDesign->setDensity(0.2);
   const long pooled = kContaminants + 3;
   Parameters(pooled)->setSearchRadiusAlongMajorAxis(99);
 
@@ -442,7 +447,7 @@ TEST_F(FillInTheFormTest, AMethodTheGoalDoesNotAllowIsSwitchedWithAMessageButNot
 TEST_F(FillInTheFormTest, AFailurePartWayLeavesNoHandlerMuted) {
   auto *decision = gcolStepForms->Get<frmStepDecisionFramework>(26);
   decision->ApplyCommandState = [] { vbrt::Raise(91, "Object variable or With block variable not set"); };
-  gclsRemedialDesign->setDecisionFrameworkScale(1);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(1);
   decision->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0)->setChecked(false);
   gbFillingDesignList = true;
   EXPECT_THROW(Fill(1), vbrt::RtError);
@@ -458,8 +463,8 @@ TEST_F(FillInTheFormTest, DesignListsAreRefilledUnderTheDesignListFlag) {
   marssim->DesignPicked = [&] { ++designPicks; };
   auto survey = std::make_shared<clsMARSSIMSampleDesign>();
   survey->setName("North field");
-  gcolMARSSIMSampleDesigns->Add("North field", survey);
-  gclsMARSSIMSampleDesign = survey;
+  kova::CurrentSession().Records().marssimSampleDesigns->Add("North field", survey);
+  kova::CurrentSession().Records().marssimSampleDesign = survey;
   gasCustomDesignNames = {"", "(New)", "Fence line", "Ditch"};
   gsCustomDesignName = "Ditch";
 
@@ -479,7 +484,7 @@ TEST_F(FillInTheFormTest, DesignListsAreRefilledUnderTheDesignListFlag) {
   // A caller that switches contaminants holds the flag around the fill; the flag is
   // clear afterwards all the same.
   gsCustomDesignName = "Fence line";
-  gclsMARSSIMSampleDesign.reset();
+  kova::CurrentSession().Records().marssimSampleDesign.reset();
   gbFillingDesignList = true;
   Fill(2);
   EXPECT_EQ(showResults, 1);
@@ -498,19 +503,19 @@ TEST_F(FillInTheFormTest, DesignListsAreRefilledUnderTheDesignListFlag) {
 }
 
 TEST_F(FillInTheFormTest, SiteBoundariesInEffectFollowTheSituation) {
-  auto userDefined = gclsUserDefinedSite;
+  auto userDefined = kova::CurrentSession().Records().userDefinedSite;
   userDefined->setEastingMinimum(1000);
   userDefined->setEastingMaximum(1250.5);
   userDefined->setNorthingMinimum(-40);
   userDefined->setNorthingMaximum(60);
   auto resultExtent = std::make_shared<clsDataSpatialExtent>();
-  gclsResult = std::make_shared<clsResult>();
-  gclsResult->setDataExtent(resultExtent);
+  kova::CurrentSession().Records().result = std::make_shared<clsResult>();
+  kova::CurrentSession().Records().result->setDataExtent(resultExtent);
   auto surveyExtent = std::make_shared<clsDataSpatialExtent>();
   auto survey = std::make_shared<clsMARSSIMSampleDesign>();
   survey->setSiteBoundaries(surveyExtent);
   survey->setMARSSIMDesignWasLocked(true);
-  gclsMARSSIMSampleDesign = survey;
+  kova::CurrentSession().Records().marssimSampleDesign = survey;
 
   const struct {
     long kind, medium, analysis, goal;
@@ -522,12 +527,12 @@ TEST_F(FillInTheFormTest, SiteBoundariesInEffectFollowTheSituation) {
   };
   for (const auto &c : cases) {
     kova::CurrentSession().SetProjectKind(c.kind);
-    gclsMediaData->setMediaId(c.medium);
-    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(c.analysis);
     kova::CurrentSession().Selection()->setInterview(c.goal);
-    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
     Fill(1);
-    EXPECT_EQ(gclsSiteBoundaries, c.expected)
+    EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries, c.expected)
         << c.kind << " " << c.medium << " " << c.analysis << " " << c.goal;
     EXPECT_EQ(gbUserBoundariesAreDefined, c.userDefinedFlag) << c.kind << " " << c.medium;
   }

@@ -84,46 +84,51 @@ class HalfwayLoadTest : public ::testing::Test {
 protected:
   void SetUp() override {
     gcolStepForms = CreateRegisteredStepForms();
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     kova::CurrentSession().NewSelection();
     gclsInterview = std::make_shared<clsInterview>();
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setSelectedAnalysis(1);
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
     kova::CurrentSession().SetProjectKind(1);
     kova::CurrentSession().Contaminants().count = kContaminants;
     kova::CurrentSession().SetCurrentContaminant(1);
     glCutoffIndex = 0;
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
     for (long c = 0; c <= kContaminants + 11; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>();
       p->setGridDefinition(std::make_shared<clsGridDefinition>());
-      gcolGeospatialParameters->Add(std::to_string(c), p);
+      kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
     }
-    gcolVariographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     for (long c = 1; c <= kContaminants; ++c)
-      gcolVariographySets->Add(std::to_string(c), std::make_shared<clsVariographySet>());
-    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
-    gclsElipGrid = std::make_shared<clsElipGrid>();
-    gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>();
-    gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>();
-    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-    gclsCrossValidationInformation = std::make_shared<clsCrossValidationInformation>();
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gclsRemedialDesign->setDecisionFrameworkScale(1);
-    gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
-    gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
-    gclsSiteBoundaries = gclsUserDefinedSite;
+      kova::CurrentSession().Records().variographySets->Add(std::to_string(c),
+                                                            std::make_shared<clsVariographySet>());
+    kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    kova::CurrentSession().Records().elipGrid = std::make_shared<clsElipGrid>();
+    kova::CurrentSession().Records().morvelEllipGridParameters =
+        std::make_shared<clsMorvelEllipGridParameters>();
+    kova::CurrentSession().Records().aocSampleDesignParameters =
+        std::make_shared<clsAOCSampleDesignParameters>();
+    kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    kova::CurrentSession().Records().crossValidationInformation =
+        std::make_shared<clsCrossValidationInformation>();
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(1);
+    kova::CurrentSession().Records().ecologicalRiskParameters =
+        std::make_shared<clsEcologicalRiskParameters>();
+    kova::CurrentSession().Records().userDefinedSite = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().siteBoundaries = kova::CurrentSession().Records().userDefinedSite;
     gbUserBoundariesAreDefined = false;
-    gclsGridDefinition = std::make_shared<clsGridDefinition>();
-    gclsProjectGridDefinition = std::make_shared<clsGridDefinition>();
-    gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
-    gcolLayer = std::make_shared<colLayer>();
-    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    kova::CurrentSession().Records().gridDefinition = std::make_shared<clsGridDefinition>();
+    kova::CurrentSession().Records().projectGridDefinition = std::make_shared<clsGridDefinition>();
+    kova::CurrentSession().Records().sampleGridDefinition = std::make_shared<clsGridDefinition>();
+    kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
+    kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
     auto design = std::make_shared<clsLayerDesign>();
     design->setName("Surface Only");
-    gcolLayerDesigns->Add(design);
-    gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
+    kova::CurrentSession().Records().layerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Surface Only");
     gadDoseCriteria.clear();
     gadCostPerBlock.clear();
     kova::CurrentSession().Contaminants().logTransformed.assign(kContaminants + 12, false);
@@ -148,23 +153,23 @@ protected:
   }
   void TearDown() override {
     gcolStepForms.reset();
-    gcolGeospatialParameters.reset();
-    gcolVariographySets.reset();
-    gclsSampleDesignParameters.reset();
-    gclsElipGrid.reset();
-    gclsMorvelEllipGridParameters.reset();
-    gclsAOCSampleDesignParameters.reset();
-    gclsMARSSIMSampleDesign.reset();
-    gclsCrossValidationInformation.reset();
-    gclsRemedialDesign.reset();
-    gclsEcologicalRiskParameters.reset();
-    gclsUserDefinedSite.reset();
-    gclsSiteBoundaries.reset();
-    gclsGridDefinition.reset();
-    gclsProjectGridDefinition.reset();
-    gclsSampleGridDefinition.reset();
-    gcolLayer.reset();
-    gcolLayerDesigns.reset();
+    kova::CurrentSession().Records().geospatialParameters.reset();
+    kova::CurrentSession().Records().variographySets.reset();
+    kova::CurrentSession().Records().sampleDesignParameters.reset();
+    kova::CurrentSession().Records().elipGrid.reset();
+    kova::CurrentSession().Records().morvelEllipGridParameters.reset();
+    kova::CurrentSession().Records().aocSampleDesignParameters.reset();
+    kova::CurrentSession().Records().marssimSampleDesign.reset();
+    kova::CurrentSession().Records().crossValidationInformation.reset();
+    kova::CurrentSession().Records().remedialDesign.reset();
+    kova::CurrentSession().Records().ecologicalRiskParameters.reset();
+    kova::CurrentSession().Records().userDefinedSite.reset();
+    kova::CurrentSession().Records().siteBoundaries.reset();
+    kova::CurrentSession().Records().gridDefinition.reset();
+    kova::CurrentSession().Records().projectGridDefinition.reset();
+    kova::CurrentSession().Records().sampleGridDefinition.reset();
+    kova::CurrentSession().Records().layers.reset();
+    kova::CurrentSession().Records().layerDesigns.reset();
     gbUserBoundariesAreDefined = false;
     correlationTables.Close();
     paneltest::ResetStepPanelState();
@@ -189,8 +194,12 @@ protected:
   void Select(long step, const char *name, int index = -1) {
     Form(step)->ctlAs<forms::FormsOptionButton>(name, index)->SetValue(true);
   }
-  clsGeospatialParameters &Entry(long c) { return *gcolGeospatialParameters->Item(std::to_string(c)); }
-  clsVariographySet &Variography(long c) { return *gcolVariographySets->Item(std::to_string(c)); }
+  clsGeospatialParameters &Entry(long c) {
+    return *kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(c));
+  }
+  clsVariographySet &Variography(long c) {
+    return *kova::CurrentSession().Records().variographySets->Item(std::to_string(c));
+  }
   void ChooseDesign(long goal, int listIndex, bool simulated) {
     Sampling()->ctlAs<forms::FormsComboBox>("cmbSampleDesigns")->SetListIndex(listIndex);
     Sampling()->mbSimulatedSampling = simulated;
@@ -240,7 +249,7 @@ TEST_F(HalfwayLoadTest, EmptyBoxesStoreTheirOwnDefaults) {
       {"Power", p.InverseDistancePower(), -999},
       {"number of new samples", static_cast<double>(glNumberOfNewSamples), -999},
       {"separation distance", gdSeparationDistance, 0},
-      {"density", gclsRemedialDesign->Density(), -999},
+      {"density", kova::CurrentSession().Records().remedialDesign->Density(), -999},
       {"cost per block", gadCostPerBlock.at(1), -999},
       {"dose criteria", gadDoseCriteria.at(1), -999},
       {"percentile", p.EstimationPercentile(), -999},
@@ -248,7 +257,7 @@ TEST_F(HalfwayLoadTest, EmptyBoxesStoreTheirOwnDefaults) {
   for (const Case &c : cases)
     EXPECT_EQ(c.stored, c.expected) << c.what;
   // An empty backfill box keeps the stored concentration, an empty LISA radius its radius.
-  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(1), -999);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1), -999);
   EXPECT_EQ(p.LISASearchRadius(), -999);
 }
 
@@ -282,8 +291,9 @@ TEST_F(HalfwayLoadTest, TypedValuesAreStoredAsTypedAndWholeNumbersRoundHalfToEve
   EXPECT_EQ(p.InverseDistancePower(), 2);
   EXPECT_EQ(p.LISASearchRadius(), 40);
   EXPECT_EQ(p.LISAModelChoice(), 3);
-  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(1), 0); // "0" is stored as 0
-  EXPECT_EQ(gclsRemedialDesign->Density(), 0.75);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1),
+            0); // "0" is stored as 0
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->Density(), 0.75);
   EXPECT_EQ(gadCostPerBlock.at(1), 12.5);
   EXPECT_EQ(gadDoseCriteria.at(1), 0.3);
   EXPECT_EQ(glNumberOfNewSamples, 12);
@@ -335,14 +345,15 @@ TEST_F(HalfwayLoadTest, DecisionScaleAndEcologicalBasisKeepTheirValueWhenNothing
   auto *block = Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0);
   auto *siteScale = Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 1);
   for (const Case &c : cases) {
-    gclsMediaData->setMediaId(c.medium);
-    gclsRemedialDesign->setDecisionFrameworkScale(c.before);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(c.before);
     block->setAutoExclusive(false);
     siteScale->setAutoExclusive(false);
     block->setChecked(c.option == 0);
     siteScale->setChecked(c.option == 1);
     Store();
-    EXPECT_EQ(gclsRemedialDesign->DecisionFrameworkScale(), c.expected) << c.medium << "/" << c.option;
+    EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale(), c.expected)
+        << c.medium << "/" << c.option;
   }
   auto *benchmark = Form(35)->ctlAs<forms::FormsOptionButton>("optEcoDecisionBenchmarkBased");
   auto *dose = Form(35)->ctlAs<forms::FormsOptionButton>("optEcoDecisionDoseBased");
@@ -351,13 +362,13 @@ TEST_F(HalfwayLoadTest, DecisionScaleAndEcologicalBasisKeepTheirValueWhenNothing
   benchmark->setChecked(true);
   dose->setChecked(false);
   Store();
-  EXPECT_EQ(gclsEcologicalRiskParameters->DecisionBasis(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis(), 1);
   benchmark->setChecked(false);
   Store();
-  EXPECT_EQ(gclsEcologicalRiskParameters->DecisionBasis(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis(), 1);
   dose->setChecked(true);
   Store();
-  EXPECT_EQ(gclsEcologicalRiskParameters->DecisionBasis(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis(), 2);
 }
 
 TEST_F(HalfwayLoadTest, PercentileForAllContaminantsReachesEveryEntry) {
@@ -365,7 +376,8 @@ TEST_F(HalfwayLoadTest, PercentileForAllContaminantsReachesEveryEntry) {
   Box(14, "txtPercentile")->setText("0.9");
   Check(14, "chkUseForAllContaminants", true);
   Store();
-  EXPECT_TRUE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  EXPECT_TRUE(
+      kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
   for (long c = 0; c <= kContaminants + 11; ++c)
     EXPECT_EQ(Entry(c).EstimationPercentile(), 0.9) << c;
   EXPECT_EQ(Entry(1).EstimationOption(), 2);
@@ -375,7 +387,8 @@ TEST_F(HalfwayLoadTest, PercentileForAllContaminantsReachesEveryEntry) {
   Check(14, "chkUseForAllContaminants", false);
   Box(14, "txtPercentile")->setText("0.25");
   Store();
-  EXPECT_FALSE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  EXPECT_FALSE(
+      kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
   EXPECT_EQ(Entry(1).EstimationPercentile(), 0.25);
   EXPECT_EQ(Entry(2).EstimationPercentile(), 0.9);
 }
@@ -385,7 +398,7 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
   kova::CurrentSession().SetCurrentContaminant(pooled);
   Entry(pooled).setSearchRadiusAlongMajorAxis(33);
   Entry(pooled).setChosenInterpolationScheme(3);
-  gclsRemedialDesign->setPostRemediationConcentration(pooled, 4);
+  kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(pooled, 4);
   Box(13, "SearchParametersTextBox", 0)->setText("500");
   Box(13, "PowerTextBox")->setText("3");
   Box(26, "txtPostRemedial")->setText("9");
@@ -399,7 +412,7 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
   EXPECT_EQ(p.SearchRadiusAlongMajorAxis(), 33);
   EXPECT_EQ(p.InverseDistancePower(), 0);
   EXPECT_EQ(p.LISASearchRadius(), -999);
-  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(pooled), 4);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(pooled), 4);
   EXPECT_TRUE(correlationTables.Contaminants().empty());
   EXPECT_EQ(gadDoseCriteria.at(pooled), 1.5);
   EXPECT_EQ(gadCostPerBlock.at(pooled), 8);
@@ -410,7 +423,7 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
 TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
   kova::CurrentSession().SetCurrentContaminant(0);
   gbShowOnlyActivePolygons = true;
-  gclsRemedialDesign->setDecisionFrameworkScale(2);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(2);
   Select(26, "DecisionFrameworkOption", 0);
   Box(15, "txtCostPerBlock")->setText("5");
   Box(14, "txtPercentile")->setText("0.8");
@@ -421,9 +434,9 @@ TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
   Store();
   EXPECT_EQ(Entry(0).EstimationPercentile(), 0.8);
   EXPECT_EQ(glNumberOfNewSamples, 30);
-  EXPECT_EQ(gclsRemedialDesign->Density(), 0.5);
-  EXPECT_TRUE(gclsRemedialDesign->CalculateOverBurden());
-  EXPECT_EQ(gclsRemedialDesign->DecisionFrameworkScale(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->Density(), 0.5);
+  EXPECT_TRUE(kova::CurrentSession().Records().remedialDesign->CalculateOverBurden());
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale(), 2);
   EXPECT_TRUE(gbShowOnlyActivePolygons);
   EXPECT_TRUE(gadCostPerBlock.empty());
   EXPECT_FALSE(gbAnalysisBasedDecisionAnalysis);
@@ -432,27 +445,32 @@ TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
 
 TEST_F(HalfwayLoadTest, SiteWithoutDataNeverReadsTheInterpolationStep) {
   kova::CurrentSession().SetProjectKind(2);
-  gcolGeospatialParameters->setUseSamePercentileValueForAllContaminants(true);
+  kova::CurrentSession().Records().geospatialParameters->setUseSamePercentileValueForAllContaminants(true);
   Entry(1).setChosenInterpolationScheme(5);
   Entry(1).setEstimationPercentile(0.5);
   Check(14, "chkUseForAllContaminants", true);
   Box(14, "txtPercentile")->setText("0.9");
   Store();
-  EXPECT_FALSE(gcolGeospatialParameters->UseSamePercentileValueForAllContaminants());
+  EXPECT_FALSE(
+      kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
   EXPECT_EQ(Entry(1).ChosenInterpolationScheme(), 5);
   EXPECT_EQ(Entry(1).EstimationPercentile(), 0.5);
   EXPECT_EQ(Entry(2).EstimationPercentile(), 0.5);
 }
 
 TEST_F(HalfwayLoadTest, LayerOptionOfAFixedDesignIsKeptAndTheDesignsTakeTheProjectOption) {
-  gcolLayerDesigns->setVerticalInterpolationOptionForAllLayerDesigns(1);
-  auto design = gcolLayerDesigns->CurrentLayerDesign();
+  kova::CurrentSession().Records().layerDesigns->setVerticalInterpolationOptionForAllLayerDesigns(1);
+  auto design = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign();
   Select(23, "optLayerInterpolatePoint", 0);
   design->setFixed(true);
   Store();
   EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 1);
-  EXPECT_EQ(gclsMorvelEllipGridParameters->PointInLayerToSample(), 1);
-  EXPECT_EQ(gclsSampleDesignParameters->StandardSampleDesignParameters()->PointToSampleInTheLayer(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().morvelEllipGridParameters->PointInLayerToSample(), 1);
+  EXPECT_EQ(kova::CurrentSession()
+                .Records()
+                .sampleDesignParameters->StandardSampleDesignParameters()
+                ->PointToSampleInTheLayer(),
+            1);
 
   design->setFixed(false);
   design->setNumberOfLocks(1); // held by a locked MARSSIM design
@@ -462,10 +480,14 @@ TEST_F(HalfwayLoadTest, LayerOptionOfAFixedDesignIsKeptAndTheDesignsTakeTheProje
   Store();
   EXPECT_EQ(design->VerticalInterpolationOptionForAllLayers(), 0);
   // The sample designs follow the option of all designs, not the current design's.
-  EXPECT_EQ(gclsMorvelEllipGridParameters->PointInLayerToSample(), 1);
-  gcolLayerDesigns->setVerticalInterpolationOptionForAllLayerDesigns(0);
+  EXPECT_EQ(kova::CurrentSession().Records().morvelEllipGridParameters->PointInLayerToSample(), 1);
+  kova::CurrentSession().Records().layerDesigns->setVerticalInterpolationOptionForAllLayerDesigns(0);
   Store();
-  EXPECT_EQ(gclsSampleDesignParameters->StandardSampleDesignParameters()->PointToSampleInTheLayer(), 0);
+  EXPECT_EQ(kova::CurrentSession()
+                .Records()
+                .sampleDesignParameters->StandardSampleDesignParameters()
+                ->PointToSampleInTheLayer(),
+            0);
 }
 
 TEST_F(HalfwayLoadTest, GridEntriesAreSharedByEveryEntryWithoutAStaticGrid) {
@@ -477,16 +499,17 @@ TEST_F(HalfwayLoadTest, GridEntriesAreSharedByEveryEntryWithoutAStaticGrid) {
   Box(12, "txtNumberEasting")->setText("");
   Box(12, "txtNumberNorthing")->setText("40");
   Store();
-  EXPECT_EQ(gclsGridDefinition, gclsProjectGridDefinition);
-  EXPECT_EQ(gclsProjectGridDefinition->XSize(), 10);
-  EXPECT_EQ(gclsProjectGridDefinition->YSize(), 20);
-  EXPECT_EQ(gclsProjectGridDefinition->NumberOfX(), -999);
-  EXPECT_EQ(gclsProjectGridDefinition->NumberOfY(), 40);
+  EXPECT_EQ(kova::CurrentSession().Records().gridDefinition,
+            kova::CurrentSession().Records().projectGridDefinition);
+  EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->XSize(), 10);
+  EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->YSize(), 20);
+  EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->NumberOfX(), -999);
+  EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->NumberOfY(), 40);
   for (long c = 0; c <= kContaminants + 11; ++c) {
     if (c == 2)
       continue;
-    EXPECT_EQ(Entry(c).GridDefinition(), gclsProjectGridDefinition) << c;
-    EXPECT_EQ(Entry(c).Layers(), gcolLayer) << c;
+    EXPECT_EQ(Entry(c).GridDefinition(), kova::CurrentSession().Records().projectGridDefinition) << c;
+    EXPECT_EQ(Entry(c).Layers(), kova::CurrentSession().Records().layers) << c;
   }
   EXPECT_EQ(Entry(2).GridDefinition(), staticGrid);
   EXPECT_EQ(staticGrid->XSize(), 99);
@@ -499,11 +522,11 @@ TEST_F(HalfwayLoadTest, GridEntriesAreSharedByEveryEntryWithoutAStaticGrid) {
   // A static current grid ignores the grid step.
   auto own = std::make_shared<clsGridDefinition>();
   own->setGridIsStatic(true);
-  gclsGridDefinition = own;
+  kova::CurrentSession().Records().gridDefinition = own;
   Box(12, "txtSizeEasting")->setText("77");
   Store();
-  EXPECT_EQ(gclsGridDefinition, own);
-  EXPECT_EQ(gclsProjectGridDefinition->XSize(), 15);
+  EXPECT_EQ(kova::CurrentSession().Records().gridDefinition, own);
+  EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->XSize(), 15);
 }
 
 TEST_F(HalfwayLoadTest, SampleGridStartsAtTheUserDefinedSiteBoundary) {
@@ -513,28 +536,35 @@ TEST_F(HalfwayLoadTest, SampleGridStartsAtTheUserDefinedSiteBoundary) {
   Box(16, "txtNumberEasting")->setText("32");
   Box(16, "txtNumberNorthing")->setText("12");
   Store();
-  EXPECT_EQ(gclsUserDefinedSite->EastingMinimum(), 100);
-  EXPECT_EQ(gclsUserDefinedSite->EastingMaximum(), 900);
-  EXPECT_EQ(gclsUserDefinedSite->NorthingMinimum(), 200);
-  EXPECT_EQ(gclsUserDefinedSite->NorthingMaximum(), 800);
-  const clsGridDefinition &g = *gclsSampleGridDefinition;
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->EastingMinimum(), 100);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->EastingMaximum(), 900);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->NorthingMinimum(), 200);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->NorthingMaximum(), 800);
+  const clsGridDefinition &g = *kova::CurrentSession().Records().sampleGridDefinition;
   EXPECT_EQ(g.XSize(), 25);
   EXPECT_EQ(g.YSize(), 50);
   EXPECT_EQ(g.NumberOfX(), 32);
   EXPECT_EQ(g.NumberOfY(), 12);
   EXPECT_EQ(g.Xbegin(), 100);
   EXPECT_EQ(g.Ybegin(), 200);
-  EXPECT_EQ(gclsSampleDesignParameters->StandardSampleDesignParameters()->GridDefinition(),
-            gclsSampleGridDefinition);
-  EXPECT_EQ(gclsMorvelEllipGridParameters->GeospatialParameters()->SampleGridDefinition(),
-            gclsSampleGridDefinition);
-  EXPECT_EQ(gclsMorvelEllipGridParameters->GeospatialParameters()->Layers(), gcolLayer);
+  EXPECT_EQ(kova::CurrentSession()
+                .Records()
+                .sampleDesignParameters->StandardSampleDesignParameters()
+                ->GridDefinition(),
+            kova::CurrentSession().Records().sampleGridDefinition);
+  EXPECT_EQ(kova::CurrentSession()
+                .Records()
+                .morvelEllipGridParameters->GeospatialParameters()
+                ->SampleGridDefinition(),
+            kova::CurrentSession().Records().sampleGridDefinition);
+  EXPECT_EQ(kova::CurrentSession().Records().morvelEllipGridParameters->GeospatialParameters()->Layers(),
+            kova::CurrentSession().Records().layers);
 
   // Without user-defined boundaries the boxes of the site step are not read.
   gbUserBoundariesAreDefined = false;
   Box(23, "txtMinEastingExtent")->setText("0");
   Store();
-  EXPECT_EQ(gclsUserDefinedSite->EastingMinimum(), 100);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->EastingMinimum(), 100);
 }
 
 TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
@@ -582,52 +612,52 @@ TEST_F(HalfwayLoadTest, CrossValidationAndSamplingOptionsAreStored) {
   Select(16, "optTieBreak", 1);
   Box(16, "txtRandomSeedForTieBreaker")->setText("3");
   Store();
-  EXPECT_FALSE(gclsCrossValidationInformation->PlotError());
-  EXPECT_FALSE(gclsCrossValidationInformation->PlotAbsoluteError());
-  EXPECT_TRUE(gclsCrossValidationInformation->PlotPercentageError());
+  EXPECT_FALSE(kova::CurrentSession().Records().crossValidationInformation->PlotError());
+  EXPECT_FALSE(kova::CurrentSession().Records().crossValidationInformation->PlotAbsoluteError());
+  EXPECT_TRUE(kova::CurrentSession().Records().crossValidationInformation->PlotPercentageError());
   EXPECT_TRUE(gbCoreSamples);
-  EXPECT_TRUE(gclsSampleDesignParameters->ShowSamplesOnOtherLayers());
+  EXPECT_TRUE(kova::CurrentSession().Records().sampleDesignParameters->ShowSamplesOnOtherLayers());
   EXPECT_FALSE(gbInitialSampleDesigns);
   EXPECT_EQ(glNumberOfSamplesMethod, 2);
-  EXPECT_FALSE(gclsAOCSampleDesignParameters->MinimizeAreaOfConcern());
-  EXPECT_EQ(gclsAOCSampleDesignParameters->NumberOfSimulations(), 250);
-  EXPECT_EQ(gclsSampleDesignParameters->RandomSeed(), 17);
-  EXPECT_EQ(gclsSampleDesignParameters->TieBreaker(), 2);
-  EXPECT_EQ(gclsSampleDesignParameters->TieBreakerSeed(), 3);
+  EXPECT_FALSE(kova::CurrentSession().Records().aocSampleDesignParameters->MinimizeAreaOfConcern());
+  EXPECT_EQ(kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations(), 250);
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 17);
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->TieBreaker(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->TieBreakerSeed(), 3);
   EXPECT_EQ(glNumberOfNewSamplesReturned, 0);
 
   // An empty simulations box keeps the number.
   Box(16, "txtNumberOfAreaOfConcernSampleSimulations")->setText("");
   Select(16, "optAreaOfConcernSampleDesign", 0);
   Store();
-  EXPECT_EQ(gclsAOCSampleDesignParameters->NumberOfSimulations(), 250);
-  EXPECT_TRUE(gclsAOCSampleDesignParameters->MinimizeAreaOfConcern());
+  EXPECT_EQ(kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations(), 250);
+  EXPECT_TRUE(kova::CurrentSession().Records().aocSampleDesignParameters->MinimizeAreaOfConcern());
 }
 
 TEST_F(HalfwayLoadTest, HotSpotRecordOfTheFormReachesTheProgramAsACopy) {
   Box(16, "txtbxXlength")->setText("40");
   Box(16, "txtbxBudget")->setText("x");
   Store();
-  ASSERT_NE(gclsElipGrid, Sampling()->mclsElipGrid);
-  EXPECT_EQ(gclsElipGrid->Entry("txtbxXlength"), 40);
-  EXPECT_EQ(gclsElipGrid->Entry("txtbxBudget"), -999);
+  ASSERT_NE(kova::CurrentSession().Records().elipGrid, Sampling()->mclsElipGrid);
+  EXPECT_EQ(kova::CurrentSession().Records().elipGrid->Entry("txtbxXlength"), 40);
+  EXPECT_EQ(kova::CurrentSession().Records().elipGrid->Entry("txtbxBudget"), -999);
   // A later edit of the form's own record reaches the program only at the next store.
   Sampling()->mclsElipGrid->setEntry("txtbxXlength", 1);
-  EXPECT_EQ(gclsElipGrid->Entry("txtbxXlength"), 40);
+  EXPECT_EQ(kova::CurrentSession().Records().elipGrid->Entry("txtbxXlength"), 40);
 }
 
 TEST_F(HalfwayLoadTest, LockedMarssimDesignKeepsItsTestClassAndGrid) {
   Select(32, "optMARSSIMStatisticalTest", 2);
   Select(32, "optMarssimClass", 1);
   Store();
-  EXPECT_EQ(gclsMARSSIMSampleDesign->StatisticalTest(), 2);
-  EXPECT_EQ(gclsMARSSIMSampleDesign->Class(), 1);
-  gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(true);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->StatisticalTest(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->Class(), 1);
+  kova::CurrentSession().Records().marssimSampleDesign->setMARSSIMDesignWasLocked(true);
   Select(32, "optMARSSIMStatisticalTest", 1);
   Select(32, "optMarssimClass", 2);
   Store();
-  EXPECT_EQ(gclsMARSSIMSampleDesign->StatisticalTest(), 2);
-  EXPECT_EQ(gclsMARSSIMSampleDesign->Class(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->StatisticalTest(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->Class(), 1);
 }
 
 // The project write comes last: when it fails, the caller hears of it and every setting of
@@ -680,11 +710,14 @@ TEST_F(HalfwayLoadTest, AnEntryThatDoesNotConvertStoresNothing) {
     }
     EXPECT_EQ(glNumberOfNewSamples, 7) << c.box;
     EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 0) << c.box;
-    EXPECT_EQ(gclsProjectGridDefinition->XSize(), -999) << c.box;
-    EXPECT_NE(gclsGridDefinition, gclsProjectGridDefinition) << c.box;
-    EXPECT_EQ(gclsRemedialDesign->Density(), 1.0) << c.box;
-    EXPECT_TRUE(gclsCrossValidationInformation->PlotError()) << c.box;
-    EXPECT_EQ(gclsAOCSampleDesignParameters->NumberOfSimulations(), -999) << c.box;
+    EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->XSize(), -999) << c.box;
+    EXPECT_NE(kova::CurrentSession().Records().gridDefinition,
+              kova::CurrentSession().Records().projectGridDefinition)
+        << c.box;
+    EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->Density(), 1.0) << c.box;
+    EXPECT_TRUE(kova::CurrentSession().Records().crossValidationInformation->PlotError()) << c.box;
+    EXPECT_EQ(kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations(), -999)
+        << c.box;
     EXPECT_TRUE(correlationTables.Contaminants().empty()) << c.box;
     TearDown();
   }
@@ -702,7 +735,7 @@ protected:
   void SwitchTo(long contaminant) {
     Store();
     kova::CurrentSession().SetCurrentContaminant(contaminant);
-    panel.FillInTheForm(&Entry(contaminant), gclsProjectGridDefinition.get());
+    panel.FillInTheForm(&Entry(contaminant), kova::CurrentSession().Records().projectGridDefinition.get());
   }
   struct Typed {
     const char *majorRadius, *minimumData, *zAngle, *power, *lisaRadius, *backfill, *cost, *dose, *percentile;
@@ -743,7 +776,7 @@ TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
   const Typed second{"80.25", "6", "0", "3", "20", "0", "7.5", "0.9", "0.4"};
 
   kova::CurrentSession().SetCurrentContaminant(1);
-  panel.FillInTheForm(&Entry(1), gclsProjectGridDefinition.get());
+  panel.FillInTheForm(&Entry(1), kova::CurrentSession().Records().projectGridDefinition.get());
   Type(first);
   SwitchTo(2);
   // Nothing of the first contaminant is offered for the second, which has no values yet.
@@ -763,8 +796,8 @@ TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
   EXPECT_EQ(Entry(1).MajorAxisVerticalSearchAngle(), -12.5);
   EXPECT_EQ(gadCostPerBlock.at(1), 10);
   EXPECT_EQ(gadCostPerBlock.at(2), 7.5);
-  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(1), 1.5);
-  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(2), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1), 1.5);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(2), 0);
   EXPECT_EQ(Entry(1).EstimationPercentile(), 0.75);
   EXPECT_EQ(Entry(2).EstimationPercentile(), 0.4);
 
@@ -810,23 +843,26 @@ TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
   p.setLISAModelChoice(2);
   p.setEstimationOption(2);
   p.setEstimationPercentile(0.8);
-  gclsRemedialDesign->setDecisionFrameworkScale(2);
-  gclsRemedialDesign->setDensity(0.7);
-  gclsRemedialDesign->setCalculateOverBurden(true);
-  gclsRemedialDesign->setPostRemediationConcentration(1, 1.25);
-  gclsEcologicalRiskParameters->setDecisionBasis(1);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(2);
+  kova::CurrentSession().Records().remedialDesign->setDensity(0.7);
+  kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(true);
+  kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(1, 1.25);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(1);
   gadDoseCriteria = {-999, 0.5, -999};
   gadCostPerBlock = {-999, 3.5, -999};
   glNumberOfNewSamples = 15;
   gbUseSeparationDistance = true;
   gdSeparationDistance = 12.5;
-  gclsAOCSampleDesignParameters->setNumberOfSimulations(40);
-  gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(false);
-  gclsCrossValidationInformation->setPlotError(false);
-  gclsCrossValidationInformation->setPlotAbsoluteError(true);
+  kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(40);
+  kova::CurrentSession().Records().aocSampleDesignParameters->setMinimizeAreaOfConcern(false);
+  kova::CurrentSession().Records().crossValidationInformation->setPlotError(false);
+  kova::CurrentSession().Records().crossValidationInformation->setPlotAbsoluteError(true);
   gbCoreSamples = true;
-  gclsSampleDesignParameters->setShowSamplesOnOtherLayers(true);
-  gcolLayerDesigns->CurrentLayerDesign()->setVerticalInterpolationOptionForAllLayers(0);
+  kova::CurrentSession().Records().sampleDesignParameters->setShowSamplesOnOtherLayers(true);
+  kova::CurrentSession()
+      .Records()
+      .layerDesigns->CurrentLayerDesign()
+      ->setVerticalInterpolationOptionForAllLayers(0);
   gbShowOnlyActivePolygons = false;
   gbUseOnlySelectedData = true;
   auto setGrid = [](clsGridDefinition &g, double x, double y, long nx, long ny) {
@@ -835,8 +871,8 @@ TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
     g.setNumberOfX(nx);
     g.setNumberOfY(ny);
   };
-  setGrid(*gclsProjectGridDefinition, 10, 20, 5, 6);
-  setGrid(*gclsSampleGridDefinition, 25, 12.5, 4, 8);
+  setGrid(*kova::CurrentSession().Records().projectGridDefinition, 10, 20, 5, 6);
+  setGrid(*kova::CurrentSession().Records().sampleGridDefinition, 25, 12.5, 4, 8);
 
   auto snapshot = [&] {
     const clsGeospatialParameters &q = Entry(1);
@@ -856,39 +892,45 @@ TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
         static_cast<double>(q.LISAModelChoice()),
         static_cast<double>(q.EstimationOption()),
         q.EstimationPercentile(),
-        static_cast<double>(gclsRemedialDesign->DecisionFrameworkScale()),
-        gclsRemedialDesign->Density(),
-        static_cast<double>(gclsRemedialDesign->CalculateOverBurden()),
-        gclsRemedialDesign->PostRemediationConcentration(1),
-        static_cast<double>(gclsEcologicalRiskParameters->DecisionBasis()),
+        static_cast<double>(kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale()),
+        kova::CurrentSession().Records().remedialDesign->Density(),
+        static_cast<double>(kova::CurrentSession().Records().remedialDesign->CalculateOverBurden()),
+        kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1),
+        static_cast<double>(kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis()),
         gadDoseCriteria.at(1),
         gadCostPerBlock.at(1),
         static_cast<double>(glNumberOfNewSamples),
         static_cast<double>(gbUseSeparationDistance),
         gdSeparationDistance,
-        static_cast<double>(gclsAOCSampleDesignParameters->NumberOfSimulations()),
-        static_cast<double>(gclsAOCSampleDesignParameters->MinimizeAreaOfConcern()),
-        static_cast<double>(gclsCrossValidationInformation->PlotError()),
-        static_cast<double>(gclsCrossValidationInformation->PlotAbsoluteError()),
-        static_cast<double>(gclsCrossValidationInformation->PlotPercentageError()),
-        static_cast<double>(gbCoreSamples),
-        static_cast<double>(gclsSampleDesignParameters->ShowSamplesOnOtherLayers()),
         static_cast<double>(
-            gcolLayerDesigns->CurrentLayerDesign()->VerticalInterpolationOptionForAllLayers()),
+            kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations()),
+        static_cast<double>(
+            kova::CurrentSession().Records().aocSampleDesignParameters->MinimizeAreaOfConcern()),
+        static_cast<double>(kova::CurrentSession().Records().crossValidationInformation->PlotError()),
+        static_cast<double>(kova::CurrentSession().Records().crossValidationInformation->PlotAbsoluteError()),
+        static_cast<double>(
+            kova::CurrentSession().Records().crossValidationInformation->PlotPercentageError()),
+        static_cast<double>(gbCoreSamples),
+        static_cast<double>(
+            kova::CurrentSession().Records().sampleDesignParameters->ShowSamplesOnOtherLayers()),
+        static_cast<double>(kova::CurrentSession()
+                                .Records()
+                                .layerDesigns->CurrentLayerDesign()
+                                ->VerticalInterpolationOptionForAllLayers()),
         static_cast<double>(gbShowOnlyActivePolygons),
         static_cast<double>(gbUseOnlySelectedData),
-        gclsProjectGridDefinition->XSize(),
-        gclsProjectGridDefinition->YSize(),
-        static_cast<double>(gclsProjectGridDefinition->NumberOfX()),
-        static_cast<double>(gclsProjectGridDefinition->NumberOfY()),
-        gclsSampleGridDefinition->XSize(),
-        gclsSampleGridDefinition->YSize(),
-        static_cast<double>(gclsSampleGridDefinition->NumberOfX()),
-        static_cast<double>(gclsSampleGridDefinition->NumberOfY()),
+        kova::CurrentSession().Records().projectGridDefinition->XSize(),
+        kova::CurrentSession().Records().projectGridDefinition->YSize(),
+        static_cast<double>(kova::CurrentSession().Records().projectGridDefinition->NumberOfX()),
+        static_cast<double>(kova::CurrentSession().Records().projectGridDefinition->NumberOfY()),
+        kova::CurrentSession().Records().sampleGridDefinition->XSize(),
+        kova::CurrentSession().Records().sampleGridDefinition->YSize(),
+        static_cast<double>(kova::CurrentSession().Records().sampleGridDefinition->NumberOfX()),
+        static_cast<double>(kova::CurrentSession().Records().sampleGridDefinition->NumberOfY()),
     };
   };
   const std::vector<double> before = snapshot();
-  panel.FillInTheForm(&Entry(1), gclsProjectGridDefinition.get());
+  panel.FillInTheForm(&Entry(1), kova::CurrentSession().Records().projectGridDefinition.get());
   Store();
   const std::vector<double> after = snapshot();
   ASSERT_EQ(after.size(), before.size());

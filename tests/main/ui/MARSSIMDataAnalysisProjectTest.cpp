@@ -34,7 +34,7 @@ protected:
                                                 "Copper,cas4,5,5,0,1,1,GW,1/5/2020\n");
     // The library's set-up stores the analysis with its index table: only Zinc is registered.
     riskLibrary.onMarssimSetup = [] {
-      gclsAnalysisTypes->setSetup(5, true);
+      kova::CurrentSession().Records().analysisTypes->setSetup(5, true);
       kova::CurrentSession().ProjectDatabase()->Execute(
           "CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
           "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
@@ -48,10 +48,10 @@ protected:
     // The locked design the analyst made on the project's layer design before importing.
     auto design = std::make_shared<clsMARSSIMSampleDesign>();
     design->setMARSSIMDesignWasLocked(true);
-    design->setLayerDesign(gcolLayerDesigns->CurrentLayerDesign());
+    design->setLayerDesign(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign());
     design->setRemindUserMARSSIMDesignWasLocked(true);
-    gcolMARSSIMSampleDesigns->Add("1", design);
-    gclsMARSSIMSampleDesign = design;
+    kova::CurrentSession().Records().marssimSampleDesigns->Add("1", design);
+    kova::CurrentSession().Records().marssimSampleDesign = design;
     responder.clear();
   }
   void TearDown() override {
@@ -73,9 +73,9 @@ TEST_F(MARSSIMDataAnalysisProjectTest, SuccessfulSetUpSelectsTheAnalysisAndSwitc
   EXPECT_EQ(riskLibrary.calls, (std::vector<std::string>{"MARSSIM set-up", "refresh"}));
   EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully setup."})
       << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 5);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 5);
   EXPECT_EQ(frame.cmbAnalysisType->currentText(), "MARSSIM Data Analysis");
-  EXPECT_FALSE(gclsMARSSIMSampleDesign->RemindUserMARSSIMDesignWasLocked());
+  EXPECT_FALSE(kova::CurrentSession().Records().marssimSampleDesign->RemindUserMARSSIMDesignWasLocked());
   // Only the registered soil contaminant is listed, without pooled data, and it is current
   // with its two samples.
   ASSERT_EQ(frame.AnalyteComboBox->count(), 1);

@@ -66,7 +66,7 @@ protected:
     design->setName("Unit A");
     design->setMARSSIMDesignWasLocked(true);
     design->setRemindUserMARSSIMDesignWasLocked(true);
-    design->setLayerDesign(gcolLayerDesigns->CurrentLayerDesign());
+    design->setLayerDesign(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign());
     design->setClass(1);
     design->setDCGL(10);
     design->setDCGLemc(20);
@@ -82,8 +82,8 @@ protected:
     unit->setNorthingMinimum(0);
     unit->setNorthingMaximum(10);
     design->setSiteBoundaries(unit);
-    gcolMARSSIMSampleDesigns->Add("Unit A", design);
-    gclsMARSSIMSampleDesign = design;
+    kova::CurrentSession().Records().marssimSampleDesigns->Add("Unit A", design);
+    kova::CurrentSession().Records().marssimSampleDesign = design;
     responder.clear();
   }
   void TearDown() override {
@@ -139,11 +139,11 @@ TEST_F(MARSSIMDataAnalysisRunTest, TheSetUpMatchesTheDesignToTheSoilContaminant)
   EXPECT_EQ(offered, QStringList{"Cs137"}) << "only soil contaminants are offered";
   EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully setup."})
       << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 5);
-  EXPECT_TRUE(gclsAnalysisTypes->Setup(5));
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 5);
+  EXPECT_TRUE(kova::CurrentSession().Records().analysisTypes->Setup(5));
   EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), ContaminantNumber("Cs137"));
-  ASSERT_TRUE(gclsMARSSIMSampleDesign);
-  EXPECT_EQ(gclsMARSSIMSampleDesign->ChemicalID(), ContaminantNumber("Cs137"));
+  ASSERT_TRUE(kova::CurrentSession().Records().marssimSampleDesign);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->ChemicalID(), ContaminantNumber("Cs137"));
   const auto rows = projecttest::Rows(
       *kova::CurrentSession().ProjectDatabase(),
       "SELECT [Assigned Contaminant Names], [Index] FROM [MARSSIM Data Analysis Indexes] WHERE "
@@ -215,7 +215,7 @@ TEST_F(MARSSIMDataAnalysisRunTest, SurveyDataOutsideTheDesignAreNotAnalysed) {
   away->setEastingMaximum(200);
   away->setNorthingMinimum(100);
   away->setNorthingMaximum(200);
-  gcolLayer->setSiteBoundary(away);
+  kova::CurrentSession().Records().layers->setSiteBoundary(away);
   EXPECT_TRUE(RunTheAnalysis().isEmpty());
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(

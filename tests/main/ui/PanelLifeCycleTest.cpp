@@ -72,12 +72,12 @@ protected:
   void SetUp() override {
     CreatePanelTestState();
     gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
     for (int c = 1; c <= 3; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>();
       p->setChosenInterpolationScheme(3);
       p->setGridDefinition(std::make_shared<clsGridDefinition>());
-      gcolGeospatialParameters->Add(std::to_string(c), p);
+      kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
     }
     galContaminantsPerMedium.assign(12, 0);
     kova::CurrentSession().SetProjectKind(1);
@@ -160,7 +160,7 @@ TEST_F(PanelLifeCycleTest, ShowTheResultsStepsAskForThePictureAndStillBecomeCurr
     long goal, medium, stepId, content;
   } cases[] = {{1, 2, 4, 1}, {23, 10, 31, 41}};
   for (const Case &c : cases) {
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     UseGoal(c.goal, 1, true, c.medium);
     dispatcher.requestedContents.clear();
     const long position = PositionOf(c.stepId);
@@ -182,7 +182,7 @@ TEST_F(PanelLifeCycleTest, ShowTheResultsStepWhileAProjectLoadsOnlySelects) {
 }
 
 TEST_F(PanelLifeCycleTest, BackgroundStepWithoutDataSetsChangesNothingButTheStepId) {
-  gclsAnalysisTypes->setSelectedAnalysis(5);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(5);
   std::vector<long> ids;
   UseGoal(24, 1, true, 2, 5);
   gclsInterview->SetInterviewInformation(24, ids, 1, true, 2, false, 5, false, 3, 0, true);
@@ -242,7 +242,7 @@ TEST_F(PanelLifeCycleTest, EmptySiteTellsTheDisplayNeitherPooledNorAnyMethod) {
   // for inverse distance weighting.
   UseGoal(7);
   kova::CurrentSession().SetCurrentContaminant(3); // a pooled entry in a project with data
-  gcolGeospatialParameters->Item("3")->setChosenInterpolationScheme(2);
+  kova::CurrentSession().Records().geospatialParameters->Item("3")->setChosenInterpolationScheme(2);
   StepForm *search = gcolStepForms->Item(13);
   const long position = PositionOf(13);
   ASSERT_GT(position, 0);
@@ -267,8 +267,8 @@ TEST_F(PanelLifeCycleTest, LeftOverLabelsSelectNothing) {
 
 TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
   glPictureContent = 8;
-  gcolTitles = std::make_shared<colTitles>();
-  gcolAxisFormats = std::make_shared<colAxisFormats>();
+  kova::CurrentSession().Records().titles = std::make_shared<colTitles>();
+  kova::CurrentSession().Records().axisFormats = std::make_shared<colAxisFormats>();
   UseGoal(7);
   panel.lblStep_Click(PositionOf(5));
   // Content 8 (interpolated map) opens the format step's map page under its number.
@@ -286,7 +286,7 @@ TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
 
   // The soft-data threshold: a cancel draws nothing, an accepted threshold redraws the
   // goal's base picture.
-  gclsMediaData->setMediaId(8);
+  kova::CurrentSession().Records().mediaData->setMediaId(8);
   UseGoal(15, 1, true, 8);
   dispatcher.requestedContents.clear();
   panel.lblStep_Click(PositionOf(19));
@@ -299,8 +299,8 @@ TEST_F(PanelLifeCycleTest, StepsRunTheirOwnWorkAfterTheDisplay) {
   EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{30});
   StepServicesFake::Install(&services);
 
-  gclsAnalysisTypes->setSelectedAnalysis(5);
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(5);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   UseGoal(24, 1, true, 2, 5);
   panel.lblStep_Click(PositionOf(32));
   EXPECT_EQ(services.marssimStepRefreshes, 1);
@@ -317,8 +317,8 @@ TEST_F(PanelLifeCycleTest, BasePictureFollowsTheFirstStepGoalAndAnalysis) {
       {14, 1, 8, 1, 31}, {16, 1, 8, 1, 31}, {15, 1, 8, 1, 30}, {20, 1, 8, 1, 30},  {27, 2, 0, 0, 11},
   };
   for (const Case &c : cases) {
-    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(c.analysis);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     kova::CurrentSession().SetProjectKind(c.kind);
     UseGoal(c.goal, c.kind, c.kind == 1, c.medium, c.analysis);
     dispatcher.requestedContents.clear();
@@ -334,7 +334,8 @@ TEST_F(PanelLifeCycleTest, BasePictureFollowsTheFirstStepGoalAndAnalysis) {
 
 TEST_F(PanelLifeCycleTest, BasePictureReenablesTheGoalsLabels) {
   kova::CurrentSession().Selection()->setInterview(5);
-  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, kova::CurrentSession().Selection());
+  panel.SetupInterviewComboBox(2, 0, *kova::CurrentSession().Records().analysisTypes, false, 1, true,
+                               kova::CurrentSession().Selection());
   ASSERT_EQ(panel.CurrentGoalId(), 5);
   for (long i = 1; i <= gclsInterview->NumberOfSteps(); ++i)
     panel.lblStep[static_cast<size_t>(i)]->setEnabled(false);
@@ -420,7 +421,7 @@ protected:
     frame = &frmTheMainForm::DefaultInstance();
     frame->LabelCombo->clear();
     frame->cmbLayers->clear();
-    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
     auto design = std::make_shared<clsLayerDesign>();
     design->setName("Surface Only");
     design->setCurrentNonPJLayerDesign(true);
@@ -428,19 +429,19 @@ protected:
     layer->setZMinimum(0);
     layer->setZMaximum(1);
     design->Layers()->Add(layer);
-    gcolLayerDesigns->Add(design);
-    gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
+    kova::CurrentSession().Records().layerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Surface Only");
     gsDefaultLayerDesignName = "Surface Only";
-    gcolLayer = design->Layers();
-    gcolPolygonLevels = std::make_shared<colPolygonLevels>();
-    gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
-    gclsSiteBoundaries.reset();
-    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
-    gclsPictureProperties = std::make_shared<clsPictureProperties>();
+    kova::CurrentSession().Records().layers = design->Layers();
+    kova::CurrentSession().Records().polygonLevels = std::make_shared<colPolygonLevels>();
+    kova::CurrentSession().Records().userDefinedSite = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().siteBoundaries.reset();
+    kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    kova::CurrentSession().Records().pictureProperties = std::make_shared<clsPictureProperties>();
     // The step grids of the store are not part of these tests.
-    gclsProjectGridDefinition.reset();
-    gclsSampleGridDefinition.reset();
-    gclsGridDefinition.reset();
+    kova::CurrentSession().Records().projectGridDefinition.reset();
+    kova::CurrentSession().Records().sampleGridDefinition.reset();
+    kova::CurrentSession().Records().gridDefinition.reset();
     kova::CurrentSession().DataColumns().primary = {1, 2, 3, 4, 5, 6, -1, 7, -1};
     kova::CurrentSession().DataColumns().count = 3;
     gasRecentDateQueries = {"", "1/1/2000 1/1/2001"};
@@ -484,7 +485,7 @@ TEST_F(PanelSetUpTest, StartUpWithoutProjectOnlyResetsThePanel) {
 
 TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags) {
   OpenProjectDatabase(1);
-  gclsSampleDesignParameters->setTieBreakerSeed(-999);
+  kova::CurrentSession().Records().sampleDesignParameters->setTieBreakerSeed(-999);
   auto *design = gcolStepForms->Get<frmStepSampleDesign>(16);
   design->ctlAs<QLineEdit>("txtRandomSeedForTieBreaker")->setText("17");
   glNumberOfSamplesMethod = 2;
@@ -499,11 +500,11 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   // current boundaries and the data extent share.
   auto stored = std::make_shared<clsDataSpatialExtent>();
   stored->setEastingMaximum(250);
-  gclsSiteBoundaries = stored;
-  gclsDataExtent = stored;
-  gclsUserDefinedSite = stored;
-  gclsQueryParameters = std::make_shared<clsQueryParameters>();
-  gclsQueryParameters->setQueryByDate(true);
+  kova::CurrentSession().Records().siteBoundaries = stored;
+  kova::CurrentSession().Records().dataExtent = stored;
+  kova::CurrentSession().Records().userDefinedSite = stored;
+  kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
+  kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
 
   panel.SetupAnalyzeForm();
 
@@ -527,19 +528,22 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   EXPECT_EQ(query->ctlAs<QComboBox>("cmbRecentDates")->count(), 0);
   EXPECT_FALSE(query->ctl("NonDetectFrame")->isEnabled());
   EXPECT_TRUE(query->ctlAs<forms::FormsOptionButton>("optAllDates")->isChecked());
-  EXPECT_TRUE(gclsQueryParameters->QueryByDate()); // the stored date interval stays in force
+  EXPECT_TRUE(kova::CurrentSession()
+                  .Records()
+                  .queryParameters->QueryByDate()); // the stored date interval stays in force
   // Polygon drawing is the default tool; the site step and the layer list are refilled.
   EXPECT_TRUE(gcolStepForms->Item(23)->ctlAs<forms::FormsOptionButton>("optDrawingTools", 1)->isChecked());
   EXPECT_FALSE(gbSuppressClickEvent);
   EXPECT_EQ(frame->cmbLayers->count(), 1);
-  EXPECT_EQ(gclsSiteBoundaries, gclsUserDefinedSite);
-  EXPECT_EQ(gclsSiteBoundaries, stored);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries,
+            kova::CurrentSession().Records().userDefinedSite);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries, stored);
   EXPECT_TRUE(gbUserBoundariesAreDefined);
   EXPECT_EQ(map.Line1.Count(), 1);
   EXPECT_FALSE(map.Line1.Item(0).visible);
   EXPECT_FALSE(map.shpCircle->Visible());
-  EXPECT_TRUE(gclsPictureProperties->ShowingXY());
-  EXPECT_FALSE(gclsPictureProperties->ShowingXZ());
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->ShowingXY());
+  EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ShowingXZ());
   EXPECT_GT(goalBar.List().count(), 0);
   EXPECT_EQ(services.coneSetups, 1);
   // A load selects no step itself: the caller selects the first step afterwards.
@@ -551,20 +555,21 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
 TEST_F(PanelSetUpTest, TimeAndDetectColumnsReachTheDataQueryStep) {
   OpenProjectDatabase(1);
   kova::CurrentSession().DataColumns().primary = {1, 2, 3, 4, 5, 6, 8, 7, 9};
-  gclsQueryParameters = std::make_shared<clsQueryParameters>();
-  gclsQueryParameters->setQueryByDate(true);
-  gclsQueryParameters->setStartingDate("3/1/2000");
+  kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
+  kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
+  kova::CurrentSession().Records().queryParameters->setStartingDate("3/1/2000");
   modGlobalizedRoutines::gbProjectIsLoading = true;
   panel.SetupAnalyzeForm();
   auto *query = gcolStepForms->Get<frmStepDataEntry>(1);
   EXPECT_GT(query->ctlAs<QComboBox>("cmbRecentDates")->count(), 0);
-  EXPECT_EQ(gclsQueryParameters->StartingDate(), "3/1/2000"); // not the list's first line
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(),
+            "3/1/2000"); // not the list's first line
   EXPECT_TRUE(query->ctl("NonDetectFrame")->isEnabled());
   EXPECT_TRUE(query->ctlAs<forms::FormsOptionButton>("NonDetectOption", 1)->isChecked());
 }
 
 TEST_F(PanelSetUpTest, StoredTieBreakerSeedIsShown) {
-  gclsSampleDesignParameters->setTieBreakerSeed(4711);
+  kova::CurrentSession().Records().sampleDesignParameters->setTieBreakerSeed(4711);
   modGlobalizedRoutines::gbProjectIsLoading = true;
   kova::CurrentSession().SetCurrentContaminant(0);
   panel.SetupAnalyzeForm();
@@ -588,12 +593,12 @@ TEST_F(PanelSetUpTest, PooledEntryGetsNearestNeighbourAndTheRegisteredCaption) {
   kova::CurrentSession().SetCurrentContaminant(3);
   UseGoal(1);
   panel.SetupAnalyzeForm();
-  EXPECT_EQ(gcolGeospatialParameters->Item("3")->ChosenInterpolationScheme(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("3")->ChosenInterpolationScheme(), 1);
   EXPECT_EQ(gcolStepForms->Item(13)->ctlAs<QGroupBox>("SearchDesignFrame")->title(),
             "Registered Contaminants");
   kova::CurrentSession().SetCurrentContaminant(1);
   panel.SetupAnalyzeForm();
-  EXPECT_EQ(gcolGeospatialParameters->Item("1")->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->ChosenInterpolationScheme(), 3);
   EXPECT_EQ(gcolStepForms->Item(13)->ctlAs<QGroupBox>("SearchDesignFrame")->title(),
             "Geospatial Model Parameters");
 }
@@ -604,7 +609,7 @@ TEST_F(PanelSetUpTest, ShortCallSelectsTheFirstStepAndRefusesAStaleGrid) {
     bool validAfter;
   } cases[] = {{2, 7, false}, {8, 7, true}, {2, 0, true}};
   for (const Case &c : cases) {
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     UseGoal(c.medium == 8 ? 13 : 1, 1, true, c.medium);
     panel.ResetFormVariables();
     glPictureContent = c.contentBefore;
@@ -632,11 +637,11 @@ class LoadTheFormTest : public PanelSetUpTest {
 protected:
   void SetUp() override {
     PanelSetUpTest::SetUp();
-    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
-    gclsSiteBoundaries->setEastingMinimum(100);
-    gclsSiteBoundaries->setEastingMaximum(300);
-    gclsSiteBoundaries->setNorthingMinimum(50);
-    gclsSiteBoundaries->setNorthingMaximum(130);
+    kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().siteBoundaries->setEastingMinimum(100);
+    kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(300);
+    kova::CurrentSession().Records().siteBoundaries->setNorthingMinimum(50);
+    kova::CurrentSession().Records().siteBoundaries->setNorthingMaximum(130);
     // The store takes the site boundary from the site step's boxes.
     StepForm *site = gcolStepForms->Item(23);
     for (auto [name, value] : {std::pair{"txtMinEastingExtent", "100"},
@@ -644,14 +649,17 @@ protected:
                                {"txtMinNorthingExtent", "50"},
                                {"txtMaxNorthingExtent", "130"}})
       site->ctlAs<QLineEdit>(name)->setText(value);
-    gcolVariographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     for (int c = 1; c <= 2; ++c)
-      gcolVariographySets->Add(std::to_string(c), std::make_shared<clsVariographySet>());
-    gclsEcologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
+      kova::CurrentSession().Records().variographySets->Add(std::to_string(c),
+                                                            std::make_shared<clsVariographySet>());
+    kova::CurrentSession().Records().ecologicalRiskParameters =
+        std::make_shared<clsEcologicalRiskParameters>();
     gadDoseCriteria = {-999, 2.5, 7.5, -999};
-    gclsSignTestParameters = std::make_shared<clsSignTestParameters>();
-    gclsWilcoxonRankSumParameters = std::make_shared<clsWilcoxonRankSumParameters>();
-    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    kova::CurrentSession().Records().signTestParameters = std::make_shared<clsSignTestParameters>();
+    kova::CurrentSession().Records().wilcoxonRankSumParameters =
+        std::make_shared<clsWilcoxonRankSumParameters>();
+    kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
     glCutoffIndex = 0;
     for (long step : {12L, 16L}) {
       StepForm *form = gcolStepForms->Item(step);
@@ -663,13 +671,19 @@ protected:
     }
     // As in the program, every contaminant shares the step grid and the standard designs
     // use the sample grid.
-    gclsProjectGridDefinition = std::make_shared<clsGridDefinition>();
-    gclsProjectGridDefinition->setXbegin(-1);
-    gclsSampleGridDefinition = std::make_shared<clsGridDefinition>();
-    gclsSampleGridDefinition->setXbegin(-1);
-    gclsSampleDesignParameters->StandardSampleDesignParameters()->setGridDefinition(gclsSampleGridDefinition);
+    kova::CurrentSession().Records().projectGridDefinition = std::make_shared<clsGridDefinition>();
+    kova::CurrentSession().Records().projectGridDefinition->setXbegin(-1);
+    kova::CurrentSession().Records().sampleGridDefinition = std::make_shared<clsGridDefinition>();
+    kova::CurrentSession().Records().sampleGridDefinition->setXbegin(-1);
+    kova::CurrentSession()
+        .Records()
+        .sampleDesignParameters->StandardSampleDesignParameters()
+        ->setGridDefinition(kova::CurrentSession().Records().sampleGridDefinition);
     for (int c = 1; c <= 3; ++c)
-      gcolGeospatialParameters->Item(std::to_string(c))->setGridDefinition(gclsProjectGridDefinition);
+      kova::CurrentSession()
+          .Records()
+          .geospatialParameters->Item(std::to_string(c))
+          ->setGridDefinition(kova::CurrentSession().Records().projectGridDefinition);
   }
   // Chooses the sampling design of the given kind in the design list.
   void ChooseDesign(long kind) {
@@ -680,7 +694,11 @@ protected:
     list->setCurrentIndex(kind == 0 ? -1 : 0);
   }
   bool EstimationGridLoaded(long contaminant) const {
-    return gcolGeospatialParameters->Item(std::to_string(contaminant))->GridDefinition()->Xbegin() == 100;
+    return kova::CurrentSession()
+               .Records()
+               .geospatialParameters->Item(std::to_string(contaminant))
+               ->GridDefinition()
+               ->Xbegin() == 100;
   }
   // The sample design grid by size writes its cell count back into the sampling step.
   bool SampleGridLoaded() const {
@@ -701,11 +719,11 @@ TEST_F(LoadTheFormTest, EstimationGridIsLoadedForEstimatesAndDesignsThatNeedThem
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.content << "/" << c.design << "/" << c.medium << "/" << c.hard);
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     kova::CurrentSession().SetProjectHasSampleData(c.hard);
     ChooseDesign(c.design);
-    gclsProjectGridDefinition->setXbegin(-1);
-    gclsSampleGridDefinition->setXbegin(-1);
+    kova::CurrentSession().Records().projectGridDefinition->setXbegin(-1);
+    kova::CurrentSession().Records().sampleGridDefinition->setXbegin(-1);
     gcolStepForms->Item(16)->ctlAs<QLineEdit>("txtNumberEasting")->setText("7");
     gbStepParametersOK = false;
     panel.LoadTheForm(c.content);
@@ -718,9 +736,9 @@ TEST_F(LoadTheFormTest, EstimationGridIsLoadedForEstimatesAndDesignsThatNeedThem
   }
   // By size: 200 / 20 and 80 / 10 cells, written back into the count boxes.
   ChooseDesign(0);
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   panel.LoadTheForm(8);
-  const auto &grid = *gcolGeospatialParameters->Item("1")->GridDefinition();
+  const auto &grid = *kova::CurrentSession().Records().geospatialParameters->Item("1")->GridDefinition();
   EXPECT_EQ(grid.NumberOfX(), 10);
   EXPECT_EQ(grid.NumberOfY(), 8);
   EXPECT_DOUBLE_EQ(grid.Ybegin(), 50);
@@ -734,8 +752,8 @@ TEST_F(LoadTheFormTest, CutoffDirectionsAreParameterisedByTheirIndex) {
   } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}, {3, false, false}};
   for (const Case &c : cases) {
     auto set = std::make_shared<clsVariographySet>();
-    gcolVariographySets = std::make_shared<colVariographySets>();
-    gcolVariographySets->Add("1", set);
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().variographySets->Add("1", set);
     glCutoffIndex = 4;
     // The store takes the cutoff's direction from the correlation step's direction list.
     auto *direction = gcolStepForms->Item(11)->ctlAs<QComboBox>("cmbDirection");
@@ -745,21 +763,23 @@ TEST_F(LoadTheFormTest, CutoffDirectionsAreParameterisedByTheirIndex) {
     gcolStepForms->Item(35)->ctlAs<QLineEdit>("txtDoseCriteria")->setText("2.5");
     panel.LoadTheForm(1);
     // The store may have put a new set in place of the old one.
-    const auto &loaded = gcolVariographySets->Item("1");
+    const auto &loaded = kova::CurrentSession().Records().variographySets->Item("1");
     EXPECT_EQ(loaded->Cutoff(4).Major.Parameterized, c.major) << c.directionIndex;
     EXPECT_EQ(loaded->Cutoff(4).Minor.Parameterized, c.minor) << c.directionIndex;
     EXPECT_FALSE(loaded->Cutoff(0).Major.Parameterized);
   }
-  EXPECT_DOUBLE_EQ(gclsEcologicalRiskParameters->DoseCriteria(), 2.5);
-  EXPECT_EQ(gclsSampleDesignParameters->SignTestParameters(), gclsSignTestParameters);
-  EXPECT_EQ(gclsSampleDesignParameters->WilcoxonRankSumParameters(), gclsWilcoxonRankSumParameters);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DoseCriteria(), 2.5);
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->SignTestParameters(),
+            kova::CurrentSession().Records().signTestParameters);
+  EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->WilcoxonRankSumParameters(),
+            kova::CurrentSession().Records().wilcoxonRankSumParameters);
 }
 
 TEST_F(LoadTheFormTest, PooledEntrySkipsVariographyAndDoseButLoadsTheGrid) {
   kova::CurrentSession().SetCurrentContaminant(3);
-  gclsEcologicalRiskParameters->setDoseCriteria(11);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(11);
   panel.LoadTheForm(8);
-  EXPECT_DOUBLE_EQ(gclsEcologicalRiskParameters->DoseCriteria(), 11);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DoseCriteria(), 11);
   EXPECT_TRUE(EstimationGridLoaded(3));
   EXPECT_TRUE(gbStepParametersOK);
 }
@@ -775,27 +795,28 @@ TEST_F(LoadTheFormTest, EmptySiteLoadsOnlyTheStepsAndTheJudgementalName) {
   }
   gsCustomDesignName.clear();
   gbStepParametersOK = false;
-  gclsEcologicalRiskParameters->setDoseCriteria(11);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(11);
   panel.LoadTheForm(8);
   EXPECT_EQ(gsCustomDesignName, "North corner");
   EXPECT_FALSE(gbStepParametersOK);
   EXPECT_FALSE(EstimationGridLoaded(1));
-  EXPECT_DOUBLE_EQ(gclsEcologicalRiskParameters->DoseCriteria(), 11);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DoseCriteria(), 11);
 }
 
 TEST_F(LoadTheFormTest, MarssimGoalGivesAnUnlockedDesignTheCurrentLayerDesign) {
   auto other = std::make_shared<clsLayerDesign>();
   other->setName("Two layers");
-  gcolLayerDesigns->Add(other);
+  kova::CurrentSession().Records().layerDesigns->Add(other);
   UseGoal(27, 2, false, 0, 0);
   kova::CurrentSession().SetProjectKind(2);
-  gclsMARSSIMSampleDesign->setLayerDesign(other);
+  kova::CurrentSession().Records().marssimSampleDesign->setLayerDesign(other);
   panel.LoadTheForm(13);
-  EXPECT_EQ(gclsMARSSIMSampleDesign->LayerDesign(), gcolLayerDesigns->Item("Surface Only"));
-  gclsMARSSIMSampleDesign->setLayerDesign(other);
-  gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(true);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->LayerDesign(),
+            kova::CurrentSession().Records().layerDesigns->Item("Surface Only"));
+  kova::CurrentSession().Records().marssimSampleDesign->setLayerDesign(other);
+  kova::CurrentSession().Records().marssimSampleDesign->setMARSSIMDesignWasLocked(true);
   panel.LoadTheForm(13);
-  EXPECT_EQ(gclsMARSSIMSampleDesign->LayerDesign(), other);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->LayerDesign(), other);
 }
 
 } // namespace
@@ -805,15 +826,17 @@ namespace {
 TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedium) {
   auto marssimSite = std::make_shared<clsDataSpatialExtent>();
   auto resultExtent = std::make_shared<clsDataSpatialExtent>();
-  gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-  gclsMARSSIMSampleDesign->setSiteBoundaries(marssimSite);
-  gclsResult = std::make_shared<clsResult>();
-  gclsResult->setDataExtent(resultExtent);
+  kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+  kova::CurrentSession().Records().marssimSampleDesign->setSiteBoundaries(marssimSite);
+  kova::CurrentSession().Records().result = std::make_shared<clsResult>();
+  kova::CurrentSession().Records().result->setDataExtent(resultExtent);
   const auto determine = [this] {
     frame->DetermineCurrentSiteBoundaries(
-        kova::CurrentSession().ProjectKind(), *kova::CurrentSession().Selection(), *gclsMediaData,
-        *gclsAnalysisTypes, gclsUserDefinedSite, gclsResult.get(), gclsMARSSIMSampleDesign.get(),
-        gclsSiteBoundaries, gbUserBoundariesAreDefined);
+        kova::CurrentSession().ProjectKind(), *kova::CurrentSession().Selection(),
+        *kova::CurrentSession().Records().mediaData, *kova::CurrentSession().Records().analysisTypes,
+        kova::CurrentSession().Records().userDefinedSite, kova::CurrentSession().Records().result.get(),
+        kova::CurrentSession().Records().marssimSampleDesign.get(),
+        kova::CurrentSession().Records().siteBoundaries, gbUserBoundariesAreDefined);
   };
   enum Expect { User, Marssim, Result };
   struct Case {
@@ -829,25 +852,25 @@ TEST_F(PanelSetUpTest, CurrentSiteBoundariesFollowProjectKindGoalAnalysisAndMedi
   for (const Case &c : cases) {
     kova::CurrentSession().SetProjectKind(c.kind);
     kova::CurrentSession().Selection()->setInterview(c.goal);
-    gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.locked);
-    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().marssimSampleDesign->setMARSSIMDesignWasLocked(c.locked);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(c.analysis);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     gbUserBoundariesAreDefined = c.expect != User;
     determine();
-    const auto &expected = c.expect == User      ? gclsUserDefinedSite
+    const auto &expected = c.expect == User      ? kova::CurrentSession().Records().userDefinedSite
                            : c.expect == Marssim ? marssimSite
                                                  : resultExtent;
-    EXPECT_EQ(gclsSiteBoundaries, expected)
+    EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries, expected)
         << c.kind << "/" << c.goal << "/" << c.analysis << "/" << c.medium;
     EXPECT_EQ(gbUserBoundariesAreDefined, c.expect == User) << c.kind << "/" << c.goal;
   }
   // The analyst's own boundaries stay the same object, so a later change shows at once.
   kova::CurrentSession().SetProjectKind(1);
-  gclsAnalysisTypes->setSelectedAnalysis(1);
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   determine();
-  gclsUserDefinedSite->setEastingMaximum(1234);
-  EXPECT_DOUBLE_EQ(gclsSiteBoundaries->EastingMaximum(), 1234);
+  kova::CurrentSession().Records().userDefinedSite->setEastingMaximum(1234);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 1234);
 }
 
 } // namespace
@@ -866,8 +889,8 @@ TEST_F(PanelLifeCycleTest, ReleaseOfTheProgramWideStateEndsTheWaitForTheFirstPai
 // sample designs) the title page, every other picture the graph page; under the results
 // gallery medium the stored result's name and type decide.
 TEST_F(PanelLifeCycleTest, FormatStepOpensTheMapOrGraphPageOfThePicture) {
-  gcolTitles = std::make_shared<colTitles>();
-  gcolAxisFormats = std::make_shared<colAxisFormats>();
+  kova::CurrentSession().Records().titles = std::make_shared<colTitles>();
+  kova::CurrentSession().Records().axisFormats = std::make_shared<colAxisFormats>();
   auto *format = gcolStepForms->Get<frmStepFormat>(5);
   struct Case {
     long medium;
@@ -885,26 +908,26 @@ TEST_F(PanelLifeCycleTest, FormatStepOpensTheMapOrGraphPageOfThePicture) {
       {2, 12, 2, "12"}, // cost curve
   };
   for (const Case &c : cases) {
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     panel.FormatStepHasBeenClicked(c.content);
     EXPECT_EQ(format->Filled().map ? 1 : 2, c.page) << c.content;
     EXPECT_EQ(format->Filled().key, c.key) << c.content;
     EXPECT_EQ(format->Filled().content, c.content) << c.content;
   }
-  gclsMediaData->setMediaId(10);
-  gclsResult = std::make_shared<clsResult>();
-  gclsResult->setName("Spring lead");
-  gclsResult->setResultType(5);
+  kova::CurrentSession().Records().mediaData->setMediaId(10);
+  kova::CurrentSession().Records().result = std::make_shared<clsResult>();
+  kova::CurrentSession().Records().result->setName("Spring lead");
+  kova::CurrentSession().Records().result->setResultType(5);
   panel.FormatStepHasBeenClicked(41);
   EXPECT_FALSE(format->Filled().map);
   EXPECT_EQ(format->Filled().key, "Spring lead");
   EXPECT_EQ(format->Filled().content, 5);
-  gclsResult->setResultType(9);
+  kova::CurrentSession().Records().result->setResultType(9);
   panel.FormatStepHasBeenClicked(41);
   EXPECT_TRUE(format->Filled().map);
-  gclsResult.reset();
-  gcolTitles.reset();
-  gcolAxisFormats.reset();
+  kova::CurrentSession().Records().result.reset();
+  kova::CurrentSession().Records().titles.reset();
+  kova::CurrentSession().Records().axisFormats.reset();
 }
 
 namespace {

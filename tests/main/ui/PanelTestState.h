@@ -21,10 +21,10 @@ inline void CreatePanelTestState() {
   gcolStepForms = CreateRegisteredStepForms();
   gclsInterview = std::make_shared<clsInterview>();
   kova::CurrentSession().NewSelection();
-  gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-  gclsAnalysisTypes->setSelectedAnalysis(1);
-  gclsMediaData = std::make_shared<clsMediaData>();
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+  kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   gclsEventSuppression = std::make_shared<clsEventSuppression>();
 }
 

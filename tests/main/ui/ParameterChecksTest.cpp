@@ -114,19 +114,19 @@ class ChecksTest : public ::testing::Test {
 protected:
   void SetUp() override {
     CreatePanelTestState();
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gclsRiskParameters = std::make_shared<clsRiskParameters>();
-    gclsSiteBoundaries.reset();
-    gcolLayer.reset();
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
-    gcolVariographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().riskParameters = std::make_shared<clsRiskParameters>();
+    kova::CurrentSession().Records().siteBoundaries.reset();
+    kova::CurrentSession().Records().layers.reset();
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     for (int c = 1; c <= 3 + 11; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>(ValidKriging());
       p->setChosenInterpolationScheme(1);
-      gcolGeospatialParameters->Add(std::to_string(c), p);
+      kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
       auto set = std::make_shared<clsVariographySet>();
       CompleteModel(set->Cutoff(0));
-      gcolVariographySets->Add(std::to_string(c), set);
+      kova::CurrentSession().Records().variographySets->Add(std::to_string(c), set);
     }
     kova::CurrentSession().SetProjectKind(1);
     kova::CurrentSession().SetProjectHasSampleData(true);
@@ -157,12 +157,12 @@ protected:
     analysis::SetHumanHealthRiskServices(nullptr);
     model::SetModellingCore(nullptr);
     gcolStepForms.reset();
-    gcolVariographySets.reset();
-    gcolGeospatialParameters.reset();
-    gclsSiteBoundaries.reset();
-    gclsRemedialDesign.reset();
-    gclsRiskParameters.reset();
-    gcolLayer.reset();
+    kova::CurrentSession().Records().variographySets.reset();
+    kova::CurrentSession().Records().geospatialParameters.reset();
+    kova::CurrentSession().Records().siteBoundaries.reset();
+    kova::CurrentSession().Records().remedialDesign.reset();
+    kova::CurrentSession().Records().riskParameters.reset();
+    kova::CurrentSession().Records().layers.reset();
     kova::CurrentSession().Contaminants().names.clear();
     kova::CurrentSession().Contaminants().ofMedium.clear();
     kova::CurrentSession().Contaminants().count = 0;
@@ -176,10 +176,10 @@ protected:
     return gcolStepForms->Item(step)->ctlAs<QLineEdit>(name, index);
   }
   clsGeospatialParameters &Settings(long contaminant) {
-    return *gcolGeospatialParameters->Item(std::to_string(contaminant));
+    return *kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(contaminant));
   }
   clsVariographySet &Variography(long contaminant) {
-    return *gcolVariographySets->Item(std::to_string(contaminant));
+    return *kova::CurrentSession().Records().variographySets->Item(std::to_string(contaminant));
   }
   // Types a valid search neighbourhood on step 13 and stores `scheme` for contaminant 1.
   void TypeValidSearch(long scheme) {
@@ -543,16 +543,16 @@ TEST_F(PooledCheckTest, PercentileMappingNamesTheContaminantAndStopsThere) {
 }
 
 TEST_F(PooledCheckTest, SiteScaleDecisionsNeedEachPostRemediationValue) {
-  gclsRemedialDesign->setDecisionFrameworkScale(2);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(2);
   for (long c = 1; c <= 3; ++c)
-    gclsRemedialDesign->setPostRemediationConcentration(c, c == 2 ? -999 : 1.0);
+    kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(c, c == 2 ? -999 : 1.0);
   const QString message =
       "Contaminant Zinc does not have a post remediation value specified.  You must choose "
       "this contaminant and enter the value before proceeding.";
   EXPECT_EQ(Run(10), QStringList{message});
   EXPECT_EQ(Run(12), QStringList{message});
   EXPECT_TRUE(Run(17).isEmpty());
-  gclsRemedialDesign->setDecisionFrameworkScale(1);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(1);
   EXPECT_TRUE(Run(10).isEmpty());
 }
 
@@ -614,7 +614,7 @@ TEST_F(PooledCheckTest, SelectedDataOnlyWithNoSelectedSampleCountsTheContaminant
 }
 
 TEST_F(PooledCheckTest, ARunTimeErrorIsTrappedAndRefuses) {
-  gcolGeospatialParameters->Remove("2");
+  kova::CurrentSession().Records().geospatialParameters->Remove("2");
   const QStringList prompts = Run();
   ASSERT_EQ(prompts.size(), 1);
   EXPECT_TRUE(prompts[0].startsWith("An error ("));
@@ -653,14 +653,14 @@ protected:
         "CREATE UNIQUE INDEX TableIndexer ON [NonDetect Option] (TableIndexer)");
     kova::CurrentSession().ProjectDatabase()->Execute(
         "INSERT INTO [NonDetect Option] (Value, TableIndexer) VALUES (1, 1)");
-    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
-    gclsQueryParameters = std::make_shared<clsQueryParameters>();
-    gclsQueryParameters->setBeginningX(-1e9);
-    gclsQueryParameters->setEndingX(1e9);
-    gclsQueryParameters->setBeginningY(-1e9);
-    gclsQueryParameters->setEndingY(1e9);
-    gclsQueryParameters->setBeginningZ(-1e9);
-    gclsQueryParameters->setEndingZ(1e9);
+    kova::CurrentSession().Records().duplicatesData = std::make_shared<clsDuplicatesData>();
+    kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
+    kova::CurrentSession().Records().queryParameters->setBeginningX(-1e9);
+    kova::CurrentSession().Records().queryParameters->setEndingX(1e9);
+    kova::CurrentSession().Records().queryParameters->setBeginningY(-1e9);
+    kova::CurrentSession().Records().queryParameters->setEndingY(1e9);
+    kova::CurrentSession().Records().queryParameters->setBeginningZ(-1e9);
+    kova::CurrentSession().Records().queryParameters->setEndingZ(1e9);
     kova::CurrentSession().DataColumns().names = {"",      "Name",  "Easting", "Northing",
                                                   "Depth", "Value", "Media"};
     kova::CurrentSession().DataColumns().primary = {1, -1, 2, 3, 4, 5, -1, 6, -1};
@@ -670,8 +670,8 @@ protected:
   void TearDown() override {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();
-    gclsDuplicatesData.reset();
-    gclsQueryParameters.reset();
+    kova::CurrentSession().Records().duplicatesData.reset();
+    kova::CurrentSession().Records().queryParameters.reset();
     kova::CurrentSession().DataColumns().names.clear();
     kova::CurrentSession().DataColumns().primary.clear();
     ChecksTest::TearDown();
@@ -846,9 +846,9 @@ TEST_F(ChecksTest, IndicatorKrigingNeedsStrictlyIncreasingCdfValuesOfTheAnalyte)
 }
 
 TEST_F(ChecksTest, GridBasedPicturesFitTheGridBoxesToTheSite) {
-  gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
-  gclsSiteBoundaries->setEastingMaximum(100);
-  gclsSiteBoundaries->setNorthingMaximum(60);
+  kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(100);
+  kova::CurrentSession().Records().siteBoundaries->setNorthingMaximum(60);
   StepForm *grid = gcolStepForms->Item(12);
   grid->ctlAs<QAbstractButton>("optGridSpec", 1)->setChecked(true);
   responder.clear();
@@ -865,11 +865,11 @@ TEST_F(ChecksTest, GridBasedPicturesFitTheGridBoxesToTheSite) {
   EXPECT_EQ(Box(12, "txtSizeEasting")->text(), "25");
   EXPECT_EQ(Box(12, "txtSizeNorthing")->text(), "20");
   // Medium 8 contents other than the sample designs get no fit; data plots never.
-  gclsMediaData->setMediaId(8);
+  kova::CurrentSession().Records().mediaData->setMediaId(8);
   Box(12, "txtNumberEasting")->clear();
   panel.CheckForm(7);
   EXPECT_TRUE(gbStepParametersOK);
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   panel.CheckForm(1);
   EXPECT_TRUE(gbStepParametersOK);
   // A standard grid design fits the sample design step's boxes instead.
@@ -883,9 +883,9 @@ TEST_F(ChecksTest, GridBasedPicturesFitTheGridBoxesToTheSite) {
 // A grid above the block limit (typed as counts, or fitted from a block size) is refused
 // with the limit before any picture sizes an array for it; one at the limit passes.
 TEST_F(ChecksTest, AGridAboveTheBlockLimitIsRefusedBeforeThePicture) {
-  gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
-  gclsSiteBoundaries->setEastingMaximum(46340);
-  gclsSiteBoundaries->setNorthingMaximum(46340);
+  kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(46340);
+  kova::CurrentSession().Records().siteBoundaries->setNorthingMaximum(46340);
   StepForm *grid = gcolStepForms->Item(12);
   struct Case {
     bool bySize;
@@ -1008,7 +1008,7 @@ TEST_F(ChecksTest, ARandomTieBreakerSeedMustBeAWholeNumberAboveZero) {
 
 TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) {
   kova::CurrentSession().SetCurrentContaminant(5);
-  gclsAnalysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   Settings(2).setChosenInterpolationScheme(3);
   Settings(2).setEstimationOption(2);
   const long before = scenarios.scenarioChoices;
@@ -1032,7 +1032,7 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   EXPECT_EQ(scenarios.scenarioChoices, before + 2);
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbHourglass);
   // Other analyses and contents ask no scenario.
-  gclsAnalysisTypes->setSelectedAnalysis(1);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   panel.CheckForm(17);
   panel.CheckForm(8);
   EXPECT_EQ(scenarios.scenarioChoices, before + 2);

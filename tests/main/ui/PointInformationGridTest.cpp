@@ -58,8 +58,8 @@ protected:
     kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
     kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc"};
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     kova::CurrentSession().DataColumns().count = 6;
     kova::CurrentSession().DataColumns().names = {"", "Analyte", "X", "Y", "Result", "Depth", "Note"};
     kova::CurrentSession().DataColumns().primary = {1, -1, 2, 3, 5, 4, -1, -1, -1};
@@ -72,12 +72,12 @@ protected:
     s.plottedValues = {0, 11, 12, 13, 14};
     s.sampleRecordIds = {0, 0, -1, 7, 0};
     s.depthsPresent = true;
-    gcolLayer = std::make_shared<colLayer>();
+    kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
     auto layer = std::make_shared<clslayer>();
     layer->setZMinimum(0);
     layer->setZMaximum(5);
-    gcolLayer->Add(layer);
-    gcolLayer->setCurrentLayerID(1);
+    kova::CurrentSession().Records().layers->Add(layer);
+    kova::CurrentSession().Records().layers->setCurrentLayerID(1);
     previous = frmControlPanel::SetPointWindows(&windows);
   }
   void TearDown() override {
@@ -85,10 +85,10 @@ protected:
     if (kova::CurrentSession().ProjectDatabase())
       kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();
-    gcolLayer.reset();
+    kova::CurrentSession().Records().layers.reset();
     gcolStepForms.reset();
-    gclsQueryParameters.reset();
-    gclsMediaData.reset();
+    kova::CurrentSession().Records().queryParameters.reset();
+    kova::CurrentSession().Records().mediaData.reset();
     sessiontest::SetNumberOfData(0);
     kova::CurrentSession().Contaminants().count = 0;
     kova::CurrentSession().SetCurrentContaminant(0);
@@ -102,7 +102,8 @@ protected:
   bool Find(float x, float y, bool updateGrid, double tolerance = 1) {
     double east = tolerance, north = tolerance;
     bool found = false;
-    panel.ShowSinglePointID(x, y, east, north, *gclsMediaData, label, updateGrid, found);
+    panel.ShowSinglePointID(x, y, east, north, *kova::CurrentSession().Records().mediaData, label, updateGrid,
+                            found);
     return found;
   }
   QString Text(int row, int column) {
@@ -134,13 +135,13 @@ protected:
     rs->Set("TableIndexer", 7L);
     rs->Update();
     rs->Close();
-    gclsQueryParameters = std::make_shared<clsQueryParameters>();
-    gclsQueryParameters->setBeginningX(-1e9);
-    gclsQueryParameters->setEndingX(1e9);
-    gclsQueryParameters->setBeginningY(-1e9);
-    gclsQueryParameters->setEndingY(1e9);
-    gclsQueryParameters->setBeginningZ(-1e9);
-    gclsQueryParameters->setEndingZ(1e9);
+    kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
+    kova::CurrentSession().Records().queryParameters->setBeginningX(-1e9);
+    kova::CurrentSession().Records().queryParameters->setEndingX(1e9);
+    kova::CurrentSession().Records().queryParameters->setBeginningY(-1e9);
+    kova::CurrentSession().Records().queryParameters->setEndingY(1e9);
+    kova::CurrentSession().Records().queryParameters->setBeginningZ(-1e9);
+    kova::CurrentSession().Records().queryParameters->setEndingZ(1e9);
   }
 
   forms::ScriptedResponder responder;
@@ -175,12 +176,12 @@ TEST_F(PointGridTest, OnlySamplesOfTheCurrentLayerQualify) {
   EXPECT_TRUE(Find(10, 20, true));
   EXPECT_EQ(Selected(), (std::vector<long>{0, 1, 2}));
   // A layer of thickness 0 takes every sample at or below its top value.
-  gcolLayer->Item(1L)->setZMinimum(1);
-  gcolLayer->Item(1L)->setZMaximum(1);
+  kova::CurrentSession().Records().layers->Item(1L)->setZMinimum(1);
+  kova::CurrentSession().Records().layers->Item(1L)->setZMaximum(1);
   EXPECT_TRUE(Find(10, 20, true));
   EXPECT_EQ(Selected(), (std::vector<long>{0, 1, 2, 4}));
-  gcolLayer->Item(1L)->setZMinimum(2);
-  gcolLayer->Item(1L)->setZMaximum(2);
+  kova::CurrentSession().Records().layers->Item(1L)->setZMinimum(2);
+  kova::CurrentSession().Records().layers->Item(1L)->setZMaximum(2);
   EXPECT_TRUE(Find(10, 20, true));
   EXPECT_EQ(Selected(), (std::vector<long>{0, 4}));
 }
@@ -282,7 +283,7 @@ TEST_F(PointGridTest, MouseMovesTouchOnlyTheLabel) {
 }
 
 TEST_F(PointGridTest, GeobayesianSamplesAreFoundButNotListed) {
-  gclsMediaData->setMediaId(8);
+  kova::CurrentSession().Records().mediaData->setMediaId(8);
   ASSERT_TRUE(Find(10, 20, true));
   EXPECT_EQ(panel.grdPointInformation->rowCount(), 2 * 8 + 1);
   EXPECT_EQ(Text(0, 0), "Field");

@@ -61,7 +61,7 @@ protected:
   }
   long HiddenGeobayesianDesigns() {
     long count = 0;
-    for (const auto &design : *gcolLayerDesigns)
+    for (const auto &design : *kova::CurrentSession().Records().layerDesigns)
       if (design->Name().rfind("Geobayesian ", 0) == 0 && design->HideFromList() && design->Fixed())
         ++count;
     return count;
@@ -76,7 +76,7 @@ protected:
 TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
   CreateProjectWithData();
   // The settings of the pooled soil entry (number 3 + 2) must move with it.
-  const auto pooledSoil = gcolGeospatialParameters->Item("5");
+  const auto pooledSoil = kova::CurrentSession().Records().geospatialParameters->Item("5");
   windows.answers = {{"Expert Opinion"}};
   frame.RunCommand("mnuCreateANewPrior");
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4)
@@ -85,12 +85,13 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 8);
   EXPECT_TRUE(kova::CurrentSession().Contaminants().included[4]);
   EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[4], 1);
-  EXPECT_TRUE(gclsMediaData->MediaIsAvailable(8));
+  EXPECT_TRUE(kova::CurrentSession().Records().mediaData->MediaIsAvailable(8));
   EXPECT_EQ(galContaminantsPerMedium[8], 1);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[8][1], 4);
-  EXPECT_EQ(gcolGeospatialParameters->Item("6"), pooledSoil);
-  EXPECT_EQ(gcolGeospatialParameters->Item("4")->ChosenInterpolationScheme(), 3);
-  EXPECT_EQ(gcolGeospatialParameters->Item("4")->GridDefinition()->NumberOfX(), 4);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("6"), pooledSoil);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("4")->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("4")->GridDefinition()->NumberOfX(),
+            4);
 
   dao::Database &db = *kova::CurrentSession().ProjectDatabase();
   const Table manager = Rows(db, "SELECT [Name], [Threshold], [EastingMinimum], [EastingMaximum], "
@@ -104,7 +105,7 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
   EXPECT_EQ(manager[0][5], "4");
   EXPECT_EQ(manager[0][6], "3");
   ASSERT_EQ(HiddenGeobayesianDesigns(), 1);
-  EXPECT_EQ(gcolLayerDesigns->Item(manager[0][7])->Caption(), "Surface Only");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Item(manager[0][7])->Caption(), "Surface Only");
 
   EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM [Expert Opinion AlphaBetaIndexValues]"), (Table{{"7"}}));
   EXPECT_EQ(Rows(db, "SELECT COUNT(*), MIN([AlphaBetaIndex]), MAX([AlphaBetaIndex]) FROM [Expert Opinion "
@@ -197,9 +198,9 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
       const std::vector<std::string> before = Content(*kova::CurrentSession().ProjectDatabase());
       const long contaminants = kova::CurrentSession().Contaminants().count;
       const std::vector<std::string> names = kova::CurrentSession().Contaminants().names;
-      const long designs = gcolLayerDesigns->Count();
-      const long settings = gcolGeospatialParameters->Count();
-      const bool available = gclsMediaData->MediaIsAvailable(8);
+      const long designs = kova::CurrentSession().Records().layerDesigns->Count();
+      const long settings = kova::CurrentSession().Records().geospatialParameters->Count();
+      const bool available = kova::CurrentSession().Records().mediaData->MediaIsAvailable(8);
       probe.Arm();
       const bool stored = commands::PriorCommands(frame).StoreNewPrior(request);
       probe.Disarm();
@@ -208,9 +209,9 @@ TEST_F(PriorCommandsTest, EachFailedWriteOfTheStoringKeepsProjectAndState) {
         EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), before) << probe.What();
         EXPECT_EQ(kova::CurrentSession().Contaminants().count, contaminants) << probe.What();
         EXPECT_EQ(kova::CurrentSession().Contaminants().names, names) << probe.What();
-        EXPECT_EQ(gcolLayerDesigns->Count(), designs) << probe.What();
-        EXPECT_EQ(gcolGeospatialParameters->Count(), settings) << probe.What();
-        EXPECT_EQ(gclsMediaData->MediaIsAvailable(8), available) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), designs) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Count(), settings) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaIsAvailable(8), available) << probe.What();
         EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
       } else {
         EXPECT_TRUE(stored);
@@ -233,13 +234,16 @@ TEST_F(PriorCommandsTest, ThePaintingWindowGetsTheStoredBlocksAndTheThresholdItH
   windows.answers = {{"Painted", 2, 2}};
   frame.RunCommand("mnuCreateANewPrior");
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4);
-  gcolGeospatialParameters->Item("4")->setLayers(gcolLayerDesigns->Item("Surface Only")->Layers());
-  gclsRemedialDesign->setProbabilisticThreshold(0.75);
+  kova::CurrentSession().Records().geospatialParameters->Item("4")->setLayers(
+      kova::CurrentSession().Records().layerDesigns->Item("Surface Only")->Layers());
+  kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(0.75);
   windows.paint = [](analysis::PriorView &view) { view.threshold = 0.5; };
   commands::PriorCommands(frame).SetUpTheProfessionalJudgmentView(
-      *kova::CurrentSession().ProjectDatabase(), "Painted", gcolGeospatialParameters->Item("4"));
+      *kova::CurrentSession().ProjectDatabase(), "Painted",
+      kova::CurrentSession().Records().geospatialParameters->Item("4"));
   EXPECT_EQ(windows.shownBlocks, (std::vector<long>{0, 4, 4, 4, 4}));
-  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.5) << "the threshold the window hands back";
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold(), 0.5)
+      << "the threshold the window hands back";
 }
 
 TEST_F(PriorCommandsTest, TheSetupScreenCommandAndItsOkReachThisWindow) {

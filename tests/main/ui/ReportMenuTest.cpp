@@ -29,25 +29,25 @@ protected:
     separator = mainformtest::ReportsMenuSeparator(frame);
     results::SetReportServices(&services);
     StepServicesFake::Install(&steps);
-    gcolHTMLReports = std::make_shared<colHTMLReports>();
+    kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
     MenuItem(frame, "mnuShowReport", true)->setChecked(false);
   }
   void TearDown() override {
     results::SetReportServices(nullptr);
     StepServicesFake::Install(nullptr);
-    gcolHTMLReports = std::make_shared<colHTMLReports>();
+    kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
     frame.RefreshReportMenu();
-    gcolHTMLReports.reset();
+    kova::CurrentSession().Records().htmlReports.reset();
   }
   void UseReports(std::initializer_list<const char *> names, const std::string &current) {
-    gcolHTMLReports = std::make_shared<colHTMLReports>();
+    kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
     for (const char *name : names) {
       auto report = std::make_shared<clsHTMLReport>();
       report->setReportName(name);
       report->setReportDirectory("/reports/");
-      gcolHTMLReports->Add(report);
+      kova::CurrentSession().Records().htmlReports->Add(report);
     }
-    gcolHTMLReports->ChangeCurrentReport(current);
+    kova::CurrentSession().Records().htmlReports->ChangeCurrentReport(current);
   }
   // The visible report name items of the menu, in menu order, with a "*" for a checked one.
   QStringList ShownNames() const {
@@ -104,7 +104,7 @@ TEST_F(ReportMenuTest, ClickOnTheCurrentReportsNameLeavesNoReportCurrent) {
   frame.ReportNameItem(2)->trigger();
   EXPECT_TRUE(MenuItem(frame, "mnuShowReport")->isEnabled());
   EXPECT_TRUE(ShownNames() == QStringList({"Site.htm", "Wells.htm", "Soil.htm"}));
-  EXPECT_EQ(gcolHTMLReports->CurrentHTMLReport(), nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentHTMLReport(), nullptr);
   EXPECT_EQ(SaveCaption(), "Save (None)");
   EXPECT_TRUE(MenuItem(frame, "mnuShowReport")->isChecked());
   EXPECT_EQ(services.log, Log{"show (NONE)"});
@@ -117,7 +117,7 @@ TEST_F(ReportMenuTest, ClickOnAnotherNameMakesItsReportCurrentAfterTheViewerLets
   services.viewerVisible = true;
   frame.ReportNameItem(3)->trigger();
   EXPECT_EQ(ShownNames(), QStringList({"Site.htm", "Wells.htm", "Soil.htm*"}));
-  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "Soil.htm");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "Soil.htm");
   EXPECT_EQ(SaveCaption(), "Save Soil.htm");
   EXPECT_TRUE(MenuItem(frame, "mnuShowReport")->isChecked());
   EXPECT_EQ(services.log, (Log{"release report", "show Soil.htm", "refresh viewer"}));
@@ -134,7 +134,7 @@ TEST_F(ReportMenuTest, ClickOnAnotherNameKeepsTheShownReportWhenItsEditsCannotBe
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"The report viewer's text could not be kept. Disk full. Wells.htm stays the current "
                         "report."});
-  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "Wells.htm");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "Wells.htm");
   EXPECT_EQ(ShownNames(), QStringList({"Site.htm", "Wells.htm*", "Soil.htm"}));
   EXPECT_EQ(SaveCaption(), "Save Wells.htm");
   EXPECT_EQ(services.log, Log{"release report"});
@@ -250,10 +250,10 @@ TEST(ReportMenu, CurrentReportIsUpdatedWhenItIsAmongTheModifiedOnes) {
 // kriging (4).
 TEST(ReportMenu, DocumentationNoticesFollowThePictureTheDesignAndTheInterpolation) {
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  const auto keptParameters = gcolGeospatialParameters;
-  gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+  const auto keptParameters = kova::CurrentSession().Records().geospatialParameters;
+  kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
   auto parameters = std::make_shared<clsGeospatialParameters>();
-  gcolGeospatialParameters->Add("2", parameters);
+  kova::CurrentSession().Records().geospatialParameters->Add("2", parameters);
   kova::CurrentSession().SetCurrentContaminant(2);
   struct Case {
     long content, design, scheme;
@@ -278,7 +278,7 @@ TEST(ReportMenu, DocumentationNoticesFollowThePictureTheDesignAndTheInterpolatio
   kova::CurrentSession().SetCurrentContaminant(3); // no settings of its own: no interpolation method
   EXPECT_FALSE(frame.AChangeInAssumeLogNormalWouldAffectAutoDocumentation(9));
   EXPECT_TRUE(frame.InterpolationChangeWouldAffectAutoDocumetation(9));
-  gcolGeospatialParameters = keptParameters;
+  kova::CurrentSession().Records().geospatialParameters = keptParameters;
   kova::CurrentSession().SetCurrentContaminant(0);
   glSampleDesignID = 0;
 }

@@ -195,13 +195,13 @@ protected:
     for (size_t c = 1; c < size; ++c)
       kova::CurrentSession().Contaminants().analysisIndex[c] = static_cast<long>(c);
     kova::CurrentSession().DataColumns().primary = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    gclsMediaData->setMediaId(2);
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     for (long m : {2L, 3L, 5L, 10L})
-      gclsMediaData->setMediaIsAvailable(m, true);
+      kova::CurrentSession().Records().mediaData->setMediaIsAvailable(m, true);
     kova::CurrentSession().SetCurrentContaminant(1);
     glPictureContent = 0;
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setSelectedAnalysis(1);
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
     gabAnalysisIsSetUp = {false, true, false, false, false, false};
     std::vector<std::string> names(kova::CurrentSession().Contaminants().names.begin(),
                                    kova::CurrentSession().Contaminants().names.begin() + kContaminants + 1);
@@ -215,7 +215,7 @@ protected:
     modDatabaseOperations::CreateAnalysisIndexesTable(*db, "General Indexes", names, cas, registered, indexes,
                                                       kContaminants);
     bool ok = false;
-    modDatabaseOperations::SaveAnalysisTypeTable(*db, *gclsAnalysisTypes, ok);
+    modDatabaseOperations::SaveAnalysisTypeTable(*db, *kova::CurrentSession().Records().analysisTypes, ok);
     ASSERT_TRUE(ok);
   }
 
@@ -229,9 +229,9 @@ protected:
 
   // Sets analysis `analysis` up in memory and in AnalysisTypeTable.
   void SetUpAnalysis(long analysis) {
-    gclsAnalysisTypes->setSetup(analysis, true);
+    kova::CurrentSession().Records().analysisTypes->setSetup(analysis, true);
     bool ok = false;
-    modDatabaseOperations::SaveAnalysisTypeTable(*db, *gclsAnalysisTypes, ok);
+    modDatabaseOperations::SaveAnalysisTypeTable(*db, *kova::CurrentSession().Records().analysisTypes, ok);
     ASSERT_TRUE(ok);
   }
 

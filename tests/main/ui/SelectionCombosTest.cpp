@@ -123,7 +123,8 @@ protected:
   }
   // An analysis index table in which only the listed contaminants are registered.
   void SetUpAnalysisWithRegistered(long analysis, std::initializer_list<long> registered) {
-    const std::string table = "[" + gclsAnalysisTypes->Name(analysis) + " Indexes]";
+    const std::string table =
+        "[" + kova::CurrentSession().Records().analysisTypes->Name(analysis) + " Indexes]";
     kova::CurrentSession().ProjectDatabase()->Execute(
         "CREATE TABLE " + table +
         " (TableIndexer INTEGER PRIMARY KEY, [Officially Assigned] INTEGER, "
@@ -136,7 +137,7 @@ protected:
            dao::Value(kova::CurrentSession().Contaminants().names[static_cast<size_t>(c)]),
            dao::Value(std::string()), dao::Value(c)});
     }
-    gclsAnalysisTypes->setSetup(analysis, true);
+    kova::CurrentSession().Records().analysisTypes->setSetup(analysis, true);
   }
   void ChooseDataName(const QString &name) {
     const int position = frame.AnalyteComboBox->findText(name);
@@ -221,47 +222,50 @@ TEST_F(SelectionCombosTest, AnalysisListOffersHumanHealthAndEcologicalOnlyWithAS
       {{4}, {"General", "Human Health", "Ecological"}},
       {{6, 7, 8, 9, 10, 11}, {"General"}},
   };
-  const clsMediaData kept = *gclsMediaData;
+  const clsMediaData kept = *kova::CurrentSession().Records().mediaData;
   for (const Case &c : cases) {
     clsMediaData media;
     for (long id : c.available)
       media.setMediaIsAvailable(id, true);
     media.setMediaId(c.available.front());
-    *gclsMediaData = media;
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    frame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+    *kova::CurrentSession().Records().mediaData = media;
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+    frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                        *kova::CurrentSession().Records().mediaData);
     EXPECT_EQ(Items(*frame.cmbAnalysisType), c.listed) << c.available.front();
     EXPECT_EQ(frame.cmbAnalysisType->currentIndex(), 0) << c.available.front();
   }
-  *gclsMediaData = kept;
+  *kova::CurrentSession().Records().mediaData = kept;
   gclsEventSuppression->setControlledLoadOfKOVAFile(false);
 }
 
 TEST_F(SelectionCombosTest, AnalysisListSelectsTheSelectedAnalysisAndMapsPositionsBack) {
   SetUpAnalysisWithRegistered(3, {kLead});
-  gclsAnalysisTypes->setNumber(6);
-  gclsAnalysisTypes->setName(6, "Site Screens");
+  kova::CurrentSession().Records().analysisTypes->setNumber(6);
+  kova::CurrentSession().Records().analysisTypes->setName(6, "Site Screens");
   SetUpAnalysisWithRegistered(6, {kArsenic});
   gclsEventSuppression->setControlledLoadOfKOVAFile(true);
-  gclsAnalysisTypes->setSelectedAnalysis(6);
-  frame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
+  frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                      *kova::CurrentSession().Records().mediaData);
   gclsEventSuppression->setControlledLoadOfKOVAFile(false);
   EXPECT_EQ(Items(*frame.cmbAnalysisType), (QStringList{"General", "Ecological", "Site Screens"}));
   EXPECT_EQ(frame.cmbAnalysisType->currentIndex(), 2);
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 6);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 6);
   struct Case {
     long position, selected;
   } cases[] = {{0, 1}, {1, 3}, {2, 6}, {3, 6}, {-1, 6}};
   for (const Case &c : cases) {
-    gclsAnalysisTypes->setSelectedAnalysis(6);
-    frame.SetTheAnalysisTypeFromTheComboBox(*gclsAnalysisTypes, c.position);
-    EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), c.selected) << c.position;
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
+    frame.SetTheAnalysisTypeFromTheComboBox(*kova::CurrentSession().Records().analysisTypes, c.position);
+    EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), c.selected) << c.position;
   }
 }
 
 TEST_F(SelectionCombosTest, AnalysisChangeAppliesTheRegisteredContaminantsPreference) {
   SetUpAnalysisWithRegistered(3, {kLead});
-  frame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                      *kova::CurrentSession().Records().mediaData);
   struct Case {
     bool onlyRegistered;
     QStringList names;
@@ -271,9 +275,9 @@ TEST_F(SelectionCombosTest, AnalysisChangeAppliesTheRegisteredContaminantsPrefer
     frame.cmbAnalysisType->SetListIndex(0);
     frame.cmbAnalysisType->SetListIndex(1);
     EXPECT_EQ(Items(*frame.AnalyteComboBox), c.names) << c.onlyRegistered;
-    EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 3);
+    EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 3);
     EXPECT_EQ(kova::CurrentSession().Selection()->AnalysisType(), 3);
-    EXPECT_EQ(gclsAnalysisTypes->PreviouslySelectedAnalysis(), 3);
+    EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->PreviouslySelectedAnalysis(), 3);
     // The current contaminant stays chosen while the list holds it.
     EXPECT_EQ(frame.AnalyteComboBox->currentText(), "Lead");
     EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead) << c.onlyRegistered;
@@ -283,7 +287,8 @@ TEST_F(SelectionCombosTest, AnalysisChangeAppliesTheRegisteredContaminantsPrefer
 
 TEST_F(SelectionCombosTest, AnalysisWithoutDataNamesShowsNoneAvailableAndStillAcceptsTheAnalysis) {
   SetUpAnalysisWithRegistered(2, {kZinc}); // nothing of the soil is registered
-  frame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                      *kova::CurrentSession().Records().mediaData);
   gbShowOnlyRegisteredContaminants = true;
   gbNullPictureShown = false;
   frame.cmbAnalysisType->SetListIndex(1);
@@ -292,8 +297,8 @@ TEST_F(SelectionCombosTest, AnalysisWithoutDataNamesShowsNoneAvailableAndStillAc
   EXPECT_TRUE(gbNullPictureShown);
   // The lists answer their clicks again and the selection names the listed analysis.
   EXPECT_FALSE(gbSuppressClickEvent);
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
-  EXPECT_EQ(gclsAnalysisTypes->PreviouslySelectedAnalysis(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->PreviouslySelectedAnalysis(), 2);
   EXPECT_EQ(kova::CurrentSession().Selection()->AnalysisType(), 2);
 
   // Back to General, the data names and the contaminant switch work as before.
@@ -306,11 +311,12 @@ TEST_F(SelectionCombosTest, AnalysisWithoutDataNamesShowsNoneAvailableAndStillAc
 
 TEST_F(SelectionCombosTest, AnAnalysisChoiceWhoseStoringFailsSaysSoAndTheListsStillAnswer) {
   SetUpAnalysisWithRegistered(3, {kLead});
-  frame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                      *kova::CurrentSession().Records().mediaData);
   const long failures =
       kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
         frame.cmbAnalysisType->SetListIndex(0);
-        ASSERT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1) << probe.What();
+        ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1) << probe.What();
         responder.clear();
         probe.Arm();
         frame.cmbAnalysisType->SetListIndex(1);
@@ -325,7 +331,7 @@ TEST_F(SelectionCombosTest, AnAnalysisChoiceWhoseStoringFailsSaysSoAndTheListsSt
         }
         // Whatever happened, the lists answer the analyst's next choices.
         frame.cmbAnalysisType->SetListIndex(0);
-        EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1) << probe.What();
         ChooseDataName("Arsenic");
         ChooseDataName("Lead");
         EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead) << probe.What();
@@ -335,18 +341,19 @@ TEST_F(SelectionCombosTest, AnAnalysisChoiceWhoseStoringFailsSaysSoAndTheListsSt
 
 TEST_F(SelectionCombosTest, InvalidStepParametersPutTheAnalysisListBack) {
   SetUpAnalysisWithRegistered(3, {kLead});
-  frame.FillInTheAnalysisTypeComboBox(*gclsAnalysisTypes, *gclsMediaData);
+  frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                      *kova::CurrentSession().Records().mediaData);
   QLineEdit *radius = gcolStepForms->Item(30)->ctlAs<QLineEdit>("txtLISASearchRadius");
   radius->setText("wide");
   frame.cmbAnalysisType->SetListIndex(1);
   EXPECT_EQ(frame.cmbAnalysisType->currentIndex(), 0);
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Arsenic", "Lead", "Pooled Data"}));
   EXPECT_FALSE(responder.promptTexts().isEmpty());
   // The list was put back by its own Click, which left nothing pending: the next choice counts.
   radius->setText("");
   frame.cmbAnalysisType->SetListIndex(1);
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 3);
 }
 
 TEST_F(SelectionCombosTest, ChoosingADataNameSwitchesTheContaminantAndItsSamples) {
@@ -395,7 +402,7 @@ TEST_F(SelectionCombosTest, EnteringOrLeavingThePooledEntriesStartsAgainFromPlot
 TEST_F(SelectionCombosTest, ChoosingAnotherDataCategorySwitchesToItsFirstContaminant) {
   ChooseDataName("Lead");
   frame.cmbMedia->SetListIndex(1);
-  EXPECT_EQ(gclsMediaData->MediaId(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 3);
   EXPECT_EQ(frame.mvarOldMediaId, 2);
   EXPECT_EQ(kova::CurrentSession().Selection()->MediaType(), 3);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Zinc", "Pooled Data"}));
@@ -404,7 +411,7 @@ TEST_F(SelectionCombosTest, ChoosingAnotherDataCategorySwitchesToItsFirstContami
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, (std::vector<double>{0, 1.5}));
 
   frame.cmbMedia->SetListIndex(0);
-  EXPECT_EQ(gclsMediaData->MediaId(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 2);
   EXPECT_EQ(frame.mvarOldMediaId, 3);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Arsenic", "Lead", "Pooled Data"}));
 }
@@ -422,7 +429,7 @@ struct ShownSelection {
 
 void ExpectShown(const ShownSelection &expected) {
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
-  EXPECT_EQ(gclsMediaData->MediaId(), expected.medium);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), expected.medium);
   EXPECT_EQ(kova::CurrentSession().Selection()->MediaType(), expected.medium);
   EXPECT_EQ(frame.cmbMedia->currentText(), expected.category);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), expected.dataNames);
@@ -433,7 +440,7 @@ void ExpectShown(const ShownSelection &expected) {
 
 TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCategoryInForce) {
   frame.cmbMedia->SetListIndex(1);
-  ASSERT_EQ(gclsMediaData->MediaId(), 3);
+  ASSERT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 3);
   QLineEdit *radius = gcolStepForms->Item(30)->ctlAs<QLineEdit>("txtLISASearchRadius");
   radius->setText("wide");
   ChooseDataName("Pooled Data");
@@ -444,7 +451,7 @@ TEST_F(SelectionCombosTest, ARefusedDataNameAfterAChangeOfCategoryKeepsTheCatego
   radius->setText("");
   ChooseDataName("Pooled Data");
   EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count + 1);
-  EXPECT_EQ(gclsMediaData->MediaId(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 3);
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleEastings, (std::vector<double>{0, 10}))
       << "only Zinc is measured there";
 }
@@ -466,7 +473,8 @@ TEST_F(SelectionCombosTest, AChangeOfCategoryWhoseDataNameIsRefusedIsUndoneWhole
 
   radius->setText("");
   frame.cmbMedia->SetListIndex(1);
-  EXPECT_EQ(gclsMediaData->MediaId(), 3) << "the same choice with valid parameters goes through";
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 3)
+      << "the same choice with valid parameters goes through";
   EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kZinc);
 }
 
@@ -475,7 +483,7 @@ TEST_F(SelectionCombosTest, ChoosingTheCurrentDataCategoryAgainChangesNothing) {
   const int fills = services.designListFills;
   const long redraws = dispatcher.redraws;
   frame.cmbMedia_Click();
-  EXPECT_EQ(gclsMediaData->MediaId(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 2);
   EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kLead);
   EXPECT_EQ(frame.AnalyteComboBox->currentText(), "Lead");
   EXPECT_EQ(services.designListFills, fills);
@@ -500,7 +508,7 @@ TEST_F(SelectionCombosTest, DataLabelChoiceRelabelsTheSamplesAndRedrawsAMap) {
     const int position = frame.LabelCombo->findText(c.label);
     ASSERT_GE(position, 0);
     frame.LabelCombo->SetListIndex(position);
-    EXPECT_EQ(gclsQueryParameters->LabelField(), c.label.toStdString());
+    EXPECT_EQ(kova::CurrentSession().Records().queryParameters->LabelField(), c.label.toStdString());
     EXPECT_EQ(glLabelFieldIndex, position + 1);
     EXPECT_EQ(kova::CurrentSession().Analyte().sampleLabels, c.texts) << c.label.toStdString();
     EXPECT_EQ(dispatcher.redraws, redraws + 1) << c.label.toStdString();
@@ -521,28 +529,31 @@ TEST_F(SelectionCombosTest, LayerChoiceMakesTheLayerCurrentUnlessASwitchIsUnderW
     layers->Add(layer);
   }
   layers->setCurrentLayerID(1);
-  gcolLayer = layers;
+  kova::CurrentSession().Records().layers = layers;
   modDatabaseOperations::FillLayerCombo(*layers, *frame.cmbLayers);
   const long redraws = dispatcher.redraws;
   frame.cmbLayers->SetListIndex(1);
-  EXPECT_EQ(gcolLayer->CurrentLayerID(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().layers->CurrentLayerID(), 2);
   EXPECT_EQ(dispatcher.redraws, redraws + 1);
   EXPECT_FALSE(gclsEventSuppression->SwitchingLayersOnlySoNoPolygonEvent());
 
   gclsEventSuppression->setSwitchingContaminants(true);
   frame.cmbLayers->SetListIndex(0);
-  EXPECT_EQ(gcolLayer->CurrentLayerID(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().layers->CurrentLayerID(), 2);
   gclsEventSuppression->setSwitchingContaminants(false);
   gbSuppressClickEvent = true;
   frame.cmbLayers->SetListIndex(0);
   gbSuppressClickEvent = false;
-  EXPECT_EQ(gcolLayer->CurrentLayerID(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().layers->CurrentLayerID(), 2);
   EXPECT_EQ(dispatcher.redraws, redraws + 1);
 }
 
 TEST_F(SelectionCombosTest, GoalBarDrivesTheStepsAndVarianceMappingKeepsOnlyOrdinaryKriging) {
   ChooseDataName("Lead");
-  gcolGeospatialParameters->Item(std::to_string(kLead))->setChosenInterpolationScheme(2);
+  kova::CurrentSession()
+      .Records()
+      .geospatialParameters->Item(std::to_string(kLead))
+      ->setChosenInterpolationScheme(2);
   ChooseGoal(7);
   auto *methods = gcolStepForms->Item(14)->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod");
   EXPECT_EQ(methods->currentText(), "Inverse Distance");
@@ -550,7 +561,11 @@ TEST_F(SelectionCombosTest, GoalBarDrivesTheStepsAndVarianceMappingKeepsOnlyOrdi
   responder.clear();
   ChooseGoal(8);
   EXPECT_EQ(Items(*methods), QStringList{"Ordinary Kriging"});
-  EXPECT_EQ(gcolGeospatialParameters->Item(std::to_string(kLead))->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(kova::CurrentSession()
+                .Records()
+                .geospatialParameters->Item(std::to_string(kLead))
+                ->ChosenInterpolationScheme(),
+            3);
   EXPECT_EQ(kova::CurrentSession().Selection()->interview(), 8);
 }
 

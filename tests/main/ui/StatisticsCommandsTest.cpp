@@ -109,18 +109,18 @@ protected:
     glPictureContent = 1;
     glPictureContentBeforeDistribution = 0;
     glSampleDesignID = 1;
-    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gcolHTMLReports = std::make_shared<colHTMLReports>();
+    kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
     auto report = std::make_shared<clsHTMLReport>();
     report->setReportName("Site.htm");
     report->setReportDirectory("/reports/");
-    gcolHTMLReports->Add(report);
-    gcolHTMLReports->ChangeCurrentReport("Site.htm");
+    kova::CurrentSession().Records().htmlReports->Add(report);
+    kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Site.htm");
     modellingCore.goal = 12.5;
     modellingCore.goalDescription = "Cleanup goal 12.5";
     keptStatistics = plova::ObjectFactory<Statistics>::Install([this] {
@@ -137,9 +137,9 @@ protected:
     analysis::SetRiskLibrary(nullptr);
     plot::SetPictureDispatcher(nullptr);
     kova::CurrentSession().ForgetProjectDatabase();
-    gcolHTMLReports.reset();
-    gcolMARSSIMSampleDesigns.reset();
-    gclsMARSSIMSampleDesign.reset();
+    kova::CurrentSession().Records().htmlReports.reset();
+    kova::CurrentSession().Records().marssimSampleDesigns.reset();
+    kova::CurrentSession().Records().marssimSampleDesign.reset();
     gcolStepForms.reset();
     kova::CurrentSession().SetProjectKind(0);
     glNumberOfNewSamples = 0;
@@ -272,7 +272,7 @@ TEST_F(StatisticsCommandsTest, SignTestTakesTheIncludedValuesAndTheGoalBetweenRe
     log.clear();
     StatisticsFake::rankSumCalls().clear();
     modellingCore.goalErrorId = c.goalError;
-    gcolHTMLReports->ChangeCurrentReport(c.report);
+    kova::CurrentSession().Records().htmlReports->ChangeCurrentReport(c.report);
     frame.RunCommand("mnuSignTest");
     const Log expected = c.tested ? Log{"release report", "decision goal", "sign test", "reload report"}
                                   : Log{"release report", "decision goal", "reload report"};
@@ -390,7 +390,8 @@ TEST_F(StatisticsCommandsTest, SignTestSampleSizeIsTakenOnlyWhenTheWindowIsClose
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     SetUp();
-    clsSignTestParameters &parameters = *gclsSampleDesignParameters->SignTestParameters();
+    clsSignTestParameters &parameters =
+        *kova::CurrentSession().Records().sampleDesignParameters->SignTestParameters();
     parameters.setAlpha(0.05);
     parameters.setBeta(0.05);
     parameters.setStandardDeviation(0.8);
@@ -417,7 +418,7 @@ TEST_F(StatisticsCommandsTest, SignTestSampleSizeIsTakenOnlyWhenTheWindowIsClose
     EXPECT_EQ(parameters.Beta(), ok ? answer.beta : 0.05);
     EXPECT_EQ(parameters.StandardDeviation(), ok ? answer.standardDeviation : 0.8);
     EXPECT_EQ(parameters.LBGR(), ok ? answer.lbgr : 0.0);
-    EXPECT_EQ(gclsRemedialDesign->TheDecisionGoal(), 12.5)
+    EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->TheDecisionGoal(), 12.5)
         << "the criterion the window gives back is dropped";
     EXPECT_EQ(modellingCore.decisionGoalRuns, std::vector<bool>{true});
     EXPECT_TRUE(responder.promptTexts().isEmpty());
@@ -429,7 +430,8 @@ TEST_F(StatisticsCommandsTest, RankSumSampleSizeKeepsTheNumberOfNewSamplesAndTak
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "OK" : "Cancel");
     SetUp();
-    clsWilcoxonRankSumParameters &parameters = *gclsSampleDesignParameters->WilcoxonRankSumParameters();
+    clsWilcoxonRankSumParameters &parameters =
+        *kova::CurrentSession().Records().sampleDesignParameters->WilcoxonRankSumParameters();
     answer.ok = ok;
     answer.size = 60;
     answer.surveySize = 30;
@@ -443,7 +445,7 @@ TEST_F(StatisticsCommandsTest, RankSumSampleSizeKeepsTheNumberOfNewSamplesAndTak
     EXPECT_EQ(parameters.Alpha(), ok ? answer.alpha : 0.05);
     EXPECT_EQ(parameters.StandardDeviation(), ok ? answer.standardDeviation : 0.8);
     EXPECT_EQ(parameters.LBGR(), ok ? answer.lbgr : 0.0);
-    EXPECT_EQ(gclsSampleDesignParameters->SignTestParameters()->Alpha(), 0.05);
+    EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->SignTestParameters()->Alpha(), 0.05);
     TearDown();
   }
 }
@@ -502,9 +504,9 @@ class MARSSIMDataAnalysisTest : public StatisticsCommandsTest {
 protected:
   void SetUp() override {
     StatisticsCommandsTest::SetUp();
-    gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
-    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-    gclsMARSSIMSampleDesign->setRemindUserMARSSIMDesignWasLocked(true);
+    kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+    kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    kova::CurrentSession().Records().marssimSampleDesign->setRemindUserMARSSIMDesignWasLocked(true);
     kova::CurrentSession().NewSelection();
     namespace gr = modGlobalizedRoutines;
     const size_t entries = kova::CurrentSession().Contaminants().names.size();
@@ -518,7 +520,7 @@ protected:
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3, 5};
     // The set-up of the analyses stores analysis 5 with its index table.
     riskLibrary.onMarssimSetup = [] {
-      gclsAnalysisTypes->setSetup(5, true);
+      kova::CurrentSession().Records().analysisTypes->setSetup(5, true);
       kova::CurrentSession().ProjectDatabase()->Execute(
           "CREATE TABLE [MARSSIM Data Analysis Indexes] (TableIndexer INTEGER PRIMARY KEY, "
           "[Officially Assigned] INTEGER, [Assigned Contaminant Names] TEXT, "
@@ -538,7 +540,8 @@ protected:
   void AddDesign(bool locked) {
     auto design = std::make_shared<clsMARSSIMSampleDesign>();
     design->setMARSSIMDesignWasLocked(locked);
-    gcolMARSSIMSampleDesigns->Add(std::to_string(gcolMARSSIMSampleDesigns->Count() + 1), design);
+    kova::CurrentSession().Records().marssimSampleDesigns->Add(
+        std::to_string(kova::CurrentSession().Records().marssimSampleDesigns->Count() + 1), design);
   }
 };
 
@@ -561,12 +564,12 @@ TEST_F(MARSSIMDataAnalysisTest, WithoutALockedDesignOrSoilDataNothingIsSetUp) {
     AddDesign(false);
     if (c.lockedDesign)
       AddDesign(true);
-    gclsMediaData->setMediaIsAvailable(2, c.soil);
+    kova::CurrentSession().Records().mediaData->setMediaIsAvailable(2, c.soil);
     frame.RunCommand("mnuMARSSIMDataAnalysis");
     EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
     EXPECT_TRUE(riskLibrary.calls.empty());
-    EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
-    EXPECT_TRUE(gclsMARSSIMSampleDesign->RemindUserMARSSIMDesignWasLocked());
+    EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
+    EXPECT_TRUE(kova::CurrentSession().Records().marssimSampleDesign->RemindUserMARSSIMDesignWasLocked());
     TearDown();
     responder.clear();
   }
@@ -574,13 +577,13 @@ TEST_F(MARSSIMDataAnalysisTest, WithoutALockedDesignOrSoilDataNothingIsSetUp) {
 
 TEST_F(MARSSIMDataAnalysisTest, FailedMatchingLeavesTheAnalysisAsItWas) {
   AddDesign(true);
-  gclsMediaData->setMediaIsAvailable(2, true);
+  kova::CurrentSession().Records().mediaData->setMediaIsAvailable(2, true);
   riskLibrary.marssimSetupSucceeds = false;
   frame.RunCommand("mnuMARSSIMDataAnalysis");
   EXPECT_EQ(riskLibrary.calls, std::vector<std::string>{"MARSSIM set-up"});
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
-  EXPECT_TRUE(gclsMARSSIMSampleDesign->RemindUserMARSSIMDesignWasLocked());
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
+  EXPECT_TRUE(kova::CurrentSession().Records().marssimSampleDesign->RemindUserMARSSIMDesignWasLocked());
 }
 
 // ---------------------------------------------------------------- number-of-samples options

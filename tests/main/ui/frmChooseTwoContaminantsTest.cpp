@@ -89,9 +89,9 @@ protected:
     }
     design->CreateLayers(tops, bottoms, std::vector<std::shared_ptr<clsPolygonLevel>>(tops.size(), polygons),
                          interpolate);
-    design->Layers()->setSiteBoundary(gclsSiteBoundaries);
-    gcolLayerDesigns->Add(design);
-    gcolLayerDesigns->setCurrentLayerDesignName(name);
+    design->Layers()->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
+    kova::CurrentSession().Records().layerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName(name);
   }
   // The colour of a value in the legend of the frame's map.
   static long LegendColour(const frmChooseTwoContaminants::DataSetFrame &frame, double value) {
@@ -228,7 +228,8 @@ TEST_F(ChooseTwoContaminants, ChoosingALayerRedrawsTheMapWithThatLayersSamplesOn
         EXPECT_EQ(PixelAt(f, 5, 5), LegendColour(f, 7));
         EXPECT_NE(PixelAt(f, 8, 8), LegendColour(f, 3));
         EXPECT_EQ(PixelAt(d.Second, 8, 8), LegendColour(d.Second, 3)) << "the other frame keeps its layer";
-        EXPECT_EQ(modGlobalVariables::gcolLayerDesigns->Item("Two Layers")->Layers()->CurrentLayerID(), 1)
+        EXPECT_EQ(
+            kova::CurrentSession().Records().layerDesigns->Item("Two Layers")->Layers()->CurrentLayerID(), 1)
             << "the program's layering scheme keeps its current layer";
       },
       false);

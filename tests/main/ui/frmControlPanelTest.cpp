@@ -44,11 +44,11 @@ class PanelTest : public ::testing::Test {
 protected:
   void SetUp() override {
     CreatePanelTestState();
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
     for (int c = 1; c <= 2; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>();
       p->setChosenInterpolationScheme(3);
-      gcolGeospatialParameters->Add(std::to_string(c), p);
+      kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
     }
     kova::CurrentSession().SetProjectKind(1);
     // No file name is left over from a window test: the boxes' handlers act only with one.
@@ -72,7 +72,8 @@ protected:
   }
   void ChooseGoal(long goal) {
     panel.SetupInterviewComboBox(
-        gclsMediaData->MediaId(), 0, *gclsAnalysisTypes, false, kova::CurrentSession().ProjectKind(),
+        kova::CurrentSession().Records().mediaData->MediaId(), 0,
+        *kova::CurrentSession().Records().analysisTypes, false, kova::CurrentSession().ProjectKind(),
         kova::CurrentSession().ProjectHasSampleData(), kova::CurrentSession().Selection());
     for (size_t i = 1; i < galInterviewIdOfComboIndex.size(); ++i)
       if (galInterviewIdOfComboIndex[i] == goal)
@@ -136,29 +137,31 @@ TEST(GoalListTest, PictureContentAndHelpContextOfEachGoal) {
 }
 
 TEST_F(PanelTest, GoalComboKeepsItsListWhenOnlyTheMeasuredMediumChanges) {
-  gclsAnalysisTypes->setPreviouslySelectedAnalysis(1);
-  EXPECT_TRUE(panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true,
-                                           kova::CurrentSession().Selection()));
+  kova::CurrentSession().Records().analysisTypes->setPreviouslySelectedAnalysis(1);
+  EXPECT_TRUE(panel.SetupInterviewComboBox(2, 0, *kova::CurrentSession().Records().analysisTypes, false, 1,
+                                           true, kova::CurrentSession().Selection()));
   EXPECT_EQ(goalBar.List().count(), 10);
   goalBar.List().SetListIndex(3);
-  EXPECT_FALSE(panel.SetupInterviewComboBox(3, 2, *gclsAnalysisTypes, false, 1, true,
-                                            kova::CurrentSession().Selection()));
+  EXPECT_FALSE(panel.SetupInterviewComboBox(3, 2, *kova::CurrentSession().Records().analysisTypes, false, 1,
+                                            true, kova::CurrentSession().Selection()));
   EXPECT_EQ(goalBar.List().currentIndex(), 3);
-  EXPECT_TRUE(panel.SetupInterviewComboBox(8, 3, *gclsAnalysisTypes, false, 1, true,
-                                           kova::CurrentSession().Selection()));
+  EXPECT_TRUE(panel.SetupInterviewComboBox(8, 3, *kova::CurrentSession().Records().analysisTypes, false, 1,
+                                           true, kova::CurrentSession().Selection()));
 }
 
 TEST_F(PanelTest, GoalComboSelectsTheRememberedGoalAndShowsTheDcglCaptions) {
   kova::CurrentSession().Selection()->setInterview(18);
-  gclsAnalysisTypes->setSelectedAnalysis(4);
-  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 1, true, kova::CurrentSession().Selection());
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(4);
+  panel.SetupInterviewComboBox(2, 0, *kova::CurrentSession().Records().analysisTypes, false, 1, true,
+                               kova::CurrentSession().Selection());
   EXPECT_EQ(goalBar.List().itemText(1), "Perform MARSSIM Analysis (Scenario A)");
   EXPECT_EQ(goalBar.List().itemText(2), "Perform an elevated measurement comparison");
   EXPECT_EQ(goalBar.List().currentText(), "Develop sample design");
   EXPECT_EQ(panel.CurrentGoalId(), 18);
   // A remembered goal the new list lacks gives the first entry.
   kova::CurrentSession().Selection()->setInterview(7);
-  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, true, 1, true, kova::CurrentSession().Selection());
+  panel.SetupInterviewComboBox(2, 0, *kova::CurrentSession().Records().analysisTypes, true, 1, true,
+                               kova::CurrentSession().Selection());
   EXPECT_EQ(goalBar.List().currentIndex(), 0);
   EXPECT_EQ(panel.GoalCaptions()[12], "Define elevated area map");
 }
@@ -189,7 +192,7 @@ TEST_F(PanelTest, GoalChangeLaysOutTheNumberedStepsAndReturnsToTheRememberedStep
   EXPECT_NE(panel.lblStep[6]->styleSheet().indexOf("255, 255, 0"), -1);
 
   // The interpolation method changes the list: inverse distance drops correlation modelling.
-  gcolGeospatialParameters->Item("1")->setChosenInterpolationScheme(2);
+  kova::CurrentSession().Records().geospatialParameters->Item("1")->setChosenInterpolationScheme(2);
   panel.InterviewListHasChangedEvent();
   EXPECT_EQ(gclsInterview->NumberOfSteps(), 11);
   EXPECT_EQ(panel.CurrentStepPosition(), 6); // step 13 moved up one place
@@ -211,7 +214,7 @@ public:
   void ApplyCommandState() override { mCalls.push_back("command state"); }
   void DetermineCurrentSiteBoundaries() override {
     mCalls.push_back("site boundaries");
-    gclsSiteBoundaries = gclsUserDefinedSite;
+    kova::CurrentSession().Records().siteBoundaries = kova::CurrentSession().Records().userDefinedSite;
     gbUserBoundariesAreDefined = true;
   }
 
@@ -244,7 +247,7 @@ protected:
 };
 
 TEST_F(GoalRefreshTest, GoalChangeRebuildsTheMethodListSoVarianceMappingKeepsOnlyOrdinaryKriging) {
-  gcolGeospatialParameters->Item("1")->setChosenInterpolationScheme(2);
+  kova::CurrentSession().Records().geospatialParameters->Item("1")->setChosenInterpolationScheme(2);
   ChooseGoal(7);
   EXPECT_EQ(MethodTexts(), (QStringList{"Natural Neighbor", "Inverse Distance", "Ordinary Kriging",
                                         "Indicator Kriging", "Nearest Neighbor"}));
@@ -259,7 +262,7 @@ TEST_F(GoalRefreshTest, GoalChangeRebuildsTheMethodListSoVarianceMappingKeepsOnl
   // The stored method is not allowed in this goal: the analyst is told and kriging is taken.
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("You current interpolation choice (Inverse Distance)"));
-  EXPECT_EQ(gcolGeospatialParameters->Item("1")->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->ChosenInterpolationScheme(), 3);
   EXPECT_NE(std::find(calls.begin(), calls.end(), "command state"), calls.end());
 }
 
@@ -268,7 +271,7 @@ TEST_F(GoalRefreshTest, MethodChangeRelaysTheStepsOfTheGoal) {
   ASSERT_EQ(gclsInterview->NumberOfSteps(), 12);
   calls.clear();
   Methods().SetListIndex(Methods().findText("Inverse Distance"));
-  EXPECT_EQ(gcolGeospatialParameters->Item("1")->ChosenInterpolationScheme(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("1")->ChosenInterpolationScheme(), 2);
   EXPECT_EQ(calls, std::vector<std::string>{"relay"});
   EXPECT_EQ(gclsInterview->NumberOfSteps(), 11);
   EXPECT_TRUE(StepForm::OwnVisible(panel.lblStep[11]));
@@ -279,7 +282,7 @@ TEST_F(GoalRefreshTest, MethodChangeRelaysTheStepsOfTheGoal) {
 TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefreshesTheSiteStep) {
   kova::CurrentSession().SetProjectKind(2);
   kova::CurrentSession().SetProjectHasSampleData(false);
-  gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+  kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
   for (auto [name, bottom] : {std::pair{"Surface Only", 0.0}, std::pair{"Layered", -10.0}}) {
     auto design = std::make_shared<clsLayerDesign>();
     design->setName(name);
@@ -289,26 +292,28 @@ TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefr
     layer->setZMaximum(0);
     layer->setZOrder(1);
     design->Layers()->Add(layer);
-    gcolLayerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->Add(design);
   }
-  gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
-  gcolLayerDesigns->setLastNonFixedLayerDesign("Layered");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Surface Only");
+  kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign("Layered");
   gsDefaultLayerDesignName = "Surface Only";
-  gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
-  gclsUserDefinedSite->setEastingMinimum(10);
-  gclsUserDefinedSite->setEastingMaximum(90);
-  gclsUserDefinedSite->setNorthingMinimum(20);
-  gclsUserDefinedSite->setNorthingMaximum(80);
-  gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
-  gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
+  kova::CurrentSession().Records().userDefinedSite = std::make_shared<clsDataSpatialExtent>();
+  kova::CurrentSession().Records().userDefinedSite->setEastingMinimum(10);
+  kova::CurrentSession().Records().userDefinedSite->setEastingMaximum(90);
+  kova::CurrentSession().Records().userDefinedSite->setNorthingMinimum(20);
+  kova::CurrentSession().Records().userDefinedSite->setNorthingMaximum(80);
+  kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
   gcolStepForms->Get<frmStepEmptyFileExtents>(23)->SuppressReturn = true;
   StepForm *site = gcolStepForms->Item(23);
   site->ctlAs<QLineEdit>("txtMinEastingExtent")->clear();
 
   ChooseGoal(18);
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Layered");
-  EXPECT_EQ(gcolLayer, gcolLayerDesigns->Item("Layered")->Layers());
-  EXPECT_EQ(gclsSiteBoundaries, gclsUserDefinedSite);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "Layered");
+  EXPECT_EQ(kova::CurrentSession().Records().layers,
+            kova::CurrentSession().Records().layerDesigns->Item("Layered")->Layers());
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries,
+            kova::CurrentSession().Records().userDefinedSite);
   EXPECT_EQ(site->ctlAs<QLineEdit>("txtMinEastingExtent")->text(), "10");
   EXPECT_EQ(site->ctlAs<QLineEdit>("txtMaxNorthingExtent")->text(), "80");
   const auto boundaries = std::find(calls.begin(), calls.end(), "site boundaries");
@@ -317,7 +322,7 @@ TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefr
 
   // The sampling goal of a MARSSIM design that is not locked keeps to the surface.
   ChooseGoal(27);
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Surface Only");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "Surface Only");
 }
 
 TEST_F(PanelTest, ReturnGoesToTheFirstStepForShowResultsOrAMissingStep) {
@@ -352,7 +357,7 @@ TEST_F(PanelTest, BackAndNextDoNotWrap) {
 }
 
 TEST_F(PanelTest, BackgroundStepWithoutDataSetsSaysSoAndShowsNoForm) {
-  gclsAnalysisTypes->setSelectedAnalysis(5);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(5);
   kova::CurrentSession().Selection()->setInterview(0);
   ChooseGoal(24);
   StepForm *before = gcolStepForms->CurrentStepForm();
@@ -378,7 +383,7 @@ TEST_F(PanelTest, ShowTheResultsHandsTheContentOnOnlyAfterTheChecksPass) {
   panel.ShowResultsNow();
   EXPECT_EQ(dispatcher.requestedContents, std::vector<long>{12});
 
-  gclsAnalysisTypes->setSelectedAnalysis(5);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(5);
   kova::CurrentSession().Selection()->setInterview(0);
   ChooseGoal(24);
   // Choosing the goal selects its first step, which draws the goal's base picture.
@@ -561,8 +566,8 @@ TEST_F(PanelTest, LogNormalWithANonPositiveValueIsTurnedOffButDoesNotFail) {
 }
 
 TEST_F(PanelTest, StoredSettingsOfOneContaminantNeverReachTheNext) {
-  auto first = gcolGeospatialParameters->Item("1");
-  auto second = gcolGeospatialParameters->Item("2");
+  auto first = kova::CurrentSession().Records().geospatialParameters->Item("1");
+  auto second = kova::CurrentSession().Records().geospatialParameters->Item("2");
   first->setSearchRadiusAlongMajorAxis(50);
   first->setMinimumData(4);
   first->setInverseDistancePower(2);
@@ -631,8 +636,8 @@ class CheckFormTest : public PanelTest, public ::testing::WithParamInterface<Pic
 TEST_P(CheckFormTest, RefusesWithTheRowsMessage) {
   const PictureCheckCase &c = GetParam();
   // Nearest neighbour needs no search neighbourhood, and without a site there is no grid to fit.
-  gcolGeospatialParameters->Item("1")->setChosenInterpolationScheme(1);
-  gclsSiteBoundaries.reset();
+  kova::CurrentSession().Records().geospatialParameters->Item("1")->setChosenInterpolationScheme(1);
+  kova::CurrentSession().Records().siteBoundaries.reset();
   auto *designForm = gcolStepForms->Item(16);
   if (c.design != 0) {
     auto *combo = designForm->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
@@ -781,10 +786,11 @@ TEST_F(PanelTest, PlottingNothingOnTheCorrelationStepIsRefused) {
 }
 
 TEST_F(PanelTest, TheMarssimDesignGoalUsesTheGridDesignKindAndDuringALoadNothingIsChecked) {
-  gclsAnalysisTypes->setSelectedAnalysis(1);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   kova::CurrentSession().SetProjectKind(2);
   kova::CurrentSession().Selection()->setInterview(27);
-  panel.SetupInterviewComboBox(2, 0, *gclsAnalysisTypes, false, 2, false, kova::CurrentSession().Selection());
+  panel.SetupInterviewComboBox(2, 0, *kova::CurrentSession().Records().analysisTypes, false, 2, false,
+                               kova::CurrentSession().Selection());
   EXPECT_EQ(panel.CurrentGoalId(), 27);
   EXPECT_EQ(panel.DesignKindCode(), 26);
   gcolStepForms->Item(16)->ctlAs<QAbstractButton>("optNumberOfNewSamples", 0)->setChecked(true);
@@ -831,12 +837,12 @@ TEST(PolygonMetaDataTest, ShowsNameStyleAndTenCommentLinesInThirteenRows) {
 namespace {
 
 TEST_F(PanelTest, DecisionAndLisaSettingsRoundTripAndPooledEntriesShowNoSearchSettings) {
-  gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-  auto first = gcolGeospatialParameters->Item("1");
+  kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+  auto first = kova::CurrentSession().Records().geospatialParameters->Item("1");
   first->setSearchRadiusAlongMajorAxis(75);
   first->setLISAModelChoice(3);
-  gclsRemedialDesign->setDecisionFrameworkScale(2);
-  gclsRemedialDesign->setDensity(-999);
+  kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(2);
+  kova::CurrentSession().Records().remedialDesign->setDensity(-999);
   kova::CurrentSession().SetCurrentContaminant(1);
   panel.FillInTheForm(first.get());
   EXPECT_EQ(Box(26, "txtPostRemedial")->text(), "0"); // no backfill stored: shown as 0
@@ -850,9 +856,9 @@ TEST_F(PanelTest, DecisionAndLisaSettingsRoundTripAndPooledEntriesShowNoSearchSe
   gcolStepForms->Item(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0)->SetValue(true);
   gcolStepForms->Item(30)->ctlAs<forms::FormsOptionButton>("optLISAChoice", 2)->SetValue(true);
   panel.HalfwayLoad();
-  EXPECT_EQ(gclsRemedialDesign->PostRemediationConcentration(1), 1.5);
-  EXPECT_EQ(gclsRemedialDesign->Density(), 0.8);
-  EXPECT_EQ(gclsRemedialDesign->DecisionFrameworkScale(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1), 1.5);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->Density(), 0.8);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale(), 1);
   EXPECT_EQ(first->LISAModelChoice(), 2);
 
   // The pooled entry of the medium (number above the contaminants) shows empty boxes.
@@ -860,7 +866,7 @@ TEST_F(PanelTest, DecisionAndLisaSettingsRoundTripAndPooledEntriesShowNoSearchSe
   panel.FillInTheForm(first.get());
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0)->text(), "");
   EXPECT_EQ(Box(13, "PowerTextBox")->text(), "");
-  gclsRemedialDesign.reset();
+  kova::CurrentSession().Records().remedialDesign.reset();
 }
 
 } // namespace
@@ -868,7 +874,7 @@ TEST_F(PanelTest, DecisionAndLisaSettingsRoundTripAndPooledEntriesShowNoSearchSe
 namespace {
 
 TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
-  gcolLayer = std::make_shared<colLayer>();
+  kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
   auto layer = [](double zmin, double zmax, bool interpolate) {
     auto l = std::make_shared<clslayer>();
     l->setZMinimum(zmin);
@@ -876,12 +882,12 @@ TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
     l->setInterpolate(interpolate);
     return l;
   };
-  gcolLayer->Add(layer(0, 0, true));
-  gcolLayer->Add(layer(0, 7, false));
-  gcolLayer->Add(layer(0, 5, true));
-  gcolLayer->Add(layer(5, 15, true));
-  gcolGeospatialParameters->Item("1")->setChosenInterpolationScheme(1);
-  gclsSiteBoundaries.reset();
+  kova::CurrentSession().Records().layers->Add(layer(0, 0, true));
+  kova::CurrentSession().Records().layers->Add(layer(0, 7, false));
+  kova::CurrentSession().Records().layers->Add(layer(0, 5, true));
+  kova::CurrentSession().Records().layers->Add(layer(5, 15, true));
+  kova::CurrentSession().Records().geospatialParameters->Item("1")->setChosenInterpolationScheme(1);
+  kova::CurrentSession().Records().siteBoundaries.reset();
   responder.queueMessage(forms::vbNo);
   panel.CheckForm(8);
   EXPECT_FALSE(gbStepParametersOK);
@@ -902,7 +908,7 @@ TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
   modGlobalizedRoutines::gbDataAre3D = false;
   panel.CheckForm(1);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  gcolLayer.reset();
+  kova::CurrentSession().Records().layers.reset();
 }
 
 } // namespace
@@ -910,7 +916,7 @@ TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
 namespace {
 
 TEST_F(PanelTest, AGoalWithoutAPictureUnderTheAnalysisSaysSoInsteadOfDoingNothing) {
-  gclsAnalysisTypes->setSelectedAnalysis(4);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(4);
   ChooseGoal(24);
   dispatcher.requestedContents.clear();
   responder.clear();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/AutofitSettings.h"
@@ -16,13 +17,13 @@ namespace {
 class CorrelationAutofitTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    mSavedMedia = modGlobalVariables::gclsMediaData;
-    modGlobalVariables::gclsMediaData = std::make_shared<clsMediaData>();
+    mSavedMedia = kova::CurrentSession().Records().mediaData;
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
     mSavedSettings = model::CurrentAutofitSettings();
     model::CurrentAutofitSettings() = model::AutofitSettings{};
   }
   void TearDown() override {
-    modGlobalVariables::gclsMediaData = mSavedMedia;
+    kova::CurrentSession().Records().mediaData = mSavedMedia;
     model::CurrentAutofitSettings() = mSavedSettings;
   }
   std::shared_ptr<clsMediaData> mSavedMedia;
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(CorrelationAutofitTest, GeobayesianDataOfferOnlyExponentialWithSingleStructure) {
-  modGlobalVariables::gclsMediaData->setMediaId(8);
+  kova::CurrentSession().Records().mediaData->setMediaId(8);
   model::CurrentAutofitSettings().UseBothStructures = true;
   model::CurrentAutofitSettings().ModelFlags = {false, true, false, true};
   frmCorrelationAutofit dialog;
@@ -59,7 +60,7 @@ TEST_F(CorrelationAutofitTest, GeobayesianDataOfferOnlyExponentialWithSingleStru
 }
 
 TEST_F(CorrelationAutofitTest, OtherMediaShowStoredSettingsAndStoreChoicesOnOk) {
-  modGlobalVariables::gclsMediaData->setMediaId(1);
+  kova::CurrentSession().Records().mediaData->setMediaId(1);
   model::CurrentAutofitSettings().UseBothStructures = true;
   model::CurrentAutofitSettings().ModelFlags = {false, true, false, true};
   frmCorrelationAutofit dialog;
@@ -86,7 +87,7 @@ TEST_F(CorrelationAutofitTest, OtherMediaShowStoredSettingsAndStoreChoicesOnOk) 
 }
 
 TEST_F(CorrelationAutofitTest, CancelAndCloseBoxLeaveTheSettings) {
-  modGlobalVariables::gclsMediaData->setMediaId(1);
+  kova::CurrentSession().Records().mediaData->setMediaId(1);
   model::CurrentAutofitSettings().ModelFlags = {false, true, false, false};
   for (bool useCloseBox : {false, true}) {
     SCOPED_TRACE(useCloseBox);

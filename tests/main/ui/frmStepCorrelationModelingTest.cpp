@@ -30,7 +30,8 @@ public:
     contents.push_back(content);
     autofitFlags.push_back(gbAutoFitInProgress);
     if (gbAutoFitInProgress && fittedRange > 0) {
-      clsVariographyCutoff &cutoff = gcolVariographySets->Item("1")->Cutoff(glCutoffIndex);
+      clsVariographyCutoff &cutoff =
+          kova::CurrentSession().Records().variographySets->Item("1")->Cutoff(glCutoffIndex);
       cutoff.Nugget = 0.3;
       cutoff.CorrelationFirst.StructureID = 2;
       cutoff.CorrelationFirst.MajorRange = fittedRange;
@@ -46,13 +47,14 @@ public:
 class CorrelationStepTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    mSavedSets = gcolVariographySets;
-    mSavedMedia = gclsMediaData;
-    gcolVariographySets = std::make_shared<colVariographySets>();
+    mSavedSets = kova::CurrentSession().Records().variographySets;
+    mSavedMedia = kova::CurrentSession().Records().mediaData;
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     for (long c = 1; c <= 3; ++c)
-      gcolVariographySets->Add(std::to_string(c), std::make_shared<clsVariographySet>());
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
+      kova::CurrentSession().Records().variographySets->Add(std::to_string(c),
+                                                            std::make_shared<clsVariographySet>());
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
     glCutoffIndex = 0;
@@ -63,12 +65,14 @@ protected:
   }
   void TearDown() override {
     plot::SetPictureDispatcher(nullptr);
-    gcolVariographySets = mSavedSets;
-    gclsMediaData = mSavedMedia;
+    kova::CurrentSession().Records().variographySets = mSavedSets;
+    kova::CurrentSession().Records().mediaData = mSavedMedia;
     kova::CurrentSession().SetCurrentContaminant(0);
     kova::CurrentSession().Contaminants().count = 0;
   }
-  clsVariographySet &Set(long c = 1) { return *gcolVariographySets->Item(std::to_string(c)); }
+  clsVariographySet &Set(long c = 1) {
+    return *kova::CurrentSession().Records().variographySets->Item(std::to_string(c));
+  }
   QString Cone(int row, int column) const {
     const QTableWidgetItem *item = form.ConeGrid()->item(row, column);
     return item ? item->text() : QString();
@@ -151,7 +155,7 @@ TEST_F(CorrelationStepTest, PooledEntryAndGeobayesianDataShowWhatTheyMayUse) {
   EXPECT_EQ(Cone(0, 0), "Name");
 
   kova::CurrentSession().SetCurrentContaminant(1);
-  gclsMediaData->setMediaId(8);
+  kova::CurrentSession().Records().mediaData->setMediaId(8);
   Set(1).Cutoff(0).CorrelationFirst.StructureID = 1; // not offered for Geobayesian data
   form.SetupConeForm();
   EXPECT_EQ(Items("cmbFirstCorrelationModel"), (QStringList{"Not Used", "Exponential"}));

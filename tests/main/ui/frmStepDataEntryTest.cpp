@@ -25,8 +25,8 @@ std::string Short(int y, int m, int d) {
 class DataQueryStepTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    gclsQueryParameters = std::make_shared<clsQueryParameters>();
-    gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
+    kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
+    kova::CurrentSession().Records().duplicatesData = std::make_shared<clsDuplicatesData>();
     kova::CurrentSession().SetCurrentContaminant(1);
     kova::CurrentSession().SetProjectFileName("site.kvd");
     form.NewDataQuery = [this] { ++queries; };
@@ -49,12 +49,12 @@ TEST_F(DataQueryStepTest, TheDefaultLineStoresItsDatesWithoutTheSuffixAndRunsNoQ
   form.FillRecentTimeIntervalComboBox(recent);
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->currentIndex(), 0);
-  EXPECT_EQ(gclsQueryParameters->StartingDate(), first);
-  EXPECT_EQ(gclsQueryParameters->EndingDate(), last);
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), first);
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingDate(), last);
   EXPECT_EQ(queries, 0); // "All" is chosen: the query is not by date
-  gclsQueryParameters->setQueryByDate(true);
+  kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
   list->SetListIndex(2);
-  EXPECT_EQ(gclsQueryParameters->StartingDate(), Short(2003, 1, 1));
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), Short(2003, 1, 1));
   EXPECT_EQ(queries, 1);
   list->SetListIndex(2); // same dates again: no new query
   EXPECT_EQ(queries, 1);
@@ -108,9 +108,9 @@ TEST_F(DataQueryStepTest, DeletingKeepsTheDefaultLineAndSelectsTheNeighbour) {
 
 TEST_F(DataQueryStepTest, ALineWithoutDatesNeverReachesTheQuery) {
   form.FillRecentTimeIntervalComboBox({"", first + " to " + last + " (All)", "1/1/2001; DROP to x"});
-  gclsQueryParameters->setQueryByDate(true);
+  kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
   list->SetListIndex(1);
-  EXPECT_EQ(gclsQueryParameters->StartingDate(), first);
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), first);
 }
 
 TEST_F(DataQueryStepTest, DuplicateAndNonDetectSetUpEnablesByAvailableColumnsWithoutQuerying) {
@@ -132,20 +132,20 @@ TEST_F(DataQueryStepTest, DuplicateAndNonDetectSetUpEnablesByAvailableColumnsWit
   form.NonDetectOption_Click(1); // no detect column: nothing
   EXPECT_EQ(queries, 0);
   form.ctlAs<forms::FormsOptionButton>("optValue", 1)->SetValue(true);
-  EXPECT_EQ(gclsDuplicatesData->ValueOption(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().duplicatesData->ValueOption(), 1);
   EXPECT_EQ(queries, 1);
 }
 
 TEST_F(DataQueryStepTest, AllAndIntervalSwitchTheDateQuery) {
   form.ctlAs<forms::FormsOptionButton>("optDateRange")->SetValue(true);
-  EXPECT_TRUE(gclsQueryParameters->QueryByDate());
+  EXPECT_TRUE(kova::CurrentSession().Records().queryParameters->QueryByDate());
   EXPECT_EQ(queries, 1);
   form.ctlAs<forms::FormsOptionButton>("optAllDates")->SetValue(true);
-  EXPECT_FALSE(gclsQueryParameters->QueryByDate());
+  EXPECT_FALSE(kova::CurrentSession().Records().queryParameters->QueryByDate());
   EXPECT_EQ(queries, 2);
   kova::CurrentSession().SetCurrentContaminant(0);
   form.ctlAs<forms::FormsOptionButton>("optDateRange")->SetValue(true);
-  EXPECT_FALSE(gclsQueryParameters->QueryByDate());
+  EXPECT_FALSE(kova::CurrentSession().Records().queryParameters->QueryByDate());
 }
 
 TEST_F(DataQueryStepTest, LognormalIsRefusedForAValueAtOrBelowZero) {

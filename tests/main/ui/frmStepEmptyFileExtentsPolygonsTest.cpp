@@ -102,13 +102,16 @@ protected:
   void SetUp() override {
     gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
     gclsEventSuppression = std::make_shared<clsEventSuppression>();
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
-    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
-    gcolPolygonLevels = std::make_shared<colPolygonLevels>();
-    gcolPolygonLevels->AddExistingPolygonLevel(MakeLevel("Ponds", {{"pond b", false}, {"Pond A", false}}));
-    gcolPolygonLevels->AddExistingPolygonLevel(MakeLevel("Roads", {{"Main", true}, {"side", true}}));
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters->Add("1",
+                                                               std::make_shared<clsGeospatialParameters>());
+    kova::CurrentSession().Records().polygonLevels = std::make_shared<colPolygonLevels>();
+    kova::CurrentSession().Records().polygonLevels->AddExistingPolygonLevel(
+        MakeLevel("Ponds", {{"pond b", false}, {"Pond A", false}}));
+    kova::CurrentSession().Records().polygonLevels->AddExistingPolygonLevel(
+        MakeLevel("Roads", {{"Main", true}, {"side", true}}));
     UseDesignWithLayers(1);
     kova::CurrentSession().SetProjectKind(1);
     kova::CurrentSession().SetCurrentContaminant(1);
@@ -134,17 +137,17 @@ protected:
   }
 
   void UseDesignWithLayers(int count) {
-    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
     auto design = MakeDesign("Current", count);
-    gcolLayerDesigns->Add(design);
-    gcolLayerDesigns->setCurrentLayerDesignName("Current");
-    gcolLayer = design->Layers();
+    kova::CurrentSession().Records().layerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Current");
+    kova::CurrentSession().Records().layers = design->Layers();
   }
   void FillLevelList() {
     gbChangingPolygonLevels = true;
     Combo()->Clear();
     Combo()->AddItem("(None)");
-    for (const auto &level : *gcolPolygonLevels)
+    for (const auto &level : *kova::CurrentSession().Records().polygonLevels)
       if (!level->Locked())
         Combo()->AddItem(QString::fromStdString(level->Name()));
     Combo()->SetListIndex(0);
@@ -160,7 +163,9 @@ protected:
   QListWidget *Shapes() { return form.ctlAs<QListWidget>("lstPolygonsOnThisLayer"); }
   QAbstractButton *Button(const char *name) { return form.ctlAs<QAbstractButton>(name); }
   QString Label(const char *name, int index = -1) { return form.ctlAs<QLabel>(name, index)->text(); }
-  clsPolygonLevel *LevelOfLayer(long id) { return gcolLayer->Item(id)->PolygonLevel().get(); }
+  clsPolygonLevel *LevelOfLayer(long id) {
+    return kova::CurrentSession().Records().layers->Item(id)->PolygonLevel().get();
+  }
   void ChooseLevel(const QString &name) { Combo()->SetText(name); }
 
   forms::ScriptedResponder responder;
@@ -203,8 +208,8 @@ TEST_F(PolygonFrameTest, RefillShowsTheFixedLevelInTheSummaryAndTitlesTheFrameBy
   frmTheMainForm::DefaultInstance().cmbLayers->clear();
   frmTheMainForm::DefaultInstance().cmbLayers->addItem("0 <= Z < 5");
   auto locked = MakeLevel("A", {{"z", false}, {"b", true}}, 1);
-  gcolLayer->Item(1)->setPolygonLevel(locked);
-  const auto *design = gcolLayerDesigns->CurrentLayerDesign().get();
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(locked);
+  const auto *design = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get();
 
   form.SetPolygonFrameValues(design, true, true, 1, 27, 2, nullptr);
   EXPECT_EQ(Label("lblPolygonSummary", 0), "A(Fixed)");
@@ -219,14 +224,14 @@ TEST_F(PolygonFrameTest, RefillShowsTheFixedLevelInTheSummaryAndTitlesTheFrameBy
   EXPECT_EQ(form.ctlAs<QGroupBox>("SpaceDefinitionsFrame")->title(), "Survey units");
 
   // A MARSSIM analysis without a level: the summary says so.
-  gcolLayer->Item(1)->setPolygonLevel(nullptr);
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(nullptr);
   form.SetPolygonFrameValues(design, false, true, 5, 7, 2, nullptr);
   EXPECT_EQ(Label("lblPolygonSummary", 0), "No polygon used.");
   EXPECT_EQ(Label("lblPolygonSummary", 2), "");
   EXPECT_EQ(form.ctlAs<QGroupBox>("SpaceDefinitionsFrame")->title(), "Current Layer Polygons");
 
   // The caption is shown as typed, markup included.
-  gcolLayer->Item(1)->setPolygonLevel(locked);
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(locked);
   locked->setCaption("<b>x</b>");
   form.SetPolygonFrameValues(design, false, true, 1, 7, 2, nullptr);
   EXPECT_EQ(form.ctlAs<QLabel>("lblPolygonSummary", 0)->textFormat(), Qt::PlainText);
@@ -235,8 +240,9 @@ TEST_F(PolygonFrameTest, RefillShowsTheFixedLevelInTheSummaryAndTitlesTheFrameBy
 
 TEST_F(PolygonFrameTest, RefillSelectsTheLayersLevelWithoutAskingAndListsItsShapesAlphabetically) {
   UseDesignWithLayers(3);
-  gcolLayer->Item(1)->setPolygonLevel(gcolPolygonLevels->Item("Ponds"));
-  const auto *design = gcolLayerDesigns->CurrentLayerDesign().get();
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(
+      kova::CurrentSession().Records().polygonLevels->Item("Ponds"));
+  const auto *design = kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get();
   form.SetPolygonFrameValues(design, false, false, 1, 7, 2, nullptr);
   EXPECT_EQ(Combo()->Text(), "Ponds");
   EXPECT_EQ(Items(*Shapes()), (QStringList{"Pond A", "pond b"}));
@@ -245,7 +251,7 @@ TEST_F(PolygonFrameTest, RefillSelectsTheLayersLevelWithoutAskingAndListsItsShap
   EXPECT_EQ(LevelOfLayer(2), nullptr);
 
   // The layer loses its level: the list returns to "(None)" and the shape list empties.
-  gcolLayer->Item(1)->setPolygonLevel(nullptr);
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(nullptr);
   form.SetPolygonFrameValues(design, false, false, 1, 7, 2, nullptr);
   EXPECT_EQ(Combo()->ListIndex(), 0);
   EXPECT_EQ(Shapes()->count(), 0);
@@ -255,7 +261,7 @@ TEST_F(PolygonFrameTest, RefillSelectsTheLayersLevelWithoutAskingAndListsItsShap
 TEST_F(PolygonFrameTest, ChoosingALevelWithOneLayerGivesItWithoutAQuestion) {
   ChooseLevel("Ponds");
   EXPECT_TRUE(responder.records().empty());
-  EXPECT_EQ(LevelOfLayer(1), gcolPolygonLevels->Item("Ponds").get());
+  EXPECT_EQ(LevelOfLayer(1), kova::CurrentSession().Records().polygonLevels->Item("Ponds").get());
   EXPECT_EQ(Items(*Shapes()), (QStringList{"Pond A", "pond b"}));
   EXPECT_EQ(Combo()->toolTip(), "Ponds");
   EXPECT_EQ(core.inclusionRuns, 1);
@@ -265,7 +271,7 @@ TEST_F(PolygonFrameTest, ChoosingALevelWithOneLayerGivesItWithoutAQuestion) {
 
 TEST_F(PolygonFrameTest, ChoosingALevelWithSeveralLayersAsksWhetherToGiveItToAll) {
   UseDesignWithLayers(3);
-  gcolLayer->setCurrentLayerID(2);
+  kova::CurrentSession().Records().layers->setCurrentLayerID(2);
   struct Step {
     QString entry;
     int answer;
@@ -319,10 +325,11 @@ TEST_F(PolygonFrameTest, ChoosingALevelWhileBusyOrSwitchingGivesNothing) {
   EXPECT_EQ(dispatcher.redraws, 0);
   modGlobalizedRoutines::gbProjectIsLoading = false;
 
-  gcolLayer->Item(1)->setPolygonLevel(gcolPolygonLevels->Item("Roads"));
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(
+      kova::CurrentSession().Records().polygonLevels->Item("Roads"));
   gclsEventSuppression->setSwitchingLayersOnlySoNoPolygonEvent(true);
   ChooseLevel("(None)");
-  EXPECT_EQ(LevelOfLayer(1), gcolPolygonLevels->Item("Roads").get());
+  EXPECT_EQ(LevelOfLayer(1), kova::CurrentSession().Records().polygonLevels->Item("Roads").get());
   EXPECT_EQ(Items(*Shapes()), (QStringList{"Main", "side"})); // the lists are refilled
   EXPECT_EQ(dispatcher.redraws, 0);
   EXPECT_TRUE(responder.records().empty());
@@ -336,18 +343,20 @@ TEST_F(PolygonFrameTest, AnEmptiedLevelListGivesNothingAndFailsNowhere) {
   EXPECT_TRUE(responder.records().empty());
   EXPECT_EQ(LevelOfLayer(1), nullptr);
   gbChangingPolygonLevels = true;
-  modDatabaseOperations::FillPolygonLevelCombo(*gcolPolygonLevels, *Combo(), "Ponds");
+  modDatabaseOperations::FillPolygonLevelCombo(*kova::CurrentSession().Records().polygonLevels, *Combo(),
+                                               "Ponds");
   gbChangingPolygonLevels = false;
   EXPECT_EQ(Combo()->Text(), "Ponds");
   EXPECT_TRUE(responder.records().empty());
 }
 
 TEST_F(PolygonFrameTest, DeleteWithNoneShownDeletesNothing) {
-  gcolLayer->Item(1)->setPolygonLevel(gcolPolygonLevels->Item("Ponds"));
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(
+      kova::CurrentSession().Records().polygonLevels->Item("Ponds"));
   Button("cmdDeletePolygonLevel")->click();
   EXPECT_TRUE(responder.records().empty());
-  EXPECT_EQ(gcolPolygonLevels->Count(), 2);
-  EXPECT_EQ(LevelOfLayer(1), gcolPolygonLevels->Item("Ponds").get());
+  EXPECT_EQ(kova::CurrentSession().Records().polygonLevels->Count(), 2);
+  EXPECT_EQ(LevelOfLayer(1), kova::CurrentSession().Records().polygonLevels->Item("Ponds").get());
 }
 
 TEST_F(PolygonFrameTest, AddingALevelSelectsItAndGivesItToTheLayers) {
@@ -362,9 +371,9 @@ TEST_F(PolygonFrameTest, AddingALevelSelectsItAndGivesItToTheLayers) {
   EXPECT_EQ(responder.promptTexts(), QStringList{kApplyQuestion}); // asked once
   EXPECT_EQ(Combo()->Text(), "Wells");
   EXPECT_EQ(Combo()->ListCount(), 4);
-  ASSERT_TRUE(gcolPolygonLevels->Contains("Wells"));
-  EXPECT_EQ(LevelOfLayer(1), gcolPolygonLevels->Item("Wells").get());
-  EXPECT_EQ(LevelOfLayer(2), gcolPolygonLevels->Item("Wells").get());
+  ASSERT_TRUE(kova::CurrentSession().Records().polygonLevels->Contains("Wells"));
+  EXPECT_EQ(LevelOfLayer(1), kova::CurrentSession().Records().polygonLevels->Item("Wells").get());
+  EXPECT_EQ(LevelOfLayer(2), kova::CurrentSession().Records().polygonLevels->Item("Wells").get());
 
   // Cancelling the dialog changes nothing.
   responder.clear();
@@ -376,11 +385,11 @@ TEST_F(PolygonFrameTest, AddingALevelSelectsItAndGivesItToTheLayers) {
 }
 
 TEST_F(PolygonFrameTest, DeletingALevelNamesTheOtherDesignsThatUseItAndShowsNone) {
-  auto ponds = gcolPolygonLevels->Item("Ponds");
+  auto ponds = kova::CurrentSession().Records().polygonLevels->Item("Ponds");
   auto deep = MakeDesign("Deep", 2);
   deep->Layers()->Item(1)->setPolygonLevel(ponds);
   deep->Layers()->Item(2)->setPolygonLevel(ponds);
-  gcolLayerDesigns->Add(deep);
+  kova::CurrentSession().Records().layerDesigns->Add(deep);
   ChooseLevel("Ponds");
   ResetCalls();
 
@@ -388,7 +397,7 @@ TEST_F(PolygonFrameTest, DeletingALevelNamesTheOtherDesignsThatUseItAndShowsNone
   Button("cmdDeletePolygonLevel")->click();
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("This polygon level is used by the Deep layer designs."));
-  EXPECT_TRUE(gcolPolygonLevels->Contains("Ponds"));
+  EXPECT_TRUE(kova::CurrentSession().Records().polygonLevels->Contains("Ponds"));
   EXPECT_EQ(deep->Layers()->Item(2)->PolygonLevel(), ponds);
   EXPECT_EQ(Combo()->Text(), "Ponds");
 
@@ -396,7 +405,7 @@ TEST_F(PolygonFrameTest, DeletingALevelNamesTheOtherDesignsThatUseItAndShowsNone
   responder.queueMessage(forms::vbYes);
   Button("cmdDeletePolygonLevel")->click();
   EXPECT_EQ(responder.promptTexts().size(), 1); // no question about the layers
-  EXPECT_FALSE(gcolPolygonLevels->Contains("Ponds"));
+  EXPECT_FALSE(kova::CurrentSession().Records().polygonLevels->Contains("Ponds"));
   EXPECT_EQ(deep->Layers()->Item(1)->PolygonLevel(), nullptr);
   EXPECT_EQ(deep->Layers()->Item(2)->PolygonLevel(), nullptr);
   EXPECT_EQ(LevelOfLayer(1), nullptr);
@@ -440,12 +449,12 @@ TEST_F(PolygonFrameTest, DeletionQuestionJoinsTheDesignNames) {
 TEST_F(PolygonFrameTest, ALockedLevelCannotBeDeletedAndItsCopyIsOffered) {
   auto locked = MakeLevel("Survey", {{"u1", false}, {"u2", true}}, 2);
   locked->setZValue(3);
-  gcolPolygonLevels->AddExistingPolygonLevel(locked);
-  gcolLayer->Item(1)->setPolygonLevel(locked);
+  kova::CurrentSession().Records().polygonLevels->AddExistingPolygonLevel(locked);
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(locked);
 
   Button("cmdDeletePolygonLevel")->click();
   EXPECT_EQ(responder.promptTexts(), QStringList{kLocked});
-  EXPECT_TRUE(gcolPolygonLevels->Contains("Survey"));
+  EXPECT_TRUE(kova::CurrentSession().Records().polygonLevels->Contains("Survey"));
 
   // No to the copy offer: nothing changes.
   responder.clear();
@@ -453,7 +462,7 @@ TEST_F(PolygonFrameTest, ALockedLevelCannotBeDeletedAndItsCopyIsOffered) {
   Button("cmdEditSpaceDefinitions")->click();
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith(kLocked + " KOVA can create an exact copy"));
-  EXPECT_EQ(gcolPolygonLevels->Count(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().polygonLevels->Count(), 3);
 
   // Yes: the dialog offers the locked level as the base; the copy is editable.
   responder.clear();
@@ -465,8 +474,8 @@ TEST_F(PolygonFrameTest, ALockedLevelCannotBeDeletedAndItsCopyIsOffered) {
     dialog.cmdOK_Click();
   });
   Button("cmdEditSpaceDefinitions")->click();
-  ASSERT_TRUE(gcolPolygonLevels->Contains("Survey copy"));
-  const auto copy = gcolPolygonLevels->Item("Survey copy");
+  ASSERT_TRUE(kova::CurrentSession().Records().polygonLevels->Contains("Survey copy"));
+  const auto copy = kova::CurrentSession().Records().polygonLevels->Item("Survey copy");
   EXPECT_FALSE(copy->Locked());
   EXPECT_EQ(copy->ZValue(), 3);
   ASSERT_EQ(copy->CollectionOfPolygonsAtThisLevel()->Count(), 2);
@@ -509,19 +518,24 @@ TEST_F(PolygonFrameTest, DrawAndDoneSwitchTheCanvasAndLetGoOfTheCurrentShape) {
 }
 
 TEST_F(PolygonFrameTest, ShowOnlyIncludedFiltersTheListAndSetsEveryShape) {
-  gcolLayer->Item(1)->setPolygonLevel(gcolPolygonLevels->Item("Roads")); // both shapes excluded
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(
+      kova::CurrentSession().Records().polygonLevels->Item("Roads")); // both shapes excluded
   auto *check = form.ctlAs<forms::FormsCheckBox>("chkShowOnlyActivePolygons");
   check->SetValue(forms::vbChecked);
   EXPECT_TRUE(gbShowOnlyActivePolygons);
   EXPECT_EQ(Shapes()->count(), 0);
-  for (const auto &level : *gcolPolygonLevels)
+  for (const auto &level : *kova::CurrentSession().Records().polygonLevels)
     for (const auto &shape : *level->CollectionOfPolygonsAtThisLevel())
       EXPECT_FALSE(shape->ShowAlways()) << shape->Name();
   check->SetValue(forms::vbUnchecked);
   EXPECT_FALSE(gbShowOnlyActivePolygons);
   EXPECT_EQ(Items(*Shapes()), (QStringList{"Main", "side"}));
-  EXPECT_TRUE(
-      gcolPolygonLevels->Item("Ponds")->CollectionOfPolygonsAtThisLevel()->Item("pond b")->ShowAlways());
+  EXPECT_TRUE(kova::CurrentSession()
+                  .Records()
+                  .polygonLevels->Item("Ponds")
+                  ->CollectionOfPolygonsAtThisLevel()
+                  ->Item("pond b")
+                  ->ShowAlways());
   EXPECT_EQ(dispatcher.redraws, 2);
 }
 
@@ -529,7 +543,12 @@ TEST_F(PolygonFrameTest, DoubleClickOpensTheShapeUnlessDrawingAndRefreshesByProj
   std::vector<std::string> opened;
   dataWindow.open = [&](colLayer &, const std::string &name) {
     opened.push_back(name);
-    gcolPolygonLevels->Item("Ponds")->CollectionOfPolygonsAtThisLevel()->Item(name)->setExclude(true);
+    kova::CurrentSession()
+        .Records()
+        .polygonLevels->Item("Ponds")
+        ->CollectionOfPolygonsAtThisLevel()
+        ->Item(name)
+        ->setExclude(true);
   };
   ChooseLevel("Ponds");
   gbShowOnlyActivePolygons = true;
@@ -559,7 +578,8 @@ TEST_F(PolygonFrameTest, DoubleClickOpensTheShapeUnlessDrawingAndRefreshesByProj
   ResetCalls();
   gbShowOnlyActivePolygons = false;
   auto *summary = form.ctlAs<QListWidget>("lstPolygonSummary");
-  modSharedPolygonFunctions::FillPolygonListBox(gcolPolygonLevels->Item("Ponds").get(), *summary, false);
+  modSharedPolygonFunctions::FillPolygonListBox(
+      kova::CurrentSession().Records().polygonLevels->Item("Ponds").get(), *summary, false);
   summary->setCurrentRow(1);
   form.lstPolygonSummary_DblClick();
   EXPECT_EQ(opened.back(), "pond b");
@@ -573,8 +593,8 @@ TEST_F(PolygonFrameTest, RenameWritesTheCaptionAndKeepsTheName) {
   EXPECT_EQ(responder.promptTexts(), QStringList{"No polygon level to edit."});
 
   responder.clear();
-  auto ponds = gcolPolygonLevels->Item("Ponds");
-  gcolLayer->Item(1)->setPolygonLevel(ponds);
+  auto ponds = kova::CurrentSession().Records().polygonLevels->Item("Ponds");
+  kova::CurrentSession().Records().layers->Item(1)->setPolygonLevel(ponds);
   WhenModal<frmEditPolygonNameCaption>([](frmEditPolygonNameCaption &dialog) {
     EXPECT_EQ(dialog.txtName->text(), "Ponds");
     dialog.txtName->clear();

@@ -59,17 +59,17 @@ protected:
     gclsEventSuppression = std::make_shared<clsEventSuppression>();
     kova::CurrentSession().NewSelection();
     kova::CurrentSession().Selection()->setInterview(18);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    gclsPictureProperties = std::make_shared<clsPictureProperties>();
-    gclsUserDefinedSite = std::make_shared<clsDataSpatialExtent>();
-    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
-    gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
-    gcolPolygonLevels = std::make_shared<colPolygonLevels>();
-    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
-    gclsMARSSIMSampleDesign.reset();
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+    kova::CurrentSession().Records().pictureProperties = std::make_shared<clsPictureProperties>();
+    kova::CurrentSession().Records().userDefinedSite = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().polygonLevels = std::make_shared<colPolygonLevels>();
+    kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
+    kova::CurrentSession().Records().marssimSampleDesign.reset();
     gsDefaultLayerDesignName = "Surface Only";
     gbSuppressClickEvent = false;
     gbDrawingSiteExtent = false;
@@ -82,7 +82,7 @@ protected:
     };
     s.HalfwayLoad = [this] {
       calls.push_back("store");
-      site.HalfwayLoadEmptyExtents(*gclsSiteBoundaries);
+      site.HalfwayLoadEmptyExtents(*kova::CurrentSession().Records().siteBoundaries);
     };
     s.ReturnToBasePicture = [this] { calls.push_back("base picture"); };
     s.ClickStep = [this](long position) {
@@ -101,8 +101,8 @@ protected:
     };
   }
   void TearDown() override {
-    gcolLayerDesigns.reset();
-    gcolLayer.reset();
+    kova::CurrentSession().Records().layerDesigns.reset();
+    kova::CurrentSession().Records().layers.reset();
   }
 
   forms::FormsComboBox &List() { return *site.ctlAs<forms::FormsComboBox>("cmbLayerDesigns"); }
@@ -123,10 +123,10 @@ protected:
   // Adds the designs and shows the list as the step's set-up does, selecting `shown`.
   void ListDesigns(std::initializer_list<std::shared_ptr<clsLayerDesign>> designs, const std::string &shown) {
     for (const auto &d : designs)
-      gcolLayerDesigns->Add(d);
-    gcolLayerDesigns->setLastNonFixedLayerDesign(shown);
+      kova::CurrentSession().Records().layerDesigns->Add(d);
+    kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign(shown);
     List().Clear();
-    for (const auto &d : *gcolLayerDesigns)
+    for (const auto &d : *kova::CurrentSession().Records().layerDesigns)
       if (!d->HideFromList())
         List().AddItem(QString::fromStdString(d->Name()));
     List().SetText(QString::fromStdString(shown));
@@ -196,17 +196,17 @@ TEST_F(SiteSetUpTest, OrderCheckAcceptsEqualBoundsAndNamesTheInvertedAxis) {
 }
 
 TEST_F(SiteSetUpTest, ApplyStoresOnlyBoundsThatPassBothChecks) {
-  gclsSiteBoundaries->setEastingMinimum(1);
-  gclsSiteBoundaries->setEastingMaximum(2);
-  gclsPictureProperties->setThePictureIsZoomed(true);
+  kova::CurrentSession().Records().siteBoundaries->setEastingMinimum(1);
+  kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(2);
+  kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(true);
 
   SetBoxes("100", "99", "0", "10");
   site.cmdApplyExtents_Click();
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"Minimum easting extent must be less than maximum easting extent."});
   EXPECT_EQ(calls, (std::vector<std::string>{"check"}));
-  EXPECT_EQ(gclsSiteBoundaries->EastingMaximum(), 2);
-  EXPECT_TRUE(gclsPictureProperties->ThePictureIsZoomed());
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 2);
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->ThePictureIsZoomed());
 
   calls.clear();
   SetBoxes("", "99", "0", "10");
@@ -216,17 +216,17 @@ TEST_F(SiteSetUpTest, ApplyStoresOnlyBoundsThatPassBothChecks) {
 
   calls.clear();
   responder.clear();
-  gclsSiteBoundaries->setVerticalMaximum(7);
+  kova::CurrentSession().Records().siteBoundaries->setVerticalMaximum(7);
   SetBoxes("100", "100", "-20.5", "1E+20");
   site.cmdApplyExtents_Click();
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_EQ(calls, (std::vector<std::string>{"check", "store", "base picture", "command state"}));
-  EXPECT_EQ(gclsSiteBoundaries->EastingMinimum(), 100);
-  EXPECT_EQ(gclsSiteBoundaries->EastingMaximum(), 100);
-  EXPECT_EQ(gclsSiteBoundaries->NorthingMinimum(), -20.5);
-  EXPECT_EQ(gclsSiteBoundaries->NorthingMaximum(), 1e20);
-  EXPECT_EQ(gclsSiteBoundaries->VerticalMaximum(), 7);
-  EXPECT_FALSE(gclsPictureProperties->ThePictureIsZoomed());
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMinimum(), 100);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->EastingMaximum(), 100);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->NorthingMinimum(), -20.5);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->NorthingMaximum(), 1e20);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->VerticalMaximum(), 7);
+  EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ThePictureIsZoomed());
 }
 
 TEST_F(SiteSetUpTest, StoringABoxThatIsNoNumberStoresNoBound) {
@@ -261,22 +261,22 @@ TEST_F(SiteSetUpTest, BoundaryShownInSummaryAlwaysAndInBoxesOnlyWhenTheAnalystsO
 }
 
 TEST_F(SiteSetUpTest, SnapTakesAllSixBoundsOfTheDataAndApplies) {
-  gclsDataExtent->setEastingMinimum(10);
-  gclsDataExtent->setEastingMaximum(20);
-  gclsDataExtent->setNorthingMinimum(30);
-  gclsDataExtent->setNorthingMaximum(40);
-  gclsDataExtent->setVerticalMinimum(-3);
-  gclsDataExtent->setVerticalMaximum(0.1);
+  kova::CurrentSession().Records().dataExtent->setEastingMinimum(10);
+  kova::CurrentSession().Records().dataExtent->setEastingMaximum(20);
+  kova::CurrentSession().Records().dataExtent->setNorthingMinimum(30);
+  kova::CurrentSession().Records().dataExtent->setNorthingMaximum(40);
+  kova::CurrentSession().Records().dataExtent->setVerticalMinimum(-3);
+  kova::CurrentSession().Records().dataExtent->setVerticalMaximum(0.1);
   SetBoxes("", "", "", "");
   site.cmdSnap_Click();
-  EXPECT_EQ(gclsUserDefinedSite->EastingMinimum(), 10);
-  EXPECT_EQ(gclsUserDefinedSite->NorthingMaximum(), 40);
-  EXPECT_EQ(gclsUserDefinedSite->VerticalMinimum(), -3);
-  EXPECT_EQ(gclsUserDefinedSite->VerticalMaximum(), 0.1);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->EastingMinimum(), 10);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->NorthingMaximum(), 40);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->VerticalMinimum(), -3);
+  EXPECT_EQ(kova::CurrentSession().Records().userDefinedSite->VerticalMaximum(), 0.1);
   EXPECT_EQ(Box("txtMaxEastingExtent").text(), "20");
   EXPECT_EQ(Box("txtMinNorthingExtent").text(), "30");
   EXPECT_EQ(calls, (std::vector<std::string>{"check", "store", "base picture", "command state"}));
-  EXPECT_EQ(gclsSiteBoundaries->NorthingMinimum(), 30);
+  EXPECT_EQ(kova::CurrentSession().Records().siteBoundaries->NorthingMinimum(), 30);
 }
 
 TEST_F(SiteSetUpTest, DrawWaitsForTheCanvasRectangle) {
@@ -293,10 +293,10 @@ TEST_F(SiteSetUpTest, ChoosingADesignMakesItCurrentAndRefillsTheLayerGroup) {
   gbShowOnlyActivePolygons = true;
 
   List().SetText("Deep");
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Deep");
-  EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), "Deep");
-  EXPECT_EQ(gcolLayer, deep->Layers());
-  EXPECT_EQ(deep->Layers()->SiteBoundary(), gclsSiteBoundaries);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "Deep");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->LastNonFixedLayerDesign(), "Deep");
+  EXPECT_EQ(kova::CurrentSession().Records().layers, deep->Layers());
+  EXPECT_EQ(deep->Layers()->SiteBoundary(), kova::CurrentSession().Records().siteBoundaries);
   EXPECT_EQ(site.RememberedDesignName(), "Deep");
   EXPECT_EQ(List().toolTip(), "Deep");
   EXPECT_EQ(Lines(*site.ctlAs<QListWidget>("IntervaList")),
@@ -320,12 +320,16 @@ TEST_F(SiteSetUpTest, ChoosingADesignMakesItCurrentAndRefillsTheLayerGroup) {
 
 TEST_F(SiteSetUpTest, RefillForADesignTheListDoesNotShowChoosesItInTheList) {
   ListDesigns({Design("A", {{0, 0}}), Design("B", {{0, 1}, {1, 2}})}, "A");
-  gcolLayerDesigns->setCurrentLayerDesignName("B"); // as the design choice for an analysis leaves it
-  site.PopulateVerticalLayeringInformation(gcolLayerDesigns->Item("B"), gclsSiteBoundaries,
-                                           gclsDataExtent.get(), false, 18, true);
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName(
+      "B"); // as the design choice for an analysis leaves it
+  site.PopulateVerticalLayeringInformation(kova::CurrentSession().Records().layerDesigns->Item("B"),
+                                           kova::CurrentSession().Records().siteBoundaries,
+                                           kova::CurrentSession().Records().dataExtent.get(), false, 18,
+                                           true);
   EXPECT_EQ(List().Text(), "B");
   EXPECT_EQ(site.RememberedDesignName(), "B");
-  EXPECT_EQ(gcolLayer, gcolLayerDesigns->Item("B")->Layers());
+  EXPECT_EQ(kova::CurrentSession().Records().layers,
+            kova::CurrentSession().Records().layerDesigns->Item("B")->Layers());
   // The list's handler refilled the group once for the chosen entry, then the refill went on.
   EXPECT_EQ(calls, (std::vector<std::string>{"polygons B", "warn 2", "base picture", "command state",
                                              "polygons B", "warn 2", "command state"}));
@@ -341,16 +345,17 @@ TEST_F(SiteSetUpTest, DesignLaterGoalsReturnToIsKeptOnlyOutsideSpecialSituations
                {2, 1, 24, true, true}};
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.medium) + "/" + std::to_string(c.analysis) + "/" + std::to_string(c.goal));
-    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
     ListDesigns({Design("A", {{0, 0}}), Design("B", {{0, 0}})}, "A");
-    gclsMediaData->setMediaId(c.medium);
-    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(c.analysis);
     kova::CurrentSession().Selection()->setInterview(c.goal);
-    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-    gclsMARSSIMSampleDesign->setMARSSIMDesignWasLocked(c.lockedMarssimDesign);
+    kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    kova::CurrentSession().Records().marssimSampleDesign->setMARSSIMDesignWasLocked(c.lockedMarssimDesign);
     List().SetText("B");
-    EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "B");
-    EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), c.remembered ? "B" : "A");
+    EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "B");
+    EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->LastNonFixedLayerDesign(),
+              c.remembered ? "B" : "A");
   }
 }
 
@@ -361,8 +366,9 @@ TEST_F(SiteSetUpTest, FixedDesignIsDescribedInTheSummaryFace) {
   copy->setHideFromList(true);
   copy->setVerticalInterpolationOptionForAllLayers(0);
   copy->Layers()->Item(2)->setInterpolate(false);
-  gcolLayerDesigns->Add(copy);
-  site.PopulateVerticalLayeringInformation(copy, gclsSiteBoundaries, nullptr, false, 1, true);
+  kova::CurrentSession().Records().layerDesigns->Add(copy);
+  site.PopulateVerticalLayeringInformation(copy, kova::CurrentSession().Records().siteBoundaries, nullptr,
+                                           false, 1, true);
   EXPECT_EQ(Label("lblVerticalLayerSummaries", 0), "Name: <b>Deep</b> (Fixed Design)");
   EXPECT_EQ(site.ctlAs<QLabel>("lblVerticalLayerSummaries", 0)->textFormat(), Qt::PlainText);
   EXPECT_EQ(Label("lblVerticalLayerSummaries", 1), "Interpolate on the top of the layer.");
@@ -374,17 +380,18 @@ TEST_F(SiteSetUpTest, FixedDesignIsDescribedInTheSummaryFace) {
   copy->setFixed(false);
   copy->setNumberOfLocks(1); // a locked design is shown the same way
   copy->setVerticalInterpolationOptionForAllLayers(1);
-  site.PopulateVerticalLayeringInformation(copy, gclsSiteBoundaries, nullptr, false, 27, true);
+  site.PopulateVerticalLayeringInformation(copy, kova::CurrentSession().Records().siteBoundaries, nullptr,
+                                           false, 27, true);
   EXPECT_EQ(Label("lblVerticalLayerSummaries", 1), "Interpolate in the middle of the layer.");
 }
 
 TEST_F(SiteSetUpTest, ChoosingADesignIsOnlyNotedWhileAProjectLoads) {
   ListDesigns({Design("A", {{0, 0}}), Design("B", {{0, 1}})}, "A");
-  gcolLayerDesigns->setCurrentLayerDesignName("A");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("A");
   gclsEventSuppression->setControlledLoadOfKOVAFile(true);
   List().SetText("B");
   EXPECT_EQ(List().toolTip(), "B");
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "A");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "A");
   EXPECT_TRUE(calls.empty());
 }
 
@@ -396,8 +403,9 @@ TEST_F(SiteSetUpTest, MarssimSampleDesignGoalRefusesADesignBelowTheSurface) {
   List().SetText("Two layers");
   EXPECT_EQ(responder.promptTexts(), QStringList{"Two layers" + kNotSurface});
   EXPECT_EQ(List().Text(), "Surface Only");
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Surface Only");
-  EXPECT_EQ(gcolLayer, gcolLayerDesigns->Item("Surface Only")->Layers());
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "Surface Only");
+  EXPECT_EQ(kova::CurrentSession().Records().layers,
+            kova::CurrentSession().Records().layerDesigns->Item("Surface Only")->Layers());
   EXPECT_FALSE(gclsEventSuppression->ControlledLoadOfKOVAFile());
   EXPECT_EQ(calls,
             (std::vector<std::string>{"polygons Surface Only", "warn 1", "base picture", "command state"}));
@@ -413,24 +421,24 @@ TEST_F(SiteSetUpTest, DeleteKeepsOneEditableDesignAndAsksFirst) {
       responder.promptTexts(),
       QStringList{"You must have one editable layer design available at all times. Since this is your only "
                   "editable layer design, you cannot delete it."});
-  EXPECT_EQ(gcolLayerDesigns->Count(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 2);
 
-  gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+  kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
   ListDesigns({Design("First", {{0, 0}}), Design("Second", {{0, 3}}), Design("Third", {{0, 0}})}, "Second");
   responder.clear();
   responder.queueMessage(forms::vbNo);
   site.cmdDeleteLayer_Click();
   EXPECT_EQ(responder.promptTexts(), QStringList{"Are you sure you want to delete layer design Second?"});
-  EXPECT_EQ(gcolLayerDesigns->Count(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 3);
   EXPECT_TRUE(calls.empty());
 
   responder.queueMessage(forms::vbYes);
   site.cmdDeleteLayer_Click();
-  EXPECT_EQ(gcolLayerDesigns->Count(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 2);
   EXPECT_EQ(List().count(), 2);
   EXPECT_EQ(List().Text(), "First");
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "First");
-  EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), "First");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "First");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->LastNonFixedLayerDesign(), "First");
   // The list's handler ran once, for the entry selected after the refill.
   EXPECT_EQ(calls, (std::vector<std::string>{"polygons First", "warn 1", "base picture", "command state"}));
 }
@@ -438,11 +446,11 @@ TEST_F(SiteSetUpTest, DeleteKeepsOneEditableDesignAndAsksFirst) {
 TEST_F(SiteSetUpTest, DeletedDesignIsNotLeftAsTheOneLaterGoalsReturnTo) {
   ListDesigns({Design("Kept", {{0, 0}}), Design("Gone", {{0, 2}})}, "Gone");
   // Under the MARSSIM data analysis the list's handler does not note the shown design.
-  gclsAnalysisTypes->setSelectedAnalysis(5);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(5);
   responder.queueMessage(forms::vbYes);
   site.cmdDeleteLayer_Click();
   EXPECT_EQ(List().Text(), "Kept");
-  EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), "Kept");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->LastNonFixedLayerDesign(), "Kept");
 }
 
 TEST_F(SiteSetUpTest, DeletingInTheMarssimGoalShowsASurfaceOnlyDesign) {
@@ -454,7 +462,7 @@ TEST_F(SiteSetUpTest, DeletingInTheMarssimGoalShowsASurfaceOnlyDesign) {
   responder.queueMessage(forms::vbYes);
   site.cmdDeleteLayer_Click();
   EXPECT_EQ(List().Text(), "Later");
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Later");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "Later");
 
   // With no surface-only design left to list, the default one is made again.
   responder.clear();
@@ -462,13 +470,13 @@ TEST_F(SiteSetUpTest, DeletingInTheMarssimGoalShowsASurfaceOnlyDesign) {
   site.cmdDeleteLayer_Click();
   EXPECT_EQ(responder.promptTexts(), QStringList{"Are you sure you want to delete layer design Later?"});
   EXPECT_EQ(List().Text(), "Surface Only");
-  const auto made = gcolLayerDesigns->Item("Surface Only");
+  const auto made = kova::CurrentSession().Records().layerDesigns->Item("Surface Only");
   ASSERT_EQ(made->Layers()->Count(), 1);
   EXPECT_EQ(made->Layers()->VerticalMinimum(), 0);
   EXPECT_EQ(made->Layers()->VerticalMaximum(), 0);
   EXPECT_FALSE(made->FixedOrLocked());
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Surface Only");
-  EXPECT_EQ(gcolLayerDesigns->LastNonFixedLayerDesign(), "Surface Only");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "Surface Only");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->LastNonFixedLayerDesign(), "Surface Only");
   EXPECT_EQ(site.RememberedDesignName(), "Surface Only");
 }
 
@@ -491,7 +499,7 @@ TEST_F(SiteSetUpTest, AddedDesignIsListedAndChosen) {
   site.services.ShowNewLayerDesignForm = [&](colLayerDesigns &designs, colPolygonLevels &,
                                              std::shared_ptr<clsDataSpatialExtent> boundary, long option,
                                              bool &added, std::string &name) {
-    EXPECT_EQ(boundary, gclsUserDefinedSite);
+    EXPECT_EQ(boundary, kova::CurrentSession().Records().userDefinedSite);
     optionGiven = option;
     added = add;
     name = add ? "Three layers" : "";
@@ -507,7 +515,7 @@ TEST_F(SiteSetUpTest, AddedDesignIsListedAndChosen) {
   site.cmdAddLayer_Click();
   EXPECT_EQ(List().count(), 2);
   EXPECT_EQ(List().Text(), "Three layers");
-  EXPECT_EQ(gcolLayerDesigns->CurrentLayerDesignName(), "Three layers");
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName(), "Three layers");
   EXPECT_EQ(site.ctlAs<QListWidget>("IntervaList")->count(), 3);
 }
 
@@ -517,7 +525,7 @@ TEST_F(SiteSetUpTest, RenameChangesOnlyTheCaption) {
   fixed->setFixed(true);
   fixed->setHideFromList(true);
   ListDesigns({Design("Surface Only", {{0, 0}}), fixed}, "Surface Only");
-  gcolLayerDesigns->setCurrentLayerDesignName("Result Gallery ID 7");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Result Gallery ID 7");
 
   auto typeInDialog = [&](const QString &text, bool ok) {
     QTimer::singleShot(0, [text, ok] {
@@ -538,7 +546,7 @@ TEST_F(SiteSetUpTest, RenameChangesOnlyTheCaption) {
   EXPECT_EQ(fixed->Name(), "Result Gallery ID 7");
   EXPECT_EQ(Label("lblVerticalLayerSummaries", 0), "Name: Old surface (Fixed Design)");
   EXPECT_EQ(List().Text(), "Surface Only");
-  EXPECT_EQ(gcolLayerDesigns->Item("Result Gallery ID 7"), fixed);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Item("Result Gallery ID 7"), fixed);
 }
 
 TEST_F(SiteSetUpTest, DoubleClickEditsTheLayersAndReturnsToTheStep) {
@@ -564,7 +572,8 @@ TEST_F(SiteSetUpTest, DoubleClickEditsTheLayersAndReturnsToTheStep) {
   glCurrentStep = 23;
   site.IntervaList_DblClick();
   EXPECT_EQ(edited, std::vector<std::string>{"Deep"});
-  EXPECT_EQ(gcolLayer, gcolLayerDesigns->Item("Deep")->Layers());
+  EXPECT_EQ(kova::CurrentSession().Records().layers,
+            kova::CurrentSession().Records().layerDesigns->Item("Deep")->Layers());
   EXPECT_EQ(Lines(*site.ctlAs<QListWidget>("IntervaList")),
             (QStringList{"0-5 (Active with no polygons)", "5-9 (Inactive with no polygons)"}));
   EXPECT_EQ(frmTheMainForm::DefaultInstance().cmbLayers->count(), 2);
@@ -572,7 +581,7 @@ TEST_F(SiteSetUpTest, DoubleClickEditsTheLayersAndReturnsToTheStep) {
   EXPECT_EQ(glCurrentStep, 23);
 
   // The summary's list edits the current design whatever its flag.
-  gcolLayerDesigns->setCurrentLayerDesignName("Surface Only");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Surface Only");
   calls.clear();
   site.lstVerticalLayerSummary_DblClick();
   EXPECT_EQ(edited, (std::vector<std::string>{"Deep", "Surface Only"}));

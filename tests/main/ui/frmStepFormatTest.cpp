@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsCanvasEvents.h"
@@ -47,30 +48,31 @@ protected:
   FormatStep() {
     previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
     InstallStepPanelHost(std::make_unique<LegendHost>(legendOpened));
-    gcolTitles = std::make_shared<colTitles>();
-    gcolAxisFormats = std::make_shared<colAxisFormats>();
+    kova::CurrentSession().Records().titles = std::make_shared<colTitles>();
+    kova::CurrentSession().Records().axisFormats = std::make_shared<colAxisFormats>();
     gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
     auto t = std::make_shared<clsTitles>();
     t->Maintitle().setConcentrationBased("|Analyte Name| estimates");
     t->XTitle().setConcentrationBased("Easting");
     t->MainTitleFontName = "Arial";
     t->MainTitleFontSize = 12;
-    gcolTitles->Add(t, "8");
+    kova::CurrentSession().Records().titles->Add(t, "8");
     auto f = std::make_shared<clsAxisFormats>();
     f->XAxisNumberFormat = "Fixed";
     f->XAxisFontName = "Courier";
     f->LegendNumberFormat().setConcentrationBased("Standard");
-    gcolAxisFormats->Add(f, "8");
+    kova::CurrentSession().Records().axisFormats->Add(f, "8");
     analysis.setSelectedAnalysis(1);
     step.InitializeFormat();
-    step.FillInTitleFormatInformation("8", 8, *gcolAxisFormats, 0, *gcolTitles, analysis);
+    step.FillInTitleFormatInformation("8", 8, *kova::CurrentSession().Records().axisFormats, 0,
+                                      *kova::CurrentSession().Records().titles, analysis);
   }
   ~FormatStep() override {
     plot::SetPictureDispatcher(previousDispatcher);
     // The program's host again, as start-up installs it.
     InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
-    gcolTitles.reset();
-    gcolAxisFormats.reset();
+    kova::CurrentSession().Records().titles.reset();
+    kova::CurrentSession().Records().axisFormats.reset();
     gclsCanvasEvents.reset();
   }
 
@@ -80,8 +82,8 @@ protected:
   QLineEdit &Caption() { return *step.ctlAs<QLineEdit>("TitleTextBox"); }
   forms::FormsComboBox &Numbers() { return *step.ctlAs<forms::FormsComboBox>("cmbNumberFormat"); }
   bool Enabled(const char *name, int index = -1) { return step.ctl(name, index)->isEnabled(); }
-  clsTitles &Titles() { return *gcolTitles->Item("8"); }
-  clsAxisFormats &Formats() { return *gcolAxisFormats->Item("8"); }
+  clsTitles &Titles() { return *kova::CurrentSession().Records().titles->Item("8"); }
+  clsAxisFormats &Formats() { return *kova::CurrentSession().Records().axisFormats->Item("8"); }
 
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
@@ -148,7 +150,8 @@ TEST_F(FormatStep, ApplyWritesATypedNumberFormatAsTypedAndRedraws) {
 
 TEST_F(FormatStep, ATitleLeftWithoutApplyIsLostAtTheNextFilling) {
   Caption().setText("never applied");
-  step.FillInTitleFormatInformation("8", 8, *gcolAxisFormats, 0, *gcolTitles, analysis);
+  step.FillInTitleFormatInformation("8", 8, *kova::CurrentSession().Records().axisFormats, 0,
+                                    *kova::CurrentSession().Records().titles, analysis);
   EXPECT_EQ(Caption().text(), "|Analyte Name| estimates");
   EXPECT_EQ(Titles().Maintitle().ConcentrationBased(), "|Analyte Name| estimates");
 }

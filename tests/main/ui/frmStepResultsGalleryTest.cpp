@@ -166,14 +166,14 @@ protected:
     modDatabaseOperations::CreateCorrelationModelingTable(*kova::CurrentSession().ProjectDatabase());
     modDatabaseOperations::CreateVariographyTable(*kova::CurrentSession().ProjectDatabase());
     modDatabaseOperations::BuildDefaultCorrelationModels(2, *kova::CurrentSession().ProjectDatabase());
-    gcolVariographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     for (long c = 1; c <= 2 + 11; ++c)
-      gcolVariographySets->Add(std::to_string(c));
+      kova::CurrentSession().Records().variographySets->Add(std::to_string(c));
 
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
     for (long c = 1; c <= 2 + 11; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>();
       auto grid = std::make_shared<clsGridDefinition>();
@@ -185,43 +185,43 @@ protected:
       grid->setYSize(20);
       p->setGridDefinition(grid);
       p->setChosenInterpolationScheme(3);
-      gcolGeospatialParameters->Add(std::to_string(c), p);
+      kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
     }
     kova::CurrentSession().SetCurrentContaminant(1);
-    gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
-    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
-    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
-    gclsGraphStructure = std::make_shared<clsGraphStructure>();
+    kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    kova::CurrentSession().Records().graphStructure = std::make_shared<clsGraphStructure>();
 
-    gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+    kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
     auto design = std::make_shared<clsLayerDesign>();
     design->setName("Default");
     auto layer = std::make_shared<clslayer>();
     layer->setZMinimum(0);
     layer->setZMaximum(5);
     design->Layers()->Add(layer);
-    gcolLayerDesigns->Add(design);
-    gcolLayerDesigns->setCurrentLayerDesignName("Default");
+    kova::CurrentSession().Records().layerDesigns->Add(design);
+    kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Default");
 
-    gcolTitles = std::make_shared<colTitles>();
-    gcolAxisFormats = std::make_shared<colAxisFormats>();
+    kova::CurrentSession().Records().titles = std::make_shared<colTitles>();
+    kova::CurrentSession().Records().axisFormats = std::make_shared<colAxisFormats>();
     for (long content : {1, 8, 13, 34, 2}) {
       auto titles = std::make_shared<clsTitles>();
       titles->setKey(std::to_string(content));
       titles->Maintitle().setConcentrationBased("|Analyte Name| map");
       titles->MainTitleIsAnalysisDependent = true;
       titles->ResultsGalleryMainTitle = "Stored |Analyte Name|";
-      gcolTitles->Add(titles, titles->Key());
+      kova::CurrentSession().Records().titles->Add(titles, titles->Key());
       auto formats = std::make_shared<clsAxisFormats>();
       formats->setKey(titles->Key());
       formats->XAxisNumberFormat = "0.00";
-      gcolAxisFormats->Add(formats, formats->Key());
+      kova::CurrentSession().Records().axisFormats->Add(formats, formats->Key());
     }
-    gcolResults = std::make_shared<colResults>();
+    kova::CurrentSession().Records().results = std::make_shared<colResults>();
     auto stored = std::make_shared<clsResult>();
     stored->setName("Existing");
-    gcolResults->AddExistingResult(stored);
-    form->PopulateResultsGalleryListBox(*gcolResults);
+    kova::CurrentSession().Records().results->AddExistingResult(stored);
+    form->PopulateResultsGalleryListBox(*kova::CurrentSession().Records().results);
     glPictureContent = 1;
     glSampleDesignID = 0;
     auto &state = kova::CurrentSession().Analyte();
@@ -239,18 +239,18 @@ protected:
       kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();
     // The next tests start from the state they build themselves.
-    gclsDataExtent.reset();
-    gclsSiteBoundaries.reset();
-    gclsSampleDesignParameters.reset();
-    gclsGraphStructure.reset();
-    gcolLayerDesigns.reset();
-    gcolTitles.reset();
-    gcolAxisFormats.reset();
-    gcolResults.reset();
-    gcolGeospatialParameters.reset();
-    gcolVariographySets.reset();
-    gclsMediaData.reset();
-    gclsAnalysisTypes.reset();
+    kova::CurrentSession().Records().dataExtent.reset();
+    kova::CurrentSession().Records().siteBoundaries.reset();
+    kova::CurrentSession().Records().sampleDesignParameters.reset();
+    kova::CurrentSession().Records().graphStructure.reset();
+    kova::CurrentSession().Records().layerDesigns.reset();
+    kova::CurrentSession().Records().titles.reset();
+    kova::CurrentSession().Records().axisFormats.reset();
+    kova::CurrentSession().Records().results.reset();
+    kova::CurrentSession().Records().geospatialParameters.reset();
+    kova::CurrentSession().Records().variographySets.reset();
+    kova::CurrentSession().Records().mediaData.reset();
+    kova::CurrentSession().Records().analysisTypes.reset();
     glPictureContent = 0;
     glSampleDesignID = 0;
     kova::CurrentSession().SetCurrentContaminant(0);
@@ -306,7 +306,8 @@ protected:
     return contents;
   }
   std::shared_ptr<clsLayerDesign> StoredDesign(const std::string &resultName) {
-    return gcolLayerDesigns->Item(gcolResults->Item(resultName)->LayerDesignName());
+    return kova::CurrentSession().Records().layerDesigns->Item(
+        kova::CurrentSession().Records().results->Item(resultName)->LayerDesignName());
   }
 
   PictureContentTestsFake pictureContents;
@@ -375,11 +376,11 @@ TEST_F(ResultsGalleryTest, RefusedNamesShowTheirMessageAndStoreNothing) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name.toStdString());
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     EXPECT_EQ(Add(c.name), QStringList{c.message});
-    EXPECT_EQ(gcolResults->Count(), 1);
-    EXPECT_EQ(gcolLayerDesigns->Count(), 1);
-    EXPECT_EQ(gcolTitles->Count(), 5);
+    EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 1);
+    EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 1);
+    EXPECT_EQ(kova::CurrentSession().Records().titles->Count(), 5);
     EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
     EXPECT_TRUE(store.calls.empty());
     EXPECT_EQ(form->txtNewResultName->text(), c.name);
@@ -404,12 +405,14 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   // The new contaminant has default variography rows, and every contaminant and pooled
   // entry a set read back from them.
-  ASSERT_TRUE(gcolVariographySets);
-  EXPECT_EQ(gcolVariographySets->Count(), 3 + 11);
+  ASSERT_TRUE(kova::CurrentSession().Records().variographySets);
+  EXPECT_EQ(kova::CurrentSession().Records().variographySets->Count(), 3 + 11);
   EXPECT_EQ(Rows("Correlation Modeling Table"), 3);
   EXPECT_EQ(Rows("Variography Table"), 3);
-  EXPECT_EQ(gcolVariographySets->Item("3")->Cutoff(0).CorrelationFirst.StructureID, -999);
-  EXPECT_TRUE(gclsMediaData->MediaIsAvailable(10));
+  EXPECT_EQ(
+      kova::CurrentSession().Records().variographySets->Item("3")->Cutoff(0).CorrelationFirst.StructureID,
+      -999);
+  EXPECT_TRUE(kova::CurrentSession().Records().mediaData->MediaIsAvailable(10));
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[3], 10);
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[3], n);
   EXPECT_TRUE(kova::CurrentSession().Contaminants().included[3]);
@@ -421,13 +424,14 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   EXPECT_EQ(DataSummaryName(3), n);
   EXPECT_EQ(DataSummaryName(1), "Lead");
 
-  const auto result = gcolResults->Item(n);
+  const auto result = kova::CurrentSession().Records().results->Item(n);
   EXPECT_EQ(result->ResultType(), 1);
   EXPECT_EQ(result->MediaId(), 2);
   ASSERT_TRUE(result->GridDefinition());
   EXPECT_EQ(result->GridDefinition()->NumberOfX(), 4);
-  EXPECT_NE(result->GridDefinition(), gcolGeospatialParameters->Item("1")->GridDefinition());
-  EXPECT_NE(result->DataExtent(), gclsDataExtent);
+  EXPECT_NE(result->GridDefinition(),
+            kova::CurrentSession().Records().geospatialParameters->Item("1")->GridDefinition());
+  EXPECT_NE(result->DataExtent(), kova::CurrentSession().Records().dataExtent);
   // Content 1 colours the data by value and is no grid picture and no graph.
   EXPECT_TRUE(result->ContainsPointResults);
   EXPECT_EQ(result->NumberOfPointValues, 2);
@@ -442,15 +446,16 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
   EXPECT_TRUE(design->Fixed());
   EXPECT_TRUE(design->HideFromList());
   EXPECT_EQ(design->Caption(), "Default");
-  EXPECT_NE(design->Layers(), gcolLayerDesigns->Item("Default")->Layers());
+  EXPECT_NE(design->Layers(), kova::CurrentSession().Records().layerDesigns->Item("Default")->Layers());
   EXPECT_EQ(design->Layers()->Count(), 1);
 
-  const auto titles = gcolTitles->Item(n);
+  const auto titles = kova::CurrentSession().Records().titles->Item(n);
   EXPECT_EQ(titles->Key(), n);
   EXPECT_EQ(titles->Maintitle().ConcentrationBased(), "Stored |Analyte Name|");
   EXPECT_FALSE(titles->MainTitleIsAnalysisDependent);
-  EXPECT_EQ(gcolTitles->Item("1")->Maintitle().ConcentrationBased(), "|Analyte Name| map");
-  EXPECT_EQ(gcolAxisFormats->Item(n)->XAxisNumberFormat, "0.00");
+  EXPECT_EQ(kova::CurrentSession().Records().titles->Item("1")->Maintitle().ConcentrationBased(),
+            "|Analyte Name| map");
+  EXPECT_EQ(kova::CurrentSession().Records().axisFormats->Item(n)->XAxisNumberFormat, "0.00");
   // One block per set: the five picture contents and the new result, 41 title rows and 28
   // axis format rows each (no custom analysis).
   EXPECT_EQ(Rows("Title Formats"), 6 * 41);
@@ -477,9 +482,9 @@ TEST_F(ResultsGalleryTest, SampleDesignPictureKeepsTheNewSamplesAndTheirDisplayF
   modGlobalVariables::gbPrintLayerWithSample = true;
   state.blockIncluded = {false, true, false, true};
   state.blockValues = {0, 1.5, 2.5, 3.5};
-  gclsSampleDesignParameters->setShowSamplesOnOtherLayers(true);
+  kova::CurrentSession().Records().sampleDesignParameters->setShowSamplesOnOtherLayers(true);
   EXPECT_EQ(Add("Design A"), QStringList{kSuccess});
-  const auto result = gcolResults->Item("Design A");
+  const auto result = kova::CurrentSession().Records().results->Item("Design A");
   EXPECT_TRUE(result->ContainsNewSampleValues);
   EXPECT_EQ(result->NumberOfNewSampleValues, 3);
   EXPECT_TRUE(result->PlotGhostSamples);
@@ -500,7 +505,7 @@ TEST_F(ResultsGalleryTest, RoseDiagramKeepsItsValueTableWithBothDimensions) {
   // 4 angles of 3 values each (entry 0 unused in both dimensions).
   kova::CurrentSession().Analyte().roseValues.assign(5, std::vector<double>{0, 1, 2, 3});
   EXPECT_EQ(Add("Rose"), QStringList{kSuccess});
-  const auto result = gcolResults->Item("Rose");
+  const auto result = kova::CurrentSession().Records().results->Item("Rose");
   EXPECT_EQ(result->NumberOfRoseAngles, 4);
   EXPECT_EQ(result->NumberOfRoseValuesPerAngle, 3);
   // One row per value, the values of angle 1 first.
@@ -529,7 +534,7 @@ TEST_F(ResultsGalleryTest, TheStoredPointsAreTheMapsPlottedValuesAndIncludeFlags
 TEST_F(ResultsGalleryTest, GraphPictureIsMarkedALineGraph) {
   glPictureContent = 2;
   EXPECT_EQ(Add("Histogram"), QStringList{kSuccess});
-  EXPECT_TRUE(gcolResults->Item("Histogram")->IsALineGraph);
+  EXPECT_TRUE(kova::CurrentSession().Records().results->Item("Histogram")->IsALineGraph);
   EXPECT_TRUE(TableExists("Histogram Results Line Graph"));
 }
 
@@ -546,7 +551,7 @@ TEST_F(ResultsGalleryTest, PunctuationInTheNameStaysInTheTableName) {
 TEST_F(ResultsGalleryTest, EveryStoreKeepsALayerDesignOfItsOwn) {
   EXPECT_EQ(Add("First"), QStringList{kSuccess});
   EXPECT_EQ(Add("Second"), QStringList{kSuccess});
-  EXPECT_EQ(gcolLayerDesigns->Count(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 3);
   EXPECT_NE(StoredDesign("First")->Name(), StoredDesign("Second")->Name());
   // The stamp is year first and has the milliseconds.
   const std::string stamp = frmStepResultsGallery::LayerDesignStamp();
@@ -574,9 +579,9 @@ TEST_F(ResultsGalleryTest, PictureWithoutValuesIsRefusedAndNothingIsStored) {
     EXPECT_TRUE(shown[0].contains("holds no values")) << shown[0].toStdString();
     EXPECT_FALSE(shown[0].contains("successful"));
     EXPECT_EQ(DatabaseContents(), before);
-    EXPECT_EQ(gcolResults->Count(), 1);
+    EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 1);
     EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
-    EXPECT_FALSE(gcolTitles->Contains("Empty"));
+    EXPECT_FALSE(kova::CurrentSession().Records().titles->Contains("Empty"));
     EXPECT_EQ(form->lstCurrentResultGalleryNames->count(), 1);
   }
 }
@@ -592,15 +597,15 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
     const QStringList shown = Add("Broken");
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("An error (Disk or network error.)"));
-    EXPECT_EQ(gcolResults->Count(), 1);
-    EXPECT_EQ(gcolLayerDesigns->Count(), 1);
-    EXPECT_FALSE(gcolTitles->Contains("Broken"));
-    EXPECT_FALSE(gcolAxisFormats->Contains("Broken"));
+    EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 1);
+    EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 1);
+    EXPECT_FALSE(kova::CurrentSession().Records().titles->Contains("Broken"));
+    EXPECT_FALSE(kova::CurrentSession().Records().axisFormats->Contains("Broken"));
     EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
     EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf.size(), 2u + 12u);
     EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[3], 0);
-    EXPECT_FALSE(gclsMediaData->MediaIsAvailable(10));
-    EXPECT_EQ(gcolGeospatialParameters->Count(), 13);
+    EXPECT_FALSE(kova::CurrentSession().Records().mediaData->MediaIsAvailable(10));
+    EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Count(), 13);
     EXPECT_FALSE(TableExists("Broken Point Gallery Results"));
     EXPECT_FALSE(TableExists("Broken General Information"));
     EXPECT_EQ(TableExists("Title Formats") ? Rows("Title Formats") : -1, titleRows);
@@ -634,7 +639,7 @@ TEST_F(ResultsGalleryTest, ATakenArrayTableNameFailsTheStoreWithOneMessage) {
   EXPECT_EQ(shown[0].toStdString(), "An error (Table 'Orphan Point Gallery Results' already exists.) occured "
                                     "while storing your result (Orphan). Process terminated.");
   EXPECT_EQ(DatabaseContents(), before);
-  EXPECT_EQ(gcolResults->Count(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 1);
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
 }
 
@@ -656,7 +661,7 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   const auto ofMedium = kova::CurrentSession().Contaminants().ofMedium;
   const auto soft = kova::CurrentSession().Contaminants().softDataSupport;
   const auto mayBeIncluded = kova::CurrentSession().Contaminants().mayBeIncluded;
-  const auto taken = gcolGeospatialParameters->Item("3");
+  const auto taken = kova::CurrentSession().Records().geospatialParameters->Item("3");
 
   const QStringList shown = Add("Late");
   // The registration ran up to the rewrite of the data summary.
@@ -670,16 +675,16 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium, ofMedium);
   EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport, soft);
   EXPECT_EQ(kova::CurrentSession().Contaminants().mayBeIncluded, mayBeIncluded);
-  EXPECT_EQ(gcolGeospatialParameters->Count(), 13);
-  EXPECT_EQ(gcolGeospatialParameters->Item("3"), taken);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Count(), 13);
+  EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("3"), taken);
   EXPECT_EQ(taken->ChosenInterpolationScheme(), 3);
-  EXPECT_FALSE(gclsMediaData->MediaIsAvailable(10));
+  EXPECT_FALSE(kova::CurrentSession().Records().mediaData->MediaIsAvailable(10));
   EXPECT_FALSE(modGlobalVariables::gbRebuildAnalysis);
   // The panel was refreshed with the result and again after it was taken back.
   EXPECT_EQ(panelRefreshes, 2);
   EXPECT_EQ(contaminantsAtRefresh, 2);
-  EXPECT_EQ(gcolResults->Count(), 1);
-  EXPECT_EQ(gcolLayerDesigns->Count(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 1);
   EXPECT_FALSE(TableExists("Late General Information"));
   EXPECT_EQ(Rows("Data Summary"), 0);
 }
@@ -702,7 +707,7 @@ protected:
       probe.Disarm();
       if (!probe.reached) {
         EXPECT_EQ(shown, QStringList{kSuccess});
-        EXPECT_EQ(gcolResults->Count(), 2);
+        EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 2);
         EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
         sawSuccess = true;
         continue;
@@ -711,9 +716,9 @@ protected:
       ASSERT_EQ(shown.size(), 1);
       EXPECT_TRUE(shown[0].startsWith("An error (")) << shown[0].toStdString();
       EXPECT_EQ(DatabaseContents(), before);
-      EXPECT_EQ(gcolResults->Count(), 1);
-      EXPECT_FALSE(gcolTitles->Contains("Stored"));
-      EXPECT_EQ(gcolLayerDesigns->Count(), 1);
+      EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 1);
+      EXPECT_FALSE(kova::CurrentSession().Records().titles->Contains("Stored"));
+      EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 1);
       EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
     }
     EXPECT_TRUE(sawFailure);
@@ -735,13 +740,13 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
 
 TEST_P(ResultsGalleryFaultTest, AFailedWriteOfALineGraphLeavesTheProjectAsItWas) {
   glPictureContent = 2;
-  gclsGraphStructure->setNumberOfLines(2);
+  kova::CurrentSession().Records().graphStructure->setNumberOfLines(2);
   for (long l = 1; l <= 2; ++l) {
-    gclsGraphStructure->setNumberOfValues(l, 3);
-    gclsGraphStructure->setLegendName(l, "Line " + std::to_string(l));
+    kova::CurrentSession().Records().graphStructure->setNumberOfValues(l, 3);
+    kova::CurrentSession().Records().graphStructure->setLegendName(l, "Line " + std::to_string(l));
   }
   for (long p = 1; p <= 3; ++p)
-    gclsGraphStructure->setXValues(2, p, 10.0 * p);
+    kova::CurrentSession().Records().graphStructure->setXValues(2, p, 10.0 * p);
   ExpectEveryFailedWriteLeavesTheProjectAsItWas();
 }
 

@@ -24,30 +24,32 @@ protected:
     // The titles of the pictures that carry custom-based titles, unless the project has them.
     for (long content : {6L, 12L, 19L}) {
       const std::string key = std::to_string(content);
-      if (!gcolTitles->Contains(key))
-        gcolTitles->Add(std::make_shared<clsTitles>(), key);
-      if (!gcolAxisFormats->Contains(key))
-        gcolAxisFormats->Add(std::make_shared<clsAxisFormats>(), key);
+      if (!kova::CurrentSession().Records().titles->Contains(key))
+        kova::CurrentSession().Records().titles->Add(std::make_shared<clsTitles>(), key);
+      if (!kova::CurrentSession().Records().axisFormats->Contains(key))
+        kova::CurrentSession().Records().axisFormats->Add(std::make_shared<clsAxisFormats>(), key);
     }
   }
 
   // Adds custom analysis `name` with its table and index table, and its titles.
   void AddCustomAnalysis(const std::string &name) {
-    const long m = gclsAnalysisTypes->Number() + 1;
-    gclsAnalysisTypes->setNumber(m);
-    gclsAnalysisTypes->setName(m, name);
-    gclsAnalysisTypes->setSetup(m, true);
-    gclsAnalysisTypes->setNamesFieldIndex(m, 1);
-    gclsAnalysisTypes->setCasNumberFieldIndex(m, 2);
+    const long m = kova::CurrentSession().Records().analysisTypes->Number() + 1;
+    kova::CurrentSession().Records().analysisTypes->setNumber(m);
+    kova::CurrentSession().Records().analysisTypes->setName(m, name);
+    kova::CurrentSession().Records().analysisTypes->setSetup(m, true);
+    kova::CurrentSession().Records().analysisTypes->setNamesFieldIndex(m, 1);
+    kova::CurrentSession().Records().analysisTypes->setCasNumberFieldIndex(m, 2);
     CreatePlainTable(*db, name);
     WriteIndexTable(name + " Indexes", {false, true, false, false, true},
                     {"", "Arsenic", "Benzene", "Copper", "R"}, {0, 3, 0, 0, 4});
     bool ok = false;
-    modDatabaseOperations::SaveAnalysisTypeTable(*db, *gclsAnalysisTypes, ok);
+    modDatabaseOperations::SaveAnalysisTypeTable(*db, *kova::CurrentSession().Records().analysisTypes, ok);
     ASSERT_TRUE(ok);
-    modAnalysisFunctions::AddCustomAnalysisTitles(*gcolTitles, *gcolAxisFormats, m - 5);
-    gcolTitles->Item("19")->Maintitle().DeleteCustomBased(std::to_string(m - 5));
-    gcolTitles->Item("19")->Maintitle().AddACustomBasedTitle("screen of " + name, std::to_string(m - 5));
+    modAnalysisFunctions::AddCustomAnalysisTitles(*kova::CurrentSession().Records().titles,
+                                                  *kova::CurrentSession().Records().axisFormats, m - 5);
+    kova::CurrentSession().Records().titles->Item("19")->Maintitle().DeleteCustomBased(std::to_string(m - 5));
+    kova::CurrentSession().Records().titles->Item("19")->Maintitle().AddACustomBasedTitle(
+        "screen of " + name, std::to_string(m - 5));
   }
 
   CustomScript script;
@@ -68,13 +70,14 @@ TEST_F(CustomCommandsTest, SetUpAddsTheAnalysisAfterTheLastAndMovesToItsFirstSte
   EXPECT_EQ(stored.CasNumberFieldIndex(6), 3);
   EXPECT_EQ(stored.ExposureStatistic(6), 20);
   EXPECT_EQ(stored.ScreeningStatistic(6), 16);
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 6);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 6);
   EXPECT_EQ(AnalysisList(), (QStringList{"General", "Soil Screening"}));
   // The stored result is registered in the new analysis with its own number.
   EXPECT_EQ(projecttest::Rows(*db, "SELECT [Officially Assigned] <> 0, [Index] FROM [Soil Screening Indexes] "
                                    "WHERE TableIndexer = 4"),
             (std::vector<std::vector<std::string>>{{"1", "4"}}));
-  EXPECT_EQ(gcolTitles->Item("19")->Maintitle().CustomBased("1"), "Screen: |Analyte Name|");
+  EXPECT_EQ(kova::CurrentSession().Records().titles->Item("19")->Maintitle().CustomBased("1"),
+            "Screen: |Analyte Name|");
   EXPECT_EQ(Log().back(), "step 1");
 }
 
@@ -91,7 +94,7 @@ TEST_F(CustomCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
           EXPECT_EQ(Stored().Number(), 6) << probe.What();
           return;
         }
-        if (gclsAnalysisTypes->Number() == 6) {
+        if (kova::CurrentSession().Records().analysisTypes->Number() == 6) {
           // Stored; what failed after it (the refresh of the lists) has been told.
           EXPECT_EQ(Stored().Number(), 6) << probe.What();
           EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
@@ -114,7 +117,7 @@ TEST_F(CustomCommandsTest, CancelledSetUpLeavesOnlyTheTablesThatExistedBefore) {
   CommandStateRunCount ruleRuns(frame());
   frame().RunCommand("mnuCustomAnalysis");
   EXPECT_EQ(projecttest::Content(*db), before);
-  EXPECT_EQ(gclsAnalysisTypes->Number(), 5);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Number(), 5);
   EXPECT_EQ(ruleRuns.count(), 1);
 }
 
@@ -124,27 +127,27 @@ TEST_F(CustomCommandsTest, SetUpUnderTheNameOfAProjectTableIsRefused) {
   const auto before = projecttest::Content(*db);
   frame().RunCommand("mnuCustomAnalysis");
   EXPECT_EQ(projecttest::Content(*db), before);
-  EXPECT_EQ(gclsAnalysisTypes->Number(), 5);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Number(), 5);
   EXPECT_EQ(responder.promptTexts().size(), 1);
 }
 
 TEST_F(CustomCommandsTest, DeletingTheFirstOfThreeMovesTheOthersAndTheirTitlesDown) {
   for (const char *name : {"Metals", "Solvents", "Pesticides"})
     AddCustomAnalysis(name);
-  gclsAnalysisTypes->setSelectedAnalysis(6);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
   responder.queueMessage(forms::vbYes);
   frame().RunCommand("mnuDeleteThisCustomAnalysis");
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"Are you certain you wish to delete this analysis from your KOVA file?"});
-  ASSERT_EQ(gclsAnalysisTypes->Number(), 7);
-  EXPECT_EQ(gclsAnalysisTypes->Name(6), "Solvents");
-  EXPECT_EQ(gclsAnalysisTypes->Name(7), "Pesticides");
+  ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Number(), 7);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Name(6), "Solvents");
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Name(7), "Pesticides");
   EXPECT_EQ(Stored().Name(6), "Solvents");
-  const clsPrimaryTitles &screen = gcolTitles->Item("19")->Maintitle();
+  const clsPrimaryTitles &screen = kova::CurrentSession().Records().titles->Item("19")->Maintitle();
   EXPECT_EQ(screen.CustomBased("1"), "screen of Solvents");
   EXPECT_EQ(screen.CustomBased("2"), "screen of Pesticides");
   EXPECT_EQ(screen.CustomBased("3"), "");
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
   EXPECT_FALSE(projecttest::HasTable(*db, "Metals"));
   EXPECT_FALSE(projecttest::HasTable(*db, "Metals Indexes"));
 }
@@ -152,7 +155,7 @@ TEST_F(CustomCommandsTest, DeletingTheFirstOfThreeMovesTheOthersAndTheirTitlesDo
 TEST_F(CustomCommandsTest, InterruptedDeletionKeepsTheAnalysisAndItsTitles) {
   for (const char *name : {"Metals", "Solvents"})
     AddCustomAnalysis(name);
-  gclsAnalysisTypes->setSelectedAnalysis(6);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
   script.deleteOk = false;
   const auto before = projecttest::Content(*db);
   responder.queueMessage(forms::vbYes);
@@ -161,16 +164,18 @@ TEST_F(CustomCommandsTest, InterruptedDeletionKeepsTheAnalysisAndItsTitles) {
             (QStringList{"Are you certain you wish to delete this analysis from your KOVA file?",
                          "Removal of analysis interrupted."}));
   EXPECT_EQ(projecttest::Content(*db), before);
-  EXPECT_EQ(gclsAnalysisTypes->Number(), 7);
-  EXPECT_EQ(gcolTitles->Item("19")->Maintitle().CustomBased("1"), "screen of Metals");
-  EXPECT_EQ(gcolTitles->Item("19")->Maintitle().CustomBased("2"), "screen of Solvents");
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 6);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Number(), 7);
+  EXPECT_EQ(kova::CurrentSession().Records().titles->Item("19")->Maintitle().CustomBased("1"),
+            "screen of Metals");
+  EXPECT_EQ(kova::CurrentSession().Records().titles->Item("19")->Maintitle().CustomBased("2"),
+            "screen of Solvents");
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 6);
 }
 
 TEST_F(CustomCommandsTest, RematchWritesTheChosenRowIntoTheIndexTable) {
   AddCustomAnalysis("Metals");
-  gclsAnalysisTypes->setSelectedAnalysis(6);
-  gclsAnalysisTypes->setCasNumberFieldIndex(6, -1);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
+  kova::CurrentSession().Records().analysisTypes->setCasNumberFieldIndex(6, -1);
   windows.chosenContaminant = 2;
   script.matchName = "Benzene (total)";
   script.matchCas = "71-43-2";
@@ -193,9 +198,9 @@ TEST_F(CustomCommandsTest, RematchWritesTheChosenRowIntoTheIndexTable) {
 // project the program holds open.
 TEST_F(CustomCommandsTest, RematchThroughTheLibrarysWindowAssignsTheChosenRow) {
   AddCustomAnalysis("Metals");
-  gclsAnalysisTypes->setSelectedAnalysis(6);
-  gclsAnalysisTypes->setNamesFieldIndex(6, 2);
-  gclsAnalysisTypes->setCasNumberFieldIndex(6, -1);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
+  kova::CurrentSession().Records().analysisTypes->setNamesFieldIndex(6, 2);
+  kova::CurrentSession().Records().analysisTypes->setCasNumberFieldIndex(6, -1);
   db->Execute("INSERT INTO [Metals] ([TableIndexer], [Names]) VALUES (1, 'Arsenic'), (2, 'Benzene (total)'), "
               "(3, 'Copper')");
   windows.chosenContaminant = 2;
@@ -218,7 +223,7 @@ TEST_F(CustomCommandsTest, RematchThroughTheLibrarysWindowAssignsTheChosenRow) {
 
 TEST_F(CustomCommandsTest, RematchClosedWithoutAChoiceChangesNothing) {
   AddCustomAnalysis("Metals");
-  gclsAnalysisTypes->setSelectedAnalysis(6);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
   script.matchSelected = false;
   const auto before = projecttest::Content(*db);
   CommandStateRunCount ruleRuns(frame());
@@ -230,8 +235,8 @@ TEST_F(CustomCommandsTest, RematchClosedWithoutAChoiceChangesNothing) {
 
 TEST_F(CustomCommandsTest, ValuesAndScreenTablesRunInTheReportFrame) {
   AddCustomAnalysis("Metals");
-  gclsAnalysisTypes->setSelectedAnalysis(6);
-  gclsAnalysisTypes->setScreeningStatistic(6, 18);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(6);
+  kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(6, 18);
   frame().RunCommand("mnuViewCustomValues");
   frame().RunCommand("mnuScreenAgainstCustomValues");
   EXPECT_EQ(Log(),

@@ -19,9 +19,9 @@ protected:
     WriteIndexTable("Ecological Indexes", {false, true, false, true, true},
                     {"", "Arsenic (benchmark)", "Benzene", "Copper (benchmark)", "Result A"},
                     {0, 1, 0, 3, 4});
-    gclsAnalysisTypes->setSelectedAnalysis(3);
-    gclsAnalysisTypes->setScreeningStatistic(3, 17);
-    gclsAnalysisTypes->setExposureStatistic(3, 18);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(3);
+    kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(3, 17);
+    kova::CurrentSession().Records().analysisTypes->setExposureStatistic(3, 18);
   }
 
   EcoScript script;
@@ -51,7 +51,7 @@ TEST_F(EcologicalCommandsTest, SetUpMatchesTheEcologicalMediaAndListsTheAnalysis
   EXPECT_TRUE(stored.Setup(3));
   EXPECT_EQ(stored.ExposureStatistic(3), 20);
   EXPECT_EQ(stored.ScreeningStatistic(3), 16);
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 3);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 3);
   EXPECT_EQ(AnalysisList(), (QStringList{"General", "Ecological"}));
   EXPECT_EQ(Log().back(), "step 1");
 }
@@ -61,7 +61,7 @@ TEST_F(EcologicalCommandsTest, SetUpThatDoesNotCompleteStillMovesToTheFirstStep)
   const auto before = projecttest::Content(*db);
   frame().RunCommand("mnuEcologicalRiskSetup");
   EXPECT_EQ(projecttest::Content(*db), before);
-  EXPECT_FALSE(gclsAnalysisTypes->Setup(3));
+  EXPECT_FALSE(kova::CurrentSession().Records().analysisTypes->Setup(3));
   EXPECT_EQ(Log().back(), "step 1");
 }
 
@@ -84,7 +84,7 @@ TEST_F(EcologicalCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
           return;
         }
         EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
-        if (gclsAnalysisTypes->Setup(3)) {
+        if (kova::CurrentSession().Records().analysisTypes->Setup(3)) {
           EXPECT_EQ(ReadStoredSetUp("Ecological Indexes"), complete) << probe.What();
           // The stored set-up stays; the refresh or the switch to the first data name that
           // failed after it says so.
@@ -109,7 +109,7 @@ TEST_F(EcologicalCommandsTest, SetUpWithoutAContaminantOfAnEcologicalMediumSaysS
   for (const std::string &call : Log())
     EXPECT_NE(call.rfind("ShowEcoRiskWizard", 0), 0u) << call;
   EXPECT_EQ(projecttest::Content(*db), before);
-  EXPECT_FALSE(gclsAnalysisTypes->Setup(3));
+  EXPECT_FALSE(kova::CurrentSession().Records().analysisTypes->Setup(3));
 }
 
 TEST_F(EcologicalCommandsTest, DeletionIsConfirmedOnceAndAlwaysLeavesTheGeneralAnalysis) {
@@ -123,7 +123,7 @@ TEST_F(EcologicalCommandsTest, DeletionIsConfirmedOnceAndAlwaysLeavesTheGeneralA
   EXPECT_FALSE(projecttest::HasTable(*db, "Ecological SO Benchmarks"));
   EXPECT_FALSE(projecttest::HasTable(*db, "Ecological Indexes"));
   EXPECT_FALSE(Stored().Setup(3));
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
 }
 
 TEST_F(EcologicalCommandsTest, DeletionAnsweredNoDeletesNothing) {
@@ -137,8 +137,8 @@ TEST_F(EcologicalCommandsTest, DeletionAnsweredNoDeletesNothing) {
             QStringList{"Are you sure you want to delete your ecological analysis?"});
   EXPECT_FALSE(Logged("DeleteEcoSetup confirmed"));
   EXPECT_EQ(projecttest::Content(*db), before);
-  EXPECT_TRUE(gclsAnalysisTypes->Setup(3));
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 3);
+  EXPECT_TRUE(kova::CurrentSession().Records().analysisTypes->Setup(3));
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 3);
 }
 
 TEST_F(EcologicalCommandsTest, PooledBenchmarksPairEachNameWithItsOwnConcentrationAndSamples) {

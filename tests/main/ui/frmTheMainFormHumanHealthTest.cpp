@@ -58,8 +58,8 @@ protected:
 
 TEST_F(HumanHealthCommandsTest, SetUpGivesTheWizardTheHumanHealthContaminantsAndStoresItsMatches) {
   ScriptMatches();
-  gclsAnalysisTypes->setExposureStatistic(2, 6);
-  gclsAnalysisTypes->setScreeningStatistic(2, 17);
+  kova::CurrentSession().Records().analysisTypes->setExposureStatistic(2, 6);
+  kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(2, 17);
   frame().RunCommand("mnuHumanHealthRiskSetup");
 
   // Only soil and groundwater contaminants reach the wizard, one after another.
@@ -78,7 +78,7 @@ TEST_F(HumanHealthCommandsTest, SetUpGivesTheWizardTheHumanHealthContaminantsAnd
   EXPECT_TRUE(stored.Setup(2));
   EXPECT_EQ(stored.ExposureStatistic(2), 20);
   EXPECT_EQ(stored.ScreeningStatistic(2), 16);
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 2);
   EXPECT_TRUE(gabAnalysisIsSetUp[2]);
   EXPECT_EQ(AnalysisList(), (QStringList{"General", "Human Health"}));
   EXPECT_FALSE(kova::CurrentSession().Contaminants().registered[2]);
@@ -89,8 +89,8 @@ TEST_F(HumanHealthCommandsTest, SetUpGivesTheWizardTheHumanHealthContaminantsAnd
 TEST_F(HumanHealthCommandsTest, SecondSetUpWhileOpenKeepsTheChosenStatistics) {
   ScriptMatches();
   gabAnalysisIsSetUp[2] = true;
-  gclsAnalysisTypes->setExposureStatistic(2, 6);
-  gclsAnalysisTypes->setScreeningStatistic(2, 17);
+  kova::CurrentSession().Records().analysisTypes->setExposureStatistic(2, 6);
+  kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(2, 17);
   frame().RunCommand("mnuHumanHealthRiskSetup");
   EXPECT_EQ(Stored().ExposureStatistic(2), 6);
   EXPECT_EQ(Stored().ScreeningStatistic(2), 17);
@@ -102,8 +102,8 @@ TEST_F(HumanHealthCommandsTest, WizardThatDoesNotCompleteChangesNothing) {
   CommandStateRunCount ruleRuns(frame());
   frame().RunCommand("mnuHumanHealthRiskSetup");
   EXPECT_EQ(projecttest::Content(*db), before);
-  EXPECT_FALSE(gclsAnalysisTypes->Setup(2));
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+  EXPECT_FALSE(kova::CurrentSession().Records().analysisTypes->Setup(2));
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
   EXPECT_EQ(ruleRuns.count(), 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(HumanHealthCommandsTest, SetUpWithoutResetLeavesTheIndexTableButStoresThe
   frame().RunCommand("mnuHumanHealthRiskSetup");
   EXPECT_EQ(projecttest::Rows(*db, "SELECT * FROM [Human Health Indexes] ORDER BY TableIndexer"), indexes);
   EXPECT_TRUE(Stored().Setup(2));
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 2);
 }
 
 TEST_F(HumanHealthCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
@@ -136,7 +136,7 @@ TEST_F(HumanHealthCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) 
           return;
         }
         EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What();
-        if (gclsAnalysisTypes->Setup(2)) {
+        if (kova::CurrentSession().Records().analysisTypes->Setup(2)) {
           // Stored whole; only bringing the lists up to date afterwards failed, and said so.
           EXPECT_EQ(ReadStoredSetUp("Human Health Indexes"), complete) << probe.What();
           // The stored set-up stays; the refresh or the switch to the first data name that
@@ -154,8 +154,8 @@ TEST_F(HumanHealthCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) 
 }
 
 TEST_F(HumanHealthCommandsTest, PrgTableKeepsItsTableAndHandsTheReportOverAroundTheCall) {
-  gclsRiskParameters->setTargetRisk(1e-5);
-  gclsRiskParameters->setTargetIndex(2);
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-5);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(2);
   HumanHealthControllers own(frame());
   own.humanHealth.CalculateRBGsMenu();
   EXPECT_EQ(Log(), (std::vector<std::string>{
@@ -167,9 +167,9 @@ TEST_F(HumanHealthCommandsTest, PrgTableKeepsItsTableAndHandsTheReportOverAround
 
 TEST_F(HumanHealthCommandsTest, ScreenAndRiskKeysRunTheTablesWithTheAnalysisStatistics) {
   SetUpAnalysis(2);
-  gclsAnalysisTypes->setSelectedAnalysis(2);
-  gclsAnalysisTypes->setScreeningStatistic(2, 17);
-  gclsAnalysisTypes->setExposureStatistic(2, 18);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(2, 17);
+  kova::CurrentSession().Records().analysisTypes->setExposureStatistic(2, 18);
   struct Case {
     const char *key;
     bool completes;
@@ -201,7 +201,7 @@ TEST_F(HumanHealthCommandsTest, ScreenAndRiskKeysRunTheTablesWithTheAnalysisStat
 
 TEST_F(HumanHealthCommandsTest, StatisticChoiceIsStoredAtOnce) {
   SetUpAnalysis(2);
-  gclsAnalysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   struct Case {
     const char *command;
     bool exposure;
@@ -219,7 +219,8 @@ TEST_F(HumanHealthCommandsTest, StatisticChoiceIsStoredAtOnce) {
     frame().RunCommand(c.command);
     const clsAnalysisTypes stored = Stored();
     EXPECT_EQ(c.exposure ? stored.ExposureStatistic(2) : stored.ScreeningStatistic(2), c.expected);
-    EXPECT_EQ(c.exposure ? gclsAnalysisTypes->ExposureStatistic(2) : gclsAnalysisTypes->ScreeningStatistic(2),
+    EXPECT_EQ(c.exposure ? kova::CurrentSession().Records().analysisTypes->ExposureStatistic(2)
+                         : kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(2),
               c.expected);
   }
   EXPECT_TRUE(Logged("screening options 16 detect"));
@@ -227,12 +228,12 @@ TEST_F(HumanHealthCommandsTest, StatisticChoiceIsStoredAtOnce) {
 
 TEST_F(HumanHealthCommandsTest, StatisticChoiceThatCannotBeStoredIsNotTaken) {
   SetUpAnalysis(2);
-  gclsAnalysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   windows.statisticAnswer = 18;
   const auto before = projecttest::Content(*db);
   const long failures =
       kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 50, [&](kova::test::FaultProbe &probe) {
-        gclsAnalysisTypes->setScreeningStatistic(2, 16);
+        kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(2, 16);
         responder.clear();
         probe.Arm();
         frame().RunCommand("mnuHHSetScreeningStatistics");
@@ -242,7 +243,7 @@ TEST_F(HumanHealthCommandsTest, StatisticChoiceThatCannotBeStoredIsNotTaken) {
           return;
         }
         EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
-        EXPECT_EQ(gclsAnalysisTypes->ScreeningStatistic(2), 16) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(2), 16) << probe.What();
         EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What();
       });
   EXPECT_GT(failures, 1);
@@ -253,7 +254,7 @@ TEST_F(HumanHealthCommandsTest, DeleteAsksThenRemovesTheHumanHealthAnalysisWhate
   WriteIndexTable("Human Health Indexes", {false, true, true, true, true}, {"", "A", "B", "C", "D"},
                   {0, 1, 2, 3, 4});
   CreatePlainTable(*db, "Chemical Parameters");
-  gclsAnalysisTypes->setSelectedAnalysis(1);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   responder.queueMessage(forms::vbNo);
   frame().RunCommand("mnuDeleteHumanHealthAnalysis");
   EXPECT_TRUE(projecttest::HasTable(*db, "Chemical Parameters"));
@@ -265,8 +266,8 @@ TEST_F(HumanHealthCommandsTest, DeleteAsksThenRemovesTheHumanHealthAnalysisWhate
   EXPECT_FALSE(projecttest::HasTable(*db, "Chemical Parameters"));
   EXPECT_FALSE(projecttest::HasTable(*db, "Human Health Indexes"));
   EXPECT_FALSE(Stored().Setup(2));
-  EXPECT_FALSE(gclsAnalysisTypes->Setup(2));
-  EXPECT_EQ(gclsAnalysisTypes->SelectedAnalysis(), 1);
+  EXPECT_FALSE(kova::CurrentSession().Records().analysisTypes->Setup(2));
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
   EXPECT_EQ(AnalysisList(), QStringList{"General"});
 }
 
@@ -280,7 +281,7 @@ protected:
     HumanHealthCommandsTest::SetUp();
     SetUpAnalysis(2);
     CreatePlainTable(*db, "Chemical Parameters");
-    gclsAnalysisTypes->setSelectedAnalysis(2);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
     relink.name = "ARSENIC (III)";
     relink.cas = "22541-54-4";
   }
@@ -310,9 +311,9 @@ TEST_F(HumanHealthRematchTest, RegisteredContaminantRelinksTheHumanHealthContami
 }
 
 TEST_F(HumanHealthRematchTest, UsesTheIndexTableOfTheAnalysisAsItIsNamed) {
-  gclsAnalysisTypes->setName(2, "Residential");
+  kova::CurrentSession().Records().analysisTypes->setName(2, "Residential");
   bool ok = false;
-  modDatabaseOperations::SaveAnalysisTypeTable(*db, *gclsAnalysisTypes, ok);
+  modDatabaseOperations::SaveAnalysisTypeTable(*db, *kova::CurrentSession().Records().analysisTypes, ok);
   WriteIndexTable("Residential Indexes", {false, false, false, false, true},
                   {"", "Arsenic", "Benzene", "Copper", "Result A"}, {0, 0, 0, 0, 4});
   relink.newIndex = 12;
@@ -334,7 +335,7 @@ protected:
     SetUpAnalysis(2);
     kova::test::MakeChemicalParameters(
         *db, {{"Arsenic", "7440-38-2", "Inorganics", "Yes", "Both", {"0.0003"}, 1}});
-    gclsAnalysisTypes->setSelectedAnalysis(2);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
     kova::test::WriteToxicologicalFile(toxPath, kova::test::StandardProfiles());
   }
   std::string toxPath = kova::test::MakeScratchFolder("relinkcommand") + "/tox.mdb";
@@ -381,7 +382,7 @@ TEST_F(HumanHealthRematchTest, NothingHappensOutsideTheHumanHealthMediaOrWithout
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     responder.clear();
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     windows.chooseOk = c.chooserOk;
     relink.selected = c.relinkChosen;
     if (c.fileChosen)

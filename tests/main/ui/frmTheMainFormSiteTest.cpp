@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
@@ -157,7 +158,7 @@ TEST_F(MainFormSiteTest, SiteScaleWarningOnlyForTheSiteScaleRemedialMap) {
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.scale) + "/" + std::to_string(c.content));
     responder.clear();
-    gclsRemedialDesign->setDecisionFrameworkScale(c.scale);
+    kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(c.scale);
     glPictureContent = c.content;
     frame->SiteScaleWarningDueToSpaceDefinitionChange();
     ASSERT_EQ(responder.prompts().size(), c.warned ? 1u : 0u);

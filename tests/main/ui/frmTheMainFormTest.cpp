@@ -74,7 +74,7 @@ protected:
     kova::CurrentSession().SetProjectHasSampleData(true);
     glPictureContent = 1;
     gbNullPictureShown = false;
-    gclsMediaData->setMediaId(2);
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     frame->ControlMenuAndToolBarPropertiesOfMainForm();
     kova::CurrentSession().SetProjectFileName("");
     kova::CurrentSession().SetProjectKind(0);
@@ -398,13 +398,13 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
 }
 
 TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAndEcologicalAnalysesOnly) {
-  ASSERT_TRUE(gclsAnalysisTypes);
-  const long before = gclsAnalysisTypes->SelectedAnalysis();
+  ASSERT_TRUE(kova::CurrentSession().Records().analysisTypes);
+  const long before = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
   const auto listed = [](const QString &name) {
     const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
     return std::find(notYet.begin(), notYet.end(), name) != notYet.end();
   };
-  gclsAnalysisTypes->setSelectedAnalysis(2);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   EXPECT_FALSE(listed("TableScreenTool"));
   EXPECT_FALSE(listed("DataRiskTool"));
   EXPECT_FALSE(listed("mnuHumanHealthRisk"));
@@ -417,19 +417,19 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_FALSE(frame->TheMainToolBar->Button("DataRiskTool")->toolTip().endsWith(" is not available yet."));
   // The ecological analysis takes them for its benchmark screens and ratios.
-  gclsAnalysisTypes->setSelectedAnalysis(3);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(3);
   EXPECT_FALSE(listed("TableScreenTool"));
   EXPECT_FALSE(listed("DataRiskTool"));
   for (const char *name : {"mnuViewBenchmarks", "mnuBenchmarkScreen", "mnuCalculateRatios"})
     EXPECT_FALSE(listed(name)) << name;
   for (long other : {1L, 6L}) {
-    gclsAnalysisTypes->setSelectedAnalysis(other);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(other);
     EXPECT_TRUE(listed("TableScreenTool")) << other;
     EXPECT_TRUE(listed("DataRiskTool")) << other;
   }
   ApplyTheCommandStateOfAnOpenProject();
   EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->toolTip(), "Zida Table is not available yet.");
-  gclsAnalysisTypes->setSelectedAnalysis(before);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(before);
 }
 
 // The MARSSIM data analysis set-up is in the program: once a project with data holds a
@@ -443,10 +443,10 @@ TEST_F(MainFormTest, MarssimDataAnalysisSetUpIsOnTheSetupMenuOnceASurveyDesignIs
   kova::CurrentSession().SetProjectHasSampleData(true);
   glPictureContent = 1;
   gbNullPictureShown = false;
-  gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
   auto design = std::make_shared<clsMARSSIMSampleDesign>();
   design->setName("Unit A");
-  gcolMARSSIMSampleDesigns->Add(design);
+  kova::CurrentSession().Records().marssimSampleDesigns->Add(design);
   QAction *command = frame->MenuItem("mnuMARSSIMDataAnalysis");
   ASSERT_NE(command, nullptr);
   for (bool locked : {false, true}) {
@@ -572,7 +572,7 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
   map.GraphicsPictureBox->resize(200, 100);
   map.GraphicsPictureBox->Scale(0, 100, 50, 0);
   // A cost graph drawn one canvas unit per goal and per dollar.
-  clsGraphStructure &graph = *gclsGraphStructure;
+  clsGraphStructure &graph = *kova::CurrentSession().Records().graphStructure;
   graph.HorizontalPlotMinimum = graph.XLocationOfMinimumXValue = 0;
   graph.HorizontalPlotMaximum = graph.XLocationOfMaximumXValue = 50;
   graph.VerticalPlotMinimum = graph.YLocationOfMinimumYValue = 0;
@@ -588,7 +588,7 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
     SCOPED_TRACE(c.scale);
     gadCostCurveX = c.goals;
     gadCostCurveY = c.costs;
-    gclsRemedialDesign->setDecisionFrameworkScale(c.scale);
+    kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(c.scale);
     kova::CurrentSession().Selection()->setCostLinePointerOn(false);
     frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
     EXPECT_TRUE(kova::CurrentSession().Selection()->CostLinePointerOn());
@@ -636,8 +636,8 @@ TEST_F(MainFormTest, LineQueryShowsTheCostCurveOrTheCDFAndNothingForOtherPicture
   gadCostCurveY = {0, 10, 20};
   gadCDFValues = {0, 3, 4, 8};
   gadCDFFrequencies = {0, 0.25, 0.5, 1};
-  gclsPictureProperties->setCurrentXAxisNumberFormat("0.0");
-  gclsPictureProperties->setCurrentYAxisNumberFormat("0%");
+  kova::CurrentSession().Records().pictureProperties->setCurrentXAxisNumberFormat("0.0");
+  kova::CurrentSession().Records().pictureProperties->setCurrentYAxisNumberFormat("0%");
   struct Case {
     long content;
     const std::vector<double> *x, *y;
@@ -675,14 +675,14 @@ TEST_F(MainFormTest, RestoreRedrawsTheUnzoomedPictureWithTheLegendAtTheTopLeft) 
   map.pbxColorLegend->move(50, 30);
   for (bool gis : {false, true}) {
     SCOPED_TRACE(gis);
-    gclsPictureProperties->setThePictureIsZoomed(true);
-    gclsPictureProperties->setShowingXY(true);
-    gclsPictureProperties->setShowingGIS(gis);
+    kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(true);
+    kova::CurrentSession().Records().pictureProperties->setShowingXY(true);
+    kova::CurrentSession().Records().pictureProperties->setShowingGIS(gis);
     map.GISViewWasZoomed = true;
     const long redraws = dispatcher.redraws;
     ClearClosingMarks();
     frame->TheMainToolBar_ButtonClick("RestoreTool");
-    EXPECT_FALSE(gclsPictureProperties->ThePictureIsZoomed());
+    EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ThePictureIsZoomed());
     EXPECT_EQ(map.GISViewWasZoomed, !gis);
     EXPECT_EQ(map.pbxColorLegend->pos(), QPoint(0, 0));
     EXPECT_EQ(dispatcher.redraws, redraws + 1);
@@ -735,15 +735,15 @@ TEST_F(MainFormTest, RestoreCentresTheJudgmentalMarkersOnTheirSamplesAgain) {
 
 TEST_F(MainFormTest, ChoosingALayerOnAJudgmentalDesignShowsTheSamplesOfThatLayer) {
   frmMap &map = frame->Map();
-  gcolLayer = std::make_shared<colLayer>();
+  kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
   for (long z : {0, 1}) {
     auto layer = std::make_shared<clslayer>();
     layer->setZOrder(z + 1);
     layer->setZMinimum(z * 10);
     layer->setZMaximum(z * 10 + 10);
-    gcolLayer->AddExistingLayer(layer);
+    kova::CurrentSession().Records().layers->AddExistingLayer(layer);
   }
-  gcolLayer->setCurrentLayerID(1);
+  kova::CurrentSession().Records().layers->setCurrentLayerID(1);
   frame->cmbLayers->Clear();
   frame->cmbLayers->AddItem("0 - 10");
   frame->cmbLayers->AddItem("10 - 20");

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -94,10 +95,10 @@ protected:
     request.requiredSamples = 3;
     request.simulations = 6;
     results = EarlierPicture();
-    keptDesign = modGlobalVariables::gclsRemedialDesign;
-    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    keptDesign = kova::CurrentSession().Records().remedialDesign;
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
   }
-  ~AreaOfConcern() override { modGlobalVariables::gclsRemedialDesign = keptDesign; }
+  ~AreaOfConcern() override { kova::CurrentSession().Records().remedialDesign = keptDesign; }
   void Run(double goal) {
     core.goal = goal;
     design.setTheDecisionGoal(goal);
@@ -332,15 +333,15 @@ TEST(AreaOfConcernGrid, OneBlockAcrossIsRefusedWithItsMessage) {
   request.contaminantNumber = 1;
   request.numberOfContaminants = 1;
   request.requiredSamples = 1;
-  auto kept = modGlobalVariables::gclsRemedialDesign;
-  modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+  auto kept = kova::CurrentSession().Records().remedialDesign;
+  kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
   producers::PictureResults results = EarlierPicture();
   double metric = 0;
   modGeneralModeling::OptimizeAreaOfConcernSampleDesign(one.Inputs(), request, core, design, results, metric,
                                                         one.errors);
-  modGlobalVariables::gclsRemedialDesign = kept;
+  kova::CurrentSession().Records().remedialDesign = kept;
   EXPECT_EQ(one.errors.ErrorID(), -1);
   EXPECT_EQ(one.errors.ErrorDescription(),
             "The area-of-concern design needs a grid of at least two blocks across.");

@@ -3,6 +3,7 @@
 // survey's sample grid) and the local statistic map (through the spatial statistics).
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -20,11 +21,11 @@ namespace {
 class DataScreens : public ::testing::Test {
 protected:
   void SetUp() override {
-    keptDesign = modGlobalVariables::gclsRemedialDesign;
-    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    keptDesign = kova::CurrentSession().Records().remedialDesign;
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     results = EarlierPicture();
   }
-  void TearDown() override { modGlobalVariables::gclsRemedialDesign = keptDesign; }
+  void TearDown() override { kova::CurrentSession().Records().remedialDesign = keptDesign; }
   // Five samples on the diagonal; the site boundary ends at easting 3.
   PictureFixture Screened(std::vector<double> values) {
     PictureFixture f(3, 6, 6);
@@ -40,8 +41,8 @@ protected:
   }
   void Screen(PictureFixture &f, double goal) {
     core.goal = goal;
-    modGeneralModeling::DevelopDataScreenMap(f.Inputs(), core, *modGlobalVariables::gclsRemedialDesign,
-                                             results, f.errors);
+    modGeneralModeling::DevelopDataScreenMap(
+        f.Inputs(), core, *kova::CurrentSession().Records().remedialDesign, results, f.errors);
   }
 
   std::shared_ptr<clsRemedialDesign> keptDesign;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/producers/EstimationPictures.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -46,17 +47,17 @@ void ExpectBlocks(const std::vector<double> &actual, const std::vector<double> &
 class EstimationPictures : public ::testing::Test {
 protected:
   void SetUp() override {
-    keptDesign = modGlobalVariables::gclsRemedialDesign;
-    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    keptDesign = kova::CurrentSession().Records().remedialDesign;
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     errorsAtStart();
   }
-  void TearDown() override { modGlobalVariables::gclsRemedialDesign = keptDesign; }
+  void TearDown() override { kova::CurrentSession().Records().remedialDesign = keptDesign; }
   void errorsAtStart() { results = EarlierPicture(); }
   void Probability(PictureFixture &f, double goal) {
     core.goal = goal;
     f.errors.setErrorLocation("\\TheMainToolBar_ButtonClick");
     success = modGeneralModeling::DevelopProbabilityMap(
-        f.Inputs(), core, *modGlobalVariables::gclsRemedialDesign, results, f.errors);
+        f.Inputs(), core, *kova::CurrentSession().Records().remedialDesign, results, f.errors);
   }
 
   std::shared_ptr<clsRemedialDesign> keptDesign;

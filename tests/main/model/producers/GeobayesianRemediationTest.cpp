@@ -5,6 +5,7 @@
 // update computed through the work files from the same indicators.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -54,15 +55,15 @@ protected:
     bayesian = std::make_unique<modGeneralModeling::BayesianRequest>(*db, f.samples);
     bayesian->priorName = "Prior";
     bayesian->threshold = 7;
-    keptDesign = modGlobalVariables::gclsRemedialDesign;
-    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    keptDesign = kova::CurrentSession().Records().remedialDesign;
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     core.goal = kCleanupValue;
     design().setTheDecisionGoal(kCleanupValue);
     design().setDecisionFrameworkScale(1);
     results = EarlierPicture();
   }
-  ~GeobayesianRemediation() override { modGlobalVariables::gclsRemedialDesign = keptDesign; }
-  clsRemedialDesign &design() { return *modGlobalVariables::gclsRemedialDesign; }
+  ~GeobayesianRemediation() override { kova::CurrentSession().Records().remedialDesign = keptDesign; }
+  clsRemedialDesign &design() { return *kova::CurrentSession().Records().remedialDesign; }
 
   // The prior updated through the work files with the indicators of the samples given.
   std::vector<double> UpdatedThroughTheWorkFiles(const modGeneralModeling::Posterior &prior,

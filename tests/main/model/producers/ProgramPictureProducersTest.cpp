@@ -41,13 +41,13 @@ class ProgramProducers : public ::testing::Test {
 protected:
   ProgramProducers() : f(2, 6, 5) {
     f.Search(12, 1000);
-    keptLayers = gcolLayer;
-    keptMedia = gclsMediaData;
-    keptDesign = gclsRemedialDesign;
+    keptLayers = kova::CurrentSession().Records().layers;
+    keptMedia = kova::CurrentSession().Records().mediaData;
+    keptDesign = kova::CurrentSession().Records().remedialDesign;
     keptAnalyte = kova::CurrentSession().Analyte();
-    gcolLayer = f.layers;
-    gclsMediaData = std::make_shared<clsMediaData>(f.media);
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().layers = f.layers;
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>(f.media);
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     kova::CurrentSession().Analyte().sampleValues = f.samples.values;
     kova::CurrentSession().Analyte().sampleEastings = f.samples.eastings;
     kova::CurrentSession().Analyte().sampleNorthings = f.samples.northings;
@@ -56,9 +56,9 @@ protected:
     producers::ResetProgramResults();
   }
   ~ProgramProducers() override {
-    gcolLayer = keptLayers;
-    gclsMediaData = keptMedia;
-    gclsRemedialDesign = keptDesign;
+    kova::CurrentSession().Records().layers = keptLayers;
+    kova::CurrentSession().Records().mediaData = keptMedia;
+    kova::CurrentSession().Records().remedialDesign = keptDesign;
     kova::CurrentSession().Analyte() = keptAnalyte;
     producers::ResetProgramResults();
   }
@@ -173,7 +173,7 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
   kova::CurrentSession().Analyte().sampleEastings = {0, 1, 2, 3};
   kova::CurrentSession().Analyte().sampleNorthings = {0, 1, 2, 3};
   kova::CurrentSession().Analyte().sampleDepths = {0, 0, 0, 0};
-  gclsRemedialDesign->setProbabilisticThreshold(5);
+  kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(5);
   const auto keptName = gsCustomDesignName;
   gsCustomDesignName = "(New)";
   const DesignCase cases[] = {
@@ -186,7 +186,7 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
       {"standard unaligned grid, no engines installed", 30, 2, plova::kNotAvailableErrorID, {}},
   };
   for (const auto &c : cases) {
-    gclsMediaData->setMediaId(c.medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     kova::CurrentSession().Analyte().plottedValues = {0, 42};
     kova::CurrentSession().Analyte().newSampleEastings = {0, 7};
     glNumberOfNewSamples = 12;
@@ -231,9 +231,9 @@ protected:
   ProgramAreaOfConcern() {
     keptEngines = &producers::CurrentSampleDesignEngines();
     design::InstallSampleDesignEngines();
-    keptSettings = gcolGeospatialParameters;
-    keptSets = gcolVariographySets;
-    keptAOC = gclsAOCSampleDesignParameters;
+    keptSettings = kova::CurrentSession().Records().geospatialParameters;
+    keptSets = kova::CurrentSession().Records().variographySets;
+    keptAOC = kova::CurrentSession().Records().aocSampleDesignParameters;
     keptChemical = kova::CurrentSession().CurrentContaminant();
     keptCount = kova::CurrentSession().Contaminants().count;
     keptRequested = glNumberOfNewSamples;
@@ -241,16 +241,18 @@ protected:
     keptCore = model::SetModellingCore(&core);
     f.Search(4, 100);
     f.settings->setInverseDistancePower(2);
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
-    gcolGeospatialParameters->Add("1", f.settings);
-    gcolVariographySets = std::make_shared<colVariographySets>();
-    gcolVariographySets->Add("1", std::make_shared<clsVariographySet>(f.variography));
-    gclsAOCSampleDesignParameters = std::make_shared<clsAOCSampleDesignParameters>();
-    gclsAOCSampleDesignParameters->setNumberOfSimulations(4);
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters->Add("1", f.settings);
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
+    kova::CurrentSession().Records().variographySets->Add("1",
+                                                          std::make_shared<clsVariographySet>(f.variography));
+    kova::CurrentSession().Records().aocSampleDesignParameters =
+        std::make_shared<clsAOCSampleDesignParameters>();
+    kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(4);
     kova::CurrentSession().SetCurrentContaminant(1);
     kova::CurrentSession().Contaminants().count = 1;
     core.goal = 6;
-    gclsRemedialDesign->setDecisionFrameworkScale(1);
+    kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(1);
     // A hot spot in the south-west corner of a low field of 6 by 5 blocks.
     const estimation::SampleArrays hot = estimationtest::MakeSamples({{0.5, 0.5, 0, 20},
                                                                       {1.5, 0.5, 0, 18},
@@ -267,9 +269,9 @@ protected:
   ~ProgramAreaOfConcern() override {
     producers::SetSampleDesignEngines(keptEngines);
     model::SetModellingCore(keptCore);
-    gcolGeospatialParameters = keptSettings;
-    gcolVariographySets = keptSets;
-    gclsAOCSampleDesignParameters = keptAOC;
+    kova::CurrentSession().Records().geospatialParameters = keptSettings;
+    kova::CurrentSession().Records().variographySets = keptSets;
+    kova::CurrentSession().Records().aocSampleDesignParameters = keptAOC;
     kova::CurrentSession().SetCurrentContaminant(keptChemical);
     kova::CurrentSession().Contaminants().count = keptCount;
     glNumberOfNewSamples = keptRequested;
@@ -296,7 +298,7 @@ TEST_F(ProgramAreaOfConcern, DesignPlacesTheRequestedNumberOfSamplesAndKeepsTheW
   long cleaned = 0;
   for (std::size_t b = 1; b < kova::CurrentSession().Analyte().blockValues.size(); ++b)
     cleaned += kova::CurrentSession().Analyte().blockValues[b] == -1;
-  EXPECT_EQ(gclsAOCSampleDesignParameters->WinningMetric(), double(cleaned));
+  EXPECT_EQ(kova::CurrentSession().Records().aocSampleDesignParameters->WinningMetric(), double(cleaned));
 }
 
 TEST_F(ProgramAreaOfConcern, EmptyNumberOfSamplesIsRefused) {
@@ -329,14 +331,14 @@ protected:
     modDatabaseOperations::SavePriorStorage(*kova::CurrentSession().ProjectDatabase(), "Prior", ok,
                                             probabilities, variances, {6, 5, 1});
     kova::CurrentSession().Contaminants().names = {"", "Prior"};
-    gclsMediaData->setMediaId(8);
-    clsVariographyCutoff &model = gcolVariographySets->Item("1")->Cutoff(0);
+    kova::CurrentSession().Records().mediaData->setMediaId(8);
+    clsVariographyCutoff &model = kova::CurrentSession().Records().variographySets->Item("1")->Cutoff(0);
     model.Nugget = 0.05;
     model.CorrelationFirst.StructureID = 1;
     model.CorrelationFirst.Contribution = 0.2;
     model.CorrelationFirst.MajorRange = 4;
     model.CorrelationFirst.MinorRange = 4;
-    gclsRemedialDesign->setProbabilisticThreshold(10);
+    kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(10);
     core.goal = 0.5;
   }
   ~ProgramPrior() override {
@@ -356,7 +358,7 @@ TEST_F(ProgramPrior, TheRemedialMapOfAPriorUpdatesItWithTheCurrentSupportingSamp
   long cleaned = 0;
   for (std::size_t b = 1; b < kova::CurrentSession().Analyte().blockValues.size(); ++b)
     cleaned += kova::CurrentSession().Analyte().blockValues[b] == -1;
-  EXPECT_EQ(gclsRemedialDesign->NumberOfBlocksToClean(), cleaned);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->NumberOfBlocksToClean(), cleaned);
   EXPECT_GT(cleaned, 0);
 }
 
@@ -372,7 +374,7 @@ TEST_F(ProgramPrior, TheDesignOfAPriorWithoutSupportStartsFromItsStoredProbabili
   const double x = kova::CurrentSession().Analyte().newSampleEastings[1];
   EXPECT_GE(x, 2);
   EXPECT_LT(x, 4);
-  EXPECT_LT(gclsAOCSampleDesignParameters->WinningMetric(), 10)
+  EXPECT_LT(kova::CurrentSession().Records().aocSampleDesignParameters->WinningMetric(), 10)
       << "the ten blocks above 0.5 were the baseline";
   EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, std::vector<double>{0.0})
       << "no samples of the earlier picture";
@@ -381,12 +383,12 @@ TEST_F(ProgramPrior, TheDesignOfAPriorWithoutSupportStartsFromItsStoredProbabili
 
 TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) {
   const auto keptDb = kova::CurrentSession().ProjectDatabase();
-  const auto keptDuplicates = gclsDuplicatesData;
-  const auto keptQuery = gclsQueryParameters;
+  const auto keptDuplicates = kova::CurrentSession().Records().duplicatesData;
+  const auto keptQuery = kova::CurrentSession().Records().queryParameters;
   kova::CurrentSession().TakeProjectDatabase(
       dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/sigma.kvd"));
-  gclsDuplicatesData = std::make_shared<clsDuplicatesData>();
-  gclsQueryParameters = std::make_shared<clsQueryParameters>();
+  kova::CurrentSession().Records().duplicatesData = std::make_shared<clsDuplicatesData>();
+  kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
   bool ok = false;
   modDatabaseOperations::CreateProfessionalJudgmentManagerTable(*kova::CurrentSession().ProjectDatabase(),
                                                                 ok);
@@ -403,8 +405,8 @@ TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) 
   const auto values = kova::CurrentSession().Analyte().sampleValues;
   kova::CurrentSession().ProjectDatabase()->Close();
   kova::CurrentSession().TakeProjectDatabase(keptDb);
-  gclsDuplicatesData = keptDuplicates;
-  gclsQueryParameters = keptQuery;
+  kova::CurrentSession().Records().duplicatesData = keptDuplicates;
+  kova::CurrentSession().Records().queryParameters = keptQuery;
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(count, 0) << "a prior without linked hard data shows no sample";
   EXPECT_EQ(values, std::vector<double>{0.0});

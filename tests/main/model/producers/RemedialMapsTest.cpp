@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -33,15 +34,15 @@ protected:
     f.Search(12, 1000);
     f.samples =
         estimationtest::MakeSamples({{0.5, 0.5, 0, 1}, {7.5, 0.5, 0, 9}, {0.5, 5.5, 0, 3}, {7.5, 5.5, 0, 7}});
-    keptDesign = modGlobalVariables::gclsRemedialDesign;
-    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    keptDesign = kova::CurrentSession().Records().remedialDesign;
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     design().setDecisionFrameworkScale(1);
     results = EarlierPicture();
     request.contaminantNumber = 1;
     request.numberOfContaminants = 3;
   }
-  ~RemedialMaps() override { modGlobalVariables::gclsRemedialDesign = keptDesign; }
-  clsRemedialDesign &design() { return *modGlobalVariables::gclsRemedialDesign; }
+  ~RemedialMaps() override { kova::CurrentSession().Records().remedialDesign = keptDesign; }
+  clsRemedialDesign &design() { return *kova::CurrentSession().Records().remedialDesign; }
   void Run() {
     modGeneralModeling::DevelopRemedialMap(f.Inputs(), request, core, design(), results, f.errors);
   }

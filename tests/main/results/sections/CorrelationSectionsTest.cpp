@@ -70,7 +70,8 @@ protected:
     Set().ReSetClass(-999);
   }
   clsVariographySet &Set() {
-    return *gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+    return *kova::CurrentSession().Records().variographySets->Item(
+        std::to_string(kova::CurrentSession().CurrentContaminant()));
   }
   Lines Written(bool indicator) {
     BeginPageAgain();

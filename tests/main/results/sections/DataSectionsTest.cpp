@@ -99,12 +99,12 @@ TEST_F(DataSections, MediaTypeByItsFullName) {
   const std::pair<long, const char *> cases[] = {
       {1, "Surfacewater"}, {2, "Soil"}, {3, "Groundwater"}, {8, "Geobayesian Data"}, {11, "Background"}};
   for (const auto &[medium, name] : cases) {
-    gclsMediaData->setMediaId(medium);
+    kova::CurrentSession().Records().mediaData->setMediaId(medium);
     EXPECT_EQ(Section([&] { return DocumentMediaType(report); }),
               Lines{Bold(std::string("Media Type: ") + name)});
   }
   BeginPageAgain();
-  gclsMediaData->setMediaId(12);
+  kova::CurrentSession().Records().mediaData->setMediaId(12);
   EXPECT_FALSE(DocumentMediaType(report));
   EXPECT_TRUE(Appended().empty());
   EXPECT_EQ(prompts.told, Lines{"Error while documenting the Media Data.  Error: Subscript out of range"});
@@ -119,7 +119,7 @@ TEST_F(DataSections, CostPerBlockAndDecisionCriteria) {
                                                    {1e20, "1E+20"}, {1e-5, "1E-05"},
                                                    {-999, "-999"},  {1.0 / 3, "0.333333333333333"}};
   for (const auto &[goal, text] : goals) {
-    gclsRemedialDesign->setTheDecisionGoal(goal);
+    kova::CurrentSession().Records().remedialDesign->setTheDecisionGoal(goal);
     EXPECT_EQ(Section([&] { return DocumentDecisionCriteria(report); }),
               Lines{Bold(std::string("Decision Criteria : ") + text)});
   }
@@ -132,12 +132,12 @@ TEST_F(DataSections, CostPerBlockAndDecisionCriteria) {
 }
 
 TEST_F(DataSections, DecisionFrameworkLinesByScaleAndMedium) {
-  clsRemedialDesign &design = *gclsRemedialDesign;
+  clsRemedialDesign &design = *kova::CurrentSession().Records().remedialDesign;
   design.setNumberOfBlocksToClean(14);
   design.setVolumeToClean(1234.5678);
   design.setDensity(1.6);
   design.setPostRemediationConcentration(kova::CurrentSession().CurrentContaminant(), 12.5);
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   const Lines rest{Bold("Number of blocks to clean = 14"), Bold("Volume to clean = 1234.5678"),
                    "<br> Density = 1.6",
                    // format(1234.5678 * 1.6, '.15G')
@@ -149,13 +149,13 @@ TEST_F(DataSections, DecisionFrameworkLinesByScaleAndMedium) {
     design.setDecisionFrameworkScale(scale);
     EXPECT_EQ(Section([&] { return DocumentDecisionFramework(report); }), lines) << scale;
   }
-  gclsMediaData->setMediaId(8);
+  kova::CurrentSession().Records().mediaData->setMediaId(8);
   design.setDecisionFrameworkScale(2);
   EXPECT_EQ(Section([&] { return DocumentDecisionFramework(report); }),
             (Lines{Bold("Decision framework is site scale."), rest[0], rest[1]}));
   // A new record: density 1, and no stored concentration after cleaning (-999).
-  gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   EXPECT_EQ(Section([&] { return DocumentDecisionFramework(report); }),
             (Lines{Bold("Number of blocks to clean = 0"), Bold("Volume to clean = 0"), "<br> Density = 1",
                    Bold("Mass to Clean = 0"), Bold("Post Concentration = -999")}));

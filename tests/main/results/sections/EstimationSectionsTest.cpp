@@ -32,7 +32,8 @@ Lines Joined(Lines first, const Lines &second) {
 class EstimationSections : public sectionstest::SectionsTest {
 protected:
   clsGeospatialParameters &Lead() {
-    return *gcolGeospatialParameters->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+    return *kova::CurrentSession().Records().geospatialParameters->Item(
+        std::to_string(kova::CurrentSession().CurrentContaminant()));
   }
 };
 
@@ -179,8 +180,8 @@ TEST_F(EstimationSections, NoNewSamplesFailsWithoutLeavingATableOpen) {
 }
 
 TEST_F(EstimationSections, BayesianClassesWithTheirBetaMeans) {
-  gclsRemedialDesign->setProbabilisticThreshold(0.8);
-  clsAlphaBetaData &classes = *gclsAlphaBetaData;
+  kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(0.8);
+  clsAlphaBetaData &classes = *kova::CurrentSession().Records().alphaBetaData;
   std::vector<Lines> rows{{"Alpha", "Beta", "Probability"}};
   for (long i = 1; i <= classes.NumberOfValues(); ++i) {
     classes.setAlpha(i, i);
@@ -203,7 +204,7 @@ TEST_F(EstimationSections, LISARadiusAndCrossValidationStatistics) {
   ASSERT_TRUE(DocumentLISAParameters(report, description));
   // Errors 1, -3 and 2 with one point unestimated: mean 0, mean absolute error 2, mean
   // squared error 14 / 3.
-  gclsCrossValidationInformation->CalculateErrorSummaries({0, 1, -3, -1e20, 2});
+  kova::CurrentSession().Records().crossValidationInformation->CalculateErrorSummaries({0, 1, -3, -1e20, 2});
   ASSERT_TRUE(DocumentCrossValidation(report));
   EXPECT_EQ(Appended(),
             Joined({" <p> <b> Local Index of Spatial Association : </b> </p>",

@@ -2,6 +2,7 @@
 // unit class and the scan instrument test, compared line by line with the report format.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/sections/modAutoDocumentationHTML.h"
@@ -22,8 +23,8 @@ class MARSSIMSection : public sectionstest::SectionsTest {
 protected:
   void SetUp() override {
     sectionstest::SectionsTest::SetUp();
-    saved = gclsMARSSIMSampleDesign;
-    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    saved = kova::CurrentSession().Records().marssimSampleDesign;
+    kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
     clsMARSSIMSampleDesign &d = Design();
     d.setStatisticalTest(1);
     d.setGridType(1);
@@ -45,10 +46,10 @@ protected:
     d.SiteBoundaries()->setNorthingMaximum(900);
   }
   void TearDown() override {
-    gclsMARSSIMSampleDesign = saved;
+    kova::CurrentSession().Records().marssimSampleDesign = saved;
     sectionstest::SectionsTest::TearDown();
   }
-  clsMARSSIMSampleDesign &Design() { return *gclsMARSSIMSampleDesign; }
+  clsMARSSIMSampleDesign &Design() { return *kova::CurrentSession().Records().marssimSampleDesign; }
   Lines Written() {
     BeginPageAgain();
     DocumentMARSSIMDesignParameters(report);
@@ -128,7 +129,7 @@ TEST_F(MARSSIMSection, UnknownGridTypeOrTestGiveEmptyCells) {
 }
 
 TEST_F(MARSSIMSection, AFailureReachesTheCallerWithTheHeadingWritten) {
-  gclsMARSSIMSampleDesign.reset();
+  kova::CurrentSession().Records().marssimSampleDesign.reset();
   BeginPageAgain();
   EXPECT_THROW(DocumentMARSSIMDesignParameters(report), vbrt::RtError);
   EXPECT_EQ(Appended(), Lines{"<br> <b> MARSSIM Design Parameters:  </b>"});

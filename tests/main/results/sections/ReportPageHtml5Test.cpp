@@ -68,10 +68,10 @@ TEST_F(ReportPage, EverySectionGivesAValidHtml5Page) {
   shape->AddLineSegmentWithSimpleCoordinates(1, 0, 0, 5, 5);
   polygons->AddAnExistingPolygonStructureToTheCollection(shape);
   level->setCollectionOfPolygonsAtThisLevel(polygons);
-  gcolLayer->Create({0, 0}, {0, 3}, {nullptr, level}, {false, true});
-  gcolLayer->setCurrentLayerID(1);
-  gcolLayerDesigns->setCurrentLayerDesignName(hostile);
-  gclsGridDefinition = std::make_shared<clsGridDefinition>();
+  kova::CurrentSession().Records().layers->Create({0, 0}, {0, 3}, {nullptr, level}, {false, true});
+  kova::CurrentSession().Records().layers->setCurrentLayerID(1);
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName(hostile);
+  kova::CurrentSession().Records().gridDefinition = std::make_shared<clsGridDefinition>();
   gsCustomDesignName = hostile;
   glSampleDesignID = 6;
   kova::CurrentSession().Analyte().newSampleEastings = {0, 1, 2};
@@ -125,8 +125,8 @@ std::vector<sectionstest::ParsedTable> QuickStartTable(const std::string &contam
 
 TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjectsValues) {
   const std::string hostile = "<script>alert('x')</script>";
-  clsVariographySet &set =
-      *gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+  clsVariographySet &set = *kova::CurrentSession().Records().variographySets->Item(
+      std::to_string(kova::CurrentSession().CurrentContaminant()));
   set.ReSetClass(-999);
   clsVariographyCutoff &ordinary = set.Cutoff(0);
   for (clsVariographyDirection *d : {&ordinary.Major, &ordinary.Minor}) {
@@ -142,13 +142,13 @@ TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjec
   clsVariographyCutoff indicator = ordinary;
   indicator.Cutoff = 50;
   ASSERT_TRUE(set.AddCutoff(indicator));
-  gclsEcologicalRiskParameters->setBenchmarkChoice(hostile);
-  gclsEcologicalRiskParameters->setCommonSpeciesName(hostile);
-  gclsRemedialDesign->setSelectedCriteriaFieldName(hostile);
-  gclsRiskParameters->setPathwayId(9);
-  gclsRiskParameters->setNumberOfComponentPathways(2);
-  gclsMARSSIMSampleDesign->setPolygonLevelName(hostile);
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setBenchmarkChoice(hostile);
+  kova::CurrentSession().Records().ecologicalRiskParameters->setCommonSpeciesName(hostile);
+  kova::CurrentSession().Records().remedialDesign->setSelectedCriteriaFieldName(hostile);
+  kova::CurrentSession().Records().riskParameters->setPathwayId(9);
+  kova::CurrentSession().Records().riskParameters->setNumberOfComponentPathways(2);
+  kova::CurrentSession().Records().marssimSampleDesign->setPolygonLevelName(hostile);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   gadCostPerBlock.assign(static_cast<std::size_t>(kova::CurrentSession().Contaminants().count + 12), 250);
   const kova::test::FixedGrid grid({"Name", "Value"}, {{QString("<i>A</i>"), 0.5}, {QString(), 1.5}});
 

@@ -3,6 +3,7 @@
 // custom criterion, compared line by line with the report format.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsRemedialDesign.h"
@@ -26,10 +27,10 @@ class RiskSections : public sectionstest::SectionsTest {
 protected:
   void SetUp() override {
     sectionstest::SectionsTest::SetUp();
-    saved = gclsAnalysisTypes->SelectedAnalysis();
+    saved = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
   }
   void TearDown() override {
-    gclsAnalysisTypes->setSelectedAnalysis(saved);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(saved);
     sectionstest::SectionsTest::TearDown();
   }
   Lines Written(const std::function<bool()> &write) {
@@ -41,7 +42,7 @@ protected:
     return Written([&] { return DocumentHumanHealthRiskParameters(report); });
   }
   void Choose(long age, long carc, long rad, long scenario, long pathway) {
-    clsRiskParameters &risk = *gclsRiskParameters;
+    clsRiskParameters &risk = *kova::CurrentSession().Records().riskParameters;
     risk.setAgeId(age);
     risk.setCarcId(carc);
     risk.setRadId(rad);
@@ -52,8 +53,8 @@ protected:
 };
 
 TEST_F(RiskSections, HumanHealthCodesBecomeTheirTexts) {
-  gclsRiskParameters->setTargetIndex(1.0);
-  gclsRiskParameters->setTargetRisk(1e-6);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(1.0);
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-6);
   glPictureContent = 8;
   struct Case {
     long age, carc, rad, scenario, pathway;
@@ -88,19 +89,19 @@ TEST_F(RiskSections, HumanHealthCodesBecomeTheirTexts) {
 TEST_F(RiskSections, AllPathwaysListTheirComponentPathways) {
   glPictureContent = 8;
   Choose(2, 3, 2, 1, 9);
-  gclsRiskParameters->setTargetIndex(0.5);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(0.5);
   const std::vector<Lines> head{{"Age", "Adult"},
                                 {"Carcinogen", "Both"},
                                 {"Rad", "Nonradionuclide"},
                                 {"Scenario", "Residential"},
                                 {"All Pathways", ""}};
-  gclsRiskParameters->setNumberOfComponentPathways(0);
+  kova::CurrentSession().Records().riskParameters->setNumberOfComponentPathways(0);
   auto rows = head;
   rows.push_back({"Target Index", "0.5"});
   EXPECT_EQ(HumanHealth(), NamesAndValues("Human Health Zida Parameters", rows));
-  gclsRiskParameters->setNumberOfComponentPathways(4);
+  kova::CurrentSession().Records().riskParameters->setNumberOfComponentPathways(4);
   for (long i = 0; i < 4; ++i)
-    gclsRiskParameters->setComponentPathways(i, i == 3 ? 9 : i + 1);
+    kova::CurrentSession().Records().riskParameters->setComponentPathways(i, i == 3 ? 9 : i + 1);
   rows = head;
   for (const char *name : {"Ingestion", "Inhalation", "Dermal", "None"})
     rows.push_back({"", name});
@@ -110,8 +111,8 @@ TEST_F(RiskSections, AllPathwaysListTheirComponentPathways) {
 
 TEST_F(RiskSections, TargetRiskRowOnTheDecisionPictures) {
   Choose(2, 3, 2, 1, 3);
-  gclsRiskParameters->setTargetIndex(1);
-  gclsRiskParameters->setTargetRisk(1e-6); // format(1e-6, '.15G')
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(1);
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-6); // format(1e-6, '.15G')
   struct Case {
     long content, analysis;
     bool targetRisk;
@@ -120,7 +121,7 @@ TEST_F(RiskSections, TargetRiskRowOnTheDecisionPictures) {
                         {19, 2, true}, {19, 1, false}, {19, 3, false}};
   for (const Case &c : cases) {
     glPictureContent = c.content;
-    gclsAnalysisTypes->setSelectedAnalysis(c.analysis);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(c.analysis);
     const Lines lines = HumanHealth();
     const Lines last{"<tr>", "     <td> &nbsp; Target Zida</td>", "     <td> &nbsp; 1E-06</td>", "</tr>"};
     const bool present = std::search(lines.begin(), lines.end(), last.begin(), last.end()) != lines.end();
@@ -129,7 +130,7 @@ TEST_F(RiskSections, TargetRiskRowOnTheDecisionPictures) {
 }
 
 TEST_F(RiskSections, EcologicalFrameworkBenchmarkAndDose) {
-  clsEcologicalRiskParameters &eco = *gclsEcologicalRiskParameters;
+  clsEcologicalRiskParameters &eco = *kova::CurrentSession().Records().ecologicalRiskParameters;
   const std::pair<long, const char *> bases[] = {{2, "The framework is based on dose."},
                                                  {1, "The framework is based on a benchmark value."},
                                                  {0, "The framework is based on a benchmark value."},
@@ -156,8 +157,8 @@ TEST_F(RiskSections, EcologicalFrameworkBenchmarkAndDose) {
 }
 
 TEST_F(RiskSections, CustomCriterionAsTwoListItems) {
-  gclsRemedialDesign->setSelectedCriteriaFieldName("Soil Screen");
-  gclsRemedialDesign->setTheDecisionGoal(25);
+  kova::CurrentSession().Records().remedialDesign->setSelectedCriteriaFieldName("Soil Screen");
+  kova::CurrentSession().Records().remedialDesign->setTheDecisionGoal(25);
   EXPECT_EQ(Written([&] { return DocumentCustomAnalysisDecisionParameters(report); }),
             (Lines{" <p> <b> Custom Analysis Decision Parameters </b> </p>",
                    "<br> <li> Criteria Name : Soil Screen </li>", "<br> <li> Criteria Value : 25 </li>"}));

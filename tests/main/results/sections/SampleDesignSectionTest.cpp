@@ -70,9 +70,9 @@ class SampleDesignSection : public sectionstest::SectionsTest {
 protected:
   void SetUp() override {
     sectionstest::SectionsTest::SetUp();
-    previousMARSSIM = gclsMARSSIMSampleDesign;
-    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-    clsMARSSIMSampleDesign &marssim = *gclsMARSSIMSampleDesign;
+    previousMARSSIM = kova::CurrentSession().Records().marssimSampleDesign;
+    kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    clsMARSSIMSampleDesign &marssim = *kova::CurrentSession().Records().marssimSampleDesign;
     marssim.setClass(2);
     marssim.setStatisticalTest(2);
     marssim.setDCGL(12);
@@ -103,10 +103,10 @@ protected:
   }
   void TearDown() override {
     forms::AppPaths::setInstallFolderOverride({});
-    gclsMARSSIMSampleDesign = previousMARSSIM;
+    kova::CurrentSession().Records().marssimSampleDesign = previousMARSSIM;
     sectionstest::SectionsTest::TearDown();
   }
-  clsSampleDesignParameters &design() { return *gclsSampleDesignParameters; }
+  clsSampleDesignParameters &design() { return *kova::CurrentSession().Records().sampleDesignParameters; }
   Lines Section(long kind) {
     BeginPageAgain();
     glSampleDesignID = kind;
@@ -202,7 +202,7 @@ TEST_F(SampleDesignSection, SeedGridStyleMethodJudgementalAndRadialKinds) {
 }
 
 TEST_F(SampleDesignSection, HotSpotPicturesAndTables) {
-  clsElipGrid &grid = *gclsElipGrid;
+  clsElipGrid &grid = *kova::CurrentSession().Records().elipGrid;
   grid.GridType = 3;
   grid.XLength = 20;
   grid.YLength = 10;
@@ -251,7 +251,7 @@ TEST_F(SampleDesignSection, HotSpotPicturesAndTables) {
 }
 
 TEST_F(SampleDesignSection, ThreeDHotSpotAreaOfConcernAndStandardGrids) {
-  auto &hotSpot = *gclsMorvelEllipGridParameters;
+  auto &hotSpot = *kova::CurrentSession().Records().morvelEllipGridParameters;
   hotSpot.setNumberOfSimulations(500);
   hotSpot.setProbabilityOfHitting(0.875);
   hotSpot.setAverageNumberOfHits(1.25);
@@ -273,15 +273,16 @@ TEST_F(SampleDesignSection, ThreeDHotSpotAreaOfConcernAndStandardGrids) {
   EXPECT_EQ(Section(30),
             (Lines{Type("Standard Unaligned Grid"), core} + Table("Standard Grid Definition", gridRows)));
 
-  gclsAOCSampleDesignParameters->setMinimizeAreaOfConcern(false);
-  gclsAOCSampleDesignParameters->setNumberOfSimulations(40);
+  kova::CurrentSession().Records().aocSampleDesignParameters->setMinimizeAreaOfConcern(false);
+  kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(40);
   gbCoreSamples = true;
-  gcolLayer->Create({0, 0}, {0, 1}, {nullptr, nullptr}, {false, true});
+  kova::CurrentSession().Records().layers->Create({0, 0}, {0, 1}, {nullptr, nullptr}, {false, true});
   const Lines aocTail{separation, Heading("The number of samples was determined by the user."),
                       Heading("Area of Concern Design Parameters : "), List("Number of Simulations = 40")};
   EXPECT_EQ(Section(20), (Lines{Type("Minimize/Maximize Area of Concern")} + counts +
                           Lines{List("Maximization of the area of concern")} + aocTail));
-  gcolLayer->Create({0, 0, 1}, {0, 1, 2}, {nullptr, nullptr, nullptr}, {false, true, true});
+  kova::CurrentSession().Records().layers->Create({0, 0, 1}, {0, 1, 2}, {nullptr, nullptr, nullptr},
+                                                  {false, true, true});
   EXPECT_EQ(Section(20),
             (Lines{Type("Minimize/Maximize Area of Concern")} + counts +
              Lines{List("Maximization of the area of concern"), Plain("Design was based on cores.")} +
@@ -308,7 +309,7 @@ TEST_F(SampleDesignSection, MARSSIMSectionsOnceWhateverTheKind) {
 // The MARSSIM writer has no trap of its own: its failure ends the sample design section,
 // which tells it, after the lines written before it.
 TEST_F(SampleDesignSection, WithoutAMARSSIMDesignTheSectionEndsAfterTheHeading) {
-  gclsMARSSIMSampleDesign.reset();
+  kova::CurrentSession().Records().marssimSampleDesign.reset();
   EXPECT_EQ(Section(26), (Lines{kMARSSIM.front()}));
   EXPECT_FALSE(written);
   EXPECT_EQ(prompts.told, Lines{"Error While Documenting Sample Design Specific Parameters.  Error: Object "
@@ -327,7 +328,7 @@ TEST_F(SampleDesignSection, AFailureBeforeTheCountLinesEndsTheSection) {
 // After the count lines a failing step is passed over so the rest is still written, but the
 // section is not reported as written and the analyst learns why.
 TEST_F(SampleDesignSection, AStepFailingAfterTheCountLinesIsPassedOverButReported) {
-  gclsSampleDesignParameters.reset();
+  kova::CurrentSession().Records().sampleDesignParameters.reset();
   EXPECT_EQ(Section(21),
             (Lines{Type("Riply's K")} + counts + Lines{separation, Heading("Tie Break Option : ")}));
   EXPECT_FALSE(written);
@@ -339,7 +340,7 @@ TEST_F(SampleDesignSection, AStepFailingAfterTheCountLinesIsPassedOverButReporte
 TEST_F(SampleDesignSection, AMissingGridPictureIsToldAndTheTableStillWritten) {
   forms::AppPaths::setInstallFolderOverride(
       QString::fromStdString(kova::test::MakeScratchFolder("empty install")));
-  gclsElipGrid->GridType = 1;
+  kova::CurrentSession().Records().elipGrid->GridType = 1;
   const Lines lines = Section(12);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], Type("Hot spot search (Probability)"));

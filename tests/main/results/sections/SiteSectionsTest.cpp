@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsGridDefinition.h"
@@ -129,9 +130,9 @@ TEST_F(SiteSections, PolygonSchemeListsTheShapesThatAreNotExclusions) {
   polygons->AddAnExistingPolygonStructureToTheCollection(rectangle);
   polygons->AddAnExistingPolygonStructureToTheCollection(ellipse);
   level->setCollectionOfPolygonsAtThisLevel(polygons);
-  gcolLayer->Create({0, 0}, {0, 5}, {nullptr, level}, {false, true});
-  gcolLayer->setCurrentLayerID(1);
-  ASSERT_TRUE(gcolLayer->CurrentLayer());
+  kova::CurrentSession().Records().layers->Create({0, 0}, {0, 5}, {nullptr, level}, {false, true});
+  kova::CurrentSession().Records().layers->setCurrentLayerID(1);
+  ASSERT_TRUE(kova::CurrentSession().Records().layers->CurrentLayer());
 
   ASSERT_TRUE(DocumentPolygonScheme(report));
   EXPECT_EQ(
@@ -147,7 +148,7 @@ TEST_F(SiteSections, PolygonSchemeListsTheShapesThatAreNotExclusions) {
 }
 
 TEST_F(SiteSections, PolygonSchemeWithoutACurrentLayerFailsAfterItsHeading) {
-  gcolLayer->setCurrentLayerID(99);
+  kova::CurrentSession().Records().layers->setCurrentLayerID(99);
   EXPECT_FALSE(DocumentPolygonScheme(report));
   EXPECT_EQ(Appended(), Lines{" <p> <b> Active Polygon Scheme Definition :  </b> </p>"});
   ASSERT_EQ(prompts.told.size(), 1u);
@@ -157,7 +158,7 @@ TEST_F(SiteSections, PolygonSchemeWithoutACurrentLayerFailsAfterItsHeading) {
 }
 
 TEST_F(SiteSections, LayerDesignNumbersItsLayers) {
-  gcolLayerDesigns->setCurrentLayerDesignName("Three & more");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Three & more");
   const double bounds[4] = {0, 1.5, 4, 10};
   std::vector<double> zMinimum{0}, zMaximum{0};
   std::vector<std::shared_ptr<clsPolygonLevel>> levels{nullptr};
@@ -168,8 +169,8 @@ TEST_F(SiteSections, LayerDesignNumbersItsLayers) {
     levels.push_back(std::make_shared<clsPolygonLevel>());
     interpolate.push_back(i != 1);
   }
-  gcolLayer->Create(zMinimum, zMaximum, levels, interpolate);
-  for (const auto &layer : *gcolLayer)
+  kova::CurrentSession().Records().layers->Create(zMinimum, zMaximum, levels, interpolate);
+  for (const auto &layer : *kova::CurrentSession().Records().layers)
     layer->setLayerInterpolationOption(1);
   ASSERT_TRUE(DocumentLayerDesign(report));
   EXPECT_EQ(Appended(),
@@ -190,11 +191,11 @@ TEST_F(SiteSections, GridAndSiteBoundaryTables) {
   grid->setYSize(10);
   grid->setNumberOfX(20);
   grid->setNumberOfY(30);
-  gclsGridDefinition = grid;
-  gclsSiteBoundaries->setEastingMinimum(-12.5);
-  gclsSiteBoundaries->setEastingMaximum(1e20);
-  gclsSiteBoundaries->setNorthingMinimum(0.1 + 0.2);
-  gclsSiteBoundaries->setNorthingMaximum(1.0 / 3);
+  kova::CurrentSession().Records().gridDefinition = grid;
+  kova::CurrentSession().Records().siteBoundaries->setEastingMinimum(-12.5);
+  kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(1e20);
+  kova::CurrentSession().Records().siteBoundaries->setNorthingMinimum(0.1 + 0.2);
+  kova::CurrentSession().Records().siteBoundaries->setNorthingMaximum(1.0 / 3);
   ASSERT_TRUE(DocumentGridDefinition(report));
   std::string description = "stale";
   ASSERT_TRUE(DocumentSiteBoundaries(report, description));
@@ -230,7 +231,7 @@ TEST_F(SiteSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
   AddOverlay("/gis/site.dxf", "", 1);
   AddOverlay("", "/gis/roads.shp", 1);
   auto grid = std::make_shared<clsGridDefinition>();
-  gclsGridDefinition = grid;
+  kova::CurrentSession().Records().gridDefinition = grid;
   BreakTheWorkingCopy();
   QImage picture(4, 4, QImage::Format_RGB32);
   FixedPicture source(picture);

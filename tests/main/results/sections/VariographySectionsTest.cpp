@@ -55,7 +55,8 @@ Lines Section(const std::string &heading, const std::vector<Lines> &values, bool
 class VariographySections : public sectionstest::SectionsTest {
 protected:
   clsVariographySet &Set() {
-    return *gcolVariographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()));
+    return *kova::CurrentSession().Records().variographySets->Item(
+        std::to_string(kova::CurrentSession().CurrentContaminant()));
   }
   Lines Written(bool indicator) {
     BeginPageAgain();

@@ -52,12 +52,12 @@ protected:
     kova::CurrentSession().ForgetProjectDatabase();
     kova::CurrentSession().SetProjectFileName("");
     kova::CurrentSession().SetProjectKind(0);
-    gclsMediaData.reset();
-    gcolLayer.reset();
-    gclsQueryParameters.reset();
-    gcolMARSSIMSampleDesigns.reset();
-    gcolHTMLReports.reset();
-    gclsAnalysisTypes.reset();
+    kova::CurrentSession().Records().mediaData.reset();
+    kova::CurrentSession().Records().layers.reset();
+    kova::CurrentSession().Records().queryParameters.reset();
+    kova::CurrentSession().Records().marssimSampleDesigns.reset();
+    kova::CurrentSession().Records().htmlReports.reset();
+    kova::CurrentSession().Records().analysisTypes.reset();
     gclsCanvasEvents.reset();
   }
 
@@ -74,12 +74,17 @@ protected:
     }
   } keptProject;
   Kept<long> keptPicture{glPictureContent};
-  Kept<decltype(gclsMediaData)> keptMedia{gclsMediaData};
-  Kept<decltype(gcolLayer)> keptLayers{gcolLayer};
-  Kept<decltype(gclsQueryParameters)> keptQuery{gclsQueryParameters};
-  Kept<decltype(gcolMARSSIMSampleDesigns)> keptDesigns{gcolMARSSIMSampleDesigns};
-  Kept<decltype(gcolHTMLReports)> keptReports{gcolHTMLReports};
-  Kept<decltype(gclsAnalysisTypes)> keptAnalyses{gclsAnalysisTypes};
+  Kept<decltype(kova::CurrentSession().Records().mediaData)> keptMedia{
+      kova::CurrentSession().Records().mediaData};
+  Kept<decltype(kova::CurrentSession().Records().layers)> keptLayers{kova::CurrentSession().Records().layers};
+  Kept<decltype(kova::CurrentSession().Records().queryParameters)> keptQuery{
+      kova::CurrentSession().Records().queryParameters};
+  Kept<decltype(kova::CurrentSession().Records().marssimSampleDesigns)> keptDesigns{
+      kova::CurrentSession().Records().marssimSampleDesigns};
+  Kept<decltype(kova::CurrentSession().Records().htmlReports)> keptReports{
+      kova::CurrentSession().Records().htmlReports};
+  Kept<decltype(kova::CurrentSession().Records().analysisTypes)> keptAnalyses{
+      kova::CurrentSession().Records().analysisTypes};
   Kept<decltype(gclsCanvasEvents)> keptCanvasEvents{gclsCanvasEvents};
   commandstest::FakeMainWindowHost host;
   forms::ScriptedResponder responder;

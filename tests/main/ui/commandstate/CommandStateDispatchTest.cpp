@@ -35,8 +35,8 @@ protected:
     kova::CurrentSession().SetProjectFileName("/data/site.kvd");
     glPictureContent = 1;
     gbNullPictureShown = false;
-    gclsMediaData->setMediaId(2);
-    gclsAnalysisTypes->setSelectedAnalysis(1);
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   }
   void TearDown() override {
     CreateGlobalObjects();

@@ -38,13 +38,13 @@ void SetProjectWithData() {
   kova::CurrentSession().Contaminants().registered.assign(15, false);
   kova::CurrentSession().Contaminants().registered[1] = true;
   gclsCanvasEvents = std::make_shared<clsCanvasEvents>();
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   for (long medium : {1L, 2L, 3L})
-    gclsMediaData->setMediaIsAvailable(medium, true);
-  gclsAnalysisTypes->setNumber(7);
-  gclsAnalysisTypes->setSelectedAnalysis(1);
-  gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
-  gcolHTMLReports = std::make_shared<colHTMLReports>();
+    kova::CurrentSession().Records().mediaData->setMediaIsAvailable(medium, true);
+  kova::CurrentSession().Records().analysisTypes->setNumber(7);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+  kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
 }
 
 class MainWindowRulesTest : public ::testing::Test {
@@ -101,10 +101,10 @@ constexpr Property E = Property::Enabled;
 constexpr Property V = Property::Visible;
 
 void Analysis(long analysis) {
-  gclsAnalysisTypes->setSelectedAnalysis(analysis);
+  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(analysis);
 }
 void Medium(long medium) {
-  gclsMediaData->setMediaId(medium);
+  kova::CurrentSession().Records().mediaData->setMediaId(medium);
 }
 void PooledAnalyte() {
   kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 2);
@@ -180,16 +180,19 @@ const std::vector<StateCase> &Cases() {
         {"mnuPrintReport", E, false},
         {"mnuChangeReport", E, true}}},
       {"One report in the project",
-       [] { gcolHTMLReports->Add(std::make_shared<clsHTMLReport>()); },
+       [] { kova::CurrentSession().Records().htmlReports->Add(std::make_shared<clsHTMLReport>()); },
        {{"mnuSaveReport", E, true}, {"mnuPrintReport", E, true}}},
       {"No locked MARSSIM design",
-       [] { gcolMARSSIMSampleDesigns->Add("open", std::make_shared<clsMARSSIMSampleDesign>()); },
+       [] {
+         kova::CurrentSession().Records().marssimSampleDesigns->Add(
+             "open", std::make_shared<clsMARSSIMSampleDesign>());
+       },
        {{"mnuMARSSIMDataAnalysis", E, false}}},
       {"One locked MARSSIM design with measured data",
        [] {
          auto design = std::make_shared<clsMARSSIMSampleDesign>();
          design->setMARSSIMDesignWasLocked(true);
-         gcolMARSSIMSampleDesigns->Add("locked", design);
+         kova::CurrentSession().Records().marssimSampleDesigns->Add("locked", design);
        },
        {{"mnuMARSSIMDataAnalysis", E, true}}},
       {"A pooled analyte under human health",
@@ -402,7 +405,7 @@ TEST_F(MainWindowRulesTest, TheCustomMenuIsNamedAfterTheSelectedAnalysis) {
   for (const Case &c : cases) {
     SetProjectWithData();
     Analysis(6);
-    gclsAnalysisTypes->setName(6, c.name);
+    kova::CurrentSession().Records().analysisTypes->setName(6, c.name);
     Apply();
     EXPECT_EQ(frame->mnuCustom->text(), c.caption) << c.name;
   }
@@ -410,7 +413,7 @@ TEST_F(MainWindowRulesTest, TheCustomMenuIsNamedAfterTheSelectedAnalysis) {
 
 TEST_F(MainWindowRulesTest, AHiddenCustomMenuKeepsItsCaption) {
   frame->mnuCustom->setText("Earlier");
-  gclsAnalysisTypes->setName(1, "General");
+  kova::CurrentSession().Records().analysisTypes->setName(1, "General");
   Apply();
   EXPECT_EQ(frame->mnuCustom->text(), "Earlier");
 }
@@ -426,7 +429,7 @@ TEST_F(MainWindowRulesTest, RulesNeitherCheckNorUncheckMenuItems) {
 }
 
 TEST_F(MainWindowRulesTest, ARuleOverAMissingInputLeavesItsControlAsItWas) {
-  gclsMediaData.reset();
+  kova::CurrentSession().Records().mediaData.reset();
   const char *overMedium[] = {"CalculateRBGsMenu", "mnuSingleContaminantRematch", "mnuHumanHealthRiskSetup"};
   for (const char *name : overMedium)
     frame->MenuItem(name)->setEnabled(true);
@@ -445,7 +448,7 @@ TEST_F(MainWindowRulesTest, AGroupWhoseTestCannotBeEvaluatedIsApplied) {
   // Without a medium the test of Compatible fails, so the rules for a registered analyte
   // inside its group run: on the data map the screen table button is offered.
   Analysis(2);
-  gclsMediaData.reset();
+  kova::CurrentSession().Records().mediaData.reset();
   Apply();
   EXPECT_TRUE(IsEnabled("TableScreenTool"));
 }

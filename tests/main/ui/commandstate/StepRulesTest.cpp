@@ -731,16 +731,16 @@ TEST(GatherStepRuleInputs, ReadsTheStepFormInputsFromTheProgramWideState) {
   using namespace modGlobalVariables;
   const auto keepColumns = kova::CurrentSession().DataColumns().primary;
   const bool keepEdited = gbPolygonIsBeingEdited;
-  const auto keepDesign = gclsMARSSIMSampleDesign;
-  const auto keepLayers = gcolLayerDesigns;
+  const auto keepDesign = kova::CurrentSession().Records().marssimSampleDesign;
+  const auto keepLayers = kova::CurrentSession().Records().layerDesigns;
 
   kova::CurrentSession().DataColumns().primary = {1, -1, 3, 4, -1, 6, -1, 8, 9};
   gbPolygonIsBeingEdited = true;
-  gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-  gcolLayerDesigns = std::make_shared<colLayerDesigns>();
+  kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+  kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
   auto design = std::make_shared<clsLayerDesign>();
   design->setName("Layers");
-  gcolLayerDesigns->Add(design);
+  kova::CurrentSession().Records().layerDesigns->Add(design);
   CommandStateInputs state;
   state.goalId = 27;
 
@@ -750,17 +750,17 @@ TEST(GatherStepRuleInputs, ReadsTheStepFormInputsFromTheProgramWideState) {
   EXPECT_EQ(in.dataColumnOfRole, kova::CurrentSession().DataColumns().primary);
   EXPECT_TRUE(in.polygonPickedForEditing);
   EXPECT_FALSE(in.polygonDrawingInProgress);
-  EXPECT_EQ(in.selectedMARSSIMSampleDesign, gclsMARSSIMSampleDesign);
+  EXPECT_EQ(in.selectedMARSSIMSampleDesign, kova::CurrentSession().Records().marssimSampleDesign);
   EXPECT_EQ(in.currentLayerDesign, nullptr); // no current design named
-  gcolLayerDesigns->setCurrentLayerDesignName("Layers");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Layers");
   EXPECT_EQ(GatherStepRuleInputs(state, true).currentLayerDesign, design);
-  gcolLayerDesigns->setCurrentLayerDesignName("Gone");
+  kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Gone");
   EXPECT_EQ(GatherStepRuleInputs(state, true).currentLayerDesign, nullptr); // a stale name reads as none
 
   kova::CurrentSession().DataColumns().primary = keepColumns;
   gbPolygonIsBeingEdited = keepEdited;
-  gclsMARSSIMSampleDesign = keepDesign;
-  gcolLayerDesigns = keepLayers;
+  kova::CurrentSession().Records().marssimSampleDesign = keepDesign;
+  kova::CurrentSession().Records().layerDesigns = keepLayers;
 }
 
 } // namespace

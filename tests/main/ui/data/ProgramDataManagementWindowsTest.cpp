@@ -59,7 +59,7 @@ TEST_F(DataManagementWindowsTest, EditingSampledDataGoesThroughTheEditorIntoTheS
                                              "Lead,7439-92-1,5,5,0,2,1,SO,12/31/2020\n"
                                              "Zinc,,10,0,0,3,0,GW,3/1/2020\n");
   kova::CurrentSession().SetCurrentContaminant(1);
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   QString shownContaminant;
   kova::test::AnswerNextModal<frmDataEditor>([&](frmDataEditor &editor) {
     shownContaminant = editor.Combo1->currentText();

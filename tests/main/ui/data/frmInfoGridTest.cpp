@@ -326,13 +326,13 @@ TEST_F(frmInfoGridTest, AddToReportWritesIntoTheCurrentReportAndTheViewerReloads
   frmInfoGrid window;
   bool ok = false;
   window.InformationRetrieval(source, ok);
-  const auto reportsBefore = modGlobalVariables::gcolHTMLReports;
-  modGlobalVariables::gcolHTMLReports = std::make_shared<colHTMLReports>();
+  const auto reportsBefore = kova::CurrentSession().Records().htmlReports;
+  kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
   window.Toolbar1_ButtonClick("AddToReport");
   auto report = std::make_shared<clsHTMLReport>();
   report->setReportName("Site.html");
   report->setActive(true);
-  modGlobalVariables::gcolHTMLReports->Add(report);
+  kova::CurrentSession().Records().htmlReports->Add(report);
   window.Toolbar1_ButtonClick("AddToReport");
   services.written = false;
   window.Toolbar1_ButtonClick("AddToReport");
@@ -342,7 +342,7 @@ TEST_F(frmInfoGridTest, AddToReportWritesIntoTheCurrentReportAndTheViewerReloads
       responder.promptTexts(),
       (QStringList{"There is no Active Report.", "Update Successful.",
                    "An Error Occured while updating the report.  Error: the grid's table was not written."}));
-  modGlobalVariables::gcolHTMLReports = reportsBefore;
+  kova::CurrentSession().Records().htmlReports = reportsBefore;
   results::SetReportServices(previous == &services ? nullptr : previous);
 }
 
@@ -374,7 +374,7 @@ TEST_F(PooledGridTest, APooledDataPlotListsTheMediumsSamplesContaminantByContami
                                                  "Arsenic,,0,0,0,1,1,SO,6/6/2020\n"
                                                  "Arsenic,,4,4,0,9,1,SO,6/6/2020\n"
                                                  "Zinc,,0,0,0,3,0,GW,3/1/2020\n");
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
   ASSERT_TRUE(modDatabaseOperations::RetrieveCurrentAnalyteSamples(
                   kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback())

@@ -38,7 +38,7 @@ protected:
                                                "Arsenic,,0,0,0,1,1,SO,6/6/2020\n"
                                                "Copper,,0,0,0,2,1,SO,6/6/2020\n"
                                                "Arsenic,,4,4,0,9,1,SO,6/6/2020\n");
-    gclsMediaData->setMediaId(2);
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
     point.db = kova::CurrentSession().ProjectDatabase().get();
     point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
     point.importColumnNames = &kova::CurrentSession().DataColumns().names;
@@ -46,11 +46,11 @@ protected:
     included = kova::CurrentSession().Contaminants().included;
     point.contaminantIsIncluded = &included;
     point.mediaTypeContaminants = &kova::CurrentSession().Contaminants().ofMedium;
-    point.media = gclsMediaData.get();
+    point.media = kova::CurrentSession().Records().mediaData.get();
     point.query = &query;
     point.primaryDataColumn = kova::CurrentSession().DataColumns().primary;
     point.contaminantNames = &kova::CurrentSession().Contaminants().names;
-    point.duplicates = gclsDuplicatesData.get();
+    point.duplicates = kova::CurrentSession().Records().duplicatesData.get();
   }
   long NumberOf(const std::string &name) {
     for (std::size_t c = 1; c < kova::CurrentSession().Contaminants().names.size(); ++c)

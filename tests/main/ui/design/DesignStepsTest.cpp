@@ -41,7 +41,7 @@ protected:
 TEST_F(DefaultDesignStepsTest, TheDesignListFollowsTheProject) {
   kova::CurrentSession().SetProjectKind(1);
   kova::CurrentSession().SetProjectHasSampleData(true);
-  gclsMediaData->setMediaId(8);
+  kova::CurrentSession().Records().mediaData->setMediaId(8);
   kova::CurrentSession().Contaminants().count = 2;
   kova::CurrentSession().SetCurrentContaminant(1);
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();
@@ -59,7 +59,7 @@ TEST_F(DefaultDesignStepsTest, TheDesignListFollowsTheProject) {
 
   // A pooled entry of a measured medium under analysis type 1.
   kova::CurrentSession().SetProjectKind(1);
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   kova::CurrentSession().SetCurrentContaminant(3);
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   EXPECT_EQ(galDesignTypeOfComboIndex, (std::vector<long>{6, 7, 19, 8, 29, 30, 10, 18, 11, 12, 13, 5}));
@@ -77,7 +77,7 @@ TEST_F(DefaultDesignStepsTest, TheJudgmentalEditingReachesTheSamplingStep) {
 TEST_F(DefaultDesignStepsTest, AProjectSetsUpTheSamplingStepOutsideTheEditing) {
   StepForm *step = gcolStepForms->Item(16);
   step->ctlAs<QAbstractButton>("cmdEditJudgmentalDesign")->setText("Done");
-  gclsSampleDesignParameters->setSimpleGridStyle(2);
+  kova::CurrentSession().Records().sampleDesignParameters->setSimpleGridStyle(2);
   design::CurrentDesignSteps().SetUpSampleDesignForm();
   EXPECT_EQ(step->ctlAs<QAbstractButton>("cmdEditJudgmentalDesign")->text(), "Edit");
   EXPECT_EQ(step->ctlAs<QComboBox>("cmbSimpleGridStyle")->currentText(), "Triangular");

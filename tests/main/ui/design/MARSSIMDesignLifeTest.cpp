@@ -31,8 +31,10 @@ protected:
       if (dialog.isVisible())
         dialog.cmdCancel->click();
     });
-    dialog.ShowTheForm(kova::CurrentSession().ProjectDatabase(), *gcolMARSSIMSampleDesigns,
-                       *gclsMARSSIMSampleDesign, *gcolLayerDesigns, *gcolPolygonLevels, locked, lockedName);
+    dialog.ShowTheForm(
+        kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().marssimSampleDesigns,
+        *kova::CurrentSession().Records().marssimSampleDesign, *kova::CurrentSession().Records().layerDesigns,
+        *kova::CurrentSession().Records().polygonLevels, locked, lockedName);
   }
 };
 
@@ -40,9 +42,9 @@ TEST_F(MARSSIMDesignLife, ANamedDesignIsLockedSavedReopenedAndDeleted) {
   const std::string path = dir + "/survey.kvd";
   CreateSiteWithoutData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  const std::string siteLayers = gcolLayerDesigns->Item(1)->Name();
-  clsMARSSIMSampleDesign &current = *gclsMARSSIMSampleDesign;
-  current.setLayerDesign(gcolLayerDesigns->Item(1));
+  const std::string siteLayers = kova::CurrentSession().Records().layerDesigns->Item(1)->Name();
+  clsMARSSIMSampleDesign &current = *kova::CurrentSession().Records().marssimSampleDesign;
+  current.setLayerDesign(kova::CurrentSession().Records().layerDesigns->Item(1));
   current.setLayerDesignName(siteLayers);
   current.setClass(1);
   current.setStatisticalTest(1);
@@ -55,11 +57,11 @@ TEST_F(MARSSIMDesignLife, ANamedDesignIsLockedSavedReopenedAndDeleted) {
   NameTheCurrentDesign("Unit A", locked, lockedName);
   ASSERT_TRUE(locked) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(lockedName, "Unit A");
-  ASSERT_EQ(gcolMARSSIMSampleDesigns->Count(), 1);
+  ASSERT_EQ(kova::CurrentSession().Records().marssimSampleDesigns->Count(), 1);
 
   SaveCloseAndReopen(path);
-  ASSERT_TRUE(gcolMARSSIMSampleDesigns->Contains("Unit A"));
-  const auto reopened = gcolMARSSIMSampleDesigns->Item("Unit A");
+  ASSERT_TRUE(kova::CurrentSession().Records().marssimSampleDesigns->Contains("Unit A"));
+  const auto reopened = kova::CurrentSession().Records().marssimSampleDesigns->Item("Unit A");
   EXPECT_TRUE(reopened->MARSSIMDesignWasLocked());
   EXPECT_EQ(reopened->DCGL(), 5);
   EXPECT_EQ(reopened->Class(), 1);
@@ -75,17 +77,18 @@ TEST_F(MARSSIMDesignLife, ANamedDesignIsLockedSavedReopenedAndDeleted) {
   // The design is listed as the step lists it (picking it, which redraws the picture, is
   // the step's own test).
   frmStepSetupMarssimSampling step;
-  step.FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(), 1, 0,
-                     gclsMediaData.get());
+  step.FillInTheForm(kova::CurrentSession().ProjectDatabase().get(),
+                     kova::CurrentSession().Records().marssimSampleDesigns.get(), 1, 0,
+                     kova::CurrentSession().Records().mediaData.get());
   gbFillingDesignList = true;
   step.ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList")->SetListIndex(1);
   gbFillingDesignList = false;
   responder.queueMessage(forms::vbYes);
   step.cmdDelete_Click();
-  EXPECT_EQ(gcolMARSSIMSampleDesigns->Count(), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesigns->Count(), 0);
 
   SaveCloseAndReopen(path);
-  EXPECT_EQ(gcolMARSSIMSampleDesigns->Count(), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesigns->Count(), 0);
   EXPECT_FALSE(projecttest::HasTable(*kova::CurrentSession().ProjectDatabase(), "Unit A Sample Results"));
   EXPECT_TRUE(
       projecttest::Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT * FROM [MARSSIM Design Names]")

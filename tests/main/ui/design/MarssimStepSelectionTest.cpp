@@ -65,9 +65,10 @@ protected:
     design->setLayerDesign(std::make_shared<clsLayerDesign>());
     design->SetSampleDesign(1, {0, 1}, {0, 2}, {0, 3});
     design->LockTheDesign();
-    gcolMARSSIMSampleDesigns->Add(design);
+    kova::CurrentSession().Records().marssimSampleDesigns->Add(design);
     gcolStepForms = std::make_shared<colStepForms>();
-    step.FillInTheForm(Project().get(), gcolMARSSIMSampleDesigns.get(), 1, 0, gclsMediaData.get());
+    step.FillInTheForm(Project().get(), kova::CurrentSession().Records().marssimSampleDesigns.get(), 1, 0,
+                       kova::CurrentSession().Records().mediaData.get());
   }
   void TearDown() override {
     dao::testing::FailNthWrite(0);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -128,7 +129,7 @@ TEST_F(SampleDesignChoiceTest, SetUpShowsTheStoredGridStyle) {
   auto *styles = form.ctlAs<QComboBox>("cmbSimpleGridStyle");
   for (const auto &[style, shown] : std::vector<std::pair<long, QString>>{
            {2, "Triangular"}, {1, "Square"}, {0, "Square"}, {-3, "Square"}}) {
-    gclsSampleDesignParameters->setSimpleGridStyle(style);
+    kova::CurrentSession().Records().sampleDesignParameters->setSimpleGridStyle(style);
     form.SetUpForm();
     EXPECT_EQ(styles->count(), 2) << style;
     EXPECT_EQ(styles->currentText(), shown) << style;

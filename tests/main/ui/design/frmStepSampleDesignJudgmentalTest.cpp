@@ -38,15 +38,15 @@ class JudgmentalDesignTest : public projecttest::ProjectTest {
 protected:
   void SetUp() override {
     ProjectTest::SetUp();
-    gcolLayer = std::make_shared<colLayer>();
+    kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
     for (long i = 1; i <= 2; ++i) {
       auto layer = std::make_shared<clslayer>();
       layer->setZOrder(i);
       layer->setZMinimum(10.0 * (i - 1));
       layer->setZMaximum(10.0 * i);
-      gcolLayer->AddExistingLayer(layer);
+      kova::CurrentSession().Records().layers->AddExistingLayer(layer);
     }
-    gcolLayer->setCurrentLayerID(2);
+    kova::CurrentSession().Records().layers->setCurrentLayerID(2);
     form.ShowResults = [this] { ++redraws; };
     OpenProject("project.kvd", {std::string(), "(New)"});
   }
@@ -301,7 +301,7 @@ TEST_F(JudgmentalDesignTest, AStoredDesignComesBackWithItsCoresForTheEditing) {
   kova::CurrentSession().Analyte().sampleEastings = {0, 1, 2};
   kova::CurrentSession().Analyte().sampleNorthings = {0, 1, 2};
   kova::CurrentSession().Analyte().sampleDepths = {0, 0, 0};
-  gclsMediaData->setMediaId(2);
+  kova::CurrentSession().Records().mediaData->setMediaId(2);
   clsErrorReport errors;
   model::CurrentPictureProducers().DevelopNewSampleMap(6, 0, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();

@@ -243,7 +243,7 @@ protected:
     SampleDesignPanelsTest::SetUp();
     kova::CurrentSession().SetProjectKind(1);
     kova::CurrentSession().SetProjectHasSampleData(true);
-    gclsMediaData->setMediaId(8);
+    kova::CurrentSession().Records().mediaData->setMediaId(8);
     kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
   }

@@ -43,14 +43,15 @@ protected:
       d->setClass(2);
       d->SetSampleDesign(1, {0, 1}, {0, 2}, {0, 3});
       d->LockTheDesign();
-      gcolMARSSIMSampleDesigns->Add(d);
+      kova::CurrentSession().Records().marssimSampleDesigns->Add(d);
     }
     list = step.ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
   }
   void TearDown() override { ReleaseGlobalObjects(); }
   void Fill() {
-    step.FillInTheForm(kova::CurrentSession().ProjectDatabase().get(), gcolMARSSIMSampleDesigns.get(), 1, 0,
-                       gclsMediaData.get());
+    step.FillInTheForm(kova::CurrentSession().ProjectDatabase().get(),
+                       kova::CurrentSession().Records().marssimSampleDesigns.get(), 1, 0,
+                       kova::CurrentSession().Records().mediaData.get());
   }
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
@@ -64,18 +65,19 @@ TEST_F(MarssimStepTest, PickingALockedDesignMakesItCurrentAndShowsItsSpecificati
   EXPECT_EQ(Entries(*list), (QStringList{"(New)", "North", "south"}));
   EXPECT_EQ(list->Text(), "(New)");
   list->SetListIndex(1);
-  EXPECT_EQ(gclsMARSSIMSampleDesign, gcolMARSSIMSampleDesigns->Item("North"));
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign,
+            kova::CurrentSession().Records().marssimSampleDesigns->Item("North"));
   EXPECT_EQ(step.ctlAs<QLabel>("lblValue", 2)->text(), "NA");
   EXPECT_EQ(step.ctlAs<QLabel>("lblSpec", 19)->text(), "Northing Boundary:");
   EXPECT_EQ(step.ctlAs<QLabel>("lblMARSSIMDesignName")->text(), "Design Name: North");
   // A locked design keeps its choices whatever the step shows.
   step.ctlAs<forms::FormsOptionButton>("optMarssimClass", 0)->SetValue(true);
-  step.HalfwayLoad(*gclsMARSSIMSampleDesign);
-  EXPECT_EQ(gclsMARSSIMSampleDesign->Class(), 2);
+  step.HalfwayLoad(*kova::CurrentSession().Records().marssimSampleDesign);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->Class(), 2);
   // "(New)" starts a fresh design.
   list->SetListIndex(0);
-  EXPECT_EQ(gclsMARSSIMSampleDesign->Name(), "");
-  EXPECT_FALSE(gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked());
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->Name(), "");
+  EXPECT_FALSE(kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked());
 }
 
 TEST_F(MarssimStepTest, ANewStepStandsOnClassOneAndTheRankSumTest) {
@@ -107,21 +109,21 @@ TEST_F(MarssimStepTest, ClassThreeHidesTheGridStyle) {
 TEST_F(MarssimStepTest, DeletingAsksThenUnlocksAndDropsTheDesign) {
   Fill();
   list->SetListIndex(1);
-  auto north = gcolMARSSIMSampleDesigns->Item("North");
+  auto north = kova::CurrentSession().Records().marssimSampleDesigns->Item("North");
   responder.queueMessage(forms::vbNo);
   step.cmdDelete_Click();
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"Are you sure you want to delete you MARSSIM design North?"});
-  EXPECT_EQ(gcolMARSSIMSampleDesigns->Count(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesigns->Count(), 2);
 
   responder.queueMessage(forms::vbYes);
   step.cmdDelete_Click();
-  EXPECT_EQ(gcolMARSSIMSampleDesigns->Count(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesigns->Count(), 1);
   EXPECT_FALSE(north->MARSSIMDesignWasLocked());
   EXPECT_EQ(layers->NumberOfLocks(), 1);
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("North Sample Results"));
   EXPECT_EQ(Entries(*list), (QStringList{"(New)", "south"}));
-  EXPECT_EQ(gclsMARSSIMSampleDesign->Name(), "");
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesign->Name(), "");
 }
 
 TEST_F(MarssimStepTest, ADeleteThatCannotBeStoredIsToldAndKeepsTheDesign) {
@@ -136,8 +138,8 @@ TEST_F(MarssimStepTest, ADeleteThatCannotBeStoredIsToldAndKeepsTheDesign) {
   ASSERT_EQ(responder.promptTexts().size(), 2);
   EXPECT_TRUE(responder.promptTexts()[1].startsWith("An error ("));
   EXPECT_TRUE(responder.promptTexts()[1].endsWith("The design was kept."));
-  EXPECT_EQ(gcolMARSSIMSampleDesigns->Count(), 2);
-  EXPECT_TRUE(gcolMARSSIMSampleDesigns->Item("south")->MARSSIMDesignWasLocked());
+  EXPECT_EQ(kova::CurrentSession().Records().marssimSampleDesigns->Count(), 2);
+  EXPECT_TRUE(kova::CurrentSession().Records().marssimSampleDesigns->Item("south")->MARSSIMDesignWasLocked());
   EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("south Sample Results"));
   EXPECT_EQ(layers->NumberOfLocks(), 2);
 }

@@ -40,7 +40,8 @@ TEST(GeostatisticsSteps, InstalledStepsServeUntilTheProgramsStepsAreRestored) {
 class SoftModelThresholdTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    mSaved = {kova::CurrentSession().ProjectDatabase(), gclsRemedialDesign, gclsMediaData};
+    mSaved = {kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Records().remedialDesign,
+              kova::CurrentSession().Records().mediaData};
     kova::CurrentSession().TakeProjectDatabase(
         dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("softmodel") + "/p.kvd"));
     bool ok = false;
@@ -50,11 +51,11 @@ protected:
         "INSERT INTO [Professional Judgment Manager] ([Name], [Threshold]) VALUES ('Soft', 1)");
     kova::CurrentSession().ProjectDatabase()->Execute(
         "INSERT INTO [Professional Judgment Manager] ([Name], [Threshold]) VALUES ('Other', 3)");
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gclsRemedialDesign->setProbabilisticThreshold(1);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaIsAvailable(1, true);
-    gclsMediaData->setFullMediaName(1, "Soil");
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(1);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaIsAvailable(1, true);
+    kova::CurrentSession().Records().mediaData->setFullMediaName(1, "Soil");
     kova::CurrentSession().Contaminants().names = {"", "Lead", "Soft"};
     kova::CurrentSession().Contaminants().names.resize(14, "Pooled");
     mSavedMembers = {kova::CurrentSession().Contaminants().ofMedium,
@@ -69,7 +70,8 @@ protected:
   void TearDown() override {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(mSaved));
-    std::tie(std::ignore, gclsRemedialDesign, gclsMediaData) = mSaved;
+    std::tie(std::ignore, kova::CurrentSession().Records().remedialDesign,
+             kova::CurrentSession().Records().mediaData) = mSaved;
     std::tie(kova::CurrentSession().Contaminants().ofMedium, kova::CurrentSession().Contaminants().included) =
         mSavedMembers;
     kova::CurrentSession().SetCurrentContaminant(0);
@@ -119,13 +121,13 @@ TEST_F(SoftModelThresholdTest, TheChoiceReachesThePriorsRowTheSupportAndTheRemed
   EXPECT_EQ(StoredThreshold("Soft"), 0.6);
   EXPECT_EQ(StoredThreshold("Other"), 3);
   EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[2], 1);
-  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 0.6);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold(), 0.6);
 
   answerCancel = true;
-  gclsRemedialDesign->setProbabilisticThreshold(2);
+  kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(2);
   ChangeSoftModelThreshold(cancelled);
   EXPECT_TRUE(cancelled);
-  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold(), 2);
   EXPECT_EQ(StoredThreshold("Soft"), 0.6);
 }
 
@@ -135,7 +137,7 @@ TEST_F(SoftModelThresholdTest, AFailedWriteChangesNothingAndIsReported) {
     const long failures = kova::test::ProbeEveryWrite(mode, 20, [&](kova::test::FaultProbe &probe) {
       responder.clear();
       kova::CurrentSession().Contaminants().softDataSupport[2] = 0;
-      gclsRemedialDesign->setProbabilisticThreshold(1);
+      kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(1);
       kova::CurrentSession().ProjectDatabase()->Execute(
           "UPDATE [Professional Judgment Manager] SET [Threshold] = 1 WHERE [Name] = 'Soft'");
       const kova::test::DatabaseDump before =
@@ -149,7 +151,8 @@ TEST_F(SoftModelThresholdTest, AFailedWriteChangesNothingAndIsReported) {
         EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
             << probe.What();
         EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[2], 0) << probe.What();
-        EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 1) << probe.What();
+        EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold(), 1)
+            << probe.What();
         EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What();
       } else {
         EXPECT_FALSE(cancelled);

@@ -65,8 +65,9 @@ protected:
   void ChoosePrior() {
     kova::CurrentSession().SetCurrentContaminant(kPrior);
     glCutoffIndex = 0;
-    gclsMediaData->setMediaId(8);
-    MakeOneSphericalStructure(gcolVariographySets->Item(std::to_string(kPrior))->Cutoff(0));
+    kova::CurrentSession().Records().mediaData->setMediaId(8);
+    MakeOneSphericalStructure(
+        kova::CurrentSession().Records().variographySets->Item(std::to_string(kPrior))->Cutoff(0));
     model::CurrentGeostatisticsSteps().TheMainFormRequestsReloadOfCorrelationModelParameters();
     responder.clear();
   }
@@ -102,7 +103,7 @@ TEST_F(HardDataSupportOfAPrior, TheChoiceReachesThePictureAndSurvivesSaveAndReop
   RequestPosterior();
   ASSERT_TRUE(shown) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(producers.supportingGiven["DevelopBayesianProbabilityMapForRemedialDesign"], kLead);
-  EXPECT_EQ(gclsRemedialDesign->ProbabilisticThreshold(), 4.5);
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold(), 4.5);
 
   SaveCloseAndReopen(dir + "/data.kvd");
   ASSERT_EQ(kova::CurrentSession().Contaminants().names.at(kPrior), "Expert Opinion");

@@ -46,19 +46,19 @@ class RoseClick : public ::testing::Test {
 protected:
   void SetUp() override {
     colResults none;
-    modDatabaseOperations::CreateTitleFormatSets(gcolTitles, none);
-    modDatabaseOperations::SetDefaultTitleFormats(*gcolTitles, 0, false);
-    modDatabaseOperations::CreateAxisFormatSets(gcolAxisFormats, none);
-    modDatabaseOperations::SetDefaultAxisFormats(*gcolAxisFormats, 0);
-    gclsMediaData = std::make_shared<clsMediaData>();
-    gclsMediaData->setMediaId(2);
-    gcolLayer = std::make_shared<colLayer>();
-    gclsAnalysisTypes = std::make_shared<clsAnalysisTypes>();
-    gclsAnalysisTypes->setSelectedAnalysis(1);
-    gcolVariographySets = std::make_shared<colVariographySets>();
+    modDatabaseOperations::CreateTitleFormatSets(kova::CurrentSession().Records().titles, none);
+    modDatabaseOperations::SetDefaultTitleFormats(*kova::CurrentSession().Records().titles, 0, false);
+    modDatabaseOperations::CreateAxisFormatSets(kova::CurrentSession().Records().axisFormats, none);
+    modDatabaseOperations::SetDefaultAxisFormats(*kova::CurrentSession().Records().axisFormats, 0);
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
+    kova::CurrentSession().Records().mediaData->setMediaId(2);
+    kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
+    kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+    kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     kova::CurrentSession().SetCurrentContaminant(4);
     glCutoffIndex = 0;
-    clsVariographyCutoff &cutoff = gcolVariographySets->Add("4")->Cutoff(0);
+    clsVariographyCutoff &cutoff = kova::CurrentSession().Records().variographySets->Add("4")->Cutoff(0);
     cutoff.Major.HorizontalAngle = 10;
     cutoff.Minor.HorizontalAngle = 100;
     cutoff.Nugget = 0.1;
@@ -69,7 +69,9 @@ protected:
     previous = model::SetPictureProducers(&producers);
   }
   void TearDown() override { model::SetPictureProducers(nullptr); }
-  clsVariographyCutoff &Cutoff() { return gcolVariographySets->Item("4")->Cutoff(0); }
+  clsVariographyCutoff &Cutoff() {
+    return kova::CurrentSession().Records().variographySets->Item("4")->Cutoff(0);
+  }
   // Clicks at the azimuth and gives the caption of the window that opened ("" for none).
   QString Click(double azimuth) {
     QString caption;

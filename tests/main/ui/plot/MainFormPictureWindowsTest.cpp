@@ -86,12 +86,13 @@ protected:
     db = dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("lock") + "/p.kvd");
     layers = std::make_shared<clsLayerDesign>();
     layers->setName("Survey layers");
-    gclsMARSSIMSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-    gclsMARSSIMSampleDesign->setKOVAFile(db);
-    gclsMARSSIMSampleDesign->setLayerDesign(layers);
-    gclsMARSSIMSampleDesign->SetSampleDesign(3, {0, 1.5, 2.5, 3.5}, {0, 10, 20, 30}, {0, 0, -1, -2});
+    kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
+    kova::CurrentSession().Records().marssimSampleDesign->setKOVAFile(db);
+    kova::CurrentSession().Records().marssimSampleDesign->setLayerDesign(layers);
+    kova::CurrentSession().Records().marssimSampleDesign->SetSampleDesign(3, {0, 1.5, 2.5, 3.5},
+                                                                          {0, 10, 20, 30}, {0, 0, -1, -2});
   }
-  void TearDown() override { modGlobalVariables::gclsMARSSIMSampleDesign.reset(); }
+  void TearDown() override { kova::CurrentSession().Records().marssimSampleDesign.reset(); }
   bool SamplesTableExists(const std::string &design) {
     db->TableDefs().Refresh();
     return db->TableDefs().Find(design + " Sample Results") != nullptr;
@@ -104,9 +105,9 @@ protected:
 };
 
 TEST_F(LockingASurveyDesign, LockingWritesTheSamplesAndLocksTheLayerDesign) {
-  modGlobalVariables::gclsMARSSIMSampleDesign->setName("South lot");
+  kova::CurrentSession().Records().marssimSampleDesign->setName("South lot");
   EXPECT_TRUE(windows.LockTheMARSSIMDesign());
-  EXPECT_TRUE(modGlobalVariables::gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked());
+  EXPECT_TRUE(kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked());
   EXPECT_EQ(layers->NumberOfLocks(), 1);
   ASSERT_TRUE(SamplesTableExists("South lot"));
   auto rs = db->OpenRecordset("South lot Sample Results", dao::dbOpenSnapshot);
@@ -121,7 +122,7 @@ TEST_F(LockingASurveyDesign, LockingWritesTheSamplesAndLocksTheLayerDesign) {
 // whole, or it stays unlocked with no table and the failure is told.
 TEST_F(LockingASurveyDesign, EachFailedWriteLeavesTheDesignUnlockedWithoutATable) {
   using namespace kova::test;
-  auto &design = *modGlobalVariables::gclsMARSSIMSampleDesign;
+  auto &design = *kova::CurrentSession().Records().marssimSampleDesign;
   design.setName("South lot");
   const DatabaseDump before = DumpDatabase(*db);
   for (const FaultMode mode : {FaultMode::OneShot, FaultMode::Persistent}) {
@@ -151,7 +152,7 @@ TEST_F(LockingASurveyDesign, EachFailedWriteLeavesTheDesignUnlockedWithoutATable
 // instead of counting as locked with samples that would not reopen.
 TEST_F(LockingASurveyDesign, ADesignWithoutANameIsToldAndStaysUnlocked) {
   EXPECT_FALSE(windows.LockTheMARSSIMDesign());
-  EXPECT_FALSE(modGlobalVariables::gclsMARSSIMSampleDesign->MARSSIMDesignWasLocked());
+  EXPECT_FALSE(kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked());
   EXPECT_EQ(layers->NumberOfLocks(), 0);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("The design could not be locked."));
@@ -197,8 +198,8 @@ TEST_F(StepFormCalls, EachCallReachesItsStepForm) {
 TEST(MainFormPictureWindowsJudgmental, ExistingSamplesGetMarkersAndOnlyThoseOfTheShownLayerShow) {
   using namespace modGlobalVariables;
   modGlobalVariables::CreateGlobalObjects();
-  gcolLayer = layerfixtures::DesignOf({{0, 10}, {10, 20}, {20, 30}})->Layers();
-  gcolLayer->setCurrentLayerID(2);
+  kova::CurrentSession().Records().layers = layerfixtures::DesignOf({{0, 10}, {10, 20}, {20, 30}})->Layers();
+  kova::CurrentSession().Records().layers->setCurrentLayerID(2);
   kova::CurrentSession().Analyte().newSampleEastings = {0, 10, 20, 30};
   kova::CurrentSession().Analyte().newSampleNorthings = {0, 40, 50, 60};
   kova::CurrentSession().Analyte().newSampleDepths = {0, 5, 15, 25};
@@ -241,11 +242,11 @@ TEST(MainFormPictureWindowsMARSSIM, TheNamedDesignIsPickedInTheRefilledList) {
   using namespace modGlobalVariables;
   modGlobalVariables::CreateGlobalObjects();
   CreatePanelTestState();
-  gcolMARSSIMSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
+  kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
   for (const char *name : {"North lot", "South lot"}) {
     auto design = std::make_shared<clsMARSSIMSampleDesign>();
     design->setName(name);
-    gcolMARSSIMSampleDesigns->Add(name, design);
+    kova::CurrentSession().Records().marssimSampleDesigns->Add(name, design);
   }
   auto *step = gcolStepForms->Get<frmStepSetupMarssimSampling>(32);
   ASSERT_NE(step, nullptr);

@@ -142,14 +142,14 @@ protected:
     CreateGlobalObjects();
     plot::SetPictureDispatcher(&dispatcher);
     kova::CurrentSession().SetProjectKind(1);
-    gclsQueryParameters->setLabelField("Station");
+    kova::CurrentSession().Records().queryParameters->setLabelField("Station");
     const Samples s = SixSamples();
     kova::CurrentSession().Analyte().sampleLabels = s.labels;
     kova::CurrentSession().Analyte().sampleEastings = s.x;
     kova::CurrentSession().Analyte().sampleNorthings = s.y;
     kova::CurrentSession().Analyte().sampleDepths = s.z;
     sessiontest::SetNumberOfData(s.Count());
-    gcolLayer = ThreeLayers();
+    kova::CurrentSession().Records().layers = ThreeLayers();
     layerBox = frame.cmbLayers;
     layerBox->Clear();
     for (const char *text : {"0 <= Z < 10", "10 <= Z < 20", "20 <= Z < 30"})
@@ -189,7 +189,7 @@ TEST_F(FindLabelWindowTest, AFoundSampleIsMarkedAndItsLayerChosen) {
 }
 
 TEST_F(FindLabelWindowTest, ASampleOnTheCurrentLayerLeavesTheLayerBoxAlone) {
-  gcolLayer->setCurrentLayerID(2);
+  kova::CurrentSession().Records().layers->setCurrentLayerID(2);
   ClickCount clicks(layerBox);
   Find("A");
   EXPECT_EQ(layerBox->ListIndex(), 0);
@@ -203,7 +203,7 @@ TEST_F(FindLabelWindowTest, ASampleInNoCurrentLayerKeepsTheCurrentLayer) {
   EXPECT_EQ(glLabelSearchMarker, 3);
   EXPECT_EQ(layerBox->ListIndex(), 0);
   EXPECT_EQ(clicks.count, 0);
-  EXPECT_EQ(gcolLayer->CurrentLayerID(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().layers->CurrentLayerID(), 1);
   EXPECT_FALSE(map().shpFindLabelCircle->isHidden());
 }
 
@@ -218,7 +218,7 @@ TEST_F(FindLabelWindowTest, ALabelNotFoundIsToldAndTheCircleHidden) {
 TEST_F(FindLabelWindowTest, WithoutPlottedLabelsTheSearchSaysSoAndStops) {
   for (const char *field : {"", "(None)"}) {
     responder.clear();
-    gclsQueryParameters->setLabelField(field);
+    kova::CurrentSession().Records().queryParameters->setLabelField(field);
     Find("A");
     EXPECT_EQ(responder.promptTexts(), QStringList{"You currently have no labels plotted."}) << field;
     EXPECT_EQ(glLabelSearchMarker, 1) << field;

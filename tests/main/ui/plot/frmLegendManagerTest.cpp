@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "main/core/DefaultLegends.h"
+#include "main/core/Session.h"
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/NewLegendRules.h"
@@ -30,7 +31,7 @@ namespace {
 class LegendManagerTest : public ::testing::Test {
 protected:
   LegendManagerTest() {
-    modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends);
+    modGeneral::CreateDefaultLegends(gasLegendKeys, kova::CurrentSession().Records().legends);
     previous = plot::SetPictureDispatcher(&dispatcher);
     glPictureContent = 7;
   }
@@ -55,7 +56,7 @@ protected:
     return entries;
   }
   void AddCopy(const std::string &name, const std::string &basis) {
-    NewLegendRules::BuildNewLegend(*gcolLegends, name, basis);
+    NewLegendRules::BuildNewLegend(*kova::CurrentSession().Records().legends, name, basis);
     manager.UpdateLegendNames();
   }
 
@@ -91,7 +92,7 @@ TEST_F(LegendManagerTest, ApplyGivesTheCurrentPictureTheLegendAndDrawsItAnew) {
   manager.Command2->click();
   EXPECT_EQ(gasLegendKeys[7], "Zida Scale");
   EXPECT_EQ(dispatcher.redraws, 1);
-  EXPECT_FALSE(gcolLegends->Item("Zida Scale")->FixedContinuousLegend);
+  EXPECT_FALSE(kova::CurrentSession().Records().legends->Item("Zida Scale")->FixedContinuousLegend);
 }
 
 TEST_F(LegendManagerTest, ApplyStoresAnAcceptedFixedRange) {
@@ -102,7 +103,7 @@ TEST_F(LegendManagerTest, ApplyStoresAnAcceptedFixedRange) {
   manager.txtFixedContinousMaximum->setText("20");
   manager.txtFixedContinousMinimum->setText("10");
   manager.Command2_Click();
-  auto band = gcolLegends->Item("Band");
+  auto band = kova::CurrentSession().Records().legends->Item("Band");
   EXPECT_TRUE(band->FixedContinuousLegend);
   EXPECT_EQ(band->FixedContinuousLegendMaximum, 20);
   EXPECT_EQ(band->FixedContinuousLegendMinimum, 10);
@@ -126,7 +127,7 @@ TEST_F(LegendManagerTest, RefusedFixedRangeShowsItsMessageAndStoresNothing) {
     manager.txtFixedContinousMinimum->setText(c.minimum);
     manager.Command2_Click();
     EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
-    EXPECT_FALSE(gcolLegends->Item("Band")->FixedContinuousLegend);
+    EXPECT_FALSE(kova::CurrentSession().Records().legends->Item("Band")->FixedContinuousLegend);
     EXPECT_EQ(gasLegendKeys[7], "Default Color");
   }
   EXPECT_EQ(dispatcher.redraws, 0);
@@ -144,7 +145,7 @@ TEST_F(LegendManagerTest, DeleteGivesItsPicturesTheFirstLegendAndRedrawsTheCurre
   gasLegendKeys[12] = "Zida Scale";
   Select("Zida Scale");
   manager.Command1->click();
-  EXPECT_FALSE(gcolLegends->Contains("Zida Scale"));
+  EXPECT_FALSE(kova::CurrentSession().Records().legends->Contains("Zida Scale"));
   EXPECT_EQ(gasLegendKeys[7], "Default Color");
   EXPECT_EQ(gasLegendKeys[12], "Default Color");
   EXPECT_EQ(dispatcher.redraws, 1);
@@ -156,13 +157,13 @@ TEST_F(LegendManagerTest, PressOnABuiltInBandChangesNothing) {
   Select("Default Color");
   manager.pbxLegend_MouseDown(1, 0.5);
   manager.pbxLegend_MouseUp();
-  EXPECT_EQ(gcolLegends->Item("Default Color")->NumberOfCategories(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().legends->Item("Default Color")->NumberOfCategories(), 2);
 }
 
 TEST_F(LegendManagerTest, BandPressInsertsDragsAndDeletesAColourStop) {
   AddCopy("Band", "Default Color");
   Select("Band");
-  auto band = gcolLegends->Item("Band");
+  auto band = kova::CurrentSession().Records().legends->Item("Band");
   manager.pbxLegend_MouseDown(1, 2.0 / 3.0);
   ASSERT_EQ(band->NumberOfCategories(), 3);
   EXPECT_DOUBLE_EQ(band->CategoryColor(2), 480);
@@ -179,7 +180,7 @@ TEST_F(LegendManagerTest, BandPressInsertsDragsAndDeletesAColourStop) {
 TEST_F(LegendManagerTest, CategoricalLabelsEditTheirBoundAndARefusalKeepsTheBox) {
   AddCopy("Classes", "Default Categorical");
   Select("Classes");
-  auto classes = gcolLegends->Item("Classes");
+  auto classes = kova::CurrentSession().Records().legends->Item("Classes");
   ASSERT_GE(manager.lblCategoryLabel.size(), 4u);
   EXPECT_EQ(manager.lblCategoryLabel[3]->text(), "3");
   manager.lblCategoryLabel_Click(3);
@@ -203,7 +204,7 @@ TEST_F(LegendManagerTest, CategoricalLabelsEditTheirBoundAndARefusalKeepsTheBox)
 TEST_F(LegendManagerTest, ClearingABoundOfThreeCategoriesIsRefusedAndTheBoxKeepsIt) {
   AddCopy("Classes", "Default Categorical");
   Select("Classes");
-  auto classes = gcolLegends->Item("Classes");
+  auto classes = kova::CurrentSession().Records().legends->Item("Classes");
   manager.lblCategoryLabel_Click(3);
   manager.txtCategoryThreshold->setText("");
   manager.txtCategoryThreshold_Enter(); // three inner bounds: the bound goes
@@ -228,7 +229,7 @@ TEST_F(LegendManagerTest, NewEntryOpensTheNewLegendDialogAndShowsTheNewLegend) {
       }
   });
   Select("(New Categorical)");
-  EXPECT_TRUE(gcolLegends->Contains("Mine"));
+  EXPECT_TRUE(kova::CurrentSession().Records().legends->Contains("Mine"));
   EXPECT_EQ(manager.cmbLegends->Text(), "Mine");
   EXPECT_EQ(manager.ShownLegend()->Key(), "Mine");
 }
@@ -241,7 +242,7 @@ TEST_F(LegendManagerTest, CancelledNewLegendReturnsToTheLegendShownBefore) {
         dialog->cmdCancel_Click();
   });
   Select("(New Color Palette)");
-  EXPECT_EQ(gcolLegends->Count(), 5);
+  EXPECT_EQ(kova::CurrentSession().Records().legends->Count(), 5);
   EXPECT_EQ(manager.cmbLegends->Text(), "Geobayesian Scale");
 }
 
@@ -249,7 +250,7 @@ TEST_F(LegendManagerTest, CancelledNewLegendReturnsToTheLegendShownBefore) {
 class LegendManagerCommandTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    modGeneral::CreateDefaultLegends(gasLegendKeys, gcolLegends);
+    modGeneral::CreateDefaultLegends(gasLegendKeys, kova::CurrentSession().Records().legends);
     item = frame.MenuItem("mnuLegendManager");
     ASSERT_TRUE(item);
     item->setEnabled(true);

@@ -10,7 +10,7 @@ namespace {
 
 class CanvasTest : public PlotWindowFixture {
 protected:
-  clsPictureProperties &picture() { return *gclsPictureProperties; }
+  clsPictureProperties &picture() { return *kova::CurrentSession().Records().pictureProperties; }
   void ExpectWindow(double left, double top, double width, double height) {
     EXPECT_NEAR(picture().ZoomScaleLeft(), left, 1e-9);
     EXPECT_NEAR(picture().ZoomScaleTop(), top, 1e-9);

@@ -134,20 +134,21 @@ TEST_F(FrameTest, ResizeRedrawsEveryPictureAndTurnsGISMapsIntoAZoomOfTheSameUnit
   // A map without overlays is drawn anew to fit the window, with its legend.
   map.resize(600, 200);
   EXPECT_EQ(dispatcher.redraws, 1);
-  EXPECT_FALSE(gclsPictureProperties->ThePictureIsZoomed());
+  EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ThePictureIsZoomed());
   map.resize(400, 200);
   EXPECT_EQ(dispatcher.redraws, 2);
   dispatcher.redraws = 0;
   // A map with overlays whose canvas doubles in width.
-  gclsPictureProperties->setShowingGIS(true);
+  kova::CurrentSession().Records().pictureProperties->setShowingGIS(true);
   canvas().Scale(0, 100, 200, 0);
   map.resize(800, 200);
   EXPECT_EQ(dispatcher.redraws, 1);
-  EXPECT_TRUE(gclsPictureProperties->ThePictureIsZoomed());
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->ThePictureIsZoomed());
   EXPECT_TRUE(map.GISViewWasZoomed);
-  EXPECT_DOUBLE_EQ(gclsPictureProperties->ZoomScaleWidth(), 400);
-  EXPECT_DOUBLE_EQ(gclsPictureProperties->ZoomScaleHeight(), -100) << "the map stays north up";
-  EXPECT_DOUBLE_EQ(gclsPictureProperties->ZoomScaleLeft(), 0);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->ZoomScaleWidth(), 400);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->ZoomScaleHeight(), -100)
+      << "the map stays north up";
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().pictureProperties->ZoomScaleLeft(), 0);
   EXPECT_DOUBLE_EQ(map.PlotTimeWidth, 400);
   // A graph is redrawn; with the error screen up nothing happens.
   glPictureContent = 2;

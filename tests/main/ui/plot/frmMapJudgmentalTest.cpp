@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "main/core/Session.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsUserSample.h"
 #include "main/core/clslayer.h"
@@ -27,7 +28,7 @@ protected:
     PlotWindowFixture::SetUp();
     // Three interpolated layers 0-10, 10-20, 20-30 (interpolated at their middles) over a
     // site from 0 to 160 east and 0 to 100 north; the second layer is shown.
-    gcolLayer = std::make_shared<colLayer>();
+    kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
     for (long i = 1; i <= 3; ++i) {
       auto layer = std::make_shared<clslayer>();
       layer->setZOrder(i);
@@ -35,15 +36,15 @@ protected:
       layer->setZMaximum(10.0 * i);
       layer->setLayerInterpolationOption(1);
       layer->setInterpolate(true);
-      gcolLayer->AddExistingLayer(layer);
+      kova::CurrentSession().Records().layers->AddExistingLayer(layer);
     }
     auto site = std::make_shared<clsDataSpatialExtent>();
     site->setEastingMinimum(0);
     site->setEastingMaximum(160);
     site->setNorthingMinimum(0);
     site->setNorthingMaximum(100);
-    gcolLayer->setSiteBoundary(site);
-    gcolLayer->setCurrentLayerID(2);
+    kova::CurrentSession().Records().layers->setSiteBoundary(site);
+    kova::CurrentSession().Records().layers->setCurrentLayerID(2);
     gcolUserSamples = std::make_shared<colUserSamples>();
     gclsCanvasEvents->setAddingJudgmentalPoints(true);
   }

@@ -1,6 +1,7 @@
 // Read-outs of the canvas: the measured distance (also across layers), the name of a
 // nearby polygon, the pointer's coordinates in the status bar, and the cost-curve lines.
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
@@ -20,16 +21,16 @@ class MeasuringTest : public PlotWindowFixture {
 protected:
   void SetUp() override {
     PlotWindowFixture::SetUp();
-    gcolLayer = std::make_shared<colLayer>();
+    kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
     for (long i = 1; i <= 2; ++i) {
       auto layer = std::make_shared<clslayer>();
       layer->setZOrder(i);
       layer->setZMinimum(i == 1 ? 10 : 22);
       layer->setZMaximum(i == 1 ? 22 : 30);
       layer->setLayerInterpolationOption(0);
-      gcolLayer->AddExistingLayer(layer);
+      kova::CurrentSession().Records().layers->AddExistingLayer(layer);
     }
-    gcolLayer->setCurrentLayerID(1);
+    kova::CurrentSession().Records().layers->setCurrentLayerID(1);
   }
   QString LastStatus() { return frmTheMainForm::DefaultInstance().StatusBar1Panels.back()->text(); }
 };
@@ -60,14 +61,14 @@ TEST_F(MeasuringTest, TwoClicksGiveTheDistanceAlsoAcrossLayersAndEndTheTool) {
     SCOPED_TRACE(c.shown.toStdString());
     responder.clear();
     responder.queueMessage(1);
-    gcolLayer->setCurrentLayerID(1);
+    kova::CurrentSession().Records().layers->setCurrentLayerID(1);
     gclsCanvasEvents->setMeasuringDistance(true);
     Press(c.x1, c.y1, c.button);
     Release(c.x1, c.y1, c.button);
     EXPECT_TRUE(map.XShiftLine->Visible()) << "the rubber line shows between the clicks";
     MoveTo(c.x2 + 1, c.y2 + 1);
     EXPECT_DOUBLE_EQ(map.XShiftLine->X2(), c.x2 + 1);
-    gcolLayer->setCurrentLayerID(c.secondLayer);
+    kova::CurrentSession().Records().layers->setCurrentLayerID(c.secondLayer);
     Press(c.x2, c.y2, c.button);
     Release(c.x2, c.y2, c.button);
     EXPECT_EQ(responder.promptTexts(), QStringList{c.shown});
@@ -78,8 +79,8 @@ TEST_F(MeasuringTest, TwoClicksGiveTheDistanceAlsoAcrossLayersAndEndTheTool) {
 
 TEST_F(MeasuringTest, CoordinatesGoToTheStatusBarOnlyOverMaps) {
   canvas().Scale(1200, 3400, 1400, 3300);
-  gclsPictureProperties->setCurrentXAxisNumberFormat("0.00");
-  gclsPictureProperties->setCurrentYAxisNumberFormat("0.00");
+  kova::CurrentSession().Records().pictureProperties->setCurrentXAxisNumberFormat("0.00");
+  kova::CurrentSession().Records().pictureProperties->setCurrentYAxisNumberFormat("0.00");
   MoveTo(1250.5, 3311);
   EXPECT_EQ(LastStatus(), "(1250.50 ,3311.00)");
   glPictureContent = 2; // a histogram
@@ -91,7 +92,7 @@ TEST_F(MeasuringTest, ANearbyPolygonIsNamedUnlessItIsExcluded) {
   auto level = std::make_shared<clsPolygonLevel>();
   level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(
       Square("Pond", 40, 40, 20));
-  gcolLayer->CurrentLayer()->setPolygonLevel(level);
+  kova::CurrentSession().Records().layers->CurrentLayer()->setPolygonLevel(level);
   // The pick reaches one reference circle (8 pixels, 4 map units here) from the outline.
   Press(50, 37);
   Release(50, 37);
@@ -106,7 +107,7 @@ TEST_F(MeasuringTest, ANearbyPolygonIsNamedUnlessItIsExcluded) {
 }
 
 TEST_F(MeasuringTest, CostLinesReadTheCurveAtThePointersGoal) {
-  auto &graph = *gclsGraphStructure;
+  auto &graph = *kova::CurrentSession().Records().graphStructure;
   graph.ScaleToUnity = true;
   graph.HorizontalPlotMinimum = 0;
   graph.HorizontalPlotMaximum = 5;
@@ -114,8 +115,8 @@ TEST_F(MeasuringTest, CostLinesReadTheCurveAtThePointersGoal) {
   graph.VerticalPlotMaximum = 400;
   graph.XLocationOfMinimumXValue = graph.YLocationOfMinimumYValue = 0;
   graph.XLocationOfMaximumXValue = graph.YLocationOfMaximumYValue = 1;
-  gclsPictureProperties->setCurrentXAxisNumberFormat("0");
-  gclsPictureProperties->setCurrentYAxisNumberFormat("0");
+  kova::CurrentSession().Records().pictureProperties->setCurrentXAxisNumberFormat("0");
+  kova::CurrentSession().Records().pictureProperties->setCurrentYAxisNumberFormat("0");
   struct Case {
     long scale;
     std::vector<double> goals, costs;
@@ -130,7 +131,7 @@ TEST_F(MeasuringTest, CostLinesReadTheCurveAtThePointersGoal) {
                {2, {0, 4, 2, 1}, {0, 100, 200, 300}, 0.1f, "(1,$300)", 100, 1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.readOut.toStdString());
-    gclsRemedialDesign->setDecisionFrameworkScale(c.scale);
+    kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(c.scale);
     gadCostCurveX = c.goals;
     gadCostCurveY = c.costs;
     map.MoveTheCostLines(c.pointer, 0.5f);
@@ -223,7 +224,7 @@ TEST_F(MeasuringTest, APolygonNameIsShownAsTypedNotAsMarkup) {
   auto level = std::make_shared<clsPolygonLevel>();
   level->CollectionOfPolygonsAtThisLevel()->AddAnExistingPolygonStructureToTheCollection(
       Square(name.toStdString(), 40, 40, 20));
-  gcolLayer->CurrentLayer()->setPolygonLevel(level);
+  kova::CurrentSession().Records().layers->CurrentLayer()->setPolygonLevel(level);
   Press(50, 37);
   Release(50, 37);
   ASSERT_TRUE(map.lblInfoLabel->isVisibleTo(&map));

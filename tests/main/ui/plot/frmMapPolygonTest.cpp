@@ -46,11 +46,12 @@ protected:
     layer->setZOrder(1);
     layer->setZMaximum(5);
     layer->setPolygonLevel(level);
-    gcolLayer = std::make_shared<colLayer>();
-    gcolLayer->AddExistingLayer(layer);
-    gcolLayer->setCurrentLayerID(1);
+    kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
+    kova::CurrentSession().Records().layers->AddExistingLayer(layer);
+    kova::CurrentSession().Records().layers->setCurrentLayerID(1);
     kova::CurrentSession().SetCurrentContaminant(1);
-    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
+    kova::CurrentSession().Records().geospatialParameters->Add("1",
+                                                               std::make_shared<clsGeospatialParameters>());
     gclsCanvasEvents->setPolygonEditingIsOn(true);
     glDrawingTool = 1;
     model::SetModellingCore(&core);

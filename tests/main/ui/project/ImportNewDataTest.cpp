@@ -72,7 +72,8 @@ TEST_F(ImportNewDataTest, TheFirstImportIntoASiteWithoutDataSurvivesSaveAndReope
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(1), "Lead");
   EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(2), "Arsenic");
-  EXPECT_TRUE(gclsMediaData->MediaIsAvailable(gclsMediaData->MediaId()));
+  EXPECT_TRUE(kova::CurrentSession().Records().mediaData->MediaIsAvailable(
+      kova::CurrentSession().Records().mediaData->MediaId()));
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Background Matches]"),
@@ -140,8 +141,8 @@ TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesS
     EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(1), "Lead");
     EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(2), "Zinc");
     EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(3), "Copper");
-    EXPECT_TRUE(gclsMediaData->MediaIsAvailable(2)) << "soil";
-    EXPECT_TRUE(gclsMediaData->MediaIsAvailable(3)) << "groundwater";
+    EXPECT_TRUE(kova::CurrentSession().Records().mediaData->MediaIsAvailable(2)) << "soil";
+    EXPECT_TRUE(kova::CurrentSession().Records().mediaData->MediaIsAvailable(3)) << "groundwater";
     EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
               (std::vector<std::vector<std::string>>{{"5"}}));
     EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),

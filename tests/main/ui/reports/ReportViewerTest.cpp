@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/ReportServices.h"
 #include "main/results/ReportWorkingCopies.h"
@@ -159,9 +160,9 @@ TEST_F(ReportViewer, TheReportManagerLeavesTheReportCommandsUpToDate) {
   commandstest::FakeMainWindowHost host;
   QAction &save = host.AddMenuItem("mnuSaveReport");
   reports::ProgramReportServices services(host);
-  const auto saved = modGlobalVariables::gcolHTMLReports;
-  modGlobalVariables::gcolHTMLReports = std::make_shared<colHTMLReports>();
-  modGlobalVariables::gcolHTMLReports->Add(report);
+  const auto saved = kova::CurrentSession().Records().htmlReports;
+  kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
+  kova::CurrentSession().Records().htmlReports->Add(report);
   QTimer::singleShot(0, &host.frame, [] {
     auto *window = qobject_cast<frmAutoDocumentationList *>(QApplication::activeModalWidget());
     ASSERT_NE(window, nullptr);
@@ -171,8 +172,8 @@ TEST_F(ReportViewer, TheReportManagerLeavesTheReportCommandsUpToDate) {
   services.ShowReportManager();
   EXPECT_EQ(host.commandStateRuns, 1);
   EXPECT_EQ(save.text(), "Save Site.html");
-  EXPECT_EQ(modGlobalVariables::gcolHTMLReports->CurrentReportName(), "Site.html");
-  modGlobalVariables::gcolHTMLReports = saved;
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "Site.html");
+  kova::CurrentSession().Records().htmlReports = saved;
 }
 
 // An information window's grid goes into the working copy of the report as a table with
@@ -197,8 +198,8 @@ TEST_F(ReportViewer, CloseQuestionSeesUnappliedEditsOfEqualLength) {
   frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
   reports::ProgramReportServices services(frame);
   results::SetReportServices(&services);
-  modGlobalVariables::gcolHTMLReports = std::make_shared<colHTMLReports>();
-  modGlobalVariables::gcolHTMLReports->Add(report);
+  kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
+  kova::CurrentSession().Records().htmlReports->Add(report);
   modGlobalVariables::gfrmEditHTMLReport = std::make_shared<frmEditHTMLReport>();
   services.ShowForm(report);
   QPlainTextEdit &pane = modGlobalVariables::gfrmEditHTMLReport->HTMLSourceCodeBox();
@@ -213,7 +214,7 @@ TEST_F(ReportViewer, CloseQuestionSeesUnappliedEditsOfEqualLength) {
   EXPECT_FALSE(std::filesystem::exists(report->WorkingReportName()));
   modGlobalVariables::gfrmEditHTMLReport->UnloadThisForm();
   modGlobalVariables::gfrmEditHTMLReport.reset();
-  modGlobalVariables::gcolHTMLReports.reset();
+  kova::CurrentSession().Records().htmlReports.reset();
   results::SetReportServices(nullptr);
 }
 

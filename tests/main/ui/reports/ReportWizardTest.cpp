@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 
+#include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/DocumentationTracker.h"
 #include "main/results/ReportServices.h"
@@ -23,11 +24,11 @@ protected:
   void SetUp() override {
     results::SetReportServices(&services);
     folder = ScratchFolder();
-    gcolHTMLReports = std::make_shared<colHTMLReports>();
+    kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
   }
   void TearDown() override {
     results::SetReportServices(nullptr);
-    gcolHTMLReports.reset();
+    kova::CurrentSession().Records().htmlReports.reset();
     glPictureContent = 0;
     std::filesystem::remove_all(folder);
   }
@@ -92,35 +93,35 @@ TEST_F(ReportWizard, TickingABoxTicksTheTrackersItem) {
 
 TEST_F(ReportWizard, ReportListChoosesTheCurrentReportAndNoneLeavesNoReportCurrent) {
   for (const char *name : {"One", "Two"})
-    gcolHTMLReports->Add(MakeReport(folder, name, "<html>"));
-  gcolHTMLReports->ChangeCurrentReport("Two.html");
-  wizard.PopulateReportCombo(*gcolHTMLReports, true);
+    kova::CurrentSession().Records().htmlReports->Add(MakeReport(folder, name, "<html>"));
+  kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Two.html");
+  wizard.PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, true);
   ASSERT_EQ(Reports().ListCount(), 3);
   EXPECT_EQ(Reports().List(0), "None");
   EXPECT_EQ(Reports().Text(), "Two.html");
-  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "Two.html");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "Two.html");
   EXPECT_EQ(services.log, (std::vector<std::string>{"release report", "show Two.html"}));
   Reports().SetListIndex(0);
-  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "");
   wizard.UpdateForm(Offering({0}), true);
   wizard.cmbAdd_Click();
   EXPECT_EQ(prompts.told, std::vector<std::string>{"First Choose a valid Report."});
 }
 
 TEST_F(ReportWizard, ProgrammaticListRefreshChangesTheCurrentReportButShowsNothing) {
-  gcolHTMLReports->Add(MakeReport(folder, "One", "<html>"));
-  gcolHTMLReports->ChangeCurrentReport("One.html");
+  kova::CurrentSession().Records().htmlReports->Add(MakeReport(folder, "One", "<html>"));
+  kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("One.html");
   gbSuppressClickEvent = true;
-  wizard.PopulateReportCombo(*gcolHTMLReports, true);
+  wizard.PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, true);
   gbSuppressClickEvent = false;
   EXPECT_EQ(services.log, std::vector<std::string>{"release report"});
-  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "One.html");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "One.html");
 }
 
 TEST_F(ReportWizard, UpdateWritesTheSeparatorSaysUpdatedAndShowsTheReport) {
   const auto report = MakeReport(folder, "Site", "<html>\r\n");
-  gcolHTMLReports->Add(report);
-  gcolHTMLReports->ChangeCurrentReport("Site.html");
+  kova::CurrentSession().Records().htmlReports->Add(report);
+  kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Site.html");
   wizard.UpdateForm(Offering({0}), true);
   services.log.clear();
   wizard.cmbAdd_Click();

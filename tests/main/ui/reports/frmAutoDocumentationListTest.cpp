@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/reports/frmAutoDocumentationNewReport.h"
@@ -15,7 +16,6 @@
 
 namespace fs = std::filesystem;
 using namespace reportsuitest;
-using modGlobalVariables::gcolHTMLReports;
 
 namespace {
 
@@ -23,12 +23,12 @@ class ReportList : public ::testing::Test {
 protected:
   void SetUp() override {
     folder = ScratchFolder();
-    saved = gcolHTMLReports;
-    gcolHTMLReports = std::make_shared<colHTMLReports>();
+    saved = kova::CurrentSession().Records().htmlReports;
+    kova::CurrentSession().Records().htmlReports = std::make_shared<colHTMLReports>();
     window.onSaveReportCaption = [this](const QString &text) { caption = text.toStdString(); };
   }
   void TearDown() override {
-    gcolHTMLReports = saved;
+    kova::CurrentSession().Records().htmlReports = saved;
     fs::remove_all(folder);
   }
   std::vector<std::string> Entries() const {
@@ -49,7 +49,7 @@ protected:
   }
   std::shared_ptr<clsHTMLReport> Held(const std::string &base) {
     auto report = MakeReport(folder, base, "<html>" + base);
-    gcolHTMLReports->Add(report);
+    kova::CurrentSession().Records().htmlReports->Add(report);
     return report;
   }
 
@@ -88,13 +88,13 @@ TEST_F(ReportList, WithoutReportsOnlyNoneAndOkLeavesNoReportCurrent) {
     window.cmbOK_Click();
   });
   EXPECT_EQ(caption, "Save (None)");
-  EXPECT_EQ(gcolHTMLReports->CurrentHTMLReport(), nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentHTMLReport(), nullptr);
 }
 
 TEST_F(ReportList, OkMakesTheSelectedReportCurrent) {
   Held("Site");
   Held("Wells");
-  gcolHTMLReports->ChangeCurrentReport("Wells.html");
+  kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Wells.html");
   WhileShown([&] {
     EXPECT_EQ(Entries(), (std::vector<std::string>{"None", "Site.html", "Wells.html"}));
     EXPECT_EQ(window.cmbxReportWizard->Text(), "Wells.html");
@@ -102,37 +102,38 @@ TEST_F(ReportList, OkMakesTheSelectedReportCurrent) {
     Select("Site.html");
     window.cmbOK_Click();
   });
-  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "Site.html");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "Site.html");
   EXPECT_EQ(caption, "Save Site.html");
   WhileShown([&] {
     Select("None");
     EXPECT_FALSE(window.cmbDeleteReport->isEnabled());
     window.cmbOK_Click();
   });
-  EXPECT_EQ(gcolHTMLReports->CurrentHTMLReport(), nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentHTMLReport(), nullptr);
   EXPECT_EQ(caption, "Save (None)");
 }
 
 TEST_F(ReportList, TheTitleBarLeavesTheCurrentReportAsItWas) {
   Held("Site");
   Held("Wells");
-  gcolHTMLReports->ChangeCurrentReport("Site.html");
+  kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Site.html");
   WhileShown([&] { Select("Wells.html"); });
-  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "Site.html");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "Site.html");
   EXPECT_EQ(caption, "Save Site.html");
 }
 
 TEST_F(ReportList, ANewReportIsListedAndSelectedButNotCurrent) {
   Held("Site");
-  gcolHTMLReports->ChangeCurrentReport("Site.html");
+  kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Site.html");
   fs::create_directories(folder / "North");
   Write(folder / "North" / "North.html", "<html>north");
-  window.PopulateReportCombo(*gcolHTMLReports, "Site.html");
-  ASSERT_TRUE(window.UpdateReportList(*gcolHTMLReports, "North.html", (folder / "North").string() + "/"));
+  window.PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, "Site.html");
+  ASSERT_TRUE(window.UpdateReportList(*kova::CurrentSession().Records().htmlReports, "North.html",
+                                      (folder / "North").string() + "/"));
   EXPECT_EQ(Entries(), (std::vector<std::string>{"None", "Site.html", "North.html"}));
   EXPECT_EQ(window.cmbxReportWizard->Text(), "North.html");
   EXPECT_TRUE(window.cmbDeleteReport->isEnabled());
-  EXPECT_EQ(gcolHTMLReports->CurrentReportName(), "Site.html");
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentReportName(), "Site.html");
   EXPECT_EQ(Read(folder / "North" / "tempNorth.html"), "<html>north");
 }
 
@@ -146,7 +147,7 @@ TEST_F(ReportList, NewAsksForANameAndFolder) {
     window.cmbNewReport_Click();
     EXPECT_EQ(Entries(), std::vector<std::string>{"None"});
   });
-  EXPECT_EQ(gcolHTMLReports->Count(), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Count(), 0);
 }
 
 TEST_F(ReportList, OpenAddsAReportFileAndRefreshesItsWorkingCopy) {
@@ -154,10 +155,11 @@ TEST_F(ReportList, OpenAddsAReportFileAndRefreshesItsWorkingCopy) {
   Write(folder / "East" / "East.html", "<html>east");
   Write(folder / "East" / "tempEast.html", "an old working copy");
   prompts.files = {(folder / "East" / "East.html").string()};
-  window.PopulateReportCombo(*gcolHTMLReports, "");
+  window.PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, "");
   window.cmdOpen_Click();
-  ASSERT_EQ(gcolHTMLReports->Count(), 1);
-  EXPECT_EQ(gcolHTMLReports->Item(1)->ReportDirectory(), (folder / "East").string() + "/");
+  ASSERT_EQ(kova::CurrentSession().Records().htmlReports->Count(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Item(1)->ReportDirectory(),
+            (folder / "East").string() + "/");
   EXPECT_EQ(Read(folder / "East" / "tempEast.html"), "<html>east");
   EXPECT_EQ(window.cmbxReportWizard->Text(), "East.html");
   EXPECT_TRUE(prompts.told.empty());
@@ -170,13 +172,13 @@ TEST_F(ReportList, OpenRefusesAFileThatCannotBeReadOrANameAlreadyOpen) {
   Write(folder / "Elsewhere" / "SITE.html", "<html>other");
   prompts.files = {(folder / "Missing.html").string(), (folder / "Elsewhere" / "Site.html").string(),
                    (folder / "Elsewhere" / "SITE.html").string()};
-  window.PopulateReportCombo(*gcolHTMLReports, "");
+  window.PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, "");
   for (int i = 0; i < 3; ++i)
     window.cmdOpen_Click();
   EXPECT_EQ(prompts.told,
             (std::vector<std::string>{"File not found.", "A name with that report is already open.",
                                       "A name with that report is already open."}));
-  EXPECT_EQ(gcolHTMLReports->Count(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Count(), 1);
   EXPECT_FALSE(fs::exists(folder / "Elsewhere" / "tempSite.html"));
   prompts.told.clear();
   window.cmdOpen_Click(); // no file chosen
@@ -190,9 +192,9 @@ TEST_F(ReportList, AReportWithoutAWorkingCopyIsNotAdded) {
   Write(folder / "Locked" / "Locked.html", "<html>");
   fs::create_directories(folder / "Locked" / "tempLocked.html" / "inside");
   prompts.files = {(folder / "Locked" / "Locked.html").string()};
-  window.PopulateReportCombo(*gcolHTMLReports, "");
+  window.PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, "");
   window.cmdOpen_Click();
-  EXPECT_EQ(gcolHTMLReports->Count(), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Count(), 0);
   EXPECT_EQ(Entries(), std::vector<std::string>{"None"});
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0].rfind("The report Locked.html could not be opened for editing. ", 0), 0u);
@@ -201,11 +203,11 @@ TEST_F(ReportList, AReportWithoutAWorkingCopyIsNotAdded) {
 TEST_F(ReportList, CloseAsksThenDropsTheReportAndItsWorkingCopy) {
   const auto site = Held("Site");
   Held("Wells");
-  gcolHTMLReports->ChangeCurrentReport("Site.html");
-  window.PopulateReportCombo(*gcolHTMLReports, "Site.html");
+  kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Site.html");
+  window.PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, "Site.html");
   prompts.answers = {kova::QuestionAnswer::No};
   window.cmbDeleteReport_Click();
-  EXPECT_EQ(gcolHTMLReports->Count(), 2);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Count(), 2);
   EXPECT_EQ(prompts.asked, std::vector<std::string>{"Are you sure you want to close the report Site.html?"});
   prompts.answers = {kova::QuestionAnswer::Yes};
   window.cmbDeleteReport_Click();
@@ -214,7 +216,7 @@ TEST_F(ReportList, CloseAsksThenDropsTheReportAndItsWorkingCopy) {
   EXPECT_FALSE(window.cmbDeleteReport->isEnabled());
   EXPECT_FALSE(fs::exists(site->WorkingReportName()));
   EXPECT_EQ(Read(site->FullReportName()), "<html>Site");
-  EXPECT_EQ(gcolHTMLReports->CurrentHTMLReport(), nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->CurrentHTMLReport(), nullptr);
   prompts.asked.clear();
   window.cmbDeleteReport_Click(); // "None" selected
   EXPECT_TRUE(prompts.asked.empty());
@@ -224,15 +226,15 @@ TEST_F(ReportList, ClosingAReportWithUnsavedSectionsOffersToSaveThem) {
   const auto site = Held("Site");
   Write(site->WorkingReportName(), "<html>Site and a new section");
   const auto close = [&](kova::QuestionAnswer saveAnswer) {
-    window.PopulateReportCombo(*gcolHTMLReports, "Site.html");
+    window.PopulateReportCombo(*kova::CurrentSession().Records().htmlReports, "Site.html");
     prompts.answers = {kova::QuestionAnswer::Yes, saveAnswer};
     window.cmbDeleteReport_Click();
   };
   close(kova::QuestionAnswer::Cancel);
-  EXPECT_EQ(gcolHTMLReports->Count(), 1);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Count(), 1);
   EXPECT_EQ(Read(site->FullReportName()), "<html>Site");
   close(kova::QuestionAnswer::Yes);
-  EXPECT_EQ(gcolHTMLReports->Count(), 0);
+  EXPECT_EQ(kova::CurrentSession().Records().htmlReports->Count(), 0);
   EXPECT_EQ(Read(site->FullReportName()), "<html>Site and a new section");
   EXPECT_EQ(prompts.asked.size(), 4u);
   EXPECT_EQ(prompts.asked[1],

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsPolygonLevel.h"
@@ -328,18 +329,18 @@ TEST_F(EditLayerDesignTest, ALevelNotAmongTheLevelsShowsAsNoneAndIsLeftOut) {
 // are the real ones.
 TEST_F(EditLayerDesignTest, DataOutsideTheAcceptedLayeringIsWarnedAboutOnTheSortedLayers) {
   using namespace modGlobalVariables;
-  const auto extent = gclsDataExtent;
+  const auto extent = kova::CurrentSession().Records().dataExtent;
   const bool threeD = gbThreeDFramework;
   gbThreeDFramework = true;
-  gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
+  kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
   struct Case {
     double deepest;
     int warnings;
   };
   for (const Case &c : {Case{15, 0}, Case{25, 1}}) {
     responder.clear();
-    gclsDataExtent->setVerticalMinimum(0);
-    gclsDataExtent->setVerticalMaximum(c.deepest);
+    kova::CurrentSession().Records().dataExtent->setVerticalMinimum(0);
+    kova::CurrentSession().Records().dataExtent->setVerticalMaximum(c.deepest);
     auto design = Design({{10, 20}, {0, 10}});
     EXPECT_TRUE(Run(*design, [](frmEditLayerDesign &editor) { editor.cmbSubmit_Click(); }));
     EXPECT_EQ(responder.promptTexts().size(), c.warnings) << c.deepest;
@@ -354,7 +355,7 @@ TEST_F(EditLayerDesignTest, DataOutsideTheAcceptedLayeringIsWarnedAboutOnTheSort
     editor.cmbSubmit_Click();
   });
   EXPECT_EQ(responder.promptTexts(), QStringList{kCellMessage});
-  gclsDataExtent = extent;
+  kova::CurrentSession().Records().dataExtent = extent;
   gbThreeDFramework = threeD;
 }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPictureProperties.h"
@@ -31,14 +32,14 @@ protected:
   void SetUp() override {
     savedLayers = gaclsGISDraw;
     savedCount = glNumberOfGISLayers;
-    savedPicture = gclsPictureProperties;
-    savedSite = gclsSiteBoundaries;
+    savedPicture = kova::CurrentSession().Records().pictureProperties;
+    savedSite = kova::CurrentSession().Records().siteBoundaries;
     gaclsGISDraw.assign(1, nullptr);
     glNumberOfGISLayers = 0;
-    gclsPictureProperties = std::make_shared<clsPictureProperties>();
-    gclsSiteBoundaries = std::make_shared<clsDataSpatialExtent>();
-    gclsSiteBoundaries->setEastingMaximum(100);
-    gclsSiteBoundaries->setNorthingMaximum(100);
+    kova::CurrentSession().Records().pictureProperties = std::make_shared<clsPictureProperties>();
+    kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(100);
+    kova::CurrentSession().Records().siteBoundaries->setNorthingMaximum(100);
     step = std::make_unique<frmStepSetGISLayers>();
     step->RedrawThePicture = [this] { ++redraws; };
     step->GISViewWasZoomed = [] { return true; };
@@ -47,8 +48,8 @@ protected:
     step.reset();
     gaclsGISDraw = savedLayers;
     glNumberOfGISLayers = savedCount;
-    gclsPictureProperties = savedPicture;
-    gclsSiteBoundaries = savedSite;
+    kova::CurrentSession().Records().pictureProperties = savedPicture;
+    kova::CurrentSession().Records().siteBoundaries = savedSite;
   }
   void Add(const std::string &path) {
     responder.queueOpenFile(QString::fromStdString(path));
@@ -96,7 +97,7 @@ TEST_F(GisOverlaysStepTest, AnAddedDrawingIsAShownBlackSelectedRowAndReachesTheM
   EXPECT_EQ(step->SelectedRow(), 1);
   EXPECT_EQ(Back(*step->LayerLabel(1)), QColor(18, 77, 255));
   EXPECT_EQ(step->LayerLabel(1)->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-  EXPECT_TRUE(gclsPictureProperties->ShowingGIS());
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
   EXPECT_EQ(redraws, 1);
   EXPECT_TRUE(step->cmdApplyGISLayers->isEnabled());
   EXPECT_TRUE(step->cmdRemoveGISLayer->isEnabled());
@@ -145,7 +146,7 @@ TEST_F(GisOverlaysStepTest, FilesThatCannotBeUsedAreToldAndAddNothing) {
   EXPECT_EQ(glNumberOfGISLayers, 0);
   EXPECT_EQ(step->RowCount(), 0);
   EXPECT_EQ(redraws, 0);
-  EXPECT_FALSE(gclsPictureProperties->ShowingGIS());
+  EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
 }
 
 TEST_F(GisOverlaysStepTest, TheLastShownLayerCannotBeUncheckedButAnotherCan) {
@@ -168,7 +169,7 @@ TEST_F(GisOverlaysStepTest, TheLastShownLayerCannotBeUncheckedButAnotherCan) {
   EXPECT_EQ(gGISExtent.MaximumEasting, 10) << "the extent of the layers that are on";
   step->cmdApplyGISLayers_Click();
   EXPECT_EQ(redraws, before + 1);
-  EXPECT_TRUE(gclsPictureProperties->ShowingGIS());
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
 }
 
 TEST_F(GisOverlaysStepTest, ALayerOutsideTheSiteIsToldUnlessAProjectIsLoading) {
@@ -229,21 +230,22 @@ TEST_F(GisOverlaysStepTest, RemovingMovesLaterRowsUpAndTheLastRemovalHidesTheOve
   EXPECT_EQ(glNumberOfGISLayers, 0);
   EXPECT_EQ(step->RowCount(), 0);
   EXPECT_EQ(step->SelectedRow(), 0);
-  EXPECT_FALSE(gclsPictureProperties->ShowingGIS());
+  EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
   EXPECT_FALSE(step->cmdApplyGISLayers->isEnabled());
   EXPECT_FALSE(step->cmdRemoveGISLayer->isEnabled());
 }
 
 TEST_F(GisOverlaysStepTest, HideLayersHidesTheOverlaysAndAddingShowsThemAgain) {
   Add(WriteDxfLines("a.dxf", {{0, 0, 5, 5}}));
-  gclsPictureProperties->setShowingXY(true);
+  kova::CurrentSession().Records().pictureProperties->setShowingXY(true);
   step->chkHideLayers->SetValue(forms::vbChecked);
-  EXPECT_FALSE(gclsPictureProperties->ShowingGIS());
+  EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
   const int afterHide = redraws;
   Add(WriteDxfLines("b.dxf", {{0, 0, 5, 5}}));
   EXPECT_EQ(step->chkHideLayers->Value(), forms::vbUnchecked);
-  EXPECT_TRUE(gclsPictureProperties->ShowingGIS());
-  EXPECT_TRUE(gclsPictureProperties->ThePictureIsZoomed()) << "as the GIS view was";
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
+  EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->ThePictureIsZoomed())
+      << "as the GIS view was";
   EXPECT_GT(redraws, afterHide);
 }
 

@@ -4,12 +4,13 @@
 
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/design/ThresholdRadialDesign.h"
-#include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 
@@ -108,14 +109,15 @@ class ThresholdRadial : public ::testing::Test {
 protected:
   ThresholdRadial()
       : f({{0, 10, true, shapes::Level({shapes::Rectangle(0, 0, 100, 100)})}}, 10, 10, 10, 100) {
-    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     core.goal = 5;
   }
   void Design(const clsRadialSampleDesign &radial) {
     responder.clear();
     f.errors.Reset();
-    design::CalculateRadiallNestedSampleLocations(f.Inputs(), core, *modGlobalVariables::gclsRemedialDesign,
-                                                  radial, false, results, centres, f.errors);
+    design::CalculateRadiallNestedSampleLocations(f.Inputs(), core,
+                                                  *kova::CurrentSession().Records().remedialDesign, radial,
+                                                  false, results, centres, f.errors);
   }
   DesignFixture f;
   ModellingCoreFake core;

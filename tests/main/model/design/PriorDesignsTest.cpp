@@ -18,7 +18,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 
@@ -191,22 +191,24 @@ protected:
   PriorDesignDispatch() {
     using namespace modGlobalVariables;
     kept = {kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().names,
-            kova::CurrentSession().CurrentContaminant(), gclsRemedialDesign, gclsSampleDesignParameters};
+            kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Records().remedialDesign,
+            kova::CurrentSession().Records().sampleDesignParameters};
     keptSources = model::SetDecisionGoalSources(&sources);
     kova::CurrentSession().TakeProjectDatabase(db);
     kova::CurrentSession().Contaminants().names = {"", "Prior"};
     kova::CurrentSession().SetCurrentContaminant(1);
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
-    gclsSampleDesignParameters->setTieBreaker(4);
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(4);
     results.requiredNumberOfSamples = 1;
   }
   ~PriorDesignDispatch() override {
     using namespace modGlobalVariables;
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(kept));
     kova::CurrentSession().SetCurrentContaminant(std::get<2>(kept));
-    std::tie(std::ignore, kova::CurrentSession().Contaminants().names, std::ignore, gclsRemedialDesign,
-             gclsSampleDesignParameters) = kept;
+    std::tie(std::ignore, kova::CurrentSession().Contaminants().names, std::ignore,
+             kova::CurrentSession().Records().remedialDesign,
+             kova::CurrentSession().Records().sampleDesignParameters) = kept;
     model::SetDecisionGoalSources(keptSources);
   }
   bool Run(long type) {
@@ -230,7 +232,7 @@ TEST_F(PriorDesignDispatch, BothPriorDesignsRunOnTheCurrentPrior) {
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(NewPoints(results), (std::vector<Point>{{2.5, 0.5, 1}}));
   EXPECT_EQ(sources.captions, (std::vector<std::string>{"Probability Cleanup Value"}));
-  EXPECT_EQ(modGlobalVariables::gclsRemedialDesign->DecisionGoalDescription(), "Prob = 0.7");
+  EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->DecisionGoalDescription(), "Prob = 0.7");
   EXPECT_EQ(Blocks(), (std::vector<double>{0, 0, -1, -1}));
 }
 

@@ -7,7 +7,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/design/DesignEngines.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 
@@ -18,8 +18,8 @@ protected:
   PooledEntry() {
     using namespace modGlobalVariables;
     kept = {kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count,
-            gclsSampleDesignParameters};
-    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+            kova::CurrentSession().Records().sampleDesignParameters};
+    kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
     kova::CurrentSession().Contaminants().count = 2;
     results.requiredNumberOfSamples = 1;
     results.newSampleEastings = {0.0, 42.0};
@@ -28,7 +28,8 @@ protected:
   ~PooledEntry() override {
     using namespace modGlobalVariables;
     kova::CurrentSession().SetCurrentContaminant(std::get<0>(kept));
-    std::tie(std::ignore, kova::CurrentSession().Contaminants().count, gclsSampleDesignParameters) = kept;
+    std::tie(std::ignore, kova::CurrentSession().Contaminants().count,
+             kova::CurrentSession().Records().sampleDesignParameters) = kept;
   }
   std::tuple<long, long, std::shared_ptr<clsSampleDesignParameters>> kept;
 };

@@ -7,7 +7,7 @@
 
 #include "main/model/design/RankedSearch.h"
 #include "platform/vbrt/Random.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 

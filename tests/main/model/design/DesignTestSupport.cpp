@@ -1,4 +1,4 @@
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 #include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/EstimationEngine.h"

@@ -13,7 +13,7 @@
 #include "platform/dao/DBEngine.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/marssim/MARSSIM.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 #include "tests/support/TestHome.h"
 
 using namespace designtest;

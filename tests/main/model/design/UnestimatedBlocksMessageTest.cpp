@@ -6,7 +6,7 @@
 
 #include "main/core/clsGeospatialParameters.h"
 #include "main/model/design/RankDesigns.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
 using namespace designtest;

@@ -15,9 +15,9 @@
 #include "main/model/PictureProducers.h"
 #include "main/model/design/DesignEngines.h"
 #include "main/model/producers/ProgramResults.h"
-#include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/ShapeBuilders.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 using namespace modGlobalVariables;
@@ -31,24 +31,31 @@ protected:
     core.goal = 5;
     f.EstimateByNearestNeighbour();
     design::InstallSampleDesignEngines();
-    kept = {gcolLayer, gclsMediaData, gclsRemedialDesign, gclsSampleDesignParameters, gclsDataExtent};
-    keptSettings = gcolGeospatialParameters;
+    kept = {kova::CurrentSession().Records().layers, kova::CurrentSession().Records().mediaData,
+            kova::CurrentSession().Records().remedialDesign,
+            kova::CurrentSession().Records().sampleDesignParameters,
+            kova::CurrentSession().Records().dataExtent};
+    keptSettings = kova::CurrentSession().Records().geospatialParameters;
     keptChemical = kova::CurrentSession().CurrentContaminant();
-    gcolLayer = f.layers;
-    gclsMediaData = std::make_shared<clsMediaData>(f.media);
-    gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
-    gclsRemedialDesign->setTheDecisionGoal(5);
-    gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
-    gclsSampleDesignParameters->setRandomSeed(11);
-    gclsSampleDesignParameters->setTieBreaker(4);
-    gclsSampleDesignParameters->RadialSampleDesign()->setDistance(3);
+    kova::CurrentSession().Records().layers = f.layers;
+    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>(f.media);
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().remedialDesign->setTheDecisionGoal(5);
+    kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+    kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(11);
+    kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(4);
+    kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign()->setDistance(3);
     auto standardGrid = std::make_shared<clsGridDefinition>(*f.settings.GridDefinition());
-    gclsSampleDesignParameters->StandardSampleDesignParameters()->setGridDefinition(standardGrid);
-    gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
-    gclsDataExtent->setEastingMaximum(90);
-    gclsDataExtent->setNorthingMaximum(80);
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
-    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>(f.settings));
+    kova::CurrentSession()
+        .Records()
+        .sampleDesignParameters->StandardSampleDesignParameters()
+        ->setGridDefinition(standardGrid);
+    kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
+    kova::CurrentSession().Records().dataExtent->setEastingMaximum(90);
+    kova::CurrentSession().Records().dataExtent->setNorthingMaximum(80);
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters->Add(
+        "1", std::make_shared<clsGeospatialParameters>(f.settings));
     kova::CurrentSession().SetCurrentContaminant(1);
     glNumberOfSamplesMethod = 0;
     auto &a = kova::CurrentSession().Analyte();
@@ -59,8 +66,11 @@ protected:
     producers::ResetProgramResults();
   }
   ~DesignDispatch() override {
-    std::tie(gcolLayer, gclsMediaData, gclsRemedialDesign, gclsSampleDesignParameters, gclsDataExtent) = kept;
-    gcolGeospatialParameters = keptSettings;
+    std::tie(kova::CurrentSession().Records().layers, kova::CurrentSession().Records().mediaData,
+             kova::CurrentSession().Records().remedialDesign,
+             kova::CurrentSession().Records().sampleDesignParameters,
+             kova::CurrentSession().Records().dataExtent) = kept;
+    kova::CurrentSession().Records().geospatialParameters = keptSettings;
     kova::CurrentSession().SetCurrentContaminant(keptChemical);
     model::SetModellingCore(keptCore);
     producers::ResetProgramResults();
@@ -126,9 +136,10 @@ TEST_F(DesignDispatch, EveryBuiltDesignPlacesSamplesAndReportsItsReturnedCount) 
 }
 
 TEST_F(DesignDispatch, TheThreeDimensionalHotSpotSearchPlacesItsGridAndTellsItsHits) {
-  const auto kept = gclsMorvelEllipGridParameters;
-  gclsMorvelEllipGridParameters = std::make_shared<clsMorvelEllipGridParameters>();
-  auto &search = *gclsMorvelEllipGridParameters;
+  const auto kept = kova::CurrentSession().Records().morvelEllipGridParameters;
+  kova::CurrentSession().Records().morvelEllipGridParameters =
+      std::make_shared<clsMorvelEllipGridParameters>();
+  auto &search = *kova::CurrentSession().Records().morvelEllipGridParameters;
   auto &grid = *search.GeospatialParameters()->SampleGridDefinition();
   grid.setNumberOfX(4);
   grid.setNumberOfY(4);
@@ -142,7 +153,7 @@ TEST_F(DesignDispatch, TheThreeDimensionalHotSpotSearchPlacesItsGridAndTellsItsH
   search.setEllipseZSize(50);
   search.setNumberOfSimulations(4);
   Run(13, 6);
-  gclsMorvelEllipGridParameters = kept;
+  kova::CurrentSession().Records().morvelEllipGridParameters = kept;
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings.size(), 17u);
   EXPECT_EQ(glNumberOfNewSamplesReturned, 16);
@@ -162,7 +173,7 @@ TEST_F(DesignDispatch, ABoundaryDesignWithoutANumberShowsTheBlocksToRemediateOfT
     for (std::size_t i = 1; i < a.blockValues.size(); ++i)
       flagged += a.blockValues[i] == -1 ? 1 : 0;
     EXPECT_GT(flagged, 0) << type;
-    EXPECT_EQ(flagged, gclsRemedialDesign->NumberOfBlocksToClean()) << type;
+    EXPECT_EQ(flagged, kova::CurrentSession().Records().remedialDesign->NumberOfBlocksToClean()) << type;
   }
 }
 
@@ -173,7 +184,9 @@ TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
     long requested;
     std::function<void()> change;
   };
-  const auto seed = [](long value) { return [value] { gclsSampleDesignParameters->setRandomSeed(value); }; };
+  const auto seed = [](long value) {
+    return [value] { kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(value); };
+  };
   const auto nothing = [] {};
   const Case cases[] = {
       {"a billion random samples", 7, 1000000000, nothing},
@@ -185,17 +198,27 @@ TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
       {"seed 0", 7, 6, seed(0)},
       {"largest 32-bit seed", 19, 6, seed(INT_MAX)},
       {"unaligned, largest 32-bit seed", 8, 6, seed(INT_MAX)},
-      {"one sample's extent", 19, 6, [] { gclsDataExtent->setEastingMaximum(0); }},
-      {"zero ring radius", 9, 6, [] { gclsSampleDesignParameters->RadialSampleDesign()->setDistance(0); }},
+      {"one sample's extent", 19, 6,
+       [] { kova::CurrentSession().Records().dataExtent->setEastingMaximum(0); }},
+      {"zero ring radius", 9, 6,
+       [] { kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign()->setDistance(0); }},
       {"all layers off", 7, 6, [this] { f.layers->Item(1)->setInterpolate(false); }},
       {"polygons outside the site", 7, 6,
        [this] {
          f.layers->Item(1)->setPolygonLevel(shapes::Level({shapes::Rectangle(500, 500, 600, 600)}));
        }},
       {"zero grid spacing", 29, 6,
-       [] { gclsSampleDesignParameters->StandardSampleDesignParameters()->GridDefinition()->setXSize(0); }},
+       [] {
+         kova::CurrentSession()
+             .Records()
+             .sampleDesignParameters->StandardSampleDesignParameters()
+             ->GridDefinition()
+             ->setXSize(0);
+       }},
       {"no estimation grid", 5, 6,
-       [] { gcolGeospatialParameters = std::make_shared<colGeospatialParameters>(); }},
+       [] {
+         kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+       }},
   };
   for (const Case &c : cases) {
     c.change();
@@ -203,15 +226,19 @@ TEST_F(DesignDispatch, HostileSettingsEndWithAMessageAndChangeNothing) {
     EXPECT_EQ(errors.ErrorID(), -1) << c.name << ": " << errors.ErrorDescription();
     EXPECT_EQ(responder.promptTexts().size(), 1) << c.name;
     ExpectUnchanged(c.name, c.requested);
-    gclsSampleDesignParameters->setRandomSeed(11);
-    gclsDataExtent->setEastingMaximum(90);
-    gclsSampleDesignParameters->RadialSampleDesign()->setDistance(3);
+    kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(11);
+    kova::CurrentSession().Records().dataExtent->setEastingMaximum(90);
+    kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign()->setDistance(3);
     f.layers->Item(1)->setInterpolate(true);
     f.layers->Item(1)->setPolygonLevel(nullptr);
-    gclsSampleDesignParameters->StandardSampleDesignParameters()->GridDefinition()->setXSize(
-        f.settings.GridDefinition()->XSize());
-    gcolGeospatialParameters = std::make_shared<colGeospatialParameters>();
-    gcolGeospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>(f.settings));
+    kova::CurrentSession()
+        .Records()
+        .sampleDesignParameters->StandardSampleDesignParameters()
+        ->GridDefinition()
+        ->setXSize(f.settings.GridDefinition()->XSize());
+    kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+    kova::CurrentSession().Records().geospatialParameters->Add(
+        "1", std::make_shared<clsGeospatialParameters>(f.settings));
   }
 }
 

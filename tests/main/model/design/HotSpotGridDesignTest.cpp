@@ -5,12 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/design/DesignEngines.h"
 #include "main/model/design/HotSpotGridDesign.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 using namespace modGlobalVariables;
@@ -19,26 +20,30 @@ namespace {
 
 class TwoDHotSpot : public ::testing::Test {
 protected:
-  TwoDHotSpot() : keptGrid(gclsElipGrid), keptExtent(gclsDataExtent) {
-    gclsElipGrid = std::make_shared<clsElipGrid>();
-    gclsElipGrid->SetToClearedValues();
-    gclsElipGrid->UnitsXY = gclsElipGrid->UnitsAxis = gclsElipGrid->UnitsArea = 0;
-    gclsDataExtent = std::make_shared<clsDataSpatialExtent>();
+  TwoDHotSpot()
+      : keptGrid(kova::CurrentSession().Records().elipGrid),
+        keptExtent(kova::CurrentSession().Records().dataExtent) {
+    kova::CurrentSession().Records().elipGrid = std::make_shared<clsElipGrid>();
+    kova::CurrentSession().Records().elipGrid->SetToClearedValues();
+    kova::CurrentSession().Records().elipGrid->UnitsXY =
+        kova::CurrentSession().Records().elipGrid->UnitsAxis =
+            kova::CurrentSession().Records().elipGrid->UnitsArea = 0;
+    kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
     Extent(100, 100);
   }
   ~TwoDHotSpot() override {
-    gclsElipGrid = keptGrid;
-    gclsDataExtent = keptExtent;
+    kova::CurrentSession().Records().elipGrid = keptGrid;
+    kova::CurrentSession().Records().dataExtent = keptExtent;
   }
   static void Extent(double width, double height) {
-    gclsDataExtent->setEastingMinimum(0);
-    gclsDataExtent->setNorthingMinimum(0);
-    gclsDataExtent->setEastingMaximum(width);
-    gclsDataExtent->setNorthingMaximum(height);
+    kova::CurrentSession().Records().dataExtent->setEastingMinimum(0);
+    kova::CurrentSession().Records().dataExtent->setNorthingMinimum(0);
+    kova::CurrentSession().Records().dataExtent->setEastingMaximum(width);
+    kova::CurrentSession().Records().dataExtent->setNorthingMaximum(height);
   }
   // A square grid of the spacing and a circle of the radius, both marked valid.
   static clsElipGrid &SquareGridAndCircle(double spacing, double radius) {
-    clsElipGrid &g = *gclsElipGrid;
+    clsElipGrid &g = *kova::CurrentSession().Records().elipGrid;
     g.GridType = 1;
     g.XLength = spacing;
     g.YLength = -999;
@@ -51,7 +56,7 @@ protected:
   }
   // A square grid and a cost plan that pays for 30 samples.
   static void SquareGridForBudgetOfThirty() {
-    clsElipGrid &g = *gclsElipGrid;
+    clsElipGrid &g = *kova::CurrentSession().Records().elipGrid;
     g.GridType = 1;
     g.Budget = 1000;
     g.ValidationCost = 100;

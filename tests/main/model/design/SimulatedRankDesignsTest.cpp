@@ -8,7 +8,7 @@
 #include "main/core/clsRemedialDesign.h"
 #include "main/model/design/DesignEstimate.h"
 #include "main/model/design/RankDesigns.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 

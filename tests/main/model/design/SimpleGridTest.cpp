@@ -8,7 +8,7 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/model/design/SimpleGridDesign.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 

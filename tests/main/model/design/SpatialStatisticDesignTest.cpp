@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -17,7 +18,7 @@
 #include "main/model/design/SpatialStatisticDesign.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "platform/vbrt/Format.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 
@@ -184,9 +185,9 @@ namespace {
 
 TEST_F(SpatialStatisticDesign, TheProgramRunsEveryCodeFromItsDesignRecord) {
   using namespace modGlobalVariables;
-  const auto kept = gclsSampleDesignParameters;
-  gclsSampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
-  gclsSampleDesignParameters->setTieBreaker(4);
+  const auto kept = kova::CurrentSession().Records().sampleDesignParameters;
+  kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+  kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(4);
   for (long type : {21, 22, 23, 24, 25}) {
     results.requiredNumberOfSamples = 2;
     std::optional<long> returned;
@@ -201,7 +202,7 @@ TEST_F(SpatialStatisticDesign, TheProgramRunsEveryCodeFromItsDesignRecord) {
   EXPECT_TRUE(design::RunDesignEngine(22, f.Inputs(), results, returned, f.errors));
   EXPECT_EQ(f.errors.ErrorID(), -1) << "10^9 samples are refused";
   EXPECT_EQ(results.newSampleEastings, (std::vector<double>{0.0, 42.0}));
-  gclsSampleDesignParameters = kept;
+  kova::CurrentSession().Records().sampleDesignParameters = kept;
 }
 
 } // namespace

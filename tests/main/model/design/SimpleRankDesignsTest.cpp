@@ -10,8 +10,8 @@
 #include "main/core/clsVariographySet.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
-#include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/EstimationDriverFake.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 

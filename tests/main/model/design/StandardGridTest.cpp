@@ -4,7 +4,7 @@
 
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/model/design/StandardGridDesign.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 

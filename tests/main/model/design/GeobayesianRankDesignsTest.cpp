@@ -21,7 +21,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 

@@ -8,7 +8,7 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/model/design/AdaptiveFillDesign.h"
 #include "main/model/design/DesignSupport.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 

@@ -3,6 +3,7 @@
 // meet, and the sample size windows of the statistics library.
 #include <gtest/gtest.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
@@ -12,8 +13,8 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/vbrt/Random.h"
 #include "risklib/stats/StatisticsLibrary.h"
-#include "tests/main/design/DesignTestSupport.h"
 #include "tests/main/model/ModellingCoreFake.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 
@@ -132,7 +133,7 @@ public:
 class RequiredNumber : public ::testing::Test {
 protected:
   RequiredNumber() {
-    modGlobalVariables::gclsRemedialDesign = std::make_shared<clsRemedialDesign>();
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/count" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() +
                                         ".kvd");
@@ -141,8 +142,9 @@ protected:
     errors.Reset();
     design::SampleCountRequest request;
     request.method = method;
-    design::CalculateRequiredNumberOfSamples(*db, request, core, *modGlobalVariables::gclsRemedialDesign,
-                                             parameters, statistics, requested, errors);
+    design::CalculateRequiredNumberOfSamples(*db, request, core,
+                                             *kova::CurrentSession().Records().remedialDesign, parameters,
+                                             statistics, requested, errors);
   }
   std::shared_ptr<dao::Database> db;
   ModellingCoreFake core;

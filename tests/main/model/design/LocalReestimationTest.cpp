@@ -18,7 +18,7 @@
 #include "main/model/estimation/OrdinaryKriging.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/producers/ProducerContract.h"
-#include "tests/main/design/DesignTestSupport.h"
+#include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
 

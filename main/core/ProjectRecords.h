@@ -1,0 +1,94 @@
+#pragma once
+// The records of the open project and of the analyst's settings that the program's windows,
+// steps and producers share: analysis types and media, the site's layers, boundaries and grids,
+// the estimation, variography and design settings, the risk choices, the picture's properties,
+// titles, legends and axis formats, the results and the reports. Start-up and the open create
+// them, closing the project releases most of them (see modGlobalVariables); each session holds
+// its own set, so a fresh session starts with none.
+#include <memory>
+
+class clsAOCSampleDesignParameters;
+class clsAlphaBetaData;
+class clsAnalysisTypes;
+class clsCrossValidationInformation;
+class clsDataSpatialExtent;
+class clsDuplicatesData;
+class clsEcologicalRiskParameters;
+class clsElipGrid;
+class clsGraphStructure;
+class clsGridDefinition;
+class clsMARSSIMSampleDesign;
+class clsMediaData;
+class clsMorvelEllipGridParameters;
+class clsPictureProperties;
+class clsQuantileTestParameters;
+class clsQueryParameters;
+class clsRemedialDesign;
+class clsResult;
+class clsRiskParameters;
+class clsSampleDesignParameters;
+class clsSignTestParameters;
+class clsWilcoxonRankSumParameters;
+class colAxisFormats;
+class colGeospatialParameters;
+class colHTMLReports;
+class colLayer;
+class colLayerDesigns;
+class colLegends;
+class colMARSSIMSampleDesigns;
+class colPolygonLevels;
+class colResults;
+class colTitles;
+class colVariographySets;
+
+namespace kova {
+
+struct ProjectRecords {
+  // What is analysed, where, and the site.
+  std::shared_ptr<clsAnalysisTypes> analysisTypes;
+  std::shared_ptr<clsMediaData> mediaData;
+  std::shared_ptr<colLayer> layers;
+  std::shared_ptr<colLayerDesigns> layerDesigns;
+  std::shared_ptr<colPolygonLevels> polygonLevels;
+  std::shared_ptr<clsDataSpatialExtent> siteBoundaries;
+  std::shared_ptr<clsDataSpatialExtent> dataExtent;
+  std::shared_ptr<clsDataSpatialExtent> userDefinedSite;
+  std::shared_ptr<clsGridDefinition> projectGridDefinition;
+  std::shared_ptr<clsGridDefinition> sampleGridDefinition;
+  std::shared_ptr<clsGridDefinition> gridDefinition;
+  // The data query and the duplicates found by it.
+  std::shared_ptr<clsQueryParameters> queryParameters;
+  std::shared_ptr<clsDuplicatesData> duplicatesData;
+  // Estimation and variography.
+  std::shared_ptr<colGeospatialParameters> geospatialParameters;
+  std::shared_ptr<colVariographySets> variographySets;
+  std::shared_ptr<clsCrossValidationInformation> crossValidationInformation;
+  std::shared_ptr<clsAlphaBetaData> alphaBetaData;
+  // Decisions, risk and sample designs.
+  std::shared_ptr<clsRemedialDesign> remedialDesign;
+  std::shared_ptr<clsRiskParameters> riskParameters;
+  std::shared_ptr<clsEcologicalRiskParameters> ecologicalRiskParameters;
+  std::shared_ptr<clsSampleDesignParameters> sampleDesignParameters;
+  std::shared_ptr<clsAOCSampleDesignParameters> aocSampleDesignParameters;
+  std::shared_ptr<clsElipGrid> elipGrid;
+  std::shared_ptr<clsMorvelEllipGridParameters> morvelEllipGridParameters;
+  std::shared_ptr<colMARSSIMSampleDesigns> marssimSampleDesigns;
+  std::shared_ptr<clsMARSSIMSampleDesign> marssimSampleDesign;
+  // The statistical tests' settings.
+  std::shared_ptr<clsSampleDesignParameters> marssimTestParameters;
+  std::shared_ptr<clsWilcoxonRankSumParameters> wilcoxonRankSumParameters;
+  std::shared_ptr<clsSignTestParameters> signTestParameters;
+  std::shared_ptr<clsQuantileTestParameters> quantileTestParameters;
+  // The picture: its properties, titles, legends, axis formats and graph.
+  std::shared_ptr<clsPictureProperties> pictureProperties;
+  std::shared_ptr<colTitles> titles;
+  std::shared_ptr<colLegends> legends;
+  std::shared_ptr<colAxisFormats> axisFormats;
+  std::shared_ptr<clsGraphStructure> graphStructure;
+  // Results and reports.
+  std::shared_ptr<clsResult> result;
+  std::shared_ptr<colResults> results;
+  std::shared_ptr<colHTMLReports> htmlReports;
+};
+
+} // namespace kova

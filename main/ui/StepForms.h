@@ -84,7 +84,10 @@ public:
 private:
   void wireHandlers();
   void takeDates(const QString &start, const QString &end);
+  void QueryUnderANewChoice(const std::function<void()> &restoreFormerChoice);
+  void ShowDateChoice(bool queryByDate);
   bool mSettingUpDuplicates = false;
+  bool mSettingUpDates = false;
   bool mSettingUpNonDetects = false;
   bool mHasDetectColumn = true;
 };

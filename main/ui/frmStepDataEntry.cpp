@@ -106,15 +106,41 @@ void frmStepDataEntry::wireHandlers() {
 }
 
 void frmStepDataEntry::takeDates(const QString &start, const QString &end) {
-  if (!kova::CurrentSession().Records().queryParameters)
+  const std::shared_ptr<clsQueryParameters> query = kova::CurrentSession().Records().queryParameters;
+  if (!query)
     return;
-  const bool changed =
-      start.toStdString() != kova::CurrentSession().Records().queryParameters->StartingDate() ||
-      end.toStdString() != kova::CurrentSession().Records().queryParameters->EndingDate();
-  kova::CurrentSession().Records().queryParameters->setStartingDate(start.toStdString());
-  kova::CurrentSession().Records().queryParameters->setEndingDate(end.toStdString());
-  if (changed && kova::CurrentSession().Records().queryParameters->QueryByDate() && NewDataQuery)
+  const std::string formerStart = query->StartingDate(), formerEnd = query->EndingDate();
+  const bool changed = start.toStdString() != formerStart || end.toStdString() != formerEnd;
+  query->setStartingDate(start.toStdString());
+  query->setEndingDate(end.toStdString());
+  if (changed && query->QueryByDate())
+    QueryUnderANewChoice([query, formerStart, formerEnd] {
+      query->setStartingDate(formerStart);
+      query->setEndingDate(formerEnd);
+    });
+}
+
+// A new choice of the data query stays only when the query it starts is stored: after a
+// failed store the former choice is back, in the record and in the window, the data are
+// queried again under it (nothing of that query is kept), and the failure goes on to be told.
+void frmStepDataEntry::QueryUnderANewChoice(const std::function<void()> &restoreFormerChoice) {
+  if (!NewDataQuery)
+    return;
+  try {
     NewDataQuery();
+  } catch (const kova::StoreFailure &) {
+    restoreFormerChoice();
+    QueryAgainUnderTheStoredChoice(NewDataQuery);
+    throw;
+  }
+}
+
+// Selects the date option of the choice without running its handler.
+void frmStepDataEntry::ShowDateChoice(bool queryByDate) {
+  mSettingUpDates = true;
+  if (auto *option = ctlAs<forms::FormsOptionButton>(queryByDate ? "optDateRange" : "optAllDates"))
+    option->SetValue(true);
+  mSettingUpDates = false;
 }
 
 void frmStepDataEntry::cmbRecentDates_Click() {
@@ -193,36 +219,50 @@ void frmStepDataEntry::Command7_Click() {
 }
 
 void frmStepDataEntry::optAllDates_Click() {
-  if (kova::CurrentSession().CurrentContaminant() < 1 || !kova::CurrentSession().Records().queryParameters ||
-      !kova::CurrentSession().Records().queryParameters->QueryByDate())
+  const std::shared_ptr<clsQueryParameters> query = kova::CurrentSession().Records().queryParameters;
+  if (mSettingUpDates || kova::CurrentSession().CurrentContaminant() < 1 || !query || !query->QueryByDate())
     return;
-  kova::CurrentSession().Records().queryParameters->setQueryByDate(false);
-  if (NewDataQuery)
-    NewDataQuery();
+  query->setQueryByDate(false);
+  QueryUnderANewChoice([this, query] {
+    query->setQueryByDate(true);
+    ShowDateChoice(true);
+  });
 }
 
 void frmStepDataEntry::optDateRange_Click() {
-  if (kova::CurrentSession().CurrentContaminant() < 1 || !kova::CurrentSession().Records().queryParameters)
+  const std::shared_ptr<clsQueryParameters> query = kova::CurrentSession().Records().queryParameters;
+  if (mSettingUpDates || kova::CurrentSession().CurrentContaminant() < 1 || !query)
     return;
-  kova::CurrentSession().Records().queryParameters->setQueryByDate(true);
-  if (NewDataQuery)
-    NewDataQuery();
+  const bool former = query->QueryByDate();
+  query->setQueryByDate(true);
+  QueryUnderANewChoice([this, query, former] {
+    query->setQueryByDate(former);
+    ShowDateChoice(former);
+  });
 }
 
 void frmStepDataEntry::optDuplicate_Click(int index) {
-  if (mSettingUpDuplicates || !kova::CurrentSession().Records().duplicatesData)
+  const std::shared_ptr<clsDuplicatesData> duplicates = kova::CurrentSession().Records().duplicatesData;
+  if (mSettingUpDuplicates || !duplicates)
     return;
-  kova::CurrentSession().Records().duplicatesData->setDuplicateReductionOption(index);
-  if (NewDataQuery)
-    NewDataQuery();
+  const long former = duplicates->DuplicateReductionOption();
+  duplicates->setDuplicateReductionOption(index);
+  QueryUnderANewChoice([this, duplicates, former] {
+    duplicates->setDuplicateReductionOption(former);
+    SetUpDuplicatesFrame(*duplicates);
+  });
 }
 
 void frmStepDataEntry::optValue_Click(int index) {
-  if (mSettingUpDuplicates || !kova::CurrentSession().Records().duplicatesData)
+  const std::shared_ptr<clsDuplicatesData> duplicates = kova::CurrentSession().Records().duplicatesData;
+  if (mSettingUpDuplicates || !duplicates)
     return;
-  kova::CurrentSession().Records().duplicatesData->setValueOption(index);
-  if (NewDataQuery)
-    NewDataQuery();
+  const long former = duplicates->ValueOption();
+  duplicates->setValueOption(index);
+  QueryUnderANewChoice([this, duplicates, former] {
+    duplicates->setValueOption(former);
+    SetUpDuplicatesFrame(*duplicates);
+  });
 }
 
 void frmStepDataEntry::NonDetectOption_Click(int index) {

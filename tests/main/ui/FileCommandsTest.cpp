@@ -35,9 +35,11 @@
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDuplicatesData.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsPictureProperties.h"
+#include "main/core/clsQueryParameters.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -816,6 +818,53 @@ protected:
     EXPECT_GT(failures, 0);
     modMiscellaneousCode::ResetSession();
   }
+  // Runs `choose` (a new choice of the data query) with each of its writes failing in turn,
+  // after `restore` (unprobed) has put the former choice back: a failed store is told once,
+  // leaves the tables as they were and the former choice in the query's record (`chosen`) and
+  // in the window (`shown`); a choice that completes is held and shown.
+  void ExpectEachFailedChoiceUndone(const std::function<void()> &restore, const std::function<void()> &choose,
+                                    const std::function<long()> &chosen, const std::function<long()> &shown) {
+    restore();
+    const long former = chosen();
+    ASSERT_EQ(shown(), former);
+    const long failures =
+        kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+          restore();
+          ASSERT_EQ(chosen(), former);
+          responder.clear();
+          const kova::test::DatabaseDump before =
+              kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
+          probe.Arm();
+          choose();
+          probe.Disarm();
+          if (probe.reached) {
+            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+                << probe.What();
+            EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
+            EXPECT_EQ(chosen(), former) << probe.What() << ": the new choice stayed in memory";
+            EXPECT_EQ(shown(), former) << probe.What() << ": the window shows the new choice";
+          } else {
+            EXPECT_EQ(Told(), "");
+            EXPECT_NE(chosen(), former);
+            EXPECT_EQ(shown(), chosen());
+          }
+        });
+    EXPECT_GT(failures, 0);
+    modMiscellaneousCode::ResetSession();
+  }
+  // The index of the selected option of the data step's option array `name`, -1 for none.
+  static long SelectedOption(const char *name) {
+    StepForm *query = gcolStepForms->Item(1);
+    for (int i = 0; i < 4; ++i)
+      if (auto *option = query->ctlAs<forms::FormsOptionButton>(name, i); option && option->Value())
+        return i;
+    return -1;
+  }
+  // Selects the data step's option as the analyst's click does, even when it is selected.
+  static void ClickOption(forms::FormsOptionButton *option) {
+    option->SetValue(false);
+    option->click();
+  }
   // Chooses the second goal of the goal list, from the first, with each write of that choice
   // failing in turn: the analyst is told once of the failed update (by the list, that the choice
   // was not completed, or as any failed update of the project) and the project's tables stay as
@@ -937,6 +986,54 @@ TEST_F(FailedStoreClickTest, TheDataStepsDateRangeChoiceTellsAFailedStoreOfTheSt
     range->SetValue(false);
     range->click();
   });
+}
+
+// The data step's duplicate, value and date choices query the data again and store the step
+// settings: a failed store keeps the former choice, in memory and in the window.
+TEST_F(FailedStoreClickTest, TheDataStepsDuplicateChoiceIsKeptOnlyWhenItsQueryIsStored) {
+  OpenADataProject(dir + "/duplicatefaults.kvd");
+  ASSERT_TRUE(gcolStepForms);
+  StepForm *query = gcolStepForms->Item(1);
+  const long former = kova::CurrentSession().Records().duplicatesData->DuplicateReductionOption();
+  auto *formerOption = query->ctlAs<forms::FormsOptionButton>("optDuplicate", static_cast<int>(former));
+  forms::FormsOptionButton *newOption = nullptr;
+  for (int i = 0; i < 4 && !newOption; ++i)
+    if (auto *option = query->ctlAs<forms::FormsOptionButton>("optDuplicate", i);
+        i != former && option && option->isEnabled())
+      newOption = option;
+  ASSERT_TRUE(formerOption && newOption);
+  ExpectEachFailedChoiceUndone(
+      [&] { ClickOption(formerOption); }, [&] { ClickOption(newOption); },
+      [] { return kova::CurrentSession().Records().duplicatesData->DuplicateReductionOption(); },
+      [] { return SelectedOption("optDuplicate"); });
+}
+
+TEST_F(FailedStoreClickTest, TheDataStepsValueChoiceIsKeptOnlyWhenItsQueryIsStored) {
+  OpenADataProject(dir + "/valuefaults.kvd");
+  ASSERT_TRUE(gcolStepForms);
+  StepForm *query = gcolStepForms->Item(1);
+  const long former = kova::CurrentSession().Records().duplicatesData->ValueOption();
+  auto *formerOption = query->ctlAs<forms::FormsOptionButton>("optValue", static_cast<int>(former));
+  auto *newOption = query->ctlAs<forms::FormsOptionButton>("optValue", former == 0 ? 2 : 0);
+  ASSERT_TRUE(formerOption && newOption);
+  ExpectEachFailedChoiceUndone([&] { ClickOption(formerOption); }, [&] { ClickOption(newOption); },
+                               [] { return kova::CurrentSession().Records().duplicatesData->ValueOption(); },
+                               [] { return SelectedOption("optValue"); });
+}
+
+TEST_F(FailedStoreClickTest, TheDataStepsDateRangeChoiceIsKeptOnlyWhenItsQueryIsStored) {
+  OpenADataProject(dir + "/rangefaults.kvd");
+  ASSERT_TRUE(gcolStepForms);
+  StepForm *query = gcolStepForms->Item(1);
+  auto *all = query->ctlAs<forms::FormsOptionButton>("optAllDates");
+  auto *range = query->ctlAs<forms::FormsOptionButton>("optDateRange");
+  ASSERT_TRUE(all && range);
+  ExpectEachFailedChoiceUndone(
+      [&] { ClickOption(all); }, [&] { ClickOption(range); },
+      [] { return long(kova::CurrentSession().Records().queryParameters->QueryByDate()); },
+      [&] { return range->Value() ? 1L
+                   : all->Value() ? 0L
+                                  : -1L; });
 }
 
 // The data step's non-detect choice is stored and queries the data again, which stores the

@@ -20,7 +20,9 @@ ContaminantSelection ProgramContaminantSelection(long contaminant) {
                                                      : 0L));
   if (medium < kova::CurrentSession().Contaminants().ofMedium.size())
     s.contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium[medium];
-  s.mediaContaminantCount = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
+  s.mediaContaminantCount = medium < kova::CurrentSession().Contaminants().countPerMedium.size()
+                                ? kova::CurrentSession().Contaminants().countPerMedium[medium]
+                                : 0;
   s.matchIndices = kova::CurrentSession().Contaminants().analysisIndex;
   s.registered = kova::CurrentSession().Contaminants().registered;
   s.included = kova::CurrentSession().Contaminants().included;

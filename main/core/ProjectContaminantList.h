@@ -31,6 +31,8 @@ struct ProjectContaminantList {
   std::vector<long> softDataSupport;
   // 0..11: the number of included contaminants of each medium.
   std::vector<long> includedPerMedium;
+  // 1..11: the number of contaminants of each medium.
+  std::vector<long> countPerMedium;
 };
 
 // The columns of the open project's data table as the import named and assigned them.

@@ -12,6 +12,7 @@
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/ProjectContaminantList.h"
 #include "main/core/ProjectRecords.h"
+#include "main/core/ProjectSettings.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/clsSelectionState.h"
 
@@ -57,6 +58,9 @@ public:
   // The open project's records and the analyst's settings the windows and producers share.
   ProjectRecords &Records() { return mRecords; }
   const ProjectRecords &Records() const { return mRecords; }
+  // The open project's settings and the working values its steps and pictures share.
+  ProjectSettings &Settings() { return mSettings; }
+  const ProjectSettings &Settings() const { return mSettings; }
 
   // The contaminant the analyst has chosen in the main window (the number of its entry in
   // the open project's list, pooled entries after the measured ones); 0 before a choice.
@@ -100,6 +104,7 @@ private:
   ProjectContaminantList mContaminants;
   ProjectDataColumns mDataColumns;
   ProjectRecords mRecords;
+  ProjectSettings mSettings;
   long mCurrentContaminant = 0;
   long mPreviousContaminant = 0;
   CurrentAnalyteData mAnalyte;

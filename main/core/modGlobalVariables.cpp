@@ -41,95 +41,49 @@ bool gbUserBoundariesAreDefined = false;
 std::shared_ptr<clsCanvasEvents> gclsCanvasEvents;
 std::shared_ptr<clsEventSuppression> gclsEventSuppression;
 long glCurrentStep = 0;
-std::string gsDefaultLayerDesignName;
 bool gbSuppressClickEvent = false;
-bool gbUseCollocatedData = false;
 bool gbChangingPolygonLevels = false;
-bool gbSimulatedSampling = false;
-bool gbInitialSampleDesigns = false;
 long glInterviewId = 0;
-bool gbCoreSamples = false;
-long glNumberOfSamplesMethod = 0;
 bool gbDrawingSiteExtent = false;
 std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
 bool gbShowOnlyActivePolygons = false;
-bool gbPriorHoldsOnlyDefaultValues = false;
 long glDrawingTool = 0;
-std::string gsImportDataFileName;
-std::string gsMaximumDate;
-std::string gsMinimumDate;
-std::vector<std::string> gasLegendKeys;
 std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
 std::shared_ptr<HumanHealthTable> gHumanHealthTable;
 std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
 bool gbNullPictureShown = false;
-std::vector<bool> gabAnalysisIsSetUp;
 double gdDragOffsetTop = 0;
 double gdDragOffsetLeft = 0;
-std::vector<std::string> gasStatisticalFormats;
-long glNumberOfCostCurvePoints = 0;
 long glNumberOfGISLayers = 0;
 long glLabelFieldIndex = 0;
 std::string gsStatusLoading;
 std::string gsStatusCalculating;
 std::string gsStatusGeneratingGraphic;
 std::string gsStatusReady;
-std::vector<long> galContaminantsPerMedium;
 dao::Workspace *gwsDefault = nullptr;
-double gdMapDrawSwitch = 0;
-double gdRiskScenarioPossible = 0;
-double gdPriorDataBlockXSize = 0;
-double gdPriorDataBlockYSize = 0;
-long glNumberOfBayesianSamples = 0;
 std::string gsProgramFolder;
-std::vector<std::vector<std::vector<double>>> gadVariogramValues;
-std::vector<std::vector<std::vector<double>>> gadVariogramLags;
-std::vector<std::vector<std::vector<long>>> galVariogramPairs;
-std::vector<std::vector<long>> galVariogramPairCounts;
-long glNumberOfHistogramBins = 0;
-long glCutoffIndex = 0;
 bool gbStepParametersOK = false;
 
 long glPictureContent = 0;
 std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw;
 GISExtent gGISExtent;
-double gdPlotRadius = 0;
-long glNumberOfNewSamples = 0;
-bool gbUseOnlySelectedData = false;
-long glSampleDesignID = 0;
 std::string gsProgramDrive;
 std::string gsUserFolder;
 std::string gsUserDrive;
-std::vector<std::string> gasRecentDateQueries;
 std::vector<long> galInterviewIdOfComboIndex;
 std::vector<long> galDesignTypeOfComboIndex;
 std::vector<long> galContaminantOfAnalytePosition{0};
 std::vector<long> galMethodOfComboIndex;
 std::vector<long> galCorrelationModelOfComboIndex;
-std::string gsPriorLayerDesignName;
-bool gbThreeDFramework = false;
 bool gbAutoFitInProgress = false;
 bool gbPrintLayerWithSample = false;
 bool gbRebuildAnalysis = false;
 std::shared_ptr<clsPolygonStructure> gclsCurrentPolygon;
-bool gbShowOnlyRegisteredContaminants = false;
 bool gbUseDefault3DView = false;
-bool gbShowNumberOfPairs = false;
-bool gbShowZeroPaired = false;
-bool gbShowZeroValued = false;
 bool gbDeleteWorkingCopyOnRelease = true;
 bool gbShowPicturesIn3D = false;
 bool gbPolygonIsBeingEdited = false;
-double gdLastEcologicalDecisionGoal = 0;
-std::vector<std::string> gasCustomDesignNames;
-std::string gsCustomDesignName;
 bool gbFillingDesignList = false;
-long glNumberOfNewSamplesReturned = 0;
-std::vector<double> gadDoseCriteria;
-std::vector<double> gadCostPerBlock;
-bool gbAnalysisBasedDecisionAnalysis = false;
-bool gbUseSeparationDistance = false;
-double gdSeparationDistance = 0;
 
 namespace {
 
@@ -162,9 +116,9 @@ void CreateWindowsAndSiteObjects() {
   kova::Windows().CreatePolygonPointEditor();
   glCurrentStep = 0;
   kova::CurrentSession().Records().userDefinedSite = std::make_shared<clsDataSpatialExtent>();
-  gsDefaultLayerDesignName = "Surface Only";
+  kova::CurrentSession().Settings().defaultLayerDesignName = "Surface Only";
   gbSuppressClickEvent = false;
-  gbUseCollocatedData = false;
+  kova::CurrentSession().Settings().useCollocatedData = false;
   gbChangingPolygonLevels = false;
   kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
   kova::CurrentSession().NewSelection();
@@ -203,29 +157,29 @@ void CreateTestParameters() {
 
 // The sample design, layer, polygon and duplicate records and their switches.
 void CreateDesignAndLayerObjects() {
-  gbSimulatedSampling = true;
-  gbInitialSampleDesigns = true;
+  kova::CurrentSession().Settings().simulatedSampling = true;
+  kova::CurrentSession().Settings().initialSampleDesigns = true;
   kova::CurrentSession().SetProjectHasSampleData(false);
   kova::CurrentSession().Records().elipGrid = std::make_shared<clsElipGrid>();
   glInterviewId = 0;
-  gbCoreSamples = false;
+  kova::CurrentSession().Settings().coreSamples = false;
   kova::CurrentSession().Records().results = std::make_shared<colResults>();
   kova::CurrentSession().Records().gridDefinition = std::make_shared<clsGridDefinition>();
   kova::CurrentSession().Records().layers = std::make_shared<colLayer>();
   kova::CurrentSession().Records().morvelEllipGridParameters =
       std::make_shared<clsMorvelEllipGridParameters>();
   kova::CurrentSession().Records().polygonLevels = std::make_shared<colPolygonLevels>();
-  glNumberOfSamplesMethod = 0;
+  kova::CurrentSession().Settings().numberOfSamplesMethod = 0;
   gbDrawingSiteExtent = false;
   gclsCopiedPolygon.reset();
   gbShowOnlyActivePolygons = true;
   kova::CurrentSession().Records().layers->setCurrentLayerID(1);
   glDrawingTool = 1;
   kova::CurrentSession().Records().alphaBetaData = std::make_shared<clsAlphaBetaData>();
-  gbPriorHoldsOnlyDefaultValues = false;
+  kova::CurrentSession().Settings().priorHoldsOnlyDefaultValues = false;
   kova::CurrentSession().Records().ecologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
   kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(1);
-  gsImportDataFileName.clear();
+  kova::CurrentSession().Settings().importDataFileName.clear();
   kova::CurrentSession().Records().duplicatesData = std::make_shared<clsDuplicatesData>();
   kova::CurrentSession().Records().duplicatesData->setDuplicateReductionOption(-1);
   kova::CurrentSession().Records().duplicatesData->setValueOption(0);
@@ -236,14 +190,15 @@ void CreateQueryPictureAndRiskObjects() {
   // A new project starts without the samples of the one before.
   kova::CurrentSession().ForgetAnalyte();
   kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
-  gsMaximumDate.clear();
-  gsMinimumDate.clear();
+  kova::CurrentSession().Settings().maximumDate.clear();
+  kova::CurrentSession().Settings().minimumDate.clear();
   kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
   kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
   kova::CurrentSession().Records().pictureProperties = std::make_shared<clsPictureProperties>();
   kova::CurrentSession().SetWorkingCopyName(forms::AppPaths::programFolderU8() + "/" +
                                             modMiscellaneousCode::TemporaryProjectFileName());
-  modGeneral::CreateDefaultLegends(gasLegendKeys, kova::CurrentSession().Records().legends);
+  modGeneral::CreateDefaultLegends(kova::CurrentSession().Settings().legendKeys,
+                                   kova::CurrentSession().Records().legends);
   kova::CurrentSession().Records().titles = std::make_shared<colTitles>();
   kova::CurrentSession().Records().axisFormats = std::make_shared<colAxisFormats>();
   kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
@@ -261,13 +216,13 @@ void CreateQueryPictureAndRiskObjects() {
 
 // The default counts, formats and status texts, the database workspace and the variogram arrays.
 void SetDefaultsAndVariogramArrays() {
-  gabAnalysisIsSetUp.assign(6, false);
-  gabAnalysisIsSetUp[1] = true;
+  kova::CurrentSession().Settings().analysisIsSetUp.assign(6, false);
+  kova::CurrentSession().Settings().analysisIsSetUp[1] = true;
   gdDragOffsetTop = 0;
   gdDragOffsetLeft = 0;
-  gasStatisticalFormats.assign(22, "#.###E-###");
-  gasStatisticalFormats[0].clear();
-  glNumberOfCostCurvePoints = 100;
+  kova::CurrentSession().Settings().statisticalFormats.assign(22, "#.###E-###");
+  kova::CurrentSession().Settings().statisticalFormats[0].clear();
+  kova::CurrentSession().Settings().numberOfCostCurvePoints = 100;
   kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(1.0);
   kova::CurrentSession().Records().pictureProperties->setPaperStyle(2);
   glNumberOfGISLayers = 0;
@@ -276,24 +231,24 @@ void SetDefaultsAndVariogramArrays() {
   gsStatusCalculating = "Calculating . . . ";
   gsStatusGeneratingGraphic = "Generating Graphic . . . ";
   gsStatusReady = "Ready";
-  galContaminantsPerMedium.assign(12, 0);
+  kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
   gwsDefault = &dao::DBEngine().Workspaces(0);
   kova::CurrentSession().Records().riskParameters->setScenarioId(0);
-  gdMapDrawSwitch = 1.0;
-  gdRiskScenarioPossible = 1.0;
+  kova::CurrentSession().Settings().mapDrawSwitch = 1.0;
+  kova::CurrentSession().Settings().riskScenarioPossible = 1.0;
   kova::CurrentSession().Records().riskParameters->setTargetRisk(0.000001);
   kova::CurrentSession().Records().riskParameters->setTargetIndex(1.0);
   kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
   kova::CurrentSession().Records().mediaData->setMediaId(9);
   gsProgramFolder = forms::AppPaths::programFolderU8();
   vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
-  ResizeKeeping3(gadVariogramValues, 5, 6, 11);
-  ResizeKeeping3(gadVariogramLags, 5, 6, 11);
-  ResizeKeeping3(galVariogramPairs, 5, 6, 11);
-  if (galVariogramPairCounts.empty())
-    galVariogramPairCounts.assign(6, std::vector<long>(11, 0));
-  glNumberOfHistogramBins = 10;
-  glCutoffIndex = 0;
+  ResizeKeeping3(kova::CurrentSession().Settings().variogramValues, 5, 6, 11);
+  ResizeKeeping3(kova::CurrentSession().Settings().variogramLags, 5, 6, 11);
+  ResizeKeeping3(kova::CurrentSession().Settings().variogramPairs, 5, 6, 11);
+  if (kova::CurrentSession().Settings().variogramPairCounts.empty())
+    kova::CurrentSession().Settings().variogramPairCounts.assign(6, std::vector<long>(11, 0));
+  kova::CurrentSession().Settings().numberOfHistogramBins = 10;
+  kova::CurrentSession().Settings().cutoffIndex = 0;
   vbrt::IgnoreErrors([] { modMiscellaneousCode::ReturnToProgramFolder(); });
   gbStepParametersOK = false;
 }
@@ -336,9 +291,9 @@ void ReleaseProjectObjects() {
   kova::CurrentSession().Records().dataExtent.reset();
   kova::CurrentSession().Records().titles.reset();
   kova::CurrentSession().Records().axisFormats.reset();
-  gadVariogramValues.clear();
-  gadVariogramLags.clear();
-  galVariogramPairs.clear();
+  kova::CurrentSession().Settings().variogramValues.clear();
+  kova::CurrentSession().Settings().variogramLags.clear();
+  kova::CurrentSession().Settings().variogramPairs.clear();
 }
 
 // The report viewer, the editors, the GIS drawing and the status texts.
@@ -385,8 +340,8 @@ void ClearContaminantsAndCounters() {
   kova::CurrentSession().Contaminants().included.clear();
   kova::CurrentSession().Contaminants().mediumOf.clear();
   kova::CurrentSession().Contaminants().ofMedium.clear();
-  galContaminantsPerMedium.clear();
-  gasRecentDateQueries.clear();
+  kova::CurrentSession().Contaminants().countPerMedium.clear();
+  kova::CurrentSession().Settings().recentDateQueries.clear();
   kova::CurrentSession().Contaminants().count = 0;
   kova::CurrentSession().SetCurrentContaminant(0);
   kova::CurrentSession().SetPreviousContaminant(0);
@@ -395,61 +350,61 @@ void ClearContaminantsAndCounters() {
   glPictureContentBeforeDistribution = 0;
   glCurrentStep = 0;
   glInterviewId = 0;
-  glNumberOfSamplesMethod = 0;
-  glNumberOfNewSamples = 0;
-  glSampleDesignID = 0;
+  kova::CurrentSession().Settings().numberOfSamplesMethod = 0;
+  kova::CurrentSession().Settings().numberOfNewSamples = 0;
+  kova::CurrentSession().Settings().sampleDesignID = 0;
   glLabelFieldIndex = 0;
-  glNumberOfCostCurvePoints = 0;
-  glNumberOfHistogramBins = 0;
-  glCutoffIndex = 0;
-  gdPlotRadius = 0;
-  gdMapDrawSwitch = 0;
-  gdRiskScenarioPossible = 0;
-  gdPriorDataBlockXSize = 0;
-  gdPriorDataBlockYSize = 0;
-  glNumberOfBayesianSamples = 0;
+  kova::CurrentSession().Settings().numberOfCostCurvePoints = 0;
+  kova::CurrentSession().Settings().numberOfHistogramBins = 0;
+  kova::CurrentSession().Settings().cutoffIndex = 0;
+  kova::CurrentSession().Settings().plotRadius = 0;
+  kova::CurrentSession().Settings().mapDrawSwitch = 0;
+  kova::CurrentSession().Settings().riskScenarioPossible = 0;
+  kova::CurrentSession().Settings().priorDataBlockXSize = 0;
+  kova::CurrentSession().Settings().priorDataBlockYSize = 0;
+  kova::CurrentSession().Settings().numberOfBayesianSamples = 0;
   gdDragOffsetTop = 0;
   gdDragOffsetLeft = 0;
-  gsDefaultLayerDesignName.clear();
-  gsMaximumDate.clear();
-  gsMinimumDate.clear();
-  gabAnalysisIsSetUp.clear();
+  kova::CurrentSession().Settings().defaultLayerDesignName.clear();
+  kova::CurrentSession().Settings().maximumDate.clear();
+  kova::CurrentSession().Settings().minimumDate.clear();
+  kova::CurrentSession().Settings().analysisIsSetUp.clear();
 }
 
 // The switches back to their starting values.
 void ResetSwitches() {
   gbUserBoundariesAreDefined = false;
   gbSuppressClickEvent = false;
-  gbUseCollocatedData = false;
+  kova::CurrentSession().Settings().useCollocatedData = false;
   gbChangingPolygonLevels = false;
   kova::CurrentSession().SetProjectHasSampleData(false);
-  gbCoreSamples = false;
+  kova::CurrentSession().Settings().coreSamples = false;
   gbNullPictureShown = false;
-  gbUseOnlySelectedData = false;
+  kova::CurrentSession().Settings().useOnlySelectedData = false;
   gbStepParametersOK = false;
-  gbSimulatedSampling = true;
-  gbInitialSampleDesigns = true;
+  kova::CurrentSession().Settings().simulatedSampling = true;
+  kova::CurrentSession().Settings().initialSampleDesigns = true;
   gbShowOnlyActivePolygons = true;
-  gbShowOnlyRegisteredContaminants = true;
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants = true;
   gbUseDefault3DView = true;
   gbShowPicturesIn3D = false;
   gbPolygonIsBeingEdited = false;
   ResetCanvasEditingState();
-  gdLastEcologicalDecisionGoal = 0;
-  gbShowNumberOfPairs = true;
-  gbShowZeroPaired = true;
-  gbShowZeroValued = true;
+  kova::CurrentSession().Settings().lastEcologicalDecisionGoal = 0;
+  kova::CurrentSession().Settings().showNumberOfPairs = true;
+  kova::CurrentSession().Settings().showZeroPaired = true;
+  kova::CurrentSession().Settings().showZeroValued = true;
 
-  gasCustomDesignNames.clear();
-  gsCustomDesignName.clear();
+  kova::CurrentSession().Settings().customDesignNames.clear();
+  kova::CurrentSession().Settings().customDesignName.clear();
   gbFillingDesignList = false;
   kova::CurrentSession().Records().riskParameters.reset();
-  glNumberOfNewSamplesReturned = 0;
-  gadDoseCriteria.clear();
-  gadCostPerBlock.clear();
-  gbAnalysisBasedDecisionAnalysis = false;
-  gbUseSeparationDistance = false;
-  gdSeparationDistance = 0;
+  kova::CurrentSession().Settings().numberOfNewSamplesReturned = 0;
+  kova::CurrentSession().Settings().doseCriteria.clear();
+  kova::CurrentSession().Settings().costPerBlock.clear();
+  kova::CurrentSession().Settings().analysisBasedDecisionAnalysis = false;
+  kova::CurrentSession().Settings().useSeparationDistance = false;
+  kova::CurrentSession().Settings().separationDistance = 0;
 }
 
 } // namespace

@@ -85,98 +85,54 @@ extern bool gbUserBoundariesAreDefined;
 extern std::shared_ptr<clsCanvasEvents> gclsCanvasEvents;
 extern std::shared_ptr<clsEventSuppression> gclsEventSuppression;
 extern long glCurrentStep;
-extern std::string gsDefaultLayerDesignName;
 extern bool gbSuppressClickEvent;
-extern bool gbUseCollocatedData;
 extern bool gbChangingPolygonLevels;
-extern bool gbSimulatedSampling;
-extern bool gbInitialSampleDesigns;
 extern long glInterviewId;
-extern bool gbCoreSamples;
-extern long glNumberOfSamplesMethod;
 extern bool gbDrawingSiteExtent;
 extern std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
 extern bool gbShowOnlyActivePolygons;
 extern long glDrawingTool;
 // Whether the current prior still holds only the values it was made with.
-extern bool gbPriorHoldsOnlyDefaultValues;
-extern std::string gsImportDataFileName;
-extern std::string gsMaximumDate;
-extern std::string gsMinimumDate;
-extern std::vector<std::string> gasLegendKeys; // 1..61
 extern std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
 extern std::shared_ptr<HumanHealthTable> gHumanHealthTable;
 extern std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
 extern bool gbNullPictureShown;
-extern std::vector<bool> gabAnalysisIsSetUp; // 0..5
 extern double gdDragOffsetTop;
 extern double gdDragOffsetLeft;
-extern std::vector<std::string> gasStatisticalFormats; // 1..21
-extern long glNumberOfCostCurvePoints;
 extern long glNumberOfGISLayers;
 extern long glLabelFieldIndex;
 extern std::string gsStatusLoading;
 extern std::string gsStatusCalculating;
 extern std::string gsStatusGeneratingGraphic;
 extern std::string gsStatusReady;
-extern std::vector<long> galContaminantsPerMedium; // 1..11
 extern dao::Workspace *gwsDefault;
-extern double gdMapDrawSwitch;
 // Whether the chosen risk scenario can be computed for the current contaminant (1) or not
 // (0); the point risk map tells the analyst when not.
-extern double gdRiskScenarioPossible;
 // The block sizes of the current prior data set, left by its retrieval (the data symbols of
 // prior data take them), and the number of samples the Bayesian producers used.
-extern double gdPriorDataBlockXSize;
-extern double gdPriorDataBlockYSize;
-extern long glNumberOfBayesianSamples;
 extern std::string gsProgramFolder;
 // Variogram work arrays: values and lags [0..4][0..5][0..10], pairs [0..4][0..5][0..10]
 // and the per-direction pair counts [0..5][0..10].
-extern std::vector<std::vector<std::vector<double>>> gadVariogramValues;
-extern std::vector<std::vector<std::vector<double>>> gadVariogramLags;
-extern std::vector<std::vector<std::vector<long>>> galVariogramPairs;
-extern std::vector<std::vector<long>> galVariogramPairCounts;
-extern long glNumberOfHistogramBins;
-extern long glCutoffIndex;
 extern bool gbStepParametersOK;
 
 // --- state the creation does not set; its owners fill it ---
 extern long glPictureContent;
 extern std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw; // 1..glNumberOfGISLayers
 extern GISExtent gGISExtent;
-extern double gdPlotRadius;
-extern long glNumberOfNewSamples;
-extern bool gbUseOnlySelectedData;
-extern long glSampleDesignID;
 extern std::string gsProgramDrive;
 extern std::string gsUserFolder;
 extern std::string gsUserDrive;
-extern std::vector<std::string> gasRecentDateQueries; // 1..n
 extern std::vector<long> galInterviewIdOfComboIndex;
 extern std::shared_ptr<clsPolygonStructure> gclsCurrentPolygon;
 // Flags that the release sets true.
-extern bool gbShowOnlyRegisteredContaminants;
 extern bool gbUseDefault3DView;
-extern bool gbShowNumberOfPairs;
-extern bool gbShowZeroPaired;
-extern bool gbShowZeroValued;
 // Whether the release deletes the working copy. Starts true so that Close, Open and New
 // do not leave a full copy of the project behind; the import and New Contaminant set it
 // false around their own reset.
 extern bool gbDeleteWorkingCopyOnRelease;
 // Step parameters that the step panel stores from its step forms and shows in them again.
-extern long glNumberOfNewSamplesReturned; // new sample locations held from the last design
-extern std::vector<double>
-    gadDoseCriteria; // by contaminant number, pooled entries included; -999 = not given
-extern std::vector<double> gadCostPerBlock; // likewise
-extern bool gbAnalysisBasedDecisionAnalysis;
-extern bool gbUseSeparationDistance;
-extern double gdSeparationDistance; // 0 = not given
 
 // The custom (judgmental) sample design names, from 1, and the one chosen.
-extern std::vector<std::string> gasCustomDesignNames;
-extern std::string gsCustomDesignName;
 // The design-list fill flag: true while code refills the sample design lists, whose
 // handlers then do nothing.
 extern bool gbFillingDesignList;
@@ -191,10 +147,8 @@ extern std::vector<long> galContaminantOfAnalytePosition;
 extern std::vector<long> galMethodOfComboIndex;
 extern std::vector<long> galCorrelationModelOfComboIndex;
 // The layer design of the current prior data set.
-extern std::string gsPriorLayerDesignName;
 // Whether the project's data vary in depth (set when a project is loaded); the current
 // analyte's own spread in depth is modGlobalizedRoutines::gbDataAre3D.
-extern bool gbThreeDFramework;
 // Set while the variogram model is fitted automatically.
 extern bool gbAutoFitInProgress;
 // Whether the last sample design prints the layer with its samples.
@@ -207,7 +161,6 @@ extern bool gbShowPicturesIn3D;
 extern bool gbPolygonIsBeingEdited;
 // The decision goal of the last area-of-concern picture made under the ecological analysis
 // type; the ecological dose pictures read it.
-extern double gdLastEcologicalDecisionGoal;
 
 // The table name of the MARSSIM rank-sum parameter record.
 inline constexpr const char *kMARSSIMWilcoxonRankSumTableName = "MARSSIM Wilcoxon Rank Sum Parameters";

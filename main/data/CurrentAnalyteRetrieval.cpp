@@ -96,7 +96,7 @@ AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session
   request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   request.columnNames = kova::CurrentSession().DataColumns().names;
   request.primaryDataColumns = kova::CurrentSession().DataColumns().primary;
-  request.threeDFramework = gbThreeDFramework;
+  request.threeDFramework = kova::CurrentSession().Settings().threeDFramework;
   return request;
 }
 

@@ -68,9 +68,9 @@ std::shared_ptr<clsLayerDesign> NewDesign(const std::string &name, double z0, do
 }
 
 std::shared_ptr<clsLayerDesign> SurfaceDesign() {
-  auto design = NewDesign(modGlobalVariables::gsDefaultLayerDesignName.empty()
+  auto design = NewDesign(kova::CurrentSession().Settings().defaultLayerDesignName.empty()
                               ? "Surface Only"
-                              : modGlobalVariables::gsDefaultLayerDesignName,
+                              : kova::CurrentSession().Settings().defaultLayerDesignName,
                           0, 0, 1);
   design->setFixed(false);
   design->setEditable(false);

@@ -50,7 +50,9 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
     errors.setErrorDescription(vbrt::StandardDescription(91));
     return;
   }
-  const long mediaCount = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
+  const long mediaCount = medium < kova::CurrentSession().Contaminants().countPerMedium.size()
+                              ? kova::CurrentSession().Contaminants().countPerMedium[medium]
+                              : 0;
   try {
     modGeneralModeling::SelectPooledContaminantsByRiskType(
         *kova::CurrentSession().ProjectDatabase(), radId, carcId, mediaCount, contaminantsOfMedium[medium],

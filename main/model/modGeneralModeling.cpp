@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
@@ -39,7 +40,7 @@ void ProduceArrayOfIncludedPointsFromCompleteSetOfPoints(
 void WarnAboutDataOutsideLayering(const clsDataSpatialExtent &dataExtent, const colLayer &layers) {
   // Data of a flat project have no depth: their vertical extent is only nominal, so no
   // datum can lie above or below the layering.
-  if (layers.Count() < 1 || !modGlobalVariables::gbThreeDFramework)
+  if (layers.Count() < 1 || !kova::CurrentSession().Settings().threeDFramework)
     return;
   const double deepest = dataExtent.VerticalMaximum();
   const double highest = dataExtent.VerticalMinimum();

@@ -62,15 +62,17 @@ void ApplyDataSymbolSettings() {
   kova::CurrentSession().Records().pictureProperties->setPlotDataAsCircles_BlocksIfFalse(true);
   if (MediumId() != 8)
     return;
-  kova::CurrentSession().Records().pictureProperties->setDataBlockXSize(gdPriorDataBlockXSize);
-  kova::CurrentSession().Records().pictureProperties->setDataBlockYSize(gdPriorDataBlockYSize);
+  kova::CurrentSession().Records().pictureProperties->setDataBlockXSize(
+      kova::CurrentSession().Settings().priorDataBlockXSize);
+  kova::CurrentSession().Records().pictureProperties->setDataBlockYSize(
+      kova::CurrentSession().Settings().priorDataBlockYSize);
   kova::CurrentSession().Records().pictureProperties->setDataBlockZSize(0);
 }
 
 bool DesignBoundariesApply() {
   const bool marssim = (kova::CurrentSession().Records().analysisTypes &&
                         kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 5) ||
-                       glSampleDesignID == 26;
+                       kova::CurrentSession().Settings().sampleDesignID == 26;
   return marssim && kova::CurrentSession().Records().marssimSampleDesign &&
          kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked();
 }

@@ -122,9 +122,10 @@ clsVariographySet &Variography() {
 }
 
 bool LogNormal() {
-  if (!kova::CurrentSession().Records().variographySets || glCutoffIndex < 0 || glCutoffIndex > 10)
+  if (!kova::CurrentSession().Records().variographySets ||
+      kova::CurrentSession().Settings().cutoffIndex < 0 || kova::CurrentSession().Settings().cutoffIndex > 10)
     return false;
-  return Variography().Cutoff(glCutoffIndex).LogNormal;
+  return Variography().Cutoff(kova::CurrentSession().Settings().cutoffIndex).LogNormal;
 }
 
 double ProbabilisticThreshold() {
@@ -135,14 +136,16 @@ double ProbabilisticThreshold() {
 
 double CostPerUnitVolume() {
   const long i = Index();
-  return i >= 0 && static_cast<size_t>(i) < gadCostPerBlock.size() ? gadCostPerBlock[static_cast<size_t>(i)]
-                                                                   : 0;
+  return i >= 0 && static_cast<size_t>(i) < kova::CurrentSession().Settings().costPerBlock.size()
+             ? kova::CurrentSession().Settings().costPerBlock[static_cast<size_t>(i)]
+             : 0;
 }
 
 long ContaminantsOfMedium() {
   const long medium = Medium();
-  return medium >= 0 && static_cast<size_t>(medium) < galContaminantsPerMedium.size()
-             ? galContaminantsPerMedium[static_cast<size_t>(medium)]
+  return medium >= 0 &&
+                 static_cast<size_t>(medium) < kova::CurrentSession().Contaminants().countPerMedium.size()
+             ? kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(medium)]
              : 0;
 }
 

@@ -107,7 +107,7 @@ namespace {
 void ProduceRoseDiagram(PictureRun &run) {
   clsErrorReport &errors = run.Errors();
   clsVariographySet &set = current::Variography();
-  clsVariographyCutoff &cutoff = set.Cutoff(glCutoffIndex);
+  clsVariographyCutoff &cutoff = set.Cutoff(kova::CurrentSession().Settings().cutoffIndex);
   if (!cutoff.Major.Parameterized && !cutoff.Minor.Parameterized) {
     Refuse(errors, "Not all variography parameters were valid.");
     return;

@@ -102,10 +102,10 @@ namespace {
 void ProduceCorrelationPlot(PictureRun &run) {
   clsErrorReport &errors = run.Errors();
   clsVariographySet &set = current::Variography();
-  const bool indicator = glCutoffIndex > 0;
+  const bool indicator = kova::CurrentSession().Settings().cutoffIndex > 0;
   clsVariographyCutoff working;
   working.ReSetClass(-999, indicator);
-  working.SetClass(set.Cutoff(glCutoffIndex), indicator);
+  working.SetClass(set.Cutoff(kova::CurrentSession().Settings().cutoffIndex), indicator);
   const bool autoFit = gbAutoFitInProgress;
   if (!working.Major.Parameterized && !working.Minor.Parameterized && !working.IsComplete() && !autoFit) {
     RefuseForWantOfSupport(errors, "Not all variography parameters were valid.");
@@ -121,11 +121,12 @@ void ProduceCorrelationPlot(PictureRun &run) {
     run.Producers().DevelopSoftDataCorrelationPlot(current::Name(), current::Settings(), set.Cutoff(0),
                                                    autoFit, errors);
   } else {
-    run.Producers().DevelopCorrelationPlot(glCutoffIndex, working, current::LogNormal(), autoFit, errors);
+    run.Producers().DevelopCorrelationPlot(kova::CurrentSession().Settings().cutoffIndex, working,
+                                           current::LogNormal(), autoFit, errors);
     // Only a finished fit is kept in the set: a failed or cancelled one would store
     // half-fitted values.
     if (errors.ErrorID() == 0)
-      set.Cutoff(glCutoffIndex).SetClass(working, indicator);
+      set.Cutoff(kova::CurrentSession().Settings().cutoffIndex).SetClass(working, indicator);
   }
 }
 } // namespace
@@ -171,7 +172,8 @@ void AreaOfConcernBranch(PictureRun &run) {
   if (errors.ErrorID() == 0 && kova::CurrentSession().Records().remedialDesign) {
     if (kova::CurrentSession().Records().analysisTypes &&
         kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
-      gdLastEcologicalDecisionGoal = kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
+      kova::CurrentSession().Settings().lastEcologicalDecisionGoal =
+          kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
     if (kova::CurrentSession().Records().remedialDesign->NumberOfBlocksToClean() == 0)
       run.Windows().Tell("No area would require remediation under the specified circumstances.");
   }
@@ -270,7 +272,7 @@ void NewSamplesBranch(PictureRun &run) {
   run.Open();
   if (!run.CheckAndPrepare())
     return;
-  const long designType = glSampleDesignID;
+  const long designType = kova::CurrentSession().Settings().sampleDesignID;
   if (IsPrior() && IsOneOf(designType, {1, 3, 4}) && !SupportChosenOrNotNeeded(run))
     return;
   ProduceNewSamples(run, designType);
@@ -281,7 +283,7 @@ void NewSamplesBranch(PictureRun &run) {
   run.Draw();
   if (designType == kMARSSIMDesign)
     NameAndLockTheSurveyDesign(run);
-  if (designType == kJudgmentalDesign && gsCustomDesignName == "(New)") {
+  if (designType == kJudgmentalDesign && kova::CurrentSession().Settings().customDesignName == "(New)") {
     if (gclsCanvasEvents)
       gclsCanvasEvents->setAddingJudgmentalPoints(true);
     run.Windows().HandleNewAndExistingJudgmentalEditing();

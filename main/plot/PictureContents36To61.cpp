@@ -45,9 +45,9 @@ void SoftDataCostBranch(PictureRun &run) {
   }
   // The judgmental samples stay as they are.
   run.Windows().LoadTheForm(run.Content());
-  run.Producers().DevelopBayesianCostRemedialMap(current::Name(), current::Settings(),
-                                                 current::CostPerUnitVolume(), glNumberOfCostCurvePoints,
-                                                 run.Errors());
+  run.Producers().DevelopBayesianCostRemedialMap(
+      current::Name(), current::Settings(), current::CostPerUnitVolume(),
+      kova::CurrentSession().Settings().numberOfCostCurvePoints, run.Errors());
   // A failed producer leaves the previous curve behind: the error screen, not that curve.
   run.Finish();
 }

@@ -44,7 +44,7 @@ bool PictureSetupsLibrary::SetupHistogramGraph(DrawContext &draw) {
   return lib::SetupHistogramGraph(draw.content, samples ? a.sampleValues : a.blockValues,
                                   samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(),
                                   GraphInputsOf(draw), gadHistogramBinValues, galHistogramBinFrequencies,
-                                  glNumberOfHistogramBins);
+                                  kova::CurrentSession().Settings().numberOfHistogramBins);
 }
 
 bool PictureSetupsLibrary::SetupCDFGraph(DrawContext &draw) {
@@ -60,8 +60,9 @@ bool PictureSetupsLibrary::SetupCorrelationModelGraph(DrawContext &draw) {
     vbrt::Raise(91);
   const auto &set = kova::CurrentSession().Records().variographySets->Item(
       std::to_string(kova::CurrentSession().CurrentContaminant()));
-  const lib::VariogramInputs variogram{set->Cutoff(glCutoffIndex), glCutoffIndex, gbShowNumberOfPairs, true,
-                                       true};
+  const lib::VariogramInputs variogram{set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
+                                       kova::CurrentSession().Settings().cutoffIndex,
+                                       kova::CurrentSession().Settings().showNumberOfPairs, true, true};
   long curves = 0;
   return lib::SetupCorrelationModelGraph(draw.content, variogram, ProgramGraph(), GraphInputsOf(draw),
                                          draw.plotWindow ? draw.plotWindow->ReferenceCircle() : nullptr,

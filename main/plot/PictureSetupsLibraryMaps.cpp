@@ -82,7 +82,7 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.northings = &a.sampleNorthings;
   in.depths = &a.sampleDepths;
   in.labels = &a.sampleLabels;
-  in.sampleDesignKind = glSampleDesignID;
+  in.sampleDesignKind = kova::CurrentSession().Settings().sampleDesignID;
   in.mainStatusBar = draw.statusBar;
   in.plotWindow = draw.plotWindow ? draw.plotWindow->Fillers() : nullptr;
   in.target = draw.target;
@@ -178,7 +178,7 @@ bool PictureSetupsLibrary::SetupBlockMap(DrawContext &draw) {
   const auto state = StateOf(Analyte(), draw, Analyte().PlottedSampleValues());
   // The Bayesian pictures count the samples their producers used.
   if (draw.content == 23 || draw.content == 24 || draw.content == 31)
-    state->inputs.numberOfSamples = glNumberOfBayesianSamples;
+    state->inputs.numberOfSamples = kova::CurrentSession().Settings().numberOfBayesianSamples;
   return lib::SetupBlockMap(MapOf(draw), state->inputs, state->current, state->drawing);
 }
 

@@ -8,9 +8,8 @@ namespace plot {
 
 namespace {
 std::string LegendKeyOf(long content) {
-  using modGlobalVariables::gasLegendKeys;
-  return content >= 0 && static_cast<size_t>(content) < gasLegendKeys.size()
-             ? gasLegendKeys[static_cast<size_t>(content)]
+  return content >= 0 && static_cast<size_t>(content) < kova::CurrentSession().Settings().legendKeys.size()
+             ? kova::CurrentSession().Settings().legendKeys[static_cast<size_t>(content)]
              : std::string();
 }
 } // namespace

@@ -506,7 +506,7 @@ bool clsSpatialMapper::DrawPointRiskMap(clsMapStructure &map, const clsPolygonLe
   const bool completed = Trapped(map, true, [&] {
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
-    if (modGlobalVariables::gdRiskScenarioPossible > 0) {
+    if (kova::CurrentSession().Settings().riskScenarioPossible > 0) {
       ClearUnlessPrinter(canvas);
       SetTheMapScale(map);
       DrawFrameAndTitles(map, !map.ShowingGIS);

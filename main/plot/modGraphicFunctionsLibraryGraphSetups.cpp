@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "main/core/CurveValues.h"
+#include "main/core/Session.h"
 #include "main/core/clsAxisFormats.h"
 #include "main/core/clsEcologicalRiskParameters.h"
 #include "main/core/clsErrorReport.h"
@@ -186,7 +187,9 @@ bool SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &vari
   // draws the graph on a picture box of its own gives no plot window.
   ShowTheCanvas(inputs.plotWindow);
   LoadVariogramGraphLines(
-      variogram.cutoff, {galVariogramPairCounts, gadVariogramLags, gadVariogramValues, galVariogramPairs},
+      variogram.cutoff,
+      {kova::CurrentSession().Settings().variogramPairCounts, kova::CurrentSession().Settings().variogramLags,
+       kova::CurrentSession().Settings().variogramValues, kova::CurrentSession().Settings().variogramPairs},
       variogram.cutoffIndex, modelCurveCount, graph, gadModelCurveDistances, gadModelCurveValues,
       variogram.showPairCounts, variogram.showExperimental, variogram.showModel);
   glNumberOfModelCurves = modelCurveCount;

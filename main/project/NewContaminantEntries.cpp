@@ -82,12 +82,12 @@ long MakeRoomForANewContaminant(long mediaId) {
       list[k] = Renumbered(list[k], previous);
   for (size_t k = 0; k < galContaminantOfAnalytePosition.size(); ++k)
     galContaminantOfAnalytePosition[k] = Renumbered(galContaminantOfAnalytePosition[k], previous);
-  if (galContaminantsPerMedium.size() <= static_cast<size_t>(mediaId))
-    galContaminantsPerMedium.resize(static_cast<size_t>(mediaId) + 1, 0);
+  if (kova::CurrentSession().Contaminants().countPerMedium.size() <= static_cast<size_t>(mediaId))
+    kova::CurrentSession().Contaminants().countPerMedium.resize(static_cast<size_t>(mediaId) + 1, 0);
   if (kova::CurrentSession().Contaminants().ofMedium.size() <= static_cast<size_t>(mediaId))
     kova::CurrentSession().Contaminants().ofMedium.resize(static_cast<size_t>(mediaId) + 1,
                                                           std::vector<long>(1, 0));
-  const long position = ++galContaminantsPerMedium[static_cast<size_t>(mediaId)];
+  const long position = ++kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(mediaId)];
   auto &ofMedium = kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(mediaId)];
   if (ofMedium.size() < static_cast<size_t>(position))
     ofMedium.resize(static_cast<size_t>(position), 0);
@@ -117,7 +117,7 @@ struct ContaminantStateSnapshot::Saved {
   ProjectContaminantList contaminants = kova::CurrentSession().Contaminants();
   long chemicalId = kova::CurrentSession().CurrentContaminant();
   long analyte = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->Analyte() : 0;
-  std::vector<long> perMedium = galContaminantsPerMedium;
+  std::vector<long> perMedium = kova::CurrentSession().Contaminants().countPerMedium;
   std::vector<long> ofAnalytePosition = galContaminantOfAnalytePosition;
   std::vector<double> estimationA = gadEstimationValuesA, estimationB = gadEstimationValuesB;
   std::shared_ptr<colGeospatialParameters> geospatial =
@@ -140,7 +140,7 @@ void ContaminantStateSnapshot::Restore() const {
   kova::CurrentSession().SetCurrentContaminant(s.chemicalId);
   if (clsSelectionState *selection = kova::CurrentSession().Selection())
     selection->setAnalyte(s.analyte);
-  galContaminantsPerMedium = s.perMedium;
+  kova::CurrentSession().Contaminants().countPerMedium = s.perMedium;
   galContaminantOfAnalytePosition = s.ofAnalytePosition;
   gadEstimationValuesA = s.estimationA;
   gadEstimationValuesB = s.estimationB;

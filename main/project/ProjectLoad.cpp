@@ -81,7 +81,7 @@ void NamePooledEntries() {
 void CountIncludedContaminantsPerMedia() {
   kova::CurrentSession().Contaminants().includedPerMedium.assign(12, 0);
   for (long m = 1; m <= 11; ++m)
-    for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(m)]; ++k)
+    for (long k = 1; k <= kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(m)]; ++k)
       if (kova::CurrentSession().Contaminants().included[static_cast<size_t>(
               kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)][k])])
         ++kova::CurrentSession().Contaminants().includedPerMedium[static_cast<size_t>(m)];
@@ -92,13 +92,13 @@ namespace {
 // Media, then the contaminants of each medium followed by its pooled entry.
 void IndexContaminantsByMedia() {
   const long n = kova::CurrentSession().Contaminants().count;
-  galContaminantsPerMedium.assign(12, 0);
+  kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
   kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
   for (long i = 1; i <= n; ++i) {
     const long m = kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(i)];
     if (m < 0 || m > 11)
       vbrt::Raise(9, "Subscript out of range");
-    ++galContaminantsPerMedium[static_cast<size_t>(m)];
+    ++kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(m)];
     kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)].push_back(i);
   }
   projectstatus::ShowLoadProgress(20);
@@ -124,8 +124,9 @@ void NewGeospatialParameters(long lastKey) {
 void ReadGeospatialParameters(dao::Database &database, long entries) {
   projecttables::ReadingTable("Geospatial Parameters", [&] {
     db::ReadAllGeospatialParameters(database, entries, *kova::CurrentSession().Records().geospatialParameters,
-                                    *kova::CurrentSession().Records().remedialDesign, gadDoseCriteria,
-                                    gadCostPerBlock, gbOperationSucceeded);
+                                    *kova::CurrentSession().Records().remedialDesign,
+                                    kova::CurrentSession().Settings().doseCriteria,
+                                    kova::CurrentSession().Settings().costPerBlock, gbOperationSucceeded);
   });
 }
 
@@ -191,16 +192,18 @@ void ReadMARSSIMDesignTable(dao::Database &database) {
 
 void ReadSampleDesignTable(dao::Database &database) {
   bool ok = false;
-  db::SampleDesignSettings settings{glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance,
-                                    gdSeparationDistance};
+  db::SampleDesignSettings settings{kova::CurrentSession().Settings().sampleDesignID,
+                                    kova::CurrentSession().Settings().numberOfNewSamples,
+                                    kova::CurrentSession().Settings().useSeparationDistance,
+                                    kova::CurrentSession().Settings().separationDistance};
   projecttables::ReadingTable("Sample Designs", [&] {
     db::ReadSampleDesigns(database, settings, *kova::CurrentSession().Records().aocSampleDesignParameters,
                           *kova::CurrentSession().Records().sampleDesignParameters, ok);
   });
-  glSampleDesignID = settings.sampleDesignID;
-  glNumberOfNewSamples = settings.numberOfNewSamples;
-  gbUseSeparationDistance = settings.useSeparationDistance;
-  gdSeparationDistance = settings.separationDistance;
+  kova::CurrentSession().Settings().sampleDesignID = settings.sampleDesignID;
+  kova::CurrentSession().Settings().numberOfNewSamples = settings.numberOfNewSamples;
+  kova::CurrentSession().Settings().useSeparationDistance = settings.useSeparationDistance;
+  kova::CurrentSession().Settings().separationDistance = settings.separationDistance;
 }
 
 } // namespace
@@ -328,14 +331,15 @@ bool ReadAnalysisTitleAndReportTables(dao::Database &database, std::string &reas
 
   projectstatus::SetStatusText("Loading . . . Judgemental Sample Designs");
   clsErrorReport report;
-  db::ReadUserDefinedSampleDesignNames(database, gasCustomDesignNames, report);
+  db::ReadUserDefinedSampleDesignNames(database, kova::CurrentSession().Settings().customDesignNames, report);
   if (report.ErrorID() != 0) {
     gbOperationSucceeded = false;
     reason = "the table \"User Defined Samples\" cannot be read (" + report.ErrorDescription() + ")";
     return false;
   }
   projectstatus::SetStatusText("Loading . . . Miscellaneous Information.");
-  vbrt::IgnoreErrors([&] { db::ReadNumberFormatTable(database, gasStatisticalFormats); });
+  vbrt::IgnoreErrors(
+      [&] { db::ReadNumberFormatTable(database, kova::CurrentSession().Settings().statisticalFormats); });
   return true;
 }
 
@@ -356,9 +360,12 @@ void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
   long paperStyle = 0;
   bool overburden = false;
   projecttables::ReadingTable("Miscellaneous", [&] {
-    db::ReadMiscellaneousSettings(database, gdPlotRadius, kova::CurrentSession().Contaminants().count,
-                                  paperStyle, glNumberOfNewSamples, gbSimulatedSampling,
-                                  gbInitialSampleDesigns, gbUseOnlySelectedData, overburden,
+    db::ReadMiscellaneousSettings(database, kova::CurrentSession().Settings().plotRadius,
+                                  kova::CurrentSession().Contaminants().count, paperStyle,
+                                  kova::CurrentSession().Settings().numberOfNewSamples,
+                                  kova::CurrentSession().Settings().simulatedSampling,
+                                  kova::CurrentSession().Settings().initialSampleDesigns,
+                                  kova::CurrentSession().Settings().useOnlySelectedData, overburden,
                                   *kova::CurrentSession().Records().geospatialParameters);
   });
   kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(overburden);
@@ -392,21 +399,23 @@ void ReadGISInformation(dao::Database &database, bool &ok) {
 // The legends, the environment settings, the 3D flags and a fresh set of variographies.
 void ReadLegendsAndEnvironment(dao::Database &database) {
   projectstatus::SetStatusText("Loading . . . Legend Definitions.");
-  projecttables::ReadingTable("Legend Keys", [&] { db::ReadLegendKeys(database, gasLegendKeys); });
+  projecttables::ReadingTable(
+      "Legend Keys", [&] { db::ReadLegendKeys(database, kova::CurrentSession().Settings().legendKeys); });
   projecttables::ReadingTable("Expanded Legend Collection", [&] {
     db::ReadExpandedLegendCollection(database, kova::CurrentSession().Records().legends);
   });
   projectstatus::SetStatusText("Loading . . . Environment Settings Information.");
   projecttables::ReadingTable("Environment Settings", [&] {
     db::ReadEnvironmentSettings(database, *kova::CurrentSession().Records().pictureProperties,
-                                gbShowOnlyRegisteredContaminants,
+                                kova::CurrentSession().Settings().showOnlyRegisteredContaminants,
                                 *kova::CurrentSession().Records().riskParameters);
   });
   // The project's data vary in depth; the first retrieval narrows the 3D data flag down to
   // the current analyte's own samples.
-  gbThreeDFramework = kova::CurrentSession().Records().siteBoundaries->VerticalMinimum() !=
-                      kova::CurrentSession().Records().siteBoundaries->VerticalMaximum();
-  gbDataAre3D = gbThreeDFramework;
+  kova::CurrentSession().Settings().threeDFramework =
+      kova::CurrentSession().Records().siteBoundaries->VerticalMinimum() !=
+      kova::CurrentSession().Records().siteBoundaries->VerticalMaximum();
+  gbDataAre3D = kova::CurrentSession().Settings().threeDFramework;
   kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
 }
 
@@ -454,12 +463,14 @@ void ReadSampleDataQuery(dao::Database &database, bool &ok) {
   if (hasTime) {
     std::string start, end;
     projecttables::ReadingTable("Time Intervals", [&] {
-      db::ReadTimeIntervals(database, gsMinimumDate, gsMaximumDate, start, end, ok);
+      db::ReadTimeIntervals(database, kova::CurrentSession().Settings().minimumDate,
+                            kova::CurrentSession().Settings().maximumDate, start, end, ok);
     });
     kova::CurrentSession().Records().queryParameters->setStartingDate(start);
     kova::CurrentSession().Records().queryParameters->setEndingDate(end);
-    projecttables::ReadingTable("Recent Date Queries",
-                                [&] { db::ReadRecentDateQueries(database, gasRecentDateQueries); });
+    projecttables::ReadingTable("Recent Date Queries", [&] {
+      db::ReadRecentDateQueries(database, kova::CurrentSession().Settings().recentDateQueries);
+    });
   }
 }
 
@@ -499,7 +510,8 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   projectstatus::SetStatusText("Loading first item . . .");
   long numberIncluded = 0;
   controlpanel::SetContaminantIsIncludedArray(
-      gbShowOnlyRegisteredContaminants, kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(),
+      kova::CurrentSession().Settings().showOnlyRegisteredContaminants,
+      kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(),
       kova::CurrentSession().Contaminants().registered, kova::CurrentSession().Contaminants().mayBeIncluded,
       kova::CurrentSession().Contaminants().included, numberIncluded);
   db::CreateContaminantsCurrentlyIncludedTable(database, kova::CurrentSession().Contaminants().included);
@@ -585,7 +597,8 @@ void ShowFirstItemAfterLoad() {
     std::string firstName;
     if (medium > 0 && medium < static_cast<long>(kova::CurrentSession().Contaminants().ofMedium.size())) {
       const auto &list = kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(medium)];
-      for (long k = 1; k <= galContaminantsPerMedium[static_cast<size_t>(medium)]; ++k) {
+      for (long k = 1; k <= kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(medium)];
+           ++k) {
         const long c = list[static_cast<size_t>(k)];
         std::string name = kova::CurrentSession().Contaminants().names[static_cast<size_t>(c)];
         std::transform(name.begin(), name.end(), name.begin(),

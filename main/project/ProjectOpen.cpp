@@ -454,7 +454,7 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
     plova::Create<HumanHealth>()->Version4HHFix(*kova::CurrentSession().ProjectDatabase());
 
   if (olderRelease)
-    for (auto &key : gasLegendKeys)
+    for (auto &key : kova::CurrentSession().Settings().legendKeys)
       if (key == "Default Continuous")
         key = "Default Color";
   return std::nullopt;

@@ -168,8 +168,8 @@ void ReopenWorkingCopy(const std::string &workingCopy) {
 }
 
 std::vector<std::string> UserSampleNamesOrNew() {
-  if (gasCustomDesignNames.size() > 1)
-    return gasCustomDesignNames;
+  if (kova::CurrentSession().Settings().customDesignNames.size() > 1)
+    return kova::CurrentSession().Settings().customDesignNames;
   return {std::string(), "(New)"};
 }
 
@@ -185,10 +185,13 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::SaveTestParameters(database,
                          *kova::CurrentSession().Records().marssimTestParameters->SignTestParameters(), ok);
   db::SaveTestParameters(database, *kova::CurrentSession().Records().quantileTestParameters, ok);
-  db::WriteSampleDesigns(
-      database, {glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance, gdSeparationDistance},
-      *kova::CurrentSession().Records().sampleDesignParameters,
-      *kova::CurrentSession().Records().aocSampleDesignParameters, ok);
+  db::WriteSampleDesigns(database,
+                         {kova::CurrentSession().Settings().sampleDesignID,
+                          kova::CurrentSession().Settings().numberOfNewSamples,
+                          kova::CurrentSession().Settings().useSeparationDistance,
+                          kova::CurrentSession().Settings().separationDistance},
+                         *kova::CurrentSession().Records().sampleDesignParameters,
+                         *kova::CurrentSession().Records().aocSampleDesignParameters, ok);
   db::SaveTwoDEllipGridParameters(
       database,
       kova::CurrentSession().Records().elipGrid ? *kova::CurrentSession().Records().elipGrid : clsElipGrid(),
@@ -213,7 +216,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
-  db::SaveNumberFormatTable(database, gasStatisticalFormats);
+  db::SaveNumberFormatTable(database, kova::CurrentSession().Settings().statisticalFormats);
   db::WriteGridDefinition(database, db::kGridDefinitionTable,
                           *kova::CurrentSession().Records().projectGridDefinition, ok);
   db::WriteGridDefinition(database, db::kSampleGridDefinitionTable,
@@ -231,15 +234,19 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   projectstatus::SetPanelText(statusBar, panel, "Updating Space Definitions . . .");
   db::SavePolygonLevels(database, kova::CurrentSession().Records().polygonLevels.get());
   db::WriteMiscellaneousSettings(
-      database, gdPlotRadius, kova::CurrentSession().Contaminants().count,
-      kova::CurrentSession().Records().pictureProperties->PaperStyle(), glNumberOfNewSamples,
-      gbSimulatedSampling, gbInitialSampleDesigns, gbUseOnlySelectedData,
+      database, kova::CurrentSession().Settings().plotRadius, kova::CurrentSession().Contaminants().count,
+      kova::CurrentSession().Records().pictureProperties->PaperStyle(),
+      kova::CurrentSession().Settings().numberOfNewSamples,
+      kova::CurrentSession().Settings().simulatedSampling,
+      kova::CurrentSession().Settings().initialSampleDesigns,
+      kova::CurrentSession().Settings().useOnlySelectedData,
       kova::CurrentSession().Records().remedialDesign->CalculateOverBurden(),
       kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
-  db::WriteEnvironmentSettings(
-      database, kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(),
-      gbShowOnlyRegisteredContaminants, kova::CurrentSession().Records().riskParameters->TargetRisk(),
-      kova::CurrentSession().Records().riskParameters->TargetIndex());
+  db::WriteEnvironmentSettings(database,
+                               kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(),
+                               kova::CurrentSession().Settings().showOnlyRegisteredContaminants,
+                               kova::CurrentSession().Records().riskParameters->TargetRisk(),
+                               kova::CurrentSession().Records().riskParameters->TargetIndex());
   (void)UserSampleNamesOrNew;
 
   if (kova::CurrentSession().ProjectKind() == 1) {
@@ -256,20 +263,22 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
       const bool hasTime = kova::CurrentSession().DataColumns().primary.size() > 8 &&
                            kova::CurrentSession().DataColumns().primary[8] != -1;
       if (hasTime)
-        db::CreateTimeIntervalsTable(database, gsMinimumDate, gsMaximumDate,
+        db::CreateTimeIntervalsTable(database, kova::CurrentSession().Settings().minimumDate,
+                                     kova::CurrentSession().Settings().maximumDate,
                                      kova::CurrentSession().Records().queryParameters->StartingDate(),
                                      kova::CurrentSession().Records().queryParameters->EndingDate());
       db::SavePrimaryColumns(database, kova::CurrentSession().DataColumns().primary);
       if (hasTime)
-        db::SaveRecentDateQueries(database, gasRecentDateQueries);
+        db::SaveRecentDateQueries(database, kova::CurrentSession().Settings().recentDateQueries);
     }
     projectstatus::SetPanelText(statusBar, panel, "Updating Various . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Geospatial Parameters . . .");
     db::SaveAllGeospatialParameters(database, n + 11, *kova::CurrentSession().Records().geospatialParameters,
-                                    gadDoseCriteria, *kova::CurrentSession().Records().remedialDesign,
-                                    gadCostPerBlock, ok);
+                                    kova::CurrentSession().Settings().doseCriteria,
+                                    *kova::CurrentSession().Records().remedialDesign,
+                                    kova::CurrentSession().Settings().costPerBlock, ok);
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
-    db::SaveLegendKeys(database, gasLegendKeys);
+    db::SaveLegendKeys(database, kova::CurrentSession().Settings().legendKeys);
     db::CreateSoftDataSupportTable(database, n, kova::CurrentSession().Contaminants().softDataSupport, ok);
     db::SaveExpandedLegendCollection(database, *kova::CurrentSession().Records().legends);
   }
@@ -469,16 +478,17 @@ void AddGalleryItemAsDataItem(long mediaId) {
     kova::CurrentSession().Contaminants().included[static_cast<size_t>(n)] = false;
     kova::CurrentSession().Contaminants().backgroundMatches[static_cast<size_t>(n)] = 0;
     kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(n)] = mediaId;
-    if (galContaminantsPerMedium.size() < 12)
-      galContaminantsPerMedium.resize(12, 0);
+    if (kova::CurrentSession().Contaminants().countPerMedium.size() < 12)
+      kova::CurrentSession().Contaminants().countPerMedium.resize(12, 0);
     if (kova::CurrentSession().Contaminants().ofMedium.size() < 12)
       kova::CurrentSession().Contaminants().ofMedium.resize(12, std::vector<long>(1, 0));
     // Each medium's list: its contaminants, then its pooled entry.
     for (long m = 1; m <= 11; ++m) {
       auto &list = kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)];
-      list.resize(static_cast<size_t>(galContaminantsPerMedium[static_cast<size_t>(m)] + 1));
+      list.resize(static_cast<size_t>(
+          kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(m)] + 1));
     }
-    ++galContaminantsPerMedium[static_cast<size_t>(mediaId)];
+    ++kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(mediaId)];
     kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(mediaId)].push_back(n);
     kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(n + 11),
                                                                std::make_shared<clsGeospatialParameters>());

@@ -163,7 +163,7 @@ void ExportFileWriters::ExportDataScreen(const std::vector<bool> &screenFlags, c
 void ExportFileWriters::ExportHistogramBins(const QString &path) {
   Run(path, [&](const std::string &p) {
     return modOutputFunctions::ExportHistogramBins(p, gadHistogramBinValues, galHistogramBinFrequencies,
-                                                   glNumberOfHistogramBins);
+                                                   kova::CurrentSession().Settings().numberOfHistogramBins);
   });
 }
 
@@ -265,7 +265,7 @@ void ExportFileWriters::ExportVariogramValues(const QString &path) {
         kova::CurrentSession()
             .Records()
             .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
-            ->Cutoff(glCutoffIndex);
+            ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
     return modOutputFunctions::ExportVariogramValues(p, cutoff);
   });
 }

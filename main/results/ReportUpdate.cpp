@@ -51,7 +51,7 @@ const clsVariographyCutoff &CurrentCutoff() {
   return kova::CurrentSession()
       .Records()
       .variographySets->Item(ContaminantKey())
-      ->Cutoff(modGlobalVariables::glCutoffIndex);
+      ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
 }
 
 // Sections that hand back their failure instead of telling it: the failure goes on as an

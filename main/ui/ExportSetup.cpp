@@ -61,7 +61,7 @@ bool CurrentCutoffParameterized() {
         kova::CurrentSession()
             .Records()
             .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
-            ->Cutoff(glCutoffIndex);
+            ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
     return cutoff.Major.IsParameterized() || cutoff.Minor.IsParameterized();
   } catch (const vbrt::RtError &) {
     return false;

@@ -49,8 +49,10 @@ void ChooseLayerDesignAndBoundaries(StepPanelHost &host) {
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         kova::CurrentSession().ProjectKind(), Medium(), *kova::CurrentSession().Records().layerDesigns,
         kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
-        gsDefaultLayerDesignName, *selection, kova::CurrentSession().Records().marssimSampleDesign.get(),
-        kova::CurrentSession().Records().result.get(), gsPriorLayerDesignName);
+        kova::CurrentSession().Settings().defaultLayerDesignName, *selection,
+        kova::CurrentSession().Records().marssimSampleDesign.get(),
+        kova::CurrentSession().Records().result.get(),
+        kova::CurrentSession().Settings().priorLayerDesignName);
   host.DetermineCurrentSiteBoundaries();
 }
 
@@ -115,7 +117,8 @@ void AfterMarssimDesignPicked() {
             kova::CurrentSession().Records().layerDesigns
                 ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
                 : nullptr,
-            gbShowOnlyActivePolygons, gbUseOnlySelectedData, Analysis(), Goal(), Medium(), design.get());
+            gbShowOnlyActivePolygons, kova::CurrentSession().Settings().useOnlySelectedData, Analysis(),
+            Goal(), Medium(), design.get());
       });
     if (kova::CurrentSession().ProjectKind() == kSiteWithoutData)
       host.ShowResultsNow();

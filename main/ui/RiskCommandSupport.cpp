@@ -62,7 +62,7 @@ std::string CurrentHumanHealthProfileName() {
 
 bool CurrentPictureHasEstimates() {
   return plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
-      glPictureContent, CurrentMedium(), glSampleDesignID);
+      glPictureContent, CurrentMedium(), kova::CurrentSession().Settings().sampleDesignID);
 }
 
 std::string CurrentReportFolder() {

@@ -246,7 +246,9 @@ void frmChooseTwoContaminants::RestrictedFillMediaComboBox(QComboBox &combo, con
 void frmChooseTwoContaminants::FillContaminants(DataSetFrame &frame) {
   const long medium = frame.mediaData->MediaId();
   const auto at = static_cast<std::size_t>(medium);
-  const long count = at < galContaminantsPerMedium.size() ? galContaminantsPerMedium[at] : 0;
+  const long count = at < kova::CurrentSession().Contaminants().countPerMedium.size()
+                         ? kova::CurrentSession().Contaminants().countPerMedium[at]
+                         : 0;
   const std::vector<long> none(1, 0);
   const std::vector<long> &ofMedium = at < kova::CurrentSession().Contaminants().ofMedium.size()
                                           ? kova::CurrentSession().Contaminants().ofMedium[at]
@@ -305,7 +307,7 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
                                                          kova::CurrentSession().DataColumns().primary};
         modDatabaseOperations::RetrieveContaminantDataWithExtent(
             *kova::CurrentSession().ProjectDatabase(), source, contaminant, retrieved, count,
-            gbThreeDFramework, spread, kova::NoFeedback(), canceled);
+            kova::CurrentSession().Settings().threeDFramework, spread, kova::NoFeedback(), canceled);
         frame.samples = SamplesOf(std::move(retrieved));
       } catch (const vbrt::RtError &error) {
         forms::MsgBox(Q(error.Description()), forms::vbOKOnly);
@@ -313,9 +315,9 @@ void frmChooseTwoContaminants::ChangeContaminants(DataSetFrame &frame) {
     }
     frame.dataExtent = std::make_shared<clsDataSpatialExtent>();
     bool spread = false;
-    modDatabaseOperations::ComputeDataExtent(frame.samples.eastings, frame.samples.northings,
-                                             frame.samples.depths, gbThreeDFramework, spread,
-                                             *frame.dataExtent);
+    modDatabaseOperations::ComputeDataExtent(
+        frame.samples.eastings, frame.samples.northings, frame.samples.depths,
+        kova::CurrentSession().Settings().threeDFramework, spread, *frame.dataExtent);
     WorkOutInclusion(frame);
   }
   DrawTheDataPlot(frame);

@@ -252,7 +252,7 @@ void frmStepCorrelationModeling::SetupConeForm() {
       nugget->clear();
     return;
   }
-  glCutoffIndex = 0;
+  kova::CurrentSession().Settings().cutoffIndex = 0;
   FillInCutoffs(*set, 0);
   auto *direction = ctlAs<forms::FormsComboBox>("cmbDirection");
   direction->Clear();
@@ -467,10 +467,10 @@ void frmStepCorrelationModeling::cmbCutoff_Click() {
   if (!set)
     return;
   set->UseOnlySelectedData(UseOnlySelectedDataChosen());
-  LoadCorrelationModelParameters(set->Cutoff(glCutoffIndex), modGlobalizedRoutines::gbDataAre3D,
-                                 galCorrelationModelOfComboIndex);
-  glCutoffIndex = Selected(*this, "cmbCutoff");
-  FillInConeForm(glCutoffIndex, galCorrelationModelOfComboIndex, *set);
+  LoadCorrelationModelParameters(set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
+                                 modGlobalizedRoutines::gbDataAre3D, galCorrelationModelOfComboIndex);
+  kova::CurrentSession().Settings().cutoffIndex = Selected(*this, "cmbCutoff");
+  FillInConeForm(kova::CurrentSession().Settings().cutoffIndex, galCorrelationModelOfComboIndex, *set);
 }
 
 void frmStepCorrelationModeling::cmbDirection_Click() {
@@ -626,7 +626,8 @@ void frmStepCorrelationModeling::CheckCorrelationModelParametersForParticularMod
 
 void frmStepCorrelationModeling::TheMainFormRequestsReloadOfCorrelationModelParameters() {
   if (const clsVariographySet *set = CurrentSet())
-    FillInCorrelationModelParameters(set->Cutoff(glCutoffIndex), galCorrelationModelOfComboIndex);
+    FillInCorrelationModelParameters(set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
+                                     galCorrelationModelOfComboIndex);
 }
 
 void frmStepCorrelationModeling::RequestPicture(long content) {
@@ -673,14 +674,14 @@ void frmStepCorrelationModeling::cmdEditIndicatorCutoffs_Click() {
     return;
   const bool selectedOnly = UseOnlySelectedDataChosen();
   set->UseOnlySelectedData(selectedOnly);
-  LoadCorrelationModelParameters(set->Cutoff(glCutoffIndex), modGlobalizedRoutines::gbDataAre3D,
-                                 galCorrelationModelOfComboIndex);
+  LoadCorrelationModelParameters(set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
+                                 modGlobalizedRoutines::gbDataAre3D, galCorrelationModelOfComboIndex);
   if (EditIndicatorCutoffs)
     EditIndicatorCutoffs(*set, selectedOnly);
   {
     stepformsupport::FlagOn filling(mbFillingTheForm);
     FillInCutoffs(*set, 0);
   }
-  glCutoffIndex = 0;
+  kova::CurrentSession().Settings().cutoffIndex = 0;
   FillInConeForm(0, galCorrelationModelOfComboIndex, *set);
 }

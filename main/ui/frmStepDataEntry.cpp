@@ -68,8 +68,9 @@ void frmStepDataEntry::wireHandlers() {
   AskForDateRange = [](QString &start, QString &end) {
     frmDateIntervalChange dialog;
     bool ok = false;
-    dialog.ShowDateChangeForm(QString::fromStdString(gsMinimumDate), QString::fromStdString(gsMaximumDate),
-                              start, end, ok);
+    dialog.ShowDateChangeForm(QString::fromStdString(kova::CurrentSession().Settings().minimumDate),
+                              QString::fromStdString(kova::CurrentSession().Settings().maximumDate), start,
+                              end, ok);
     dialog.UnloadDateChangeForm();
     return ok;
   };
@@ -201,7 +202,7 @@ void frmStepDataEntry::Command6_Click() {
     return;
   takeDates(start, end);
   UpdateRecentDateComboBox(start, end);
-  UpdateRecentQueryDateArray(gasRecentDateQueries);
+  UpdateRecentQueryDateArray(kova::CurrentSession().Settings().recentDateQueries);
 }
 
 void frmStepDataEntry::Command7_Click() {
@@ -215,7 +216,7 @@ void frmStepDataEntry::Command7_Click() {
   }
   list->RemoveItem(p);
   list->SetListIndex(std::min(p, list->count() - 1));
-  UpdateRecentQueryDateArray(gasRecentDateQueries);
+  UpdateRecentQueryDateArray(kova::CurrentSession().Settings().recentDateQueries);
 }
 
 void frmStepDataEntry::optAllDates_Click() {
@@ -323,7 +324,7 @@ void frmStepDataEntry::SetUpNonDetectsFrame(bool hasDetectColumn, long choice) {
 void frmStepDataEntry::chkIncludeOnlyRegisteredContaminants_Click() {
   if (kova::CurrentSession().ProjectFileName().empty() || CurrentStepPanelHost().FillingInTheForm())
     return;
-  gbShowOnlyRegisteredContaminants =
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants =
       ctlAs<forms::FormsCheckBox>("chkIncludeOnlyRegisteredContaminants")->Value() == forms::vbChecked;
   StepPanelHost &host = CurrentStepPanelHost();
   if (!host.MainFormIsLoaded())

@@ -282,15 +282,15 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
   services.WarnAboutDataOutsideLayering = modGeneralModeling::WarnAboutDataOutsideLayering;
   services.SetPolygonFrameValues = [this](const std::shared_ptr<clsLayerDesign> &design,
                                           bool showOnlyIncluded, long goalId) {
-    SetPolygonFrameValues(design.get(), showOnlyIncluded, gbUseOnlySelectedData,
-                          kova::CurrentSession().Records().analysisTypes
-                              ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
-                              : 0,
-                          goalId,
-                          kova::CurrentSession().Records().mediaData
-                              ? kova::CurrentSession().Records().mediaData->MediaId()
-                              : 0,
-                          kova::CurrentSession().Records().marssimSampleDesign.get());
+    SetPolygonFrameValues(
+        design.get(), showOnlyIncluded, kova::CurrentSession().Settings().useOnlySelectedData,
+        kova::CurrentSession().Records().analysisTypes
+            ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
+            : 0,
+        goalId,
+        kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
+                                                   : 0,
+        kova::CurrentSession().Records().marssimSampleDesign.get());
   };
 
   // A failure inside a handler must not leave through the event loop. The handlers that
@@ -501,7 +501,9 @@ std::string frmStepEmptyFileExtents::surfaceOnlyDesignToShow() {
     if (!design->HideFromList() && IsSurfaceOnly(*design))
       return design->Name();
   // None is left to offer: the default surface design is made again, under a free name.
-  const std::string base = gsDefaultLayerDesignName.empty() ? "Surface Only" : gsDefaultLayerDesignName;
+  const std::string base = kova::CurrentSession().Settings().defaultLayerDesignName.empty()
+                               ? "Surface Only"
+                               : kova::CurrentSession().Settings().defaultLayerDesignName;
   std::string name = base;
   for (long n = 1; DesignExists(*kova::CurrentSession().Records().layerDesigns, name); ++n)
     name = base + " " + std::to_string(n);

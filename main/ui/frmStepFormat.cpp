@@ -113,7 +113,7 @@ void frmStepFormat::FillInTitleFormatInformation(const std::string &key, long pi
                                                  colTitles &titles, clsAnalysisTypes &analysisTypes) {
   Fill(key, pictureContent, true,
        formatstep::MapTextVariants(pictureContent, analysisTypes.SelectedAnalysis(),
-                                   modGlobalVariables::glSampleDesignID, ecologicalDecisionBasis),
+                                   kova::CurrentSession().Settings().sampleDesignID, ecologicalDecisionBasis),
        titles, axisFormats);
 }
 

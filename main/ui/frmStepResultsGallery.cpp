@@ -82,7 +82,7 @@ void RaiseRecordedError(const clsErrorReport &errors) {
 // failed registration leaves them as they were.
 struct RegistrationSnapshot {
   ProjectContaminantList contaminants = kova::CurrentSession().Contaminants();
-  std::vector<long> contaminantsPerMedium = galContaminantsPerMedium;
+  std::vector<long> contaminantsPerMedium = kova::CurrentSession().Contaminants().countPerMedium;
   std::vector<double> estimationA = modGlobalizedRoutines::gadEstimationValuesA;
   std::vector<double> estimationB = modGlobalizedRoutines::gadEstimationValuesB;
   bool galleryAvailable = kova::CurrentSession().Records().mediaData &&
@@ -110,7 +110,7 @@ struct RegistrationSnapshot {
 
   void Restore() const {
     kova::CurrentSession().Contaminants() = contaminants;
-    galContaminantsPerMedium = contaminantsPerMedium;
+    kova::CurrentSession().Contaminants().countPerMedium = contaminantsPerMedium;
     modGlobalizedRoutines::gadEstimationValuesA = estimationA;
     modGlobalizedRoutines::gadEstimationValuesB = estimationB;
     if (kova::CurrentSession().Records().mediaData)
@@ -239,7 +239,7 @@ std::shared_ptr<clsResult> NewResult(const std::string &name, long content, long
   auto result = std::make_shared<clsResult>();
   result->setName(name);
   result->setResultType(content);
-  result->setSampleDesignID(glSampleDesignID);
+  result->setSampleDesignID(kova::CurrentSession().Settings().sampleDesignID);
   result->setDataExtent(kova::CurrentSession().Records().dataExtent
                             ? kova::CurrentSession().Records().dataExtent->Clone()
                             : nullptr);
@@ -323,16 +323,16 @@ void SaveTheSamplesAndBlocks(dao::Database &db, results::ResultsGalleryStore &st
     result.PrintLayerWithSample = modGlobalVariables::gbPrintLayerWithSample;
   }
   // 5. The estimation grid.
-  if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(content, glSampleDesignID,
-                                                                                medium)) {
+  if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(
+          content, kova::CurrentSession().Settings().sampleDesignID, medium)) {
     if (!grid)
       vbrt::Raise(91, "The contaminant has no estimation grid");
     result.IsBasedOnAGridDefinition = true;
     store.SaveAResultGalleryGridDefinition(db, *grid, name);
   }
   // 6. Block estimates with their include flags.
-  if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(content, medium,
-                                                                               glSampleDesignID)) {
+  if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
+          content, medium, kova::CurrentSession().Settings().sampleDesignID)) {
     result.ContainsEstimatedValues = true;
     result.ContainsBlockInclusionInformation = true;
     result.NumberOfGridValues = UpperBound(state.blockIncluded);
@@ -360,7 +360,8 @@ void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &sto
                         kova::CurrentSession().CurrentContaminant() < static_cast<long>(soft.size()) &&
                         soft[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] != 0;
   if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(
-          content, glSampleDesignID, medium, kova::CurrentSession().ProjectHasSampleData(), softData)) {
+          content, kova::CurrentSession().Settings().sampleDesignID, medium,
+          kova::CurrentSession().ProjectHasSampleData(), softData)) {
     // The points as the map shows them: the values it plots at the samples and the samples'
     // include flags; a picture that screened nothing has no screened-out flags.
     result.NumberOfPointValues = UpperBound(state.sampleValues);

@@ -86,7 +86,7 @@ clsSampleDesignParameters &DesignRecord() {
 // cancel, a refusal or a number no design can place.
 [[nodiscard]] bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &errors) {
   SampleCountRequest request;
-  request.method = glNumberOfSamplesMethod;
+  request.method = kova::CurrentSession().Settings().numberOfSamplesMethod;
   request.projectHoldsData = true;
   if (kova::CurrentSession().Records().analysisTypes)
     request.analysisType = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
@@ -122,8 +122,8 @@ void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureR
   const clsDataSpatialExtent &box = *kova::CurrentSession().Records().dataExtent;
   NewSamplePoints points;
   SimpleRandomDesign(points, results.requiredNumberOfSamples, box.EastingMinimum(), box.EastingMaximum(),
-                     box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers, gbCoreSamples, seed,
-                     errors);
+                     box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers,
+                     kova::CurrentSession().Settings().coreSamples, seed, errors);
   if (errors.ErrorID() == 0)
     CommitWithNewSamples({}, std::move(points), results);
 }
@@ -138,7 +138,7 @@ void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, produ
   SimpleGridRequest request;
   request.requested = results.requiredNumberOfSamples;
   request.style = record.SimpleGridStyle() == 2 ? 2 : 1;
-  request.core = gbCoreSamples;
+  request.core = kova::CurrentSession().Settings().coreSamples;
   request.unaligned = unaligned;
   request.seed = record.RandomSeed();
   request.mediaId = inputs.media.MediaId();
@@ -159,7 +159,8 @@ void RunStandardGrid(const producers::PictureInputs &inputs, producers::PictureR
   if (!standard)
     vbrt::Raise(91);
   // A failure is in the error record, which the design's caller reads.
-  static_cast<void>(CalculateStandardGridSampleDesign(inputs, gbCoreSamples, *standard, results, errors));
+  static_cast<void>(CalculateStandardGridSampleDesign(inputs, kova::CurrentSession().Settings().coreSamples,
+                                                      *standard, results, errors));
 }
 
 // One random point in every included block of the standard sample grid.
@@ -171,7 +172,8 @@ void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers:
     vbrt::Raise(91);
   // A failure is in the error record, which the design's caller reads.
   static_cast<void>(modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
-      inputs, gbCoreSamples, *standard->GridDefinition(), record.RandomSeed(), results, errors));
+      inputs, kova::CurrentSession().Settings().coreSamples, *standard->GridDefinition(), record.RandomSeed(),
+      results, errors));
 }
 
 void RunThresholdRadial(const producers::PictureInputs &inputs, producers::PictureResults &results,
@@ -180,9 +182,9 @@ void RunThresholdRadial(const producers::PictureInputs &inputs, producers::Pictu
   if (!radial || !kova::CurrentSession().Records().remedialDesign)
     vbrt::Raise(91);
   long centres = 0;
-  CalculateRadiallNestedSampleLocations(inputs, model::CurrentModellingCore(),
-                                        *kova::CurrentSession().Records().remedialDesign, *radial,
-                                        gbCoreSamples, results, centres, errors);
+  CalculateRadiallNestedSampleLocations(
+      inputs, model::CurrentModellingCore(), *kova::CurrentSession().Records().remedialDesign, *radial,
+      kova::CurrentSession().Settings().coreSamples, results, centres, errors);
   if (errors.ErrorID() == 0)
     returned = centres;
 }
@@ -209,10 +211,10 @@ RankedSearchOptions RankedOptions(long requested) {
   const clsSampleDesignParameters &record = DesignRecord();
   RankedSearchOptions options;
   options.requested = requested;
-  options.separation = gbUseSeparationDistance;
-  options.separationDistance = gdSeparationDistance;
-  options.core = gbCoreSamples;
-  options.selectedDataOnly = gbUseOnlySelectedData;
+  options.separation = kova::CurrentSession().Settings().useSeparationDistance;
+  options.separationDistance = kova::CurrentSession().Settings().separationDistance;
+  options.core = kova::CurrentSession().Settings().coreSamples;
+  options.selectedDataOnly = kova::CurrentSession().Settings().useOnlySelectedData;
   options.tieBreaker = record.TieBreaker();
   options.tieBreakerSeed = record.TieBreakerSeed();
   return options;

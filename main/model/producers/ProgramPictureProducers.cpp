@@ -94,7 +94,7 @@ producers::PictureResults TakeResults(CurrentAnalyteData &a) {
   r.blockVariances = std::move(p.blockVariances);
   r.blockEstimates = std::move(p.blockEstimates);
   r.dataScreenFlags = std::move(p.dataScreenFlags);
-  r.requiredNumberOfSamples = glNumberOfNewSamples;
+  r.requiredNumberOfSamples = kova::CurrentSession().Settings().numberOfNewSamples;
   r.estimationNote = std::move(a.estimationNote);
   return r;
 }
@@ -111,7 +111,7 @@ void GiveBack(CurrentAnalyteData &a, producers::PictureResults &&r) {
   p.blockVariances = std::move(r.blockVariances);
   p.blockEstimates = std::move(r.blockEstimates);
   p.dataScreenFlags = std::move(r.dataScreenFlags);
-  glNumberOfNewSamples = r.requiredNumberOfSamples;
+  kova::CurrentSession().Settings().numberOfNewSamples = r.requiredNumberOfSamples;
   a.estimationNote = std::move(r.estimationNote);
 }
 
@@ -145,7 +145,7 @@ void WithPicture(CurrentAnalyteData &analyte, const PictureCall &call, clsErrorR
   inputs.variography = call.variography;
   inputs.logNormal = call.logNormal;
   inputs.dataSpreadInDepth = gr::gbDataAre3D;
-  inputs.useOnlySelectedData = gbUseOnlySelectedData;
+  inputs.useOnlySelectedData = kova::CurrentSession().Settings().useOnlySelectedData;
   inputs.status = &status;
   std::string note;
   inputs.estimationNote = &note;
@@ -202,24 +202,26 @@ void PublishVariograms(const modGeneralModeling::VariogramResults &v) {
   for (const auto &c : v.lagDistances)
     for (const auto &d : c)
       lags = std::max(lags, d.size());
-  gadVariogramLags.assign(lags,
-                          std::vector<std::vector<double>>(directions, std::vector<double>(cutoffs, 0.0)));
-  gadVariogramValues = gadVariogramLags;
-  galVariogramPairs.assign(lags, std::vector<std::vector<long>>(directions, std::vector<long>(cutoffs, 0)));
-  galVariogramPairCounts.assign(directions, std::vector<long>(cutoffs, 0));
+  kova::CurrentSession().Settings().variogramLags.assign(
+      lags, std::vector<std::vector<double>>(directions, std::vector<double>(cutoffs, 0.0)));
+  kova::CurrentSession().Settings().variogramValues = kova::CurrentSession().Settings().variogramLags;
+  kova::CurrentSession().Settings().variogramPairs.assign(
+      lags, std::vector<std::vector<long>>(directions, std::vector<long>(cutoffs, 0)));
+  kova::CurrentSession().Settings().variogramPairCounts.assign(directions, std::vector<long>(cutoffs, 0));
   for (std::size_t c = 0; c < cutoffs; ++c)
     for (std::size_t d = 0; d < directions; ++d) {
-      galVariogramPairCounts[d][c] = v.counts[c][d];
+      kova::CurrentSession().Settings().variogramPairCounts[d][c] = v.counts[c][d];
       for (std::size_t k = 0; k < v.lagDistances[c][d].size(); ++k) {
-        gadVariogramLags[k][d][c] = v.lagDistances[c][d][k];
-        gadVariogramValues[k][d][c] = v.variogramValues[c][d][k];
-        galVariogramPairs[k][d][c] = v.numberOfPairs[c][d][k];
+        kova::CurrentSession().Settings().variogramLags[k][d][c] = v.lagDistances[c][d][k];
+        kova::CurrentSession().Settings().variogramValues[k][d][c] = v.variogramValues[c][d][k];
+        kova::CurrentSession().Settings().variogramPairs[k][d][c] = v.numberOfPairs[c][d][k];
       }
     }
 }
 
 modGeneralModeling::VariogramPlotOptions VariogramOptions(bool autoFit) {
-  return {gbShowZeroPaired, gbShowZeroValued, autoFit};
+  return {kova::CurrentSession().Settings().showZeroPaired, kova::CurrentSession().Settings().showZeroValued,
+          autoFit};
 }
 
 // The plotted values of a new sample map: the sample values, or for a prior the indicators
@@ -314,11 +316,11 @@ PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErro
         {c, NameOf(c), SettingsOf(c), VariographyOf(c), LogNormalOf(c),
          kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(c)});
   }
-  request->useOnlySelectedData = gbUseOnlySelectedData;
+  request->useOnlySelectedData = kova::CurrentSession().Settings().useOnlySelectedData;
   request->carcId = kova::CurrentSession().Records().riskParameters->CarcId();
   request->radId = kova::CurrentSession().Records().riskParameters->RadId();
   request->contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium;
-  request->threeDimensionalFramework = gbThreeDFramework;
+  request->threeDimensionalFramework = kova::CurrentSession().Settings().threeDFramework;
   request->retrieve = RetrieveSamples;
   request->pooledSamples = &samples;
   return request;
@@ -380,9 +382,9 @@ void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::Pictur
     if (kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations() > 0)
       request.simulations = kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations();
   }
-  request.coreSamples = gbCoreSamples;
-  request.useSeparation = gbUseSeparationDistance;
-  request.separation = gdSeparationDistance;
+  request.coreSamples = kova::CurrentSession().Settings().coreSamples;
+  request.useSeparation = kova::CurrentSession().Settings().useSeparationDistance;
+  request.separation = kova::CurrentSession().Settings().separationDistance;
   if (request.requiredSamples < 1) {
     producers::Refuse(errors, "Enter the number of new samples of the design and try again.");
     return;
@@ -421,7 +423,8 @@ void SetNewSamples(producers::PictureResults &results, std::vector<double> easti
 
 // The judgmental design: the samples of the chosen user design table; "(New)" has none.
 void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &errors) {
-  if (gsCustomDesignName.empty() || gsCustomDesignName == "(New)") {
+  if (kova::CurrentSession().Settings().customDesignName.empty() ||
+      kova::CurrentSession().Settings().customDesignName == "(New)") {
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
     galNewSampleCoreIDs = {0};
     return;
@@ -430,7 +433,8 @@ void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &err
     vbrt::Raise(91);
   modDatabaseOperations::UserDesignSamples samples;
   modDatabaseOperations::ReadUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(),
-                                                     gsCustomDesignName, samples, errors);
+                                                     kova::CurrentSession().Settings().customDesignName,
+                                                     samples, errors);
   if (errors.ErrorID() != 0)
     return;
   SetNewSamples(results, samples.eastings, samples.northings, samples.depths);
@@ -496,7 +500,8 @@ void DevelopBayesianPicture(BayesianPicture develop, CurrentAnalyteData &analyte
                                         estimation::SampleArrays current;
                                         if (!develop(inputs, request, results, current, errors))
                                           return;
-                                        glNumberOfBayesianSamples = current.Count();
+                                        kova::CurrentSession().Settings().numberOfBayesianSamples =
+                                            current.Count();
                                         SetCurrentSamples(analyte, std::move(current));
                                       });
               });
@@ -612,7 +617,7 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
                   if (errors.ErrorID() != 0)
                     return;
                   PlotNewSampleMapValues(mSession.Analyte().sampleValues, sampleDesignType, results);
-                  glNumberOfNewSamplesReturned =
+                  kova::CurrentSession().Settings().numberOfNewSamplesReturned =
                       returned ? *returned : ReturnedNumberOfNewSamples(sampleDesignType, results);
                 });
               });
@@ -631,7 +636,7 @@ void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, doub
                            request.selectedAnalysis = SelectedAnalysis();
                            request.ecologicalDecisionBasis = EcologicalDecisionBasis();
                            request.costs.costPerUnitVolume = costPerUnitVolume;
-                           request.costs.points = glNumberOfCostCurvePoints;
+                           request.costs.points = kova::CurrentSession().Settings().numberOfCostCurvePoints;
                            modGeneralModeling::CostCurve curve;
                            const bool success = modGeneralModeling::DevelopCostEffectivenessMap(
                                inputs, request, CurrentModellingCore(),
@@ -687,7 +692,7 @@ void PriorMap(kova::Session &session, bool mean, const std::string &priorName, l
           return;
         // The sigma map's picture counts the linked samples it shows.
         if (!mean)
-          glNumberOfBayesianSamples = linked.samples.Count();
+          kova::CurrentSession().Settings().numberOfBayesianSamples = linked.samples.Count();
         SetCurrentSamples(session.Analyte(), std::move(linked.samples));
       });
 }
@@ -826,7 +831,8 @@ void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(
                     [&](const modGeneralModeling::BayesianRequest &request) {
                       modGeneralModeling::CostCurve curve;
                       const bool success = modGeneralModeling::DevelopBayesianCostProbabilityMap(
-                          inputs, request, costPerUnitVolume, glNumberOfCostCurvePoints, curve, errors);
+                          inputs, request, costPerUnitVolume,
+                          kova::CurrentSession().Settings().numberOfCostCurvePoints, curve, errors);
                       if (success)
                         PublishCostCurve(std::move(curve));
                     });

@@ -96,7 +96,7 @@ bool DocumentCostPerBlock(const clsHTMLReport &report) {
       vbrt::Raise(9);
     WriteLine(report.WorkingReportName(),
               "Cost per Block is " +
-                  CStr(Element(gadCostPerBlock,
+                  CStr(Element(kova::CurrentSession().Settings().costPerBlock,
                                static_cast<std::size_t>(kova::CurrentSession().CurrentContaminant()))),
               kParagraphBold);
   });

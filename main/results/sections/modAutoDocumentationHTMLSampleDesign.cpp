@@ -119,8 +119,10 @@ void CoreLine(SectionSteps &steps) {
 
 void SeparationLine(SectionSteps &steps) {
   steps.Run([&] {
-    if (gbUseSeparationDistance)
-      WriteLine(steps.Path(), "Minimum Seperation Distance = " + CStr(gdSeparationDistance), kPlain);
+    if (kova::CurrentSession().Settings().useSeparationDistance)
+      WriteLine(steps.Path(),
+                "Minimum Seperation Distance = " + CStr(kova::CurrentSession().Settings().separationDistance),
+                kPlain);
   });
 }
 
@@ -164,8 +166,9 @@ void GridStyleLine(SectionSteps &steps) {
 
 void MethodLine(SectionSteps &steps) {
   steps.Run([&] {
-    const char *text = glNumberOfSamplesMethod == 0 ? "The Number of Samples was determined by the User"
-                       : glNumberOfSamplesMethod == 1
+    const char *text = kova::CurrentSession().Settings().numberOfSamplesMethod == 0
+                           ? "The Number of Samples was determined by the User"
+                       : kova::CurrentSession().Settings().numberOfSamplesMethod == 1
                            ? "The Number of Samples was determined using the Sign Test"
                            : "The Number of Samples was determined using the Wilcox Rank "
                              "Sum Method";
@@ -187,7 +190,10 @@ void GridTable(SectionSteps &steps, const std::string &caption,
 void JudgementalBlocks(SectionSteps &steps) {
   CoreLine(steps);
   steps.Run([&] {
-    WriteLine(steps.Path(), "Judgemental Sample Design Name : " + HtmlText(gsCustomDesignName), kPlain);
+    WriteLine(steps.Path(),
+              "Judgemental Sample Design Name : " +
+                  HtmlText(kova::CurrentSession().Settings().customDesignName),
+              kPlain);
   });
 }
 
@@ -244,9 +250,10 @@ void AreaOfConcernBlocks(SectionSteps &steps) {
               kList);
   });
   steps.Run([&] {
-    if (Required(kova::CurrentSession().Records().layers).NumberOfLayers() > 1 && gbCoreSamples)
+    if (Required(kova::CurrentSession().Records().layers).NumberOfLayers() > 1 &&
+        kova::CurrentSession().Settings().coreSamples)
       WriteLine(steps.Path(), "Design was based on cores.", kPlain);
-    if (!gbCoreSamples)
+    if (!kova::CurrentSession().Settings().coreSamples)
       WriteLine(steps.Path(), "Design was not core based.", kPlain);
   });
   SeparationLine(steps);
@@ -338,10 +345,14 @@ void CostTable(SectionSteps &steps) {
 }
 
 void CountLines(SectionSteps &steps) {
-  WriteLine(steps.Path(), "Number Samples/Cores Requested = " + CStr(glNumberOfNewSamples), kPlain);
+  WriteLine(steps.Path(),
+            "Number Samples/Cores Requested = " + CStr(kova::CurrentSession().Settings().numberOfNewSamples),
+            kPlain);
   steps.SkipFailuresFromNowOn();
   steps.Run([&] {
-    WriteLine(steps.Path(), "Number of New Samples/Cores Returned = " + CStr(glNumberOfNewSamplesReturned),
+    WriteLine(steps.Path(),
+              "Number of New Samples/Cores Returned = " +
+                  CStr(kova::CurrentSession().Settings().numberOfNewSamplesReturned),
               kPlain);
   });
 }
@@ -384,7 +395,7 @@ void KindBlocks(SectionSteps &steps, long kind, const clsHTMLReport &report) {
 
 bool DocumentSampleDesignType(const clsHTMLReport &report, std::string &errorDescription) {
   return Untrapped(errorDescription, [&] {
-    const auto line = TypeLines().find(glSampleDesignID);
+    const auto line = TypeLines().find(kova::CurrentSession().Settings().sampleDesignID);
     if (line != TypeLines().end())
       WriteLine(report.WorkingReportName(), "Sample Design Type = " + line->second, kParagraphBold);
   });
@@ -394,7 +405,7 @@ bool DocumentSampleDesignParameters(const clsHTMLReport &report) {
   bool written = false;
   const bool ranThrough = Trapped(kFailure, [&] {
     SectionSteps steps(report.WorkingReportName());
-    long kind = glSampleDesignID;
+    long kind = kova::CurrentSession().Settings().sampleDesignID;
     if (glPictureContent == kMARSSIMDataMap) {
       WriteLine(steps.Path(), "Sample Design Type = MARSSIM Sample Design", kBreakBold);
       kind = kMARSSIMKind;

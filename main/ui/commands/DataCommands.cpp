@@ -254,7 +254,8 @@ void DataCommands::mnuEditData() {
   std::vector<long> edited;
   InitializeAndShowTheDataEditor(
       db, kova::CurrentSession().CurrentContaminant(),
-      {kova::CurrentSession().Contaminants().count, At(galContaminantsPerMedium, medium),
+      {kova::CurrentSession().Contaminants().count,
+       At(kova::CurrentSession().Contaminants().countPerMedium, medium),
        kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().names,
        kova::CurrentSession().Contaminants().casNumbers, *kova::CurrentSession().Records().mediaData,
        kova::CurrentSession().Contaminants().ofMedium},
@@ -315,7 +316,7 @@ void DataCommands::mnuAddANewContaminant() {
   if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(
           medium, name, cas, *kova::CurrentSession().Records().mediaData, &mHost.Frame()))
     return;
-  const long count = At(galContaminantsPerMedium, medium);
+  const long count = At(kova::CurrentSession().Contaminants().countPerMedium, medium);
   const bool nameFound =
       modDataManagerFunctions::NameExistsForMedia(medium, name, kova::CurrentSession().Contaminants().names,
                                                   count, kova::CurrentSession().Contaminants().ofMedium);
@@ -410,7 +411,8 @@ void DataCommands::ContaminantMangerMenu() {
     frmContaminantInclusionForm manager(
         ContaminantLists{kova::CurrentSession().Contaminants().names,
                          kova::CurrentSession().Contaminants().mayBeIncluded,
-                         kova::CurrentSession().Contaminants().ofMedium, galContaminantsPerMedium,
+                         kova::CurrentSession().Contaminants().ofMedium,
+                         kova::CurrentSession().Contaminants().countPerMedium,
                          kova::CurrentSession().Contaminants().includedPerMedium,
                          *kova::CurrentSession().Records().mediaData},
         &mHost.Frame());
@@ -419,7 +421,8 @@ void DataCommands::ContaminantMangerMenu() {
   if (gcolStepForms)
     if (auto *dataEntry = gcolStepForms->Get<frmStepDataEntry>(1))
       if (auto *box = dataEntry->findChild<forms::FormsCheckBox *>("chkIncludeOnlyRegisteredContaminants"))
-        box->SetValue(gbShowOnlyRegisteredContaminants ? forms::vbChecked : forms::vbUnchecked);
+        box->SetValue(kova::CurrentSession().Settings().showOnlyRegisteredContaminants ? forms::vbChecked
+                                                                                       : forms::vbUnchecked);
   controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
   if (mHost.DataNameList().ListCount() > 0)
     mHost.ChooseListEntry(mHost.DataNameList(), 0);

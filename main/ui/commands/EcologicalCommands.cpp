@@ -84,7 +84,7 @@ void EcologicalCommands::mnuEcologicalRiskSetup() {
     try {
       Assignments general = ReadAssignments(
           modAnalysisFunctions::IndexTableName(*kova::CurrentSession().Records().analysisTypes, 1));
-      bool setUpSinceOpening = gabAnalysisIsSetUp.at(kEcological);
+      bool setUpSinceOpening = kova::CurrentSession().Settings().analysisIsSetUp.at(kEcological);
       bool success = false;
       ui::RunShowingFailure([&] {
         modEcoRisk::SetupEcologicalRiskAnalysis(
@@ -93,7 +93,7 @@ void EcologicalCommands::mnuEcologicalRiskSetup() {
             kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().analysisTypes,
             setUpSinceOpening, gsProgramFolder, success);
       });
-      gabAnalysisIsSetUp.at(kEcological) = setUpSinceOpening;
+      kova::CurrentSession().Settings().analysisIsSetUp.at(kEcological) = setUpSinceOpening;
       if (success)
         mSupport.SelectAnalysisAndRebuildDataNames(kEcological);
     } catch (const vbrt::RtError &error) {
@@ -147,7 +147,9 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
       const auto m = static_cast<size_t>(CurrentMedium());
       const std::vector<long> none(1, 0);
       const std::vector<long> list = modRiskFunctions::CollectIncludedContaminantIndexes(
-          m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0,
+          m < kova::CurrentSession().Contaminants().countPerMedium.size()
+              ? kova::CurrentSession().Contaminants().countPerMedium[m]
+              : 0,
           m < kova::CurrentSession().Contaminants().ofMedium.size()
               ? kova::CurrentSession().Contaminants().ofMedium[m]
               : none,
@@ -254,7 +256,9 @@ void EcologicalCommands::mnuShowTRVValues() {
     const auto m = static_cast<size_t>(CurrentMedium());
     const std::vector<long> none(1, 0);
     list = modRiskFunctions::CollectIncludedContaminantIndexes(
-        m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0,
+        m < kova::CurrentSession().Contaminants().countPerMedium.size()
+            ? kova::CurrentSession().Contaminants().countPerMedium[m]
+            : 0,
         m < kova::CurrentSession().Contaminants().ofMedium.size()
             ? kova::CurrentSession().Contaminants().ofMedium[m]
             : none,

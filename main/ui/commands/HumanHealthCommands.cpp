@@ -101,7 +101,7 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
     setup->ShowRiskWizard();
     if (setup->RiskIsNowSetup) {
       clsAnalysisTypes types = *kova::CurrentSession().Records().analysisTypes;
-      if (!gabAnalysisIsSetUp.at(kHumanHealth)) {
+      if (!kova::CurrentSession().Settings().analysisIsSetUp.at(kHumanHealth)) {
         types.setExposureStatistic(kHumanHealth, 20);
         types.setScreeningStatistic(kHumanHealth, 16);
       }
@@ -134,7 +134,7 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
         vbrt::Raise(3011, "AnalysisTypeTable could not be written");
       tx.Commit();
       *kova::CurrentSession().Records().analysisTypes = types;
-      gabAnalysisIsSetUp.at(kHumanHealth) = true;
+      kova::CurrentSession().Settings().analysisIsSetUp.at(kHumanHealth) = true;
       stored = true;
     }
   } catch (const vbrt::RtError &error) {

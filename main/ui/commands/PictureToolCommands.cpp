@@ -35,7 +35,7 @@ void PictureToolCommands::OutputToFile() {
   const long mediaId =
       kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
   const bool estimated = plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
-      glPictureContent, mediaId, glSampleDesignID);
+      glPictureContent, mediaId, kova::CurrentSession().Settings().sampleDesignID);
   modCommonFileFunctions::ChoosePictureOutputFile(estimated, folder, fileName, ok);
   if (!ok)
     return;
@@ -140,15 +140,16 @@ bool PictureToolCommands::RestoreTool() {
   plot::CurrentPictureDispatcher().MasterGraphControl();
   // The markers keep their size on the screen, so the restored scale moves their centres
   // off the samples until they are placed again.
-  if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign) {
+  if (glPictureContent == kNewSamplesPicture &&
+      kova::CurrentSession().Settings().sampleDesignID == kJudgmentalDesign) {
     const std::vector<double> &eastings = kova::CurrentSession().Analyte().newSampleEastings;
     map.MoveJudgementalVertices(static_cast<long>(eastings.size()) - 1, eastings,
                                 kova::CurrentSession().Analyte().newSampleNorthings);
   }
   const long mediaId =
       kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
-  if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(glPictureContent,
-                                                                                glSampleDesignID, mediaId) &&
+  if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(
+          glPictureContent, kova::CurrentSession().Settings().sampleDesignID, mediaId) &&
       mHost.CurrentLayerHasAPolygonLevel())
     mHost.UnloadThePolygon();
   return true;

@@ -143,7 +143,7 @@ void PriorCommands::GetAProfessionalJudgmentName(analysis::PriorRequest &request
   request.media = kova::CurrentSession().Records().mediaData.get();
   request.contaminantNames = &kova::CurrentSession().Contaminants().names;
   request.contaminantsOfMedium = &kova::CurrentSession().Contaminants().ofMedium;
-  request.contaminantsPerMedium = &galContaminantsPerMedium;
+  request.contaminantsPerMedium = &kova::CurrentSession().Contaminants().countPerMedium;
   request.included = &kova::CurrentSession().Contaminants().included;
   canceled = !analysis::CurrentPriorSteps().ShowNewProbabilisticDataForm(request);
 }
@@ -170,9 +170,10 @@ void PriorCommands::AddNewProfessionalJudgmentData() {
     GetAProfessionalJudgmentName(request, canceled);
     if (canceled)
       return;
-    const long count = galContaminantsPerMedium.size() > kGeobayesianMedium
-                           ? galContaminantsPerMedium[static_cast<size_t>(kGeobayesianMedium)]
-                           : 0;
+    const long count =
+        kova::CurrentSession().Contaminants().countPerMedium.size() > kGeobayesianMedium
+            ? kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(kGeobayesianMedium)]
+            : 0;
     if (modDataManagerFunctions::NameExistsForMedia(kGeobayesianMedium, request.name,
                                                     kova::CurrentSession().Contaminants().names, count,
                                                     kova::CurrentSession().Contaminants().ofMedium)) {
@@ -364,7 +365,7 @@ void PriorCommands::EditProfessionalJudgmentData() {
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   if (mHost.ControlPanelIsLoaded())
     mHost.ControlPanel().grdPointInformation->clearContents();
-  gbPriorHoldsOnlyDefaultValues = false;
+  kova::CurrentSession().Settings().priorHoldsOnlyDefaultValues = false;
   ui::RunShowingFailure(
       [&] { modDataManagerFunctions::StoreProfessionalJudgmentDefaultFlag(db, name, false); });
   if (StepForm *site = gcolStepForms ? gcolStepForms->Item("23") : nullptr)

@@ -155,7 +155,9 @@ void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
   try {
     const long medium = CurrentMedium();
     const auto m = static_cast<size_t>(medium);
-    const long count = m < galContaminantsPerMedium.size() ? galContaminantsPerMedium[m] : 0;
+    const long count = m < kova::CurrentSession().Contaminants().countPerMedium.size()
+                           ? kova::CurrentSession().Contaminants().countPerMedium[m]
+                           : 0;
     const std::vector<long> none(1, 0);
     const std::vector<long> &ofMedium = m < kova::CurrentSession().Contaminants().ofMedium.size()
                                             ? kova::CurrentSession().Contaminants().ofMedium[m]

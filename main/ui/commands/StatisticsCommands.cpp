@@ -74,7 +74,8 @@ void ApplyDistributionView(MainWindowHost &host, QAction *histogram, QAction *cd
 }
 
 bool CurrentPictureShowsTheSamples() {
-  return plot::CurrentPictureContentTests().PictureContentIsDataPlot(glPictureContent, glSampleDesignID);
+  return plot::CurrentPictureContentTests().PictureContentIsDataPlot(
+      glPictureContent, kova::CurrentSession().Settings().sampleDesignID);
 }
 
 } // namespace
@@ -103,7 +104,8 @@ bool StatisticsCommands::StatisticsTool() {
     clsErrorReport errors;
     const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
-            glPictureContent, kova::CurrentSession().Records().mediaData->MediaId(), glSampleDesignID)) {
+            glPictureContent, kova::CurrentSession().Records().mediaData->MediaId(),
+            kova::CurrentSession().Settings().sampleDesignID)) {
       core.ReportModelValueStatistics(
           analyte.blockValues, kova::CurrentSession().Records().gridDefinition.get(),
           kova::CurrentSession().Records().layers.get(), analyte.blockIncluded, name, reports, errors);
@@ -240,7 +242,7 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   const long analysis = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
   // The size stays apart from the sample design until the analyst confirms it: a cancelled
   // window must not change the number of new samples.
-  long sampleSize = glNumberOfNewSamples;
+  long sampleSize = kova::CurrentSession().Settings().numberOfNewSamples;
   bool ok = false;
   statistics->ReturnSignTestSampleSizeForm(
       *kova::CurrentSession().ProjectDatabase(), alpha, beta, analyte, criterion,
@@ -255,7 +257,7 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   parameters.setBeta(beta);
   parameters.setStandardDeviation(standardDeviation);
   parameters.setLBGR(lbgr);
-  glNumberOfNewSamples = sampleSize;
+  kova::CurrentSession().Settings().numberOfNewSamples = sampleSize;
 }
 
 void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {

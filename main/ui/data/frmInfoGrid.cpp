@@ -73,7 +73,7 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.chemicalId = kova::CurrentSession().CurrentContaminant();
   s.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   s.threeD = modGlobalizedRoutines::gbDataAre3D;
-  s.threeDFramework = gbThreeDFramework;
+  s.threeDFramework = kova::CurrentSession().Settings().threeDFramework;
   s.sampleCount = kova::CurrentSession().NumberOfData();
   s.analyte = &kova::CurrentSession().Analyte();
   s.contaminantNames = &kova::CurrentSession().Contaminants().names;
@@ -91,8 +91,8 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.contaminantIncluded = &kova::CurrentSession().Contaminants().included;
   s.contaminantsOfMedium = &kova::CurrentSession().Contaminants().ofMedium;
   if (kova::CurrentSession().Records().mediaData)
-    s.contaminantsOfThisMedium =
-        At(galContaminantsPerMedium, kova::CurrentSession().Records().mediaData->MediaId());
+    s.contaminantsOfThisMedium = At(kova::CurrentSession().Contaminants().countPerMedium,
+                                    kova::CurrentSession().Records().mediaData->MediaId());
   return s;
 }
 

@@ -50,13 +50,16 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
                                 : 0;
   const bool pooled =
       withData && kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
-  step->PopulateSampleDesignComboBox(
-      gbInitialSampleDesigns, galDesignTypeOfComboIndex, kova::CurrentSession().ProjectKind(),
-      kova::CurrentSession().ProjectHasSampleData(), medium, pooled, analysisType);
+  step->PopulateSampleDesignComboBox(kova::CurrentSession().Settings().initialSampleDesigns,
+                                     galDesignTypeOfComboIndex, kova::CurrentSession().ProjectKind(),
+                                     kova::CurrentSession().ProjectHasSampleData(), medium, pooled,
+                                     analysisType);
   // A reopened project shows the design it was saved with, not the first of the list.
   if (modGlobalizedRoutines::gbProjectIsLoading)
-    step->ShowTheStoredDesign(glSampleDesignID, glNumberOfNewSamples, gbUseSeparationDistance,
-                              gdSeparationDistance);
+    step->ShowTheStoredDesign(kova::CurrentSession().Settings().sampleDesignID,
+                              kova::CurrentSession().Settings().numberOfNewSamples,
+                              kova::CurrentSession().Settings().useSeparationDistance,
+                              kova::CurrentSession().Settings().separationDistance);
 }
 
 void SampleDesignSteps::HandleNewAndExistingJudgmentalEditing() {

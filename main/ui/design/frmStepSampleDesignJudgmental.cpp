@@ -40,9 +40,9 @@ bool AddingJudgmentalPoints() {
 
 // The design name list always starts with an unused element and "(New)".
 std::vector<std::string> &DesignNames() {
-  if (gasCustomDesignNames.size() < 2)
-    gasCustomDesignNames = {std::string(), kNew};
-  return gasCustomDesignNames;
+  if (kova::CurrentSession().Settings().customDesignNames.size() < 2)
+    kova::CurrentSession().Settings().customDesignNames = {std::string(), kNew};
+  return kova::CurrentSession().Settings().customDesignNames;
 }
 
 void NoProjectIsOpen(clsErrorReport &errors) {
@@ -87,13 +87,15 @@ void frmStepSampleDesign::EndTheJudgmentalEditing() {
   clsErrorReport errors;
   if (kova::CurrentSession().ProjectDatabase())
     modDatabaseOperations::SaveUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(),
-                                                       gsCustomDesignName, *gcolUserSamples, errors);
+                                                       kova::CurrentSession().Settings().customDesignName,
+                                                       *gcolUserSamples, errors);
   else
     NoProjectIsOpen(errors);
   if (errors.ErrorID() != 0) {
     // The samples on the canvas are the only copy of the analyst's work: the editing goes
     // on so that Done can store them again, and the stored design stays as it was.
-    ShowStoreFailure("The sample design \"" + gsCustomDesignName + "\" could not be stored",
+    ShowStoreFailure("The sample design \"" + kova::CurrentSession().Settings().customDesignName +
+                         "\" could not be stored",
                      errors.ErrorDescription(),
                      " Its samples stay on the picture: press Done to store them again.");
     SetAddingJudgmentalPoints(true);
@@ -104,7 +106,7 @@ void frmStepSampleDesign::EndTheJudgmentalEditing() {
   frmMap::ConvertJudementalSampleCollectionToStandardNewSampleArrays(
       *gcolUserSamples, kova::CurrentSession().Analyte().newSampleEastings,
       kova::CurrentSession().Analyte().newSampleNorthings, kova::CurrentSession().Analyte().newSampleDepths,
-      glNumberOfNewSamplesReturned);
+      kova::CurrentSession().Settings().numberOfNewSamplesReturned);
   windows.ApplyCommandState();
   if (ShowResults)
     ShowResults();
@@ -134,25 +136,26 @@ bool frmStepSampleDesign::MakeANewJudgmentalDesign() {
   }
   std::vector<std::string> &names = DesignNames();
   names.push_back(name);
-  gsCustomDesignName = name;
+  kova::CurrentSession().Settings().customDesignName = name;
   {
     // The new design is empty: choosing it in the list must not draw it.
     stepformsupport::FlagOn filling(gbFillingDesignList);
-    FillInTheJudgementalComboBox(names, gsCustomDesignName);
+    FillInTheJudgementalComboBox(names, kova::CurrentSession().Settings().customDesignName);
   }
   kova::CurrentSession().Analyte().newSampleEastings = {0.0};
   kova::CurrentSession().Analyte().newSampleNorthings = {0.0};
   kova::CurrentSession().Analyte().newSampleDepths = {0.0};
   galNewSampleCoreIDs = {0};
-  glNumberOfNewSamplesReturned = 0;
+  kova::CurrentSession().Settings().numberOfNewSamplesReturned = 0;
   return true;
 }
 
 void frmStepSampleDesign::StartTheJudgmentalEditing() {
   auto *list = ctlAs<forms::FormsComboBox>("cmbJudgementalDesign");
-  gsCustomDesignName = list && list->ListCount() > 0 ? list->Text().toStdString() : kNew;
+  kova::CurrentSession().Settings().customDesignName =
+      list && list->ListCount() > 0 ? list->Text().toStdString() : kNew;
   bool made = false;
-  if (gsCustomDesignName == kNew) {
+  if (kova::CurrentSession().Settings().customDesignName == kNew) {
     made = MakeANewJudgmentalDesign();
     if (!made)
       return;
@@ -219,12 +222,12 @@ void frmStepSampleDesign::cmdDeleteJudgmentalDesign_Click() {
                      errors.ErrorDescription());
     return;
   }
-  gasCustomDesignNames = names;
-  if (remove && gsCustomDesignName == chosen) {
+  kova::CurrentSession().Settings().customDesignNames = names;
+  if (remove && kova::CurrentSession().Settings().customDesignName == chosen) {
     // The design on the picture is gone: so are its markers.
-    gsCustomDesignName = kNew;
+    kova::CurrentSession().Settings().customDesignName = kNew;
     vbrt::IgnoreErrors([] { design::CurrentSampleDesignWindows().RemoveAllJudgementalVertices(); });
   }
   stepformsupport::FlagOn filling(gbFillingDesignList);
-  FillInTheJudgementalComboBox(gasCustomDesignNames, kNew);
+  FillInTheJudgementalComboBox(kova::CurrentSession().Settings().customDesignNames, kNew);
 }

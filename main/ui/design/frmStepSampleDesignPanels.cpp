@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "main/core/Session.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/design/ThresholdRadialDesign.h"
@@ -229,7 +230,7 @@ void frmStepSampleDesign::DrawAngle(double angle, double offset) {
 
 void frmStepSampleDesign::chkCoreSample_Click() {
   auto *box = ctlAs<forms::FormsCheckBox>("chkCoreSample");
-  gbCoreSamples = box && box->Value() == forms::vbChecked;
+  kova::CurrentSession().Settings().coreSamples = box && box->Value() == forms::vbChecked;
 }
 
 void frmStepSampleDesign::chkSimulatedSampling_Click() {

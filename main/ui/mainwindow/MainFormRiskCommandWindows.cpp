@@ -29,11 +29,11 @@ void MainFormRiskCommandWindows::ChooseContaminant(long suggestedMedium, long su
   if (!kova::CurrentSession().Records().analysisTypes || !kova::CurrentSession().Records().mediaData)
     return;
   frmShowAllContaminants chooser(&mFrame.Frame());
-  chooser.ShowTheForm(kova::CurrentSession().Contaminants().names,
-                      kova::CurrentSession().Contaminants().ofMedium,
-                      kova::CurrentSession().Contaminants().mayBeIncluded, suggestedMedium,
-                      *kova::CurrentSession().Records().analysisTypes, galContaminantsPerMedium,
-                      *kova::CurrentSession().Records().mediaData, suggestedContaminant, ok, chosen);
+  chooser.ShowTheForm(
+      kova::CurrentSession().Contaminants().names, kova::CurrentSession().Contaminants().ofMedium,
+      kova::CurrentSession().Contaminants().mayBeIncluded, suggestedMedium,
+      *kova::CurrentSession().Records().analysisTypes, kova::CurrentSession().Contaminants().countPerMedium,
+      *kova::CurrentSession().Records().mediaData, suggestedContaminant, ok, chosen);
   chooser.UnloadTheForm();
 }
 

@@ -168,8 +168,10 @@ void frmControlPanel::RefreshStepsOfSiteWithoutData() {
       modDatabaseOperations::SelectLayerDesignForAnalysis(
           kova::CurrentSession().ProjectKind(), medium, *kova::CurrentSession().Records().layerDesigns,
           kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
-          gsDefaultLayerDesignName, *selection, kova::CurrentSession().Records().marssimSampleDesign.get(),
-          kova::CurrentSession().Records().result.get(), modGlobalVariables::gsPriorLayerDesignName);
+          kova::CurrentSession().Settings().defaultLayerDesignName, *selection,
+          kova::CurrentSession().Records().marssimSampleDesign.get(),
+          kova::CurrentSession().Records().result.get(),
+          kova::CurrentSession().Settings().priorLayerDesignName);
   });
   kova::IgnoreErrorsButFailedStores([&] {
     SetupInterviewSteps(2, mGoalId, kova::CurrentSession().ProjectHasSampleData(), false,
@@ -592,7 +594,9 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
       !kova::CurrentSession().Records().mediaData)
     vbrt::Raise(91, "Object variable or With block variable not set");
   const auto medium = static_cast<size_t>(kova::CurrentSession().Records().mediaData->MediaId());
-  const long count = medium < galContaminantsPerMedium.size() ? galContaminantsPerMedium[medium] : 0;
+  const long count = medium < kova::CurrentSession().Contaminants().countPerMedium.size()
+                         ? kova::CurrentSession().Contaminants().countPerMedium[medium]
+                         : 0;
   const std::vector<long> none(1, 0);
   const std::vector<long> &ofMedium = medium < kova::CurrentSession().Contaminants().ofMedium.size()
                                           ? kova::CurrentSession().Contaminants().ofMedium[medium]
@@ -603,7 +607,8 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
   auto &matches = kova::CurrentSession().Contaminants().analysisIndex;
   ChangeTheAnalysisType(
       *kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().analysisTypes,
-      {assignedNames, assignedCas, registered, matches}, count, ofMedium, gbShowOnlyRegisteredContaminants,
+      {assignedNames, assignedCas, registered, matches}, count, ofMedium,
+      kova::CurrentSession().Settings().showOnlyRegisteredContaminants,
       kova::CurrentSession().Contaminants().mayBeIncluded, kova::CurrentSession().Contaminants().included,
       *kova::CurrentSession().Records().mediaData, modGlobalVariables::galContaminantOfAnalytePosition,
       analyteCombo, kova::CurrentSession().Selection());
@@ -630,7 +635,8 @@ void frmControlPanel::NewDataQuery() {
     const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
     bool spreadIn3D = modGlobalizedRoutines::gbDataAre3D;
     modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,
-                                             analyte.sampleDepths, gbThreeDFramework, spreadIn3D,
+                                             analyte.sampleDepths,
+                                             kova::CurrentSession().Settings().threeDFramework, spreadIn3D,
                                              *kova::CurrentSession().Records().dataExtent);
     modGlobalizedRoutines::gbDataAre3D = spreadIn3D;
   }

@@ -368,9 +368,9 @@ bool frmControlPanel::CheckTheInterpolation(long content, long design, bool thre
       VariographySetOf(kova::CurrentSession().CurrentContaminant());
   std::string description;
   bool canProceed = true;
-  CheckGeospatialParameters(checked, *variography, threeD, kUnset,
-                            modGlobalVariables::galCorrelationModelOfComboIndex, glCutoffIndex, threeD,
-                            description, canProceed, false, content, design);
+  CheckGeospatialParameters(
+      checked, *variography, threeD, kUnset, modGlobalVariables::galCorrelationModelOfComboIndex,
+      kova::CurrentSession().Settings().cutoffIndex, threeD, description, canProceed, false, content, design);
   if (!canProceed) {
     gbStepParametersOK = false;
     return false;
@@ -399,7 +399,7 @@ bool frmControlPanel::CheckThePooledRisk(long content, long design, long analysi
         forms::MsgBox(QString::fromStdString(scenarioErrors.ErrorDescription()), forms::vbInformation);
     }
     forms::SetScreenMousePointer(forms::vbHourglass);
-    gdMapDrawSwitch = 1;
+    kova::CurrentSession().Settings().mapDrawSwitch = 1;
   }
   CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(content, design);
   if (!gbStepParametersOK) {
@@ -949,9 +949,10 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
         std::string description;
         bool canProceed = true;
         CheckGeospatialParameters(parameters, *variography, modGlobalizedRoutines::gbDataAre3D, kUnset,
-                                  modGlobalVariables::galCorrelationModelOfComboIndex, glCutoffIndex,
-                                  modGlobalVariables::gbThreeDFramework, description, canProceed, true, 17,
-                                  samplingChoice);
+                                  modGlobalVariables::galCorrelationModelOfComboIndex,
+                                  kova::CurrentSession().Settings().cutoffIndex,
+                                  kova::CurrentSession().Settings().threeDFramework, description, canProceed,
+                                  true, 17, samplingChoice);
         if (!canProceed)
           return refuse("Error while modeling. Error = " + description + " for " + name +
                         ". Pooled modeling will now terminated until this error is corrected.  To fix the "

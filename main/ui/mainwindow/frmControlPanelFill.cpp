@@ -102,7 +102,8 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
                                  gbUserBoundariesAreDefined);
 
   if (sampling) {
-    sampling->FillInTheJudgementalComboBox(gasCustomDesignNames, gsCustomDesignName);
+    sampling->FillInTheJudgementalComboBox(kova::CurrentSession().Settings().customDesignNames,
+                                           kova::CurrentSession().Settings().customDesignName);
     if (kova::CurrentSession().Records().morvelEllipGridParameters)
       sampling->FillInMorvelEllipGridParameters(*kova::CurrentSession().Records().morvelEllipGridParameters);
     ShowGrid(sampling, kova::CurrentSession().Records().sampleGridDefinition.get());
@@ -131,7 +132,7 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
     SetOption(site, "optLayerInterpolatePoint",
               static_cast<int>(design->VerticalInterpolationOptionForAllLayers()), true);
 
-  Check(sampling, "chkCoreSample", gbCoreSamples);
+  Check(sampling, "chkCoreSample", kova::CurrentSession().Settings().coreSamples);
   if (kova::CurrentSession().Records().sampleDesignParameters)
     Check(sampling, "chkShowSamplesOnOtherLayers",
           kova::CurrentSession().Records().sampleDesignParameters->ShowSamplesOnOtherLayers());
@@ -159,11 +160,13 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
 
   FillInterpolationStep(parameters);
 
-  Check(site, "chkUseOnlySelectedData", gbUseOnlySelectedData);
+  Check(site, "chkUseOnlySelectedData", kova::CurrentSession().Settings().useOnlySelectedData);
   ShowSetting(ecological, "txtDoseCriteria",
-              PerContaminant(gadDoseCriteria, kova::CurrentSession().CurrentContaminant()));
+              PerContaminant(kova::CurrentSession().Settings().doseCriteria,
+                             kova::CurrentSession().CurrentContaminant()));
   // Filled here only: the box stores itself through its own handler, which is quiet now.
-  Check(gcolStepForms->Item(1), "chkIncludeOnlyRegisteredContaminants", gbShowOnlyRegisteredContaminants);
+  Check(gcolStepForms->Item(1), "chkIncludeOnlyRegisteredContaminants",
+        kova::CurrentSession().Settings().showOnlyRegisteredContaminants);
   if (kova::CurrentSession().Records().remedialDesign)
     Check(decision, "chkCalculateOverburden",
           kova::CurrentSession().Records().remedialDesign->CalculateOverBurden());
@@ -188,12 +191,16 @@ void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParamete
     SetOption(ecological, "optEcoDecisionDoseBased", -1, basis == 2);
   }
 
-  ShowSetting(sampling, "txtNumberOfNewSamples", static_cast<double>(glNumberOfNewSamples));
+  ShowSetting(sampling, "txtNumberOfNewSamples",
+              static_cast<double>(kova::CurrentSession().Settings().numberOfNewSamples));
   ShowSetting(gcolStepForms->Item(15), "txtCostPerBlock",
-              PerContaminant(gadCostPerBlock, kova::CurrentSession().CurrentContaminant()));
-  Check(sampling, "chkNewSampleSeparation", gbUseSeparationDistance);
+              PerContaminant(kova::CurrentSession().Settings().costPerBlock,
+                             kova::CurrentSession().CurrentContaminant()));
+  Check(sampling, "chkNewSampleSeparation", kova::CurrentSession().Settings().useSeparationDistance);
   ShowText(sampling, "txtNewSampleSeparationDistance",
-           gdSeparationDistance > 0 ? SettingText(gdSeparationDistance) : QString());
+           kova::CurrentSession().Settings().separationDistance > 0
+               ? SettingText(kova::CurrentSession().Settings().separationDistance)
+               : QString());
   if (kova::CurrentSession().Records().aocSampleDesignParameters) {
     ShowSetting(sampling, "txtNumberOfAreaOfConcernSampleSimulations",
                 static_cast<double>(

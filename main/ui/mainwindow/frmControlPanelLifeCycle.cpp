@@ -151,8 +151,9 @@ void frmControlPanel::lblStep_Click(long position) {
   if (mCurrentStepId == 4 || mCurrentStepId == 31)
     ShowResultsNow();
   if (mCurrentStepId == 36) {
-    if (galContaminantsPerMedium.size() > static_cast<size_t>(kBackgroundMedium) &&
-        galContaminantsPerMedium[kBackgroundMedium] != 0)
+    if (kova::CurrentSession().Contaminants().countPerMedium.size() >
+            static_cast<size_t>(kBackgroundMedium) &&
+        kova::CurrentSession().Contaminants().countPerMedium[kBackgroundMedium] != 0)
       GetBackgroundDataMatch();
     else
       forms::MsgBox(
@@ -265,7 +266,7 @@ void frmControlPanel::GetBackgroundDataMatch() {
   dialog.ShowTheForm(kova::CurrentSession().Contaminants().names,
                      kova::CurrentSession().Contaminants().ofMedium,
                      kova::CurrentSession().Contaminants().mayBeIncluded,
-                     galContaminantsPerMedium[kBackgroundMedium], match);
+                     kova::CurrentSession().Contaminants().countPerMedium[kBackgroundMedium], match);
   dialog.UnloadTheForm();
   matches[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] = match;
 }
@@ -355,7 +356,7 @@ void frmControlPanel::SetupAnalyzeForm() {
     MainWindow().ApplyCommandState();
     if (StepForm *design = gcolStepForms->Item(16))
       if (auto *combo = design->ctlAs<QComboBox>("cmbJudgementalDesign"))
-        gsCustomDesignName = combo->currentText().toStdString();
+        kova::CurrentSession().Settings().customDesignName = combo->currentText().toStdString();
   } else if (gbProjectIsLoading) {
     if (StepForm *query = gcolStepForms ? gcolStepForms->Item(1) : nullptr)
       if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal"))
@@ -375,9 +376,9 @@ void frmControlPanel::RefillForTheProject() {
   StepPanelHost &frame = MainWindow();
   frame.RefreshReportMenu();
   if (auto *design = gcolStepForms->Get<frmStepSampleDesign>(16)) {
-    design->mlMethodForChoosingNumberOfSamples = glNumberOfSamplesMethod;
-    design->mbInitialSampleDesigns = gbInitialSampleDesigns;
-    design->mbSimulatedSampling = gbSimulatedSampling;
+    design->mlMethodForChoosingNumberOfSamples = kova::CurrentSession().Settings().numberOfSamplesMethod;
+    design->mbInitialSampleDesigns = kova::CurrentSession().Settings().initialSampleDesigns;
+    design->mbSimulatedSampling = kova::CurrentSession().Settings().simulatedSampling;
     if (auto *box = design->ctlAs<forms::FormsCheckBox>("chkSimulatedSampling"))
       box->SetValue(design->mbSimulatedSampling ? forms::vbChecked : forms::vbUnchecked);
     if (auto *option = design->ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples",
@@ -442,8 +443,10 @@ void frmControlPanel::RefillSiteSetUpStep() {
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         kova::CurrentSession().ProjectKind(), CurrentMedium(), *kova::CurrentSession().Records().layerDesigns,
         kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
-        gsDefaultLayerDesignName, *selection, kova::CurrentSession().Records().marssimSampleDesign.get(),
-        kova::CurrentSession().Records().result.get(), modGlobalVariables::gsPriorLayerDesignName);
+        kova::CurrentSession().Settings().defaultLayerDesignName, *selection,
+        kova::CurrentSession().Records().marssimSampleDesign.get(),
+        kova::CurrentSession().Records().result.get(),
+        kova::CurrentSession().Settings().priorLayerDesignName);
   frame.DetermineCurrentSiteBoundaries();
   if (!site)
     return;
@@ -467,8 +470,9 @@ void frmControlPanel::RefillSiteSetUpStep() {
   site->SetPolygonFrameValues(kova::CurrentSession().Records().layerDesigns
                                   ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
                                   : nullptr,
-                              gbShowOnlyActivePolygons, gbUseOnlySelectedData, SelectedAnalysis(), mGoalId,
-                              CurrentMedium(), kova::CurrentSession().Records().marssimSampleDesign.get());
+                              gbShowOnlyActivePolygons, kova::CurrentSession().Settings().useOnlySelectedData,
+                              SelectedAnalysis(), mGoalId, CurrentMedium(),
+                              kova::CurrentSession().Records().marssimSampleDesign.get());
 }
 
 void frmControlPanel::RefillListsWhileLoading() {
@@ -492,7 +496,7 @@ void frmControlPanel::RefillListsWhileLoading() {
       // The list's first line is chosen without its Click, which would replace the stored
       // date interval by that line's dates.
       const QSignalBlocker quiet(query->ctl("cmbRecentDates"));
-      query->FillRecentTimeIntervalComboBox(gasRecentDateQueries);
+      query->FillRecentTimeIntervalComboBox(kova::CurrentSession().Settings().recentDateQueries);
     }
     FillInTheLabelComboBox();
     if (query)
@@ -546,7 +550,7 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
   StepForm *design = gcolStepForms->Item(16);
   auto judgementalName = [design] {
     if (auto *combo = design ? design->ctlAs<QComboBox>("cmbJudgementalDesign") : nullptr)
-      gsCustomDesignName = combo->currentText().toStdString();
+      kova::CurrentSession().Settings().customDesignName = combo->currentText().toStdString();
   };
   long designKind = 0;
   if (mGoalId == 27) {
@@ -574,16 +578,19 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
             kova::CurrentSession()
                 .Records()
                 .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
-                ->Cutoff(glCutoffIndex);
+                ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
         if (cutoff.DirectionIndex == 0 || cutoff.DirectionIndex == 2)
           cutoff.Major.Parameterized = true;
         if (cutoff.DirectionIndex == 1 || cutoff.DirectionIndex == 2)
           cutoff.Minor.Parameterized = true;
       }
       if (kova::CurrentSession().Records().ecologicalRiskParameters &&
-          static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < gadDoseCriteria.size())
+          static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) <
+              kova::CurrentSession().Settings().doseCriteria.size())
         kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(
-            gadDoseCriteria[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())]);
+            kova::CurrentSession()
+                .Settings()
+                .doseCriteria[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())]);
     }
   }
 

@@ -110,11 +110,11 @@ void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double n
   frmShowPooledDataPointInformation::Point point;
   point.db = kova::CurrentSession().ProjectDatabase().get();
   point.threeDimensional = modGlobalizedRoutines::gbDataAre3D;
-  point.threeDimensionalFramework = gbThreeDFramework;
+  point.threeDimensionalFramework = kova::CurrentSession().Settings().threeDFramework;
   point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   point.importColumnNames = &kova::CurrentSession().DataColumns().names;
-  point.numberOfMediaContaminants =
-      At(galContaminantsPerMedium, kova::CurrentSession().Records().mediaData->MediaId());
+  point.numberOfMediaContaminants = At(kova::CurrentSession().Contaminants().countPerMedium,
+                                       kova::CurrentSession().Records().mediaData->MediaId());
   point.contaminantIsIncluded = &kova::CurrentSession().Contaminants().included;
   point.mediaTypeContaminants = &kova::CurrentSession().Contaminants().ofMedium;
   point.media = kova::CurrentSession().Records().mediaData.get();
@@ -122,7 +122,7 @@ void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double n
   point.primaryDataColumn = kova::CurrentSession().DataColumns().primary;
   point.x = easting;
   point.y = northing;
-  point.z = gbThreeDFramework ? depth : 0.0;
+  point.z = kova::CurrentSession().Settings().threeDFramework ? depth : 0.0;
   point.contaminantNames = &kova::CurrentSession().Contaminants().names;
   point.duplicates = kova::CurrentSession().Records().duplicatesData.get();
   frmShowPooledDataPointInformation window;

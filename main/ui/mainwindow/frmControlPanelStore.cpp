@@ -276,8 +276,9 @@ void StageTheSampleDesign(const HalfwaySteps &f, long chemical, long goalId, cls
     s.simulatedSampling = sampling->mbSimulatedSampling;
     s.methodForNumberOfSamples = sampling->mlMethodForChoosingNumberOfSamples;
   }
-  s.samplingChoice = SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), goalId,
-                                                s.simulatedSampling, glSampleDesignID);
+  s.samplingChoice =
+      SamplingChoiceOfDesignList(ListIndexOf(sampling, "cmbSampleDesigns"), goalId, s.simulatedSampling,
+                                 kova::CurrentSession().Settings().sampleDesignID);
   s.numberOfNewSamples = WholeOr(TextOf(sampling, "txtNumberOfNewSamples"), -999);
   s.plotError = Selected(crossValidation, "optCrossValidateOptions", 0);
   s.plotAbsoluteError = Selected(crossValidation, "optCrossValidateOptions", 1);
@@ -361,8 +362,8 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
     s.decisionBasis = 1;
   else if (Selected(ecological, "optEcoDecisionDoseBased"))
     s.decisionBasis = 2;
-  s.doseCriteria =
-      NumberOr(TextOf(ecological, "txtDoseCriteria"), -999, PerContaminant(gadDoseCriteria, chemical));
+  s.doseCriteria = NumberOr(TextOf(ecological, "txtDoseCriteria"), -999,
+                            PerContaminant(kova::CurrentSession().Settings().doseCriteria, chemical));
   s.logNormal = Checked(query, "chkAssumeLogNormal");
 
   s.ownSettings = !pooled;
@@ -373,15 +374,16 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
            it != kova::CurrentSession().Records().variographySets->end(); ++it)
         if (it.Key() == key)
           s.variography = *it;
-    if (s.variography && glCutoffIndex >= 0 && glCutoffIndex <= 10) {
-      s.cutoff = s.variography->Cutoff(glCutoffIndex);
+    if (s.variography && kova::CurrentSession().Settings().cutoffIndex >= 0 &&
+        kova::CurrentSession().Settings().cutoffIndex <= 10) {
+      s.cutoff = s.variography->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
       s.cutoff->LogNormal = s.logNormal;
       s.cutoff->DirectionIndex =
           correlation ? ListIndexOf(correlation, "cmbDirection") : s.cutoff->DirectionIndex;
       if (correlation) {
         correlation->LoadCorrelationModelParameters(*s.cutoff, modGlobalizedRoutines::gbDataAre3D,
                                                     modGlobalVariables::galCorrelationModelOfComboIndex);
-        correlation->LoadVariographyParameters(*s.cutoff, modGlobalVariables::gbThreeDFramework);
+        correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework);
       }
     }
     s.backfill = NumberIfGiven(
@@ -401,9 +403,11 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
     s.decisionScale = 1;
   else if (Selected(decision, "DecisionFrameworkOption", 1))
     s.decisionScale = 2;
-  s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999, PerContaminant(gadCostPerBlock, chemical));
+  s.costPerBlock = NumberOr(TextOf(cost, "txtCostPerBlock"), -999,
+                            PerContaminant(kova::CurrentSession().Settings().costPerBlock, chemical));
   s.useSeparation = Checked(sampling, "chkNewSampleSeparation");
-  s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0, gdSeparationDistance);
+  s.separation = NumberOr(TextOf(sampling, "txtNewSampleSeparationDistance"), 0,
+                          kova::CurrentSession().Settings().separationDistance);
   if (const QString simulations = TextOf(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
       !simulations.isEmpty())
     s.aocSimulations = vbrt::CLng(simulations.toStdString());
@@ -413,7 +417,7 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
 // The staged design and grid settings go to the program-wide state; gives the layers' common
 // interpolation point.
 std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleDesign *sampling) {
-  glNumberOfNewSamplesReturned = 0;
+  kova::CurrentSession().Settings().numberOfNewSamplesReturned = 0;
   if (s.designParameters) {
     kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(s.designParameters->RandomSeed());
     kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(s.designParameters->TieBreaker());
@@ -438,15 +442,15 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
   if (kova::CurrentSession().Records().layerDesigns)
     pointInLayer =
         kova::CurrentSession().Records().layerDesigns->VerticalInterpolationOptionForAllLayerDesigns();
-  gbCoreSamples = s.coreSamples;
-  gbInitialSampleDesigns = s.initialDesigns;
+  kova::CurrentSession().Settings().coreSamples = s.coreSamples;
+  kova::CurrentSession().Settings().initialSampleDesigns = s.initialDesigns;
   if (kova::CurrentSession().Records().sampleDesignParameters)
     kova::CurrentSession().Records().sampleDesignParameters->setShowSamplesOnOtherLayers(
         s.showSamplesOnOtherLayers);
-  gbSimulatedSampling = s.simulatedSampling;
-  glNumberOfSamplesMethod = s.methodForNumberOfSamples;
-  glSampleDesignID = s.samplingChoice;
-  glNumberOfNewSamples = s.numberOfNewSamples;
+  kova::CurrentSession().Settings().simulatedSampling = s.simulatedSampling;
+  kova::CurrentSession().Settings().numberOfSamplesMethod = s.methodForNumberOfSamples;
+  kova::CurrentSession().Settings().sampleDesignID = s.samplingChoice;
+  kova::CurrentSession().Settings().numberOfNewSamples = s.numberOfNewSamples;
   if (kova::CurrentSession().Records().crossValidationInformation) {
     kova::CurrentSession().Records().crossValidationInformation->setPlotError(s.plotError);
     kova::CurrentSession().Records().crossValidationInformation->setPlotAbsoluteError(s.plotAbsoluteError);
@@ -534,23 +538,23 @@ void CommitTheGeospatialSettings(const StagedStore &s, std::optional<long> point
 // The staged settings of the current contaminant, then its correlation models to the project.
 void CommitTheContaminantSettings(StagedStore &s, long chemical) {
   gbShowOnlyActivePolygons = s.showOnlyIncluded;
-  gbUseOnlySelectedData = s.useOnlySelectedData;
+  kova::CurrentSession().Settings().useOnlySelectedData = s.useOnlySelectedData;
   if (s.decisionBasis && kova::CurrentSession().Records().ecologicalRiskParameters)
     kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(*s.decisionBasis);
-  SetPerContaminant(gadDoseCriteria, chemical, s.doseCriteria, -999.0);
+  SetPerContaminant(kova::CurrentSession().Settings().doseCriteria, chemical, s.doseCriteria, -999.0);
   SetPerContaminant(kova::CurrentSession().Contaminants().logTransformed, chemical, s.logNormal, false);
   if (s.cutoff)
-    s.variography->Cutoff(glCutoffIndex) = *s.cutoff;
+    s.variography->Cutoff(kova::CurrentSession().Settings().cutoffIndex) = *s.cutoff;
   if (s.variography)
-    s.variography->UseOnlySelectedData(gbUseOnlySelectedData);
+    s.variography->UseOnlySelectedData(kova::CurrentSession().Settings().useOnlySelectedData);
   if (s.backfill && kova::CurrentSession().Records().remedialDesign)
     kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(chemical, *s.backfill);
   if (s.decisionScale && kova::CurrentSession().Records().remedialDesign)
     kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(*s.decisionScale);
-  gbAnalysisBasedDecisionAnalysis = true;
-  SetPerContaminant(gadCostPerBlock, chemical, s.costPerBlock, -999.0);
-  gbUseSeparationDistance = s.useSeparation;
-  gdSeparationDistance = s.separation;
+  kova::CurrentSession().Settings().analysisBasedDecisionAnalysis = true;
+  SetPerContaminant(kova::CurrentSession().Settings().costPerBlock, chemical, s.costPerBlock, -999.0);
+  kova::CurrentSession().Settings().useSeparationDistance = s.useSeparation;
+  kova::CurrentSession().Settings().separationDistance = s.separation;
   if (kova::CurrentSession().Records().aocSampleDesignParameters) {
     if (s.aocSimulations)
       kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(*s.aocSimulations);

@@ -38,7 +38,7 @@ long NumberOfReports() {
 // the adaptive fill does not.
 bool DocumentsTheEstimates(long pictureContent, std::initializer_list<long> estimatePictures) {
   if (pictureContent == 13)
-    return glSampleDesignID != kAdaptiveFill;
+    return kova::CurrentSession().Settings().sampleDesignID != kAdaptiveFill;
   return std::find(estimatePictures.begin(), estimatePictures.end(), pictureContent) !=
          estimatePictures.end();
 }

@@ -424,7 +424,9 @@ void frmTheMainForm::SetTheMedium(long medium) {
 
 void frmTheMainForm::FillTheDataNameList(long medium) {
   const auto at = static_cast<size_t>(medium);
-  const long count = at < galContaminantsPerMedium.size() ? galContaminantsPerMedium[at] : 0;
+  const long count = at < kova::CurrentSession().Contaminants().countPerMedium.size()
+                         ? kova::CurrentSession().Contaminants().countPerMedium[at]
+                         : 0;
   const std::vector<long> none(1, 0);
   const std::vector<long> &ofMedium = at < kova::CurrentSession().Contaminants().ofMedium.size()
                                           ? kova::CurrentSession().Contaminants().ofMedium[at]
@@ -500,7 +502,8 @@ void frmTheMainForm::cmbLayers_Click() {
     kova::CurrentSession().Records().layers->setCurrentLayerID(cmbLayers->ListIndex() + 1);
   UnloadThePolygon();
   // A judgmental design's samples show on the layer they were placed in.
-  if (glPictureContent == kNewSamplesPicture && glSampleDesignID == kJudgmentalDesign && gcolUserSamples &&
+  if (glPictureContent == kNewSamplesPicture &&
+      kova::CurrentSession().Settings().sampleDesignID == kJudgmentalDesign && gcolUserSamples &&
       kova::CurrentSession().Records().layers)
     if (const auto layer = kova::CurrentSession().Records().layers->CurrentLayer())
       Map().RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
@@ -517,8 +520,8 @@ void frmTheMainForm::cmbLayers_Click() {
         kova::CurrentSession().Records().layerDesigns
             ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
             : nullptr,
-        gbShowOnlyActivePolygons, gbUseOnlySelectedData, SelectedAnalysis(), CurrentGoalId(), CurrentMedium(),
-        kova::CurrentSession().Records().marssimSampleDesign.get());
+        gbShowOnlyActivePolygons, kova::CurrentSession().Settings().useOnlySelectedData, SelectedAnalysis(),
+        CurrentGoalId(), CurrentMedium(), kova::CurrentSession().Records().marssimSampleDesign.get());
   }
   plot::CurrentPictureDispatcher().MasterGraphControl();
 }
@@ -571,8 +574,10 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         kova::CurrentSession().ProjectKind(), medium, *kova::CurrentSession().Records().layerDesigns,
         kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
-        gsDefaultLayerDesignName, *selection, kova::CurrentSession().Records().marssimSampleDesign.get(),
-        kova::CurrentSession().Records().result.get(), gsPriorLayerDesignName);
+        kova::CurrentSession().Settings().defaultLayerDesignName, *selection,
+        kova::CurrentSession().Records().marssimSampleDesign.get(),
+        kova::CurrentSession().Records().result.get(),
+        kova::CurrentSession().Settings().priorLayerDesignName);
   CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
   if (site && kova::CurrentSession().Records().siteBoundaries)
     site->FillInEmptyFileExtents(*kova::CurrentSession().Records().siteBoundaries,
@@ -669,14 +674,15 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   modDatabaseOperations::RetrieveAnalyteData(
       *kova::CurrentSession().ProjectDatabase(), source,
       {kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().names,
-       gbThreeDFramework},
+       kova::CurrentSession().Settings().threeDFramework},
       spreadIn3D, samples, flags, count, nonDetects, *kova::CurrentSession().Records().dataExtent,
       *kova::CurrentSession().Records().alphaBetaData, prior, kova::NoFeedback());
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;
   gr::gbDataAre3D = spreadIn3D;
-  gbPriorHoldsOnlyDefaultValues = medium == kGeobayesianMedium && onlyDefaults;
+  kova::CurrentSession().Settings().priorHoldsOnlyDefaultValues =
+      medium == kGeobayesianMedium && onlyDefaults;
   if (kova::CurrentSession().Records().remedialDesign)
     kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(
         medium == kGeobayesianMedium ? threshold : 0);
@@ -691,7 +697,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
     modDatabaseOperations::ReadPriorLayerDesign(*kova::CurrentSession().ProjectDatabase(), prior, *parameters,
                                                 *kova::CurrentSession().Records().layerDesigns);
     // The prior's hidden copy of its layer design is the design its pictures are drawn on.
-    gsPriorLayerDesignName = layerDesignName;
+    kova::CurrentSession().Settings().priorLayerDesignName = layerDesignName;
     kova::CurrentSession().Records().gridDefinition = parameters->GridDefinition();
     if (parameters->Layers())
       kova::CurrentSession().Records().siteBoundaries = parameters->Layers()->SiteBoundary();

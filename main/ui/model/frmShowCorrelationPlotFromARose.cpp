@@ -31,14 +31,15 @@ bool RecomputeVariogram(double azimuth) {
   errors.setErrorLocation("\\GraphicsPictureBox_Click");
   model::TrapErrors(errors, [&] {
     clsVariographySet &set = current::Variography();
-    clsVariographyCutoff &cutoff = set.Cutoff(glCutoffIndex);
+    clsVariographyCutoff &cutoff = set.Cutoff(kova::CurrentSession().Settings().cutoffIndex);
     (cutoff.DirectionIndex == 1 ? cutoff.Minor : cutoff.Major).HorizontalAngle = azimuth;
     model::PictureProducers &producers = model::CurrentPictureProducers();
     if (current::Medium() == current::kGeobayesianMedium && !kova::CurrentSession().ProjectHasSampleData())
       producers.DevelopSoftDataCorrelationPlot(current::Name(), current::Settings(), set.Cutoff(0), false,
                                                errors);
     else
-      producers.DevelopCorrelationPlot(glCutoffIndex, cutoff, cutoff.LogNormal, false, errors);
+      producers.DevelopCorrelationPlot(kova::CurrentSession().Settings().cutoffIndex, cutoff,
+                                       cutoff.LogNormal, false, errors);
   });
   return errors.ErrorID() == 0;
 }
@@ -80,10 +81,13 @@ void frmShowCorrelationPlotFromARose::ShowVariographyAtAngle(double azimuth) {
   clsErrorReport errors;
   long curves = 0;
   const bool drawn = model::TrapErrors(errors, [&] {
-    const clsVariographyCutoff &cutoff = plot::current::Variography().Cutoff(glCutoffIndex);
+    const clsVariographyCutoff &cutoff =
+        plot::current::Variography().Cutoff(kova::CurrentSession().Settings().cutoffIndex);
     modGraphicFunctionsLibrary::SetupCorrelationModelGraph(
-        kCorrelationPlot, {cutoff, glCutoffIndex, gbShowNumberOfPairs, true, true}, graph, inputs,
-        window.shpReferenceCircle, curves);
+        kCorrelationPlot,
+        {cutoff, kova::CurrentSession().Settings().cutoffIndex,
+         kova::CurrentSession().Settings().showNumberOfPairs, true, true},
+        graph, inputs, window.shpReferenceCircle, curves);
   });
   uiplot::TellDrawingFailures(*inputs.failures);
   if (!drawn)

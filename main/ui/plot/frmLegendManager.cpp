@@ -493,9 +493,9 @@ void frmLegendManager::Command2_Click() {
   // With no picture shown there is no picture content to give the legend to.
   if (glPictureContent < 1 || glPictureContent > 61)
     return;
-  if (gasLegendKeys.size() < 62)
-    gasLegendKeys.resize(62);
-  gasLegendKeys[static_cast<size_t>(glPictureContent)] = mShown->Key();
+  if (kova::CurrentSession().Settings().legendKeys.size() < 62)
+    kova::CurrentSession().Settings().legendKeys.resize(62);
+  kova::CurrentSession().Settings().legendKeys[static_cast<size_t>(glPictureContent)] = mShown->Key();
   RedrawCurrentPicture();
 }
 
@@ -503,10 +503,11 @@ void frmLegendManager::Command1_Click() {
   if (!ShownIsEditable())
     return;
   const std::string name = mShown->Key();
-  if (gasLegendKeys.size() < 62)
-    gasLegendKeys.resize(62);
-  const bool current = LegendManagerRules::ReassignPictureContents(
-      gasLegendKeys, name, cmbLegends->List(0).toStdString(), glPictureContent);
+  if (kova::CurrentSession().Settings().legendKeys.size() < 62)
+    kova::CurrentSession().Settings().legendKeys.resize(62);
+  const bool current =
+      LegendManagerRules::ReassignPictureContents(kova::CurrentSession().Settings().legendKeys, name,
+                                                  cmbLegends->List(0).toStdString(), glPictureContent);
   if (current)
     RedrawCurrentPicture();
   Legends().Remove(name);

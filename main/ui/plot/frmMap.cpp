@@ -360,7 +360,7 @@ void frmMap::ShowStatus(const QString &text) {
 
 void frmMap::RedrawThePicture() {
   plot::CurrentPictureDispatcher().MasterGraphControl();
-  if (glPictureContent == 13 && glSampleDesignID == 6)
+  if (glPictureContent == 13 && kova::CurrentSession().Settings().sampleDesignID == 6)
     MoveJudgementalVertices(static_cast<long>(kova::CurrentSession().Analyte().newSampleEastings.size()) - 1,
                             kova::CurrentSession().Analyte().newSampleEastings,
                             kova::CurrentSession().Analyte().newSampleNorthings);
@@ -392,7 +392,7 @@ bool frmMap::PictureIsAMap() const {
     return tests.PictureContentIsBasedOnAGridDefinition(content, kind, medium) ||
            tests.PictureContentIsDataPlot(content, kind);
   };
-  if (isMap(glPictureContent, glSampleDesignID, mediaId))
+  if (isMap(glPictureContent, kova::CurrentSession().Settings().sampleDesignID, mediaId))
     return true;
   return glPictureContent == 41 && kova::CurrentSession().Records().result &&
          isMap(kova::CurrentSession().Records().result->ResultType(),

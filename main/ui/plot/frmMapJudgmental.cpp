@@ -138,7 +138,7 @@ void frmMap::JudgmentalPress(double x, double y) {
   if (JudgmentalSampleIsBeingMoved)
     return;
   const double layerZ = CurrentLayerInterpolationPoint();
-  if (gbCoreSamples) {
+  if (kova::CurrentSession().Settings().coreSamples) {
     std::vector<double> xs, ys, zs;
     long count = 0;
     if (kova::CurrentSession().Records().layers)

@@ -97,7 +97,8 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
   // A hover shows no more than a click may query: pictures without queryable samples
   // (sigma, probability) show no sample value beside the pointer.
   const bool queryPoints = plot::CurrentPictureContentTests().PictureContentAllowsPointQuery(
-      glPictureContent, kova::CurrentSession().ProjectHasSampleData(), glSampleDesignID);
+      glPictureContent, kova::CurrentSession().ProjectHasSampleData(),
+      kova::CurrentSession().Settings().sampleDesignID);
   if (queryPoints && kova::CurrentSession().Records().mediaData) {
     float px = float(x), py = float(y);
     double xTolerance = ReferenceCircleWidth() / 2, yTolerance = ReferenceCircleHeight() / 2;

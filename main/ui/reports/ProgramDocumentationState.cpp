@@ -67,7 +67,7 @@ long ProgramDocumentationState::ChosenInterpolationScheme() const {
 results::DocumentationCutoff ProgramDocumentationState::CurrentCutoff() const {
   const clsVariographyCutoff &cutoff = Required(kova::CurrentSession().Records().variographySets)
                                            .Item(ContaminantKey())
-                                           ->Cutoff(glCutoffIndex);
+                                           ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
   return {cutoff.DirectionIndex, cutoff.CorrelationFirst.IsComplete(), cutoff.CorrelationSecond.IsComplete()};
 }
 
@@ -80,7 +80,7 @@ long ProgramDocumentationState::MediaId() const {
 }
 
 long ProgramDocumentationState::SampleDesignType() const {
-  return glSampleDesignID;
+  return kova::CurrentSession().Settings().sampleDesignID;
 }
 
 bool ProgramDocumentationState::PictureBoxVisible() const {

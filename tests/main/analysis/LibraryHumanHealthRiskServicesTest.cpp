@@ -53,8 +53,8 @@ protected:
     kova::CurrentSession().Contaminants().count = 3;
     kova::CurrentSession().Contaminants().ofMedium.assign(12, {0});
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3};
-    galContaminantsPerMedium.assign(12, 0);
-    galContaminantsPerMedium[2] = 3;
+    kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
+    kova::CurrentSession().Contaminants().countPerMedium[2] = 3;
     kova::CurrentSession().Contaminants().analysisIndex = {0, 7, 9, 0, 0, 0};
     kova::CurrentSession().Contaminants().registered = {false, true, true, false, false, false};
     kova::CurrentSession().Contaminants().included = {false, true, true, true, false, false};

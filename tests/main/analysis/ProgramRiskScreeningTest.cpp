@@ -86,8 +86,8 @@ protected:
     kova::CurrentSession().Contaminants().logTransformed.assign(size, false);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, arsenic, lead, copper};
-    galContaminantsPerMedium.assign(12, 0);
-    galContaminantsPerMedium[2] = 3;
+    kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
+    kova::CurrentSession().Contaminants().countPerMedium[2] = 3;
     kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
     kova::CurrentSession().Records().mediaData->setMediaId(2);
     kova::CurrentSession().SetCurrentContaminant(arsenic);

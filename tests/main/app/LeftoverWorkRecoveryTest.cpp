@@ -90,7 +90,7 @@ TEST_F(LeftoverWorkRecoveryTest, TheWorkOfAKilledProgramIsRecoveredAndSaved) {
   EXPECT_EQ(responder.prompts()[0].buttons & 0xf, forms::vbYesNoCancel);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
-  EXPECT_DOUBLE_EQ(gdPlotRadius, 9);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 9);
   EXPECT_EQ(PlotRadiusIn(path), before) << "the project file changes only when the analyst saves";
   for (const std::string &name : FilesIn(forms::AppPaths::programFolderU8()))
     EXPECT_EQ(name.find("-" + mark), std::string::npos) << name;
@@ -124,7 +124,7 @@ TEST_F(LeftoverWorkRecoveryTest, NoDeletesTheWorkAndCancelKeepsItForTheNextStart
   responder.queueMessage(forms::vbYes);
   EXPECT_TRUE(app::OfferToRecoverLeftoverWork());
   EXPECT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_DOUBLE_EQ(gdPlotRadius, 6);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 6);
   EXPECT_FALSE(fs::exists(newer));
 }
 
@@ -207,7 +207,7 @@ TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfARecoveryOpensWholeOrKeepsThe
       probe.Disarm();
       EXPECT_EQ(opened, static_cast<bool>(kova::CurrentSession().ProjectDatabase())) << probe.What();
       if (opened) {
-        EXPECT_DOUBLE_EQ(gdPlotRadius, 4) << probe.What();
+        EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 4) << probe.What();
         EXPECT_FALSE(fs::exists(copy)) << probe.What();
       } else {
         EXPECT_TRUE(fs::exists(copy)) << probe.What();

@@ -98,7 +98,7 @@ bool LegendManagerIsShown(frmTheMainForm &frame) {
 TEST(ResetWindows, ClosingUnloadsTheLegendManagerSoOneChoiceOfItsItemShowsItAgain) {
   auto &frame = frmTheMainForm::DefaultInstance();
   modMiscellaneousCode::ResetSession();
-  modGeneral::CreateDefaultLegends(modGlobalVariables::gasLegendKeys,
+  modGeneral::CreateDefaultLegends(kova::CurrentSession().Settings().legendKeys,
                                    kova::CurrentSession().Records().legends);
   QAction *item = frame.MenuItem("mnuLegendManager");
   ASSERT_TRUE(item);
@@ -112,7 +112,7 @@ TEST(ResetWindows, ClosingUnloadsTheLegendManagerSoOneChoiceOfItsItemShowsItAgai
   EXPECT_FALSE(item->isChecked()) << "the tick says whether the window is shown";
   EXPECT_FALSE(LegendManagerIsShown(frame));
 
-  modGeneral::CreateDefaultLegends(modGlobalVariables::gasLegendKeys,
+  modGeneral::CreateDefaultLegends(kova::CurrentSession().Settings().legendKeys,
                                    kova::CurrentSession().Records().legends);
   item->setEnabled(true);
   item->trigger();

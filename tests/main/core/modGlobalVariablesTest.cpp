@@ -25,14 +25,15 @@ TEST(CreateGlobalObjects, StartValues) {
   EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 9);
   EXPECT_EQ(gsStatusReady, "Ready");
   EXPECT_EQ(gsStatusLoading, "Loading . . . ");
-  ASSERT_EQ(gasStatisticalFormats.size(), 22u);
+  ASSERT_EQ(kova::CurrentSession().Settings().statisticalFormats.size(), 22u);
   for (size_t i = 1; i <= 21; ++i)
-    EXPECT_EQ(gasStatisticalFormats[i], "#.###E-###");
-  ASSERT_EQ(gasLegendKeys.size(), 62u);
-  EXPECT_EQ(gasLegendKeys[61], "Default Color");
+    EXPECT_EQ(kova::CurrentSession().Settings().statisticalFormats[i], "#.###E-###");
+  ASSERT_EQ(kova::CurrentSession().Settings().legendKeys.size(), 62u);
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[61], "Default Color");
   EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
   EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Number(), 5);
-  EXPECT_EQ(gabAnalysisIsSetUp, (std::vector<bool>{false, true, false, false, false, false}));
+  EXPECT_EQ(kova::CurrentSession().Settings().analysisIsSetUp,
+            (std::vector<bool>{false, true, false, false, false, false}));
   EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(), 1.0);
   EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->PaperStyle(), 2);
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale(), 1);
@@ -40,12 +41,12 @@ TEST(CreateGlobalObjects, StartValues) {
   EXPECT_EQ(kova::CurrentSession().Records().duplicatesData->DuplicateReductionOption(), -1);
   EXPECT_EQ(kova::CurrentSession().Records().duplicatesData->ValueOption(), 0);
   EXPECT_EQ(kova::CurrentSession().Records().layers->CurrentLayerID(), 1);
-  EXPECT_EQ(gsDefaultLayerDesignName, "Surface Only");
-  EXPECT_EQ(glNumberOfCostCurvePoints, 100);
-  EXPECT_EQ(glNumberOfHistogramBins, 10);
-  EXPECT_EQ(gdMapDrawSwitch, 1.0);
-  EXPECT_EQ(galContaminantsPerMedium.size(), 12u);
-  EXPECT_TRUE(gbSimulatedSampling);
+  EXPECT_EQ(kova::CurrentSession().Settings().defaultLayerDesignName, "Surface Only");
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfCostCurvePoints, 100);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfHistogramBins, 10);
+  EXPECT_EQ(kova::CurrentSession().Settings().mapDrawSwitch, 1.0);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().countPerMedium.size(), 12u);
+  EXPECT_TRUE(kova::CurrentSession().Settings().simulatedSampling);
   EXPECT_TRUE(gbShowOnlyActivePolygons);
   EXPECT_EQ(kova::CurrentSession().Records().htmlReports->RiskSupportDirectory(),
             forms::AppPaths::installDataFolder().toStdString() + "/RiskModels");
@@ -62,8 +63,8 @@ TEST(CreateGlobalObjects, StartValues) {
     EXPECT_NE(marssimRankSum, other);
   EXPECT_EQ(kova::CurrentSession().WorkingCopyName().rfind(forms::AppPaths::programFolderU8() + "/kvd", 0),
             0u);
-  EXPECT_EQ(galVariogramPairs.size(), 5u);
-  EXPECT_EQ(galVariogramPairCounts.size(), 6u);
+  EXPECT_EQ(kova::CurrentSession().Settings().variogramPairs.size(), 5u);
+  EXPECT_EQ(kova::CurrentSession().Settings().variogramPairCounts.size(), 6u);
 }
 
 TEST(CreateGlobalObjects, TwoRunsGiveTwoFreshSets) {
@@ -81,24 +82,27 @@ TEST(CreateGlobalObjects, TwoRunsGiveTwoFreshSets) {
 
 TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
   CreateGlobalObjects();
-  gbUseCollocatedData = true;
+  kova::CurrentSession().Settings().useCollocatedData = true;
   kova::CurrentSession().Contaminants().count = 4;
   kova::CurrentSession().SetProjectFileName("/p/site.kvd");
-  gbShowOnlyRegisteredContaminants = false;
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants = false;
   ReleaseGlobalObjects();
   EXPECT_EQ(kova::CurrentSession().Records().mediaData, nullptr);
   EXPECT_EQ(kova::CurrentSession().Records().riskParameters, nullptr);
   EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters, nullptr);
   EXPECT_NE(gcolStepForms, nullptr) << "the step forms stay, hidden";
-  EXPECT_FALSE(gbUseCollocatedData);
+  EXPECT_FALSE(kova::CurrentSession().Settings().useCollocatedData);
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 0);
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
   EXPECT_EQ(gsStatusReady, "");
   EXPECT_EQ(kova::CurrentSession().ProjectKind(), 0);
   EXPECT_EQ(gaclsGISDraw.size(), 2u);
-  for (bool flag : {gbSimulatedSampling, gbInitialSampleDesigns, gbShowOnlyActivePolygons,
-                    gbShowOnlyRegisteredContaminants, gbUseDefault3DView, gbShowNumberOfPairs,
-                    gbShowZeroPaired, gbShowZeroValued})
+  for (bool flag :
+       {kova::CurrentSession().Settings().simulatedSampling,
+        kova::CurrentSession().Settings().initialSampleDesigns, gbShowOnlyActivePolygons,
+        kova::CurrentSession().Settings().showOnlyRegisteredContaminants, gbUseDefault3DView,
+        kova::CurrentSession().Settings().showNumberOfPairs, kova::CurrentSession().Settings().showZeroPaired,
+        kova::CurrentSession().Settings().showZeroValued})
     EXPECT_TRUE(flag);
   ReleaseGlobalObjects(); // a second release finds everything empty
   EXPECT_EQ(kova::CurrentSession().Records().mediaData, nullptr);

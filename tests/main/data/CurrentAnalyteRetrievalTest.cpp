@@ -174,7 +174,7 @@ protected:
     kova::CurrentSession().Contaminants().count = project.numberOfContaminants;
     kova::CurrentSession().DataColumns().names = project.fieldNames;
     kova::CurrentSession().DataColumns().primary = project.roles;
-    gbThreeDFramework = true;
+    kova::CurrentSession().Settings().threeDFramework = true;
   }
   void TearDown() override {
     using namespace modGlobalVariables;
@@ -182,7 +182,7 @@ protected:
     kova::CurrentSession().Records().duplicatesData.reset();
     kova::CurrentSession().Records().queryParameters.reset();
     kova::CurrentSession().Contaminants().count = 0;
-    gbThreeDFramework = false;
+    kova::CurrentSession().Settings().threeDFramework = false;
     modGlobalizedRoutines::gbDataAre3D = false;
   }
   kova::Session session;

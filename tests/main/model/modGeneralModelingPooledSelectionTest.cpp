@@ -62,8 +62,8 @@ TEST_F(PooledSelection, AMediumWithoutMatchedIncludedContaminantsHasNone) {
 TEST_F(PooledSelection, TheProgramsCoreTakesTheOpenProjectAndSaysWhatKeepsItFromReadingIt) {
   const auto kept = kova::CurrentSession().ProjectDatabase();
   kova::CurrentSession().TakeProjectDatabase(db);
-  galContaminantsPerMedium.assign(12, 0);
-  galContaminantsPerMedium[2] = 6;
+  kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
+  kova::CurrentSession().Contaminants().countPerMedium[2] = 6;
   kova::CurrentSession().Contaminants().included = included;
   kova::CurrentSession().Contaminants().registered = registered;
   kova::CurrentSession().Contaminants().analysisIndex = matches;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -84,7 +85,7 @@ TEST(modGeneralModeling, DataAboveOrBelowTheLayeringGiveOneWarning) {
        "data outside the layer design and make sure this is what you intended."},
   };
   const colLayer layers = TwoLayersFrom0To10();
-  modGlobalVariables::gbThreeDFramework = true;
+  kova::CurrentSession().Settings().threeDFramework = true;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     forms::ScriptedResponder responder;
@@ -108,13 +109,13 @@ TEST(modGeneralModeling, DataOfAFlatProjectGiveNoVerticalWarning) {
   clsDataSpatialExtent extent;
   extent.setVerticalMinimum(-3);
   extent.setVerticalMaximum(12.5);
-  modGlobalVariables::gbThreeDFramework = false;
+  kova::CurrentSession().Settings().threeDFramework = false;
   modGeneralModeling::WarnAboutDataOutsideLayering(extent, TwoLayersFrom0To10());
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  modGlobalVariables::gbThreeDFramework = true;
+  kova::CurrentSession().Settings().threeDFramework = true;
   modGeneralModeling::WarnAboutDataOutsideLayering(extent, TwoLayersFrom0To10());
   EXPECT_EQ(responder.promptTexts().size(), 1);
-  modGlobalVariables::gbThreeDFramework = false;
+  kova::CurrentSession().Settings().threeDFramework = false;
 }
 
 TEST(modGeneralModeling, LayersWithNoLayerGiveNoWarning) {

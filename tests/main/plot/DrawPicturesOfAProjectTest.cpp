@@ -165,7 +165,7 @@ TEST_F(DrawPicturesOfAProjectTest, CorrelationModelShowsTheCanvasAndDrawsTheMode
       kova::CurrentSession()
           .Records()
           .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
-          ->Cutoff(glCutoffIndex);
+          ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
   MakeOneSphericalStructure(cutoff);
   Draw(5, window.canvas);
   ASSERT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
@@ -214,7 +214,7 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   settings->setVerticalSearchRadius(1000);
   clsVariographySet &variography = *kova::CurrentSession().Records().variographySets->Item(
       std::to_string(kova::CurrentSession().CurrentContaminant()));
-  MakeOneSphericalStructure(variography.Cutoff(glCutoffIndex));
+  MakeOneSphericalStructure(variography.Cutoff(kova::CurrentSession().Settings().cutoffIndex));
   clsErrorReport errors;
   model::ProgramPictureProducers(kova::CurrentSession())
       .DevelopProbabilityMap(kova::CurrentSession().CurrentContaminant(), *settings, variography, false,

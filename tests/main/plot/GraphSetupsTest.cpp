@@ -206,7 +206,7 @@ TEST_F(GraphSetupsTest, CorrelationModelShowsTheCanvasBeforeItsLinesAreFilled) {
   clsVariographyCutoff cutoff;
   cutoff.ReSetClass(-999, false);
   cutoff.Major.Parameterized = true;
-  galVariogramPairCounts.clear();
+  kova::CurrentSession().Settings().variogramPairCounts.clear();
   QWidget shape;
   long curves = 0;
   EXPECT_THROW(lib::SetupCorrelationModelGraph(5, {cutoff, 1, false, true, false}, graph, in, &shape, curves),

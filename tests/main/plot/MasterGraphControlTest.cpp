@@ -191,8 +191,8 @@ TEST_F(MasterGraphControlTest, DataSymbolsAreCirclesAndPriorDataTakeThePriorBloc
   EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->DataBlockXSize(), 7)
       << "other media keep the sizes";
   kova::CurrentSession().Records().mediaData->setMediaId(8);
-  gdPriorDataBlockXSize = 25;
-  gdPriorDataBlockYSize = 40;
+  kova::CurrentSession().Settings().priorDataBlockXSize = 25;
+  kova::CurrentSession().Settings().priorDataBlockYSize = 40;
   Draw(8);
   EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->DataBlockXSize(), 25);
   EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->DataBlockYSize(), 40);
@@ -296,7 +296,7 @@ TEST_F(MasterGraphControlTest, NewSampleDesignsTakeTheLockedMARSSIMBoundariesOrT
   for (const Case c :
        {Case{5, 0, true, true}, Case{1, 26, true, true}, Case{5, 0, false, false}, Case{1, 3, true, false}}) {
     kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(c.analysis);
-    glSampleDesignID = c.designKind;
+    kova::CurrentSession().Settings().sampleDesignID = c.designKind;
     kova::CurrentSession().Records().marssimSampleDesign->setMARSSIMDesignWasLocked(c.locked);
     Draw(42);
     const auto expected = c.designBoundaries
@@ -306,7 +306,7 @@ TEST_F(MasterGraphControlTest, NewSampleDesignsTakeTheLockedMARSSIMBoundariesOrT
                               << c.locked;
     EXPECT_EQ(extent, expected);
   }
-  glSampleDesignID = 0;
+  kova::CurrentSession().Settings().sampleDesignID = 0;
   kova::CurrentSession().Records().siteBoundaries.reset();
   kova::CurrentSession().Records().marssimSampleDesign.reset();
   kova::CurrentSession().Records().analysisTypes.reset();

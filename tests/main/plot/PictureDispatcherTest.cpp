@@ -38,7 +38,7 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(1);
     kova::CurrentSession().Contaminants().names = {"", "Lead"};
     kova::CurrentSession().Contaminants().softDataSupport = {0, 0};
-    gadCostPerBlock = {0, 25.0};
+    kova::CurrentSession().Settings().costPerBlock = {0, 25.0};
     kova::CurrentSession().Records().geospatialParameters->Add("1",
                                                                std::make_shared<clsGeospatialParameters>());
     kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
@@ -61,7 +61,8 @@ protected:
     kova::CurrentSession().SetProjectHasSampleData(projectHasHardData);
   }
   clsVariographyCutoff &CurrentCutoff() {
-    return kova::CurrentSession().Records().variographySets->Item("1")->Cutoff(glCutoffIndex);
+    return kova::CurrentSession().Records().variographySets->Item("1")->Cutoff(
+        kova::CurrentSession().Settings().cutoffIndex);
   }
 
   forms::ScriptedResponder responder;
@@ -269,7 +270,7 @@ TEST_F(PictureDispatcherRun, AreaOfConcernWithNothingToCleanSaysSoThenDraws) {
   Request(10);
   ASSERT_EQ(windows.asked.size(), 1u);
   EXPECT_EQ(windows.asked[0], "No area would require remediation under the specified circumstances.");
-  EXPECT_EQ(gdLastEcologicalDecisionGoal, 0.25);
+  EXPECT_EQ(kova::CurrentSession().Settings().lastEcologicalDecisionGoal, 0.25);
   EXPECT_EQ(glPictureContent, 10);
 }
 
@@ -305,7 +306,7 @@ TEST_F(PictureDispatcherRun, EmptyPlotIsDrawnWithoutACheck) {
 }
 
 TEST_F(PictureDispatcherRun, NamedSurveyDesignIsRedrawnByANestedRunAndNotAskedToLock) {
-  glSampleDesignID = 26;
+  kova::CurrentSession().Settings().sampleDesignID = 26;
   kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
   windows.designName = "North field";
   windows.answers = {true};
@@ -328,7 +329,7 @@ TEST_F(PictureDispatcherRun, NamedSurveyDesignIsRedrawnByANestedRunAndNotAskedTo
 }
 
 TEST_F(PictureDispatcherRun, UnnamedSurveyDesignIsOfferedTheLock) {
-  glSampleDesignID = 26;
+  kova::CurrentSession().Settings().sampleDesignID = 26;
   windows.answers = {false, true};
   Request(13);
   ASSERT_EQ(windows.asked.size(), 3u);
@@ -340,12 +341,12 @@ TEST_F(PictureDispatcherRun, UnnamedSurveyDesignIsOfferedTheLock) {
 }
 
 TEST_F(PictureDispatcherRun, JudgmentalDesignStartsAddingOrShowsTheSavedSamples) {
-  glSampleDesignID = 6;
-  gsCustomDesignName = "(New)";
+  kova::CurrentSession().Settings().sampleDesignID = 6;
+  kova::CurrentSession().Settings().customDesignName = "(New)";
   Request(13);
   EXPECT_TRUE(gclsCanvasEvents->AddingJudgmentalPoints());
   EXPECT_EQ(windows.Count("HandleNewAndExistingJudgmentalEditing"), 1);
-  gsCustomDesignName = "Hot corner";
+  kova::CurrentSession().Settings().customDesignName = "Hot corner";
   windows.events.clear();
   Request(13);
   EXPECT_EQ(windows.Count("ShowExistingJudgmentalSamples"), 1);
@@ -355,8 +356,8 @@ TEST_F(PictureDispatcherRun, JudgmentalDesignStartsAddingOrShowsTheSavedSamples)
 // Saved judgmental samples that cannot be shown end in the error screen with the reason,
 // and the tail's "Ready." is not claimed.
 TEST_F(PictureDispatcherRun, SavedJudgmentalSamplesThatCannotBeShownTellWhy) {
-  glSampleDesignID = 6;
-  gsCustomDesignName = "Hot corner";
+  kova::CurrentSession().Settings().sampleDesignID = 6;
+  kova::CurrentSession().Settings().customDesignName = "Hot corner";
   windows.onShowSavedSamples = [] { vbrt::Raise(9); };
   Request(13);
   ASSERT_FALSE(windows.errorTexts.empty());

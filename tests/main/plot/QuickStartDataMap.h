@@ -60,7 +60,7 @@ protected:
     in.estimation = kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(lead));
     in.gisOverlays = &gaclsGISDraw;
     in.legends = kova::CurrentSession().Records().legends;
-    in.legendKey = gasLegendKeys[1];
+    in.legendKey = kova::CurrentSession().Settings().legendKeys[1];
     in.sampleValues = &kova::CurrentSession().Analyte().sampleValues;
     in.sampleIncludeFlags = &kova::CurrentSession().Analyte().dataIncluded;
     in.layers = kova::CurrentSession().Records().layers;

@@ -24,13 +24,13 @@ protected:
     map.PictureContent = 18;
     map.StatusBarMessage = "Total risk";
   }
-  void TearDown() override { modGlobalVariables::gdRiskScenarioPossible = 0; }
+  void TearDown() override { kova::CurrentSession().Settings().riskScenarioPossible = 0; }
   long LegendColor(double v) { return map.Legend->InterpretColorLegendAsColor(v, 0, 100); }
   clsSpatialMapper mapper;
 };
 
 TEST_F(PointRiskMapTest, SamplesTakeTheirRiskColoursOverFrameAndBoundary) {
-  modGlobalVariables::gdRiskScenarioPossible = 1;
+  kova::CurrentSession().Settings().riskScenarioPossible = 1;
   EXPECT_TRUE(mapper.DrawPointRiskMap(map, nullptr));
   EXPECT_TRUE(responder.prompts().empty());
   EXPECT_EQ(canvas.Point(30.6, 30.6), LegendColor(20));
@@ -42,7 +42,7 @@ TEST_F(PointRiskMapTest, SamplesTakeTheirRiskColoursOverFrameAndBoundary) {
 
 TEST_F(PointRiskMapTest, ImpossibleScenarioClearsThePictureAndSaysWhy) {
   canvas.Line(0, 0, 100, 100, 0, forms::Canvas::BoxStyle::BoxFilled);
-  modGlobalVariables::gdRiskScenarioPossible = 0;
+  kova::CurrentSession().Settings().riskScenarioPossible = 0;
   EXPECT_FALSE(mapper.DrawPointRiskMap(map, nullptr));
   EXPECT_EQ(canvas.Point(30.6, 30.6), kWhite) << "cleared, no samples";
   EXPECT_EQ(canvas.Point(50, 50), kWhite);
@@ -59,7 +59,7 @@ TEST_F(PointRiskMapTest, ImpossibleScenarioClearsThePictureAndSaysWhy) {
 }
 
 TEST_F(PointRiskMapTest, AFailureIsKeptWithItsNumberAndEndsTheDrawing) {
-  modGlobalVariables::gdRiskScenarioPossible = 1;
+  kova::CurrentSession().Settings().riskScenarioPossible = 1;
   map.TheStatusBar = nullptr; // the first status step fails
   EXPECT_FALSE(mapper.DrawPointRiskMap(map, nullptr));
   EXPECT_TRUE(responder.records().empty());

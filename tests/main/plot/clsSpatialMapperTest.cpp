@@ -319,7 +319,7 @@ TEST_F(SpatialMapperTest, FailingGridMapKeepsTheErrorNumber) {
 // A map whose sample symbols could not be drawn keeps the failure for the analyst and is not
 // a complete picture (it is never offered to a report), whatever drew before them.
 TEST_F(SpatialMapperTest, MapsWhoseSymbolsFailAreNotComplete) {
-  modGlobalVariables::gdRiskScenarioPossible = 1;
+  kova::CurrentSession().Settings().riskScenarioPossible = 1;
   using Drawing = bool (*)(clsSpatialMapper &, clsMapStructure &);
   const std::pair<const char *, Drawing> drawings[] = {
       {"block map", [](clsSpatialMapper &m, clsMapStructure &d) { return m.DrawBlockMap(d, nullptr); }},
@@ -346,7 +346,7 @@ TEST_F(SpatialMapperTest, MapsWhoseSymbolsFailAreNotComplete) {
                           "or With block variable not set"});
     EXPECT_TRUE(responder.records().empty());
   }
-  modGlobalVariables::gdRiskScenarioPossible = 0;
+  kova::CurrentSession().Settings().riskScenarioPossible = 0;
 }
 
 TEST_F(SpatialMapperTest, SiteMapNeedsNoStatusBar) {

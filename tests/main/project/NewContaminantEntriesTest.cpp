@@ -35,9 +35,9 @@ protected:
       gadEstimationValuesA[i] = static_cast<double>(i);
     }
     kova::CurrentSession().Contaminants().mediumOf = {0, 2, 3, 2};
-    galContaminantsPerMedium.assign(12, 0);
-    galContaminantsPerMedium[2] = 2;
-    galContaminantsPerMedium[3] = 1;
+    kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
+    kova::CurrentSession().Contaminants().countPerMedium[2] = 2;
+    kova::CurrentSession().Contaminants().countPerMedium[3] = 1;
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>{0});
     for (long m = 1; m <= 11; ++m)
       kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(m)].push_back(
@@ -88,7 +88,7 @@ TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewO
   EXPECT_TRUE(
       kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
   EXPECT_EQ(kova::CurrentSession().Contaminants().mediumOf[4], 8);
-  EXPECT_EQ(galContaminantsPerMedium[8], 1);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().countPerMedium[8], 1);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[8], (std::vector<long>{0, 4, 12}));
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[2], (std::vector<long>{0, 1, 3, 6}));
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[3], (std::vector<long>{0, 2, 7}));

@@ -102,7 +102,7 @@ TEST_F(ProjectCommandOutcomesTest, ASettingsWriteThatFailsRaisesAndKeepsTheWorki
   const std::string path = MakeClosedProject("settings.kvd");
   ASSERT_EQ(Open(path), "");
   const auto before = Content(*kova::CurrentSession().ProjectDatabase());
-  gdPlotRadius = 77;
+  kova::CurrentSession().Settings().plotRadius = 77;
   dao::testing::FailNthWrite(3);
   const std::string failure = SaveFailure([] {
     modGlobalizedRoutines::UpdateAllSettings(*kova::CurrentSession().ProjectDatabase(), nullptr, 0);

@@ -118,7 +118,7 @@ TEST_F(ProjectFileSafetyTest, CommittedChangesLeftInAWriteAheadLogAreOpened) {
       << "a plain copy would drop the change";
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_DOUBLE_EQ(gdPlotRadius, 7.5);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7.5);
   EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
   // Saved, the file holds the change and is one file again.
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
@@ -164,7 +164,7 @@ TEST_F(ProjectFileSafetyTest, ASaveLeavesNoJournalBesideTheNewFile) {
   for (const Case &c : cases) {
     c.leave();
     ASSERT_TRUE(fs::exists(path + "-journal")) << c.name;
-    gdPlotRadius = ++radius;
+    kova::CurrentSession().Settings().plotRadius = ++radius;
     responder.clear();
     EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << c.name;
     EXPECT_TRUE(responder.promptTexts().isEmpty())
@@ -188,7 +188,7 @@ TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) 
   for (const std::string &link : {relative, chained}) {
     Open(link);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << link;
-    gdPlotRadius = ++radius;
+    kova::CurrentSession().Settings().plotRadius = ++radius;
     EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << link;
     EXPECT_TRUE(fs::is_symlink(link)) << link;
     EXPECT_EQ(PlotRadiusIn(real), (Table{{std::to_string(static_cast<int>(radius))}})) << link;
@@ -228,7 +228,7 @@ TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheA
     fs::copy_file(original, path, fs::copy_options::overwrite_existing);
     Open(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-    gdPlotRadius = 5;
+    kova::CurrentSession().Settings().plotRadius = 5;
     c.change();
     const std::string before = Content(path);
     const projectfile::Fingerprint now = projectfile::FingerprintOf(path);
@@ -317,7 +317,7 @@ TEST_F(ProjectFileSafetyTest, AFileAnotherProgramHoldsIsNotSavedOver) {
   double radius = 10;
   for (const auto &[name, hold] : holders) {
     SCOPED_TRACE(name);
-    gdPlotRadius = ++radius;
+    kova::CurrentSession().Settings().plotRadius = ++radius;
     const std::string before = Content(path);
     const Release release = hold(path);
     responder.clear();
@@ -342,7 +342,7 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   const std::string folder = fs::path(kova::CurrentSession().WorkingCopyName()).parent_path().string();
   const std::vector<std::string> working = projecttest::Content(*kova::CurrentSession().ProjectDatabase());
   const std::string file = Content(path);
-  gdPlotRadius = 12;
+  kova::CurrentSession().Settings().plotRadius = 12;
   dao::testing::FailEveryWriteFrom(1, 3026);
   EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   dao::testing::FailNthWrite(0);
@@ -432,7 +432,7 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProgramFolderKeepTheirOwnWorkingCo
     ASSERT_FALSE(other.LineStarting("closed").empty());
     EXPECT_FALSE(fs::exists(theirCopy));
     EXPECT_TRUE(fs::exists(ownCopy));
-    gdPlotRadius = 6;
+    kova::CurrentSession().Settings().plotRadius = 6;
     EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy()) << responder.promptTexts().join("|").toStdString();
     std::ofstream(go + "-end") << "";
     EXPECT_EQ(other.Wait(), 0);
@@ -451,7 +451,7 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
   EXPECT_EQ(other.Wait(), 0);
   ASSERT_EQ(other.LineStarting("saved"), "saved ");
   ASSERT_EQ(PlotRadiusIn(path), (Table{{"42"}}));
-  gdPlotRadius = 7;
+  kova::CurrentSession().Settings().plotRadius = 7;
   responder.queueMessage(forms::vbNo);
   EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"42"}}));
@@ -466,7 +466,7 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
   const std::string go = dir + "/go-second";
   SecondProgram late({"answer", "no", "open", path, "radius", "43", "wait", go, "save"});
   ASSERT_FALSE(late.LineStarting("opened").empty());
-  gdPlotRadius = 8;
+  kova::CurrentSession().Settings().plotRadius = 8;
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   std::ofstream(go) << "";
   EXPECT_EQ(late.Wait(), 0);

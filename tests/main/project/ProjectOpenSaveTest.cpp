@@ -75,12 +75,12 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   kova::CurrentSession().Records().pictureProperties->setPaperStyle(1);
   kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-5);
   kova::CurrentSession().Records().riskParameters->setTargetIndex(0.1);
-  gbShowOnlyRegisteredContaminants = false;
-  gdPlotRadius = 2.5;
-  glNumberOfNewSamples = -999;
-  gbSimulatedSampling = true;
-  gbInitialSampleDesigns = false;
-  gbUseOnlySelectedData = true;
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants = false;
+  kova::CurrentSession().Settings().plotRadius = 2.5;
+  kova::CurrentSession().Settings().numberOfNewSamples = -999;
+  kova::CurrentSession().Settings().simulatedSampling = true;
+  kova::CurrentSession().Settings().initialSampleDesigns = false;
+  kova::CurrentSession().Settings().useOnlySelectedData = true;
   kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(true);
   kova::CurrentSession().Records().geospatialParameters->setUseSamePercentileValueForAllContaminants(true);
   kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(250);
@@ -88,7 +88,7 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   kova::CurrentSession().Records().analysisTypes->setSetup(2, true);
   kova::CurrentSession().Records().signTestParameters->setAlpha(0.025);
   kova::CurrentSession().Records().projectGridDefinition->setNumberOfX(80);
-  gasStatisticalFormats[3] = "0.00";
+  kova::CurrentSession().Settings().statisticalFormats[3] = "0.00";
   for (const char *name : {"First result", "Second result"}) {
     auto r = std::make_shared<clsResult>();
     r->setName(name);
@@ -107,12 +107,12 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   EXPECT_EQ(kova::CurrentSession().Records().pictureProperties->PaperStyle(), 1);
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().riskParameters->TargetRisk(), 1e-5);
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().riskParameters->TargetIndex(), 0.1);
-  EXPECT_FALSE(gbShowOnlyRegisteredContaminants);
-  EXPECT_DOUBLE_EQ(gdPlotRadius, 2.5);
-  EXPECT_EQ(glNumberOfNewSamples, -999);
-  EXPECT_TRUE(gbSimulatedSampling);
-  EXPECT_FALSE(gbInitialSampleDesigns);
-  EXPECT_TRUE(gbUseOnlySelectedData);
+  EXPECT_FALSE(kova::CurrentSession().Settings().showOnlyRegisteredContaminants);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 2.5);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, -999);
+  EXPECT_TRUE(kova::CurrentSession().Settings().simulatedSampling);
+  EXPECT_FALSE(kova::CurrentSession().Settings().initialSampleDesigns);
+  EXPECT_TRUE(kova::CurrentSession().Settings().useOnlySelectedData);
   EXPECT_TRUE(kova::CurrentSession().Records().remedialDesign->CalculateOverBurden());
   EXPECT_TRUE(
       kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
@@ -126,7 +126,7 @@ TEST_F(ProjectOpenSaveTest, EverySettingSurvivesSaveCloseAndReopen) {
   EXPECT_TRUE(kova::CurrentSession().Records().analysisTypes->Setup(2));
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().signTestParameters->Alpha(), 0.025);
   EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->NumberOfX(), 80);
-  EXPECT_EQ(gasStatisticalFormats[3], "0.00");
+  EXPECT_EQ(kova::CurrentSession().Settings().statisticalFormats[3], "0.00");
   ASSERT_EQ(kova::CurrentSession().Records().results->Count(), 2);
   EXPECT_EQ(kova::CurrentSession().Records().results->Item(2L)->Name(), "Second result");
   EXPECT_EQ(kova::CurrentSession().ProjectKind(), 2);
@@ -213,8 +213,8 @@ TEST_F(ProjectOpenSaveTest, OlderFilesGainTheEstimationFieldsAndNewLegendNames) 
   }
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_EQ(gasLegendKeys[1], "Default Color");
-  EXPECT_EQ(gasLegendKeys[2], "Zida Scale");
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[1], "Default Color");
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[2], "Zida Scale");
   auto file = OpenFile(path);
   EXPECT_EQ(Rows(*file, "SELECT [Estimation Option], [Estimation Percentile] FROM [Geospatial Parameters]"),
             Table(11, {"1", "0.5"}));
@@ -231,7 +231,7 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
   ASSERT_GT(writes, 10);
   const size_t before = Bytes(path);
   for (long failAt : {1L, writes / 2, writes}) {
-    gdPlotRadius = 10.0 + static_cast<double>(failAt);
+    kova::CurrentSession().Settings().plotRadius = 10.0 + static_cast<double>(failAt);
     responder.clear();
     projectstatus::SetStatusText("before");
     dao::testing::FailNthWrite(failAt);
@@ -256,7 +256,7 @@ TEST_F(ProjectOpenSaveTest, AFailedWriteDuringSaveKeepsThePreviousFile) {
   Close();
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_DOUBLE_EQ(gdPlotRadius, 10.0 + static_cast<double>(writes));
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 10.0 + static_cast<double>(writes));
 }
 
 TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
@@ -269,7 +269,7 @@ TEST_F(ProjectOpenSaveTest, AFailedCompactionKeepsThePreviousFile) {
   auto other = dao::DBEngine().Workspaces(0).OpenDatabase(working);
   dao::DBEngine().Workspaces(0).BeginTrans();
   other->Execute("UPDATE [Miscellaneous] SET [Value] = '5' WHERE [TableIndexer] = 3");
-  gdPlotRadius = 42;
+  kova::CurrentSession().Settings().plotRadius = 42;
   responder.clear();
   EXPECT_FALSE(kova::test::SaveTheWorkspaceTellingWhy());
   dao::DBEngine().Workspaces(0).Rollback();
@@ -335,14 +335,14 @@ TEST_F(ProjectOpenSaveTest, SaveAsWritesTheNewFileAndKeepsTheOld) {
   const std::string path = MakeClosedProject("first.kvd");
   Open(path);
   const size_t before = Bytes(path);
-  gdPlotRadius = 3.25;
+  kova::CurrentSession().Settings().plotRadius = 3.25;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceAsTellingWhy(dir + "/second.kvd"));
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), dir + "/second.kvd");
   EXPECT_EQ(Bytes(path), before);
   Close();
   Open(dir + "/second.kvd");
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_DOUBLE_EQ(gdPlotRadius, 3.25);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 3.25);
 }
 
 TEST_F(ProjectOpenSaveTest, CreationOverAnExistingFileReplacesItOnlyWhenComplete) {
@@ -485,7 +485,7 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(responder.promptTexts(),
             QStringList{QString::fromStdString(modGlobalizedRoutines::ReadOnlyOpenedMessage(path))});
-  gdPlotRadius = 7.5;
+  kova::CurrentSession().Settings().plotRadius = 7.5;
 
   // No: nothing is written.
   responder.clear();
@@ -510,13 +510,13 @@ TEST_F(ProjectOpenSaveTest, ReadOnlyFileOpensReadOnlyAndSaveOffersSaveAs) {
   EXPECT_EQ(Bytes(path), before);
   EXPECT_EQ(fs::status(path).permissions(), kReadOnly);
   responder.clear();
-  gdPlotRadius = 8.5;
+  kova::CurrentSession().Settings().plotRadius = 8.5;
   EXPECT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   Close();
   Open(copy);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-  EXPECT_DOUBLE_EQ(gdPlotRadius, 8.5);
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 8.5);
 }
 
 // A file made read-only while it is open is not written over either.
@@ -544,7 +544,7 @@ TEST_F(ProjectOpenSaveTest, SaveKeepsTheFilePermissions) {
     fs::permissions(path, mode);
     Open(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
-    gdPlotRadius = 1.0 + n;
+    kova::CurrentSession().Settings().plotRadius = 1.0 + n;
     ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
     EXPECT_EQ(fs::status(path).permissions(), mode) << n;
     Close();

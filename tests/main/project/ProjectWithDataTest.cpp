@@ -93,7 +93,7 @@ TEST_F(ProjectWithDataTest, FlatDataWithDetectAndDateColumns) {
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[2], "Zinc");
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[3], "Arsenic");
   EXPECT_EQ(kova::CurrentSession().Contaminants().names[3 + 2], "AllSoil");
-  EXPECT_EQ(galContaminantsPerMedium[2], 2);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().countPerMedium[2], 2);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[2], (std::vector<long>{0, 1, 3, 5}));
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[3], (std::vector<long>{0, 2, 6}));
   EXPECT_EQ(kova::CurrentSession().Records().mediaData->MediaId(), 2);
@@ -155,7 +155,7 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   kova::CurrentSession().Records().duplicatesData->setValueOption(2);
   kova::CurrentSession().Records().queryParameters->setStartingDate("2020-03-01");
   kova::CurrentSession().Records().queryParameters->setEndingDate("2020-06-30");
-  gasRecentDateQueries.push_back("2020-03-01 to 2020-06-30");
+  kova::CurrentSession().Settings().recentDateQueries.push_back("2020-03-01 to 2020-06-30");
   kova::CurrentSession().Contaminants().softDataSupport[2] = 1;
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   modMiscellaneousCode::ResetSession();
@@ -173,8 +173,8 @@ TEST_F(ProjectWithDataTest, DataSettingsSurviveSaveAndReopen) {
   EXPECT_TRUE(kova::CurrentSession().Records().duplicatesData->DateOptionIsAvailable());
   EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "2020-03-01");
   EXPECT_EQ(kova::CurrentSession().Records().queryParameters->EndingDate(), "2020-06-30");
-  ASSERT_EQ(gasRecentDateQueries.size(), 3u);
-  EXPECT_EQ(gasRecentDateQueries[2], "2020-03-01 to 2020-06-30");
+  ASSERT_EQ(kova::CurrentSession().Settings().recentDateQueries.size(), 3u);
+  EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries[2], "2020-03-01 to 2020-06-30");
   EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[2], 1);
   EXPECT_EQ(kova::CurrentSession().DataColumns().primary, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(kova::CurrentSession().DataColumns().count, 9);
@@ -327,7 +327,7 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
     kova::CurrentSession().Records().duplicatesData->setValueOption(option);
     kova::CurrentSession().Contaminants().softDataSupport[2] = softData;
     kova::CurrentSession().Records().queryParameters->setStartingDate(start);
-    gdPlotRadius = static_cast<double>(option) + 1;
+    kova::CurrentSession().Settings().plotRadius = static_cast<double>(option) + 1;
   };
   change(2, 1, "2020-03-01");
   dao::testing::FailNthWrite(1000000000L);

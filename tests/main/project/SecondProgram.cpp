@@ -85,7 +85,7 @@ int main(int argc, char **argv) {
                 << std::endl;
       ++i;
     } else if (step == "radius") {
-      modGlobalVariables::gdPlotRadius = std::stod(argument);
+      kova::CurrentSession().Settings().plotRadius = std::stod(argument);
       ++i;
     } else if (step == "update") {
       bool updated = true;
@@ -99,7 +99,7 @@ int main(int argc, char **argv) {
       Save("");
     } else if (step == "saveloop") {
       for (long radius = 1;; ++radius) {
-        modGlobalVariables::gdPlotRadius = static_cast<double>(radius);
+        kova::CurrentSession().Settings().plotRadius = static_cast<double>(radius);
         Save(std::to_string(radius));
       }
     } else if (step == "answer") {

@@ -232,7 +232,7 @@ TEST_F(StoredStyleTablesTest, TitlesAxisFormatsAndNumberFormatsSurviveSaveCloseA
   clsAxisFormats &nine = *kova::CurrentSession().Records().axisFormats->Item("9");
   nine.LegendNumberFormat().setConcentrationBased("0.000");
   nine.LegendAxisYPosition = 1.0 / 3.0;
-  gasStatisticalFormats[7] = "0.0E+00";
+  kova::CurrentSession().Settings().statisticalFormats[7] = "0.0E+00";
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
 
@@ -247,7 +247,7 @@ TEST_F(StoredStyleTablesTest, TitlesAxisFormatsAndNumberFormatsSurviveSaveCloseA
   EXPECT_EQ(kova::CurrentSession().Records().axisFormats->Item("9")->LegendNumberFormat().HumanHealthBased(),
             "0.000");
   EXPECT_EQ(kova::CurrentSession().Records().axisFormats->Item("9")->LegendAxisYPosition, 1.0 / 3.0);
-  EXPECT_EQ(gasStatisticalFormats[7], "0.0E+00");
+  EXPECT_EQ(kova::CurrentSession().Settings().statisticalFormats[7], "0.0E+00");
 }
 
 TEST_F(StoredStyleTablesTest, LegendsAndLegendChoicesOfAProjectWithDataSurviveSaveCloseAndReopen) {
@@ -260,14 +260,14 @@ TEST_F(StoredStyleTablesTest, LegendsAndLegendChoicesOfAProjectWithDataSurviveSa
   custom->setCategoryColor(2, 65280);
   custom->FixedContinuousLegendMaximum = 12.5;
   kova::CurrentSession().Records().legends->Add(custom, custom->Key());
-  gasLegendKeys[9] = "Lead classes";
+  kova::CurrentSession().Settings().legendKeys[9] = "Lead classes";
   ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
   Close();
 
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(gasLegendKeys[9], "Lead classes");
-  EXPECT_EQ(gasLegendKeys[10], "Default Color");
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[9], "Lead classes");
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[10], "Default Color");
   ASSERT_TRUE(kova::CurrentSession().Records().legends->Contains("Lead classes"));
   const clsLegend &read = *kova::CurrentSession().Records().legends->Item("Lead classes");
   EXPECT_EQ(read.NumberOfCategories(), 3);

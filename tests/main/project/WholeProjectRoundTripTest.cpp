@@ -97,7 +97,7 @@ void SetEstimationSettings() {
     s.setMaximumData(16 + n);
     s.setEstimationOption(2);
     kova::CurrentSession().Records().remedialDesign->setConcentrationBasedGoal(n, 0.3 * n);
-    gadCostPerBlock.at(static_cast<size_t>(n)) = 2500.0 * n;
+    kova::CurrentSession().Settings().costPerBlock.at(static_cast<size_t>(n)) = 2500.0 * n;
   }
   auto &grid = *kova::CurrentSession().Records().gridDefinition;
   grid.setXbegin(-10);
@@ -155,8 +155,8 @@ void SetLayerDesignsAndPolygons() {
 
 // Sample design and test settings, a 2D hot-spot design and a MARSSIM design.
 void SetDesigns() {
-  glSampleDesignID = 6;
-  gdSeparationDistance = 2.75;
+  kova::CurrentSession().Settings().sampleDesignID = 6;
+  kova::CurrentSession().Settings().separationDistance = 2.75;
   kova::CurrentSession().Records().sampleDesignParameters->RadialSampleDesign()->setNumberOfSamples(8);
   kova::CurrentSession().Records().sampleDesignParameters->setRandomSeed(1234);
   kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(4);
@@ -180,7 +180,7 @@ void SetStyles() {
   eight.Maintitle().setHumanHealthBased("Risk of |Analyte Name|");
   eight.MainTitleFontSize = 14;
   kova::CurrentSession().Records().axisFormats->Item("9")->LegendAxisYPosition = 1.0 / 3.0;
-  gasStatisticalFormats[7] = "0.0E+00";
+  kova::CurrentSession().Settings().statisticalFormats[7] = "0.0E+00";
   auto legend = std::make_shared<clsLegend>();
   legend->setKey("Lead classes");
   legend->Style = 2;
@@ -189,7 +189,7 @@ void SetStyles() {
     legend->setCategoryThreshold(k, 1.5 * k);
   legend->setCategoryColor(2, 65280);
   kova::CurrentSession().Records().legends->Add(legend, legend->Key());
-  gasLegendKeys[9] = "Lead classes";
+  kova::CurrentSession().Settings().legendKeys[9] = "Lead classes";
 }
 
 // A judgmental design with its samples and a prior with its classes and blocks, which their
@@ -208,7 +208,7 @@ void SetJudgmentalDesignAndPrior() {
   }
   db::SaveUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), "Area1", samples, report);
   ASSERT_EQ(report.ErrorID(), 0) << report.ErrorDescription();
-  modGlobalVariables::gasCustomDesignNames = {std::string(), "(New)", "Area1"};
+  kova::CurrentSession().Settings().customDesignNames = {std::string(), "(New)", "Area1"};
   const db::PriorBlockGrid grid{4, 3, 2};
   const size_t n = static_cast<size_t>(grid.Blocks()) + 1;
   clsAlphaBetaData classes;
@@ -255,7 +255,7 @@ void ExpectOneValueOfEachGroup() {
             1.0 / 3 + 2);
   EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Item("Mine")->Layers()->Item("2")->PolygonLevel(),
             kova::CurrentSession().Records().polygonLevels->Item("Fill Area"));
-  EXPECT_EQ(glSampleDesignID, 6);
+  EXPECT_EQ(kova::CurrentSession().Settings().sampleDesignID, 6);
   EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 1234);
   EXPECT_EQ(kova::CurrentSession().Records().wilcoxonRankSumParameters->Beta(), 0.1 + 0.2);
   EXPECT_EQ(kova::CurrentSession().Records().elipGrid->Probability, 0.95);
@@ -266,11 +266,12 @@ void ExpectOneValueOfEachGroup() {
   EXPECT_EQ(kova::CurrentSession().Records().titles->Item("8")->Maintitle().HumanHealthBased(),
             "Risk of |Analyte Name|");
   EXPECT_EQ(kova::CurrentSession().Records().axisFormats->Item("9")->LegendAxisYPosition, 1.0 / 3.0);
-  EXPECT_EQ(gasStatisticalFormats[7], "0.0E+00");
-  EXPECT_EQ(gasLegendKeys[9], "Lead classes");
+  EXPECT_EQ(kova::CurrentSession().Settings().statisticalFormats[7], "0.0E+00");
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[9], "Lead classes");
   ASSERT_TRUE(kova::CurrentSession().Records().legends->Contains("Lead classes"));
   EXPECT_EQ(kova::CurrentSession().Records().legends->Item("Lead classes")->CategoryThreshold(3), 4.5);
-  EXPECT_EQ(modGlobalVariables::gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Area1"}));
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames,
+            (std::vector<std::string>{"", "(New)", "Area1"}));
   clsErrorReport report;
   db::UserDesignSamples read;
   db::ReadUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(), "Area1", read, report);

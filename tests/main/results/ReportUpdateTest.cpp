@@ -48,19 +48,19 @@ protected:
     std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
     using namespace modGlobalVariables;
     saved = {kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Records().mediaData,
-             gadCostPerBlock, kova::CurrentSession().CurrentContaminant()};
+             kova::CurrentSession().Settings().costPerBlock, kova::CurrentSession().CurrentContaminant()};
     kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     kova::CurrentSession().Records().remedialDesign->setTheDecisionGoal(400);
     kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
     kova::CurrentSession().Records().mediaData->setMediaId(2);
-    gadCostPerBlock = {0, 1500.5};
+    kova::CurrentSession().Settings().costPerBlock = {0, 1500.5};
     kova::CurrentSession().SetCurrentContaminant(1);
   }
   void TearDown() override {
     using namespace modGlobalVariables;
     kova::CurrentSession().SetCurrentContaminant(std::get<3>(saved));
     std::tie(kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Records().mediaData,
-             gadCostPerBlock, std::ignore) = saved;
+             kova::CurrentSession().Settings().costPerBlock, std::ignore) = saved;
     fs::remove_all(folder.parent_path());
   }
   void Tick(std::initializer_list<long> items) {

@@ -128,19 +128,19 @@ protected:
         kova::CurrentSession().Contaminants().names.size(), true);
     kova::CurrentSession().Contaminants().analysisIndex.assign(
         kova::CurrentSession().Contaminants().names.size(), 0);
-    galContaminantsPerMedium.assign(12, 0);
+    kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
     UseMedium(2);
-    gbShowOnlyRegisteredContaminants = true;
+    kova::CurrentSession().Settings().showOnlyRegisteredContaminants = true;
   }
   void TearDown() override {
-    gbShowOnlyRegisteredContaminants = false;
+    kova::CurrentSession().Settings().showOnlyRegisteredContaminants = false;
     kova::CurrentSession().ForgetProjectDatabase();
   }
   // Every contaminant belongs to the medium, followed by its pooled entry.
   void UseMedium(long medium) {
     kova::CurrentSession().Records().mediaData->setMediaId(medium);
-    galContaminantsPerMedium[static_cast<size_t>(medium)] = kContaminants;
+    kova::CurrentSession().Contaminants().countPerMedium[static_cast<size_t>(medium)] = kContaminants;
     kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(medium)] = {0, 1, 2, 3,
                                                                                    kContaminants + medium};
   }
@@ -200,7 +200,7 @@ TEST_F(AnalysisTypeChangeTest, UnassignedContaminantLeavesTheListAndTableOnlyOut
 }
 
 TEST_F(AnalysisTypeChangeTest, PooledDataOnlyOutsideTheGalleryThePriorsAndTheMarssimAnalysis) {
-  gbShowOnlyRegisteredContaminants = false;
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants = false;
   struct Case {
     long medium, analysisType;
     bool pooled;
@@ -242,7 +242,7 @@ TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndS
   std::vector<std::string> calls;
   InstallStepPanelHost(std::make_unique<AnalyteListHost>(combo, calls));
   kova::CurrentSession().SetProjectFileName("open.kvd");
-  gbShowOnlyRegisteredContaminants = false;
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants = false;
   kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
   combo.addItems({"old", "names"});
   combo.setCurrentIndex(1);
@@ -257,7 +257,7 @@ TEST_F(AnalysisTypeChangeTest, RegisteredContaminantsBoxRebuildsTheDataNamesAndS
   for (const Case &c : cases) {
     calls.clear();
     box->SetValue(c.checked ? forms::vbChecked : forms::vbUnchecked);
-    EXPECT_EQ(gbShowOnlyRegisteredContaminants, c.checked);
+    EXPECT_EQ(kova::CurrentSession().Settings().showOnlyRegisteredContaminants, c.checked);
     EXPECT_EQ(Items(combo), c.names) << c.checked;
     EXPECT_EQ(combo.currentIndex(), 0) << c.checked;
     EXPECT_EQ(IncludedTable(), c.included) << c.checked;

@@ -68,8 +68,8 @@ protected:
       p->setChosenInterpolationScheme(3);
       kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
     }
-    gadDoseCriteria.assign(kContaminants + 12, -999);
-    gadCostPerBlock.assign(kContaminants + 12, -999);
+    kova::CurrentSession().Settings().doseCriteria.assign(kContaminants + 12, -999);
+    kova::CurrentSession().Settings().costPerBlock.assign(kContaminants + 12, -999);
     paneltest::ResetStepPanelState();
     auto design = std::make_shared<clsLayerDesign>();
     design->setName("Surface Only");
@@ -141,10 +141,10 @@ TEST_F(FillInTheFormTest, EveryBoxShowsItsStoredValueInGeneralNumberForm) {
   p->setLISASearchRadius(1e6);
   kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(1, 0.0001);
   kova::CurrentSession().Records().remedialDesign->setDensity(0.85);
-  gadDoseCriteria[1] = 12.75;
-  gadCostPerBlock[1] = 2500;
-  glNumberOfNewSamples = 40;
-  gdSeparationDistance = 12.5;
+  kova::CurrentSession().Settings().doseCriteria[1] = 12.75;
+  kova::CurrentSession().Settings().costPerBlock[1] = 2500;
+  kova::CurrentSession().Settings().numberOfNewSamples = 40;
+  kova::CurrentSession().Settings().separationDistance = 12.5;
   kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(300);
   kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseXSize(30);
   kova::CurrentSession().Records().morvelEllipGridParameters->setEllipseYSize(20.5);
@@ -213,18 +213,18 @@ struct ChoiceCase {
 };
 
 TEST_F(FillInTheFormTest, CheckBoxesAndOptionGroupsFollowTheStoredFlagsAndCodes) {
-  gbCoreSamples = true;
+  kova::CurrentSession().Settings().coreSamples = true;
   kova::CurrentSession().Records().sampleDesignParameters->setShowSamplesOnOtherLayers(true);
   kova::CurrentSession().Records().crossValidationInformation->setPlotError(false);
   kova::CurrentSession().Records().crossValidationInformation->setPlotAbsoluteError(false);
   kova::CurrentSession().Records().crossValidationInformation->setPlotPercentageError(true);
   gbShowOnlyActivePolygons = false;
-  gbUseOnlySelectedData = true;
-  gbShowOnlyRegisteredContaminants = true;
+  kova::CurrentSession().Settings().useOnlySelectedData = true;
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants = true;
   kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(true);
   kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(2);
   kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(1);
-  gbUseSeparationDistance = true;
+  kova::CurrentSession().Settings().useSeparationDistance = true;
   kova::CurrentSession().Records().aocSampleDesignParameters->setMinimizeAreaOfConcern(false);
   Parameters(1)->setLISAModelChoice(3);
   Parameters(1)->setEstimationOption(2);
@@ -284,8 +284,8 @@ TEST_F(FillInTheFormTest, UnsetValuesNeverCarryOverFromThePreviousContaminant) {
   first->setOctant(2);
   first->setInverseDistancePower(2);
   first->setLISASearchRadius(7);
-  gadCostPerBlock[1] = 80;
-  gadDoseCriteria[1] = 3;
+  kova::CurrentSession().Settings().costPerBlock[1] = 80;
+  kova::CurrentSession().Settings().doseCriteria[1] = 3;
   kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(1, 1.5);
   Fill(1);
   ASSERT_EQ(Text(13, "SearchParametersTextBox", 0), "50");
@@ -304,7 +304,7 @@ TEST_F(FillInTheFormTest, UnsetValuesNeverCarryOverFromThePreviousContaminant) {
   second->setMinimumData(-999);
   second->setMaximumData(-999);
   second->setOctant(-999);
-  glNumberOfNewSamples = -999;
+  kova::CurrentSession().Settings().numberOfNewSamples = -999;
   Fill(2);
 
   for (int i = 0; i <= 8; ++i)
@@ -326,8 +326,8 @@ TEST_F(FillInTheFormTest, SeparationDistanceShowsOnlyWhenPositive) {
   } cases[] = {{0, true, ""}, {-3, true, ""}, {12.5, false, "12.5"}, {1e-3, true, "0.001"}};
   for (const auto &c : cases) {
     SetText(16, "txtNewSampleSeparationDistance", "left over");
-    gdSeparationDistance = c.distance;
-    gbUseSeparationDistance = c.used;
+    kova::CurrentSession().Settings().separationDistance = c.distance;
+    kova::CurrentSession().Settings().useSeparationDistance = c.used;
     Fill(1);
     EXPECT_EQ(Text(16, "txtNewSampleSeparationDistance"), c.expected) << c.distance;
     EXPECT_EQ(Checked(16, "chkNewSampleSeparation"), c.used) << c.distance;
@@ -340,8 +340,8 @@ TEST_F(FillInTheFormTest, WithoutACurrentContaminantOnlyTheSharedSettingsAreShow
   SetText(13, "SearchParametersTextBox", "kept", 0);
   Form(26)->ctlAs<forms::FormsOptionButton>("DecisionFrameworkOption", 0)->SetValue(true);
   kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(2);
-  glNumberOfNewSamples = 12;
-  gbCoreSamples = true;
+  kova::CurrentSession().Settings().numberOfNewSamples = 12;
+  kova::CurrentSession().Settings().coreSamples = true;
   kova::CurrentSession().Records().projectGridDefinition->setNumberOfX(33);
 
   kova::CurrentSession().SetCurrentContaminant(0);
@@ -465,8 +465,8 @@ TEST_F(FillInTheFormTest, DesignListsAreRefilledUnderTheDesignListFlag) {
   survey->setName("North field");
   kova::CurrentSession().Records().marssimSampleDesigns->Add("North field", survey);
   kova::CurrentSession().Records().marssimSampleDesign = survey;
-  gasCustomDesignNames = {"", "(New)", "Fence line", "Ditch"};
-  gsCustomDesignName = "Ditch";
+  kova::CurrentSession().Settings().customDesignNames = {"", "(New)", "Fence line", "Ditch"};
+  kova::CurrentSession().Settings().customDesignName = "Ditch";
 
   // The custom design list is refilled before the flag is set, so a chosen design
   // starts "Show The Results" unless the caller holds the flag.
@@ -483,7 +483,7 @@ TEST_F(FillInTheFormTest, DesignListsAreRefilledUnderTheDesignListFlag) {
 
   // A caller that switches contaminants holds the flag around the fill; the flag is
   // clear afterwards all the same.
-  gsCustomDesignName = "Fence line";
+  kova::CurrentSession().Settings().customDesignName = "Fence line";
   kova::CurrentSession().Records().marssimSampleDesign.reset();
   gbFillingDesignList = true;
   Fill(2);
@@ -492,7 +492,7 @@ TEST_F(FillInTheFormTest, DesignListsAreRefilledUnderTheDesignListFlag) {
   EXPECT_FALSE(gbFillingDesignList);
 
   // A missing name selects the first entry, "(New)", which never starts a picture.
-  gsCustomDesignName = "Gone";
+  kova::CurrentSession().Settings().customDesignName = "Gone";
   Fill(1);
   EXPECT_EQ(Combo(16, "cmbJudgementalDesign")->Text(), "(New)");
   EXPECT_EQ(showResults, 1);

@@ -93,7 +93,7 @@ protected:
     kova::CurrentSession().SetProjectKind(1);
     kova::CurrentSession().Contaminants().count = kContaminants;
     kova::CurrentSession().SetCurrentContaminant(1);
-    glCutoffIndex = 0;
+    kova::CurrentSession().Settings().cutoffIndex = 0;
     kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
     for (long c = 0; c <= kContaminants + 11; ++c) {
       auto p = std::make_shared<clsGeospatialParameters>();
@@ -129,10 +129,10 @@ protected:
     design->setName("Surface Only");
     kova::CurrentSession().Records().layerDesigns->Add(design);
     kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Surface Only");
-    gadDoseCriteria.clear();
-    gadCostPerBlock.clear();
+    kova::CurrentSession().Settings().doseCriteria.clear();
+    kova::CurrentSession().Settings().costPerBlock.clear();
     kova::CurrentSession().Contaminants().logTransformed.assign(kContaminants + 12, false);
-    gbAnalysisBasedDecisionAnalysis = false;
+    kova::CurrentSession().Settings().analysisBasedDecisionAnalysis = false;
     paneltest::ResetStepPanelState();
     // List position -> design type of the sampling step, and position + 1 -> method.
     modGlobalVariables::galDesignTypeOfComboIndex = {6, 7, 19, 1, 3, 4, 2, 5};
@@ -247,11 +247,12 @@ TEST_F(HalfwayLoadTest, EmptyBoxesStoreTheirOwnDefaults) {
       {"Max Data", static_cast<double>(p.MaximumData()), -999},
       {"Octant", static_cast<double>(p.Octant()), -999},
       {"Power", p.InverseDistancePower(), -999},
-      {"number of new samples", static_cast<double>(glNumberOfNewSamples), -999},
-      {"separation distance", gdSeparationDistance, 0},
+      {"number of new samples", static_cast<double>(kova::CurrentSession().Settings().numberOfNewSamples),
+       -999},
+      {"separation distance", kova::CurrentSession().Settings().separationDistance, 0},
       {"density", kova::CurrentSession().Records().remedialDesign->Density(), -999},
-      {"cost per block", gadCostPerBlock.at(1), -999},
-      {"dose criteria", gadDoseCriteria.at(1), -999},
+      {"cost per block", kova::CurrentSession().Settings().costPerBlock.at(1), -999},
+      {"dose criteria", kova::CurrentSession().Settings().doseCriteria.at(1), -999},
       {"percentile", p.EstimationPercentile(), -999},
   };
   for (const Case &c : cases)
@@ -294,12 +295,12 @@ TEST_F(HalfwayLoadTest, TypedValuesAreStoredAsTypedAndWholeNumbersRoundHalfToEve
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1),
             0); // "0" is stored as 0
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->Density(), 0.75);
-  EXPECT_EQ(gadCostPerBlock.at(1), 12.5);
-  EXPECT_EQ(gadDoseCriteria.at(1), 0.3);
-  EXPECT_EQ(glNumberOfNewSamples, 12);
-  EXPECT_TRUE(gbUseSeparationDistance);
-  EXPECT_EQ(gdSeparationDistance, 7);
-  EXPECT_TRUE(gbAnalysisBasedDecisionAnalysis);
+  EXPECT_EQ(kova::CurrentSession().Settings().costPerBlock.at(1), 12.5);
+  EXPECT_EQ(kova::CurrentSession().Settings().doseCriteria.at(1), 0.3);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 12);
+  EXPECT_TRUE(kova::CurrentSession().Settings().useSeparationDistance);
+  EXPECT_EQ(kova::CurrentSession().Settings().separationDistance, 7);
+  EXPECT_TRUE(kova::CurrentSession().Settings().analysisBasedDecisionAnalysis);
   // The other contaminant keeps its own settings.
   EXPECT_EQ(Entry(2).SearchRadiusAlongMajorAxis(), 0);
 }
@@ -319,8 +320,9 @@ TEST_F(HalfwayLoadTest, SamplingChoiceFollowsGoalSelectionAndSimulatedSampling) 
   for (const Case &c : cases) {
     ChooseDesign(c.goal, c.listIndex, c.simulated);
     Store();
-    EXPECT_EQ(glSampleDesignID, c.expected) << c.goal << "/" << c.listIndex << "/" << c.simulated;
-    EXPECT_EQ(gbSimulatedSampling, c.simulated);
+    EXPECT_EQ(kova::CurrentSession().Settings().sampleDesignID, c.expected)
+        << c.goal << "/" << c.listIndex << "/" << c.simulated;
+    EXPECT_EQ(kova::CurrentSession().Settings().simulatedSampling, c.simulated);
   }
 }
 
@@ -331,8 +333,8 @@ TEST_F(HalfwayLoadTest, TheSimulatedSamplingTickDecidesTheStoredDesign) {
     ChooseDesign(18, 3, !simulated);
     Check(16, "chkSimulatedSampling", simulated);
     Store();
-    EXPECT_EQ(glSampleDesignID, simulated ? 1 : 14) << simulated;
-    EXPECT_EQ(gbSimulatedSampling, simulated);
+    EXPECT_EQ(kova::CurrentSession().Settings().sampleDesignID, simulated ? 1 : 14) << simulated;
+    EXPECT_EQ(kova::CurrentSession().Settings().simulatedSampling, simulated);
   }
 }
 
@@ -414,8 +416,8 @@ TEST_F(HalfwayLoadTest, PooledEntryStoresNoOwnSettingsAndWritesNothingToTheProje
   EXPECT_EQ(p.LISASearchRadius(), -999);
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(pooled), 4);
   EXPECT_TRUE(correlationTables.Contaminants().empty());
-  EXPECT_EQ(gadDoseCriteria.at(pooled), 1.5);
-  EXPECT_EQ(gadCostPerBlock.at(pooled), 8);
+  EXPECT_EQ(kova::CurrentSession().Settings().doseCriteria.at(pooled), 1.5);
+  EXPECT_EQ(kova::CurrentSession().Settings().costPerBlock.at(pooled), 8);
   EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed.at(pooled));
   EXPECT_TRUE(kova::CurrentSession().Contaminants().logTransformed.at(pooled));
 }
@@ -433,13 +435,13 @@ TEST_F(HalfwayLoadTest, WithoutACurrentContaminantOnlyTheSharedStepsRun) {
   Check(23, "chkShowOnlyActivePolygons", false);
   Store();
   EXPECT_EQ(Entry(0).EstimationPercentile(), 0.8);
-  EXPECT_EQ(glNumberOfNewSamples, 30);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 30);
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->Density(), 0.5);
   EXPECT_TRUE(kova::CurrentSession().Records().remedialDesign->CalculateOverBurden());
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale(), 2);
   EXPECT_TRUE(gbShowOnlyActivePolygons);
-  EXPECT_TRUE(gadCostPerBlock.empty());
-  EXPECT_FALSE(gbAnalysisBasedDecisionAnalysis);
+  EXPECT_TRUE(kova::CurrentSession().Settings().costPerBlock.empty());
+  EXPECT_FALSE(kova::CurrentSession().Settings().analysisBasedDecisionAnalysis);
   EXPECT_TRUE(correlationTables.Contaminants().empty());
 }
 
@@ -568,7 +570,7 @@ TEST_F(HalfwayLoadTest, SampleGridStartsAtTheUserDefinedSiteBoundary) {
 }
 
 TEST_F(HalfwayLoadTest, VariographyOfTheCurrentCutoffIsStoredAndWrittenOnce) {
-  glCutoffIndex = 0;
+  kova::CurrentSession().Settings().cutoffIndex = 0;
   Variography(1).Cutoff(2).Cutoff = 5; // an indicator cutoff in use
   modGlobalVariables::galCorrelationModelOfComboIndex = {1, 2, 3};
   auto *correlation = Form(11);
@@ -615,16 +617,16 @@ TEST_F(HalfwayLoadTest, CrossValidationAndSamplingOptionsAreStored) {
   EXPECT_FALSE(kova::CurrentSession().Records().crossValidationInformation->PlotError());
   EXPECT_FALSE(kova::CurrentSession().Records().crossValidationInformation->PlotAbsoluteError());
   EXPECT_TRUE(kova::CurrentSession().Records().crossValidationInformation->PlotPercentageError());
-  EXPECT_TRUE(gbCoreSamples);
+  EXPECT_TRUE(kova::CurrentSession().Settings().coreSamples);
   EXPECT_TRUE(kova::CurrentSession().Records().sampleDesignParameters->ShowSamplesOnOtherLayers());
-  EXPECT_FALSE(gbInitialSampleDesigns);
-  EXPECT_EQ(glNumberOfSamplesMethod, 2);
+  EXPECT_FALSE(kova::CurrentSession().Settings().initialSampleDesigns);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfSamplesMethod, 2);
   EXPECT_FALSE(kova::CurrentSession().Records().aocSampleDesignParameters->MinimizeAreaOfConcern());
   EXPECT_EQ(kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations(), 250);
   EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->RandomSeed(), 17);
   EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->TieBreaker(), 2);
   EXPECT_EQ(kova::CurrentSession().Records().sampleDesignParameters->TieBreakerSeed(), 3);
-  EXPECT_EQ(glNumberOfNewSamplesReturned, 0);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, 0);
 
   // An empty simulations box keeps the number.
   Box(16, "txtNumberOfAreaOfConcernSampleSimulations")->setText("");
@@ -669,10 +671,10 @@ TEST_F(HalfwayLoadTest, FailedProjectWriteLeavesTheStoredSettingsInPlace) {
   dao::testing::FailNthWrite(1);
   EXPECT_THROW(Store(), vbrt::RtError);
   dao::testing::FailNthWrite(0);
-  EXPECT_EQ(gadCostPerBlock.at(1), 4);
+  EXPECT_EQ(kova::CurrentSession().Settings().costPerBlock.at(1), 4);
   EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 30);
   // The write follows every other setting.
-  EXPECT_TRUE(gbAnalysisBasedDecisionAnalysis);
+  EXPECT_TRUE(kova::CurrentSession().Settings().analysisBasedDecisionAnalysis);
   EXPECT_TRUE(correlationTables.Contaminants().empty());
 }
 
@@ -701,14 +703,14 @@ TEST_F(HalfwayLoadTest, AnEntryThatDoesNotConvertStoresNothing) {
     Box(26, "txtDensity")->setText("0.9");
     Select(28, "optCrossValidateOptions", 1);
     Box(c.step, c.box, c.index)->setText(c.text);
-    glNumberOfNewSamples = 7;
+    kova::CurrentSession().Settings().numberOfNewSamples = 7;
     try {
       Store();
       ADD_FAILURE() << c.box << " " << c.text << " was stored";
     } catch (const vbrt::RtError &e) {
       EXPECT_EQ(e.Number(), c.error) << c.box << " " << c.text;
     }
-    EXPECT_EQ(glNumberOfNewSamples, 7) << c.box;
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 7) << c.box;
     EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 0) << c.box;
     EXPECT_EQ(kova::CurrentSession().Records().projectGridDefinition->XSize(), -999) << c.box;
     EXPECT_NE(kova::CurrentSession().Records().gridDefinition,
@@ -794,8 +796,8 @@ TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
   EXPECT_EQ(Entry(1).SearchRadiusAlongMajorAxis(), 50);
   EXPECT_EQ(Entry(2).SearchRadiusAlongMajorAxis(), 80.25);
   EXPECT_EQ(Entry(1).MajorAxisVerticalSearchAngle(), -12.5);
-  EXPECT_EQ(gadCostPerBlock.at(1), 10);
-  EXPECT_EQ(gadCostPerBlock.at(2), 7.5);
+  EXPECT_EQ(kova::CurrentSession().Settings().costPerBlock.at(1), 10);
+  EXPECT_EQ(kova::CurrentSession().Settings().costPerBlock.at(2), 7.5);
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1), 1.5);
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(2), 0);
   EXPECT_EQ(Entry(1).EstimationPercentile(), 0.75);
@@ -803,7 +805,8 @@ TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
 
   // A store directly after a fill changes nothing.
   const clsGeospatialParameters before = Entry(2);
-  const double cost = gadCostPerBlock.at(2), dose = gadDoseCriteria.at(2);
+  const double cost = kova::CurrentSession().Settings().costPerBlock.at(2),
+               dose = kova::CurrentSession().Settings().doseCriteria.at(2);
   Store();
   const clsGeospatialParameters &after = Entry(2);
   EXPECT_EQ(after.SearchRadiusAlongMajorAxis(), before.SearchRadiusAlongMajorAxis());
@@ -817,8 +820,8 @@ TEST_F(StoreThenFillTest, EachContaminantGetsBackWhatWasStoredUnderItsNumber) {
   EXPECT_EQ(after.LISAModelChoice(), before.LISAModelChoice());
   EXPECT_EQ(after.EstimationPercentile(), before.EstimationPercentile());
   EXPECT_EQ(after.ChosenInterpolationScheme(), before.ChosenInterpolationScheme());
-  EXPECT_EQ(gadCostPerBlock.at(2), cost);
-  EXPECT_EQ(gadDoseCriteria.at(2), dose);
+  EXPECT_EQ(kova::CurrentSession().Settings().costPerBlock.at(2), cost);
+  EXPECT_EQ(kova::CurrentSession().Settings().doseCriteria.at(2), dose);
 }
 
 } // namespace
@@ -848,23 +851,23 @@ TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
   kova::CurrentSession().Records().remedialDesign->setCalculateOverBurden(true);
   kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(1, 1.25);
   kova::CurrentSession().Records().ecologicalRiskParameters->setDecisionBasis(1);
-  gadDoseCriteria = {-999, 0.5, -999};
-  gadCostPerBlock = {-999, 3.5, -999};
-  glNumberOfNewSamples = 15;
-  gbUseSeparationDistance = true;
-  gdSeparationDistance = 12.5;
+  kova::CurrentSession().Settings().doseCriteria = {-999, 0.5, -999};
+  kova::CurrentSession().Settings().costPerBlock = {-999, 3.5, -999};
+  kova::CurrentSession().Settings().numberOfNewSamples = 15;
+  kova::CurrentSession().Settings().useSeparationDistance = true;
+  kova::CurrentSession().Settings().separationDistance = 12.5;
   kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(40);
   kova::CurrentSession().Records().aocSampleDesignParameters->setMinimizeAreaOfConcern(false);
   kova::CurrentSession().Records().crossValidationInformation->setPlotError(false);
   kova::CurrentSession().Records().crossValidationInformation->setPlotAbsoluteError(true);
-  gbCoreSamples = true;
+  kova::CurrentSession().Settings().coreSamples = true;
   kova::CurrentSession().Records().sampleDesignParameters->setShowSamplesOnOtherLayers(true);
   kova::CurrentSession()
       .Records()
       .layerDesigns->CurrentLayerDesign()
       ->setVerticalInterpolationOptionForAllLayers(0);
   gbShowOnlyActivePolygons = false;
-  gbUseOnlySelectedData = true;
+  kova::CurrentSession().Settings().useOnlySelectedData = true;
   auto setGrid = [](clsGridDefinition &g, double x, double y, long nx, long ny) {
     g.setXSize(x);
     g.setYSize(y);
@@ -897,11 +900,11 @@ TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
         static_cast<double>(kova::CurrentSession().Records().remedialDesign->CalculateOverBurden()),
         kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(1),
         static_cast<double>(kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis()),
-        gadDoseCriteria.at(1),
-        gadCostPerBlock.at(1),
-        static_cast<double>(glNumberOfNewSamples),
-        static_cast<double>(gbUseSeparationDistance),
-        gdSeparationDistance,
+        kova::CurrentSession().Settings().doseCriteria.at(1),
+        kova::CurrentSession().Settings().costPerBlock.at(1),
+        static_cast<double>(kova::CurrentSession().Settings().numberOfNewSamples),
+        static_cast<double>(kova::CurrentSession().Settings().useSeparationDistance),
+        kova::CurrentSession().Settings().separationDistance,
         static_cast<double>(
             kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations()),
         static_cast<double>(
@@ -910,7 +913,7 @@ TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
         static_cast<double>(kova::CurrentSession().Records().crossValidationInformation->PlotAbsoluteError()),
         static_cast<double>(
             kova::CurrentSession().Records().crossValidationInformation->PlotPercentageError()),
-        static_cast<double>(gbCoreSamples),
+        static_cast<double>(kova::CurrentSession().Settings().coreSamples),
         static_cast<double>(
             kova::CurrentSession().Records().sampleDesignParameters->ShowSamplesOnOtherLayers()),
         static_cast<double>(kova::CurrentSession()
@@ -918,7 +921,7 @@ TEST_F(StoreThenFillTest, StoreRightAfterAFillKeepsEverySetValue) {
                                 .layerDesigns->CurrentLayerDesign()
                                 ->VerticalInterpolationOptionForAllLayers()),
         static_cast<double>(gbShowOnlyActivePolygons),
-        static_cast<double>(gbUseOnlySelectedData),
+        static_cast<double>(kova::CurrentSession().Settings().useOnlySelectedData),
         kova::CurrentSession().Records().projectGridDefinition->XSize(),
         kova::CurrentSession().Records().projectGridDefinition->YSize(),
         static_cast<double>(kova::CurrentSession().Records().projectGridDefinition->NumberOfX()),

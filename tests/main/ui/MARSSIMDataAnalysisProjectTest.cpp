@@ -55,7 +55,7 @@ protected:
     responder.clear();
   }
   void TearDown() override {
-    gbShowOnlyRegisteredContaminants = false;
+    kova::CurrentSession().Settings().showOnlyRegisteredContaminants = false;
     analysis::SetRiskLibrary(previousLibrary);
     plot::SetPictureDispatcher(nullptr);
     ProjectTest::TearDown();
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(MARSSIMDataAnalysisProjectTest, SuccessfulSetUpSelectsTheAnalysisAndSwitchesToItsFirstDataName) {
-  gbShowOnlyRegisteredContaminants = true;
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants = true;
   frame.RunCommand("mnuMARSSIMDataAnalysis");
   EXPECT_EQ(riskLibrary.calls, (std::vector<std::string>{"MARSSIM set-up", "refresh"}));
   EXPECT_EQ(responder.promptTexts(), QStringList{"The MARSSIM data analysis was successfully setup."})

@@ -79,7 +79,7 @@ protected:
       p->setGridDefinition(std::make_shared<clsGridDefinition>());
       kova::CurrentSession().Records().geospatialParameters->Add(std::to_string(c), p);
     }
-    galContaminantsPerMedium.assign(12, 0);
+    kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
     kova::CurrentSession().SetProjectKind(1);
     kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().Contaminants().count = 2;
@@ -210,7 +210,7 @@ TEST_F(PanelLifeCycleTest, BackgroundStepWithDataSetsStoresTheChosenMatch) {
   kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc", "Background lead"};
   kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>{0});
   kova::CurrentSession().Contaminants().ofMedium[11] = {0, 3};
-  galContaminantsPerMedium[11] = 1;
+  kova::CurrentSession().Contaminants().countPerMedium[11] = 1;
   kova::CurrentSession().Contaminants().mayBeIncluded = {false, true, true, true};
   kova::CurrentSession().Contaminants().backgroundMatches = {0, 0, 0, 0};
   std::vector<long> ids;
@@ -431,7 +431,7 @@ protected:
     design->Layers()->Add(layer);
     kova::CurrentSession().Records().layerDesigns->Add(design);
     kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Surface Only");
-    gsDefaultLayerDesignName = "Surface Only";
+    kova::CurrentSession().Settings().defaultLayerDesignName = "Surface Only";
     kova::CurrentSession().Records().layers = design->Layers();
     kova::CurrentSession().Records().polygonLevels = std::make_shared<colPolygonLevels>();
     kova::CurrentSession().Records().userDefinedSite = std::make_shared<clsDataSpatialExtent>();
@@ -444,7 +444,7 @@ protected:
     kova::CurrentSession().Records().gridDefinition.reset();
     kova::CurrentSession().DataColumns().primary = {1, 2, 3, 4, 5, 6, -1, 7, -1};
     kova::CurrentSession().DataColumns().count = 3;
-    gasRecentDateQueries = {"", "1/1/2000 1/1/2001"};
+    kova::CurrentSession().Settings().recentDateQueries = {"", "1/1/2000 1/1/2001"};
   }
   // A project database with a "Selected Data" table of the three imported columns and the
   // four fields the import adds, and the stored non-detect option.
@@ -488,8 +488,8 @@ TEST_F(PanelSetUpTest, FullRefillAfterALoadFillsTheListsAndClearsTheLoadingFlags
   kova::CurrentSession().Records().sampleDesignParameters->setTieBreakerSeed(-999);
   auto *design = gcolStepForms->Get<frmStepSampleDesign>(16);
   design->ctlAs<QLineEdit>("txtRandomSeedForTieBreaker")->setText("17");
-  glNumberOfSamplesMethod = 2;
-  gbSimulatedSampling = false;
+  kova::CurrentSession().Settings().numberOfSamplesMethod = 2;
+  kova::CurrentSession().Settings().simulatedSampling = false;
   modGlobalizedRoutines::gbProjectIsLoading = true;
   // Shapes of an unfinished polygon on the canvas, which the refill removes.
   frmMap &map = frame->Map();
@@ -655,12 +655,12 @@ protected:
                                                             std::make_shared<clsVariographySet>());
     kova::CurrentSession().Records().ecologicalRiskParameters =
         std::make_shared<clsEcologicalRiskParameters>();
-    gadDoseCriteria = {-999, 2.5, 7.5, -999};
+    kova::CurrentSession().Settings().doseCriteria = {-999, 2.5, 7.5, -999};
     kova::CurrentSession().Records().signTestParameters = std::make_shared<clsSignTestParameters>();
     kova::CurrentSession().Records().wilcoxonRankSumParameters =
         std::make_shared<clsWilcoxonRankSumParameters>();
     kova::CurrentSession().Records().marssimSampleDesign = std::make_shared<clsMARSSIMSampleDesign>();
-    glCutoffIndex = 0;
+    kova::CurrentSession().Settings().cutoffIndex = 0;
     for (long step : {12L, 16L}) {
       StepForm *form = gcolStepForms->Item(step);
       form->ctlAs<forms::FormsOptionButton>("optGridSpec", 0)->SetValue(true);
@@ -754,7 +754,7 @@ TEST_F(LoadTheFormTest, CutoffDirectionsAreParameterisedByTheirIndex) {
     auto set = std::make_shared<clsVariographySet>();
     kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     kova::CurrentSession().Records().variographySets->Add("1", set);
-    glCutoffIndex = 4;
+    kova::CurrentSession().Settings().cutoffIndex = 4;
     // The store takes the cutoff's direction from the correlation step's direction list.
     auto *direction = gcolStepForms->Item(11)->ctlAs<QComboBox>("cmbDirection");
     direction->clear();
@@ -793,11 +793,11 @@ TEST_F(LoadTheFormTest, EmptySiteLoadsOnlyTheStepsAndTheJudgementalName) {
     names->addItem("North corner");
     names->setCurrentIndex(0);
   }
-  gsCustomDesignName.clear();
+  kova::CurrentSession().Settings().customDesignName.clear();
   gbStepParametersOK = false;
   kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(11);
   panel.LoadTheForm(8);
-  EXPECT_EQ(gsCustomDesignName, "North corner");
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignName, "North corner");
   EXPECT_FALSE(gbStepParametersOK);
   EXPECT_FALSE(EstimationGridLoaded(1));
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->DoseCriteria(), 11);

@@ -134,7 +134,7 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(1);
     // The correlation step shows a cutoff that none of the sets below uses, so the stored
     // models count unless a test types one.
-    glCutoffIndex = 10;
+    kova::CurrentSession().Settings().cutoffIndex = 10;
     kova::CurrentSession().Contaminants().names = {"", "Lead", "Zinc", "Arsenic", "All Soil", "All Soil"};
     // Soil (medium 2) holds the three contaminants; its pooled entry is number 5.
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>{0});
@@ -167,8 +167,8 @@ protected:
     kova::CurrentSession().Contaminants().ofMedium.clear();
     kova::CurrentSession().Contaminants().count = 0;
     kova::CurrentSession().SetCurrentContaminant(0);
-    glCutoffIndex = 0;
-    gdMapDrawSwitch = 0;
+    kova::CurrentSession().Settings().cutoffIndex = 0;
+    kova::CurrentSession().Settings().mapDrawSwitch = 0;
     paneltest::ResetStepPanelState();
     forms::SetScreenMousePointer(forms::vbDefault);
   }
@@ -441,7 +441,7 @@ TEST_F(ChecksTest, TheTypedCorrelationModelIsTakenOnlyForACheckedContaminantOfIt
 
 TEST_F(ChecksTest, TheModelTypedOnTheCorrelationStepCountsForItsCutoff) {
   TypeValidSearch(3);
-  glCutoffIndex = 0;
+  kova::CurrentSession().Settings().cutoffIndex = 0;
   modGlobalVariables::galCorrelationModelOfComboIndex = {0, 1};
   StepForm *correlation = gcolStepForms->Item(11);
   auto *first = correlation->ctlAs<QComboBox>("cmbFirstCorrelationModel");
@@ -1012,12 +1012,12 @@ TEST_F(ChecksTest, PooledRiskPicturesCheckEveryContaminantAndAskForTheScenario) 
   Settings(2).setChosenInterpolationScheme(3);
   Settings(2).setEstimationOption(2);
   const long before = scenarios.scenarioChoices;
-  gdMapDrawSwitch = 0;
+  kova::CurrentSession().Settings().mapDrawSwitch = 0;
   responder.clear();
   panel.CheckForm(17);
   EXPECT_FALSE(gbStepParametersOK);
   EXPECT_EQ(scenarios.scenarioChoices, before + 1);
-  EXPECT_EQ(gdMapDrawSwitch, 1);
+  EXPECT_EQ(kova::CurrentSession().Settings().mapDrawSwitch, 1);
   EXPECT_EQ(forms::ScreenMousePointer(), forms::vbDefault);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("Zinc is set up to do percentile mapping."));

@@ -86,7 +86,7 @@ TEST_F(PriorCommandsTest, ANewPriorBecomesAGeobayesianDataNameWithItsTables) {
   EXPECT_TRUE(kova::CurrentSession().Contaminants().included[4]);
   EXPECT_EQ(kova::CurrentSession().Contaminants().softDataSupport[4], 1);
   EXPECT_TRUE(kova::CurrentSession().Records().mediaData->MediaIsAvailable(8));
-  EXPECT_EQ(galContaminantsPerMedium[8], 1);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().countPerMedium[8], 1);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[8][1], 4);
   EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("6"), pooledSoil);
   EXPECT_EQ(kova::CurrentSession().Records().geospatialParameters->Item("4")->ChosenInterpolationScheme(), 3);

@@ -268,7 +268,7 @@ TEST(ReportMenu, DocumentationNoticesFollowThePictureTheDesignAndTheInterpolatio
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "content " << c.content << " design " << c.design << " method "
                                     << c.scheme);
-    glSampleDesignID = c.design;
+    kova::CurrentSession().Settings().sampleDesignID = c.design;
     parameters->setChosenInterpolationScheme(c.scheme);
     EXPECT_EQ(frame.AChangeInAssumeLogNormalWouldAffectAutoDocumentation(c.content), c.logNormal);
     EXPECT_EQ(frame.ExperimentalVariographyOrCorrelationModelChangesWouldAffectAutoDocumentation(c.content),
@@ -280,7 +280,7 @@ TEST(ReportMenu, DocumentationNoticesFollowThePictureTheDesignAndTheInterpolatio
   EXPECT_TRUE(frame.InterpolationChangeWouldAffectAutoDocumetation(9));
   kova::CurrentSession().Records().geospatialParameters = keptParameters;
   kova::CurrentSession().SetCurrentContaminant(0);
-  glSampleDesignID = 0;
+  kova::CurrentSession().Settings().sampleDesignID = 0;
 }
 
 } // namespace

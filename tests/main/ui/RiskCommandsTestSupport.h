@@ -180,12 +180,12 @@ protected:
     kova::CurrentSession().Contaminants().casNumbers = {"", "7440-38-2", "71-43-2", "7440-50-8", ""};
     kova::CurrentSession().Contaminants().casNumbers.resize(size);
     kova::CurrentSession().Contaminants().mediumOf = {0, 2, 3, 5, 10};
-    galContaminantsPerMedium.assign(12, 0);
+    kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
     for (long c = 1; c <= kContaminants; ++c) {
       const auto m =
           static_cast<size_t>(kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(c)]);
-      galContaminantsPerMedium[m] = 1;
+      kova::CurrentSession().Contaminants().countPerMedium[m] = 1;
       kova::CurrentSession().Contaminants().ofMedium[m] = {0, c, kContaminants + static_cast<long>(m)};
     }
     kova::CurrentSession().Contaminants().mayBeIncluded.assign(size, true);
@@ -202,7 +202,7 @@ protected:
     glPictureContent = 0;
     kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
     kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
-    gabAnalysisIsSetUp = {false, true, false, false, false, false};
+    kova::CurrentSession().Settings().analysisIsSetUp = {false, true, false, false, false, false};
     std::vector<std::string> names(kova::CurrentSession().Contaminants().names.begin(),
                                    kova::CurrentSession().Contaminants().names.begin() + kContaminants + 1);
     std::vector<std::string> cas(kova::CurrentSession().Contaminants().casNumbers.begin(),

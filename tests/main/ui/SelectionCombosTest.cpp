@@ -118,7 +118,7 @@ protected:
     ProjectTest::TearDown();
     // What the opened project's data set that the release of the state leaves.
     gr::gbDataAre3D = false;
-    gbThreeDFramework = false;
+    kova::CurrentSession().Settings().threeDFramework = false;
     gbSuppressClickEvent = false;
   }
   // An analysis index table in which only the listed contaminants are registered.
@@ -271,7 +271,7 @@ TEST_F(SelectionCombosTest, AnalysisChangeAppliesTheRegisteredContaminantsPrefer
     QStringList names;
   } cases[] = {{true, {"Lead", "Pooled Data"}}, {false, {"Arsenic", "Lead", "Pooled Data"}}};
   for (const Case &c : cases) {
-    gbShowOnlyRegisteredContaminants = c.onlyRegistered;
+    kova::CurrentSession().Settings().showOnlyRegisteredContaminants = c.onlyRegistered;
     frame.cmbAnalysisType->SetListIndex(0);
     frame.cmbAnalysisType->SetListIndex(1);
     EXPECT_EQ(Items(*frame.AnalyteComboBox), c.names) << c.onlyRegistered;
@@ -289,7 +289,7 @@ TEST_F(SelectionCombosTest, AnalysisWithoutDataNamesShowsNoneAvailableAndStillAc
   SetUpAnalysisWithRegistered(2, {kZinc}); // nothing of the soil is registered
   frame.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
                                       *kova::CurrentSession().Records().mediaData);
-  gbShowOnlyRegisteredContaminants = true;
+  kova::CurrentSession().Settings().showOnlyRegisteredContaminants = true;
   gbNullPictureShown = false;
   frame.cmbAnalysisType->SetListIndex(1);
   EXPECT_EQ(Items(*frame.AnalyteComboBox), QStringList{"None Available"});

@@ -105,10 +105,10 @@ protected:
     for (long m = 1; m <= 11; ++m)
       kova::CurrentSession().Contaminants().names.push_back("All medium " + std::to_string(m));
     kova::CurrentSession().SetCurrentContaminant(1);
-    glNumberOfNewSamples = 25;
+    kova::CurrentSession().Settings().numberOfNewSamples = 25;
     glPictureContent = 1;
     glPictureContentBeforeDistribution = 0;
-    glSampleDesignID = 1;
+    kova::CurrentSession().Settings().sampleDesignID = 1;
     kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
     kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
     kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
@@ -142,7 +142,7 @@ protected:
     kova::CurrentSession().Records().marssimSampleDesign.reset();
     gcolStepForms.reset();
     kova::CurrentSession().SetProjectKind(0);
-    glNumberOfNewSamples = 0;
+    kova::CurrentSession().Settings().numberOfNewSamples = 0;
     glPictureContent = 0;
     glPictureContentBeforeDistribution = 0;
     paneltest::ResetStepPanelState();
@@ -413,7 +413,7 @@ TEST_F(StatisticsCommandsTest, SignTestSampleSizeIsTakenOnlyWhenTheWindowIsClose
     EXPECT_EQ(call.sampleSize, 25);
     EXPECT_EQ(call.reportDirectory, "/reports/");
     EXPECT_EQ(call.reportName, "/reports/tempSite.htm");
-    EXPECT_EQ(glNumberOfNewSamples, ok ? 40 : 25);
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, ok ? 40 : 25);
     EXPECT_EQ(parameters.Alpha(), ok ? answer.alpha : 0.05);
     EXPECT_EQ(parameters.Beta(), ok ? answer.beta : 0.05);
     EXPECT_EQ(parameters.StandardDeviation(), ok ? answer.standardDeviation : 0.8);
@@ -441,7 +441,7 @@ TEST_F(StatisticsCommandsTest, RankSumSampleSizeKeepsTheNumberOfNewSamplesAndTak
     ASSERT_EQ(sampleSizeCalls.size(), 1u);
     EXPECT_EQ(sampleSizeCalls[0].analyte, "Zinc");
     EXPECT_EQ(sampleSizeCalls[0].criterion, 12.5);
-    EXPECT_EQ(glNumberOfNewSamples, 25);
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 25);
     EXPECT_EQ(parameters.Alpha(), ok ? answer.alpha : 0.05);
     EXPECT_EQ(parameters.StandardDeviation(), ok ? answer.standardDeviation : 0.8);
     EXPECT_EQ(parameters.LBGR(), ok ? answer.lbgr : 0.0);
@@ -492,7 +492,7 @@ TEST_F(StatisticsCommandsTest, CancelledDecisionGoalStopsTheSampleSizeBeforeTheW
     EXPECT_EQ(log, Log{"decision goal"});
     EXPECT_EQ(statisticsMade, 0);
     EXPECT_EQ(responder.promptTexts(), c.messages);
-    EXPECT_EQ(glNumberOfNewSamples, 25);
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 25);
     TearDown();
     responder.clear();
   }
@@ -514,9 +514,9 @@ protected:
     kova::CurrentSession().Contaminants().registered.assign(entries, true);
     kova::CurrentSession().Contaminants().analysisIndex.assign(entries, 0);
     kova::CurrentSession().Contaminants().included.assign(entries, false);
-    galContaminantsPerMedium.assign(12, 0);
+    kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
     kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
-    galContaminantsPerMedium[2] = 3;
+    kova::CurrentSession().Contaminants().countPerMedium[2] = 3;
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2, 3, 5};
     // The set-up of the analyses stores analysis 5 with its index table.
     riskLibrary.onMarssimSetup = [] {
@@ -534,7 +534,7 @@ protected:
     };
   }
   void TearDown() override {
-    gbShowOnlyRegisteredContaminants = false;
+    kova::CurrentSession().Settings().showOnlyRegisteredContaminants = false;
     StatisticsCommandsTest::TearDown();
   }
   void AddDesign(bool locked) {

@@ -15,8 +15,8 @@ inline void ResetStepPanelState() {
   galContaminantOfAnalytePosition = {0};
   galMethodOfComboIndex.clear();
   galCorrelationModelOfComboIndex.clear();
-  gsPriorLayerDesignName.clear();
-  gbThreeDFramework = false;
+  kova::CurrentSession().Settings().priorLayerDesignName.clear();
+  kova::CurrentSession().Settings().threeDFramework = false;
   gbAutoFitInProgress = false;
   gbPrintLayerWithSample = false;
   gbRebuildAnalysis = false;

@@ -296,7 +296,7 @@ TEST_F(GoalRefreshTest, GoalChangeOnASiteWithoutDataChoosesTheLayerDesignAndRefr
   }
   kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName("Surface Only");
   kova::CurrentSession().Records().layerDesigns->setLastNonFixedLayerDesign("Layered");
-  gsDefaultLayerDesignName = "Surface Only";
+  kova::CurrentSession().Settings().defaultLayerDesignName = "Surface Only";
   kova::CurrentSession().Records().userDefinedSite = std::make_shared<clsDataSpatialExtent>();
   kova::CurrentSession().Records().userDefinedSite->setEastingMinimum(10);
   kova::CurrentSession().Records().userDefinedSite->setEastingMaximum(90);

@@ -30,8 +30,8 @@ public:
     contents.push_back(content);
     autofitFlags.push_back(gbAutoFitInProgress);
     if (gbAutoFitInProgress && fittedRange > 0) {
-      clsVariographyCutoff &cutoff =
-          kova::CurrentSession().Records().variographySets->Item("1")->Cutoff(glCutoffIndex);
+      clsVariographyCutoff &cutoff = kova::CurrentSession().Records().variographySets->Item("1")->Cutoff(
+          kova::CurrentSession().Settings().cutoffIndex);
       cutoff.Nugget = 0.3;
       cutoff.CorrelationFirst.StructureID = 2;
       cutoff.CorrelationFirst.MajorRange = fittedRange;
@@ -57,7 +57,7 @@ protected:
     kova::CurrentSession().Records().mediaData->setMediaId(2);
     kova::CurrentSession().Contaminants().count = 2;
     kova::CurrentSession().SetCurrentContaminant(1);
-    glCutoffIndex = 0;
+    kova::CurrentSession().Settings().cutoffIndex = 0;
     gbAutoFitInProgress = false;
     gbStepParametersOK = true;
     modGlobalizedRoutines::gbProjectIsLoading = false;
@@ -124,11 +124,11 @@ TEST_F(CorrelationStepTest, SetUpListsTheCutoffsAndShowsTheStandardVariogram) {
     cutoff.Cutoff = value;
     Set().AddCutoff(cutoff);
   }
-  glCutoffIndex = 2;
+  kova::CurrentSession().Settings().cutoffIndex = 2;
   form.SetupConeForm();
   EXPECT_EQ(Items("cmbCutoff"), (QStringList{"Standard", "IC = 0.5", "IC = 1", "IC = 10"}));
   EXPECT_EQ(Combo("cmbCutoff")->currentIndex(), 0);
-  EXPECT_EQ(glCutoffIndex, 0);
+  EXPECT_EQ(kova::CurrentSession().Settings().cutoffIndex, 0);
   EXPECT_EQ(Items("cmbDirection"), (QStringList{"Major", "Minor", "Both", "Nothing"}));
   EXPECT_EQ(Combo("cmbDirection")->currentText(), "Major");
   EXPECT_EQ(Items("cmbFirstCorrelationModel"),
@@ -388,7 +388,7 @@ TEST_F(CorrelationStepTest, SwitchingCutoffsKeepsTheModelButNotTheTypedCone) {
   SetCone(3, 1, "12");
   SetModel(0, 1, "70");
   Combo("cmbCutoff")->SetListIndex(1);
-  EXPECT_EQ(glCutoffIndex, 1);
+  EXPECT_EQ(kova::CurrentSession().Settings().cutoffIndex, 1);
   EXPECT_EQ(Set().Cutoff(0).CorrelationFirst.MajorRange, 70);
   EXPECT_EQ(Set().Cutoff(0).Major.LagLength, -999);
   EXPECT_EQ(Cone(3, 1), "3");
@@ -446,7 +446,7 @@ TEST_F(CorrelationStepTest, EditingCutoffsReturnsToTheStandardVariogram) {
   form.cmdEditIndicatorCutoffs_Click();
   EXPECT_EQ(Items("cmbCutoff"), (QStringList{"Standard", "IC = 7"}));
   EXPECT_EQ(Set().Cutoff(0).Nugget, 0.5); // stored before the editor opened
-  EXPECT_EQ(glCutoffIndex, 0);
+  EXPECT_EQ(kova::CurrentSession().Settings().cutoffIndex, 0);
 }
 
 } // namespace

@@ -78,8 +78,9 @@ TEST_F(DataQueryStepTest, AddingARangeSelectsAnEqualLineOrAppendsANewOne) {
   form.Command6_Click();
   ASSERT_EQ(list->count(), 4);
   EXPECT_EQ(list->currentIndex(), 3);
-  EXPECT_EQ(gasRecentDateQueries.size(), 5u);
-  EXPECT_EQ(gasRecentDateQueries[4], Short(2004, 2, 2) + " to " + Short(2004, 3, 3));
+  EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries.size(), 5u);
+  EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries[4],
+            Short(2004, 2, 2) + " to " + Short(2004, 3, 3));
   form.AskForDateRange = [](QString &, QString &) { return false; };
   form.Command6_Click();
   EXPECT_EQ(list->count(), 4);
@@ -98,7 +99,7 @@ TEST_F(DataQueryStepTest, DeletingKeepsTheDefaultLineAndSelectsTheNeighbour) {
   form.Command7_Click();
   EXPECT_EQ(list->count(), 1);
   EXPECT_EQ(list->currentIndex(), 0);
-  EXPECT_EQ(gasRecentDateQueries.size(), 2u);
+  EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries.size(), 2u);
   // An empty list: nothing happens.
   list->Clear();
   responder.clear();

@@ -70,7 +70,7 @@ protected:
     kova::CurrentSession().Records().polygonLevels = std::make_shared<colPolygonLevels>();
     kova::CurrentSession().Records().layerDesigns = std::make_shared<colLayerDesigns>();
     kova::CurrentSession().Records().marssimSampleDesign.reset();
-    gsDefaultLayerDesignName = "Surface Only";
+    kova::CurrentSession().Settings().defaultLayerDesignName = "Surface Only";
     gbSuppressClickEvent = false;
     gbDrawingSiteExtent = false;
     glCurrentStep = 0;

@@ -150,8 +150,8 @@ protected:
     kova::CurrentSession().Contaminants().count = 2;
     modGlobalizedRoutines::DimensionContaminantArrays();
     modGlobalizedRoutines::GrowContaminantArrays();
-    galContaminantsPerMedium.assign(12, 0);
-    galContaminantsPerMedium[2] = 2;
+    kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
+    kova::CurrentSession().Contaminants().countPerMedium[2] = 2;
     kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 2};
     kova::CurrentSession().Contaminants().names[1] = "Lead";
     kova::CurrentSession().Contaminants().names[2] = "Zinc";
@@ -223,7 +223,7 @@ protected:
     kova::CurrentSession().Records().results->AddExistingResult(stored);
     form->PopulateResultsGalleryListBox(*kova::CurrentSession().Records().results);
     glPictureContent = 1;
-    glSampleDesignID = 0;
+    kova::CurrentSession().Settings().sampleDesignID = 0;
     auto &state = kova::CurrentSession().Analyte();
     state.sampleEastings = {0, 1, 2};
     state.sampleNorthings = {0, 3, 4};
@@ -252,7 +252,7 @@ protected:
     kova::CurrentSession().Records().mediaData.reset();
     kova::CurrentSession().Records().analysisTypes.reset();
     glPictureContent = 0;
-    glSampleDesignID = 0;
+    kova::CurrentSession().Settings().sampleDesignID = 0;
     kova::CurrentSession().SetCurrentContaminant(0);
     kova::CurrentSession().Contaminants().count = 0;
     paneltest::ResetStepPanelState();
@@ -474,7 +474,7 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
 
 TEST_F(ResultsGalleryTest, SampleDesignPictureKeepsTheNewSamplesAndTheirDisplayFlags) {
   glPictureContent = 13;
-  glSampleDesignID = 2; // a design on the estimation grid with estimates
+  kova::CurrentSession().Settings().sampleDesignID = 2; // a design on the estimation grid with estimates
   auto &state = kova::CurrentSession().Analyte();
   state.newSampleEastings = {0, 10, 20, 30};
   state.newSampleNorthings = {0, 11, 21, 31};
@@ -728,7 +728,8 @@ protected:
 
 TEST_P(ResultsGalleryFaultTest, AFailedWriteAnywhereLeavesTheProjectAsItWas) {
   glPictureContent = 13;
-  glSampleDesignID = 2; // new samples, the grid, its include flags and estimates
+  kova::CurrentSession().Settings().sampleDesignID =
+      2; // new samples, the grid, its include flags and estimates
   auto &state = kova::CurrentSession().Analyte();
   state.newSampleEastings = {0, 10, 20};
   state.newSampleNorthings = {0, 11, 21};

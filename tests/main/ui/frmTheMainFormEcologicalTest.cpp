@@ -95,7 +95,7 @@ TEST_F(EcologicalCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) {
           return;
         }
         EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
-        EXPECT_FALSE(gabAnalysisIsSetUp[3]) << probe.What();
+        EXPECT_FALSE(kova::CurrentSession().Settings().analysisIsSetUp[3]) << probe.What();
       });
   EXPECT_GT(failures, 3);
 }
@@ -145,7 +145,7 @@ TEST_F(EcologicalCommandsTest, PooledBenchmarksPairEachNameWithItsOwnConcentrati
   SetUpEcology();
   // Soil holds Arsenic and, for this test, Copper; Arsenic has no included sample.
   kova::CurrentSession().Contaminants().mediumOf[3] = 2;
-  galContaminantsPerMedium[2] = 2;
+  kova::CurrentSession().Contaminants().countPerMedium[2] = 2;
   kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 3, kContaminants + 2};
   kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
   screening.withoutSamples = {1};
@@ -161,7 +161,7 @@ TEST_F(EcologicalCommandsTest, PooledBenchmarksPairEachNameWithItsOwnConcentrati
 TEST_F(EcologicalCommandsTest, PooledDoseTakesEveryRegisteredIncludedContaminant) {
   SetUpEcology();
   kova::CurrentSession().Contaminants().mediumOf[3] = 2;
-  galContaminantsPerMedium[2] = 2;
+  kova::CurrentSession().Contaminants().countPerMedium[2] = 2;
   kova::CurrentSession().Contaminants().ofMedium[2] = {0, 1, 3, kContaminants + 2};
   kova::CurrentSession().SetCurrentContaminant(kContaminants + 2);
   frame().RunCommand("mnuShowDailyExposureDose");

@@ -79,7 +79,7 @@ TEST_F(HumanHealthCommandsTest, SetUpGivesTheWizardTheHumanHealthContaminantsAnd
   EXPECT_EQ(stored.ExposureStatistic(2), 20);
   EXPECT_EQ(stored.ScreeningStatistic(2), 16);
   EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 2);
-  EXPECT_TRUE(gabAnalysisIsSetUp[2]);
+  EXPECT_TRUE(kova::CurrentSession().Settings().analysisIsSetUp[2]);
   EXPECT_EQ(AnalysisList(), (QStringList{"General", "Human Health"}));
   EXPECT_FALSE(kova::CurrentSession().Contaminants().registered[2]);
   EXPECT_EQ(kova::CurrentSession().Contaminants().analysisIndex[1], 7);
@@ -88,7 +88,7 @@ TEST_F(HumanHealthCommandsTest, SetUpGivesTheWizardTheHumanHealthContaminantsAnd
 
 TEST_F(HumanHealthCommandsTest, SecondSetUpWhileOpenKeepsTheChosenStatistics) {
   ScriptMatches();
-  gabAnalysisIsSetUp[2] = true;
+  kova::CurrentSession().Settings().analysisIsSetUp[2] = true;
   kova::CurrentSession().Records().analysisTypes->setExposureStatistic(2, 6);
   kova::CurrentSession().Records().analysisTypes->setScreeningStatistic(2, 17);
   frame().RunCommand("mnuHumanHealthRiskSetup");
@@ -148,7 +148,7 @@ TEST_F(HumanHealthCommandsTest, SetUpThatCannotBeStoredLeavesTheProjectAsItWas) 
           return;
         }
         EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
-        EXPECT_FALSE(gabAnalysisIsSetUp[2]) << probe.What();
+        EXPECT_FALSE(kova::CurrentSession().Settings().analysisIsSetUp[2]) << probe.What();
       });
   EXPECT_GT(failures, 3);
 }

@@ -717,7 +717,7 @@ TEST_F(MainFormTest, RestoreCentresTheJudgmentalMarkersOnTheirSamplesAgain) {
                              kova::CurrentSession().Analyte().newSampleNorthings,
                              kova::CurrentSession().Analyte().newSampleDepths, {0, 0, 0}, *gcolUserSamples);
   glPictureContent = 13;
-  glSampleDesignID = 6;
+  kova::CurrentSession().Settings().sampleDesignID = 6;
   UnzoomingDispatcher unzooming(*map.GraphicsPictureBox);
   plot::SetPictureDispatcher(&unzooming);
   frame->TheMainToolBar_ButtonClick("RestoreTool");
@@ -753,7 +753,7 @@ TEST_F(MainFormTest, ChoosingALayerOnAJudgmentalDesignShowsTheSamplesOfThatLayer
   map.AddJudgementalVertices(2, eastings, northings, depths, {0, 0, 0}, *gcolUserSamples);
   map.RevealJudgementalVertices(*gcolUserSamples, 0, 10);
   glPictureContent = 13;
-  glSampleDesignID = 6;
+  kova::CurrentSession().Settings().sampleDesignID = 6;
   struct Case {
     int layerPosition;
     bool upperShown, lowerShown;

@@ -57,7 +57,7 @@ protected:
     kova::CurrentSession().Records().geospatialParameters->Add(
         "1", std::make_shared<clsGeospatialParameters>(f.settings));
     kova::CurrentSession().SetCurrentContaminant(1);
-    glNumberOfSamplesMethod = 0;
+    kova::CurrentSession().Settings().numberOfSamplesMethod = 0;
     auto &a = kova::CurrentSession().Analyte();
     a.sampleValues = {0, 9, 1, 7, 2};
     a.sampleEastings = {0, 15, 85, 45, 65};
@@ -78,8 +78,8 @@ protected:
   void Run(long type, long requested) {
     responder.clear();
     errors.Reset();
-    glNumberOfNewSamples = requested;
-    glNumberOfNewSamplesReturned = -5;
+    kova::CurrentSession().Settings().numberOfNewSamples = requested;
+    kova::CurrentSession().Settings().numberOfNewSamplesReturned = -5;
     auto &a = kova::CurrentSession().Analyte();
     a.newSampleEastings = {0, 7};
     a.blockValues = {0, 42};
@@ -89,8 +89,8 @@ protected:
     const auto &a = kova::CurrentSession().Analyte();
     EXPECT_EQ(a.newSampleEastings, (std::vector<double>{0, 7})) << name;
     EXPECT_EQ(a.blockValues, (std::vector<double>{0, 42})) << name;
-    EXPECT_EQ(glNumberOfNewSamples, requested) << name;
-    EXPECT_EQ(glNumberOfNewSamplesReturned, -5) << name;
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, requested) << name;
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, -5) << name;
   }
 
   DesignFixture f;
@@ -130,8 +130,8 @@ TEST_F(DesignDispatch, EveryBuiltDesignPlacesSamplesAndReportsItsReturnedCount) 
     Run(c.type, 6);
     ASSERT_EQ(errors.ErrorID(), 0) << c.name << ": " << errors.ErrorDescription();
     EXPECT_EQ(long(kova::CurrentSession().Analyte().newSampleEastings.size()) - 1, c.points) << c.name;
-    EXPECT_EQ(glNumberOfNewSamplesReturned, c.returned) << c.name;
-    EXPECT_EQ(glNumberOfNewSamples, 6) << c.name;
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, c.returned) << c.name;
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 6) << c.name;
   }
 }
 
@@ -156,7 +156,7 @@ TEST_F(DesignDispatch, TheThreeDimensionalHotSpotSearchPlacesItsGridAndTellsItsH
   kova::CurrentSession().Records().morvelEllipGridParameters = kept;
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings.size(), 17u);
-  EXPECT_EQ(glNumberOfNewSamplesReturned, 16);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, 16);
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts().front().startsWith("Probability of a hit = "));
 }

@@ -153,11 +153,14 @@ TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAnd
   const auto &v = producers::CurrentProgramResults().variograms;
   const long lags = v.counts[0][1];
   ASSERT_GT(lags, 0);
-  EXPECT_EQ(galVariogramPairCounts[1][0], lags);
+  EXPECT_EQ(kova::CurrentSession().Settings().variogramPairCounts[1][0], lags);
   for (long k = 1; k <= lags; ++k) {
-    EXPECT_EQ(gadVariogramLags[std::size_t(k)][1][0], v.lagDistances[0][1][std::size_t(k)]);
-    EXPECT_EQ(gadVariogramValues[std::size_t(k)][1][0], cutoff.Major.LagValues(k));
-    EXPECT_EQ(galVariogramPairs[std::size_t(k)][1][0], cutoff.Major.NumberOfPairs(k));
+    EXPECT_EQ(kova::CurrentSession().Settings().variogramLags[std::size_t(k)][1][0],
+              v.lagDistances[0][1][std::size_t(k)]);
+    EXPECT_EQ(kova::CurrentSession().Settings().variogramValues[std::size_t(k)][1][0],
+              cutoff.Major.LagValues(k));
+    EXPECT_EQ(kova::CurrentSession().Settings().variogramPairs[std::size_t(k)][1][0],
+              cutoff.Major.NumberOfPairs(k));
   }
 }
 
@@ -174,8 +177,8 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
   kova::CurrentSession().Analyte().sampleNorthings = {0, 1, 2, 3};
   kova::CurrentSession().Analyte().sampleDepths = {0, 0, 0, 0};
   kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(5);
-  const auto keptName = gsCustomDesignName;
-  gsCustomDesignName = "(New)";
+  const auto keptName = kova::CurrentSession().Settings().customDesignName;
+  kova::CurrentSession().Settings().customDesignName = "(New)";
   const DesignCase cases[] = {
       {"no routine", 17, 2, 0, {0, 1, 5, 9}},
       {"judgmental (New)", 6, 2, 0, {0, 1, 5, 9}},
@@ -189,8 +192,8 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
     kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     kova::CurrentSession().Analyte().plottedValues = {0, 42};
     kova::CurrentSession().Analyte().newSampleEastings = {0, 7};
-    glNumberOfNewSamples = 12;
-    glNumberOfNewSamplesReturned = 1;
+    kova::CurrentSession().Settings().numberOfNewSamples = 12;
+    kova::CurrentSession().Settings().numberOfNewSamplesReturned = 1;
     clsErrorReport errors;
     model::CurrentPictureProducers().DevelopNewSampleMap(c.type, 0, errors);
     EXPECT_EQ(errors.ErrorID(), c.errorId) << c.name;
@@ -202,10 +205,11 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
     }
     EXPECT_EQ(kova::CurrentSession().Analyte().plottedValues, c.plotted) << c.name;
     EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, std::vector<double>{0}) << c.name;
-    EXPECT_EQ(glNumberOfNewSamplesReturned, 0) << c.name;
-    EXPECT_EQ(glNumberOfNewSamples, 12) << c.name << ": the requested number stays as the analyst typed it";
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, 0) << c.name;
+    EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 12)
+        << c.name << ": the requested number stays as the analyst typed it";
   }
-  gsCustomDesignName = keptName;
+  kova::CurrentSession().Settings().customDesignName = keptName;
 }
 
 TEST_F(ProgramProducers, ResultsOfAClosedProjectAreGoneAfterTheSessionReset) {
@@ -236,8 +240,8 @@ protected:
     keptAOC = kova::CurrentSession().Records().aocSampleDesignParameters;
     keptChemical = kova::CurrentSession().CurrentContaminant();
     keptCount = kova::CurrentSession().Contaminants().count;
-    keptRequested = glNumberOfNewSamples;
-    keptReturned = glNumberOfNewSamplesReturned;
+    keptRequested = kova::CurrentSession().Settings().numberOfNewSamples;
+    keptReturned = kova::CurrentSession().Settings().numberOfNewSamplesReturned;
     keptCore = model::SetModellingCore(&core);
     f.Search(4, 100);
     f.settings->setInverseDistancePower(2);
@@ -274,8 +278,8 @@ protected:
     kova::CurrentSession().Records().aocSampleDesignParameters = keptAOC;
     kova::CurrentSession().SetCurrentContaminant(keptChemical);
     kova::CurrentSession().Contaminants().count = keptCount;
-    glNumberOfNewSamples = keptRequested;
-    glNumberOfNewSamplesReturned = keptReturned;
+    kova::CurrentSession().Settings().numberOfNewSamples = keptRequested;
+    kova::CurrentSession().Settings().numberOfNewSamplesReturned = keptReturned;
   }
   ModellingCoreFake core;
   model::ModellingCore *keptCore = nullptr;
@@ -287,14 +291,14 @@ protected:
 };
 
 TEST_F(ProgramAreaOfConcern, DesignPlacesTheRequestedNumberOfSamplesAndKeepsTheWinner) {
-  glNumberOfNewSamples = 2;
-  glNumberOfNewSamplesReturned = 0;
+  kova::CurrentSession().Settings().numberOfNewSamples = 2;
+  kova::CurrentSession().Settings().numberOfNewSamplesReturned = 0;
   vbrt::Rnd(-3.0f);
   model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings.size(), 3u) << "two new samples";
-  EXPECT_EQ(glNumberOfNewSamples, 2);
-  EXPECT_EQ(glNumberOfNewSamplesReturned, 2);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 2);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, 2);
   long cleaned = 0;
   for (std::size_t b = 1; b < kova::CurrentSession().Analyte().blockValues.size(); ++b)
     cleaned += kova::CurrentSession().Analyte().blockValues[b] == -1;
@@ -302,13 +306,13 @@ TEST_F(ProgramAreaOfConcern, DesignPlacesTheRequestedNumberOfSamplesAndKeepsTheW
 }
 
 TEST_F(ProgramAreaOfConcern, EmptyNumberOfSamplesIsRefused) {
-  glNumberOfNewSamples = -999;
+  kova::CurrentSession().Settings().numberOfNewSamples = -999;
   kova::CurrentSession().Analyte().newSampleEastings = {0, 7};
   model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
   EXPECT_EQ(f.errors.ErrorID(), -1);
   EXPECT_EQ(f.errors.ErrorDescription(), "Enter the number of new samples of the design and try again.");
   EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0, 7}));
-  EXPECT_EQ(glNumberOfNewSamples, -999);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, -999);
 }
 
 // A prior of the program over the same grid: the probability rises from 0.2 in the west to
@@ -365,7 +369,7 @@ TEST_F(ProgramPrior, TheRemedialMapOfAPriorUpdatesItWithTheCurrentSupportingSamp
 // Without a supporting contaminant the samples left by an earlier picture take no part: the
 // design starts from the stored prior alone and leaves none to show.
 TEST_F(ProgramPrior, TheDesignOfAPriorWithoutSupportStartsFromItsStoredProbabilities) {
-  glNumberOfNewSamples = 1;
+  kova::CurrentSession().Settings().numberOfNewSamples = 1;
   vbrt::Rnd(-3.0f);
   model::CurrentPictureProducers().DevelopNewSampleMap(20, 0, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
@@ -399,9 +403,9 @@ TEST_F(ProgramProducers, SigmaMapLeavesTheCountOfItsLinkedSamplesForThePicture) 
   modDatabaseOperations::SavePriorStorage(*kova::CurrentSession().ProjectDatabase(), "Prior", ok,
                                           {0, 0.2, 0.4}, {0, 0.01, 0.02}, {2, 1, 1});
   ASSERT_TRUE(ok);
-  glNumberOfBayesianSamples = 5;
+  kova::CurrentSession().Settings().numberOfBayesianSamples = 5;
   model::CurrentPictureProducers().DevelopAPriorSigmaMap("Prior", 0, 0.5, f.errors);
-  const long count = glNumberOfBayesianSamples;
+  const long count = kova::CurrentSession().Settings().numberOfBayesianSamples;
   const auto values = kova::CurrentSession().Analyte().sampleValues;
   kova::CurrentSession().ProjectDatabase()->Close();
   kova::CurrentSession().TakeProjectDatabase(keptDb);

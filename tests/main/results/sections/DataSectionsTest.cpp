@@ -111,9 +111,10 @@ TEST_F(DataSections, MediaTypeByItsFullName) {
 }
 
 TEST_F(DataSections, CostPerBlockAndDecisionCriteria) {
-  gadCostPerBlock.assign(static_cast<std::size_t>(kova::CurrentSession().Contaminants().count + 12), 0.0);
-  gadCostPerBlock[static_cast<std::size_t>(kova::CurrentSession().CurrentContaminant())] =
-      1500.5; // format(1500.5, '.15G')
+  kova::CurrentSession().Settings().costPerBlock.assign(
+      static_cast<std::size_t>(kova::CurrentSession().Contaminants().count + 12), 0.0);
+  kova::CurrentSession().Settings().costPerBlock[static_cast<std::size_t>(
+      kova::CurrentSession().CurrentContaminant())] = 1500.5; // format(1500.5, '.15G')
   EXPECT_EQ(Section([&] { return DocumentCostPerBlock(report); }), Lines{Bold("Cost per Block is 1500.5")});
   const std::pair<double, const char *> goals[] = {{25, "25"},      {0.05, "0.05"},
                                                    {1e20, "1E+20"}, {1e-5, "1E-05"},

@@ -72,8 +72,8 @@ TEST_F(ReportPage, EverySectionGivesAValidHtml5Page) {
   kova::CurrentSession().Records().layers->setCurrentLayerID(1);
   kova::CurrentSession().Records().layerDesigns->setCurrentLayerDesignName(hostile);
   kova::CurrentSession().Records().gridDefinition = std::make_shared<clsGridDefinition>();
-  gsCustomDesignName = hostile;
-  glSampleDesignID = 6;
+  kova::CurrentSession().Settings().customDesignName = hostile;
+  kova::CurrentSession().Settings().sampleDesignID = 6;
   kova::CurrentSession().Analyte().newSampleEastings = {0, 1, 2};
   kova::CurrentSession().Analyte().newSampleNorthings = {0, 1, 2};
   clsVariographyCutoff cutoff;
@@ -149,7 +149,8 @@ TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjec
   kova::CurrentSession().Records().riskParameters->setNumberOfComponentPathways(2);
   kova::CurrentSession().Records().marssimSampleDesign->setPolygonLevelName(hostile);
   kova::CurrentSession().Records().mediaData->setMediaId(2);
-  gadCostPerBlock.assign(static_cast<std::size_t>(kova::CurrentSession().Contaminants().count + 12), 250);
+  kova::CurrentSession().Settings().costPerBlock.assign(
+      static_cast<std::size_t>(kova::CurrentSession().Contaminants().count + 12), 250);
   const kova::test::FixedGrid grid({"Name", "Value"}, {{QString("<i>A</i>"), 0.5}, {QString(), 1.5}});
 
   EXPECT_TRUE(DocumentIncludedDataPoints(report));

@@ -88,12 +88,12 @@ protected:
     for (const char *name : {"squares", "triangles", "rectangles"})
       std::ofstream(install + "/data/" + name + ".bmp") << "BM " << name;
     forms::AppPaths::setInstallFolderOverride(QString::fromStdString(install));
-    glNumberOfNewSamples = 12;
-    glNumberOfNewSamplesReturned = 10;
-    gbUseSeparationDistance = true;
-    gdSeparationDistance = 5.5;
-    glNumberOfSamplesMethod = 1;
-    gsCustomDesignName = "Fence <line> & gate";
+    kova::CurrentSession().Settings().numberOfNewSamples = 12;
+    kova::CurrentSession().Settings().numberOfNewSamplesReturned = 10;
+    kova::CurrentSession().Settings().useSeparationDistance = true;
+    kova::CurrentSession().Settings().separationDistance = 5.5;
+    kova::CurrentSession().Settings().numberOfSamplesMethod = 1;
+    kova::CurrentSession().Settings().customDesignName = "Fence <line> & gate";
     design().setShowSamplesOnOtherLayers(true);
     design().setTieBreaker(1);
     design().setTieBreakerSeed(-999);
@@ -109,7 +109,7 @@ protected:
   clsSampleDesignParameters &design() { return *kova::CurrentSession().Records().sampleDesignParameters; }
   Lines Section(long kind) {
     BeginPageAgain();
-    glSampleDesignID = kind;
+    kova::CurrentSession().Settings().sampleDesignID = kind;
     written = DocumentSampleDesignParameters(report);
     return Appended();
   }
@@ -157,7 +157,7 @@ TEST_F(SampleDesignSection, KindsWithCountsCoreSeparationAndTieBreak) {
              Lines{core, separation, Heading("Tie Break Option : "), List("Maximize Spatial Coverage")}));
   design().setTieBreaker(3);
   design().setShowSamplesOnOtherLayers(false);
-  gbUseSeparationDistance = false;
+  kova::CurrentSession().Settings().useSeparationDistance = false;
   EXPECT_EQ(Section(21), (Lines{Type("Riply's K")} + counts +
                           Lines{Heading("Tie Break Option : "), List("Closest to Center of Site")}));
   EXPECT_TRUE(written);
@@ -171,14 +171,14 @@ TEST_F(SampleDesignSection, SeedGridStyleMethodJudgementalAndRadialKinds) {
   EXPECT_EQ(Section(8), (Lines{Type("Simple Unaligned Grid")} + counts +
                          Lines{core, Plain("No Random Seed has been specified"),
                                Heading("The Number of Samples was determined using the Sign Test")}));
-  glNumberOfSamplesMethod = 2;
+  kova::CurrentSession().Settings().numberOfSamplesMethod = 2;
   EXPECT_EQ(Section(19),
             (Lines{Type("Simple Grid")} + counts +
              Lines{core, Plain("No Random Seed has been specified"),
                    Plain("The sample design uses a Square Grid style"),
                    Heading("The Number of Samples was determined using the Wilcox Rank Sum Method")}));
   design().setSimpleGridStyle(3);
-  glNumberOfSamplesMethod = 0;
+  kova::CurrentSession().Settings().numberOfSamplesMethod = 0;
   EXPECT_EQ(Section(19), (Lines{Type("Simple Grid")} + counts +
                           Lines{core, Plain("No Random Seed has been specified"),
                                 Heading("The Number of Samples was determined by the User")}));
@@ -275,7 +275,7 @@ TEST_F(SampleDesignSection, ThreeDHotSpotAreaOfConcernAndStandardGrids) {
 
   kova::CurrentSession().Records().aocSampleDesignParameters->setMinimizeAreaOfConcern(false);
   kova::CurrentSession().Records().aocSampleDesignParameters->setNumberOfSimulations(40);
-  gbCoreSamples = true;
+  kova::CurrentSession().Settings().coreSamples = true;
   kova::CurrentSession().Records().layers->Create({0, 0}, {0, 1}, {nullptr, nullptr}, {false, true});
   const Lines aocTail{separation, Heading("The number of samples was determined by the user."),
                       Heading("Area of Concern Design Parameters : "), List("Number of Simulations = 40")};
@@ -287,7 +287,7 @@ TEST_F(SampleDesignSection, ThreeDHotSpotAreaOfConcernAndStandardGrids) {
             (Lines{Type("Minimize/Maximize Area of Concern")} + counts +
              Lines{List("Maximization of the area of concern"), Plain("Design was based on cores.")} +
              aocTail));
-  gbCoreSamples = false;
+  kova::CurrentSession().Settings().coreSamples = false;
   EXPECT_EQ(Section(20),
             (Lines{Type("Minimize/Maximize Area of Concern")} + counts +
              Lines{List("Maximization of the area of concern"), Plain("Design was not core based.")} +
@@ -318,7 +318,7 @@ TEST_F(SampleDesignSection, WithoutAMARSSIMDesignTheSectionEndsAfterTheHeading) 
 
 TEST_F(SampleDesignSection, AFailureBeforeTheCountLinesEndsTheSection) {
   BreakTheWorkingCopy();
-  glSampleDesignID = 7;
+  kova::CurrentSession().Settings().sampleDesignID = 7;
   EXPECT_FALSE(DocumentSampleDesignParameters(report));
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0].rfind("Error While Documenting Sample Design Specific Parameters.  Error: ", 0),

@@ -42,7 +42,7 @@ protected:
     point.db = kova::CurrentSession().ProjectDatabase().get();
     point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
     point.importColumnNames = &kova::CurrentSession().DataColumns().names;
-    point.numberOfMediaContaminants = galContaminantsPerMedium.at(2);
+    point.numberOfMediaContaminants = kova::CurrentSession().Contaminants().countPerMedium.at(2);
     included = kova::CurrentSession().Contaminants().included;
     point.contaminantIsIncluded = &included;
     point.mediaTypeContaminants = &kova::CurrentSession().Contaminants().ofMedium;

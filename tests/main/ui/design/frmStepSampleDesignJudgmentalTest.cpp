@@ -66,15 +66,15 @@ protected:
                                                             names[i], report);
       ASSERT_EQ(report.ErrorID(), 0);
     }
-    gasCustomDesignNames = names;
+    kova::CurrentSession().Settings().customDesignNames = names;
     Choose("(New)");
   }
   // Chooses the design in the list as the step panel's fill does (nothing is drawn).
   void Choose(const std::string &name) {
     gbFillingDesignList = true;
-    form.FillInTheJudgementalComboBox(gasCustomDesignNames, name);
+    form.FillInTheJudgementalComboBox(kova::CurrentSession().Settings().customDesignNames, name);
     gbFillingDesignList = false;
-    gsCustomDesignName = name;
+    kova::CurrentSession().Settings().customDesignName = name;
   }
   void Store(const std::string &design,
              const std::vector<std::tuple<double, double, double, long>> &samples) {
@@ -156,8 +156,9 @@ TEST_F(JudgmentalDesignTest, ANewDesignIsNamedEditedAndStoredWhenTheEditingEnds)
   windows.names = {"Ditch"};
   form.cmdEditJudgmentalDesign_Click();
   EXPECT_TRUE(Adding());
-  EXPECT_EQ(gsCustomDesignName, "Ditch");
-  EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Ditch"}));
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignName, "Ditch");
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames,
+            (std::vector<std::string>{"", "(New)", "Ditch"}));
   EXPECT_EQ(Entries(), (QStringList{"(New)", "Ditch"}));
   EXPECT_EQ(Chosen(), "Ditch");
   EXPECT_EQ(Names(), (Table{{"(New)"}, {"Ditch"}}));
@@ -181,7 +182,7 @@ TEST_F(JudgmentalDesignTest, ANewDesignIsNamedEditedAndStoredWhenTheEditingEnds)
   EXPECT_EQ(Samples("Ditch"), (Table{{"5.5", "6.5", "15", "dummy", "0"}, {"7.25", "8", "15", "dummy", "3"}}));
   EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0, 5.5, 7.25}));
   EXPECT_EQ(kova::CurrentSession().Analyte().newSampleNorthings, (std::vector<double>{0, 6.5, 8}));
-  EXPECT_EQ(glNumberOfNewSamplesReturned, 2);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, 2);
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"hide done", "command state"}));
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(responder.promptTexts().size(), 1);
@@ -197,7 +198,7 @@ TEST_F(JudgmentalDesignTest, ANewDesignEndedWithoutClicksIsStoredEmptyAndRedrawn
   form.cmdEditJudgmentalDesign_Click();
   EXPECT_EQ(Samples("Empty"), Table{});
   EXPECT_EQ(kova::CurrentSession().Analyte().newSampleEastings, (std::vector<double>{0}));
-  EXPECT_EQ(glNumberOfNewSamplesReturned, 0);
+  EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, 0);
   EXPECT_EQ(redraws, 1);
 }
 
@@ -206,9 +207,9 @@ TEST_F(JudgmentalDesignTest, ACancelledNameLeavesTheAddingModeOffAndTheListAsItW
   gclsCanvasEvents->setAddingJudgmentalPoints(true);
   form.HandleNewAndExistingJudgmentalEditing();
   EXPECT_FALSE(Adding());
-  EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"}));
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames, (std::vector<std::string>{"", "(New)"}));
   EXPECT_EQ(Entries(), QStringList{"(New)"});
-  EXPECT_EQ(gsCustomDesignName, "(New)");
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignName, "(New)");
   EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_EQ(EditCaption(), "Edit");
@@ -224,7 +225,7 @@ TEST_F(JudgmentalDesignTest, ANameThatCannotBeStoredIsToldAndAddsNothing) {
   const QString told = responder.promptTexts()[0];
   EXPECT_TRUE(told.startsWith("An error has occured ")) << told.toStdString();
   EXPECT_TRUE(told.endsWith(") in storing the new sample design.  Try another name for the design."));
-  EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"}));
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames, (std::vector<std::string>{"", "(New)"}));
   EXPECT_EQ(Entries(), QStringList{"(New)"});
   EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before);
   EXPECT_FALSE(Adding());
@@ -238,7 +239,7 @@ TEST_F(JudgmentalDesignTest, EditingAStoredDesignRedrawsItAndKeepsAdding) {
   EXPECT_EQ(redraws, 1);
   EXPECT_TRUE(Adding());
   EXPECT_EQ(EditCaption(), "Done");
-  EXPECT_EQ(gsCustomDesignName, "Ditch");
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignName, "Ditch");
   EXPECT_EQ(responder.promptTexts(), QStringList{kHowToAdd});
   EXPECT_EQ(windows.count("name dialog"), 0);
   EXPECT_EQ(Names(), (Table{{"(New)"}, {"Ditch"}}));
@@ -266,7 +267,8 @@ TEST_F(JudgmentalDesignTest, AnsweringNoStillChoosesNewAndRewritesTheList) {
   EXPECT_EQ(Chosen(), "(New)");
   EXPECT_EQ(Names(), (Table{{"(New)"}, {"Ditch"}}));
   EXPECT_EQ(Samples("Ditch"), Table{});
-  EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Ditch"}));
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames,
+            (std::vector<std::string>{"", "(New)", "Ditch"}));
   EXPECT_TRUE(windows.calls.empty());
 }
 
@@ -276,10 +278,11 @@ TEST_F(JudgmentalDesignTest, DeletingTheLastDesignLeavesNewAlone) {
   Choose("Pond");
   responder.queueMessage(forms::vbYes);
   form.cmdDeleteJudgmentalDesign_Click();
-  EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Ditch"}));
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames,
+            (std::vector<std::string>{"", "(New)", "Ditch"}));
   EXPECT_EQ(Names(), (Table{{"(New)"}, {"Ditch"}}));
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()->TableDefs().Find("PondkvdSampleDesign"));
-  EXPECT_EQ(gsCustomDesignName, "(New)");
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignName, "(New)");
   EXPECT_EQ(windows.calls, (std::vector<std::string>{"remove markers"}));
 
   Choose("Ditch");
@@ -287,7 +290,7 @@ TEST_F(JudgmentalDesignTest, DeletingTheLastDesignLeavesNewAlone) {
   kova::CurrentSession().ProjectDatabase()->Execute("DROP TABLE [DitchkvdSampleDesign]");
   responder.queueMessage(forms::vbYes);
   form.cmdDeleteJudgmentalDesign_Click();
-  EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"}));
+  EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames, (std::vector<std::string>{"", "(New)"}));
   EXPECT_EQ(Entries(), QStringList{"(New)"});
   EXPECT_EQ(Names(), (Table{{"(New)"}}));
   EXPECT_EQ(responder.promptTexts().size(), 2);
@@ -296,7 +299,7 @@ TEST_F(JudgmentalDesignTest, DeletingTheLastDesignLeavesNewAlone) {
 TEST_F(JudgmentalDesignTest, AStoredDesignComesBackWithItsCoresForTheEditing) {
   OpenProject("cores.kvd", {std::string(), "(New)", "Ditch"});
   Store("Ditch", {{1, 2, 5, 0}, {3, 4, 5, 7}, {3, 4, 15, 7}});
-  gsCustomDesignName = "Ditch";
+  kova::CurrentSession().Settings().customDesignName = "Ditch";
   kova::CurrentSession().Analyte().sampleValues = {0, 1, 5};
   kova::CurrentSession().Analyte().sampleEastings = {0, 1, 2};
   kova::CurrentSession().Analyte().sampleNorthings = {0, 1, 2};
@@ -309,7 +312,7 @@ TEST_F(JudgmentalDesignTest, AStoredDesignComesBackWithItsCoresForTheEditing) {
   EXPECT_EQ(kova::CurrentSession().Analyte().newSampleDepths, (std::vector<double>{0, 5, 5, 15}));
   EXPECT_EQ(galNewSampleCoreIDs, (std::vector<long>{0, 0, 7, 7}));
 
-  gsCustomDesignName = "(New)";
+  kova::CurrentSession().Settings().customDesignName = "(New)";
   model::CurrentPictureProducers().DevelopNewSampleMap(6, 0, errors);
   EXPECT_EQ(galNewSampleCoreIDs, (std::vector<long>{0}));
 }
@@ -361,7 +364,9 @@ TEST_F(JudgmentalDesignTest, AFailedWriteOfANewDesignAddsNothing) {
       [&](const std::string &what) {
         ASSERT_EQ(responder.promptTexts().size(), 1) << what;
         EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error has occured ")) << what;
-        EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)"})) << what;
+        EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames,
+                  (std::vector<std::string>{"", "(New)"}))
+            << what;
         EXPECT_EQ(Entries(), QStringList{"(New)"}) << what;
         EXPECT_FALSE(Adding()) << what;
       },
@@ -386,7 +391,9 @@ TEST_F(JudgmentalDesignTest, AFailedDeleteKeepsTheDesignAndItsName) {
       [&](const std::string &what) {
         ASSERT_EQ(responder.promptTexts().size(), 2) << what;
         EXPECT_TRUE(responder.promptTexts()[1].contains("could not be deleted")) << what;
-        EXPECT_EQ(gasCustomDesignNames, (std::vector<std::string>{"", "(New)", "Ditch"})) << what;
+        EXPECT_EQ(kova::CurrentSession().Settings().customDesignNames,
+                  (std::vector<std::string>{"", "(New)", "Ditch"}))
+            << what;
         EXPECT_EQ(Chosen(), "Ditch") << what;
       },
       [&] {

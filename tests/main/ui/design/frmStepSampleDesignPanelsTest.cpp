@@ -203,11 +203,11 @@ TEST_F(SampleDesignPanelsTest, TheSimulatedSamplingAndCoreBoxesReachWhatTheStepP
   Click("chkSimulatedSampling");
   EXPECT_FALSE(Form().mbSimulatedSampling);
 
-  ASSERT_FALSE(gbCoreSamples);
+  ASSERT_FALSE(kova::CurrentSession().Settings().coreSamples);
   Click("chkCoreSample");
-  EXPECT_TRUE(gbCoreSamples);
+  EXPECT_TRUE(kova::CurrentSession().Settings().coreSamples);
   Click("chkCoreSample");
-  EXPECT_FALSE(gbCoreSamples);
+  EXPECT_FALSE(kova::CurrentSession().Settings().coreSamples);
 }
 
 TEST_F(SampleDesignPanelsTest, AChangedSeparationTakesAShownDesignOutOfTheReport) {
@@ -248,10 +248,10 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(1);
   }
   void Reopen(long design, long samples, bool separate, double distance) {
-    glSampleDesignID = design;
-    glNumberOfNewSamples = samples;
-    gbUseSeparationDistance = separate;
-    gdSeparationDistance = distance;
+    kova::CurrentSession().Settings().sampleDesignID = design;
+    kova::CurrentSession().Settings().numberOfNewSamples = samples;
+    kova::CurrentSession().Settings().useSeparationDistance = separate;
+    kova::CurrentSession().Settings().separationDistance = distance;
     modGlobalizedRoutines::gbProjectIsLoading = true;
     design::CurrentDesignSteps().PopulateSampleDesignComboBox();
     modGlobalizedRoutines::gbProjectIsLoading = false;
@@ -290,7 +290,7 @@ TEST_F(StoredDesignTest, ADesignWithoutAnUnsimulatedVariantLeavesTheSimulatedTic
 }
 
 TEST_F(StoredDesignTest, AContaminantSwitchStillStartsFromTheFirstDesign) {
-  glSampleDesignID = 14;
+  kova::CurrentSession().Settings().sampleDesignID = 14;
   design::CurrentDesignSteps().PopulateSampleDesignComboBox();
   EXPECT_EQ(ListText(), "Judgmental");
 }

@@ -64,7 +64,7 @@ protected:
   // on show in the correlation step.
   void ChoosePrior() {
     kova::CurrentSession().SetCurrentContaminant(kPrior);
-    glCutoffIndex = 0;
+    kova::CurrentSession().Settings().cutoffIndex = 0;
     kova::CurrentSession().Records().mediaData->setMediaId(8);
     MakeOneSphericalStructure(
         kova::CurrentSession().Records().variographySets->Item(std::to_string(kPrior))->Cutoff(0));

@@ -57,7 +57,7 @@ protected:
     kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
     kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
     kova::CurrentSession().SetCurrentContaminant(4);
-    glCutoffIndex = 0;
+    kova::CurrentSession().Settings().cutoffIndex = 0;
     clsVariographyCutoff &cutoff = kova::CurrentSession().Records().variographySets->Add("4")->Cutoff(0);
     cutoff.Major.HorizontalAngle = 10;
     cutoff.Minor.HorizontalAngle = 100;

@@ -31,7 +31,8 @@ namespace {
 class LegendManagerTest : public ::testing::Test {
 protected:
   LegendManagerTest() {
-    modGeneral::CreateDefaultLegends(gasLegendKeys, kova::CurrentSession().Records().legends);
+    modGeneral::CreateDefaultLegends(kova::CurrentSession().Settings().legendKeys,
+                                     kova::CurrentSession().Records().legends);
     previous = plot::SetPictureDispatcher(&dispatcher);
     glPictureContent = 7;
   }
@@ -90,7 +91,7 @@ TEST_F(LegendManagerTest, ListsTheBuiltInsAndTheNewEntriesWithDeleteOnlyForTheAn
 TEST_F(LegendManagerTest, ApplyGivesTheCurrentPictureTheLegendAndDrawsItAnew) {
   Select("Zida Scale");
   manager.Command2->click();
-  EXPECT_EQ(gasLegendKeys[7], "Zida Scale");
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[7], "Zida Scale");
   EXPECT_EQ(dispatcher.redraws, 1);
   EXPECT_FALSE(kova::CurrentSession().Records().legends->Item("Zida Scale")->FixedContinuousLegend);
 }
@@ -128,7 +129,7 @@ TEST_F(LegendManagerTest, RefusedFixedRangeShowsItsMessageAndStoresNothing) {
     manager.Command2_Click();
     EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
     EXPECT_FALSE(kova::CurrentSession().Records().legends->Item("Band")->FixedContinuousLegend);
-    EXPECT_EQ(gasLegendKeys[7], "Default Color");
+    EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[7], "Default Color");
   }
   EXPECT_EQ(dispatcher.redraws, 0);
 }
@@ -141,13 +142,13 @@ TEST_F(LegendManagerTest, ApplyWithoutAPictureStoresTheRangeOnly) {
 }
 
 TEST_F(LegendManagerTest, DeleteGivesItsPicturesTheFirstLegendAndRedrawsTheCurrentOne) {
-  gasLegendKeys[7] = "zida scale";
-  gasLegendKeys[12] = "Zida Scale";
+  kova::CurrentSession().Settings().legendKeys[7] = "zida scale";
+  kova::CurrentSession().Settings().legendKeys[12] = "Zida Scale";
   Select("Zida Scale");
   manager.Command1->click();
   EXPECT_FALSE(kova::CurrentSession().Records().legends->Contains("Zida Scale"));
-  EXPECT_EQ(gasLegendKeys[7], "Default Color");
-  EXPECT_EQ(gasLegendKeys[12], "Default Color");
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[7], "Default Color");
+  EXPECT_EQ(kova::CurrentSession().Settings().legendKeys[12], "Default Color");
   EXPECT_EQ(dispatcher.redraws, 1);
   EXPECT_EQ(manager.cmbLegends->ListIndex(), 0);
   EXPECT_EQ(manager.ShownLegend()->Key(), "Default Color");
@@ -250,7 +251,8 @@ TEST_F(LegendManagerTest, CancelledNewLegendReturnsToTheLegendShownBefore) {
 class LegendManagerCommandTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    modGeneral::CreateDefaultLegends(gasLegendKeys, kova::CurrentSession().Records().legends);
+    modGeneral::CreateDefaultLegends(kova::CurrentSession().Settings().legendKeys,
+                                     kova::CurrentSession().Records().legends);
     item = frame.MenuItem("mnuLegendManager");
     ASSERT_TRUE(item);
     item->setEnabled(true);

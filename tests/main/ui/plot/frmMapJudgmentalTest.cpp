@@ -112,7 +112,7 @@ TEST_F(JudgmentalTest, APointOutsideTheSiteIsRefusedAndADropOutsideOnlyWarned) {
 }
 
 TEST_F(JudgmentalTest, ACoreGoesThroughEveryLayerAndMovesAndDeletesAsOne) {
-  gbCoreSamples = true;
+  kova::CurrentSession().Settings().coreSamples = true;
   Press(60, 60);
   Release(60, 60);
   ASSERT_EQ(samples().Count(), 3);

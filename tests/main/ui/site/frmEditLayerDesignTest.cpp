@@ -330,8 +330,8 @@ TEST_F(EditLayerDesignTest, ALevelNotAmongTheLevelsShowsAsNoneAndIsLeftOut) {
 TEST_F(EditLayerDesignTest, DataOutsideTheAcceptedLayeringIsWarnedAboutOnTheSortedLayers) {
   using namespace modGlobalVariables;
   const auto extent = kova::CurrentSession().Records().dataExtent;
-  const bool threeD = gbThreeDFramework;
-  gbThreeDFramework = true;
+  const bool threeD = kova::CurrentSession().Settings().threeDFramework;
+  kova::CurrentSession().Settings().threeDFramework = true;
   kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
   struct Case {
     double deepest;
@@ -356,7 +356,7 @@ TEST_F(EditLayerDesignTest, DataOutsideTheAcceptedLayeringIsWarnedAboutOnTheSort
   });
   EXPECT_EQ(responder.promptTexts(), QStringList{kCellMessage});
   kova::CurrentSession().Records().dataExtent = extent;
-  gbThreeDFramework = threeD;
+  kova::CurrentSession().Settings().threeDFramework = threeD;
 }
 
 TEST_F(EditLayerDesignTest, KeysMoveBetweenCellsAndScrollToHiddenRows) {

@@ -12,8 +12,8 @@
 #include <fstream>
 
 #include "main/core/clsHTMLReport.h"
-#include "main/ui/reports/ReportPageLoader.h"
-#include "main/ui/reports/frmEditHTMLReport.h"
+#include "main/ui/results/ReportPageLoader.h"
+#include "main/ui/results/frmEditHTMLReport.h"
 
 namespace {
 

@@ -175,112 +175,96 @@ std::vector<std::string> UserSampleNamesOrNew() {
 
 void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
                       const std::string &projectFile) {
+  kova::Session &session = kova::CurrentSession();
   bool ok = false;
-  db::WriteSiteBoundary(database, *kova::CurrentSession().Records().siteBoundaries);
-  db::SaveTestParameters(database, *kova::CurrentSession().Records().wilcoxonRankSumParameters, ok);
-  db::SaveTestParameters(database, *kova::CurrentSession().Records().signTestParameters, ok);
-  db::SaveMARSSIMDesigns(database, *kova::CurrentSession().Records().marssimSampleDesigns, ok);
-  db::SaveTestParameters(
-      database, *kova::CurrentSession().Records().marssimTestParameters->WilcoxonRankSumParameters(), ok);
-  db::SaveTestParameters(database,
-                         *kova::CurrentSession().Records().marssimTestParameters->SignTestParameters(), ok);
-  db::SaveTestParameters(database, *kova::CurrentSession().Records().quantileTestParameters, ok);
+  db::WriteSiteBoundary(database, *session.Records().siteBoundaries);
+  db::SaveTestParameters(database, *session.Records().wilcoxonRankSumParameters, ok);
+  db::SaveTestParameters(database, *session.Records().signTestParameters, ok);
+  db::SaveMARSSIMDesigns(database, *session.Records().marssimSampleDesigns, ok);
+  db::SaveTestParameters(database, *session.Records().marssimTestParameters->WilcoxonRankSumParameters(), ok);
+  db::SaveTestParameters(database, *session.Records().marssimTestParameters->SignTestParameters(), ok);
+  db::SaveTestParameters(database, *session.Records().quantileTestParameters, ok);
   db::WriteSampleDesigns(database,
-                         {kova::CurrentSession().Settings().sampleDesignID,
-                          kova::CurrentSession().Settings().numberOfNewSamples,
-                          kova::CurrentSession().Settings().useSeparationDistance,
-                          kova::CurrentSession().Settings().separationDistance},
-                         *kova::CurrentSession().Records().sampleDesignParameters,
-                         *kova::CurrentSession().Records().aocSampleDesignParameters, ok);
+                         {session.Settings().sampleDesignID, session.Settings().numberOfNewSamples,
+                          session.Settings().useSeparationDistance, session.Settings().separationDistance},
+                         *session.Records().sampleDesignParameters,
+                         *session.Records().aocSampleDesignParameters, ok);
   db::SaveTwoDEllipGridParameters(
-      database,
-      kova::CurrentSession().Records().elipGrid ? *kova::CurrentSession().Records().elipGrid : clsElipGrid(),
-      ok);
-  db::SaveResultGalleryTable(database, *kova::CurrentSession().Records().results);
-  db::Write3DEllipGridParameters(database, *kova::CurrentSession().Records().morvelEllipGridParameters, ok);
+      database, session.Records().elipGrid ? *session.Records().elipGrid : clsElipGrid(), ok);
+  db::SaveResultGalleryTable(database, *session.Records().results);
+  db::Write3DEllipGridParameters(database, *session.Records().morvelEllipGridParameters, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The three-dimensional hot-spot design could not be written");
   vbrt::Err().Clear();
-  db::SaveLayerDesignTables(database, *kova::CurrentSession().Records().layerDesigns, ok);
+  db::SaveLayerDesignTables(database, *session.Records().layerDesigns, ok);
   if (ok)
-    db::SaveLayerNames(database, *kova::CurrentSession().Records().layerDesigns, ok);
+    db::SaveLayerNames(database, *session.Records().layerDesigns, ok);
   // The writers keep the error they met; the analyst is told that one (a full disk above all).
   if (!ok)
     vbrt::Raise(vbrt::Err().Number != 0 ? vbrt::Err().Number : dao::errDiskIO,
                 vbrt::Err().Description.empty() ? "The layer designs could not be written"
                                                 : vbrt::Err().Description);
-  db::ReplaceHTMLReportsList(database, *kova::CurrentSession().Records().htmlReports,
+  db::ReplaceHTMLReportsList(database, *session.Records().htmlReports,
                              reportpaths::ProjectFolderOf(projectFile));
-  db::WriteFileType(database, kova::CurrentSession().ProjectKind(),
-                    kova::CurrentSession().ProjectHasSampleData());
+  db::WriteFileType(database, session.ProjectKind(), session.ProjectHasSampleData());
 
   projectstatus::SetPanelText(statusBar, panel, "Updating Number Formats . . .");
   db::AppendVersionRow(database, gsVersionText);
-  db::SaveNumberFormatTable(database, kova::CurrentSession().Settings().statisticalFormats);
-  db::WriteGridDefinition(database, db::kGridDefinitionTable,
-                          *kova::CurrentSession().Records().projectGridDefinition, ok);
-  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable,
-                          *kova::CurrentSession().Records().sampleGridDefinition, ok);
-  db::SaveAnalysisTypeTable(database, *kova::CurrentSession().Records().analysisTypes, ok);
+  db::SaveNumberFormatTable(database, session.Settings().statisticalFormats);
+  db::WriteGridDefinition(database, db::kGridDefinitionTable, *session.Records().projectGridDefinition, ok);
+  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *session.Records().sampleGridDefinition,
+                          ok);
+  db::SaveAnalysisTypeTable(database, *session.Records().analysisTypes, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The analysis types could not be written");
 
   projectstatus::SetPanelText(statusBar, panel, "Updating GIS . . .");
-  db::WriteGISTable(database, glNumberOfGISLayers,
-                    kova::CurrentSession().Records().pictureProperties->ShowingGIS(), gaclsGISDraw);
+  db::WriteGISTable(database, glNumberOfGISLayers, session.Records().pictureProperties->ShowingGIS(),
+                    gaclsGISDraw);
   projectstatus::SetPanelText(statusBar, panel, "Updating Summary . . .");
-  db::SaveTitleFormats(database, *kova::CurrentSession().Records().titles);
-  db::SaveAxisFormats(database, *kova::CurrentSession().Records().axisFormats);
+  db::SaveTitleFormats(database, *session.Records().titles);
+  db::SaveAxisFormats(database, *session.Records().axisFormats);
   projectstatus::SetPanelText(statusBar, panel, "Updating Space Definitions . . .");
-  db::SavePolygonLevels(database, kova::CurrentSession().Records().polygonLevels.get());
+  db::SavePolygonLevels(database, session.Records().polygonLevels.get());
   db::WriteMiscellaneousSettings(
-      database, kova::CurrentSession().Settings().plotRadius, kova::CurrentSession().Contaminants().count,
-      kova::CurrentSession().Records().pictureProperties->PaperStyle(),
-      kova::CurrentSession().Settings().numberOfNewSamples,
-      kova::CurrentSession().Settings().simulatedSampling,
-      kova::CurrentSession().Settings().initialSampleDesigns,
-      kova::CurrentSession().Settings().useOnlySelectedData,
-      kova::CurrentSession().Records().remedialDesign->CalculateOverBurden(),
-      kova::CurrentSession().Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
-  db::WriteEnvironmentSettings(database,
-                               kova::CurrentSession().Records().pictureProperties->RadiusMultiplier(),
-                               kova::CurrentSession().Settings().showOnlyRegisteredContaminants,
-                               kova::CurrentSession().Records().riskParameters->TargetRisk(),
-                               kova::CurrentSession().Records().riskParameters->TargetIndex());
+      database, session.Settings().plotRadius, session.Contaminants().count,
+      session.Records().pictureProperties->PaperStyle(), session.Settings().numberOfNewSamples,
+      session.Settings().simulatedSampling, session.Settings().initialSampleDesigns,
+      session.Settings().useOnlySelectedData, session.Records().remedialDesign->CalculateOverBurden(),
+      session.Records().geospatialParameters->UseSamePercentileValueForAllContaminants());
+  db::WriteEnvironmentSettings(database, session.Records().pictureProperties->RadiusMultiplier(),
+                               session.Settings().showOnlyRegisteredContaminants,
+                               session.Records().riskParameters->TargetRisk(),
+                               session.Records().riskParameters->TargetIndex());
   (void)UserSampleNamesOrNew;
 
-  if (kova::CurrentSession().ProjectKind() == 1) {
-    const long n = kova::CurrentSession().Contaminants().count;
-    db::WriteDataSummary(database, n, kova::CurrentSession().Contaminants().logTransformed,
-                         kova::CurrentSession().Contaminants().mayBeIncluded,
-                         *kova::CurrentSession().Records().geospatialParameters,
-                         kova::CurrentSession().Contaminants().names,
-                         kova::CurrentSession().Contaminants().casNumbers);
-    db::SaveBackgroundMatches(database, n, kova::CurrentSession().Contaminants().names,
-                              kova::CurrentSession().Contaminants().backgroundMatches, ok);
-    if (kova::CurrentSession().ProjectHasSampleData()) {
-      db::WriteDuplicateOptions(database, *kova::CurrentSession().Records().duplicatesData, ok);
-      const bool hasTime = kova::CurrentSession().DataColumns().primary.size() > 8 &&
-                           kova::CurrentSession().DataColumns().primary[8] != -1;
+  if (session.ProjectKind() == 1) {
+    const long n = session.Contaminants().count;
+    db::WriteDataSummary(database, n, session.Contaminants().logTransformed,
+                         session.Contaminants().mayBeIncluded, *session.Records().geospatialParameters,
+                         session.Contaminants().names, session.Contaminants().casNumbers);
+    db::SaveBackgroundMatches(database, n, session.Contaminants().names,
+                              session.Contaminants().backgroundMatches, ok);
+    if (session.ProjectHasSampleData()) {
+      db::WriteDuplicateOptions(database, *session.Records().duplicatesData, ok);
+      const bool hasTime = session.DataColumns().primary.size() > 8 && session.DataColumns().primary[8] != -1;
       if (hasTime)
-        db::CreateTimeIntervalsTable(database, kova::CurrentSession().Settings().minimumDate,
-                                     kova::CurrentSession().Settings().maximumDate,
-                                     kova::CurrentSession().Records().queryParameters->StartingDate(),
-                                     kova::CurrentSession().Records().queryParameters->EndingDate());
-      db::SavePrimaryColumns(database, kova::CurrentSession().DataColumns().primary);
+        db::CreateTimeIntervalsTable(database, session.Settings().minimumDate, session.Settings().maximumDate,
+                                     session.Records().queryParameters->StartingDate(),
+                                     session.Records().queryParameters->EndingDate());
+      db::SavePrimaryColumns(database, session.DataColumns().primary);
       if (hasTime)
-        db::SaveRecentDateQueries(database, kova::CurrentSession().Settings().recentDateQueries);
+        db::SaveRecentDateQueries(database, session.Settings().recentDateQueries);
     }
     projectstatus::SetPanelText(statusBar, panel, "Updating Various . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Geospatial Parameters . . .");
-    db::SaveAllGeospatialParameters(database, n + 11, *kova::CurrentSession().Records().geospatialParameters,
-                                    kova::CurrentSession().Settings().doseCriteria,
-                                    *kova::CurrentSession().Records().remedialDesign,
-                                    kova::CurrentSession().Settings().costPerBlock, ok);
+    db::SaveAllGeospatialParameters(database, n + 11, *session.Records().geospatialParameters,
+                                    session.Settings().doseCriteria, *session.Records().remedialDesign,
+                                    session.Settings().costPerBlock, ok);
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
-    db::SaveLegendKeys(database, kova::CurrentSession().Settings().legendKeys);
-    db::CreateSoftDataSupportTable(database, n, kova::CurrentSession().Contaminants().softDataSupport, ok);
-    db::SaveExpandedLegendCollection(database, *kova::CurrentSession().Records().legends);
+    db::SaveLegendKeys(database, session.Settings().legendKeys);
+    db::CreateSoftDataSupportTable(database, n, session.Contaminants().softDataSupport, ok);
+    db::SaveExpandedLegendCollection(database, *session.Records().legends);
   }
   projectstatus::SetPanelText(statusBar, panel, "Finished.");
 }

@@ -129,31 +129,26 @@ void EcologicalCommands::mnuShowDailyRadDose() {
 }
 
 void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
-  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes ||
-      !kova::CurrentSession().Records().mediaData)
+  kova::Session &session = kova::CurrentSession();
+  if (!session.ProjectDatabase() || !session.Records().analysisTypes || !session.Records().mediaData)
     return;
   const EcoScreenRule rule = RuleOf(static_cast<int>(command));
-  const long selected = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
-  const long statistic = rule.exposure
-                             ? kova::CurrentSession().Records().analysisTypes->ExposureStatistic(selected)
-                             : kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(selected);
+  const long selected = session.Records().analysisTypes->SelectedAnalysis();
+  const long statistic = rule.exposure ? session.Records().analysisTypes->ExposureStatistic(selected)
+                                       : session.Records().analysisTypes->ScreeningStatistic(selected);
   auto &screening = analysis::CurrentRiskScreening();
   EcoBenchmarkScreening::Samples samples;
   std::vector<long> screened{0};
   std::vector<double> concentrations{0.0};
   bool ok = false;
   try {
-    if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
+    if (session.CurrentContaminant() > session.Contaminants().count) {
       const auto m = static_cast<size_t>(CurrentMedium());
       const std::vector<long> none(1, 0);
       const std::vector<long> list = modRiskFunctions::CollectIncludedContaminantIndexes(
-          m < kova::CurrentSession().Contaminants().countPerMedium.size()
-              ? kova::CurrentSession().Contaminants().countPerMedium[m]
-              : 0,
-          m < kova::CurrentSession().Contaminants().ofMedium.size()
-              ? kova::CurrentSession().Contaminants().ofMedium[m]
-              : none,
-          kova::CurrentSession().Contaminants().registered, kova::CurrentSession().Contaminants().included);
+          m < session.Contaminants().countPerMedium.size() ? session.Contaminants().countPerMedium[m] : 0,
+          m < session.Contaminants().ofMedium.size() ? session.Contaminants().ofMedium[m] : none,
+          session.Contaminants().registered, session.Contaminants().included);
       if (list.size() < 2)
         return;
       screened = list;
@@ -168,17 +163,17 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
       if (!ok)
         return;
     } else {
-      const auto c = static_cast<size_t>(kova::CurrentSession().CurrentContaminant());
-      const auto &registered = kova::CurrentSession().Contaminants().registered;
-      if (kova::CurrentSession().CurrentContaminant() < 1 || c >= registered.size() || !registered[c])
+      const auto c = static_cast<size_t>(session.CurrentContaminant());
+      const auto &registered = session.Contaminants().registered;
+      if (session.CurrentContaminant() < 1 || c >= registered.size() || !registered[c])
         return;
-      screened.push_back(kova::CurrentSession().CurrentContaminant());
+      screened.push_back(session.CurrentContaminant());
       const bool estimates = rule.byContent8 ? glPictureContent == 8 : CurrentPictureHasEstimates();
       double concentration = modRiskFunctions::kNoValue;
       if (estimates) {
         if (rule.blockStatistic == 0)
           return;
-        const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+        const CurrentAnalyteData &analyte = session.Analyte();
         modRiskFunctions::CalculateStatisticForValues(analyte.blockValues, analyte.blockIncluded,
                                                       concentration, rule.blockStatistic);
         // The estimated blocks stand as the samples of the screens and ratios.
@@ -208,26 +203,24 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
     windows.PrepareCurrentlyLoadedReportForOutsideControl();
     if (command == EcoScreen::Dose) {
       plova::Create<EcoRisk>()->ShowDailyExposureDose(medium, names, concentrations,
-                                                      *kova::CurrentSession().ProjectDatabase(),
-                                                      CurrentReportFolder(), CurrentWorkingReportName());
+                                                      *session.ProjectDatabase(), CurrentReportFolder(),
+                                                      CurrentWorkingReportName());
     } else if (command == EcoScreen::RiskRatio) {
-      plova::Create<EcoRisk>()->ShowDailyRiskRatio(medium, names, concentrations,
-                                                   *kova::CurrentSession().ProjectDatabase());
+      plova::Create<EcoRisk>()->ShowDailyRiskRatio(medium, names, concentrations, *session.ProjectDatabase());
     } else if (command == EcoScreen::RadiationDose) {
-      plova::Create<EcoRisk>()->ShowDailyRadDose(medium, names, concentrations,
-                                                 *kova::CurrentSession().ProjectDatabase(),
+      plova::Create<EcoRisk>()->ShowDailyRadDose(medium, names, concentrations, *session.ProjectDatabase(),
                                                  CurrentReportFolder(), CurrentWorkingReportName());
     } else {
       std::unique_ptr<EcoBenchmarkScreening> benchmarks = plova::Create<EcoBenchmarkScreening>();
       if (command == EcoScreen::Values)
-        benchmarks->ShowBenchmarkValues(medium, samples, *kova::CurrentSession().ProjectDatabase(),
-                                        CurrentReportFolder(), CurrentWorkingReportName());
+        benchmarks->ShowBenchmarkValues(medium, samples, *session.ProjectDatabase(), CurrentReportFolder(),
+                                        CurrentWorkingReportName());
       else if (command == EcoScreen::Screens)
-        benchmarks->ShowBenchmarkScreens(medium, samples, *kova::CurrentSession().ProjectDatabase(),
-                                         CurrentReportFolder(), CurrentWorkingReportName());
+        benchmarks->ShowBenchmarkScreens(medium, samples, *session.ProjectDatabase(), CurrentReportFolder(),
+                                         CurrentWorkingReportName());
       else
-        benchmarks->ShowBenchmarkRatios(medium, samples, *kova::CurrentSession().ProjectDatabase(),
-                                        CurrentReportFolder(), CurrentWorkingReportName());
+        benchmarks->ShowBenchmarkRatios(medium, samples, *session.ProjectDatabase(), CurrentReportFolder(),
+                                        CurrentWorkingReportName());
     }
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
   } catch (const vbrt::RtError &error) {

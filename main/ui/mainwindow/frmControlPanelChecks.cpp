@@ -891,56 +891,48 @@ void frmControlPanel::RetrieveSamplesWithInclusion(long contaminant) {
 
 void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForContaminantsInPooledRiskMap(
     long pictureContent, long samplingChoice) {
-  const long remembered = kova::CurrentSession().CurrentContaminant();
+  kova::Session &session = kova::CurrentSession();
+  const long remembered = session.CurrentContaminant();
   // Set once a contaminant's samples replaced the current analyte's in the sample arrays.
   bool samplesReplaced = false;
   auto refuse = [](const std::string &message) {
     forms::MsgBox(QString::fromStdString(message), forms::vbOKOnly);
     gbStepParametersOK = false;
   };
-  auto nameOf = [](long contaminant) {
-    return contaminant >= 0 &&
-                   contaminant < static_cast<long>(kova::CurrentSession().Contaminants().names.size())
-               ? kova::CurrentSession().Contaminants().names[static_cast<size_t>(contaminant)]
+  auto nameOf = [&session](long contaminant) {
+    return contaminant >= 0 && contaminant < static_cast<long>(session.Contaminants().names.size())
+               ? session.Contaminants().names[static_cast<size_t>(contaminant)]
                : std::string();
   };
   try {
     [&] {
-      const long medium = kova::CurrentSession().Records().mediaData
-                              ? kova::CurrentSession().Records().mediaData->MediaId()
-                              : 0;
+      const long medium = session.Records().mediaData ? session.Records().mediaData->MediaId() : 0;
       long count = 0;
       std::vector<long> list;
       clsErrorReport selection;
       model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
-          kova::CurrentSession().Records().riskParameters
-              ? kova::CurrentSession().Records().riskParameters->RadId()
-              : 0,
-          kova::CurrentSession().Records().riskParameters
-              ? kova::CurrentSession().Records().riskParameters->CarcId()
-              : 0,
-          medium, kova::CurrentSession().Contaminants().ofMedium, count, list, selection);
+          session.Records().riskParameters ? session.Records().riskParameters->RadId() : 0,
+          session.Records().riskParameters ? session.Records().riskParameters->CarcId() : 0, medium,
+          session.Contaminants().ofMedium, count, list, selection);
       if (selection.ErrorID() != 0)
         return refuse(selection.ErrorDescription());
       long counted = 0;
       for (long i = 1; i <= count; ++i) {
         const long contaminant = list.at(static_cast<size_t>(i));
-        kova::CurrentSession().SetCurrentContaminant(contaminant);
+        session.SetCurrentContaminant(contaminant);
         const std::string name = nameOf(contaminant);
-        if (!kova::CurrentSession().Records().geospatialParameters)
+        if (!session.Records().geospatialParameters)
           vbrt::Raise(91);
         clsGeospatialParameters &parameters =
-            *kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(contaminant));
+            *session.Records().geospatialParameters->Item(std::to_string(contaminant));
         const long method = parameters.ChosenInterpolationScheme();
         if ((method == 3 || method == 4) && parameters.EstimationOption() == 2)
           return refuse(name +
                         " is set up to do percentile mapping. You must choose either mean or median "
                         "estimation for this contaminant before you can continue with pooled risk maps.");
-        if ((pictureContent == 10 || pictureContent == 12) &&
-            kova::CurrentSession().Records().remedialDesign &&
-            kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 2 &&
-            kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(contaminant) ==
-                -999)
+        if ((pictureContent == 10 || pictureContent == 12) && session.Records().remedialDesign &&
+            session.Records().remedialDesign->DecisionFrameworkScale() == 2 &&
+            session.Records().remedialDesign->PostRemediationConcentration(contaminant) == -999)
           return refuse(
               "Contaminant " + name +
               " does not have a post remediation value specified.  You must choose this contaminant "
@@ -950,9 +942,8 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
         bool canProceed = true;
         CheckGeospatialParameters(parameters, *variography, modGlobalizedRoutines::gbDataAre3D, kUnset,
                                   modGlobalVariables::galCorrelationModelOfComboIndex,
-                                  kova::CurrentSession().Settings().cutoffIndex,
-                                  kova::CurrentSession().Settings().threeDFramework, description, canProceed,
-                                  true, 17, samplingChoice);
+                                  session.Settings().cutoffIndex, session.Settings().threeDFramework,
+                                  description, canProceed, true, 17, samplingChoice);
         if (!canProceed)
           return refuse("Error while modeling. Error = " + description + " for " + name +
                         ". Pooled modeling will now terminated until this error is corrected.  To fix the "
@@ -991,7 +982,7 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
            ") has occured while checking the CDF for pooled contaminants with an IK interpolant.  KOVA is "
            "terminating this request for now.");
   }
-  kova::CurrentSession().SetCurrentContaminant(remembered);
+  session.SetCurrentContaminant(remembered);
   // The sample arrays and include flags belong to the current analyte again, whatever the outcome.
   if (samplesReplaced)
     vbrt::IgnoreErrors([&] { RetrieveSamplesWithInclusion(remembered); });

@@ -540,102 +540,105 @@ void frmControlPanel::RefillListsWhileLoading() {
 
 // ---------------------------------------------------------------- load before a picture
 
+namespace {
+
+// Whether the picture, or the sample design it shows, is drawn on the estimation grid, whose
+// step settings are then taken in first.
+bool DrawsOnTheEstimationGrid(long pictureContent, long designKind, bool hasSampleData) {
+  switch (pictureContent) {
+  case 7:
+  case 8:
+  case 9:
+  case 10:
+  case 12:
+  case 14:
+  case 17:
+  case 33:
+  case 37:
+    return true;
+  default:
+    break;
+  }
+  switch (designKind) {
+  case 2:
+  case 3:
+  case 4:
+  case 14:
+  case 15:
+  case 16:
+  case 20:
+  case 21:
+  case 22:
+  case 23:
+  case 24:
+  case 25:
+    return true;
+  case 1:
+    return pictureContent == 13 && hasSampleData;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
 void frmControlPanel::LoadTheForm(long pictureContent) {
-  if (kova::CurrentSession().Records().sampleDesignParameters) {
-    kova::CurrentSession().Records().sampleDesignParameters->setSignTestParameters(
-        kova::CurrentSession().Records().signTestParameters);
-    kova::CurrentSession().Records().sampleDesignParameters->setWilcoxonRankSumParameters(
-        kova::CurrentSession().Records().wilcoxonRankSumParameters);
+  kova::Session &session = kova::CurrentSession();
+  if (session.Records().sampleDesignParameters) {
+    session.Records().sampleDesignParameters->setSignTestParameters(session.Records().signTestParameters);
+    session.Records().sampleDesignParameters->setWilcoxonRankSumParameters(
+        session.Records().wilcoxonRankSumParameters);
   }
   StepForm *design = gcolStepForms->Item(16);
-  auto judgementalName = [design] {
+  auto judgementalName = [design, &session] {
     if (auto *combo = design ? design->ctlAs<QComboBox>("cmbJudgementalDesign") : nullptr)
-      kova::CurrentSession().Settings().customDesignName = combo->currentText().toStdString();
+      session.Settings().customDesignName = combo->currentText().toStdString();
   };
   long designKind = 0;
   if (mGoalId == 27) {
-    if (kova::CurrentSession().Records().marssimSampleDesign &&
-        !kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked() &&
-        kova::CurrentSession().Records().layerDesigns)
-      kova::CurrentSession().Records().marssimSampleDesign->setLayerDesign(
-          kova::CurrentSession().Records().layerDesigns->Item(
-              kova::CurrentSession().Records().layerDesigns->CurrentLayerDesignName()));
+    if (session.Records().marssimSampleDesign &&
+        !session.Records().marssimSampleDesign->MARSSIMDesignWasLocked() && session.Records().layerDesigns)
+      session.Records().marssimSampleDesign->setLayerDesign(
+          session.Records().layerDesigns->Item(session.Records().layerDesigns->CurrentLayerDesignName()));
     designKind = 26;
   } else {
     designKind = CurrentSamplingChoice();
   }
-  if (kova::CurrentSession().ProjectKind() == 2) {
+  if (session.ProjectKind() == 2) {
     HalfwayLoad();
     judgementalName();
     return;
   }
-  if (kova::CurrentSession().CurrentContaminant() > 0) {
+  if (session.CurrentContaminant() > 0) {
     judgementalName();
     HalfwayLoad();
-    if (kova::CurrentSession().CurrentContaminant() <= kova::CurrentSession().Contaminants().count) {
-      if (kova::CurrentSession().Records().variographySets) {
+    if (session.CurrentContaminant() <= session.Contaminants().count) {
+      if (session.Records().variographySets) {
         clsVariographyCutoff &cutoff =
-            kova::CurrentSession()
-                .Records()
-                .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
-                ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
+            session.Records()
+                .variographySets->Item(std::to_string(session.CurrentContaminant()))
+                ->Cutoff(session.Settings().cutoffIndex);
         if (cutoff.DirectionIndex == 0 || cutoff.DirectionIndex == 2)
           cutoff.Major.Parameterized = true;
         if (cutoff.DirectionIndex == 1 || cutoff.DirectionIndex == 2)
           cutoff.Minor.Parameterized = true;
       }
-      if (kova::CurrentSession().Records().ecologicalRiskParameters &&
-          static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) <
-              kova::CurrentSession().Settings().doseCriteria.size())
-        kova::CurrentSession().Records().ecologicalRiskParameters->setDoseCriteria(
-            kova::CurrentSession()
-                .Settings()
-                .doseCriteria[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())]);
+      if (session.Records().ecologicalRiskParameters &&
+          static_cast<size_t>(session.CurrentContaminant()) < session.Settings().doseCriteria.size())
+        session.Records().ecologicalRiskParameters->setDoseCriteria(
+            session.Settings().doseCriteria[static_cast<size_t>(session.CurrentContaminant())]);
     }
   }
 
-  auto applyGrid = [](StepForm &form, clsGridDefinition &grid) {
+  auto applyGrid = [&session](StepForm &form, clsGridDefinition &grid) {
     auto *bySize = form.ctlAs<forms::FormsOptionButton>("optGridSpec", 0);
     modDatabaseOperations::ApplyGridSpecification(
         bySize && bySize->isChecked(), *form.ctlAs<QLineEdit>("txtSizeEasting"),
         *form.ctlAs<QLineEdit>("txtSizeNorthing"), *form.ctlAs<QLineEdit>("txtNumberEasting"),
-        *form.ctlAs<QLineEdit>("txtNumberNorthing"), grid, *kova::CurrentSession().Records().siteBoundaries);
+        *form.ctlAs<QLineEdit>("txtNumberNorthing"), grid, *session.Records().siteBoundaries);
   };
-  const bool estimatedPicture = [&] {
-    switch (pictureContent) {
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 12:
-    case 14:
-    case 17:
-    case 33:
-    case 37:
-      return true;
-    default:
-      break;
-    }
-    switch (designKind) {
-    case 2:
-    case 3:
-    case 4:
-    case 14:
-    case 15:
-    case 16:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-      return true;
-    case 1:
-      return pictureContent == 13 && kova::CurrentSession().ProjectHasSampleData();
-    default:
-      return false;
-    }
-  }();
+  const bool estimatedPicture =
+      DrawsOnTheEstimationGrid(pictureContent, designKind, session.ProjectHasSampleData());
   if (CurrentMedium() != kGeobayesianMedium && pictureContent != 36 && estimatedPicture) {
     clsGeospatialParameters *parameters = CurrentGeospatialParameters();
     if (StepForm *grid = gcolStepForms->Item(12); grid && parameters && parameters->GridDefinition())
@@ -644,9 +647,8 @@ void frmControlPanel::LoadTheForm(long pictureContent) {
       return;
   }
   if (pictureContent == 13 && (designKind == 13 || designKind == 29 || designKind == 30) && design &&
-      kova::CurrentSession().Records().sampleDesignParameters) {
-    const auto &standard =
-        kova::CurrentSession().Records().sampleDesignParameters->StandardSampleDesignParameters();
+      session.Records().sampleDesignParameters) {
+    const auto &standard = session.Records().sampleDesignParameters->StandardSampleDesignParameters();
     if (standard && standard->GridDefinition())
       applyGrid(*design, *standard->GridDefinition());
   }

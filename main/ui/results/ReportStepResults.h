@@ -1,7 +1,7 @@
 #pragma once
 // The program's results steps: the report step's documentation of the picture and its list
 // of the project's reports.
-#include "main/ui/reports/ReportStep.h"
+#include "main/ui/results/ReportStep.h"
 #include "main/ui/results/ResultsSteps.h"
 
 namespace results {

@@ -7,7 +7,7 @@
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/ui/plot/PlotWindowReportPicture.h"
 #include "main/ui/plot/frmMap.h"
-#include "tests/main/ui/reports/ReportsUiTestSupport.h"
+#include "tests/main/ui/results/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
 using namespace reportsuitest;

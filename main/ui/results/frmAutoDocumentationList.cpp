@@ -1,4 +1,4 @@
-#include "main/ui/reports/frmAutoDocumentationList.h"
+#include "main/ui/results/frmAutoDocumentationList.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,8 +14,8 @@
 #include "main/ui/FixedDialogLayout.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
-#include "main/ui/reports/NewReport.h"
-#include "main/ui/reports/frmAutoDocumentationNewReport.h"
+#include "main/ui/results/NewReport.h"
+#include "main/ui/results/frmAutoDocumentationNewReport.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/vbrt/RtError.h"
 

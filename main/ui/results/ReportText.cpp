@@ -1,4 +1,4 @@
-#include "main/ui/reports/ReportText.h"
+#include "main/ui/results/ReportText.h"
 
 #include <QFile>
 #include <QSaveFile>

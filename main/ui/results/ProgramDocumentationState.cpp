@@ -1,4 +1,4 @@
-#include "main/ui/reports/ProgramDocumentationState.h"
+#include "main/ui/results/ProgramDocumentationState.h"
 
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"

@@ -1,6 +1,6 @@
 // The report list window: the list of open reports, New, Open and Close, the choice of the
 // current report with OK and the "Save Report" caption it leaves behind.
-#include "main/ui/reports/frmAutoDocumentationList.h"
+#include "main/ui/results/frmAutoDocumentationList.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,9 +9,9 @@
 #include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/reports/frmAutoDocumentationNewReport.h"
+#include "main/ui/results/frmAutoDocumentationNewReport.h"
 #include "platform/forms/FormsComboBox.h"
-#include "tests/main/ui/reports/ReportsUiTestSupport.h"
+#include "tests/main/ui/results/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
 namespace fs = std::filesystem;

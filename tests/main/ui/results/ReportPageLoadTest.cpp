@@ -8,10 +8,10 @@
 #include <QTextTable>
 #include <QTimer>
 
-#include "main/ui/reports/ReportPageLoader.h"
-#include "main/ui/reports/ReportPagePieces.h"
-#include "main/ui/reports/frmEditHTMLReport.h"
-#include "tests/main/ui/reports/ReportsUiTestSupport.h"
+#include "main/ui/results/ReportPageLoader.h"
+#include "main/ui/results/ReportPagePieces.h"
+#include "main/ui/results/frmEditHTMLReport.h"
+#include "tests/main/ui/results/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
 using namespace reportsuitest;

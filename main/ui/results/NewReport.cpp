@@ -1,4 +1,4 @@
-#include "main/ui/reports/NewReport.h"
+#include "main/ui/results/NewReport.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "main/ui/reports/frmAutoDocumentation.h"
+#include "main/ui/results/frmAutoDocumentation.h"
 
 #include <algorithm>
 
@@ -17,7 +17,7 @@
 #include "main/results/sections/ReportPictureSource.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/modDatabaseOperations.h"
-#include "main/ui/reports/PlotWindowPictureSource.h"
+#include "main/ui/results/PlotWindowPictureSource.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/Twips.h"

@@ -1,4 +1,4 @@
-#include "main/ui/reports/frmEditHTMLReport.h"
+#include "main/ui/results/frmEditHTMLReport.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,8 +16,8 @@
 #include "main/core/AnalystPrompts.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/results/ReportWorkingCopyFiles.h"
-#include "main/ui/reports/ReportPageLoader.h"
-#include "main/ui/reports/ReportText.h"
+#include "main/ui/results/ReportPageLoader.h"
+#include "main/ui/results/ReportText.h"
 #include "platform/vbrt/RtError.h"
 
 namespace {

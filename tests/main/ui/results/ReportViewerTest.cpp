@@ -1,4 +1,4 @@
-#include "main/ui/reports/frmEditHTMLReport.h"
+#include "main/ui/results/frmEditHTMLReport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,12 +16,12 @@
 #include "main/results/ReportWorkingCopies.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
-#include "main/ui/reports/ProgramReportServices.h"
-#include "main/ui/reports/frmAutoDocumentationList.h"
+#include "main/ui/results/ProgramReportServices.h"
+#include "main/ui/results/frmAutoDocumentationList.h"
 #include "platform/forms/FormsComboBox.h"
 #include "tests/main/core/FixedGrid.h"
 #include "tests/main/ui/commands/MainWindowHostTestSupport.h"
-#include "tests/main/ui/reports/ReportsUiTestSupport.h"
+#include "tests/main/ui/results/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
 using namespace reportsuitest;

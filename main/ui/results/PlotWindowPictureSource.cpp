@@ -1,8 +1,8 @@
-#include "main/ui/reports/PlotWindowPictureSource.h"
+#include "main/ui/results/PlotWindowPictureSource.h"
 
 #include "main/ui/plot/PlotWindowReportPicture.h"
 #include "main/ui/plot/frmMap.h"
-#include "main/ui/reports/ProgramDocumentationState.h"
+#include "main/ui/results/ProgramDocumentationState.h"
 
 namespace reports {
 

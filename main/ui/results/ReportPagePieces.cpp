@@ -1,4 +1,4 @@
-#include "main/ui/reports/ReportPagePieces.h"
+#include "main/ui/results/ReportPagePieces.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "main/ui/reports/frmAutoDocumentationNewReport.h"
+#include "main/ui/results/frmAutoDocumentationNewReport.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/sections/modHTMLOutput.h"
-#include "main/ui/reports/NewReport.h"
+#include "main/ui/results/NewReport.h"
 #include "platform/vbrt/RtError.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "main/ui/reports/frmAutoDocumentation.h"
+#include "main/ui/results/frmAutoDocumentation.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/Twips.h"
 #include "tests/main/results/ReportServicesFake.h"
-#include "tests/main/ui/reports/ReportsUiTestSupport.h"
+#include "tests/main/ui/results/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
 using namespace modGlobalVariables;

@@ -1,4 +1,4 @@
-#include "main/ui/reports/ReportStep.h"
+#include "main/ui/results/ReportStep.h"
 
 #include <memory>
 
@@ -9,8 +9,8 @@
 #include "main/ui/StepFormCreation.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
-#include "main/ui/reports/ProgramDocumentationState.h"
-#include "main/ui/reports/frmAutoDocumentation.h"
+#include "main/ui/results/ProgramDocumentationState.h"
+#include "main/ui/results/frmAutoDocumentation.h"
 #include "platform/vbrt/RtError.h"
 
 namespace reports {

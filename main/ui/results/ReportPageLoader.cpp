@@ -1,11 +1,11 @@
-#include "main/ui/reports/ReportPageLoader.h"
+#include "main/ui/results/ReportPageLoader.h"
 
 #include <QElapsedTimer>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTimer>
 
-#include "main/ui/reports/ReportPagePieces.h"
+#include "main/ui/results/ReportPagePieces.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main/ui/reports/NewReport.h"
+#include "main/ui/results/NewReport.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -6,8 +6,8 @@
 #include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/ui/reports/frmAutoDocumentationNewReport.h"
-#include "tests/main/ui/reports/ReportsUiTestSupport.h"
+#include "main/ui/results/frmAutoDocumentationNewReport.h"
+#include "tests/main/ui/results/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "main/ui/reports/ProgramReportServices.h"
+#include "main/ui/results/ProgramReportServices.h"
 
 #include <algorithm>
 
@@ -15,8 +15,8 @@
 #include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/WindowState.h"
-#include "main/ui/reports/frmAutoDocumentationList.h"
-#include "main/ui/reports/frmEditHTMLReport.h"
+#include "main/ui/results/frmAutoDocumentationList.h"
+#include "main/ui/results/frmEditHTMLReport.h"
 #include "platform/vbrt/RtError.h"
 
 namespace reports {

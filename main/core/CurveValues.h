@@ -6,16 +6,18 @@
 // picture.
 #include <vector>
 
-namespace modGlobalVariables {
+namespace kova {
 
-extern std::vector<double> gadCostCurveX;
-extern std::vector<double> gadCostCurveY;
-extern std::vector<double> gadCDFValues;
-extern std::vector<double> gadCDFFrequencies;
-extern std::vector<double> gadHistogramBinValues;
-extern std::vector<long> galHistogramBinFrequencies;
-extern std::vector<double> gadModelCurveDistances;
-extern std::vector<std::vector<double>> gadModelCurveValues;
-extern long glNumberOfModelCurves;
+struct PictureCurves {
+  std::vector<double> costCurveX;
+  std::vector<double> costCurveY;
+  std::vector<double> cdfValues;
+  std::vector<double> cdfFrequencies;
+  std::vector<double> histogramBinValues;
+  std::vector<long> histogramBinFrequencies;
+  std::vector<double> modelCurveDistances;
+  std::vector<std::vector<double>> modelCurveValues;
+  long numberOfModelCurves = 0;
+};
 
-} // namespace modGlobalVariables
+} // namespace kova

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "main/core/CurrentAnalyteData.h"
+#include "main/core/CurveValues.h"
 #include "main/core/ProjectContaminantList.h"
 #include "main/core/ProjectRecords.h"
 #include "main/core/ProjectSettings.h"
@@ -61,6 +62,9 @@ public:
   // The open project's settings and the working values its steps and pictures share.
   ProjectSettings &Settings() { return mSettings; }
   const ProjectSettings &Settings() const { return mSettings; }
+  // The curves the last graph pictures left for the canvas's line tools and the exports.
+  PictureCurves &Curves() { return mCurves; }
+  const PictureCurves &Curves() const { return mCurves; }
 
   // The contaminant the analyst has chosen in the main window (the number of its entry in
   // the open project's list, pooled entries after the measured ones); 0 before a choice.
@@ -105,6 +109,7 @@ private:
   ProjectDataColumns mDataColumns;
   ProjectRecords mRecords;
   ProjectSettings mSettings;
+  PictureCurves mCurves;
   long mCurrentContaminant = 0;
   long mPreviousContaminant = 0;
   CurrentAnalyteData mAnalyte;

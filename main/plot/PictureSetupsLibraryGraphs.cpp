@@ -43,7 +43,8 @@ bool PictureSetupsLibrary::SetupHistogramGraph(DrawContext &draw) {
   const CurrentAnalyteData &a = Analyte();
   return lib::SetupHistogramGraph(draw.content, samples ? a.sampleValues : a.blockValues,
                                   samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(),
-                                  GraphInputsOf(draw), gadHistogramBinValues, galHistogramBinFrequencies,
+                                  GraphInputsOf(draw), kova::CurrentSession().Curves().histogramBinValues,
+                                  kova::CurrentSession().Curves().histogramBinFrequencies,
                                   kova::CurrentSession().Settings().numberOfHistogramBins);
 }
 
@@ -52,7 +53,8 @@ bool PictureSetupsLibrary::SetupCDFGraph(DrawContext &draw) {
   const CurrentAnalyteData &a = Analyte();
   return lib::SetupCDFGraph(draw.content, samples ? a.sampleValues : a.blockValues,
                             samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(), GraphInputsOf(draw),
-                            gadCDFValues, gadCDFFrequencies);
+                            kova::CurrentSession().Curves().cdfValues,
+                            kova::CurrentSession().Curves().cdfFrequencies);
 }
 
 bool PictureSetupsLibrary::SetupCorrelationModelGraph(DrawContext &draw) {

@@ -190,9 +190,10 @@ bool SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &vari
       variogram.cutoff,
       {kova::CurrentSession().Settings().variogramPairCounts, kova::CurrentSession().Settings().variogramLags,
        kova::CurrentSession().Settings().variogramValues, kova::CurrentSession().Settings().variogramPairs},
-      variogram.cutoffIndex, modelCurveCount, graph, gadModelCurveDistances, gadModelCurveValues,
-      variogram.showPairCounts, variogram.showExperimental, variogram.showModel);
-  glNumberOfModelCurves = modelCurveCount;
+      variogram.cutoffIndex, modelCurveCount, graph, kova::CurrentSession().Curves().modelCurveDistances,
+      kova::CurrentSession().Curves().modelCurveValues, variogram.showPairCounts, variogram.showExperimental,
+      variogram.showModel);
+  kova::CurrentSession().Curves().numberOfModelCurves = modelCurveCount;
   Completion c = Basic(pictureContent, inputs);
   c.reference = referenceShape;
   c.titles.cutoffValue = variogram.cutoff.Cutoff;
@@ -211,8 +212,8 @@ bool SetupCostCurveGraph(long pictureContent, clsGraphStructure &graph, const Gr
   ClearLastStatusPanel(cost.statusBar);
   if (!cost.estimation)
     vbrt::Raise(91);
-  LoadCostCurveGraphLines(graph, modGlobalVariables::gadCostCurveX, modGlobalVariables::gadCostCurveY,
-                          *cost.estimation);
+  LoadCostCurveGraphLines(graph, kova::CurrentSession().Curves().costCurveX,
+                          kova::CurrentSession().Curves().costCurveY, *cost.estimation);
   Completion c = Basic(pictureContent, inputs);
   c.titles.ecologicalBasis = cost.ecological ? cost.ecological->DecisionBasis() : 0;
   c.titles.estimation = cost.estimation;

@@ -162,7 +162,8 @@ void ExportFileWriters::ExportDataScreen(const std::vector<bool> &screenFlags, c
 
 void ExportFileWriters::ExportHistogramBins(const QString &path) {
   Run(path, [&](const std::string &p) {
-    return modOutputFunctions::ExportHistogramBins(p, gadHistogramBinValues, galHistogramBinFrequencies,
+    return modOutputFunctions::ExportHistogramBins(p, kova::CurrentSession().Curves().histogramBinValues,
+                                                   kova::CurrentSession().Curves().histogramBinFrequencies,
                                                    kova::CurrentSession().Settings().numberOfHistogramBins);
   });
 }
@@ -243,7 +244,8 @@ void ExportFileWriters::ExportNewSampleLocations(const QString &path) {
 
 void ExportFileWriters::ExportBlockScaleCostCurve(const QString &path) {
   Run(path, [&](const std::string &p) {
-    return modOutputFunctions::ExportCostCurve(p, gadCostCurveX, gadCostCurveY);
+    return modOutputFunctions::ExportCostCurve(p, kova::CurrentSession().Curves().costCurveX,
+                                               kova::CurrentSession().Curves().costCurveY);
   });
 }
 

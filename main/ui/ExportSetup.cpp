@@ -83,8 +83,8 @@ ExportSituation CurrentExportSituation() {
         kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale();
   situation.variogramCutoffParameterized = CurrentCutoffParameterized();
   situation.programFolder = QString::fromStdString(gsProgramFolder);
-  situation.cdfValues = gadCDFValues;
-  situation.cdfFrequencies = gadCDFFrequencies;
+  situation.cdfValues = kova::CurrentSession().Curves().cdfValues;
+  situation.cdfFrequencies = kova::CurrentSession().Curves().cdfFrequencies;
   situation.screenFlags = producers::CurrentProgramResults().dataScreenFlags;
   return situation;
 }

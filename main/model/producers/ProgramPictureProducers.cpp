@@ -355,8 +355,8 @@ void WithContaminantPicture(CurrentAnalyteData &analyte, long contaminant, clsEr
 }
 
 void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
-  gadCostCurveX = std::move(curve.levels);
-  gadCostCurveY = std::move(curve.costs);
+  kova::CurrentSession().Curves().costCurveX = std::move(curve.levels);
+  kova::CurrentSession().Curves().costCurveY = std::move(curve.costs);
 }
 
 // A design type whose engine is not here.

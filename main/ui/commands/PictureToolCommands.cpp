@@ -56,8 +56,8 @@ bool PictureToolCommands::CostLinePointerTool() {
     return true;
   }
   // Without a cost curve there is no end point to place the lines on.
-  const std::vector<double> &x = gadCostCurveX;
-  const std::vector<double> &y = gadCostCurveY;
+  const std::vector<double> &x = kova::CurrentSession().Curves().costCurveX;
+  const std::vector<double> &y = kova::CurrentSession().Curves().costCurveY;
   const size_t n = std::min(x.size(), y.size());
   if (n < 2)
     return true;
@@ -74,11 +74,11 @@ bool PictureToolCommands::CostLineQueryTool() {
   const std::vector<double> *x = nullptr;
   const std::vector<double> *y = nullptr;
   if (glPictureContent == 12 || glPictureContent == 40) {
-    x = &gadCostCurveX;
-    y = &gadCostCurveY;
+    x = &kova::CurrentSession().Curves().costCurveX;
+    y = &kova::CurrentSession().Curves().costCurveY;
   } else if (glPictureContent == 43 || glPictureContent == 44) {
-    x = &gadCDFValues;
-    y = &gadCDFFrequencies;
+    x = &kova::CurrentSession().Curves().cdfValues;
+    y = &kova::CurrentSession().Curves().cdfFrequencies;
   }
   if (x && kova::CurrentSession().Records().pictureProperties)
     analysis::CurrentCostLineQuery().ShowTheForm(

@@ -165,8 +165,8 @@ void frmMap::GraphicsPictureBox_Click() {
 }
 
 void frmMap::MoveTheCostLines(float alTheX, float alTheY) {
-  const std::vector<double> &X = gadCostCurveX;
-  const std::vector<double> &Y = gadCostCurveY;
+  const std::vector<double> &X = kova::CurrentSession().Curves().costCurveX;
+  const std::vector<double> &Y = kova::CurrentSession().Curves().costCurveY;
   const long n = static_cast<long>(std::min(X.size(), Y.size())) - 1;
   if (n < 1 || !kova::CurrentSession().Records().graphStructure)
     return;

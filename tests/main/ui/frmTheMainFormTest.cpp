@@ -586,8 +586,8 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
   } cases[] = {{1, {0, 2, 5, 9}, {0, 40, 25, 7}, 2, 40}, {2, {0, 9, 5, 2}, {0, 7, 25, 40}, 2, 40}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.scale);
-    gadCostCurveX = c.goals;
-    gadCostCurveY = c.costs;
+    kova::CurrentSession().Curves().costCurveX = c.goals;
+    kova::CurrentSession().Curves().costCurveY = c.costs;
     kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(c.scale);
     kova::CurrentSession().Selection()->setCostLinePointerOn(false);
     frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
@@ -607,8 +607,8 @@ TEST_F(MainFormTest, CostLinePointerPlacesTheLinesAtTheCurveEndsForTheDecisionSc
     EXPECT_TRUE(ClosingStepsRan());
   }
   // Without a cost curve the pointer is switched on and nothing else happens.
-  gadCostCurveX.clear();
-  gadCostCurveY.clear();
+  kova::CurrentSession().Curves().costCurveX.clear();
+  kova::CurrentSession().Curves().costCurveY.clear();
   ClearClosingMarks();
   frame->TheMainToolBar_ButtonClick("CostLinePointerTool");
   EXPECT_TRUE(kova::CurrentSession().Selection()->CostLinePointerOn());
@@ -632,21 +632,22 @@ public:
 TEST_F(MainFormTest, LineQueryShowsTheCostCurveOrTheCDFAndNothingForOtherPictures) {
   CostLineQueryFake query;
   analysis::SetCostLineQuery(&query);
-  gadCostCurveX = {0, 1, 2};
-  gadCostCurveY = {0, 10, 20};
-  gadCDFValues = {0, 3, 4, 8};
-  gadCDFFrequencies = {0, 0.25, 0.5, 1};
+  kova::CurrentSession().Curves().costCurveX = {0, 1, 2};
+  kova::CurrentSession().Curves().costCurveY = {0, 10, 20};
+  kova::CurrentSession().Curves().cdfValues = {0, 3, 4, 8};
+  kova::CurrentSession().Curves().cdfFrequencies = {0, 0.25, 0.5, 1};
   kova::CurrentSession().Records().pictureProperties->setCurrentXAxisNumberFormat("0.0");
   kova::CurrentSession().Records().pictureProperties->setCurrentYAxisNumberFormat("0%");
   struct Case {
     long content;
     const std::vector<double> *x, *y;
-  } cases[] = {{12, &gadCostCurveX, &gadCostCurveY},
-               {40, &gadCostCurveX, &gadCostCurveY},
-               {43, &gadCDFValues, &gadCDFFrequencies},
-               {44, &gadCDFValues, &gadCDFFrequencies},
-               {7, nullptr, nullptr},
-               {2, nullptr, nullptr}};
+  } cases[] = {
+      {12, &kova::CurrentSession().Curves().costCurveX, &kova::CurrentSession().Curves().costCurveY},
+      {40, &kova::CurrentSession().Curves().costCurveX, &kova::CurrentSession().Curves().costCurveY},
+      {43, &kova::CurrentSession().Curves().cdfValues, &kova::CurrentSession().Curves().cdfFrequencies},
+      {44, &kova::CurrentSession().Curves().cdfValues, &kova::CurrentSession().Curves().cdfFrequencies},
+      {7, nullptr, nullptr},
+      {2, nullptr, nullptr}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.content);
     query.shown.clear();

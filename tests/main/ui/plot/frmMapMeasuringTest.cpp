@@ -132,8 +132,8 @@ TEST_F(MeasuringTest, CostLinesReadTheCurveAtThePointersGoal) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.readOut.toStdString());
     kova::CurrentSession().Records().remedialDesign->setDecisionFrameworkScale(c.scale);
-    gadCostCurveX = c.goals;
-    gadCostCurveY = c.costs;
+    kova::CurrentSession().Curves().costCurveX = c.goals;
+    kova::CurrentSession().Curves().costCurveY = c.costs;
     map.MoveTheCostLines(c.pointer, 0.5f);
     EXPECT_EQ(LastStatus(), c.readOut);
     const double g = c.readOut.mid(1, c.readOut.indexOf(',') - 1).toDouble() / 5;
@@ -146,7 +146,7 @@ TEST_F(MeasuringTest, CostLinesReadTheCurveAtThePointersGoal) {
     EXPECT_TRUE(map.TheCostLines[2]->Visible());
   }
   // No curve yet: the pointer never fails.
-  gadCostCurveX.clear();
+  kova::CurrentSession().Curves().costCurveX.clear();
   map.MoveTheCostLines(0.5f, 0.5f);
 }
 

@@ -36,6 +36,9 @@ class colMARSSIMSampleDesigns;
 namespace dao {
 class Database;
 }
+namespace kova {
+class Session;
+}
 namespace forms {
 class FormsComboBox;
 class PictureBox;
@@ -315,6 +318,8 @@ public:
   // the design lists are filled without their handlers) and fills an empty grid style list.
   void FillInTheForm(dao::Database *database, colMARSSIMSampleDesigns *designs, long analysisType,
                      long chemicalId, const clsMediaData *media);
+  // The same with the open project's designs, analysis type, contaminant and media.
+  void FillInTheForm(const kova::Session &session);
   // A pick in the design list: nothing while the design lists are being filled; otherwise
   // the picked design ("(New)": a fresh one) becomes the current design, and the controls,
   // the goal's steps, the site set-up step and the picture follow it; then `DesignPicked`

@@ -195,6 +195,13 @@ void frmStepSampleDesign::FillInRadialNestedParameters(const clsRadialSampleDesi
 
 // ---------------------------------------------------------------- MARSSIM step
 
+void frmStepSetupMarssimSampling::FillInTheForm(const kova::Session &session) {
+  const auto &records = session.Records();
+  FillInTheForm(session.ProjectDatabase().get(), records.marssimSampleDesigns.get(),
+                records.analysisTypes ? records.analysisTypes->SelectedAnalysis() : 0, session.CurrentContaminant(),
+                records.mediaData.get());
+}
+
 void frmStepSetupMarssimSampling::FillInTheForm(dao::Database *, colMARSSIMSampleDesigns *designs,
                                                 long analysisType, long chemicalId, const clsMediaData *media) {
   mDesigns = designs;

@@ -118,13 +118,7 @@ void MainFormPictureWindows::SelectMARSSIMDesignByName(const std::string &name) 
   auto *step = gcolStepForms ? gcolStepForms->Get<frmStepSetupMarssimSampling>(32) : nullptr;
   if (!step)
     return;
-  step->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(),
-                      kova::CurrentSession().Records().marssimSampleDesigns.get(),
-                      kova::CurrentSession().Records().analysisTypes
-                          ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
-                          : 0,
-                      kova::CurrentSession().CurrentContaminant(),
-                      kova::CurrentSession().Records().mediaData.get());
+  step->FillInTheForm(kova::CurrentSession());
   auto *list = step->ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
   if (!list)
     return;

@@ -116,13 +116,7 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
   if (auto *marssim = gcolStepForms->Get<frmStepSetupMarssimSampling>(32)) {
     // Cleared afterwards even when a caller had set it before the fill.
     FlagOn fillingDesignList(gbFillingDesignList);
-    marssim->FillInTheForm(kova::CurrentSession().ProjectDatabase().get(),
-                           kova::CurrentSession().Records().marssimSampleDesigns.get(),
-                           kova::CurrentSession().Records().analysisTypes
-                               ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
-                               : 0,
-                           kova::CurrentSession().CurrentContaminant(),
-                           kova::CurrentSession().Records().mediaData.get());
+    marssim->FillInTheForm(kova::CurrentSession());
   }
 
   // The layering option is shown for fixed and locked designs too.

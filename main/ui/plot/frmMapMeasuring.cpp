@@ -4,6 +4,8 @@
 #include "main/ui/plot/frmMap.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "main/core/CurveValues.h"
 #include "main/core/Session.h"
@@ -24,6 +26,14 @@
 using namespace modGlobalVariables;
 
 namespace {
+
+// The number formats of the picture's x and y axes; none before the picture has its properties.
+std::pair<std::string, std::string> AxisNumberFormats() {
+  const auto &properties = kova::CurrentSession().Records().pictureProperties;
+  if (!properties)
+    return {};
+  return {properties->CurrentXAxisNumberFormat(), properties->CurrentYAxisNumberFormat()};
+}
 
 // The information label beside the pointer, placed in the canvas's user units.
 class CanvasInformationLabel : public InformationLabel {
@@ -132,14 +142,7 @@ void frmMap::PointQuery(double x, double y, bool onClick) {
 }
 
 void frmMap::ShowCoordinates(double x, double y) {
-  const std::string xFormat =
-      kova::CurrentSession().Records().pictureProperties
-          ? kova::CurrentSession().Records().pictureProperties->CurrentXAxisNumberFormat()
-          : "";
-  const std::string yFormat =
-      kova::CurrentSession().Records().pictureProperties
-          ? kova::CurrentSession().Records().pictureProperties->CurrentYAxisNumberFormat()
-          : "";
+  const auto [xFormat, yFormat] = AxisNumberFormats();
   ShowStatus(QString::fromStdString("(" + vbrt::Format(x, xFormat) + " ," + vbrt::Format(y, yFormat) + ")"));
 }
 
@@ -219,13 +222,6 @@ void frmMap::MoveTheCostLines(float alTheX, float alTheY) {
   TheCostLines[2]->SetY2(cy);
   TheCostLines[1]->SetVisible(true);
   TheCostLines[2]->SetVisible(true);
-  const std::string xFormat =
-      kova::CurrentSession().Records().pictureProperties
-          ? kova::CurrentSession().Records().pictureProperties->CurrentXAxisNumberFormat()
-          : "";
-  const std::string yFormat =
-      kova::CurrentSession().Records().pictureProperties
-          ? kova::CurrentSession().Records().pictureProperties->CurrentYAxisNumberFormat()
-          : "";
+  const auto [xFormat, yFormat] = AxisNumberFormats();
   ShowStatus(QString::fromStdString("(" + vbrt::Format(g, xFormat) + ",$" + vbrt::Format(c, yFormat) + ")"));
 }

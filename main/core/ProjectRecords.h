@@ -6,6 +6,7 @@
 // them, closing the project releases most of them (see modGlobalVariables); each session holds
 // its own set, so a fresh session starts with none.
 #include <memory>
+#include <vector>
 
 class clsAOCSampleDesignParameters;
 class clsAlphaBetaData;
@@ -16,6 +17,7 @@ class clsDuplicatesData;
 class clsEcologicalRiskParameters;
 class clsElipGrid;
 class clsGraphStructure;
+class clsGISDraw;
 class clsGridDefinition;
 class clsMARSSIMSampleDesign;
 class clsMediaData;
@@ -43,6 +45,15 @@ class colVariographySets;
 
 namespace kova {
 
+// Four doubles in this order: minimum easting, maximum easting, minimum northing,
+// maximum northing.
+struct GISExtent {
+  double MinimumEasting = 0;
+  double MaximumEasting = 0;
+  double MinimumNorthing = 0;
+  double MaximumNorthing = 0;
+};
+
 struct ProjectRecords {
   // What is analysed, where, and the site.
   std::shared_ptr<clsAnalysisTypes> analysisTypes;
@@ -56,6 +67,10 @@ struct ProjectRecords {
   std::shared_ptr<clsGridDefinition> projectGridDefinition;
   std::shared_ptr<clsGridDefinition> sampleGridDefinition;
   std::shared_ptr<clsGridDefinition> gridDefinition;
+  // The GIS overlays drawn on the site (1..numberOfGISLayers) and their joint extent.
+  long numberOfGISLayers = 0;
+  std::vector<std::shared_ptr<clsGISDraw>> gisDraw;
+  GISExtent gisExtent;
   // The data query and the duplicates found by it.
   std::shared_ptr<clsQueryParameters> queryParameters;
   std::shared_ptr<clsDuplicatesData> duplicatesData;

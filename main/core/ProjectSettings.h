@@ -10,10 +10,11 @@
 namespace kova {
 
 struct ProjectSettings {
-  // The project's data: whether they vary in depth (set when a project is loaded; the current
-  // analyte's own spread in depth is modGlobalizedRoutines::gbDataAre3D), whether they are
+  // The project's data: whether they vary in depth (set when a project is loaded), whether they are
   // core samples, and which of them the analysis takes in.
   bool threeDFramework = false;
+  // Whether the current analyte's samples spread in depth (set by its retrieval).
+  bool dataAre3D = false;
   bool coreSamples = false;
   bool useCollocatedData = false;
   bool useOnlySelectedData = false;
@@ -34,6 +35,11 @@ struct ProjectSettings {
   long numberOfCostCurvePoints = 0;
   double mapDrawSwitch = 0;
   double plotRadius = 0;
+
+  // The two lists of estimation values that travel with the geospatial parameters, by
+  // contaminant number.
+  std::vector<double> estimationValuesA;
+  std::vector<double> estimationValuesB;
 
   // The variogram pictures' choices and work arrays: values and lags [0..4][0..5][0..10],
   // pairs [0..4][0..5][0..10] and the per-direction pair counts [0..5][0..10]; the indicator

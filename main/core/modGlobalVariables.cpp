@@ -54,7 +54,6 @@ std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
 bool gbNullPictureShown = false;
 double gdDragOffsetTop = 0;
 double gdDragOffsetLeft = 0;
-long glNumberOfGISLayers = 0;
 long glLabelFieldIndex = 0;
 std::string gsStatusLoading;
 std::string gsStatusCalculating;
@@ -65,8 +64,6 @@ std::string gsProgramFolder;
 bool gbStepParametersOK = false;
 
 long glPictureContent = 0;
-std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw;
-GISExtent gGISExtent;
 std::string gsProgramDrive;
 std::string gsUserFolder;
 std::string gsUserDrive;
@@ -225,7 +222,7 @@ void SetDefaultsAndVariogramArrays() {
   kova::CurrentSession().Settings().numberOfCostCurvePoints = 100;
   kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(1.0);
   kova::CurrentSession().Records().pictureProperties->setPaperStyle(2);
-  glNumberOfGISLayers = 0;
+  kova::CurrentSession().Records().numberOfGISLayers = 0;
   glLabelFieldIndex = 0;
   gsStatusLoading = "Loading . . . ";
   gsStatusCalculating = "Calculating . . . ";
@@ -306,10 +303,10 @@ void ReleaseViewersAndEditors() {
   gHumanHealthTable.reset();
   gToxicologicalEditor.reset();
 
-  gaclsGISDraw.assign(2, nullptr);
+  kova::CurrentSession().Records().gisDraw.assign(2, nullptr);
   glPictureContent = 0;
-  glNumberOfGISLayers = 0;
-  gGISExtent = GISExtent{};
+  kova::CurrentSession().Records().numberOfGISLayers = 0;
+  kova::CurrentSession().Records().gisExtent = GISExtent{};
 
   gsStatusLoading.clear();
   gsStatusCalculating.clear();

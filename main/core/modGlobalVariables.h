@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "main/core/CurrentAnalyteData.h"
+#include "main/core/ProjectRecords.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -65,14 +66,7 @@ class ToxicologicalEditor;
 
 namespace modGlobalVariables {
 
-// Four doubles in this order: minimum easting, maximum easting, minimum northing,
-// maximum northing.
-struct GISExtent {
-  double MinimumEasting = 0;
-  double MaximumEasting = 0;
-  double MinimumNorthing = 0;
-  double MaximumNorthing = 0;
-};
+using GISExtent = kova::GISExtent;
 
 // --- items that start-up owns; they live until the program ends ---
 extern std::shared_ptr<dao::Database> gdbSettings;
@@ -92,33 +86,23 @@ extern bool gbDrawingSiteExtent;
 extern std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
 extern bool gbShowOnlyActivePolygons;
 extern long glDrawingTool;
-// Whether the current prior still holds only the values it was made with.
 extern std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
 extern std::shared_ptr<HumanHealthTable> gHumanHealthTable;
 extern std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
 extern bool gbNullPictureShown;
 extern double gdDragOffsetTop;
 extern double gdDragOffsetLeft;
-extern long glNumberOfGISLayers;
 extern long glLabelFieldIndex;
 extern std::string gsStatusLoading;
 extern std::string gsStatusCalculating;
 extern std::string gsStatusGeneratingGraphic;
 extern std::string gsStatusReady;
 extern dao::Workspace *gwsDefault;
-// Whether the chosen risk scenario can be computed for the current contaminant (1) or not
-// (0); the point risk map tells the analyst when not.
-// The block sizes of the current prior data set, left by its retrieval (the data symbols of
-// prior data take them), and the number of samples the Bayesian producers used.
 extern std::string gsProgramFolder;
-// Variogram work arrays: values and lags [0..4][0..5][0..10], pairs [0..4][0..5][0..10]
-// and the per-direction pair counts [0..5][0..10].
 extern bool gbStepParametersOK;
 
 // --- state the creation does not set; its owners fill it ---
 extern long glPictureContent;
-extern std::vector<std::shared_ptr<clsGISDraw>> gaclsGISDraw; // 1..glNumberOfGISLayers
-extern GISExtent gGISExtent;
 extern std::string gsProgramDrive;
 extern std::string gsUserFolder;
 extern std::string gsUserDrive;
@@ -130,14 +114,10 @@ extern bool gbUseDefault3DView;
 // do not leave a full copy of the project behind; the import and New Contaminant set it
 // false around their own reset.
 extern bool gbDeleteWorkingCopyOnRelease;
-// Step parameters that the step panel stores from its step forms and shows in them again.
-
-// The custom (judgmental) sample design names, from 1, and the one chosen.
 // The design-list fill flag: true while code refills the sample design lists, whose
 // handlers then do nothing.
 extern bool gbFillingDesignList;
 
-// The current analyte's samples and what the last picture computed from them.
 // What the positions of the step panel's lists stand for: the design type of each sample
 // design list position (0-based), the contaminant of each data name list entry (1-based;
 // entry 0 answers an empty selection), the interpolation method of each method list
@@ -146,9 +126,6 @@ extern std::vector<long> galDesignTypeOfComboIndex;
 extern std::vector<long> galContaminantOfAnalytePosition;
 extern std::vector<long> galMethodOfComboIndex;
 extern std::vector<long> galCorrelationModelOfComboIndex;
-// The layer design of the current prior data set.
-// Whether the project's data vary in depth (set when a project is loaded); the current
-// analyte's own spread in depth is modGlobalizedRoutines::gbDataAre3D.
 // Set while the variogram model is fitted automatically.
 extern bool gbAutoFitInProgress;
 // Whether the last sample design prints the layer with its samples.
@@ -159,9 +136,6 @@ extern bool gbRebuildAnalysis;
 extern bool gbShowPicturesIn3D;
 // Set by the plot window while the vertices of the selected polygon are shown.
 extern bool gbPolygonIsBeingEdited;
-// The decision goal of the last area-of-concern picture made under the ecological analysis
-// type; the ecological dose pictures read it.
-
 // The table name of the MARSSIM rank-sum parameter record.
 inline constexpr const char *kMARSSIMWilcoxonRankSumTableName = "MARSSIM Wilcoxon Rank Sum Parameters";
 

@@ -106,7 +106,7 @@ AnalyteRetrievalResult RetrieveCurrentAnalyteSamples(kova::Session &session, lon
       CurrentAnalyteRetrieval().Run(OpenProjectRetrievalRequest(session, contaminant), feedback);
   if (result.Retrieved() || result.outcome == RetrievalOutcome::NoRows) {
     session.TakeAnalyte(result.contaminant, result.analyte, result.numberOfData);
-    modGlobalizedRoutines::gbDataAre3D = result.dataAre3D;
+    kova::CurrentSession().Settings().dataAre3D = result.dataAre3D;
   }
   return result;
 }

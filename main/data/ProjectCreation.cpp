@@ -185,7 +185,7 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
   extent.setNorthingMaximum(maxN);
   extent.setVerticalMinimum(minZ);
   extent.setVerticalMaximum(maxZ);
-  modGlobalizedRoutines::gbDataAre3D = threeD;
+  kova::CurrentSession().Settings().dataAre3D = threeD;
   SavePrimaryColumns(db, roles);
 
   WriteDateAndIndexTables(db, roles, n, names, cas, indexTable, ok);

@@ -77,7 +77,7 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.layers = kova::CurrentSession().Records().layers;
   in.analysisTypes = kova::CurrentSession().Records().analysisTypes;
   in.labelChoice = glLabelFieldIndex;
-  in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
+  in.dataAre3D = kova::CurrentSession().Settings().dataAre3D;
   in.eastings = &a.sampleEastings;
   in.northings = &a.sampleNorthings;
   in.depths = &a.sampleDepths;

@@ -25,7 +25,7 @@ modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent
   in.columnIndexOfRole = &kova::CurrentSession().DataColumns().primary;
   in.numberOfLabelColumns = kova::CurrentSession().DataColumns().count;
   in.siteBoundaries = kova::CurrentSession().Records().siteBoundaries;
-  in.gisOverlays = &gaclsGISDraw;
+  in.gisOverlays = &kova::CurrentSession().Records().gisDraw;
   in.legends = kova::CurrentSession().Records().legends;
   in.legendKey = LegendKeyOf(pictureContent);
   in.axisFormats = kova::CurrentSession().Records().axisFormats;

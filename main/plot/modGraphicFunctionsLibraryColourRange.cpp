@@ -1,5 +1,6 @@
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPictureProperties.h"
@@ -108,9 +109,9 @@ void SetDataPlotRangeFromValues(clsMapStructure &map, const std::vector<double> 
 }
 
 bool AnyGISLayerIsOn() {
-  const auto &overlays = modGlobalVariables::gaclsGISDraw;
-  for (long i = 1; i <= modGlobalVariables::glNumberOfGISLayers && i < static_cast<long>(overlays.size());
-       ++i)
+  const auto &overlays = kova::CurrentSession().Records().gisDraw;
+  for (long i = 1;
+       i <= kova::CurrentSession().Records().numberOfGISLayers && i < static_cast<long>(overlays.size()); ++i)
     if (overlays[static_cast<size_t>(i)] && overlays[static_cast<size_t>(i)]->LayerOn())
       return true;
   return false;

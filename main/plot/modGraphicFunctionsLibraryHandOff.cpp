@@ -114,8 +114,9 @@ void HandOffToMorvelView(long pictureContent, plot::PlotWindowSeam &plotWindow, 
   });
   step([&] { viewer.setXAxisTitle(map.TrueXAxisTitle); });
   step([&] { viewer.setYAxisTitle(map.TrueYAxisTitle); });
-  step(
-      [&] { viewer.setZAxisTitle(modGlobalizedRoutines::gbDataAre3D ? map.TrueZAxisTitle : std::string()); });
+  step([&] {
+    viewer.setZAxisTitle(kova::CurrentSession().Settings().dataAre3D ? map.TrueZAxisTitle : std::string());
+  });
   step([&] { viewer.setcLegend(map.Legend); });
   step([&] { viewer.setMaintitle(map.Maintitle); });
   step([&] { viewer.Refresh(); });

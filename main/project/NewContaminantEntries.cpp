@@ -71,8 +71,8 @@ long MakeRoomForANewContaminant(long mediaId) {
   OpenSlot(kova::CurrentSession().Contaminants().analysisIndex, added);
   OpenSlot(kova::CurrentSession().Contaminants().logTransformed, added);
   OpenSlot(kova::CurrentSession().Contaminants().softDataSupport, added);
-  OpenSlot(gadEstimationValuesA, added);
-  OpenSlot(gadEstimationValuesB, added);
+  OpenSlot(kova::CurrentSession().Settings().estimationValuesA, added);
+  OpenSlot(kova::CurrentSession().Settings().estimationValuesB, added);
   kova::CurrentSession().Contaminants().backgroundMatches.resize(static_cast<size_t>(added) + 1, 0);
   kova::CurrentSession().Contaminants().backgroundMatches[static_cast<size_t>(added)] = 0;
   kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(added)] = mediaId;
@@ -119,7 +119,8 @@ struct ContaminantStateSnapshot::Saved {
   long analyte = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->Analyte() : 0;
   std::vector<long> perMedium = kova::CurrentSession().Contaminants().countPerMedium;
   std::vector<long> ofAnalytePosition = galContaminantOfAnalytePosition;
-  std::vector<double> estimationA = gadEstimationValuesA, estimationB = gadEstimationValuesB;
+  std::vector<double> estimationA = kova::CurrentSession().Settings().estimationValuesA,
+                      estimationB = kova::CurrentSession().Settings().estimationValuesB;
   std::shared_ptr<colGeospatialParameters> geospatial =
       kova::CurrentSession().Records().geospatialParameters
           ? std::make_shared<colGeospatialParameters>(*kova::CurrentSession().Records().geospatialParameters)
@@ -142,8 +143,8 @@ void ContaminantStateSnapshot::Restore() const {
     selection->setAnalyte(s.analyte);
   kova::CurrentSession().Contaminants().countPerMedium = s.perMedium;
   galContaminantOfAnalytePosition = s.ofAnalytePosition;
-  gadEstimationValuesA = s.estimationA;
-  gadEstimationValuesB = s.estimationB;
+  kova::CurrentSession().Settings().estimationValuesA = s.estimationA;
+  kova::CurrentSession().Settings().estimationValuesB = s.estimationB;
   if (s.geospatial && kova::CurrentSession().Records().geospatialParameters)
     *kova::CurrentSession().Records().geospatialParameters = *s.geospatial;
   if (s.variography && kova::CurrentSession().Records().variographySets)

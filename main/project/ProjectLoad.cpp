@@ -55,9 +55,6 @@ namespace db = modDatabaseOperations;
 
 namespace modGlobalizedRoutines {
 
-std::vector<double> gadEstimationValuesA;
-std::vector<double> gadEstimationValuesB;
-bool gbDataAre3D = false;
 bool gbProjectIsLoading = false;
 bool gbOperationSucceeded = false;
 
@@ -218,8 +215,8 @@ void DimensionContaminantArrays() {
   kova::CurrentSession().Contaminants().mayBeIncluded.assign(e, false);
   kova::CurrentSession().Contaminants().mediumOf.assign(e, 0);
   kova::CurrentSession().Contaminants().backgroundMatches.assign(e, 0);
-  gadEstimationValuesA.assign(e, 0.0);
-  gadEstimationValuesB.assign(e, 0.0);
+  kova::CurrentSession().Settings().estimationValuesA.assign(e, 0.0);
+  kova::CurrentSession().Settings().estimationValuesB.assign(e, 0.0);
   kova::CurrentSession().Contaminants().ofMedium.assign(12, std::vector<long>(1, 0));
 }
 
@@ -230,8 +227,8 @@ void GrowContaminantArrays() {
   kova::CurrentSession().Contaminants().logTransformed.resize(e, false);
   kova::CurrentSession().Contaminants().analysisIndex.resize(e, 0);
   kova::CurrentSession().Contaminants().mediumOf.resize(e, 0);
-  gadEstimationValuesA.resize(e, 0.0);
-  gadEstimationValuesB.resize(e, 0.0);
+  kova::CurrentSession().Settings().estimationValuesA.resize(e, 0.0);
+  kova::CurrentSession().Settings().estimationValuesB.resize(e, 0.0);
   kova::CurrentSession().Contaminants().included.resize(e, false);
   kova::CurrentSession().Contaminants().mayBeIncluded.resize(e, false);
   kova::CurrentSession().Contaminants().softDataSupport.resize(e, 0);
@@ -377,16 +374,20 @@ void ReadMediaAndMiscellaneousSettings(dao::Database &database) {
 // The GIS overlays and their extent; files that cannot be read are named to the analyst.
 void ReadGISInformation(dao::Database &database, bool &ok) {
   projectstatus::SetStatusText("Loading . . . GIS Information.");
-  std::vector<double> extent = {gGISExtent.MinimumEasting, gGISExtent.MaximumEasting,
-                                gGISExtent.MinimumNorthing, gGISExtent.MaximumNorthing};
+  std::vector<double> extent = {kova::CurrentSession().Records().gisExtent.MinimumEasting,
+                                kova::CurrentSession().Records().gisExtent.MaximumEasting,
+                                kova::CurrentSession().Records().gisExtent.MinimumNorthing,
+                                kova::CurrentSession().Records().gisExtent.MaximumNorthing};
   long loaded = 0;
   std::vector<std::string> unreadable;
   projecttables::ReadingTable("GIS Table", [&] {
-    db::ReadGISTable(database, glNumberOfGISLayers, *kova::CurrentSession().Records().pictureProperties,
-                     loaded, gaclsGISDraw, ok, extent, &unreadable);
+    db::ReadGISTable(database, kova::CurrentSession().Records().numberOfGISLayers,
+                     *kova::CurrentSession().Records().pictureProperties, loaded,
+                     kova::CurrentSession().Records().gisDraw, ok, extent, &unreadable);
   });
-  gGISExtent = {extent[0], extent[1], extent[2], extent[3]};
-  kova::CurrentSession().Records().pictureProperties->setShowingGIS(glNumberOfGISLayers > 0);
+  kova::CurrentSession().Records().gisExtent = {extent[0], extent[1], extent[2], extent[3]};
+  kova::CurrentSession().Records().pictureProperties->setShowingGIS(
+      kova::CurrentSession().Records().numberOfGISLayers > 0);
   if (!unreadable.empty()) {
     std::string list;
     for (const auto &path : unreadable)
@@ -415,7 +416,7 @@ void ReadLegendsAndEnvironment(dao::Database &database) {
   kova::CurrentSession().Settings().threeDFramework =
       kova::CurrentSession().Records().siteBoundaries->VerticalMinimum() !=
       kova::CurrentSession().Records().siteBoundaries->VerticalMaximum();
-  gbDataAre3D = kova::CurrentSession().Settings().threeDFramework;
+  kova::CurrentSession().Settings().dataAre3D = kova::CurrentSession().Settings().threeDFramework;
   kova::CurrentSession().Records().variographySets = std::make_shared<colVariographySets>();
 }
 

@@ -219,8 +219,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     vbrt::Raise(dao::errDiskIO, "The analysis types could not be written");
 
   projectstatus::SetPanelText(statusBar, panel, "Updating GIS . . .");
-  db::WriteGISTable(database, glNumberOfGISLayers, session.Records().pictureProperties->ShowingGIS(),
-                    gaclsGISDraw);
+  db::WriteGISTable(database, kova::CurrentSession().Records().numberOfGISLayers,
+                    session.Records().pictureProperties->ShowingGIS(),
+                    kova::CurrentSession().Records().gisDraw);
   projectstatus::SetPanelText(statusBar, panel, "Updating Summary . . .");
   db::SaveTitleFormats(database, *session.Records().titles);
   db::SaveAxisFormats(database, *session.Records().axisFormats);

@@ -20,9 +20,6 @@ struct Fingerprint;
 namespace modGlobalizedRoutines {
 
 // --- Import and load state beside modGlobalVariables ---
-extern std::vector<double> gadEstimationValuesA;          // the two lists that travel with
-extern std::vector<double> gadEstimationValuesB;          // the geospatial parameters
-extern bool gbDataAre3D;
 extern bool gbProjectIsLoading;
 extern bool gbOperationSucceeded;
 

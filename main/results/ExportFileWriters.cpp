@@ -88,7 +88,7 @@ const std::vector<double> &PointValues(const CurrentAnalyteData &a) {
 
 modOutputFunctions::ExportPoints Points(const CurrentAnalyteData &a) {
   return {a.sampleEastings, a.sampleNorthings, a.sampleDepths, PointValues(a),
-          modGlobalizedRoutines::gbDataAre3D};
+          kova::CurrentSession().Settings().dataAre3D};
 }
 
 long NumberOfPoints(const CurrentAnalyteData &a) {
@@ -235,7 +235,7 @@ void ExportFileWriters::ExportGridSpecification(const QString &path) {
 void ExportFileWriters::ExportNewSampleLocations(const QString &path) {
   const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
   const bool hasDepths =
-      modGlobalizedRoutines::gbDataAre3D && a.newSampleDepths.size() >= a.newSampleEastings.size();
+      kova::CurrentSession().Settings().dataAre3D && a.newSampleDepths.size() >= a.newSampleEastings.size();
   Run(path, [&](const std::string &p) {
     return modOutputFunctions::ExportNewSampleLocations(p, a.newSampleEastings, a.newSampleNorthings,
                                                         a.newSampleDepths, hasDepths);

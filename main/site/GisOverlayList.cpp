@@ -135,15 +135,16 @@ void RecomputeGisExtent() {
                kova::CurrentSession().Records().pictureProperties->ShowingGIS(),
        done = false;
   double maxX = 0, minX = 0, maxY = 0, minY = 0;
-  modMiscellaneousCode::GISLayerExtents(glNumberOfGISLayers, gaclsGISDraw, maxX, minX, maxY, minY, shown,
-                                        done);
+  modMiscellaneousCode::GISLayerExtents(kova::CurrentSession().Records().numberOfGISLayers,
+                                        kova::CurrentSession().Records().gisDraw, maxX, minX, maxY, minY,
+                                        shown, done);
   // With no layer on, the overlays are no longer shown.
   if (kova::CurrentSession().Records().pictureProperties)
     kova::CurrentSession().Records().pictureProperties->setShowingGIS(shown);
-  gGISExtent.MinimumEasting = minX;
-  gGISExtent.MaximumEasting = maxX;
-  gGISExtent.MinimumNorthing = minY;
-  gGISExtent.MaximumNorthing = maxY;
+  kova::CurrentSession().Records().gisExtent.MinimumEasting = minX;
+  kova::CurrentSession().Records().gisExtent.MaximumEasting = maxX;
+  kova::CurrentSession().Records().gisExtent.MinimumNorthing = minY;
+  kova::CurrentSession().Records().gisExtent.MaximumNorthing = maxY;
 }
 
 } // namespace site

@@ -468,7 +468,8 @@ void frmStepCorrelationModeling::cmbCutoff_Click() {
     return;
   set->UseOnlySelectedData(UseOnlySelectedDataChosen());
   LoadCorrelationModelParameters(set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
-                                 modGlobalizedRoutines::gbDataAre3D, galCorrelationModelOfComboIndex);
+                                 kova::CurrentSession().Settings().dataAre3D,
+                                 galCorrelationModelOfComboIndex);
   kova::CurrentSession().Settings().cutoffIndex = Selected(*this, "cmbCutoff");
   FillInConeForm(kova::CurrentSession().Settings().cutoffIndex, galCorrelationModelOfComboIndex, *set);
 }
@@ -675,7 +676,8 @@ void frmStepCorrelationModeling::cmdEditIndicatorCutoffs_Click() {
   const bool selectedOnly = UseOnlySelectedDataChosen();
   set->UseOnlySelectedData(selectedOnly);
   LoadCorrelationModelParameters(set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
-                                 modGlobalizedRoutines::gbDataAre3D, galCorrelationModelOfComboIndex);
+                                 kova::CurrentSession().Settings().dataAre3D,
+                                 galCorrelationModelOfComboIndex);
   if (EditIndicatorCutoffs)
     EditIndicatorCutoffs(*set, selectedOnly);
   {

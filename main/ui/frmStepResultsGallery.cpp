@@ -83,8 +83,8 @@ void RaiseRecordedError(const clsErrorReport &errors) {
 struct RegistrationSnapshot {
   ProjectContaminantList contaminants = kova::CurrentSession().Contaminants();
   std::vector<long> contaminantsPerMedium = kova::CurrentSession().Contaminants().countPerMedium;
-  std::vector<double> estimationA = modGlobalizedRoutines::gadEstimationValuesA;
-  std::vector<double> estimationB = modGlobalizedRoutines::gadEstimationValuesB;
+  std::vector<double> estimationA = kova::CurrentSession().Settings().estimationValuesA;
+  std::vector<double> estimationB = kova::CurrentSession().Settings().estimationValuesB;
   bool galleryAvailable = kova::CurrentSession().Records().mediaData &&
                           kova::CurrentSession().Records().mediaData->MediaIsAvailable(kResultsGalleryMedium);
   bool rebuild = modGlobalVariables::gbRebuildAnalysis;
@@ -111,8 +111,8 @@ struct RegistrationSnapshot {
   void Restore() const {
     kova::CurrentSession().Contaminants() = contaminants;
     kova::CurrentSession().Contaminants().countPerMedium = contaminantsPerMedium;
-    modGlobalizedRoutines::gadEstimationValuesA = estimationA;
-    modGlobalizedRoutines::gadEstimationValuesB = estimationB;
+    kova::CurrentSession().Settings().estimationValuesA = estimationA;
+    kova::CurrentSession().Settings().estimationValuesB = estimationB;
     if (kova::CurrentSession().Records().mediaData)
       kova::CurrentSession().Records().mediaData->setMediaIsAvailable(kResultsGalleryMedium,
                                                                       galleryAvailable);

@@ -128,9 +128,10 @@ double frmStepSetGISLayers::RowTopTw(long row) const {
 }
 
 clsGISDraw *frmStepSetGISLayers::LayerOfRow(long row) const {
-  if (row < 1 || row > glNumberOfGISLayers || row >= static_cast<long>(gaclsGISDraw.size()))
+  if (row < 1 || row > kova::CurrentSession().Records().numberOfGISLayers ||
+      row >= static_cast<long>(kova::CurrentSession().Records().gisDraw.size()))
     return nullptr;
-  return gaclsGISDraw[static_cast<size_t>(row)].get();
+  return kova::CurrentSession().Records().gisDraw[static_cast<size_t>(row)].get();
 }
 
 // --- rows ---
@@ -192,8 +193,8 @@ void frmStepSetGISLayers::UnloadRows() {
 }
 
 void frmStepSetGISLayers::EnableLayerButtons() {
-  cmdApplyGISLayers->setEnabled(glNumberOfGISLayers > 0);
-  cmdRemoveGISLayer->setEnabled(glNumberOfGISLayers > 0);
+  cmdApplyGISLayers->setEnabled(kova::CurrentSession().Records().numberOfGISLayers > 0);
+  cmdRemoveGISLayer->setEnabled(kova::CurrentSession().Records().numberOfGISLayers > 0);
 }
 
 void frmStepSetGISLayers::AddToTheLayerControlPanel(long row, clsGISDraw &layer, long count) {
@@ -212,10 +213,10 @@ void frmStepSetGISLayers::AddToTheLayerControlPanel(long row, clsGISDraw &layer,
 void frmStepSetGISLayers::SetupGISLayerFrame() {
   LayerPictureBox->setEnabled(true);
   VScroll1->setMinimum(1);
-  VScroll1->setMaximum(static_cast<int>(std::max(1L, glNumberOfGISLayers)));
+  VScroll1->setMaximum(static_cast<int>(std::max(1L, kova::CurrentSession().Records().numberOfGISLayers)));
   VScroll1->setEnabled(true);
   UnloadRows();
-  for (long i = 1; i <= glNumberOfGISLayers; ++i) {
+  for (long i = 1; i <= kova::CurrentSession().Records().numberOfGISLayers; ++i) {
     clsGISDraw *layer = LayerOfRow(i);
     if (!layer)
       continue;
@@ -226,8 +227,8 @@ void frmStepSetGISLayers::SetupGISLayerFrame() {
     for (QWidget *w : std::initializer_list<QWidget *>{r.check, r.label, r.colour})
       w->show();
   }
-  mSelectedRow = glNumberOfGISLayers > 0 ? 1 : 0;
-  cmdRemoveGISLayer->setEnabled(glNumberOfGISLayers > 0);
+  mSelectedRow = kova::CurrentSession().Records().numberOfGISLayers > 0 ? 1 : 0;
+  cmdRemoveGISLayer->setEnabled(kova::CurrentSession().Records().numberOfGISLayers > 0);
   LayerHighLighter();
 }
 
@@ -281,9 +282,10 @@ void frmStepSetGISLayers::LoadGISFile() {
     forms::MsgBox(QString::fromStdString(failure), forms::vbOKOnly);
     return;
   }
-  gaclsGISDraw.resize(static_cast<size_t>(glNumberOfGISLayers + 1));
-  gaclsGISDraw.push_back(std::move(layer));
-  ++glNumberOfGISLayers;
+  kova::CurrentSession().Records().gisDraw.resize(
+      static_cast<size_t>(kova::CurrentSession().Records().numberOfGISLayers + 1));
+  kova::CurrentSession().Records().gisDraw.push_back(std::move(layer));
+  ++kova::CurrentSession().Records().numberOfGISLayers;
   mSuccess = true;
 }
 
@@ -291,9 +293,11 @@ void frmStepSetGISLayers::cmdAddGISLayer_Click() {
   LoadGISFile();
   if (mSuccess) {
     site::RecomputeGisExtent();
-    AddToTheLayerControlPanel(glNumberOfGISLayers, *LayerOfRow(glNumberOfGISLayers), glNumberOfGISLayers);
+    AddToTheLayerControlPanel(kova::CurrentSession().Records().numberOfGISLayers,
+                              *LayerOfRow(kova::CurrentSession().Records().numberOfGISLayers),
+                              kova::CurrentSession().Records().numberOfGISLayers);
   }
-  VScroll1->setMaximum(static_cast<int>(std::max(1L, glNumberOfGISLayers)));
+  VScroll1->setMaximum(static_cast<int>(std::max(1L, kova::CurrentSession().Records().numberOfGISLayers)));
   chkHideLayers->SetValue(forms::vbUnchecked);
   if (StepPanelHost &host = CurrentStepPanelHost(); host.MainFormIsLoaded())
     host.ApplyCommandState();
@@ -319,8 +323,10 @@ void frmStepSetGISLayers::LayerCheckBox_Click(long row) {
   site::RecomputeGisExtent();
   if (modGlobalizedRoutines::gbProjectIsLoading || !kova::CurrentSession().Records().siteBoundaries)
     return;
-  const double extent[4] = {gGISExtent.MinimumEasting, gGISExtent.MaximumEasting, gGISExtent.MinimumNorthing,
-                            gGISExtent.MaximumNorthing};
+  const double extent[4] = {kova::CurrentSession().Records().gisExtent.MinimumEasting,
+                            kova::CurrentSession().Records().gisExtent.MaximumEasting,
+                            kova::CurrentSession().Records().gisExtent.MinimumNorthing,
+                            kova::CurrentSession().Records().gisExtent.MaximumNorthing};
   bool replaced = false;
   modMiscellaneousCode::CheckGISLayerAgainstExtent(kova::CurrentSession().ProjectKind(), extent,
                                                    *kova::CurrentSession().Records().siteBoundaries,
@@ -373,14 +379,17 @@ void frmStepSetGISLayers::cmdApplyGISLayers_Click() {
 }
 
 void frmStepSetGISLayers::CloseDXF() {
-  site::RemoveLayer(gaclsGISDraw, glNumberOfGISLayers, mSelectedRow);
+  site::RemoveLayer(kova::CurrentSession().Records().gisDraw,
+                    kova::CurrentSession().Records().numberOfGISLayers, mSelectedRow);
   const long selected = mSelectedRow;
   SetupGISLayerFrame();
   EnableLayerButtons();
-  if (glNumberOfGISLayers == 0 && kova::CurrentSession().Records().pictureProperties)
+  if (kova::CurrentSession().Records().numberOfGISLayers == 0 &&
+      kova::CurrentSession().Records().pictureProperties)
     kova::CurrentSession().Records().pictureProperties->setShowingGIS(false);
-  mSelectedRow = std::min(glNumberOfGISLayers, std::min(selected, mSelectedRow));
-  VScroll1->setMaximum(static_cast<int>(std::max(1L, glNumberOfGISLayers)));
+  mSelectedRow =
+      std::min(kova::CurrentSession().Records().numberOfGISLayers, std::min(selected, mSelectedRow));
+  VScroll1->setMaximum(static_cast<int>(std::max(1L, kova::CurrentSession().Records().numberOfGISLayers)));
   LayerHighLighter();
 }
 

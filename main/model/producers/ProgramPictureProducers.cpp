@@ -144,7 +144,7 @@ void WithPicture(CurrentAnalyteData &analyte, const PictureCall &call, clsErrorR
                                   call.settings ? *call.settings : noSettings};
   inputs.variography = call.variography;
   inputs.logNormal = call.logNormal;
-  inputs.dataSpreadInDepth = gr::gbDataAre3D;
+  inputs.dataSpreadInDepth = kova::CurrentSession().Settings().dataAre3D;
   inputs.useOnlySelectedData = kova::CurrentSession().Settings().useOnlySelectedData;
   inputs.status = &status;
   std::string note;

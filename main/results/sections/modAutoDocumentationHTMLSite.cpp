@@ -50,10 +50,11 @@ bool DocumentOverlays(const clsHTMLReport &report, bool shapeFiles, const std::s
   using namespace modGlobalVariables;
   const std::string path = report.WorkingReportName();
   try {
-    for (long i = 1; i <= glNumberOfGISLayers; ++i) {
-      if (i >= static_cast<long>(gaclsGISDraw.size()))
+    for (long i = 1; i <= kova::CurrentSession().Records().numberOfGISLayers; ++i) {
+      if (i >= static_cast<long>(kova::CurrentSession().Records().gisDraw.size()))
         vbrt::Raise(9);
-      const clsGISDraw &overlay = Required(gaclsGISDraw[static_cast<std::size_t>(i)]);
+      const clsGISDraw &overlay =
+          Required(kova::CurrentSession().Records().gisDraw[static_cast<std::size_t>(i)]);
       if (overlay.IsAShapeFile() != shapeFiles)
         continue;
       const LineStyle itemStyle = shapeFiles ? kBreakListItem : kParagraphListItem;

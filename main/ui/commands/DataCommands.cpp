@@ -270,7 +270,7 @@ void DataCommands::mnuEditData() {
     MoveNewDataIntoDataSet(
         db, kova::CurrentSession().Contaminants().count, edited, kova::CurrentSession().DataColumns().names,
         duplicates, kova::CurrentSession().DataColumns().primary, *kova::CurrentSession().Records().mediaData,
-        kTemporarySelectedData, kSelectedData, modGlobalizedRoutines::gbDataAre3D, ok);
+        kTemporarySelectedData, kSelectedData, kova::CurrentSession().Settings().dataAre3D, ok);
     if (!ok)
       return;
     try {
@@ -384,7 +384,7 @@ void DataCommands::mnuAddANewContaminant() {
     std::vector<bool> duplicates;
     MoveNewDataIntoDataSet(db, added, {0, added}, kova::CurrentSession().DataColumns().names, duplicates,
                            kova::CurrentSession().DataColumns().primary, chosen, kTemporarySelectedData,
-                           kSelectedData, modGlobalizedRoutines::gbDataAre3D, ok);
+                           kSelectedData, kova::CurrentSession().Settings().dataAre3D, ok);
     if (!ok)
       return;
     try {

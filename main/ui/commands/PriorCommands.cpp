@@ -331,7 +331,7 @@ void PriorCommands::SetUpTheProfessionalJudgmentView(
   view.threshold = kova::CurrentSession().Records().remedialDesign
                        ? kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold()
                        : 0;
-  view.gisOverlays = &gaclsGISDraw;
+  view.gisOverlays = &kova::CurrentSession().Records().gisDraw;
   view.axisFormats = kova::CurrentSession().Records().axisFormats;
   view.titles = kova::CurrentSession().Records().titles;
   view.polygonLevels = kova::CurrentSession().Records().polygonLevels.get();

@@ -95,8 +95,8 @@ CommandStateInputs GatherCommandStateInputs() {
   in.pictureContentHasNoColorLegend =
       plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(glPictureContent);
   in.goalId = glInterviewId;
-  in.numberOfGISLayers = glNumberOfGISLayers;
-  in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
+  in.numberOfGISLayers = kova::CurrentSession().Records().numberOfGISLayers;
+  in.dataAre3D = kova::CurrentSession().Settings().dataAre3D;
   return in;
 }
 

@@ -72,7 +72,7 @@ frmInfoGrid::Source frmInfoGrid::ProgramSource() {
   s.pictureContent = glPictureContent;
   s.chemicalId = kova::CurrentSession().CurrentContaminant();
   s.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  s.threeD = modGlobalizedRoutines::gbDataAre3D;
+  s.threeD = kova::CurrentSession().Settings().dataAre3D;
   s.threeDFramework = kova::CurrentSession().Settings().threeDFramework;
   s.sampleCount = kova::CurrentSession().NumberOfData();
   s.analyte = &kova::CurrentSession().Analyte();

@@ -215,8 +215,8 @@ void frmControlPanel::RelayTheSteps() {
   const bool background = modDatabaseOperations::DesignUsesWilcoxonRankSumTest(
       kova::CurrentSession().Records().marssimSampleDesign.get());
   SetupInterviewSteps(1, mGoalId, kova::CurrentSession().ProjectHasSampleData(), PooledEntry(),
-                      mSuppressReturnToStep, medium, analysis, modGlobalizedRoutines::gbDataAre3D, method,
-                      CurrentSamplingChoice(), background);
+                      mSuppressReturnToStep, medium, analysis, kova::CurrentSession().Settings().dataAre3D,
+                      method, CurrentSamplingChoice(), background);
 }
 
 void frmControlPanel::FillInterpolationStep(const clsGeospatialParameters *parameters) {
@@ -226,7 +226,7 @@ void frmControlPanel::FillInterpolationStep(const clsGeospatialParameters *param
   if (auto *methods = interpolation->ctlAs<forms::FormsComboBox>("cmbInterpolationMethod"))
     interpolation->FillInTheInterpolationForm(
         *methods, kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count,
-        *parameters, modGlobalizedRoutines::gbDataAre3D, mGoalId, CurrentSamplingChoice(),
+        *parameters, kova::CurrentSession().Settings().dataAre3D, mGoalId, CurrentSamplingChoice(),
         modGlobalVariables::galMethodOfComboIndex,
         kova::CurrentSession().Records().geospatialParameters &&
             kova::CurrentSession()
@@ -633,12 +633,12 @@ void frmControlPanel::NewDataQuery() {
     // the site boundary never moves with the data.
     kova::CurrentSession().Records().dataExtent = kova::CurrentSession().Records().dataExtent->Clone();
     const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
-    bool spreadIn3D = modGlobalizedRoutines::gbDataAre3D;
+    bool spreadIn3D = kova::CurrentSession().Settings().dataAre3D;
     modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,
                                              analyte.sampleDepths,
                                              kova::CurrentSession().Settings().threeDFramework, spreadIn3D,
                                              *kova::CurrentSession().Records().dataExtent);
-    modGlobalizedRoutines::gbDataAre3D = spreadIn3D;
+    kova::CurrentSession().Settings().dataAre3D = spreadIn3D;
   }
   SetupAnalyzeForm();
   lblStep_Click(1);

@@ -205,7 +205,7 @@ clsGeospatialParameters ScratchSettingsOfTheSteps(colStepForms &forms) {
     typed("SearchParametersTextBox", 6, [&](double v) { scratch.setMinimumData(WholeSetting(v)); });
     typed("SearchParametersTextBox", 7, [&](double v) { scratch.setMaximumData(WholeSetting(v)); });
     typed("SearchParametersTextBox", 8, [&](double v) { scratch.setOctant(WholeSetting(v)); });
-    if (modGlobalizedRoutines::gbDataAre3D) {
+    if (kova::CurrentSession().Settings().dataAre3D) {
       typed("SearchParametersTextBox", 2, [&](double v) { scratch.setVerticalSearchRadius(v); });
       typed("SearchParametersTextBox", 5, [&](double v) { scratch.setRotationAngleAboutMajorAxis(v); });
       typed("SearchParametersTextBox", 4, [&](double v) { scratch.setMajorAxisVerticalSearchAngle(v); });
@@ -491,7 +491,7 @@ void frmControlPanel::CheckForm(long content) {
                             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
                             : 0;
   const bool single = !PooledEntry();
-  const bool threeD = modGlobalizedRoutines::gbDataAre3D;
+  const bool threeD = kova::CurrentSession().Settings().dataAre3D;
   auto text = [&](long step, const char *name, int index = -1) { return StepText(forms, step, name, index); };
   auto *sampling = forms.Get<frmStepSampleDesign>(16);
 
@@ -940,8 +940,8 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
         const std::shared_ptr<clsVariographySet> variography = VariographySetOf(contaminant);
         std::string description;
         bool canProceed = true;
-        CheckGeospatialParameters(parameters, *variography, modGlobalizedRoutines::gbDataAre3D, kUnset,
-                                  modGlobalVariables::galCorrelationModelOfComboIndex,
+        CheckGeospatialParameters(parameters, *variography, kova::CurrentSession().Settings().dataAre3D,
+                                  kUnset, modGlobalVariables::galCorrelationModelOfComboIndex,
                                   session.Settings().cutoffIndex, session.Settings().threeDFramework,
                                   description, canProceed, true, 17, samplingChoice);
         if (!canProceed)

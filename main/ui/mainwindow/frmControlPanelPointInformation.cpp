@@ -109,7 +109,7 @@ void frmControlPanel::PointWindows::ShowPooledDataPoint(double easting, double n
     return;
   frmShowPooledDataPointInformation::Point point;
   point.db = kova::CurrentSession().ProjectDatabase().get();
-  point.threeDimensional = modGlobalizedRoutines::gbDataAre3D;
+  point.threeDimensional = kova::CurrentSession().Settings().dataAre3D;
   point.threeDimensionalFramework = kova::CurrentSession().Settings().threeDFramework;
   point.numberOfContaminants = kova::CurrentSession().Contaminants().count;
   point.importColumnNames = &kova::CurrentSession().DataColumns().names;

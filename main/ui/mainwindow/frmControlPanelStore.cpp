@@ -381,7 +381,7 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
       s.cutoff->DirectionIndex =
           correlation ? ListIndexOf(correlation, "cmbDirection") : s.cutoff->DirectionIndex;
       if (correlation) {
-        correlation->LoadCorrelationModelParameters(*s.cutoff, modGlobalizedRoutines::gbDataAre3D,
+        correlation->LoadCorrelationModelParameters(*s.cutoff, kova::CurrentSession().Settings().dataAre3D,
                                                     modGlobalVariables::galCorrelationModelOfComboIndex);
         correlation->LoadVariographyParameters(*s.cutoff, kova::CurrentSession().Settings().threeDFramework);
       }

@@ -665,7 +665,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   CurrentAnalyteData &analyte = TheSession().Analyte();
   long count = static_cast<long>(analyte.sampleValues.size()) - 1;
   long nonDetects = 0;
-  bool spreadIn3D = gr::gbDataAre3D;
+  bool spreadIn3D = kova::CurrentSession().Settings().dataAre3D;
   modDatabaseOperations::PriorSettings prior;
   const modDatabaseOperations::SampleSource source{
       *kova::CurrentSession().Records().mediaData, *kova::CurrentSession().Records().duplicatesData,
@@ -680,7 +680,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;
-  gr::gbDataAre3D = spreadIn3D;
+  kova::CurrentSession().Settings().dataAre3D = spreadIn3D;
   kova::CurrentSession().Settings().priorHoldsOnlyDefaultValues =
       medium == kGeobayesianMedium && onlyDefaults;
   if (kova::CurrentSession().Records().remedialDesign)

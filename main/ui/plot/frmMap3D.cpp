@@ -62,8 +62,11 @@ void frmMap::HandGISOverlaysTo3D() {
   if (!mOxel3D)
     return;
   std::vector<std::shared_ptr<GisOverlay3DLayer>> kept;
-  for (long i = 1; i <= glNumberOfGISLayers && i < static_cast<long>(gaclsGISDraw.size()); ++i) {
-    const std::shared_ptr<clsGISDraw> &overlay = gaclsGISDraw[static_cast<std::size_t>(i)];
+  for (long i = 1; i <= kova::CurrentSession().Records().numberOfGISLayers &&
+                   i < static_cast<long>(kova::CurrentSession().Records().gisDraw.size());
+       ++i) {
+    const std::shared_ptr<clsGISDraw> &overlay =
+        kova::CurrentSession().Records().gisDraw[static_cast<std::size_t>(i)];
     if (!overlay || overlay->IsAShapeFile())
       continue;
     const auto held = std::find_if(mOverlays3D.begin(), mOverlays3D.end(),

@@ -40,9 +40,11 @@ frmMap *PlotWindow() {
 
 std::vector<bool> ProgramDocumentationState::OverlayIsShapeFile() const {
   std::vector<bool> shapes;
-  for (long i = 1; i <= glNumberOfGISLayers && i < static_cast<long>(gaclsGISDraw.size()); ++i)
-    if (gaclsGISDraw[i])
-      shapes.push_back(gaclsGISDraw[i]->IsAShapeFile());
+  for (long i = 1; i <= kova::CurrentSession().Records().numberOfGISLayers &&
+                   i < static_cast<long>(kova::CurrentSession().Records().gisDraw.size());
+       ++i)
+    if (kova::CurrentSession().Records().gisDraw[i])
+      shapes.push_back(kova::CurrentSession().Records().gisDraw[i]->IsAShapeFile());
   return shapes;
 }
 

@@ -96,7 +96,7 @@ TEST(ReleaseGlobalObjects, ClearsTheStateAndSetsTheExceptionFlags) {
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
   EXPECT_EQ(gsStatusReady, "");
   EXPECT_EQ(kova::CurrentSession().ProjectKind(), 0);
-  EXPECT_EQ(gaclsGISDraw.size(), 2u);
+  EXPECT_EQ(kova::CurrentSession().Records().gisDraw.size(), 2u);
   for (bool flag :
        {kova::CurrentSession().Settings().simulatedSampling,
         kova::CurrentSession().Settings().initialSampleDesigns, gbShowOnlyActivePolygons,

@@ -183,7 +183,7 @@ protected:
     kova::CurrentSession().Records().queryParameters.reset();
     kova::CurrentSession().Contaminants().count = 0;
     kova::CurrentSession().Settings().threeDFramework = false;
-    modGlobalizedRoutines::gbDataAre3D = false;
+    kova::CurrentSession().Settings().dataAre3D = false;
   }
   kova::Session session;
 };
@@ -194,7 +194,7 @@ TEST_F(SessionRetrievalTest, TheSessionHoldsTheRetrievedAnalyte) {
   EXPECT_EQ(session.AnalyteContaminant(), lead);
   EXPECT_EQ(session.NumberOfData(), 3);
   EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0, 5, 7, 9}));
-  EXPECT_TRUE(modGlobalizedRoutines::gbDataAre3D);
+  EXPECT_TRUE(kova::CurrentSession().Settings().dataAre3D);
   EXPECT_EQ(kova::CurrentSession().NumberOfData(), 0) << "only the session asked for changes";
 }
 
@@ -244,7 +244,7 @@ TEST_F(SessionRetrievalTest, AContaminantWithoutSamplesLeavesTheSessionWithoutSa
   EXPECT_EQ(result.outcome, RetrievalOutcome::NoRows);
   EXPECT_EQ(session.NumberOfData(), 0);
   EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0}));
-  EXPECT_FALSE(modGlobalizedRoutines::gbDataAre3D);
+  EXPECT_FALSE(kova::CurrentSession().Settings().dataAre3D);
 }
 
 } // namespace

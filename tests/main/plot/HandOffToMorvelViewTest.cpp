@@ -121,11 +121,11 @@ protected:
     AddLayer(5, 12);
     saved = kova::CurrentSession().Records().layers;
     kova::CurrentSession().Records().layers = layers;
-    modGlobalizedRoutines::gbDataAre3D = true;
+    kova::CurrentSession().Settings().dataAre3D = true;
   }
   void TearDown() override {
     kova::CurrentSession().Records().layers = saved;
-    modGlobalizedRoutines::gbDataAre3D = false;
+    kova::CurrentSession().Settings().dataAre3D = false;
   }
   void AddLayer(double top, double bottom) {
     auto layer = std::make_shared<clslayer>();
@@ -193,7 +193,7 @@ TEST_F(HandOffTest, RemedialDesignDrawsGreyRemediationBlocks) {
 TEST_F(HandOffTest, SecondPictureKeepsTheViewAndFlatDataHaveNoZTitle) {
   HandOff(8, true);
   viewer.calls.clear();
-  modGlobalizedRoutines::gbDataAre3D = false;
+  kova::CurrentSession().Settings().dataAre3D = false;
   HandOff(8, true);
   const auto &c = viewer.calls;
   EXPECT_NE(std::find(c.begin(), c.end(), "setupGrid 11 21 100 200 5 2.5 2 40 1 1 0"), c.end());

@@ -58,7 +58,7 @@ protected:
     in.numberOfSamples = kova::CurrentSession().NumberOfData();
     in.pictureProperties = kova::CurrentSession().Records().pictureProperties;
     in.estimation = kova::CurrentSession().Records().geospatialParameters->Item(std::to_string(lead));
-    in.gisOverlays = &gaclsGISDraw;
+    in.gisOverlays = &kova::CurrentSession().Records().gisDraw;
     in.legends = kova::CurrentSession().Records().legends;
     in.legendKey = kova::CurrentSession().Settings().legendKeys[1];
     in.sampleValues = &kova::CurrentSession().Analyte().sampleValues;
@@ -69,7 +69,7 @@ protected:
     in.analysisTypes = kova::CurrentSession().Records().analysisTypes;
     in.numberOfLabelColumns = kova::CurrentSession().DataColumns().count;
     in.labelChoice = in.numberOfLabelColumns + 2; // "(None)"
-    in.dataAre3D = modGlobalizedRoutines::gbDataAre3D;
+    in.dataAre3D = kova::CurrentSession().Settings().dataAre3D;
     in.eastings = &kova::CurrentSession().Analyte().sampleEastings;
     in.northings = &kova::CurrentSession().Analyte().sampleNorthings;
     in.depths = &kova::CurrentSession().Analyte().sampleDepths;

@@ -28,11 +28,11 @@ protected:
     kova::CurrentSession().Contaminants().casNumbers.assign(entries, "");
     kova::CurrentSession().Contaminants().included.assign(entries, false);
     kova::CurrentSession().Contaminants().mayBeIncluded.assign(entries, false);
-    gadEstimationValuesA.assign(entries, 0);
+    kova::CurrentSession().Settings().estimationValuesA.assign(entries, 0);
     for (size_t i = 1; i < entries; ++i) {
       kova::CurrentSession().Contaminants().names[i] = "entry " + std::to_string(i);
       kova::CurrentSession().Contaminants().included[i] = i % 2 == 1;
-      gadEstimationValuesA[i] = static_cast<double>(i);
+      kova::CurrentSession().Settings().estimationValuesA[i] = static_cast<double>(i);
     }
     kova::CurrentSession().Contaminants().mediumOf = {0, 2, 3, 2};
     kova::CurrentSession().Contaminants().countPerMedium.assign(12, 0);
@@ -71,7 +71,7 @@ TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewO
     SCOPED_TRACE(m);
     const size_t pooled = static_cast<size_t>(4 + m);
     EXPECT_EQ(kova::CurrentSession().Contaminants().names[pooled], "entry " + std::to_string(3 + m));
-    EXPECT_EQ(gadEstimationValuesA[pooled], static_cast<double>(3 + m));
+    EXPECT_EQ(kova::CurrentSession().Settings().estimationValuesA[pooled], static_cast<double>(3 + m));
     EXPECT_EQ(kova::CurrentSession().Contaminants().included[pooled], (3 + m) % 2 == 1);
     EXPECT_EQ(kova::CurrentSession()
                   .Records()

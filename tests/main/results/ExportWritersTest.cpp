@@ -33,7 +33,7 @@ protected:
     savedEstimation = kova::CurrentSession().Records().geospatialParameters;
     savedChemical = kova::CurrentSession().CurrentContaminant();
     savedContent = glPictureContent;
-    saved3D = modGlobalizedRoutines::gbDataAre3D;
+    saved3D = kova::CurrentSession().Settings().dataAre3D;
     kova::InstallSession(&session);
     auto grid = std::make_shared<clsGridDefinition>();
     grid->setXbegin(100), grid->setYbegin(200), grid->setXSize(10), grid->setYSize(20);
@@ -66,7 +66,7 @@ protected:
     kova::CurrentSession().Records().geospatialParameters = savedEstimation;
     kova::CurrentSession().SetCurrentContaminant(savedChemical);
     glPictureContent = savedContent;
-    modGlobalizedRoutines::gbDataAre3D = saved3D;
+    kova::CurrentSession().Settings().dataAre3D = saved3D;
   }
 
   std::string Folder() { return kova::test::MakeScratchFolder("export"); }
@@ -213,7 +213,7 @@ TEST_F(ExportWritersProgram, DataPointsOfTwoDimensionalDataHaveNoDepthsAndShortA
   a.sampleEastings = {0, 1, 2, 3};
   a.sampleNorthings = {0, 4, 5};
   a.sampleDepths = {0, 99, 99, 99}; // another contaminant's, left by an earlier retrieval
-  modGlobalizedRoutines::gbDataAre3D = false;
+  kova::CurrentSession().Settings().dataAre3D = false;
   writers.ExportDataPoints(QString::fromStdString(file));
   EXPECT_EQ(FileBytes(file), "Easting, Northing, Depth, Value\r\n1,4,,1.5\r\n2,5,,2.5\r\n");
   ASSERT_EQ(prompts.told.size(), 1u);

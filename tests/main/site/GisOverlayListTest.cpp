@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "main/core/Session.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
@@ -150,16 +151,16 @@ TEST(GisOverlayList, AnyLayerIsOnLooksAtLayersOneToTheCount) {
   };
   for (const Case &c : {Case{{}, 0, false}, Case{{false, false}, 2, false}, Case{{false, true}, 2, true},
                         Case{{true, false}, 2, true}, Case{{false, true}, 1, false}}) {
-    gaclsGISDraw.assign(1, nullptr);
+    kova::CurrentSession().Records().gisDraw.assign(1, nullptr);
     for (bool on : c.shown) {
-      gaclsGISDraw.push_back(std::make_shared<clsGISDraw>());
-      gaclsGISDraw.back()->setLayerOn(on);
+      kova::CurrentSession().Records().gisDraw.push_back(std::make_shared<clsGISDraw>());
+      kova::CurrentSession().Records().gisDraw.back()->setLayerOn(on);
     }
-    glNumberOfGISLayers = c.count;
+    kova::CurrentSession().Records().numberOfGISLayers = c.count;
     EXPECT_EQ(modGraphicFunctionsLibrary::AnyGISLayerIsOn(), c.expected) << "count " << c.count;
   }
-  gaclsGISDraw.assign(1, nullptr);
-  glNumberOfGISLayers = 0;
+  kova::CurrentSession().Records().gisDraw.assign(1, nullptr);
+  kova::CurrentSession().Records().numberOfGISLayers = 0;
 }
 
 } // namespace

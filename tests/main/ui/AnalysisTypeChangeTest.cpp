@@ -302,7 +302,7 @@ protected:
     kova::CurrentSession().SetProjectKind(1);
     kova::CurrentSession().SetProjectHasSampleData(true);
     kova::CurrentSession().SetCurrentContaminant(1);
-    gr::gbDataAre3D = false;
+    kova::CurrentSession().Settings().dataAre3D = false;
     gr::gbProjectIsLoading = false;
     kova::CurrentSession().DataColumns().names = {"",      "Name",  "Easting", "Northing",
                                                   "Depth", "Value", "Media"};
@@ -377,7 +377,7 @@ TEST_F(NewDataQueryTest, OtherMediumRetrievesTheQueriedSamplesAndRestartsAtTheFi
   EXPECT_EQ(state.sampleEastings, (std::vector<double>{0, 10, 30}));
   EXPECT_EQ(state.sampleNorthings, (std::vector<double>{0, 20, 50}));
   EXPECT_EQ(state.sampleRecordIds, (std::vector<long>{0, 1, 2}));
-  EXPECT_FALSE(gr::gbDataAre3D);
+  EXPECT_FALSE(kova::CurrentSession().Settings().dataAre3D);
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->EastingMinimum(), 10);
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->EastingMaximum(), 30);
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Records().dataExtent->NorthingMinimum(), 20);

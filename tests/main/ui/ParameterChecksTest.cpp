@@ -746,7 +746,7 @@ TEST_F(ChecksTest, ThreeDimensionalDataCheckTheVerticalBoxesToo) {
   Box(13, "SearchParametersTextBox", 4)->setText("0.1");
   panel.CheckForm(8);
   EXPECT_TRUE(gbStepParametersOK); // the Z angle is not read for 2D data
-  modGlobalizedRoutines::gbDataAre3D = true;
+  kova::CurrentSession().Settings().dataAre3D = true;
   responder.clear();
   panel.CheckForm(8);
   EXPECT_EQ(responder.promptTexts(),

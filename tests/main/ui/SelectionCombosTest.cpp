@@ -117,7 +117,7 @@ protected:
     StepServicesFake::Install(nullptr);
     ProjectTest::TearDown();
     // What the opened project's data set that the release of the state leaves.
-    gr::gbDataAre3D = false;
+    kova::CurrentSession().Settings().dataAre3D = false;
     kova::CurrentSession().Settings().threeDFramework = false;
     gbSuppressClickEvent = false;
   }

@@ -20,7 +20,7 @@ inline void ResetStepPanelState() {
   gbAutoFitInProgress = false;
   gbPrintLayerWithSample = false;
   gbRebuildAnalysis = false;
-  modGlobalizedRoutines::gbDataAre3D = false;
+  kova::CurrentSession().Settings().dataAre3D = false;
 }
 
 } // namespace paneltest

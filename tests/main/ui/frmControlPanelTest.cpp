@@ -903,9 +903,9 @@ TEST_F(PanelTest, TwoDimensionalDataOverAThickLayerAsksOnceAndNoRefuses) {
 
   // Three-dimensional data and pictures that do not interpolate ask nothing.
   responder.clear();
-  modGlobalizedRoutines::gbDataAre3D = true;
+  kova::CurrentSession().Settings().dataAre3D = true;
   panel.CheckForm(8);
-  modGlobalizedRoutines::gbDataAre3D = false;
+  kova::CurrentSession().Settings().dataAre3D = false;
   panel.CheckForm(1);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   kova::CurrentSession().Records().layers.reset();

@@ -117,8 +117,8 @@ TEST_F(ProgramProducers, FailedPictureKeepsTheProgramState) {
 // keeps the estimation's note of the samples no block took, for its status line. A failed
 // picture keeps it; a picture that estimates nothing clears it.
 TEST_F(ProgramProducers, TheNoteOfSamplesTheSearchCouldNotTakeStaysWithThePicture) {
-  const bool kept3D = modGlobalizedRoutines::gbDataAre3D;
-  modGlobalizedRoutines::gbDataAre3D = true;
+  const bool kept3D = kova::CurrentSession().Settings().dataAre3D;
+  kova::CurrentSession().Settings().dataAre3D = true;
   f.settings->setVerticalSearchRadius(0.1);
   const long n = f.samples.Count();
   model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
@@ -135,7 +135,7 @@ TEST_F(ProgramProducers, TheNoteOfSamplesTheSearchCouldNotTakeStaysWithThePictur
   model::CurrentPictureProducers().DevelopDataPlotMap(plotted);
   EXPECT_EQ(plotted.ErrorID(), 0) << plotted.ErrorDescription();
   EXPECT_EQ(kova::CurrentSession().Analyte().estimationNote, "");
-  modGlobalizedRoutines::gbDataAre3D = kept3D;
+  kova::CurrentSession().Settings().dataAre3D = kept3D;
 }
 
 TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAndCutoff) {

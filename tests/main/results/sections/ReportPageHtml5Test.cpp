@@ -46,8 +46,8 @@ public:
 class ReportPage : public sectionstest::SectionsTest {
 protected:
   void TearDown() override {
-    gaclsGISDraw.clear();
-    glNumberOfGISLayers = 0;
+    kova::CurrentSession().Records().gisDraw.clear();
+    kova::CurrentSession().Records().numberOfGISLayers = 0;
     sectionstest::SectionsTest::TearDown();
   }
 };
@@ -57,8 +57,8 @@ TEST_F(ReportPage, EverySectionGivesAValidHtml5Page) {
   auto overlay = std::make_shared<clsGISDraw>();
   overlay->setDXFFile("C:\\gis\\" + hostile + ".dxf");
   overlay->setLayerColor(255);
-  gaclsGISDraw = {nullptr, overlay};
-  glNumberOfGISLayers = 1;
+  kova::CurrentSession().Records().gisDraw = {nullptr, overlay};
+  kova::CurrentSession().Records().numberOfGISLayers = 1;
   auto level = std::make_shared<clsPolygonLevel>();
   level->setName(hostile);
   auto polygons = std::make_shared<colPolygons>();

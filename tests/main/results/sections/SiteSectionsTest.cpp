@@ -48,18 +48,20 @@ protected:
       overlay->setShapeFileInformation(info);
     }
     overlay->setLayerColor(color);
-    gaclsGISDraw.resize(static_cast<std::size_t>(glNumberOfGISLayers) + 1);
-    gaclsGISDraw.push_back(overlay);
-    glNumberOfGISLayers = static_cast<long>(gaclsGISDraw.size()) - 1;
+    kova::CurrentSession().Records().gisDraw.resize(
+        static_cast<std::size_t>(kova::CurrentSession().Records().numberOfGISLayers) + 1);
+    kova::CurrentSession().Records().gisDraw.push_back(overlay);
+    kova::CurrentSession().Records().numberOfGISLayers =
+        static_cast<long>(kova::CurrentSession().Records().gisDraw.size()) - 1;
   }
   void SetUp() override {
     sectionstest::SectionsTest::SetUp();
-    gaclsGISDraw.clear();
-    glNumberOfGISLayers = 0;
+    kova::CurrentSession().Records().gisDraw.clear();
+    kova::CurrentSession().Records().numberOfGISLayers = 0;
   }
   void TearDown() override {
-    gaclsGISDraw.clear();
-    glNumberOfGISLayers = 0;
+    kova::CurrentSession().Records().gisDraw.clear();
+    kova::CurrentSession().Records().numberOfGISLayers = 0;
     sectionstest::SectionsTest::TearDown();
   }
 };

@@ -2,6 +2,7 @@
 // layers, where they show the very segments the 2D map draws, follow the overlay's on flag
 // and colour, and go when the site no longer has them.
 #include "main/ui/plot/GisOverlay3DLayer.h"
+#include "main/core/Session.h"
 #include "main/core/clsGISDraw.h"
 #include "tests/main/ui/plot/PlotWindowFixture.h"
 #include "tests/support/TestPaths.h"
@@ -28,14 +29,15 @@ protected:
     map.SetOxel3D(std::move(owned));
   }
   void TearDown() override {
-    gaclsGISDraw.assign(2, nullptr);
-    glNumberOfGISLayers = 0;
+    kova::CurrentSession().Records().gisDraw.assign(2, nullptr);
+    kova::CurrentSession().Records().numberOfGISLayers = 0;
     PlotWindowFixture::TearDown();
   }
   void setOverlays(std::vector<std::shared_ptr<clsGISDraw>> overlays) {
-    gaclsGISDraw.assign(1, nullptr);
-    gaclsGISDraw.insert(gaclsGISDraw.end(), overlays.begin(), overlays.end());
-    glNumberOfGISLayers = static_cast<long>(overlays.size());
+    kova::CurrentSession().Records().gisDraw.assign(1, nullptr);
+    kova::CurrentSession().Records().gisDraw.insert(kova::CurrentSession().Records().gisDraw.end(),
+                                                    overlays.begin(), overlays.end());
+    kova::CurrentSession().Records().numberOfGISLayers = static_cast<long>(overlays.size());
   }
   oxel::Oxel3D *viewer = nullptr;
 };

@@ -30,12 +30,12 @@ using namespace overlayfixtures;
 class GisOverlaysStepTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    savedLayers = gaclsGISDraw;
-    savedCount = glNumberOfGISLayers;
+    savedLayers = kova::CurrentSession().Records().gisDraw;
+    savedCount = kova::CurrentSession().Records().numberOfGISLayers;
     savedPicture = kova::CurrentSession().Records().pictureProperties;
     savedSite = kova::CurrentSession().Records().siteBoundaries;
-    gaclsGISDraw.assign(1, nullptr);
-    glNumberOfGISLayers = 0;
+    kova::CurrentSession().Records().gisDraw.assign(1, nullptr);
+    kova::CurrentSession().Records().numberOfGISLayers = 0;
     kova::CurrentSession().Records().pictureProperties = std::make_shared<clsPictureProperties>();
     kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
     kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(100);
@@ -46,8 +46,8 @@ protected:
   }
   void TearDown() override {
     step.reset();
-    gaclsGISDraw = savedLayers;
-    glNumberOfGISLayers = savedCount;
+    kova::CurrentSession().Records().gisDraw = savedLayers;
+    kova::CurrentSession().Records().numberOfGISLayers = savedCount;
     kova::CurrentSession().Records().pictureProperties = savedPicture;
     kova::CurrentSession().Records().siteBoundaries = savedSite;
   }
@@ -84,8 +84,8 @@ TEST_F(GisOverlaysStepTest, AnAddedDrawingIsAShownBlackSelectedRowAndReachesTheM
             "Arc View Shape Files (*.shp)|*.shp|Data eXchange Format (*.dxf)|*.dxf");
   EXPECT_EQ(responder.dialogs()[0].fileName, "*.shp");
   EXPECT_TRUE(step->Success());
-  ASSERT_EQ(glNumberOfGISLayers, 1);
-  const clsGISDraw &layer = *gaclsGISDraw.at(1);
+  ASSERT_EQ(kova::CurrentSession().Records().numberOfGISLayers, 1);
+  const clsGISDraw &layer = *kova::CurrentSession().Records().gisDraw.at(1);
   EXPECT_EQ(layer.DXFFile(), path);
   EXPECT_TRUE(layer.LayerOn());
   EXPECT_EQ(layer.LayerColor(), 0);
@@ -101,8 +101,8 @@ TEST_F(GisOverlaysStepTest, AnAddedDrawingIsAShownBlackSelectedRowAndReachesTheM
   EXPECT_EQ(redraws, 1);
   EXPECT_TRUE(step->cmdApplyGISLayers->isEnabled());
   EXPECT_TRUE(step->cmdRemoveGISLayer->isEnabled());
-  EXPECT_EQ(gGISExtent.MinimumEasting, 10);
-  EXPECT_EQ(gGISExtent.MaximumNorthing, 40);
+  EXPECT_EQ(kova::CurrentSession().Records().gisExtent.MinimumEasting, 10);
+  EXPECT_EQ(kova::CurrentSession().Records().gisExtent.MaximumNorthing, 40);
   EXPECT_EQ(gsUserFolder + "/roads.dxf", path);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
@@ -115,9 +115,10 @@ TEST_F(GisOverlaysStepTest, ShapeFilesInAnyLetterCaseBecomeShapeFileLayers) {
   std::filesystem::copy_file(lower.substr(0, lower.size() - 4) + ".shx",
                              upper.substr(0, upper.size() - 4) + ".SHX");
   Add(upper);
-  ASSERT_EQ(glNumberOfGISLayers, 2) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(kova::CurrentSession().Records().numberOfGISLayers, 2)
+      << responder.promptTexts().join("|").toStdString();
   for (long i = 1; i <= 2; ++i) {
-    const clsGISDraw &layer = *gaclsGISDraw.at(static_cast<size_t>(i));
+    const clsGISDraw &layer = *kova::CurrentSession().Records().gisDraw.at(static_cast<size_t>(i));
     ASSERT_TRUE(layer.IsAShapeFile());
     EXPECT_TRUE(layer.ShapeFileInformation()->ShapeFileLayerIsOn());
     EXPECT_EQ(layer.ShapeFileInformation()->ShapeFileColor(), 0);
@@ -143,7 +144,7 @@ TEST_F(GisOverlaysStepTest, FilesThatCannotBeUsedAreToldAndAddNothing) {
   responder.queueDialogCancel();
   step->cmdAddGISLayer_Click();
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  EXPECT_EQ(glNumberOfGISLayers, 0);
+  EXPECT_EQ(kova::CurrentSession().Records().numberOfGISLayers, 0);
   EXPECT_EQ(step->RowCount(), 0);
   EXPECT_EQ(redraws, 0);
   EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
@@ -157,16 +158,17 @@ TEST_F(GisOverlaysStepTest, TheLastShownLayerCannotBeUncheckedButAnotherCan) {
       QStringList{"You must have at least one layer visible. If you want to hide all layers, check hide "
                   "layers checkbox."});
   EXPECT_EQ(step->LayerCheckBox(1)->Value(), forms::vbChecked);
-  EXPECT_TRUE(gaclsGISDraw[1]->LayerOn());
+  EXPECT_TRUE(kova::CurrentSession().Records().gisDraw[1]->LayerOn());
 
   responder.clear();
   Add(WriteDxfLines("second.dxf", {{0, 0, 50, 10}}));
   const int before = redraws;
   step->LayerCheckBox(2)->SetValue(forms::vbUnchecked);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  EXPECT_FALSE(gaclsGISDraw[2]->LayerOn());
+  EXPECT_FALSE(kova::CurrentSession().Records().gisDraw[2]->LayerOn());
   EXPECT_EQ(redraws, before) << "nothing is redrawn before Apply";
-  EXPECT_EQ(gGISExtent.MaximumEasting, 10) << "the extent of the layers that are on";
+  EXPECT_EQ(kova::CurrentSession().Records().gisExtent.MaximumEasting, 10)
+      << "the extent of the layers that are on";
   step->cmdApplyGISLayers_Click();
   EXPECT_EQ(redraws, before + 1);
   EXPECT_TRUE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
@@ -177,8 +179,8 @@ TEST_F(GisOverlaysStepTest, ALayerOutsideTheSiteIsToldUnlessAProjectIsLoading) {
   Add(WriteDxfLines("far.dxf", {{5000, 5000, 6000, 6000}}));
   step->LayerCheckBox(1)->SetValue(forms::vbUnchecked); // leaves only the far one on
   ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].startsWith("The layer " +
-                                                    QString::fromStdString(gaclsGISDraw[1]->DXFFile())))
+  EXPECT_TRUE(responder.promptTexts()[0].startsWith(
+      "The layer " + QString::fromStdString(kova::CurrentSession().Records().gisDraw[1]->DXFFile())))
       << "names the clicked layer's file";
   EXPECT_TRUE(responder.promptTexts()[0].contains("(5000,5000) to (6000,6000)"));
   responder.clear();
@@ -200,16 +202,17 @@ TEST_F(GisOverlaysStepTest, AChosenColourGoesToTheSwatchAndTheLayerOnly) {
   responder.queueDialog(green);
   const int before = redraws;
   step->ColorLabel_Click(1);
-  EXPECT_EQ(gaclsGISDraw[1]->ShapeFileInformation()->ShapeFileColor(), forms::RGBColor(0, 255, 0));
+  EXPECT_EQ(kova::CurrentSession().Records().gisDraw[1]->ShapeFileInformation()->ShapeFileColor(),
+            forms::RGBColor(0, 255, 0));
   EXPECT_EQ(Back(*step->ColorLabel(1)), QColor(0, 255, 0));
   forms::FileDialogAnswer blue = green;
   blue.color = QColor(0, 0, 255);
   responder.queueDialog(blue);
   step->ColorLabel_Click(2);
-  EXPECT_EQ(gaclsGISDraw[2]->LayerColor(), forms::RGBColor(0, 0, 255));
+  EXPECT_EQ(kova::CurrentSession().Records().gisDraw[2]->LayerColor(), forms::RGBColor(0, 0, 255));
   responder.queueDialogCancel();
   step->ColorLabel_Click(2);
-  EXPECT_EQ(gaclsGISDraw[2]->LayerColor(), forms::RGBColor(0, 0, 255));
+  EXPECT_EQ(kova::CurrentSession().Records().gisDraw[2]->LayerColor(), forms::RGBColor(0, 0, 255));
   EXPECT_EQ(redraws, before);
 }
 
@@ -218,8 +221,8 @@ TEST_F(GisOverlaysStepTest, RemovingMovesLaterRowsUpAndTheLastRemovalHidesTheOve
   step->LayerLabel_Click(2);
   EXPECT_EQ(step->SelectedRow(), 2);
   step->cmdRemoveGISLayer_Click();
-  ASSERT_EQ(glNumberOfGISLayers, 2);
-  EXPECT_EQ(gaclsGISDraw[2]->DXFFile(), paths[2]);
+  ASSERT_EQ(kova::CurrentSession().Records().numberOfGISLayers, 2);
+  EXPECT_EQ(kova::CurrentSession().Records().gisDraw[2]->DXFFile(), paths[2]);
   EXPECT_EQ(step->LayerLabel(2)->toolTip().toStdString(), paths[2]);
   EXPECT_EQ(step->RowCount(), 2);
   EXPECT_EQ(step->SelectedRow(), 1);
@@ -227,7 +230,7 @@ TEST_F(GisOverlaysStepTest, RemovingMovesLaterRowsUpAndTheLastRemovalHidesTheOve
   EXPECT_EQ(Back(*step->LayerLabel(2)), QColor(255, 255, 255));
   step->cmdRemoveGISLayer_Click();
   step->cmdRemoveGISLayer_Click();
-  EXPECT_EQ(glNumberOfGISLayers, 0);
+  EXPECT_EQ(kova::CurrentSession().Records().numberOfGISLayers, 0);
   EXPECT_EQ(step->RowCount(), 0);
   EXPECT_EQ(step->SelectedRow(), 0);
   EXPECT_FALSE(kova::CurrentSession().Records().pictureProperties->ShowingGIS());
@@ -263,7 +266,7 @@ TEST_F(GisOverlaysStepTest, ScrollingPutsTheChosenRowFirst) {
 
 TEST_F(GisOverlaysStepTest, SettingUpMirrorsTheListWithItsOnFlags) {
   AddThree();
-  gaclsGISDraw[2]->setLayerOn(false);
+  kova::CurrentSession().Records().gisDraw[2]->setLayerOn(false);
   frmStepSetGISLayers fresh;
   fresh.RedrawThePicture = [] {};
   fresh.SetupGISLayerFrame();
@@ -305,7 +308,7 @@ TEST_F(GisOverlaysStepTest, RowsAreControlArrayMembersThatLoadAgainAndTakeClicks
   QWidget *swatch = step->ColorLabel(2);
   QApplication::sendEvent(swatch, &press);
   QApplication::sendEvent(swatch, &release);
-  EXPECT_EQ(gaclsGISDraw[2]->LayerColor(), forms::RGBColor(0, 128, 0));
+  EXPECT_EQ(kova::CurrentSession().Records().gisDraw[2]->LayerColor(), forms::RGBColor(0, 128, 0));
 }
 
 } // namespace

@@ -205,10 +205,10 @@ void frmTheMainForm::FillInTheAnalysisTypeComboBox(clsAnalysisTypes &aclsAnalysi
 
 void frmTheMainForm::SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAnalysisTypes,
                                                        long alSelectedItem) {
-  if (!kova::CurrentSession().Records().mediaData)
+  if (!TheSession().Records().mediaData)
     return;
   const std::vector<long> listed =
-      ListedAnalysisTypes(aclsAnalysisTypes, *kova::CurrentSession().Records().mediaData);
+      ListedAnalysisTypes(aclsAnalysisTypes, *TheSession().Records().mediaData);
   if (alSelectedItem >= 0 && alSelectedItem < static_cast<long>(listed.size()))
     aclsAnalysisTypes.setSelectedAnalysis(listed[static_cast<size_t>(alSelectedItem)]);
 }
@@ -232,12 +232,12 @@ void frmTheMainForm::PutTheAnalysisListBack() {
 }
 
 long frmTheMainForm::PositionOfTheSelectedAnalysis() {
-  if (!kova::CurrentSession().Records().analysisTypes || !kova::CurrentSession().Records().mediaData)
+  if (!TheSession().Records().analysisTypes || !TheSession().Records().mediaData)
     return mlLastAcceptedAnalysisPosition;
-  const std::vector<long> listed = ListedAnalysisTypes(*kova::CurrentSession().Records().analysisTypes,
-                                                       *kova::CurrentSession().Records().mediaData);
+  const std::vector<long> listed = ListedAnalysisTypes(*TheSession().Records().analysisTypes,
+                                                       *TheSession().Records().mediaData);
   const auto at = std::find(listed.begin(), listed.end(),
-                            kova::CurrentSession().Records().analysisTypes->SelectedAnalysis());
+                            TheSession().Records().analysisTypes->SelectedAnalysis());
   return at == listed.end() ? mlLastAcceptedAnalysisPosition : static_cast<long>(at - listed.begin());
 }
 
@@ -267,7 +267,7 @@ void frmTheMainForm::cmbAnalysisType_Click() {
     mlLastAcceptedAnalysisPosition = cmbAnalysisType->ListIndex();
   }
   step([&] {
-    SetTheAnalysisTypeFromTheComboBox(*kova::CurrentSession().Records().analysisTypes,
+    SetTheAnalysisTypeFromTheComboBox(*TheSession().Records().analysisTypes,
                                       cmbAnalysisType->ListIndex());
   });
   // The analysis becomes the accepted one on every way out, a failed store included, so
@@ -281,10 +281,9 @@ void frmTheMainForm::cmbAnalysisType_Click() {
         return;
       gbSuppressClickEvent = false;
       vbrt::IgnoreErrors([this] {
-        kova::CurrentSession().Records().analysisTypes->setPreviouslySelectedAnalysis(
-            kova::CurrentSession().Records().analysisTypes->SelectedAnalysis());
-        session.Selection()->setAnalysisType(
-            kova::CurrentSession().Records().analysisTypes->SelectedAnalysis());
+        session.Records().analysisTypes->setPreviouslySelectedAnalysis(
+            session.Records().analysisTypes->SelectedAnalysis());
+        session.Selection()->setAnalysisType(session.Records().analysisTypes->SelectedAnalysis());
       });
     }
     ~Acceptance() { (*this)(); }
@@ -295,8 +294,8 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   try {
     controlpanel::ChangeTheAnalysisType(*AnalyteComboBox);
   } catch (const vbrt::RtError &) {
-    kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(
-        kova::CurrentSession().Records().analysisTypes->PreviouslySelectedAnalysis());
+    TheSession().Records().analysisTypes->setSelectedAnalysis(
+        TheSession().Records().analysisTypes->PreviouslySelectedAnalysis());
     step([&] {
       mlLastAcceptedAnalysisPosition = PositionOfTheSelectedAnalysis();
       PutTheAnalysisListBack();
@@ -314,9 +313,9 @@ void frmTheMainForm::cmbAnalysisType_Click() {
     return;
   }
   gbSuppressClickEvent = true;
-  kova::CurrentSession().SetCurrentContaminant(contaminant);
+  TheSession().SetCurrentContaminant(contaminant);
   step([&] {
-    RefillGoalList(CurrentMedium(), 0, IsPooledEntry(kova::CurrentSession().CurrentContaminant()));
+    RefillGoalList(CurrentMedium(), 0, IsPooledEntry(TheSession().CurrentContaminant()));
   });
   acceptTheAnalysis();
   if (!(gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
@@ -325,11 +324,11 @@ void frmTheMainForm::cmbAnalysisType_Click() {
 
 void frmTheMainForm::cmbMedia_Click() {
   CopyChoiceToToolTip(*cmbMedia);
-  if (!kova::CurrentSession().Records().mediaData)
+  if (!TheSession().Records().mediaData)
     return;
   const long newMedium =
-      modDatabaseOperations::MediaIdFromComboIndex(*cmbMedia, *kova::CurrentSession().Records().mediaData);
-  const long oldMedium = kova::CurrentSession().Records().mediaData->MediaId();
+      modDatabaseOperations::MediaIdFromComboIndex(*cmbMedia, *TheSession().Records().mediaData);
+  const long oldMedium = TheSession().Records().mediaData->MediaId();
   if (newMedium == oldMedium)
     return;
   WaitPointer wait;
@@ -339,7 +338,7 @@ void frmTheMainForm::cmbMedia_Click() {
       UnloadThePolygon();
     const long previousOldMedium = std::exchange(mvarOldMediaId, oldMedium);
     SetTheMedium(newMedium);
-    RefillGoalList(newMedium, oldMedium, IsPooledEntry(kova::CurrentSession().CurrentContaminant()));
+    RefillGoalList(newMedium, oldMedium, IsPooledEntry(TheSession().CurrentContaminant()));
     // Its choice of a data name raises the data name Click, which switches the contaminant
     // or, when the step parameters refuse it, leaves the refusal for this change to undo.
     mbDataNameRefused = false;
@@ -354,7 +353,7 @@ void frmTheMainForm::cmbMedia_Click() {
   } else {
     ClicksSuppressed suppressed;
     cmbMedia->SetListIndex(
-        static_cast<int>(ComboBoxIndexFromMediaId(*kova::CurrentSession().Records().mediaData)));
+        static_cast<int>(ComboBoxIndexFromMediaId(*TheSession().Records().mediaData)));
   }
   if (const clsSelectionState *selection = TheSession().Selection();
       !selection || selection->NumberOfContaminantsInAnalyteComboBox() < 1) {
@@ -379,7 +378,7 @@ void frmTheMainForm::AnalyteComboBox_Click() {
   const bool pooledDataEntry =
       position == AnalyteComboBox->ListCount() - 1 && SelectedAnalysis() != kMARSSIMDataAnalysis &&
       CurrentMedium() != kGeobayesianMedium && CurrentMedium() != kResultsGalleryMedium;
-  const long contaminant = pooledDataEntry ? kova::CurrentSession().Contaminants().count + 1
+  const long contaminant = pooledDataEntry ? TheSession().Contaminants().count + 1
                                            : ContaminantAtDataNamePosition(position);
   frmControlPanel *panel = LoadedStepPanel();
   if (panel)
@@ -388,7 +387,7 @@ void frmTheMainForm::AnalyteComboBox_Click() {
   if (gbStepParametersOK) {
     if (panel && !gr::gbProjectIsLoading)
       panel->HalfwayLoad();
-    kova::CurrentSession().SetCurrentContaminant(contaminant);
+    TheSession().SetCurrentContaminant(contaminant);
     SwitchToNewContaminantInformation();
     return;
   }
@@ -405,7 +404,7 @@ void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
   // Nothing of the refused medium stays: the category, the lists and the selection all
   // name the medium and contaminant in force.
   SetTheMedium(medium);
-  RefillGoalList(medium, refusedMedium, IsPooledEntry(kova::CurrentSession().CurrentContaminant()));
+  RefillGoalList(medium, refusedMedium, IsPooledEntry(TheSession().CurrentContaminant()));
   {
     ClicksSuppressed suppressed;
     FillTheDataNameList(medium);
@@ -413,38 +412,38 @@ void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
   ShowTheCurrentContaminantAsTheDataName();
   ClicksSuppressed suppressed;
   cmbMedia->SetListIndex(
-      static_cast<int>(ComboBoxIndexFromMediaId(*kova::CurrentSession().Records().mediaData)));
+      static_cast<int>(ComboBoxIndexFromMediaId(*TheSession().Records().mediaData)));
 }
 
 void frmTheMainForm::SetTheMedium(long medium) {
-  kova::CurrentSession().Records().mediaData->setMediaId(medium);
+  TheSession().Records().mediaData->setMediaId(medium);
   if (clsSelectionState *selection = TheSession().Selection())
     selection->setMediaType(medium);
 }
 
 void frmTheMainForm::FillTheDataNameList(long medium) {
   const auto at = static_cast<size_t>(medium);
-  const long count = at < kova::CurrentSession().Contaminants().countPerMedium.size()
-                         ? kova::CurrentSession().Contaminants().countPerMedium[at]
+  const long count = at < TheSession().Contaminants().countPerMedium.size()
+                         ? TheSession().Contaminants().countPerMedium[at]
                          : 0;
   const std::vector<long> none(1, 0);
-  const std::vector<long> &ofMedium = at < kova::CurrentSession().Contaminants().ofMedium.size()
-                                          ? kova::CurrentSession().Contaminants().ofMedium[at]
+  const std::vector<long> &ofMedium = at < TheSession().Contaminants().ofMedium.size()
+                                          ? TheSession().Contaminants().ofMedium[at]
                                           : none;
   const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
   modDatabaseOperations::FillAnalyteCombo(
-      kova::CurrentSession().ProjectDatabase().get(), count, kova::CurrentSession().Contaminants().included,
-      ofMedium, *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().names,
+      TheSession().ProjectDatabase().get(), count, TheSession().Contaminants().included,
+      ofMedium, *TheSession().Records().mediaData, TheSession().Contaminants().names,
       galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
   int position = -1;
-  if (IsPooledEntry(kova::CurrentSession().CurrentContaminant())) {
+  if (IsPooledEntry(TheSession().CurrentContaminant())) {
     position = AnalyteComboBox->ListCount() - 1;
   } else {
     for (int p = 0; p < AnalyteComboBox->ListCount(); ++p)
-      if (ContaminantAtDataNamePosition(p) == kova::CurrentSession().CurrentContaminant())
+      if (ContaminantAtDataNamePosition(p) == TheSession().CurrentContaminant())
         position = p;
   }
   if (position < 0)
@@ -456,8 +455,8 @@ void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
 void frmTheMainForm::LabelCombo_Click() {
   CopyChoiceToToolTip(*LabelCombo);
   const QString field = LabelCombo->currentText();
-  if (kova::CurrentSession().Records().queryParameters)
-    kova::CurrentSession().Records().queryParameters->setLabelField(field.toStdString());
+  if (TheSession().Records().queryParameters)
+    TheSession().Records().queryParameters->setLabelField(field.toStdString());
   glLabelFieldIndex = LabelCombo->ListIndex() + 1;
   CurrentAnalyteData &analyte = TheSession().Analyte();
   const size_t samples = analyte.sampleValues.size();
@@ -469,17 +468,17 @@ void frmTheMainForm::LabelCombo_Click() {
       if (analyte.plottedValues[i] != kMissingPlottedValue)
         analyte.sampleLabels[i] = vbrt::GeneralNumber(analyte.plottedValues[i]);
   } else {
-    if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
-        !kova::CurrentSession().Records().duplicatesData || !kova::CurrentSession().Records().queryParameters)
+    if (!TheSession().ProjectDatabase() || !TheSession().Records().mediaData ||
+        !TheSession().Records().duplicatesData || !TheSession().Records().queryParameters)
       vbrt::Raise(91, "Object variable or With block variable not set");
     frmSingleProgress progress("Retrieving Labels", "", true);
     bool canceled = false;
     std::vector<std::string> labels;
     modDatabaseOperations::RetrieveLabeledContaminantData(
-        *kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().mediaData,
-        *kova::CurrentSession().Records().duplicatesData, kova::CurrentSession().Contaminants().count,
-        kova::CurrentSession().CurrentContaminant(), *kova::CurrentSession().Records().queryParameters,
-        labels, kova::CurrentSession().DataColumns().primary, kova::CurrentSession().DataColumns().names,
+        *TheSession().ProjectDatabase(), *TheSession().Records().mediaData,
+        *TheSession().Records().duplicatesData, TheSession().Contaminants().count,
+        TheSession().CurrentContaminant(), *TheSession().Records().queryParameters,
+        labels, TheSession().DataColumns().primary, TheSession().DataColumns().names,
         progress, canceled);
     if (canceled)
       return;
@@ -498,14 +497,14 @@ void frmTheMainForm::cmbLayers_Click() {
   plot->show();
   if (plot->isMinimized())
     plot->showNormal();
-  if (kova::CurrentSession().Records().layers)
-    kova::CurrentSession().Records().layers->setCurrentLayerID(cmbLayers->ListIndex() + 1);
+  if (TheSession().Records().layers)
+    TheSession().Records().layers->setCurrentLayerID(cmbLayers->ListIndex() + 1);
   UnloadThePolygon();
   // A judgmental design's samples show on the layer they were placed in.
   if (glPictureContent == kNewSamplesPicture &&
-      kova::CurrentSession().Settings().sampleDesignID == kJudgmentalDesign && gcolUserSamples &&
-      kova::CurrentSession().Records().layers)
-    if (const auto layer = kova::CurrentSession().Records().layers->CurrentLayer())
+      TheSession().Settings().sampleDesignID == kJudgmentalDesign && gcolUserSamples &&
+      TheSession().Records().layers)
+    if (const auto layer = TheSession().Records().layers->CurrentLayer())
       Map().RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
   if (frmStepEmptyFileExtents *site = SiteStep()) {
     struct LayersOnly {
@@ -517,11 +516,11 @@ void frmTheMainForm::cmbLayers_Click() {
       }
     } layersOnly;
     site->SetPolygonFrameValues(
-        kova::CurrentSession().Records().layerDesigns
-            ? kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign().get()
+        TheSession().Records().layerDesigns
+            ? TheSession().Records().layerDesigns->CurrentLayerDesign().get()
             : nullptr,
-        gbShowOnlyActivePolygons, kova::CurrentSession().Settings().useOnlySelectedData, SelectedAnalysis(),
-        CurrentGoalId(), CurrentMedium(), kova::CurrentSession().Records().marssimSampleDesign.get());
+        gbShowOnlyActivePolygons, TheSession().Settings().useOnlySelectedData, SelectedAnalysis(),
+        CurrentGoalId(), CurrentMedium(), TheSession().Records().marssimSampleDesign.get());
   }
   plot::CurrentPictureDispatcher().MasterGraphControl();
 }
@@ -552,58 +551,58 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   const bool loading = gr::gbProjectIsLoading;
   const long medium = CurrentMedium();
   if (!loading &&
-      kova::CurrentSession().CurrentContaminant() != kova::CurrentSession().PreviousContaminant() &&
-      IsPooledEntry(kova::CurrentSession().CurrentContaminant()) !=
-          IsPooledEntry(kova::CurrentSession().PreviousContaminant())) {
+      TheSession().CurrentContaminant() != TheSession().PreviousContaminant() &&
+      IsPooledEntry(TheSession().CurrentContaminant()) !=
+          IsPooledEntry(TheSession().PreviousContaminant())) {
     glInterviewId = FirstGoalOfMedium(medium);
     if (clsSelectionState *selection = TheSession().Selection())
       selection->setInterview(glInterviewId);
   }
   if (clsSelectionState *selection = TheSession().Selection())
-    selection->setAnalyte(kova::CurrentSession().CurrentContaminant());
+    selection->setAnalyte(TheSession().CurrentContaminant());
   RetrieveDataOfTheCurrentContaminant();
-  if (SelectedAnalysis() == kMARSSIMDataAnalysis && kova::CurrentSession().Records().marssimSampleDesigns)
-    for (const auto &design : *kova::CurrentSession().Records().marssimSampleDesigns)
-      if (design->ChemicalID() == kova::CurrentSession().CurrentContaminant()) {
-        kova::CurrentSession().Records().marssimSampleDesign = design;
+  if (SelectedAnalysis() == kMARSSIMDataAnalysis && TheSession().Records().marssimSampleDesigns)
+    for (const auto &design : *TheSession().Records().marssimSampleDesigns)
+      if (design->ChemicalID() == TheSession().CurrentContaminant()) {
+        TheSession().Records().marssimSampleDesign = design;
         break;
       }
   if (const clsSelectionState *selection = TheSession().Selection();
-      kova::CurrentSession().Records().layerDesigns && kova::CurrentSession().Records().analysisTypes &&
+      TheSession().Records().layerDesigns && TheSession().Records().analysisTypes &&
       selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
-        kova::CurrentSession().ProjectKind(), medium, *kova::CurrentSession().Records().layerDesigns,
-        kova::CurrentSession().Records().layers, *kova::CurrentSession().Records().analysisTypes,
-        kova::CurrentSession().Settings().defaultLayerDesignName, *selection,
-        kova::CurrentSession().Records().marssimSampleDesign.get(),
-        kova::CurrentSession().Records().result.get(),
-        kova::CurrentSession().Settings().priorLayerDesignName);
+        TheSession().ProjectKind(), medium, *TheSession().Records().layerDesigns,
+        TheSession().Records().layers, *TheSession().Records().analysisTypes,
+        TheSession().Settings().defaultLayerDesignName, *selection,
+        TheSession().Records().marssimSampleDesign.get(),
+        TheSession().Records().result.get(),
+        TheSession().Settings().priorLayerDesignName);
   CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
-  if (site && kova::CurrentSession().Records().siteBoundaries)
-    site->FillInEmptyFileExtents(*kova::CurrentSession().Records().siteBoundaries,
+  if (site && TheSession().Records().siteBoundaries)
+    site->FillInEmptyFileExtents(*TheSession().Records().siteBoundaries,
                                  gbUserBoundariesAreDefined);
-  if (kova::CurrentSession().Records().layers)
-    kova::CurrentSession().Records().layers->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
+  if (TheSession().Records().layers)
+    TheSession().Records().layers->setSiteBoundary(TheSession().Records().siteBoundaries);
   if (!loading) {
-    if (site && kova::CurrentSession().Records().layerDesigns)
+    if (site && TheSession().Records().layerDesigns)
       site->PopulateVerticalLayeringInformation(
-          kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign(),
-          kova::CurrentSession().Records().siteBoundaries, kova::CurrentSession().Records().dataExtent.get(),
+          TheSession().Records().layerDesigns->CurrentLayerDesign(),
+          TheSession().Records().siteBoundaries, TheSession().Records().dataExtent.get(),
           gbShowOnlyActivePolygons, CurrentGoalId(), true);
-    if (kova::CurrentSession().Records().dataExtent && kova::CurrentSession().Records().layers)
-      modGeneralModeling::WarnAboutDataOutsideLayering(*kova::CurrentSession().Records().dataExtent,
-                                                       *kova::CurrentSession().Records().layers);
+    if (TheSession().Records().dataExtent && TheSession().Records().layers)
+      modGeneralModeling::WarnAboutDataOutsideLayering(*TheSession().Records().dataExtent,
+                                                       *TheSession().Records().layers);
   }
-  if (CurrentLayerHasAPolygonLevel() && kova::CurrentSession().Records().mediaData) {
-    const long content = medium == kResultsGalleryMedium && kova::CurrentSession().Records().result
-                             ? kova::CurrentSession().Records().result->ResultType()
+  if (CurrentLayerHasAPolygonLevel() && TheSession().Records().mediaData) {
+    const long content = medium == kResultsGalleryMedium && TheSession().Records().result
+                             ? TheSession().Records().result->ResultType()
                              : glPictureContent;
     const clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
     clsErrorReport errors;
     model::CurrentModellingCore().ConfigureSpatialInclusions(
-        content, kova::CurrentSession().Records().layers.get(),
+        content, TheSession().Records().layers.get(),
         parameters ? parameters->GridDefinition().get() : nullptr, errors,
-        *kova::CurrentSession().Records().mediaData);
+        *TheSession().Records().mediaData);
   }
   if (!loading) {
     if (const clsSelectionState *selection = TheSession().Selection();
@@ -614,7 +613,7 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
       return;
     }
     ControlledSwitchOfAnalytesWithinSameMedia(true);
-    kova::CurrentSession().SetPreviousContaminant(kova::CurrentSession().CurrentContaminant());
+    TheSession().SetPreviousContaminant(TheSession().CurrentContaminant());
   }
   RefillSampleDesignList();
   setSwitching(false);
@@ -631,78 +630,78 @@ void frmTheMainForm::RetrieveDataOfTheCurrentContaminant() {
 }
 
 void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
-  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().results)
+  if (!TheSession().ProjectDatabase() || !TheSession().Records().results)
     vbrt::Raise(91, "Object variable or With block variable not set");
-  kova::CurrentSession().Records().result =
-      kova::CurrentSession().Records().results->Item(kova::CurrentSession().Contaminants().names.at(
-          static_cast<size_t>(kova::CurrentSession().CurrentContaminant())));
+  TheSession().Records().result =
+      TheSession().Records().results->Item(TheSession().Contaminants().names.at(
+          static_cast<size_t>(TheSession().CurrentContaminant())));
   clsErrorReport errors;
   results::CurrentResultsGalleryReader().ReadAResultGalleryResult(
-      *kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().result, errors);
-  kova::CurrentSession().Records().gridDefinition = kova::CurrentSession().Records().result->GridDefinition();
+      *TheSession().ProjectDatabase(), *TheSession().Records().result, errors);
+  TheSession().Records().gridDefinition = TheSession().Records().result->GridDefinition();
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters()) {
-    parameters->setGridDefinition(kova::CurrentSession().Records().gridDefinition);
-    if (kova::CurrentSession().Records().layerDesigns)
+    parameters->setGridDefinition(TheSession().Records().gridDefinition);
+    if (TheSession().Records().layerDesigns)
       parameters->setLayers(
-          kova::CurrentSession()
+          TheSession()
               .Records()
-              .layerDesigns->Item(kova::CurrentSession().Records().result->LayerDesignName())
+              .layerDesigns->Item(TheSession().Records().result->LayerDesignName())
               ->Layers());
   }
 }
 
 void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
-  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData ||
-      !kova::CurrentSession().Records().duplicatesData || !kova::CurrentSession().Records().queryParameters ||
-      !kova::CurrentSession().Records().dataExtent || !kova::CurrentSession().Records().alphaBetaData)
+  if (!TheSession().ProjectDatabase() || !TheSession().Records().mediaData ||
+      !TheSession().Records().duplicatesData || !TheSession().Records().queryParameters ||
+      !TheSession().Records().dataExtent || !TheSession().Records().alphaBetaData)
     vbrt::Raise(91, "Object variable or With block variable not set");
   const long medium = CurrentMedium();
   // The data extent may still be the site boundary's own record (an opened project starts
   // with both the same): the retrieval's extent goes into a record of its own.
-  kova::CurrentSession().Records().dataExtent = kova::CurrentSession().Records().dataExtent->Clone();
+  TheSession().Records().dataExtent = TheSession().Records().dataExtent->Clone();
   modDatabaseOperations::SampleArrays samples;
   modDatabaseOperations::AnalyteFlags flags;
   CurrentAnalyteData &analyte = TheSession().Analyte();
   long count = static_cast<long>(analyte.sampleValues.size()) - 1;
   long nonDetects = 0;
-  bool spreadIn3D = kova::CurrentSession().Settings().dataAre3D;
+  bool spreadIn3D = TheSession().Settings().dataAre3D;
   modDatabaseOperations::PriorSettings prior;
   const modDatabaseOperations::SampleSource source{
-      *kova::CurrentSession().Records().mediaData, *kova::CurrentSession().Records().duplicatesData,
-      kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().queryParameters,
-      kova::CurrentSession().DataColumns().names,  kova::CurrentSession().DataColumns().primary};
+      *TheSession().Records().mediaData, *TheSession().Records().duplicatesData,
+      TheSession().Contaminants().count, *TheSession().Records().queryParameters,
+      TheSession().DataColumns().names,  TheSession().DataColumns().primary};
   modDatabaseOperations::RetrieveAnalyteData(
-      *kova::CurrentSession().ProjectDatabase(), source,
-      {kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().names,
-       kova::CurrentSession().Settings().threeDFramework},
-      spreadIn3D, samples, flags, count, nonDetects, *kova::CurrentSession().Records().dataExtent,
-      *kova::CurrentSession().Records().alphaBetaData, prior, kova::NoFeedback());
+      *TheSession().ProjectDatabase(), source,
+      {TheSession().CurrentContaminant(), TheSession().Contaminants().names,
+       TheSession().Settings().threeDFramework},
+      spreadIn3D, samples, flags, count, nonDetects, *TheSession().Records().dataExtent,
+      *TheSession().Records().alphaBetaData, prior, kova::NoFeedback());
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;
-  kova::CurrentSession().Settings().dataAre3D = spreadIn3D;
-  kova::CurrentSession().Settings().priorHoldsOnlyDefaultValues =
+  TheSession().Settings().dataAre3D = spreadIn3D;
+  TheSession().Settings().priorHoldsOnlyDefaultValues =
       medium == kGeobayesianMedium && onlyDefaults;
-  if (kova::CurrentSession().Records().remedialDesign)
-    kova::CurrentSession().Records().remedialDesign->setProbabilisticThreshold(
+  if (TheSession().Records().remedialDesign)
+    TheSession().Records().remedialDesign->setProbabilisticThreshold(
         medium == kGeobayesianMedium ? threshold : 0);
   if (medium == kGeobayesianMedium) {
     clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
-    if (!parameters || !kova::CurrentSession().Records().layerDesigns)
+    if (!parameters || !TheSession().Records().layerDesigns)
       vbrt::Raise(91, "Object variable or With block variable not set");
-    const std::string &prior = kova::CurrentSession().Contaminants().names.at(
-        static_cast<size_t>(kova::CurrentSession().CurrentContaminant()));
-    modDatabaseOperations::ReadPriorGridDefinition(*kova::CurrentSession().ProjectDatabase(), prior,
+    const std::string &prior = TheSession().Contaminants().names.at(
+        static_cast<size_t>(TheSession().CurrentContaminant()));
+    modDatabaseOperations::ReadPriorGridDefinition(*TheSession().ProjectDatabase(), prior,
                                                    *parameters);
-    modDatabaseOperations::ReadPriorLayerDesign(*kova::CurrentSession().ProjectDatabase(), prior, *parameters,
-                                                *kova::CurrentSession().Records().layerDesigns);
+    modDatabaseOperations::ReadPriorLayerDesign(*TheSession().ProjectDatabase(), prior, *parameters,
+                                                *TheSession().Records().layerDesigns);
     // The prior's hidden copy of its layer design is the design its pictures are drawn on.
-    kova::CurrentSession().Settings().priorLayerDesignName = layerDesignName;
-    kova::CurrentSession().Records().gridDefinition = parameters->GridDefinition();
+    TheSession().Settings().priorLayerDesignName = layerDesignName;
+    TheSession().Records().gridDefinition = parameters->GridDefinition();
     if (parameters->Layers())
-      kova::CurrentSession().Records().siteBoundaries = parameters->Layers()->SiteBoundary();
+      TheSession().Records().siteBoundaries = parameters->Layers()->SiteBoundary();
   } else {
-    kova::CurrentSession().Records().gridDefinition = kova::CurrentSession().Records().projectGridDefinition;
+    TheSession().Records().gridDefinition = TheSession().Records().projectGridDefinition;
   }
   const size_t n = static_cast<size_t>(std::max(0L, count)) + 1;
   analyte.sampleValues = std::move(samples.Values);
@@ -719,18 +718,18 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   analyte.dataIncluded[0] = false;
   // The windows that list the samples (the information grid, the point information, the
   // label search) read their number from the session.
-  TheSession().TakeAnalyte(kova::CurrentSession().CurrentContaminant(), std::move(analyte),
+  TheSession().TakeAnalyte(TheSession().CurrentContaminant(), std::move(analyte),
                            static_cast<long>(n) - 1);
 }
 
 void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
   model::CurrentGeostatisticsSteps().SetupConeForm();
-  const bool pooled = IsPooledEntry(kova::CurrentSession().CurrentContaminant());
+  const bool pooled = IsPooledEntry(TheSession().CurrentContaminant());
   if (StepForm *query = gcolStepForms ? gcolStepForms->Item(1) : nullptr)
     if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
-      const auto &logNormal = kova::CurrentSession().Contaminants().logTransformed;
-      const bool on = static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < logNormal.size() &&
-                      logNormal[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())];
+      const auto &logNormal = TheSession().Contaminants().logTransformed;
+      const bool on = static_cast<size_t>(TheSession().CurrentContaminant()) < logNormal.size() &&
+                      logNormal[static_cast<size_t>(TheSession().CurrentContaminant())];
       box->SetValue(on ? forms::vbChecked : forms::vbUnchecked);
     }
   {
@@ -740,7 +739,7 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
     } filling;
     if (frmControlPanel *panel = LoadedStepPanel())
       panel->FillInTheForm(panelsupport::CurrentGeospatialParameters(),
-                           kova::CurrentSession().Records().projectGridDefinition.get());
+                           TheSession().Records().projectGridDefinition.get());
   }
   StepForm *search = gcolStepForms ? gcolStepForms->Item(13) : nullptr;
   if (search)
@@ -756,7 +755,7 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
       }
       grid->setVisible(pooled);
     }
-  if (pooled != IsPooledEntry(kova::CurrentSession().PreviousContaminant())) {
+  if (pooled != IsPooledEntry(TheSession().PreviousContaminant())) {
     RefillGoalList(CurrentMedium(), 0, pooled);
     if (frmControlPanel *panel = LoadedStepPanel())
       panel->lblStep_Click(1);
@@ -783,12 +782,12 @@ long frmTheMainForm::CurrentGoalId() {
 
 void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool pooledEntry) {
   frmControlPanel *panel = LoadedStepPanel();
-  if (!kova::CurrentSession().Records().analysisTypes || !panel)
+  if (!TheSession().Records().analysisTypes || !panel)
     return;
   ClicksSuppressed suppressed;
-  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *kova::CurrentSession().Records().analysisTypes,
-                                pooledEntry, kova::CurrentSession().ProjectKind(),
-                                kova::CurrentSession().ProjectHasSampleData(), cmbInterviewComboBox,
+  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *TheSession().Records().analysisTypes,
+                                pooledEntry, TheSession().ProjectKind(),
+                                TheSession().ProjectHasSampleData(), cmbInterviewComboBox,
                                 TheSession().Selection());
 }
 

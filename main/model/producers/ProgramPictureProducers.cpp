@@ -81,7 +81,7 @@ void SetCurrentSamples(CurrentAnalyteData &a, estimation::SampleArrays &&samples
   a.sampleDepths = std::move(samples.depths);
 }
 
-producers::PictureResults TakeResults(CurrentAnalyteData &a) {
+producers::PictureResults TakeResults(kova::Session &session, CurrentAnalyteData &a) {
   producers::ProgramResults &p = producers::CurrentProgramResults();
   producers::PictureResults r;
   r.plottedValues = std::move(a.plottedValues);
@@ -94,12 +94,12 @@ producers::PictureResults TakeResults(CurrentAnalyteData &a) {
   r.blockVariances = std::move(p.blockVariances);
   r.blockEstimates = std::move(p.blockEstimates);
   r.dataScreenFlags = std::move(p.dataScreenFlags);
-  r.requiredNumberOfSamples = kova::CurrentSession().Settings().numberOfNewSamples;
+  r.requiredNumberOfSamples = session.Settings().numberOfNewSamples;
   r.estimationNote = std::move(a.estimationNote);
   return r;
 }
 
-void GiveBack(CurrentAnalyteData &a, producers::PictureResults &&r) {
+void GiveBack(kova::Session &session, CurrentAnalyteData &a, producers::PictureResults &&r) {
   producers::ProgramResults &p = producers::CurrentProgramResults();
   a.plottedValues = std::move(r.plottedValues);
   a.dataIncluded = std::move(r.dataIncluded);
@@ -111,14 +111,13 @@ void GiveBack(CurrentAnalyteData &a, producers::PictureResults &&r) {
   p.blockVariances = std::move(r.blockVariances);
   p.blockEstimates = std::move(r.blockEstimates);
   p.dataScreenFlags = std::move(r.dataScreenFlags);
-  kova::CurrentSession().Settings().numberOfNewSamples = r.requiredNumberOfSamples;
+  session.Settings().numberOfNewSamples = r.requiredNumberOfSamples;
   a.estimationNote = std::move(r.estimationNote);
 }
 
 // The records every picture needs; without them the runtime's "object not set".
-bool StateIsReady(clsErrorReport &errors) {
-  if (kova::CurrentSession().Records().layers && kova::CurrentSession().Records().mediaData &&
-      kova::CurrentSession().Records().remedialDesign)
+bool StateIsReady(kova::Session &session, clsErrorReport &errors) {
+  if (session.Records().layers && session.Records().mediaData && session.Records().remedialDesign)
     return true;
   errors.setErrorID(91);
   errors.setErrorDescription(vbrt::StandardDescription(91));
@@ -133,28 +132,28 @@ struct PictureCall {
 
 // Runs the body on the session's samples and results and the program-wide ones.
 template <class Body>
-void WithPicture(CurrentAnalyteData &analyte, const PictureCall &call, clsErrorReport &errors, Body body) {
-  if (!StateIsReady(errors))
+void WithPicture(kova::Session &session, CurrentAnalyteData &analyte, const PictureCall &call,
+                 clsErrorReport &errors, Body body) {
+  if (!StateIsReady(session, errors))
     return;
   static const clsGeospatialParameters noSettings;
   const estimation::SampleArrays samples = CurrentSamples(analyte);
   StatusBarFeedback status;
-  producers::PictureInputs inputs{samples, *kova::CurrentSession().Records().layers,
-                                  *kova::CurrentSession().Records().mediaData,
+  producers::PictureInputs inputs{samples, *session.Records().layers, *session.Records().mediaData,
                                   call.settings ? *call.settings : noSettings};
   inputs.variography = call.variography;
   inputs.logNormal = call.logNormal;
-  inputs.dataSpreadInDepth = kova::CurrentSession().Settings().dataAre3D;
-  inputs.useOnlySelectedData = kova::CurrentSession().Settings().useOnlySelectedData;
+  inputs.dataSpreadInDepth = session.Settings().dataAre3D;
+  inputs.useOnlySelectedData = session.Settings().useOnlySelectedData;
   inputs.status = &status;
   std::string note;
   inputs.estimationNote = &note;
-  producers::PictureResults results = TakeResults(analyte);
+  producers::PictureResults results = TakeResults(session, analyte);
   body(inputs, results);
   // A failed picture keeps the earlier one's results, its note among them.
   if (errors.ErrorID() == 0)
     results.estimationNote = note;
-  GiveBack(analyte, std::move(results));
+  GiveBack(session, analyte, std::move(results));
 }
 
 // The contaminant's record of a keyed collection; none when the collection lacks it.
@@ -165,18 +164,17 @@ template <class Collection> auto ItemOf(const std::shared_ptr<Collection> &colle
   return item;
 }
 
-const clsGeospatialParameters *SettingsOf(long contaminant) {
-  return ItemOf(kova::CurrentSession().Records().geospatialParameters, contaminant);
+const clsGeospatialParameters *SettingsOf(kova::Session &session, long contaminant) {
+  return ItemOf(session.Records().geospatialParameters, contaminant);
 }
 
-const clsVariographySet *VariographyOf(long contaminant) {
-  return ItemOf(kova::CurrentSession().Records().variographySets, contaminant);
+const clsVariographySet *VariographyOf(kova::Session &session, long contaminant) {
+  return ItemOf(session.Records().variographySets, contaminant);
 }
 
-bool LogNormalOf(long contaminant) {
-  return contaminant >= 0 &&
-         std::size_t(contaminant) < kova::CurrentSession().Contaminants().logTransformed.size() &&
-         kova::CurrentSession().Contaminants().logTransformed[std::size_t(contaminant)];
+bool LogNormalOf(kova::Session &session, long contaminant) {
+  return contaminant >= 0 && std::size_t(contaminant) < session.Contaminants().logTransformed.size() &&
+         session.Contaminants().logTransformed[std::size_t(contaminant)];
 }
 
 // The samples of a measured contaminant under the data query; none for a contaminant the
@@ -185,9 +183,8 @@ void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &
   model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);
 }
 
-bool DatabaseIsOpen(clsErrorReport &errors) {
-  if (kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().duplicatesData &&
-      kova::CurrentSession().Records().queryParameters)
+bool DatabaseIsOpen(kova::Session &session, clsErrorReport &errors) {
+  if (session.ProjectDatabase() && session.Records().duplicatesData && session.Records().queryParameters)
     return true;
   errors.setErrorID(91);
   errors.setErrorDescription(vbrt::StandardDescription(91));
@@ -195,132 +192,126 @@ bool DatabaseIsOpen(clsErrorReport &errors) {
 }
 
 // The variograms are drawn from the program-wide arrays (lag, direction, cutoff).
-void PublishVariograms(const modGeneralModeling::VariogramResults &v) {
+void PublishVariograms(kova::Session &session, const modGeneralModeling::VariogramResults &v) {
   const std::size_t cutoffs = v.counts.size();
   const std::size_t directions = cutoffs ? v.counts[0].size() : 0;
   std::size_t lags = 0;
   for (const auto &c : v.lagDistances)
     for (const auto &d : c)
       lags = std::max(lags, d.size());
-  kova::CurrentSession().Settings().variogramLags.assign(
+  session.Settings().variogramLags.assign(
       lags, std::vector<std::vector<double>>(directions, std::vector<double>(cutoffs, 0.0)));
-  kova::CurrentSession().Settings().variogramValues = kova::CurrentSession().Settings().variogramLags;
-  kova::CurrentSession().Settings().variogramPairs.assign(
+  session.Settings().variogramValues = session.Settings().variogramLags;
+  session.Settings().variogramPairs.assign(
       lags, std::vector<std::vector<long>>(directions, std::vector<long>(cutoffs, 0)));
-  kova::CurrentSession().Settings().variogramPairCounts.assign(directions, std::vector<long>(cutoffs, 0));
+  session.Settings().variogramPairCounts.assign(directions, std::vector<long>(cutoffs, 0));
   for (std::size_t c = 0; c < cutoffs; ++c)
     for (std::size_t d = 0; d < directions; ++d) {
-      kova::CurrentSession().Settings().variogramPairCounts[d][c] = v.counts[c][d];
+      session.Settings().variogramPairCounts[d][c] = v.counts[c][d];
       for (std::size_t k = 0; k < v.lagDistances[c][d].size(); ++k) {
-        kova::CurrentSession().Settings().variogramLags[k][d][c] = v.lagDistances[c][d][k];
-        kova::CurrentSession().Settings().variogramValues[k][d][c] = v.variogramValues[c][d][k];
-        kova::CurrentSession().Settings().variogramPairs[k][d][c] = v.numberOfPairs[c][d][k];
+        session.Settings().variogramLags[k][d][c] = v.lagDistances[c][d][k];
+        session.Settings().variogramValues[k][d][c] = v.variogramValues[c][d][k];
+        session.Settings().variogramPairs[k][d][c] = v.numberOfPairs[c][d][k];
       }
     }
 }
 
-modGeneralModeling::VariogramPlotOptions VariogramOptions(bool autoFit) {
-  return {kova::CurrentSession().Settings().showZeroPaired, kova::CurrentSession().Settings().showZeroValued,
-          autoFit};
+modGeneralModeling::VariogramPlotOptions VariogramOptions(kova::Session &session, bool autoFit) {
+  return {session.Settings().showZeroPaired, session.Settings().showZeroValued, autoFit};
 }
 
 // The plotted values of a new sample map: the sample values, or for a prior the indicators
 // of its supporting samples above the probabilistic threshold.
-void PlotNewSampleMapValues(const std::vector<double> &values, long designType,
+void PlotNewSampleMapValues(kova::Session &session, const std::vector<double> &values, long designType,
                             producers::PictureResults &results) {
   std::vector<double> plotted(values.empty() ? 1 : values.size(), 0.0);
-  const bool prior = kova::CurrentSession().Records().mediaData->MediaId() == kGeobayesianData;
+  const bool prior = session.Records().mediaData->MediaId() == kGeobayesianData;
   for (std::size_t i = 1; i < values.size(); ++i)
-    plotted[i] =
-        !prior ? values[i]
-        : (designType == 4 || designType == 16)
-            ? 0.0
-            : (values[i] > kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold() ? 1.0
-                                                                                                     : 0.0);
+    plotted[i] = !prior ? values[i]
+                 : (designType == 4 || designType == 16)
+                     ? 0.0
+                     : (values[i] > session.Records().remedialDesign->ProbabilisticThreshold() ? 1.0 : 0.0);
   results.plottedValues = std::move(plotted);
 }
 
-long SelectedAnalysis() {
-  return kova::CurrentSession().Records().analysisTypes
-             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
-             : 1;
+long SelectedAnalysis(kova::Session &session) {
+  return session.Records().analysisTypes ? session.Records().analysisTypes->SelectedAnalysis() : 1;
 }
 
-long EcologicalDecisionBasis() {
-  return kova::CurrentSession().Records().ecologicalRiskParameters
-             ? kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis()
+long EcologicalDecisionBasis(kova::Session &session) {
+  return session.Records().ecologicalRiskParameters
+             ? session.Records().ecologicalRiskParameters->DecisionBasis()
              : 0;
 }
 
-modGeneralModeling::RiskMapRequest RiskRequest(long contaminant, const std::string &name) {
+modGeneralModeling::RiskMapRequest RiskRequest(kova::Session &session, long contaminant,
+                                               const std::string &name) {
   modGeneralModeling::RiskMapRequest request;
   request.contaminantNumber = contaminant;
-  request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
+  request.numberOfContaminants = session.Contaminants().count;
   request.contaminantName = name;
-  request.selectedAnalysis = SelectedAnalysis();
+  request.selectedAnalysis = SelectedAnalysis(session);
   return request;
 }
 
-std::string NameOf(long contaminant) {
-  return contaminant >= 0 && std::size_t(contaminant) < kova::CurrentSession().Contaminants().names.size()
-             ? kova::CurrentSession().Contaminants().names[std::size_t(contaminant)]
+std::string NameOf(kova::Session &session, long contaminant) {
+  return contaminant >= 0 && std::size_t(contaminant) < session.Contaminants().names.size()
+             ? session.Contaminants().names[std::size_t(contaminant)]
              : std::string();
 }
 
 // The selected analysis with what the values at a contaminant's sample points need of it.
-producers::AnalysisOfValues AnalysisOf(long contaminant) {
-  return {SelectedAnalysis(), NameOf(contaminant), EcologicalDecisionBasis()};
+producers::AnalysisOfValues AnalysisOf(kova::Session &session, long contaminant) {
+  return {SelectedAnalysis(session), NameOf(session, contaminant), EcologicalDecisionBasis(session)};
 }
 
 // The prior and its supporting samples for a picture of Geobayesian data, whose samples the
 // dispatcher has made the supporting contaminant's (none without one); no request for
 // measured data.
-std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(long contaminant, long supportingContaminant,
+std::unique_ptr<modGeneralModeling::BayesianRequest> PriorOf(kova::Session &session, long contaminant,
+                                                             long supportingContaminant,
                                                              const estimation::SampleArrays &supporting) {
-  if (kova::CurrentSession().Records().mediaData->MediaId() != kGeobayesianData)
+  if (session.Records().mediaData->MediaId() != kGeobayesianData)
     return nullptr;
-  if (!kova::CurrentSession().ProjectDatabase())
+  if (!session.ProjectDatabase())
     vbrt::Raise(91);
   static const estimation::SampleArrays none;
   auto request = std::make_unique<modGeneralModeling::BayesianRequest>(
-      *kova::CurrentSession().ProjectDatabase(), supportingContaminant > 0 ? supporting : none);
-  request->priorName = NameOf(contaminant);
-  request->threshold = kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold();
+      *session.ProjectDatabase(), supportingContaminant > 0 ? supporting : none);
+  request->priorName = NameOf(session, contaminant);
+  request->threshold = session.Records().remedialDesign->ProbabilisticThreshold();
   return request;
 }
 
 // The pooled run of a pooled entry: its medium's contaminants of the chosen risk type, each
 // with its own settings, estimated over the pooled entry's grid.
-std::unique_ptr<producers::PooledRiskRequest>
-PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErrorReport &errors) {
-  const clsGeospatialParameters *pooledSettings = SettingsOf(pooledEntry);
-  if (!pooledSettings || !kova::CurrentSession().ProjectDatabase() ||
-      !kova::CurrentSession().Records().riskParameters || !kova::CurrentSession().Records().duplicatesData ||
-      !kova::CurrentSession().Records().queryParameters)
+std::unique_ptr<producers::PooledRiskRequest> PooledRequest(kova::Session &session, long pooledEntry,
+                                                            const estimation::SampleArrays &samples,
+                                                            clsErrorReport &errors) {
+  const clsGeospatialParameters *pooledSettings = SettingsOf(session, pooledEntry);
+  if (!pooledSettings || !session.ProjectDatabase() || !session.Records().riskParameters ||
+      !session.Records().duplicatesData || !session.Records().queryParameters)
     vbrt::Raise(91);
   auto request = std::make_unique<producers::PooledRiskRequest>(
-      *kova::CurrentSession().ProjectDatabase(), *pooledSettings, *kova::CurrentSession().Records().layers,
-      *kova::CurrentSession().Records().mediaData);
+      *session.ProjectDatabase(), *pooledSettings, *session.Records().layers, *session.Records().mediaData);
   long count = 0;
   std::vector<long> members;
   CurrentModellingCore().SelectPooledContaminantsByRiskType(
-      kova::CurrentSession().Records().riskParameters->RadId(),
-      kova::CurrentSession().Records().riskParameters->CarcId(),
-      kova::CurrentSession().Records().mediaData->MediaId(), kova::CurrentSession().Contaminants().ofMedium,
-      count, members, errors);
+      session.Records().riskParameters->RadId(), session.Records().riskParameters->CarcId(),
+      session.Records().mediaData->MediaId(), session.Contaminants().ofMedium, count, members, errors);
   if (errors.ErrorID() != 0)
     return nullptr;
   for (long k = 1; k <= count; ++k) {
     const long c = members.at(std::size_t(k));
-    request->contaminants.push_back(
-        {c, NameOf(c), SettingsOf(c), VariographyOf(c), LogNormalOf(c),
-         kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(c)});
+    request->contaminants.push_back({c, NameOf(session, c), SettingsOf(session, c), VariographyOf(session, c),
+                                     LogNormalOf(session, c),
+                                     session.Records().remedialDesign->PostRemediationConcentration(c)});
   }
-  request->useOnlySelectedData = kova::CurrentSession().Settings().useOnlySelectedData;
-  request->carcId = kova::CurrentSession().Records().riskParameters->CarcId();
-  request->radId = kova::CurrentSession().Records().riskParameters->RadId();
-  request->contaminantsOfMedium = kova::CurrentSession().Contaminants().ofMedium;
-  request->threeDimensionalFramework = kova::CurrentSession().Settings().threeDFramework;
+  request->useOnlySelectedData = session.Settings().useOnlySelectedData;
+  request->carcId = session.Records().riskParameters->CarcId();
+  request->radId = session.Records().riskParameters->RadId();
+  request->contaminantsOfMedium = session.Contaminants().ofMedium;
+  request->threeDimensionalFramework = session.Settings().threeDFramework;
   request->retrieve = RetrieveSamples;
   request->pooledSamples = &samples;
   return request;
@@ -328,35 +319,37 @@ PooledRequest(long pooledEntry, const estimation::SampleArrays &samples, clsErro
 
 // The pooled run of a pooled entry; none for a single contaminant or after a failure (then
 // in the record).
-std::unique_ptr<producers::PooledRiskRequest>
-PooledRequestOf(long contaminant, const estimation::SampleArrays &samples, clsErrorReport &errors) {
+std::unique_ptr<producers::PooledRiskRequest> PooledRequestOf(kova::Session &session, long contaminant,
+                                                              const estimation::SampleArrays &samples,
+                                                              clsErrorReport &errors) {
   std::unique_ptr<producers::PooledRiskRequest> pooled;
-  if (contaminant > kova::CurrentSession().Contaminants().count)
-    model::TrapErrors(errors, [&] { pooled = PooledRequest(contaminant, samples, errors); });
+  if (contaminant > session.Contaminants().count)
+    model::TrapErrors(errors, [&] { pooled = PooledRequest(session, contaminant, samples, errors); });
   return pooled;
 }
 
 // The picture of a contaminant or pooled entry on its own settings; the body is given the
 // pooled run of a pooled entry (none for a single contaminant).
 template <class Body>
-void WithContaminantPicture(CurrentAnalyteData &analyte, long contaminant, clsErrorReport &errors,
-                            Body body) {
-  const clsGeospatialParameters *settings = SettingsOf(contaminant);
-  WithPicture(analyte, {settings, VariographyOf(contaminant), LogNormalOf(contaminant)}, errors,
+void WithContaminantPicture(kova::Session &session, CurrentAnalyteData &analyte, long contaminant,
+                            clsErrorReport &errors, Body body) {
+  const clsGeospatialParameters *settings = SettingsOf(session, contaminant);
+  WithPicture(session, analyte,
+              {settings, VariographyOf(session, contaminant), LogNormalOf(session, contaminant)}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 if (!settings) {
                   producers::Refuse(errors, producers::kNoDataText);
                   return;
                 }
-                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
+                const auto pooled = PooledRequestOf(session, contaminant, inputs.samples, errors);
                 if (errors.ErrorID() == 0)
                   body(inputs, results, pooled.get());
               });
 }
 
-void PublishCostCurve(modGeneralModeling::CostCurve &&curve) {
-  kova::CurrentSession().Curves().costCurveX = std::move(curve.levels);
-  kova::CurrentSession().Curves().costCurveY = std::move(curve.costs);
+void PublishCostCurve(kova::Session &session, modGeneralModeling::CostCurve &&curve) {
+  session.Curves().costCurveX = std::move(curve.levels);
+  session.Curves().costCurveY = std::move(curve.costs);
 }
 
 // A design type whose engine is not here.
@@ -366,40 +359,39 @@ void RefuseDesignNotBuilt(clsErrorReport &errors) {
 
 // The area-of-concern design with the sample design step's settings; the number of new
 // samples is the number the analyst asked for in that step.
-void RunAreaOfConcernDesign(CurrentAnalyteData &analyte, const producers::PictureInputs &inputs,
-                            long supportingContaminant, producers::PictureResults &results,
-                            clsErrorReport &errors) {
+void RunAreaOfConcernDesign(kova::Session &session, CurrentAnalyteData &analyte,
+                            const producers::PictureInputs &inputs, long supportingContaminant,
+                            producers::PictureResults &results, clsErrorReport &errors) {
   modGeneralModeling::AreaOfConcernRequest request;
-  request.contaminantNumber = kova::CurrentSession().CurrentContaminant();
-  request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  request.analysis = AnalysisOf(kova::CurrentSession().CurrentContaminant());
-  const auto prior =
-      PriorOf(kova::CurrentSession().CurrentContaminant(), supportingContaminant, inputs.samples);
+  request.contaminantNumber = session.CurrentContaminant();
+  request.numberOfContaminants = session.Contaminants().count;
+  request.analysis = AnalysisOf(session, session.CurrentContaminant());
+  const auto prior = PriorOf(session, session.CurrentContaminant(), supportingContaminant, inputs.samples);
   request.bayesian = prior.get();
   request.requiredSamples = results.requiredNumberOfSamples;
-  if (kova::CurrentSession().Records().aocSampleDesignParameters) {
-    request.minimise = kova::CurrentSession().Records().aocSampleDesignParameters->MinimizeAreaOfConcern();
-    if (kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations() > 0)
-      request.simulations = kova::CurrentSession().Records().aocSampleDesignParameters->NumberOfSimulations();
+  if (session.Records().aocSampleDesignParameters) {
+    request.minimise = session.Records().aocSampleDesignParameters->MinimizeAreaOfConcern();
+    if (session.Records().aocSampleDesignParameters->NumberOfSimulations() > 0)
+      request.simulations = session.Records().aocSampleDesignParameters->NumberOfSimulations();
   }
-  request.coreSamples = kova::CurrentSession().Settings().coreSamples;
-  request.useSeparation = kova::CurrentSession().Settings().useSeparationDistance;
-  request.separation = kova::CurrentSession().Settings().separationDistance;
+  request.coreSamples = session.Settings().coreSamples;
+  request.useSeparation = session.Settings().useSeparationDistance;
+  request.separation = session.Settings().separationDistance;
   if (request.requiredSamples < 1) {
     producers::Refuse(errors, "Enter the number of new samples of the design and try again.");
     return;
   }
   double metric = 0;
-  if (!producers::CurrentSampleDesignEngines().OptimizeAreaOfConcern(
-          inputs, request, CurrentModellingCore(), *kova::CurrentSession().Records().remedialDesign, results,
-          metric, errors)) {
+  if (!producers::CurrentSampleDesignEngines().OptimizeAreaOfConcern(inputs, request, CurrentModellingCore(),
+                                                                     *session.Records().remedialDesign,
+                                                                     results, metric, errors)) {
     RefuseDesignNotBuilt(errors);
     return;
   }
   if (errors.ErrorID() != 0)
     return;
-  if (kova::CurrentSession().Records().aocSampleDesignParameters)
-    kova::CurrentSession().Records().aocSampleDesignParameters->setWinningMetric(metric);
+  if (session.Records().aocSampleDesignParameters)
+    session.Records().aocSampleDesignParameters->setWinningMetric(metric);
   // A prior without supporting data has no samples to show beside its design, whatever an
   // earlier picture left.
   if (prior && supportingContaminant <= 0)
@@ -422,19 +414,17 @@ void SetNewSamples(producers::PictureResults &results, std::vector<double> easti
 }
 
 // The judgmental design: the samples of the chosen user design table; "(New)" has none.
-void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &errors) {
-  if (kova::CurrentSession().Settings().customDesignName.empty() ||
-      kova::CurrentSession().Settings().customDesignName == "(New)") {
+void RunJudgmentalDesign(kova::Session &session, producers::PictureResults &results, clsErrorReport &errors) {
+  if (session.Settings().customDesignName.empty() || session.Settings().customDesignName == "(New)") {
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
     galNewSampleCoreIDs = {0};
     return;
   }
-  if (!kova::CurrentSession().ProjectDatabase())
+  if (!session.ProjectDatabase())
     vbrt::Raise(91);
   modDatabaseOperations::UserDesignSamples samples;
-  modDatabaseOperations::ReadUserDefinedSampleDesign(*kova::CurrentSession().ProjectDatabase(),
-                                                     kova::CurrentSession().Settings().customDesignName,
-                                                     samples, errors);
+  modDatabaseOperations::ReadUserDefinedSampleDesign(*session.ProjectDatabase(),
+                                                     session.Settings().customDesignName, samples, errors);
   if (errors.ErrorID() != 0)
     return;
   SetNewSamples(results, samples.eastings, samples.northings, samples.depths);
@@ -443,26 +433,26 @@ void RunJudgmentalDesign(producers::PictureResults &results, clsErrorReport &err
 }
 
 // The design routine of the design type; types without a routine leave no new samples.
-void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingContaminant,
-                     const producers::PictureInputs &inputs, producers::PictureResults &results,
-                     std::optional<long> &returned, clsErrorReport &errors) {
+void RunSampleDesign(kova::Session &session, CurrentAnalyteData &analyte, long type,
+                     long supportingContaminant, const producers::PictureInputs &inputs,
+                     producers::PictureResults &results, std::optional<long> &returned,
+                     clsErrorReport &errors) {
   // The estimate-ranking designs rank a pooled entry on the pooled risk map of its pooled
   // contaminants.
   std::unique_ptr<producers::PooledRiskRequest> pooled;
   const bool pooledEntry =
-      kova::CurrentSession().Contaminants().count >= 1 &&
-      kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
+      session.Contaminants().count >= 1 && session.CurrentContaminant() > session.Contaminants().count;
   if (pooledEntry && (type == kHighValueDesign || type == kSimpleEstimateRankDesign)) {
-    pooled = PooledRequestOf(kova::CurrentSession().CurrentContaminant(), inputs.samples, errors);
+    pooled = PooledRequestOf(session, session.CurrentContaminant(), inputs.samples, errors);
     if (errors.ErrorID() != 0)
       return;
   }
   if (producers::CurrentSampleDesignEngines().Run(type, inputs, results, returned, errors, pooled.get()))
     return;
   if (type == kAreaOfConcernDesign)
-    RunAreaOfConcernDesign(analyte, inputs, supportingContaminant, results, errors);
+    RunAreaOfConcernDesign(session, analyte, inputs, supportingContaminant, results, errors);
   else if (type == 6)
-    RunJudgmentalDesign(results, errors);
+    RunJudgmentalDesign(session, results, errors);
   else if (type == 2 || type == 4 || type == 16 || type == 17)
     SetNewSamples(results, {0.0}, {0.0}, {0.0});
   else
@@ -471,12 +461,12 @@ void RunSampleDesign(CurrentAnalyteData &analyte, long type, long supportingCont
 
 // The Bayesian request of a prior over its supporting contaminant's samples.
 template <class Body>
-void WithSupportingSamples(const std::string &priorName, long supportingContaminant, double threshold,
-                           Body body) {
+void WithSupportingSamples(kova::Session &session, const std::string &priorName, long supportingContaminant,
+                           double threshold, Body body) {
   estimation::SampleArrays supporting;
   bool spread = false;
   RetrieveSamples(supportingContaminant, supporting, spread);
-  modGeneralModeling::BayesianRequest request{*kova::CurrentSession().ProjectDatabase(), supporting};
+  modGeneralModeling::BayesianRequest request{*session.ProjectDatabase(), supporting};
   request.priorName = priorName;
   request.threshold = threshold;
   body(request);
@@ -487,21 +477,20 @@ void WithSupportingSamples(const std::string &priorName, long supportingContamin
 using BayesianPicture = bool (*)(const producers::PictureInputs &,
                                  const modGeneralModeling::BayesianRequest &, producers::PictureResults &,
                                  estimation::SampleArrays &, clsErrorReport &);
-void DevelopBayesianPicture(BayesianPicture develop, CurrentAnalyteData &analyte,
+void DevelopBayesianPicture(kova::Session &session, BayesianPicture develop, CurrentAnalyteData &analyte,
                             const std::string &priorName, long supportingContaminant,
                             clsGeospatialParameters &settings, clsVariographySet &variography,
                             double probabilisticThreshold, clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(session, errors))
     return;
-  WithPicture(analyte, {&settings, &variography}, errors,
+  WithPicture(session, analyte, {&settings, &variography}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                WithSupportingSamples(priorName, supportingContaminant, probabilisticThreshold,
+                WithSupportingSamples(session, priorName, supportingContaminant, probabilisticThreshold,
                                       [&](const modGeneralModeling::BayesianRequest &request) {
                                         estimation::SampleArrays current;
                                         if (!develop(inputs, request, results, current, errors))
                                           return;
-                                        kova::CurrentSession().Settings().numberOfBayesianSamples =
-                                            current.Count();
+                                        session.Settings().numberOfBayesianSamples = current.Count();
                                         SetCurrentSamples(analyte, std::move(current));
                                       });
               });
@@ -510,7 +499,7 @@ void DevelopBayesianPicture(BayesianPicture develop, CurrentAnalyteData &analyte
 } // namespace
 
 void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {}, errors,
+  WithPicture(mSession, mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopDataPlotMap(inputs, results, errors);
               });
@@ -519,14 +508,14 @@ void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
 void ProgramPictureProducers::DevelopCorrelationPlot(long cutoffNumber, clsVariographyCutoff &workingCutoff,
                                                      bool logNormal, bool autoFitRequested,
                                                      clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {nullptr, nullptr, logNormal}, errors,
+  WithPicture(mSession, mSession.Analyte(), {nullptr, nullptr, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 const bool success = modGeneralModeling::DevelopCorrelationPlot(
-                    inputs, cutoffNumber, workingCutoff, VariogramOptions(autoFitRequested), variograms,
-                    results, errors);
+                    inputs, cutoffNumber, workingCutoff, VariogramOptions(mSession, autoFitRequested),
+                    variograms, results, errors);
                 if (success)
-                  PublishVariograms(variograms);
+                  PublishVariograms(mSession, variograms);
               });
 }
 
@@ -534,9 +523,9 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
                                                              long supportingContaminant,
                                                              double probabilisticThreshold,
                                                              bool autoFitRequested, clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession.Analyte(), {}, errors,
+  WithPicture(mSession, mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 modGeneralModeling::SupportingSamples supporting;
                 RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
@@ -545,16 +534,16 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
                 std::vector<bool> flags;
                 const bool success = modGeneralModeling::DevelopBayesianCorrelationPlot(
                     inputs, supporting, probabilisticThreshold, cutoffZero,
-                    VariogramOptions(autoFitRequested), variograms, current, flags, errors);
+                    VariogramOptions(mSession, autoFitRequested), variograms, current, flags, errors);
                 if (!success)
                   return;
-                PublishVariograms(variograms);
+                PublishVariograms(mSession, variograms);
                 SetCurrentSamples(mSession.Analyte(), std::move(current));
               });
 }
 
 void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopGridMap(inputs, results, errors));
@@ -564,7 +553,7 @@ void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, 
 void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &settings,
                                                    clsVariographySet &variography, bool logNormal,
                                                    clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopEstimationMap(inputs, results, errors));
@@ -574,50 +563,50 @@ void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &sett
 void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameters &settings,
                                                     clsVariographySet &variography, bool logNormal,
                                                     clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopProbabilityMap(
-                    inputs, CurrentModellingCore(), *kova::CurrentSession().Records().remedialDesign, results,
-                    errors));
+                    inputs, CurrentModellingCore(), *mSession.Records().remedialDesign, results, errors));
               });
 }
 
 void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long supportingContaminant,
                                                  clsErrorReport &errors) {
-  WithContaminantPicture(mSession.Analyte(), contaminant, errors,
-                         [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
-                             const producers::PooledRiskRequest *pooled) {
-                           modGeneralModeling::RemedialRequest request;
-                           request.pooled = pooled;
-                           request.contaminantNumber = contaminant;
-                           request.numberOfContaminants = mSession.Contaminants().count;
-                           request.analysis = AnalysisOf(contaminant);
-                           const auto prior = PriorOf(contaminant, supportingContaminant, inputs.samples);
-                           request.bayesian = prior.get();
-                           modGeneralModeling::DevelopRemedialMap(
-                               inputs, request, CurrentModellingCore(),
-                               *kova::CurrentSession().Records().remedialDesign, results, errors);
-                         });
+  WithContaminantPicture(
+      mSession, mSession.Analyte(), contaminant, errors,
+      [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
+          const producers::PooledRiskRequest *pooled) {
+        modGeneralModeling::RemedialRequest request;
+        request.pooled = pooled;
+        request.contaminantNumber = contaminant;
+        request.numberOfContaminants = mSession.Contaminants().count;
+        request.analysis = AnalysisOf(mSession, contaminant);
+        const auto prior = PriorOf(mSession, contaminant, supportingContaminant, inputs.samples);
+        request.bayesian = prior.get();
+        modGeneralModeling::DevelopRemedialMap(inputs, request, CurrentModellingCore(),
+                                               *mSession.Records().remedialDesign, results, errors);
+      });
 }
 
 void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long supportingContaminant,
                                                   clsErrorReport &errors) {
   // The designs that estimate (the area-of-concern design) work over the contaminant's grid
   // with its model.
-  const PictureCall call{SettingsOf(mSession.CurrentContaminant()),
-                         VariographyOf(mSession.CurrentContaminant()),
-                         LogNormalOf(mSession.CurrentContaminant())};
-  WithPicture(mSession.Analyte(), call, errors,
+  const PictureCall call{SettingsOf(mSession, mSession.CurrentContaminant()),
+                         VariographyOf(mSession, mSession.CurrentContaminant()),
+                         LogNormalOf(mSession, mSession.CurrentContaminant())};
+  WithPicture(mSession, mSession.Analyte(), call, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
                   std::optional<long> returned;
-                  RunSampleDesign(mSession.Analyte(), sampleDesignType, supportingContaminant, inputs,
-                                  results, returned, errors);
+                  RunSampleDesign(mSession, mSession.Analyte(), sampleDesignType, supportingContaminant,
+                                  inputs, results, returned, errors);
                   if (errors.ErrorID() != 0)
                     return;
-                  PlotNewSampleMapValues(mSession.Analyte().sampleValues, sampleDesignType, results);
-                  kova::CurrentSession().Settings().numberOfNewSamplesReturned =
+                  PlotNewSampleMapValues(mSession, mSession.Analyte().sampleValues, sampleDesignType,
+                                         results);
+                  mSession.Settings().numberOfNewSamplesReturned =
                       returned ? *returned : ReturnedNumberOfNewSamples(sampleDesignType, results);
                 });
               });
@@ -625,31 +614,31 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
 
 void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume,
                                                           clsErrorReport &errors) {
-  WithContaminantPicture(mSession.Analyte(), contaminant, errors,
+  WithContaminantPicture(mSession, mSession.Analyte(), contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
                            modGeneralModeling::CostEffectivenessRequest request;
                            request.costs.pooled = pooled;
                            request.costs.contaminantNumber = contaminant;
                            request.costs.numberOfContaminants = mSession.Contaminants().count;
-                           request.contaminantName = NameOf(contaminant);
-                           request.selectedAnalysis = SelectedAnalysis();
-                           request.ecologicalDecisionBasis = EcologicalDecisionBasis();
+                           request.contaminantName = NameOf(mSession, contaminant);
+                           request.selectedAnalysis = SelectedAnalysis(mSession);
+                           request.ecologicalDecisionBasis = EcologicalDecisionBasis(mSession);
                            request.costs.costPerUnitVolume = costPerUnitVolume;
-                           request.costs.points = kova::CurrentSession().Settings().numberOfCostCurvePoints;
+                           request.costs.points = mSession.Settings().numberOfCostCurvePoints;
                            modGeneralModeling::CostCurve curve;
                            const bool success = modGeneralModeling::DevelopCostEffectivenessMap(
-                               inputs, request, CurrentModellingCore(),
-                               *kova::CurrentSession().Records().remedialDesign, results, curve, errors);
+                               inputs, request, CurrentModellingCore(), *mSession.Records().remedialDesign,
+                               results, curve, errors);
                            if (success)
-                             PublishCostCurve(std::move(curve));
+                             PublishCostCurve(mSession, std::move(curve));
                          });
 }
 
 void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings,
                                                  clsVariographySet &variography, bool logNormal,
                                                  clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopVarianceMap(inputs, results, errors));
@@ -659,23 +648,22 @@ void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settin
 void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &,
                                                    clsGeospatialParameters &settings, long,
                                                    clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopDataScreenMap(inputs, CurrentModellingCore(),
-                                                         *kova::CurrentSession().Records().remedialDesign,
-                                                         results, errors);
+                                                         *mSession.Records().remedialDesign, results, errors);
               });
 }
 
 namespace {
 void PriorMap(kova::Session &session, bool mean, const std::string &priorName, long supportingContaminant,
               double threshold, clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(session, errors))
     return;
   WithPicture(
-      session.Analyte(), {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-        modGeneralModeling::APrioriRequest request{*session.ProjectDatabase(), inputs.layers,
-                                                   inputs.media};
+      session, session.Analyte(), {}, errors,
+      [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+        modGeneralModeling::APrioriRequest request{*session.ProjectDatabase(), inputs.layers, inputs.media};
         request.priorName = priorName;
         request.threshold = threshold;
         request.status = inputs.status;
@@ -692,7 +680,7 @@ void PriorMap(kova::Session &session, bool mean, const std::string &priorName, l
           return;
         // The sigma map's picture counts the linked samples it shows.
         if (!mean)
-          kova::CurrentSession().Settings().numberOfBayesianSamples = linked.samples.Count();
+          session.Settings().numberOfBayesianSamples = linked.samples.Count();
         SetCurrentSamples(session.Analyte(), std::move(linked.samples));
       });
 }
@@ -701,8 +689,9 @@ void PriorMap(kova::Session &session, bool mean, const std::string &priorName, l
 void ProgramPictureProducers::DevelopBayesianProbabilityMap(
     const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
     clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
-  DevelopBayesianPicture(modGeneralModeling::DevelopBayesianProbabilityMap, mSession.Analyte(), priorName,
-                         supportingContaminant, settings, variography, probabilisticThreshold, errors);
+  DevelopBayesianPicture(mSession, modGeneralModeling::DevelopBayesianProbabilityMap, mSession.Analyte(),
+                         priorName, supportingContaminant, settings, variography, probabilisticThreshold,
+                         errors);
 }
 
 void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
@@ -716,7 +705,7 @@ void ProgramPictureProducers::DevelopAPriorSigmaMap(const std::string &priorName
 }
 
 void ProgramPictureProducers::DevelopMoransIMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopMoransIMap(inputs, results, errors));
@@ -726,19 +715,19 @@ void ProgramPictureProducers::DevelopMoransIMap(clsGeospatialParameters &setting
 void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &priorName,
                                                          clsGeospatialParameters &settings,
                                                          bool determineDecisionGoal, clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopBayesianRemedialMap(
                     *mSession.ProjectDatabase(), priorName, determineDecisionGoal, inputs,
-                    *kova::CurrentSession().Records().remedialDesign, results, errors);
+                    *mSession.Records().remedialDesign, results, errors);
               });
 }
 
 void ProgramPictureProducers::DevelopMARSSIMDataPlotMap(clsMARSSIMSampleDesign &design,
                                                         clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {}, errors,
+  WithPicture(mSession, mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopMARSSIMDataPlotMap(inputs, design, results, errors);
               });
@@ -748,24 +737,24 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
                                                              clsGeospatialParameters &settings,
                                                              clsVariographyCutoff &cutoffZero,
                                                              bool autoFitRequested, clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 const bool success = modGeneralModeling::DevelopSoftDataCorrelationPlot(
                     *mSession.ProjectDatabase(), priorName, inputs, cutoffZero,
-                    VariogramOptions(autoFitRequested), variograms, errors);
+                    VariogramOptions(mSession, autoFitRequested), variograms, errors);
                 if (success)
-                  PublishVariograms(variograms);
+                  PublishVariograms(mSession, variograms);
               });
 }
 
 void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, clsErrorReport &errors) {
-  WithContaminantPicture(mSession.Analyte(), contaminant, errors,
+  WithContaminantPicture(mSession, mSession.Analyte(), contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
-                           auto request = RiskRequest(contaminant, NameOf(contaminant));
+                           auto request = RiskRequest(mSession, contaminant, NameOf(mSession, contaminant));
                            request.pooled = pooled;
                            // A failure is in the error record, which the picture's caller reads.
                            static_cast<void>(modGeneralModeling::DevelopContouredRiskMap(
@@ -775,10 +764,10 @@ void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, cl
 
 void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const std::string &contaminantName,
                                                        long, clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {}, errors,
+  WithPicture(mSession, mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                auto request = RiskRequest(contaminant, contaminantName);
-                const auto pooled = PooledRequestOf(contaminant, inputs.samples, errors);
+                auto request = RiskRequest(mSession, contaminant, contaminantName);
+                const auto pooled = PooledRequestOf(mSession, contaminant, inputs.samples, errors);
                 request.pooled = pooled.get();
                 if (errors.ErrorID() != 0)
                   return;
@@ -790,7 +779,7 @@ void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const s
 
 void ProgramPictureProducers::DevelopPointDoseMap(const std::string &contaminantName,
                                                   clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {}, errors,
+  WithPicture(mSession, mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(
@@ -802,7 +791,7 @@ void ProgramPictureProducers::DevelopContouredEcologicalDoseMap(const std::strin
                                                                 clsGeospatialParameters &settings,
                                                                 clsVariographySet &variography,
                                                                 bool logNormal, clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopContouredEcologicalDoseMap(
@@ -813,7 +802,7 @@ void ProgramPictureProducers::DevelopContouredEcologicalDoseMap(const std::strin
 void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
     const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
     clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
-  DevelopBayesianPicture(modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign,
+  DevelopBayesianPicture(mSession, modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign,
                          mSession.Analyte(), priorName, supportingContaminant, settings, variography,
                          probabilisticThreshold, errors);
 }
@@ -822,20 +811,20 @@ void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(
     const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
     clsVariographySet &variography, double probabilisticThreshold, double costPerUnitVolume,
     clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession.Analyte(), {&settings, &variography}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings, &variography}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-                WithSupportingSamples(
-                    priorName, supportingContaminant, probabilisticThreshold,
-                    [&](const modGeneralModeling::BayesianRequest &request) {
-                      modGeneralModeling::CostCurve curve;
-                      const bool success = modGeneralModeling::DevelopBayesianCostProbabilityMap(
-                          inputs, request, costPerUnitVolume,
-                          kova::CurrentSession().Settings().numberOfCostCurvePoints, curve, errors);
-                      if (success)
-                        PublishCostCurve(std::move(curve));
-                    });
+                WithSupportingSamples(mSession, priorName, supportingContaminant, probabilisticThreshold,
+                                      [&](const modGeneralModeling::BayesianRequest &request) {
+                                        modGeneralModeling::CostCurve curve;
+                                        const bool success =
+                                            modGeneralModeling::DevelopBayesianCostProbabilityMap(
+                                                inputs, request, costPerUnitVolume,
+                                                mSession.Settings().numberOfCostCurvePoints, curve, errors);
+                                        if (success)
+                                          PublishCostCurve(mSession, std::move(curve));
+                                      });
               });
 }
 
@@ -843,16 +832,16 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
                                                              clsGeospatialParameters &settings,
                                                              double costPerUnitVolume, long numberOfPoints,
                                                              clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::CostCurve curve;
-                modGeneralModeling::DevelopBayesianCostRemedialMap(*mSession.ProjectDatabase(),
-                                                                   priorName, inputs, costPerUnitVolume,
-                                                                   numberOfPoints, results, curve, errors);
+                modGeneralModeling::DevelopBayesianCostRemedialMap(*mSession.ProjectDatabase(), priorName,
+                                                                   inputs, costPerUnitVolume, numberOfPoints,
+                                                                   results, curve, errors);
                 if (errors.ErrorID() == 0)
-                  PublishCostCurve(std::move(curve));
+                  PublishCostCurve(mSession, std::move(curve));
               });
 }
 
@@ -864,7 +853,7 @@ modGeneralModeling::RoseSettings RoseOptions() {
 } // namespace
 
 void ProgramPictureProducers::DevelopRoseDiagram(clsVariographyCutoff &cutoff, bool, clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {}, errors,
+  WithPicture(mSession, mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, RoseOptions(),
@@ -877,9 +866,9 @@ void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &c
                                                          long supportingContaminant,
                                                          double probabilisticThreshold,
                                                          clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession.Analyte(), {}, errors,
+  WithPicture(mSession, mSession.Analyte(), {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 modGeneralModeling::SupportingSamples supporting;
                 RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
@@ -897,14 +886,14 @@ void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &cont
                                                          clsGeospatialParameters &settings,
                                                          clsVariographyCutoff &cutoffZero,
                                                          clsErrorReport &errors) {
-  if (!DatabaseIsOpen(errors))
+  if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopSoftDataRoseDiagram(
-                    *mSession.ProjectDatabase(), contaminantName, inputs, cutoffZero,
-                    RoseOptions(), mSession.Analyte().roseValues, errors));
+                    *mSession.ProjectDatabase(), contaminantName, inputs, cutoffZero, RoseOptions(),
+                    mSession.Analyte().roseValues, errors));
               });
 }
 
@@ -912,7 +901,7 @@ void ProgramPictureProducers::DevelopCrossValidationMap(clsGeospatialParameters 
                                                         clsVariographySet &variography, bool logNormal,
                                                         clsCrossValidationInformation &crossValidation,
                                                         clsErrorReport &errors) {
-  WithPicture(mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(

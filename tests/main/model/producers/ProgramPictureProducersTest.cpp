@@ -4,6 +4,8 @@
 // the draw side reads); a failed picture leaves that state as it was.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "main/core/Session.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -80,18 +82,23 @@ TEST_F(ProgramProducers, EstimationMapLeavesItsArraysInTheProgramState) {
   EXPECT_EQ(kova::CurrentSession().Analyte().plottedValues, f.samples.values);
 }
 
-// Producers made for a session krige that session's samples and leave the blocks there:
-// the same blocks the program's session gets from the same samples, and nothing of them
-// in the program's session.
+// Producers made for a session krige that session's samples with that session's project
+// records and leave the blocks there: the same blocks the program's session gets from the
+// same samples and records, and nothing of them in the program's session.
 TEST_F(ProgramProducers, ProducersOfASessionEstimateItsSamplesIntoIt) {
   kova::Session own;
+  own.Records() = kova::CurrentSession().Records();
+  own.Settings() = kova::CurrentSession().Settings();
   CurrentAnalyteData samples;
   samples.sampleValues = f.samples.values;
   samples.sampleEastings = f.samples.eastings;
   samples.sampleNorthings = f.samples.northings;
   samples.sampleDepths = f.samples.depths;
   own.TakeAnalyte(1, samples, f.samples.Count());
+  // While they run, the program's session holds no project records at all.
+  const kova::ProjectRecords programRecords = std::exchange(kova::CurrentSession().Records(), {});
   model::ProgramPictureProducers(own).DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
+  kova::CurrentSession().Records() = programRecords;
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   ASSERT_EQ(own.Analyte().blockValues.size(), 31u);
   EXPECT_EQ(kova::CurrentSession().Analyte().blockValues, (std::vector<double>{0, 42}));

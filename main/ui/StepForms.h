@@ -88,6 +88,8 @@ private:
   void wireHandlers();
   void takeDates(const QString &start, const QString &end);
   void QueryUnderANewChoice(const std::function<void()> &restoreFormerChoice);
+  void ChooseDuplicateOption(long (clsDuplicatesData::*option)() const, void (clsDuplicatesData::*setOption)(long),
+                             int index);
   void ShowDateChoice(bool queryByDate);
   bool mSettingUpDuplicates = false;
   bool mSettingUpDates = false;

@@ -243,25 +243,25 @@ void frmStepDataEntry::optDateRange_Click() {
 }
 
 void frmStepDataEntry::optDuplicate_Click(int index) {
-  const std::shared_ptr<clsDuplicatesData> duplicates = kova::CurrentSession().Records().duplicatesData;
-  if (mSettingUpDuplicates || !duplicates)
-    return;
-  const long former = duplicates->DuplicateReductionOption();
-  duplicates->setDuplicateReductionOption(index);
-  QueryUnderANewChoice([this, duplicates, former] {
-    duplicates->setDuplicateReductionOption(former);
-    SetUpDuplicatesFrame(*duplicates);
-  });
+  ChooseDuplicateOption(&clsDuplicatesData::DuplicateReductionOption,
+                        &clsDuplicatesData::setDuplicateReductionOption, index);
 }
 
 void frmStepDataEntry::optValue_Click(int index) {
+  ChooseDuplicateOption(&clsDuplicatesData::ValueOption, &clsDuplicatesData::setValueOption, index);
+}
+
+// One of the duplicates frame's two choices (which value of a duplicate group, and how it is
+// reduced), given by its getter and setter.
+void frmStepDataEntry::ChooseDuplicateOption(long (clsDuplicatesData::*option)() const,
+                                             void (clsDuplicatesData::*setOption)(long), int index) {
   const std::shared_ptr<clsDuplicatesData> duplicates = kova::CurrentSession().Records().duplicatesData;
   if (mSettingUpDuplicates || !duplicates)
     return;
-  const long former = duplicates->ValueOption();
-  duplicates->setValueOption(index);
-  QueryUnderANewChoice([this, duplicates, former] {
-    duplicates->setValueOption(former);
+  const long former = ((*duplicates).*option)();
+  ((*duplicates).*setOption)(index);
+  QueryUnderANewChoice([this, duplicates, setOption, former] {
+    ((*duplicates).*setOption)(former);
     SetUpDuplicatesFrame(*duplicates);
   });
 }

@@ -81,7 +81,8 @@ void SetCurrentSamples(CurrentAnalyteData &a, estimation::SampleArrays &&samples
   a.sampleDepths = std::move(samples.depths);
 }
 
-producers::PictureResults TakeResults(kova::Session &session, CurrentAnalyteData &a) {
+producers::PictureResults TakeResults(kova::Session &session) {
+  CurrentAnalyteData &a = session.Analyte();
   producers::ProgramResults &p = producers::CurrentProgramResults();
   producers::PictureResults r;
   r.plottedValues = std::move(a.plottedValues);
@@ -99,7 +100,8 @@ producers::PictureResults TakeResults(kova::Session &session, CurrentAnalyteData
   return r;
 }
 
-void GiveBack(kova::Session &session, CurrentAnalyteData &a, producers::PictureResults &&r) {
+void GiveBack(kova::Session &session, producers::PictureResults &&r) {
+  CurrentAnalyteData &a = session.Analyte();
   producers::ProgramResults &p = producers::CurrentProgramResults();
   a.plottedValues = std::move(r.plottedValues);
   a.dataIncluded = std::move(r.dataIncluded);
@@ -132,8 +134,8 @@ struct PictureCall {
 
 // Runs the body on the session's samples and results and the program-wide ones.
 template <class Body>
-void WithPicture(kova::Session &session, CurrentAnalyteData &analyte, const PictureCall &call,
-                 clsErrorReport &errors, Body body) {
+void WithPicture(kova::Session &session, const PictureCall &call, clsErrorReport &errors, Body body) {
+  CurrentAnalyteData &analyte = session.Analyte();
   if (!StateIsReady(session, errors))
     return;
   static const clsGeospatialParameters noSettings;
@@ -148,12 +150,12 @@ void WithPicture(kova::Session &session, CurrentAnalyteData &analyte, const Pict
   inputs.status = &status;
   std::string note;
   inputs.estimationNote = &note;
-  producers::PictureResults results = TakeResults(session, analyte);
+  producers::PictureResults results = TakeResults(session);
   body(inputs, results);
   // A failed picture keeps the earlier one's results, its note among them.
   if (errors.ErrorID() == 0)
     results.estimationNote = note;
-  GiveBack(session, analyte, std::move(results));
+  GiveBack(session, std::move(results));
 }
 
 // The contaminant's record of a keyed collection; none when the collection lacks it.
@@ -331,12 +333,10 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequestOf(kova::Session &ses
 // The picture of a contaminant or pooled entry on its own settings; the body is given the
 // pooled run of a pooled entry (none for a single contaminant).
 template <class Body>
-void WithContaminantPicture(kova::Session &session, CurrentAnalyteData &analyte, long contaminant,
-                            clsErrorReport &errors, Body body) {
+void WithContaminantPicture(kova::Session &session, long contaminant, clsErrorReport &errors, Body body) {
   const clsGeospatialParameters *settings = SettingsOf(session, contaminant);
-  WithPicture(session, analyte,
-              {settings, VariographyOf(session, contaminant), LogNormalOf(session, contaminant)}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+  WithPicture(session, {settings, VariographyOf(session, contaminant), LogNormalOf(session, contaminant)},
+              errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 if (!settings) {
                   producers::Refuse(errors, producers::kNoDataText);
                   return;
@@ -359,9 +359,10 @@ void RefuseDesignNotBuilt(clsErrorReport &errors) {
 
 // The area-of-concern design with the sample design step's settings; the number of new
 // samples is the number the analyst asked for in that step.
-void RunAreaOfConcernDesign(kova::Session &session, CurrentAnalyteData &analyte,
-                            const producers::PictureInputs &inputs, long supportingContaminant,
-                            producers::PictureResults &results, clsErrorReport &errors) {
+void RunAreaOfConcernDesign(kova::Session &session, const producers::PictureInputs &inputs,
+                            long supportingContaminant, producers::PictureResults &results,
+                            clsErrorReport &errors) {
+  CurrentAnalyteData &analyte = session.Analyte();
   modGeneralModeling::AreaOfConcernRequest request;
   request.contaminantNumber = session.CurrentContaminant();
   request.numberOfContaminants = session.Contaminants().count;
@@ -433,10 +434,9 @@ void RunJudgmentalDesign(kova::Session &session, producers::PictureResults &resu
 }
 
 // The design routine of the design type; types without a routine leave no new samples.
-void RunSampleDesign(kova::Session &session, CurrentAnalyteData &analyte, long type,
-                     long supportingContaminant, const producers::PictureInputs &inputs,
-                     producers::PictureResults &results, std::optional<long> &returned,
-                     clsErrorReport &errors) {
+void RunSampleDesign(kova::Session &session, long type, long supportingContaminant,
+                     const producers::PictureInputs &inputs, producers::PictureResults &results,
+                     std::optional<long> &returned, clsErrorReport &errors) {
   // The estimate-ranking designs rank a pooled entry on the pooled risk map of its pooled
   // contaminants.
   std::unique_ptr<producers::PooledRiskRequest> pooled;
@@ -450,7 +450,7 @@ void RunSampleDesign(kova::Session &session, CurrentAnalyteData &analyte, long t
   if (producers::CurrentSampleDesignEngines().Run(type, inputs, results, returned, errors, pooled.get()))
     return;
   if (type == kAreaOfConcernDesign)
-    RunAreaOfConcernDesign(session, analyte, inputs, supportingContaminant, results, errors);
+    RunAreaOfConcernDesign(session, inputs, supportingContaminant, results, errors);
   else if (type == 6)
     RunJudgmentalDesign(session, results, errors);
   else if (type == 2 || type == 4 || type == 16 || type == 17)
@@ -477,13 +477,14 @@ void WithSupportingSamples(kova::Session &session, const std::string &priorName,
 using BayesianPicture = bool (*)(const producers::PictureInputs &,
                                  const modGeneralModeling::BayesianRequest &, producers::PictureResults &,
                                  estimation::SampleArrays &, clsErrorReport &);
-void DevelopBayesianPicture(kova::Session &session, BayesianPicture develop, CurrentAnalyteData &analyte,
-                            const std::string &priorName, long supportingContaminant,
-                            clsGeospatialParameters &settings, clsVariographySet &variography,
-                            double probabilisticThreshold, clsErrorReport &errors) {
+void DevelopBayesianPicture(kova::Session &session, BayesianPicture develop, const std::string &priorName,
+                            long supportingContaminant, clsGeospatialParameters &settings,
+                            clsVariographySet &variography, double probabilisticThreshold,
+                            clsErrorReport &errors) {
+  CurrentAnalyteData &analyte = session.Analyte();
   if (!DatabaseIsOpen(session, errors))
     return;
-  WithPicture(session, analyte, {&settings, &variography}, errors,
+  WithPicture(session, {&settings, &variography}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 WithSupportingSamples(session, priorName, supportingContaminant, probabilisticThreshold,
                                       [&](const modGeneralModeling::BayesianRequest &request) {
@@ -499,7 +500,7 @@ void DevelopBayesianPicture(kova::Session &session, BayesianPicture develop, Cur
 } // namespace
 
 void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {}, errors,
+  WithPicture(mSession, {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopDataPlotMap(inputs, results, errors);
               });
@@ -508,7 +509,7 @@ void ProgramPictureProducers::DevelopDataPlotMap(clsErrorReport &errors) {
 void ProgramPictureProducers::DevelopCorrelationPlot(long cutoffNumber, clsVariographyCutoff &workingCutoff,
                                                      bool logNormal, bool autoFitRequested,
                                                      clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {nullptr, nullptr, logNormal}, errors,
+  WithPicture(mSession, {nullptr, nullptr, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 const bool success = modGeneralModeling::DevelopCorrelationPlot(
@@ -525,25 +526,24 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
                                                              bool autoFitRequested, clsErrorReport &errors) {
   if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession, mSession.Analyte(), {}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-                modGeneralModeling::SupportingSamples supporting;
-                RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
-                auto &variograms = producers::CurrentProgramResults().variograms;
-                estimation::SampleArrays current;
-                std::vector<bool> flags;
-                const bool success = modGeneralModeling::DevelopBayesianCorrelationPlot(
-                    inputs, supporting, probabilisticThreshold, cutoffZero,
-                    VariogramOptions(mSession, autoFitRequested), variograms, current, flags, errors);
-                if (!success)
-                  return;
-                PublishVariograms(mSession, variograms);
-                SetCurrentSamples(mSession.Analyte(), std::move(current));
-              });
+  WithPicture(mSession, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    modGeneralModeling::SupportingSamples supporting;
+    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+    auto &variograms = producers::CurrentProgramResults().variograms;
+    estimation::SampleArrays current;
+    std::vector<bool> flags;
+    const bool success = modGeneralModeling::DevelopBayesianCorrelationPlot(
+        inputs, supporting, probabilisticThreshold, cutoffZero, VariogramOptions(mSession, autoFitRequested),
+        variograms, current, flags, errors);
+    if (!success)
+      return;
+    PublishVariograms(mSession, variograms);
+    SetCurrentSamples(mSession.Analyte(), std::move(current));
+  });
 }
 
 void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopGridMap(inputs, results, errors));
@@ -553,7 +553,7 @@ void ProgramPictureProducers::DevelopGridMap(clsGeospatialParameters &settings, 
 void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &settings,
                                                    clsVariographySet &variography, bool logNormal,
                                                    clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopEstimationMap(inputs, results, errors));
@@ -563,7 +563,7 @@ void ProgramPictureProducers::DevelopEstimationMap(clsGeospatialParameters &sett
 void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameters &settings,
                                                     clsVariographySet &variography, bool logNormal,
                                                     clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopProbabilityMap(
@@ -574,7 +574,7 @@ void ProgramPictureProducers::DevelopProbabilityMap(long, clsGeospatialParameter
 void ProgramPictureProducers::DevelopRemedialMap(long contaminant, long supportingContaminant,
                                                  clsErrorReport &errors) {
   WithContaminantPicture(
-      mSession, mSession.Analyte(), contaminant, errors,
+      mSession, contaminant, errors,
       [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
           const producers::PooledRiskRequest *pooled) {
         modGeneralModeling::RemedialRequest request;
@@ -596,12 +596,12 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
   const PictureCall call{SettingsOf(mSession, mSession.CurrentContaminant()),
                          VariographyOf(mSession, mSession.CurrentContaminant()),
                          LogNormalOf(mSession, mSession.CurrentContaminant())};
-  WithPicture(mSession, mSession.Analyte(), call, errors,
+  WithPicture(mSession, call, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 producers::RunProducer(errors, "DevelopNewSampleMap", [&] {
                   std::optional<long> returned;
-                  RunSampleDesign(mSession, mSession.Analyte(), sampleDesignType, supportingContaminant,
-                                  inputs, results, returned, errors);
+                  RunSampleDesign(mSession, sampleDesignType, supportingContaminant, inputs, results,
+                                  returned, errors);
                   if (errors.ErrorID() != 0)
                     return;
                   PlotNewSampleMapValues(mSession, mSession.Analyte().sampleValues, sampleDesignType,
@@ -614,7 +614,7 @@ void ProgramPictureProducers::DevelopNewSampleMap(long sampleDesignType, long su
 
 void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, double costPerUnitVolume,
                                                           clsErrorReport &errors) {
-  WithContaminantPicture(mSession, mSession.Analyte(), contaminant, errors,
+  WithContaminantPicture(mSession, contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
                            modGeneralModeling::CostEffectivenessRequest request;
@@ -638,7 +638,7 @@ void ProgramPictureProducers::DevelopCostEffectivenessMap(long contaminant, doub
 void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settings,
                                                  clsVariographySet &variography, bool logNormal,
                                                  clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopVarianceMap(inputs, results, errors));
@@ -648,7 +648,7 @@ void ProgramPictureProducers::DevelopVarianceMap(clsGeospatialParameters &settin
 void ProgramPictureProducers::DevelopDataScreenMap(long, const std::string &,
                                                    clsGeospatialParameters &settings, long,
                                                    clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopDataScreenMap(inputs, CurrentModellingCore(),
                                                          *mSession.Records().remedialDesign, results, errors);
@@ -661,8 +661,7 @@ void PriorMap(kova::Session &session, bool mean, const std::string &priorName, l
   if (!DatabaseIsOpen(session, errors))
     return;
   WithPicture(
-      session, session.Analyte(), {}, errors,
-      [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+      session, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
         modGeneralModeling::APrioriRequest request{*session.ProjectDatabase(), inputs.layers, inputs.media};
         request.priorName = priorName;
         request.threshold = threshold;
@@ -689,9 +688,8 @@ void PriorMap(kova::Session &session, bool mean, const std::string &priorName, l
 void ProgramPictureProducers::DevelopBayesianProbabilityMap(
     const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
     clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
-  DevelopBayesianPicture(mSession, modGeneralModeling::DevelopBayesianProbabilityMap, mSession.Analyte(),
-                         priorName, supportingContaminant, settings, variography, probabilisticThreshold,
-                         errors);
+  DevelopBayesianPicture(mSession, modGeneralModeling::DevelopBayesianProbabilityMap, priorName,
+                         supportingContaminant, settings, variography, probabilisticThreshold, errors);
 }
 
 void ProgramPictureProducers::DevelopAPriorMuMap(const std::string &priorName, long supportingContaminant,
@@ -705,7 +703,7 @@ void ProgramPictureProducers::DevelopAPriorSigmaMap(const std::string &priorName
 }
 
 void ProgramPictureProducers::DevelopMoransIMap(clsGeospatialParameters &settings, clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopMoransIMap(inputs, results, errors));
@@ -717,7 +715,7 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
                                                          bool determineDecisionGoal, clsErrorReport &errors) {
   if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopBayesianRemedialMap(
                     *mSession.ProjectDatabase(), priorName, determineDecisionGoal, inputs,
@@ -727,7 +725,7 @@ void ProgramPictureProducers::DevelopBayesianRemedialMap(const std::string &prio
 
 void ProgramPictureProducers::DevelopMARSSIMDataPlotMap(clsMARSSIMSampleDesign &design,
                                                         clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {}, errors,
+  WithPicture(mSession, {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::DevelopMARSSIMDataPlotMap(inputs, design, results, errors);
               });
@@ -739,7 +737,7 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
                                                              bool autoFitRequested, clsErrorReport &errors) {
   if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 auto &variograms = producers::CurrentProgramResults().variograms;
                 const bool success = modGeneralModeling::DevelopSoftDataCorrelationPlot(
@@ -751,7 +749,7 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
 }
 
 void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, clsErrorReport &errors) {
-  WithContaminantPicture(mSession, mSession.Analyte(), contaminant, errors,
+  WithContaminantPicture(mSession, contaminant, errors,
                          [&](const producers::PictureInputs &inputs, producers::PictureResults &results,
                              const producers::PooledRiskRequest *pooled) {
                            auto request = RiskRequest(mSession, contaminant, NameOf(mSession, contaminant));
@@ -764,7 +762,7 @@ void ProgramPictureProducers::DevelopContouredRiskMap(long contaminant, long, cl
 
 void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const std::string &contaminantName,
                                                        long, clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {}, errors,
+  WithPicture(mSession, {}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 auto request = RiskRequest(mSession, contaminant, contaminantName);
                 const auto pooled = PooledRequestOf(mSession, contaminant, inputs.samples, errors);
@@ -779,19 +777,18 @@ void ProgramPictureProducers::DevelopTotalPointRiskMap(long contaminant, const s
 
 void ProgramPictureProducers::DevelopPointDoseMap(const std::string &contaminantName,
                                                   clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                // A failure is in the error record, which the picture's caller reads.
-                static_cast<void>(
-                    modGeneralModeling::DevelopPointDoseMap(inputs, contaminantName, results, errors));
-              });
+  WithPicture(
+      mSession, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+        // A failure is in the error record, which the picture's caller reads.
+        static_cast<void>(modGeneralModeling::DevelopPointDoseMap(inputs, contaminantName, results, errors));
+      });
 }
 
 void ProgramPictureProducers::DevelopContouredEcologicalDoseMap(const std::string &contaminantName,
                                                                 clsGeospatialParameters &settings,
                                                                 clsVariographySet &variography,
                                                                 bool logNormal, clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopContouredEcologicalDoseMap(
@@ -803,8 +800,8 @@ void ProgramPictureProducers::DevelopBayesianProbabilityMapForRemedialDesign(
     const std::string &priorName, long supportingContaminant, clsGeospatialParameters &settings,
     clsVariographySet &variography, double probabilisticThreshold, clsErrorReport &errors) {
   DevelopBayesianPicture(mSession, modGeneralModeling::DevelopBayesianProbabilityMapForRemedialDesign,
-                         mSession.Analyte(), priorName, supportingContaminant, settings, variography,
-                         probabilisticThreshold, errors);
+                         priorName, supportingContaminant, settings, variography, probabilisticThreshold,
+                         errors);
 }
 
 void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(
@@ -813,7 +810,7 @@ void ProgramPictureProducers::DevelopBayesianCostProbabilityMap(
     clsErrorReport &errors) {
   if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession, mSession.Analyte(), {&settings, &variography}, errors,
+  WithPicture(mSession, {&settings, &variography}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 WithSupportingSamples(mSession, priorName, supportingContaminant, probabilisticThreshold,
                                       [&](const modGeneralModeling::BayesianRequest &request) {
@@ -834,7 +831,7 @@ void ProgramPictureProducers::DevelopBayesianCostRemedialMap(const std::string &
                                                              clsErrorReport &errors) {
   if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 modGeneralModeling::CostCurve curve;
                 modGeneralModeling::DevelopBayesianCostRemedialMap(*mSession.ProjectDatabase(), priorName,
@@ -853,13 +850,12 @@ modGeneralModeling::RoseSettings RoseOptions() {
 } // namespace
 
 void ProgramPictureProducers::DevelopRoseDiagram(clsVariographyCutoff &cutoff, bool, clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                // A failure is in the error record, which the picture's caller reads.
-                static_cast<void>(modGeneralModeling::DevelopRoseDiagram(inputs, cutoff, RoseOptions(),
-                                                                         mSession.Analyte().roseValues,
-                                                                         results.dataIncluded, errors));
-              });
+  WithPicture(
+      mSession, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
+        // A failure is in the error record, which the picture's caller reads.
+        static_cast<void>(modGeneralModeling::DevelopRoseDiagram(
+            inputs, cutoff, RoseOptions(), mSession.Analyte().roseValues, results.dataIncluded, errors));
+      });
 }
 
 void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &cutoffZero,
@@ -868,18 +864,17 @@ void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &c
                                                          clsErrorReport &errors) {
   if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession, mSession.Analyte(), {}, errors,
-              [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-                modGeneralModeling::SupportingSamples supporting;
-                RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
-                estimation::SampleArrays current;
-                std::vector<bool> flags;
-                const bool ok = modGeneralModeling::DevelopBayesianRoseDiagram(
-                    inputs, supporting, probabilisticThreshold, cutoffZero, RoseOptions(),
-                    mSession.Analyte().roseValues, current, flags, errors);
-                if (ok)
-                  SetCurrentSamples(mSession.Analyte(), std::move(current));
-              });
+  WithPicture(mSession, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
+    modGeneralModeling::SupportingSamples supporting;
+    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+    estimation::SampleArrays current;
+    std::vector<bool> flags;
+    const bool ok = modGeneralModeling::DevelopBayesianRoseDiagram(
+        inputs, supporting, probabilisticThreshold, cutoffZero, RoseOptions(), mSession.Analyte().roseValues,
+        current, flags, errors);
+    if (ok)
+      SetCurrentSamples(mSession.Analyte(), std::move(current));
+  });
 }
 
 void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &contaminantName,
@@ -888,7 +883,7 @@ void ProgramPictureProducers::DevelopSoftDataRoseDiagram(const std::string &cont
                                                          clsErrorReport &errors) {
   if (!DatabaseIsOpen(mSession, errors))
     return;
-  WithPicture(mSession, mSession.Analyte(), {&settings}, errors,
+  WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(modGeneralModeling::DevelopSoftDataRoseDiagram(
@@ -901,7 +896,7 @@ void ProgramPictureProducers::DevelopCrossValidationMap(clsGeospatialParameters 
                                                         clsVariographySet &variography, bool logNormal,
                                                         clsCrossValidationInformation &crossValidation,
                                                         clsErrorReport &errors) {
-  WithPicture(mSession, mSession.Analyte(), {&settings, &variography, logNormal}, errors,
+  WithPicture(mSession, {&settings, &variography, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
                 // A failure is in the error record, which the picture's caller reads.
                 static_cast<void>(

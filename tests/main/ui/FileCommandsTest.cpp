@@ -794,25 +794,34 @@ protected:
   }
   // Runs `click` with each of its writes of the open project failing in turn: the analyst is
   // told once and the project's tables stay as they were, or the click completes without a
-  // message.
-  void ExpectEachFailedStoreTold(const std::function<void()> &click) {
+  // message. `before` runs unprobed ahead of each round; `failed` and `completed` check what
+  // else the round left.
+  void ExpectEachFailedStoreTold(const std::function<void()> &click, const std::function<void()> &before = {},
+                                 const std::function<void(const kova::test::FaultProbe &)> &failed = {},
+                                 const std::function<void()> &completed = {}) {
     const long failures =
         kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+          if (before)
+            before();
           responder.clear();
-          const kova::test::DatabaseDump before =
+          const kova::test::DatabaseDump tables =
               kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
           probe.Arm();
           click();
           probe.Disarm();
           if (probe.reached) {
-            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), tables)
                 << probe.What();
             ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
             EXPECT_EQ(Told(),
                       "An error (Disk or network error.) occurred while updating the KOVA file.  Nothing "
                       "was changed.");
+            if (failed)
+              failed(probe);
           } else {
             EXPECT_EQ(Told(), "");
+            if (completed)
+              completed();
           }
         });
     EXPECT_GT(failures, 0);
@@ -827,30 +836,20 @@ protected:
     restore();
     const long former = chosen();
     ASSERT_EQ(shown(), former);
-    const long failures =
-        kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 200, [&](kova::test::FaultProbe &probe) {
+    ExpectEachFailedStoreTold(
+        choose,
+        [&] {
           restore();
           ASSERT_EQ(chosen(), former);
-          responder.clear();
-          const kova::test::DatabaseDump before =
-              kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
-          probe.Arm();
-          choose();
-          probe.Disarm();
-          if (probe.reached) {
-            EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
-                << probe.What();
-            EXPECT_EQ(responder.promptTexts().size(), 1) << probe.What() << ": " << Told();
-            EXPECT_EQ(chosen(), former) << probe.What() << ": the new choice stayed in memory";
-            EXPECT_EQ(shown(), former) << probe.What() << ": the window shows the new choice";
-          } else {
-            EXPECT_EQ(Told(), "");
-            EXPECT_NE(chosen(), former);
-            EXPECT_EQ(shown(), chosen());
-          }
+        },
+        [&](const kova::test::FaultProbe &probe) {
+          EXPECT_EQ(chosen(), former) << probe.What() << ": the new choice stayed in memory";
+          EXPECT_EQ(shown(), former) << probe.What() << ": the window shows the new choice";
+        },
+        [&] {
+          EXPECT_NE(chosen(), former);
+          EXPECT_EQ(shown(), chosen());
         });
-    EXPECT_GT(failures, 0);
-    modMiscellaneousCode::ResetSession();
   }
   // The index of the selected option of the data step's option array `name`, -1 for none.
   static long SelectedOption(const char *name) {

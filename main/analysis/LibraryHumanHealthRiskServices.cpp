@@ -17,8 +17,6 @@ namespace analysis {
 
 namespace {
 
-using namespace modGlobalVariables;
-
 constexpr double kMissing = -1e20;
 constexpr const char *kNoProject = "The human-health risk needs an open project: none is open.";
 constexpr const char *kNoProfiles =

@@ -31,8 +31,6 @@ namespace analysis {
 
 namespace {
 
-using namespace modGlobalVariables;
-
 enum TableKind { kRiskTable = 1, kPRGTable = 2, kScreenTable = 3 };
 
 bool IsPooledEntry() {

@@ -18,7 +18,6 @@ RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media) 
   return [&media](long contaminant, const std::string &progressText, const std::vector<double> &eastings,
                   const std::vector<double> &northings, const std::vector<double> &depths,
                   LocatedSamples &located, bool &canceled) {
-    using namespace modGlobalVariables;
     namespace gr = modGlobalizedRoutines;
     if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().duplicatesData ||
         !kova::CurrentSession().Records().queryParameters)

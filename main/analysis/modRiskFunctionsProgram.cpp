@@ -10,7 +10,6 @@
 namespace modRiskFunctions {
 
 ContaminantSelection ProgramContaminantSelection(long contaminant) {
-  using namespace modGlobalVariables;
   ContaminantSelection s;
   // 0 stands for the medium as a whole: its pooled entry.
   s.chemicalId = contaminant == 0 ? kova::CurrentSession().Contaminants().count + 1 : contaminant;

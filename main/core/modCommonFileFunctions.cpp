@@ -59,7 +59,6 @@ std::string PictureOutputFilter(bool pictureHasEstimatedValues, bool arcViewFoun
 
 void ChoosePictureOutputFile(bool pictureHasEstimatedValues, std::string &folder, std::string &fileName,
                              bool &ok) {
-  using namespace modGlobalVariables;
   for (;;) {
     ok = false;
     const bool estimated = pictureHasEstimatedValues;

@@ -86,7 +86,6 @@ AnalyteRetrievalResult CurrentAnalyteRetrieval::Run(const AnalyteRetrievalReques
 }
 
 AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session, long contaminant) {
-  using namespace modGlobalVariables;
   AnalyteRetrievalRequest request;
   request.contaminant = contaminant;
   request.project = session.ProjectDatabase().get();

@@ -41,7 +41,6 @@ void GeneralModellingCore::ConfigureSpatialInclusions(long pictureContent, const
 void GeneralModellingCore::SelectPooledContaminantsByRiskType(
     long radId, long carcId, long mediumId, const std::vector<std::vector<long>> &contaminantsOfMedium,
     long &count, std::vector<long> &list, clsErrorReport &errors) {
-  using namespace modGlobalVariables;
   count = 0;
   list.assign(1, 0);
   const auto medium = static_cast<size_t>(std::max(0L, mediumId));
@@ -67,7 +66,6 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
 }
 
 void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) {
-  using namespace modGlobalVariables;
   if (!kova::CurrentSession().Records().riskParameters || !kova::CurrentSession().Records().mediaData ||
       !kova::CurrentSession().Records().remedialDesign || !kova::CurrentSession().Records().analysisTypes) {
     errors.setErrorID(91);
@@ -115,7 +113,6 @@ std::vector<bool> DetectFlags(const CurrentAnalyteData &samples) {
 void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
                                                 const std::vector<bool> &contaminantIsIncluded,
                                                 const colHTMLReports &reports, clsErrorReport &errors) {
-  using namespace modGlobalVariables;
   const long medium = media.MediaId();
   static const std::vector<long> none{0};
   const std::vector<long> &members =

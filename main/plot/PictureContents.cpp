@@ -14,8 +14,6 @@
 
 namespace plot {
 
-using namespace modGlobalVariables;
-
 PictureBranch BranchOfContent(long pictureContent) {
   switch (pictureContent) {
   case 1:

@@ -12,8 +12,6 @@
 
 namespace plot {
 
-using namespace modGlobalVariables;
-
 void SoftAndCrossValidationBranch(PictureRun &run) {
   run.Open();
   if (!run.CheckAndPrepare())

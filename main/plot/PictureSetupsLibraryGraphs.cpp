@@ -18,7 +18,6 @@ namespace plot {
 
 namespace {
 
-using namespace modGlobalVariables;
 namespace lib = modGraphicFunctionsLibrary;
 
 clsGraphStructure &ProgramGraph() {

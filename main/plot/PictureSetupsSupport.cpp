@@ -14,8 +14,6 @@ namespace plot {
 
 namespace {
 
-using namespace modGlobalVariables;
-
 std::string EntryOf(const std::vector<std::string> &texts, long index) {
   return index >= 0 && static_cast<size_t>(index) < texts.size() ? texts[static_cast<size_t>(index)]
                                                                  : std::string();

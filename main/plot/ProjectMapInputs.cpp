@@ -15,7 +15,6 @@ std::string LegendKeyOf(long content) {
 } // namespace
 
 modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent) {
-  using namespace modGlobalVariables;
   modGraphicFunctionsLibrary::MapFillerInputs in;
   in.projectKind = kova::CurrentSession().ProjectKind();
   in.projectHasHardData = kova::CurrentSession().ProjectHasSampleData();

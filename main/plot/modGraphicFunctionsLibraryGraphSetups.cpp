@@ -182,7 +182,6 @@ bool SetupCDFGraph(long pictureContent, const std::vector<double> &values, const
 bool SetupCorrelationModelGraph(long pictureContent, const VariogramInputs &variogram,
                                 clsGraphStructure &graph, const GraphInputs &inputs, QObject *referenceShape,
                                 long &modelCurveCount) {
-  using namespace modGlobalVariables;
   // The canvas is shown before anything is filled, as for the cost curve; a window that
   // draws the graph on a picture box of its own gives no plot window.
   ShowTheCanvas(inputs.plotWindow);

@@ -50,7 +50,6 @@
 #include <cctype>
 #include <new>
 
-using namespace modGlobalVariables;
 namespace db = modDatabaseOperations;
 
 namespace modGlobalizedRoutines {

@@ -130,7 +130,6 @@ void RemoveLayer(GisLayerList &layers, long &count, long position) {
 }
 
 void RecomputeGisExtent() {
-  using namespace modGlobalVariables;
   bool shown = kova::CurrentSession().Records().pictureProperties &&
                kova::CurrentSession().Records().pictureProperties->ShowingGIS(),
        done = false;

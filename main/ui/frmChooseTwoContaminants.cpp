@@ -41,8 +41,6 @@
 #include "platform/forms/PictureBox.h"
 #include "platform/vbrt/RtError.h"
 
-using namespace modGlobalVariables;
-
 namespace {
 
 constexpr long kHelpContext = 1053;

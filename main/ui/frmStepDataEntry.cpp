@@ -23,8 +23,6 @@
 #include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/RtError.h"
 
-using namespace modGlobalVariables;
-
 namespace {
 // Selects a list's first entry and lets its handler run even when that entry was already
 // selected: the list's contents may have changed beneath the selection.

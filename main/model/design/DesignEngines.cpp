@@ -45,8 +45,6 @@
 
 namespace design {
 
-using namespace modGlobalVariables;
-
 namespace {
 
 constexpr long kHighValue = 1;

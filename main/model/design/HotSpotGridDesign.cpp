@@ -163,7 +163,6 @@ bool IsTwoDHotSpotDesign(long type) {
 
 void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
                           producers::PictureResults &results, clsErrorReport &errors) {
-  using namespace modGlobalVariables;
   if (!kova::CurrentSession().Records().elipGrid || !kova::CurrentSession().Records().dataExtent)
     vbrt::Raise(91);
   const auto layer = inputs.layers.CurrentLayer();

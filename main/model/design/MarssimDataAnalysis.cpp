@@ -101,7 +101,6 @@ bool PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r) {
 }
 
 void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
-  using namespace modGlobalVariables;
   if (!kova::CurrentSession().Records().marssimSampleDesign || !kova::CurrentSession().ProjectDatabase() ||
       !kova::CurrentSession().Records().mediaData || !kova::CurrentSession().Records().layers)
     vbrt::Raise(91);

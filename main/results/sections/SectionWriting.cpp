@@ -30,13 +30,11 @@ void WriteTable(const std::string &path, const std::string &caption,
 }
 
 const clsGeospatialParameters &CurrentGeospatialParameters() {
-  using namespace modGlobalVariables;
   return Required(Required(kova::CurrentSession().Records().geospatialParameters)
                       .Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
 }
 
 const clsVariographySet &CurrentVariographySet() {
-  using namespace modGlobalVariables;
   return Required(Required(kova::CurrentSession().Records().variographySets)
                       .Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
 }

@@ -11,7 +11,6 @@
 namespace modAutoDocumentationHTML {
 
 using namespace sections;
-using namespace modGlobalVariables;
 using modHTMLOutput::HtmlText;
 using vbrt::CStr;
 

@@ -142,7 +142,6 @@ bool DocumentNewSamplePoints(const clsHTMLReport &report) {
 
 bool DocumentBayesianParameters(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Baysian Parameters. Error: ", [&] {
-    using namespace modGlobalVariables;
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Baysian Specific Parameters", kParagraphBold);
     WriteLine(path,

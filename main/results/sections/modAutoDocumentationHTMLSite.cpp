@@ -47,7 +47,6 @@ std::string OverlayFailure(const std::string &opening, const std::string &descri
 // Lists the overlays of one kind (shape files or DXF files) with their path and colour; any
 // failure goes to the analyst with the kind's message.
 bool DocumentOverlays(const clsHTMLReport &report, bool shapeFiles, const std::string &failureOpening) {
-  using namespace modGlobalVariables;
   const std::string path = report.WorkingReportName();
   try {
     for (long i = 1; i <= kova::CurrentSession().Records().numberOfGISLayers; ++i) {
@@ -131,7 +130,6 @@ bool DocumentShapeFileLayers(const clsHTMLReport &report) {
 
 bool DocumentPolygonScheme(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Polygon Scheme.  Error: ", [&] {
-    using namespace modGlobalVariables;
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Active Polygon Scheme Definition : ", kParagraphBold);
     const clsPolygonLevel &level =
@@ -145,7 +143,6 @@ bool DocumentPolygonScheme(const clsHTMLReport &report) {
 
 bool DocumentLayerDesign(const clsHTMLReport &report) {
   return Trapped("Error while documenting the Layer Design. Error: ", [&] {
-    using namespace modGlobalVariables;
     const std::string path = report.WorkingReportName();
     WriteLine(path,
               "Layer Design Name: " +

@@ -22,7 +22,6 @@
 #include "risklib/custom/ViewCustomValues.h"
 #include "risklib/humanhealth/SingleMatch.h"
 
-using namespace modGlobalVariables;
 using namespace riskcommands;
 
 namespace commands {

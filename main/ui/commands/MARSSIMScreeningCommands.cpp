@@ -33,7 +33,6 @@
 #include "risklib/marssim/MARSSIMSetupAnalysis.h"
 #include "risklib/marssim/MARSSIMViewValues.h"
 
-using namespace modGlobalVariables;
 using riskcommands::ShowStoreFailure;
 
 namespace commands {

@@ -41,7 +41,6 @@ void ProgramRiskLibrary::PerformMARSSIMDataAnalysis() {
 }
 
 void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {
-  using namespace modGlobalVariables;
   ok = false;
   if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes ||
       !kova::CurrentSession().Records().marssimSampleDesigns)

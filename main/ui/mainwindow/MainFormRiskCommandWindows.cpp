@@ -24,7 +24,6 @@ void MainFormRiskCommandWindows::UpdateTheReportAfterAnExternalSourceHasModified
 
 void MainFormRiskCommandWindows::ChooseContaminant(long suggestedMedium, long suggestedContaminant, bool &ok,
                                                    long &chosen) {
-  using namespace modGlobalVariables;
   ok = false;
   if (!kova::CurrentSession().Records().analysisTypes || !kova::CurrentSession().Records().mediaData)
     return;

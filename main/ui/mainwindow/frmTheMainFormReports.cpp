@@ -15,8 +15,6 @@
 #include "main/ui/ReportNameMenuItems.h"
 #include "platform/vbrt/RtError.h"
 
-using namespace modGlobalVariables;
-
 namespace {
 
 constexpr long kAdaptiveFill = 5;

@@ -48,7 +48,6 @@ double DialogDecisionGoalSources::ProducePRGValue(long contaminant) {
 
 void DialogDecisionGoalSources::RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value,
                                                                  std::string &columnName, bool &ok) {
-  using namespace modGlobalVariables;
   value = -1e20;
   ok = false;
   if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes)

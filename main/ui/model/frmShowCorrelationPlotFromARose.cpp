@@ -25,7 +25,6 @@ constexpr long kCorrelationPlot = 5;
 
 // The selected direction's variogram again at the azimuth; false after a failure.
 bool RecomputeVariogram(double azimuth) {
-  using namespace modGlobalVariables;
   namespace current = plot::current;
   clsErrorReport errors;
   errors.setErrorLocation("\\GraphicsPictureBox_Click");
@@ -66,7 +65,6 @@ frmShowCorrelationPlotFromARose::frmShowCorrelationPlotFromARose() {
 }
 
 void frmShowCorrelationPlotFromARose::ShowVariographyAtAngle(double azimuth) {
-  using namespace modGlobalVariables;
   if (!RecomputeVariogram(azimuth))
     return;
   frmShowCorrelationPlotFromARose window;

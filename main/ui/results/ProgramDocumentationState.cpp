@@ -14,8 +14,6 @@
 #include "main/ui/plot/frmMap.h"
 #include "platform/vbrt/RtError.h"
 
-using namespace modGlobalVariables;
-
 namespace reports {
 
 namespace {

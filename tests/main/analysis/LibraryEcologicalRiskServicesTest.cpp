@@ -16,7 +16,6 @@
 #include "tests/support/TestHome.h"
 
 using namespace riskfakes;
-using namespace modGlobalVariables;
 
 namespace {
 

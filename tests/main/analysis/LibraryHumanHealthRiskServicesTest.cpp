@@ -18,7 +18,6 @@
 #include "tests/support/TestHome.h"
 
 using namespace riskfakes;
-using namespace modGlobalVariables;
 namespace gr = modGlobalizedRoutines;
 
 namespace {

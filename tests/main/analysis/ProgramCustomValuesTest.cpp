@@ -18,7 +18,6 @@
 #include "tests/main/analysis/CustomScreenRecorder.h"
 #include "tests/support/TestHome.h"
 
-using namespace modGlobalVariables;
 namespace gr = modGlobalizedRoutines;
 
 namespace {

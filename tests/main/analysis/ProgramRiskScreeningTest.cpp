@@ -21,7 +21,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 namespace gr = modGlobalizedRoutines;
 constexpr double kNoValue = -1e20;
 

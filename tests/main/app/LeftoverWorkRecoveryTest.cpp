@@ -25,7 +25,6 @@
 #include <fstream>
 
 using namespace projecttest;
-using namespace modGlobalVariables;
 namespace fs = std::filesystem;
 using Table = std::vector<std::vector<std::string>>;
 

@@ -166,7 +166,6 @@ protected:
   }
   // The project as the program holds an open one, open in the test's session.
   void UseAsTheOpenProject(const datatest::Project &project) {
-    using namespace modGlobalVariables;
     session.TakeProjectDatabase(project.db);
     kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>(project.mediaRecord);
     kova::CurrentSession().Records().duplicatesData = std::make_shared<clsDuplicatesData>();
@@ -177,7 +176,6 @@ protected:
     kova::CurrentSession().Settings().threeDFramework = true;
   }
   void TearDown() override {
-    using namespace modGlobalVariables;
     kova::CurrentSession().Records().mediaData.reset();
     kova::CurrentSession().Records().duplicatesData.reset();
     kova::CurrentSession().Records().queryParameters.reset();

@@ -24,7 +24,6 @@
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
-using namespace modGlobalVariables;
 
 // The rows of a query on the project's working file, opened with SQLite directly.
 template <class Read> void EachRow(const std::string &path, const std::string &sql, Read read) {

@@ -234,7 +234,6 @@ TEST_F(DecisionGoal, HumanHealthKeepsTheReasonAScenarioCouldNotBeChosen) {
 namespace {
 
 TEST(DecisionGoalOfTheProgram, TheModellingCoreAsksTheInstalledSourcesForTheCurrentContaminant) {
-  using namespace modGlobalVariables;
   const auto keptRisk = kova::CurrentSession().Records().riskParameters;
   const auto keptMedia = kova::CurrentSession().Records().mediaData;
   const auto keptDesign = kova::CurrentSession().Records().remedialDesign;

@@ -14,7 +14,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 namespace gr = modGlobalizedRoutines;
 
 // Contaminants 1 Arsenic (carcinogen and noncarcinogen), 2 Lead (carcinogen), 3 Antimony

@@ -24,7 +24,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 namespace lib = modGraphicFunctionsLibrary;
 
 class DataMapOfAProjectTest : public QuickStartDataMapTest {};

@@ -14,8 +14,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
-
 class DataMapValuesTest : public QuickStartDataMapTest {
 protected:
   // Draws the set-up's data map of `content` in the plot window; gives the map.

@@ -37,7 +37,6 @@
 namespace {
 
 namespace lib = modGraphicFunctionsLibrary;
-using namespace modGlobalVariables;
 
 class GraphSetupsTest : public ::testing::Test {
 protected:

@@ -19,7 +19,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 namespace lib = modGraphicFunctionsLibrary;
 
 class MapFrameOfAProjectTest : public QuickStartDataMapTest {

@@ -9,8 +9,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
-
 class CurrentAnalyteNameTest : public ::testing::Test {
 protected:
   void SetUp() override {

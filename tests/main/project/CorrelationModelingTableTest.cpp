@@ -399,7 +399,6 @@ protected:
 };
 
 TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantAndOpenReadsEverySet) {
-  using namespace modGlobalVariables;
   const std::string path = dir + "/models.kvd";
   CreateWithData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
@@ -437,7 +436,6 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
 }
 
 TEST_F(CorrelationModelsInAProjectTest, ASiteWithoutDataHasEmptyTablesAndTwelveSets) {
-  using namespace modGlobalVariables;
   const std::string path = dir + "/site.kvd";
   CreateSiteWithoutData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());

@@ -77,7 +77,6 @@ struct Schema {
 class DesignAndPriorTableSchemaTest : public ProjectTest {};
 
 TEST_F(DesignAndPriorTableSchemaTest, TablesHaveTheirFieldsIndexesAndDefaultRows) {
-  using namespace modGlobalVariables;
   const std::string path = dir + "/schema.kvd";
   CreateSiteWithoutData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());

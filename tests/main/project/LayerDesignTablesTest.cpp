@@ -464,7 +464,6 @@ TEST_F(LayerDesignTablesTest, NewProjectHoldsItsThreeDesigns) {
 // Layer designs and the polygon levels their layers use survive the program's own save,
 // close and reopen.
 TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
-  using namespace modGlobalVariables;
   const std::string path = dir + "/reopen.kvd";
   CreateSiteWithoutData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
@@ -524,7 +523,6 @@ TEST_F(LayerDesignTablesTest, DesignsAndLevelsSurviveSaveCloseAndReopen) {
 // The design the analyst works in is the one the project reopens in: the step panel's set-up
 // after the load makes it current again, for a site without data and for a project with data.
 TEST_F(LayerDesignTablesTest, TheChosenDesignIsCurrentAgainAfterSaveCloseAndReopen) {
-  using namespace modGlobalVariables;
   for (const bool withData : {false, true}) {
     SCOPED_TRACE(withData ? "with data" : "without data");
     const std::string path = dir + (withData ? "/chosen-data.kvd" : "/chosen-site.kvd");

@@ -13,7 +13,6 @@
 #include <filesystem>
 
 using namespace projecttest;
-using namespace modGlobalVariables;
 namespace fs = std::filesystem;
 using kova::QuestionAnswer;
 

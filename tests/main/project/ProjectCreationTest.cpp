@@ -134,7 +134,6 @@ TEST_F(ProjectCreationTest, SiteWithoutDataRowsAndDefaults) {
 TEST_F(ProjectCreationTest, CreationOpensTheNewProjectThroughAPrivateWorkingCopy) {
   const std::string path = dir + "/site.kvd";
   CreateSiteWithoutData(path);
-  using namespace modGlobalVariables;
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), path);
   EXPECT_EQ(kova::CurrentSession().ProjectKind(), 2);

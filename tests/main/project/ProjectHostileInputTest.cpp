@@ -24,7 +24,6 @@
 #include <random>
 
 using namespace projecttest;
-using namespace modGlobalVariables;
 namespace fs = std::filesystem;
 
 namespace {

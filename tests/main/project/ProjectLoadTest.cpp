@@ -42,7 +42,6 @@ private:
 class ProjectLoadOffer : public ::testing::Test {
 protected:
   void SetUp() override {
-    using namespace modGlobalVariables;
     kova::InstallProgramWindows(std::make_unique<CountingWindows>(offers));
     kept = {kova::CurrentSession().Records().mediaData, kova::CurrentSession().Records().marssimSampleDesigns,
             kova::CurrentSession().ProjectKind()};
@@ -50,7 +49,6 @@ protected:
     kova::CurrentSession().Records().marssimSampleDesigns = std::make_shared<colMARSSIMSampleDesigns>();
   }
   void TearDown() override {
-    using namespace modGlobalVariables;
     std::tie(kova::CurrentSession().Records().mediaData,
              kova::CurrentSession().Records().marssimSampleDesigns, std::ignore) = kept;
     kova::CurrentSession().SetProjectKind(std::get<2>(kept));

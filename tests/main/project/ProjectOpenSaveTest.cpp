@@ -37,7 +37,6 @@
 #include <sstream>
 
 using namespace projecttest;
-using namespace modGlobalVariables;
 namespace fs = std::filesystem;
 using Table = std::vector<std::vector<std::string>>;
 

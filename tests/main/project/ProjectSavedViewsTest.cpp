@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 using namespace projecttest;
-using namespace modGlobalVariables;
 
 namespace {
 

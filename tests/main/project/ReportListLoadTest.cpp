@@ -11,7 +11,6 @@
 #include "tests/support/FakeAnalystPrompts.h"
 
 namespace fs = std::filesystem;
-using namespace modGlobalVariables;
 
 namespace {
 

@@ -28,7 +28,6 @@
 #include <fstream>
 
 using namespace projecttest;
-using namespace modGlobalVariables;
 namespace db = modDatabaseOperations;
 using Table = std::vector<std::vector<std::string>>;
 

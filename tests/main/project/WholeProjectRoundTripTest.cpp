@@ -40,7 +40,6 @@
 #include <vector>
 
 using namespace projecttest;
-using namespace modGlobalVariables;
 namespace db = modDatabaseOperations;
 
 namespace {

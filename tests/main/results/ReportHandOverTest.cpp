@@ -7,8 +7,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "tests/main/results/ReportServicesFake.h"
 
-using namespace modGlobalVariables;
-
 namespace {
 
 class ReportHandOverTest : public ::testing::Test {

@@ -46,7 +46,6 @@ protected:
     report.setReportDirectory(folder.string() + "/");
     report.setReportName("Site.html");
     std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
-    using namespace modGlobalVariables;
     saved = {kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Records().mediaData,
              kova::CurrentSession().Settings().costPerBlock, kova::CurrentSession().CurrentContaminant()};
     kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
@@ -57,7 +56,6 @@ protected:
     kova::CurrentSession().SetCurrentContaminant(1);
   }
   void TearDown() override {
-    using namespace modGlobalVariables;
     kova::CurrentSession().SetCurrentContaminant(std::get<3>(saved));
     std::tie(kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Records().mediaData,
              kova::CurrentSession().Settings().costPerBlock, std::ignore) = saved;

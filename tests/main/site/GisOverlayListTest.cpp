@@ -143,7 +143,6 @@ TEST(GisOverlayList, RemovingMovesLaterLayersForward) {
 
 // Only layers 1 to the count decide; a shown layer past the count does not.
 TEST(GisOverlayList, AnyLayerIsOnLooksAtLayersOneToTheCount) {
-  using namespace modGlobalVariables;
   struct Case {
     std::vector<bool> shown;
     long count;

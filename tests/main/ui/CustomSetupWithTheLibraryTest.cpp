@@ -17,8 +17,6 @@
 #include "risklib/common/ContaminantMatchWindow.h"
 #include "tests/main/ui/RiskCommandsTestSupport.h"
 
-using namespace modGlobalVariables;
-
 namespace {
 
 // Answers each library page as it becomes the active modal window.

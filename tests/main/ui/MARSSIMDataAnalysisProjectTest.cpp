@@ -19,8 +19,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
-
 class MARSSIMDataAnalysisProjectTest : public projecttest::ProjectTest {
 protected:
   void SetUp() override {

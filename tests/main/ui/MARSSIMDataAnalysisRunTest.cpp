@@ -29,8 +29,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
-
 // The twelve survey values of the worked unit at the nodes of a 10 x 10 site, the reference
 // area's five values in the background data set, a groundwater sample beside them.
 std::string SampleRows() {

@@ -32,7 +32,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using projecttest::Content;
 using projecttest::HasTable;
 using projecttest::Rows;

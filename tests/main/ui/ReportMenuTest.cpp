@@ -13,7 +13,6 @@
 #include "tests/main/ui/MainFormMenuTestSupport.h"
 #include "tests/main/ui/StepServicesFake.h"
 
-using namespace modGlobalVariables;
 using mainformtest::Click;
 using mainformtest::MenuItem;
 

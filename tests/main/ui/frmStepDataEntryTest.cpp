@@ -14,8 +14,6 @@
 #include "platform/vbrt/DateTime.h"
 #include "tests/main/ui/StepPanelStateReset.h"
 
-using namespace modGlobalVariables;
-
 namespace {
 
 std::string Short(int y, int m, int d) {

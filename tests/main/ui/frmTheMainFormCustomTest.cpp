@@ -9,7 +9,6 @@
 #include "risklib/humanhealth/frmSingleMatch.h"
 #include "tests/support/ModalAnswer.h"
 
-using namespace modGlobalVariables;
 using namespace riskfakes;
 using namespace risktest;
 namespace gr = modGlobalizedRoutines;

@@ -18,7 +18,6 @@
 #include "tests/support/TestHome.h"
 #include "tests/support/ToxicologicalProfilesFile.h"
 
-using namespace modGlobalVariables;
 using namespace riskfakes;
 using namespace risktest;
 namespace gr = modGlobalizedRoutines;

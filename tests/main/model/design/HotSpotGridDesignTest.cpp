@@ -14,7 +14,6 @@
 #include "tests/main/model/design/DesignTestSupport.h"
 
 using namespace designtest;
-using namespace modGlobalVariables;
 
 namespace {
 

@@ -16,7 +16,6 @@ namespace {
 class PooledEntry : public RowOfBlocks<4> {
 protected:
   PooledEntry() {
-    using namespace modGlobalVariables;
     kept = {kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count,
             kova::CurrentSession().Records().sampleDesignParameters};
     kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
@@ -26,7 +25,6 @@ protected:
     results.blockValues = {0.0, 7.0};
   }
   ~PooledEntry() override {
-    using namespace modGlobalVariables;
     kova::CurrentSession().SetCurrentContaminant(std::get<0>(kept));
     std::tie(std::ignore, kova::CurrentSession().Contaminants().count,
              kova::CurrentSession().Records().sampleDesignParameters) = kept;

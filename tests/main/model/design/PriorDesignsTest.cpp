@@ -189,7 +189,6 @@ public:
 class PriorDesignDispatch : public PriorDesigns {
 protected:
   PriorDesignDispatch() {
-    using namespace modGlobalVariables;
     kept = {kova::CurrentSession().ProjectDatabase(), kova::CurrentSession().Contaminants().names,
             kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Records().remedialDesign,
             kova::CurrentSession().Records().sampleDesignParameters};
@@ -203,7 +202,6 @@ protected:
     results.requiredNumberOfSamples = 1;
   }
   ~PriorDesignDispatch() override {
-    using namespace modGlobalVariables;
     kova::CurrentSession().TakeProjectDatabase(std::get<0>(kept));
     kova::CurrentSession().SetCurrentContaminant(std::get<2>(kept));
     std::tie(std::ignore, kova::CurrentSession().Contaminants().names, std::ignore,

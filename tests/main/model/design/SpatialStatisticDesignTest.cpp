@@ -184,7 +184,6 @@ TEST_F(SpatialStatisticDesign, SameTieSeedGivesTheSameDesign) {
 namespace {
 
 TEST_F(SpatialStatisticDesign, TheProgramRunsEveryCodeFromItsDesignRecord) {
-  using namespace modGlobalVariables;
   const auto kept = kova::CurrentSession().Records().sampleDesignParameters;
   kova::CurrentSession().Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
   kova::CurrentSession().Records().sampleDesignParameters->setTieBreaker(4);

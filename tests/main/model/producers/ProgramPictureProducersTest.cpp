@@ -35,7 +35,6 @@
 #include "tests/main/model/producers/ProducerTestSupport.h"
 
 using namespace producertest;
-using namespace modGlobalVariables;
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using namespace modAutoDocumentationHTML;
 using Lines = std::vector<std::string>;
 

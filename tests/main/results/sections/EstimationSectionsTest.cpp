@@ -16,7 +16,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using namespace modAutoDocumentationHTML;
 using Lines = std::vector<std::string>;
 

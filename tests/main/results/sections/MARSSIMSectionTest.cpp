@@ -11,7 +11,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using namespace modAutoDocumentationHTML;
 using Lines = std::vector<std::string>;
 

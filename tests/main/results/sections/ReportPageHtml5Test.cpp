@@ -31,7 +31,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using namespace modAutoDocumentationHTML;
 
 class Picture : public results::ReportPictureSource {

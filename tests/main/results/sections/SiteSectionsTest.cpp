@@ -24,7 +24,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using namespace modAutoDocumentationHTML;
 using Lines = std::vector<std::string>;
 

@@ -22,7 +22,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using projecttest::Rows;
 using Table = std::vector<std::vector<std::string>>;
 

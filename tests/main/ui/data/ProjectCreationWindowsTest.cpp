@@ -94,7 +94,6 @@ class CreationWithDataTest : public projecttest::ProjectTest {};
 // was, so that one choice is mended rather than the five screens done again. Mended, the
 // project is made from the same screen.
 TEST_F(CreationWithDataTest, AColumnMatchingMistakeGoesBackToTheMatchingScreenWithTheChoicesKept) {
-  using namespace modGlobalVariables;
   const std::string csv =
       datatest::WriteFile("site.csv", "Easting,Northing,Depth,CAS,Value,Name,Detect,Media,Date\n"
                                       "1,2,0,7439-92-1,10,Lead,1,SO,2020-01-01\n"

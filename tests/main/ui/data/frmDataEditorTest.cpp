@@ -28,7 +28,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using projecttest::Rows;
 using Table = std::vector<std::vector<std::string>>;
 using dataeditor::CellBackground;

@@ -25,8 +25,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
-
 class PooledPointTest : public projecttest::ProjectTest {
 protected:
   void SetUp() override {

@@ -22,8 +22,6 @@
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
-using namespace modGlobalVariables;
-
 namespace {
 
 TEST(GeostatisticsSteps, InstalledStepsServeUntilTheProgramsStepsAreRestored) {

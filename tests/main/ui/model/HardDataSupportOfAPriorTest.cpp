@@ -29,8 +29,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
-
 constexpr long kLead = 1, kPrior = 4;
 
 class HardDataSupportOfAPrior : public projecttest::ProjectTest {

@@ -25,8 +25,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
-
 // Records the variogram requests and the angle of each direction at that moment.
 class VariogramProducers : public model::PictureProducersStandIn {
 public:

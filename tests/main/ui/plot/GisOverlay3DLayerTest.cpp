@@ -9,8 +9,6 @@
 #include "viewer3d/control/Oxel3D.h"
 #include "viewer3d/scene/clsGISStructurePrintOxel3D.h"
 
-using namespace modGlobalVariables;
-
 namespace {
 
 std::shared_ptr<clsGISDraw> sitePlanOverlay() {

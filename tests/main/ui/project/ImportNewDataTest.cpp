@@ -21,7 +21,6 @@
 
 namespace {
 
-using namespace modGlobalVariables;
 using projecttest::Rows;
 
 class ImportNewDataTest : public projecttest::ProjectTest {

@@ -328,7 +328,6 @@ TEST_F(EditLayerDesignTest, ALevelNotAmongTheLevelsShowsAsNoneAndIsLeftOut) {
 // The data-outside warning is given on the accepted layering, sorted, so its top and bottom
 // are the real ones.
 TEST_F(EditLayerDesignTest, DataOutsideTheAcceptedLayeringIsWarnedAboutOnTheSortedLayers) {
-  using namespace modGlobalVariables;
   const auto extent = kova::CurrentSession().Records().dataExtent;
   const bool threeD = kova::CurrentSession().Settings().threeDFramework;
   kova::CurrentSession().Settings().threeDFramework = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -73,8 +74,15 @@ private:
   bool stop_ = false;
 };
 
+// The processors this process may run on (a process started on fewer, as by taskset, uses
+// no more threads than it has processors), at most 16.
 unsigned HardwareThreads() {
-  return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  unsigned count = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+    count = std::min(count == 0 ? 16u : count, static_cast<unsigned>(CPU_COUNT(&allowed)));
+  return std::clamp(count, 1u, 16u);
 }
 
 ThreadPool &Pool() {

@@ -115,6 +115,45 @@ unsigned WorkerCount(std::size_t items) {
   return static_cast<unsigned>(std::min<std::size_t>(items, HardwareThreads()));
 }
 
+ChunkGate::ChunkGate(std::size_t items, std::size_t perChunk, std::size_t ahead, bool gated)
+    : items_(items), perChunk_(std::max<std::size_t>(1, perChunk)), ahead_(ahead), open_(gated ? 0 : items) {}
+
+std::size_t ChunkGate::Take(const InterruptCheck *check, bool &stoppedByCheck) {
+  const std::size_t i = next_++;
+  if (stopped_)
+    return items_;
+  if (check) {
+    const std::size_t wanted = i >= items_ ? items_ : std::min(items_, i + 1 + ahead_);
+    while (open_ < wanted && !stopped_) {
+      if ((*check)()) {
+        stoppedByCheck = true;
+        Stop();
+        return items_;
+      }
+      {
+        std::lock_guard lock(mutex_);
+        open_ = std::min(items_, open_ + perChunk_);
+      }
+      opened_.notify_all();
+    }
+  }
+  if (i >= items_)
+    return items_;
+  if (i >= open_) {
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [&] { return open_ > i || stopped_; });
+  }
+  return stopped_ ? items_ : i;
+}
+
+void ChunkGate::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  opened_.notify_all();
+}
+
 void RunOnThreads(unsigned threads, const std::function<void()> &task) {
   if (threads <= 1) {
     task();

@@ -251,9 +251,10 @@ void SelectionReach::Measure(const clsGeospatialParameters &settings, const clsV
     }
     const std::size_t perLayer = mLayerInterpolated.empty() ? 0 : mX.size() / mLayerInterpolated.size();
     std::vector<std::size_t> measured;
-    for (std::size_t at = 0; at < mX.size(); ++at)
-      if (mLayerInterpolated[at / perLayer] && (!update || (*redo)[at % perLayer + 1]))
-        measured.push_back(at);
+    for (std::size_t layer = 0; layer < mLayerInterpolated.size(); ++layer)
+      for (std::size_t block = 0; mLayerInterpolated[layer] && block < perLayer; ++block)
+        if (!update || (*redo)[block + 1])
+          measured.push_back(layer * perLayer + block);
     std::vector<double> px, py, pz;
     for (std::size_t at : measured) {
       px.push_back(mX[at]);
@@ -274,9 +275,15 @@ void SelectionReach::Measure(const clsGeospatialParameters &settings, const clsV
   mThreeDimensional = threeDimensional;
   mLogNormal = logNormal;
   mAlwaysSolved = scheme != kIndicatorKriging || EverySystemSolved(variography);
+  for (long i = mData.Count() + 1; update && i <= data.Count(); ++i)
+    for (double c : PlaceOf(data, i, threeDimensional))
+      mMagnitude = std::max(mMagnitude, std::fabs(c));
   mData = data;
   mSettings = SettingsList(settings);
-  MeasureExtent();
+  // A block estimated again took the new samples into its selection or kept it: its reach
+  // did not grow.
+  if (!update)
+    MeasureExtent();
 }
 
 void SelectionReach::MeasureExtent() {
@@ -325,16 +332,19 @@ bool SelectionReach::SharedInputsKept(const clsGeospatialParameters &settings,
 
 void SelectionReach::MarkBlocksReached(const clsGeospatialParameters &settings,
                                        const std::array<double, 3> &place, const gislib::Mat3 &rotation,
-                                       double stretch, double scale, std::vector<bool> &redo) const {
+                                       double stretch, double rounding, std::vector<bool> &redo) const {
   const clsGridDefinition &grid = *settings.GridDefinition();
   const long nx = grid.NumberOfX(), ny = grid.NumberOfY();
   const std::size_t perLayer = std::size_t(nx * ny);
-  // Room for rounding in the search's units, also where the coordinates are large.
-  const double rounding2 = std::pow(kRounding * mMagnitude * scale, 2);
+  // How much a squared search distance of reach2 may be off by the rounding of the places.
+  const auto room = [rounding](double reach2) {
+    return reach2 * kRounding + 2 * std::sqrt(reach2) * rounding + rounding * rounding;
+  };
   for (std::size_t layer = 0; layer < mLayerInterpolated.size(); ++layer) {
     if (!mLayerInterpolated[layer])
       continue;
-    const double bound = std::sqrt(mLayerReach[layer] * (1 + kRounding) + rounding2) * stretch * (1 + 1e-6);
+    const double largest = mLayerReach[layer];
+    const double bound = std::sqrt(largest + room(largest)) * stretch * (1 + 1e-6);
     long c0 = 1, c1 = nx, r0 = 1, r1 = ny;
     if (std::isfinite(bound)) {
       std::tie(c0, c1) = Span(place[0], bound, grid.Xbegin(), grid.XSize(), nx);
@@ -347,7 +357,7 @@ void SelectionReach::MarkBlocksReached(const clsGeospatialParameters &settings,
         const double d2 = mScheme == kNearestNeighbour ? dx * dx + dy * dy + dz * dz
                                                        : gislib::RotatedDistance2(rotation, dx, dy, dz);
         // A distance that is no number reaches every block.
-        if (!(d2 > mReach2[at] * (1 + kRounding) + rounding2))
+        if (!(d2 > mReach2[at] + room(mReach2[at])))
           redo[block] = true;
       }
   }
@@ -367,14 +377,19 @@ std::optional<std::vector<bool>> SelectionReach::BlocksToRedo(const clsGeospatia
   if (!SharedInputsKept(settings, data, threeDimensional, logNormal))
     return std::nullopt;
   const gislib::SearchParameters search = estimation::LibrarySearch(settings);
-  const gislib::Mat3 rotation =
-      gislib::SetRot(search.ang1, search.ang2, search.ang3, search.anis1, search.anis2);
   const bool plain = mScheme == kNearestNeighbour;
-  // How far a sample's search distance exceeds its plain one, and the reverse.
-  const double scale = plain ? 1.0 : std::max({1.0, 1 / search.anis1, 1 / search.anis2});
+  const gislib::Mat3 rotation = plain ? gislib::Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}
+                                      : gislib::SetRot(search.ang1, search.ang2, search.ang3,
+                                                       search.anis1, search.anis2);
+  // The most the search's units stretch a rounding of the places (depths are all 0 for data
+  // in the plane), and that rounding in them.
+  double scale = 0;
+  for (const auto &row : rotation)
+    scale = std::max(scale, std::fabs(row[0]) + std::fabs(row[1]) + (threeDimensional ? std::fabs(row[2]) : 0));
+  const double rounding = std::sqrt(3.0) * scale * kRounding * mMagnitude;
   const double stretch = plain ? 1.0 : Stretch(settings);
   for (long i = mData.Count() + 1; i <= data.Count(); ++i)
-    MarkBlocksReached(settings, PlaceOf(data, i, threeDimensional), rotation, stretch, scale, redo);
+    MarkBlocksReached(settings, PlaceOf(data, i, threeDimensional), rotation, stretch, rounding, redo);
   return redo;
 }
 

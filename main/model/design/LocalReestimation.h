@@ -55,9 +55,10 @@ private:
   bool SharedInputsKept(const clsGeospatialParameters &settings, const estimation::SampleArrays &data,
                         bool threeDimensional, bool logNormal) const;
   // Marks the blocks of `redo` whose selection a sample at `place` could join; `stretch`: the
-  // most its plain distance exceeds its search distance, `scale`: the reverse.
+  // most its plain distance exceeds its search distance, `rounding`: how far the rounding of
+  // the places may move it in the search's units.
   void MarkBlocksReached(const clsGeospatialParameters &settings, const std::array<double, 3> &place,
-                         const gislib::Mat3 &rotation, double stretch, double scale,
+                         const gislib::Mat3 &rotation, double stretch, double rounding,
                          std::vector<bool> &redo) const;
   void MeasureExtent();
 

@@ -42,6 +42,8 @@ struct Site {
     auto grid = std::make_shared<clsGridDefinition>();
     grid->setNumberOfX(kSide);
     grid->setNumberOfY(kSide);
+    grid->setXbegin(0);
+    grid->setYbegin(0);
     grid->setXSize(kBlock);
     grid->setYSize(kBlock);
     settings.setGridDefinition(grid);

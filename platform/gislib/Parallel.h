@@ -22,7 +22,6 @@ void RunOnThreads(unsigned threads, const std::function<void()> &task);
 // Threads worth using for `items` items.
 unsigned WorkerCount(std::size_t items);
 
-
 // A question the estimation functions ask on the thread that called them, before their
 // first block and then at least once every kBlocksPerInterruptCheck blocks: true stops the
 // call, which then writes no output. The caller installs it for its own calls (a progress

@@ -58,7 +58,6 @@ std::vector<KdTree::Point> Transformed(const SampleSet &s, const Mat3 &r) {
 struct Candidate {
   double d2; // squared search distance
   int id;
-  // Without branches of its own: the sorts' comparisons are hard to predict.
   friend bool operator<(const Candidate &a, const Candidate &b) {
     return a.d2 < b.d2 || (a.d2 == b.d2 && a.id < b.id);
   }

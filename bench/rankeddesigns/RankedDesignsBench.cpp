@@ -110,15 +110,7 @@ void TakeNewProjectSettings(Site &site, long scheme) {
   modDatabaseOperations::SetDefaultGeospatialParameters(0, 0, kSide * kBlock, kSide * kBlock, 0, 0,
                                                         site.settings, remedial, dose, cost, 1, ok);
   site.settings.setChosenInterpolationScheme(scheme);
-  std::vector<double> sorted(site.samples.values.begin() + 1, site.samples.values.end());
-  std::sort(sorted.begin(), sorted.end());
-  for (int quartile = 1; quartile <= 3; ++quartile) {
-    clsVariographyCutoff cutoff;
-    benchsupport::SetSphericalModel(cutoff);
-    cutoff.CorrelationSecond.StructureID = -999;
-    cutoff.Cutoff = sorted[sorted.size() * std::size_t(quartile) / 4];
-    site.variography.AddCutoff(cutoff);
-  }
+  benchsupport::AddQuartileCutoffs(site.variography, site.samples.values);
 }
 
 void BM_HighValue50On1e6BlocksByMethod(benchmark::State &state) {

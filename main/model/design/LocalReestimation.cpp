@@ -241,29 +241,17 @@ void SelectionReach::Measure(const clsGeospatialParameters &settings, const clsV
         estimation::SamplesAsWritten(data, threeDimensional, logNormal && scheme == kOrdinaryKriging);
     if (scheme == kOrdinaryKriging || scheme == kIndicatorKriging)
       samples = estimation::WithinTrimmingLimits(samples);
-    if (!update) {
+    if (update) {
+      MeasureAgain(scheme, samples, settings, *redo);
+    } else {
       NodePlaces places = NodePlacesOf(settings, scheme, threeDimensional);
       mX = std::move(places.x);
       mY = std::move(places.y);
       mZ = std::move(places.z);
-      mReach2.assign(mX.size(), -std::numeric_limits<double>::infinity());
       mLayerInterpolated = std::move(places.layerInterpolated);
+      // Every block at once (those of layers not interpolated are never reached).
+      mReach2 = ReachesOf(scheme, samples, settings, mX, mY, mZ);
     }
-    const std::size_t perLayer = mLayerInterpolated.empty() ? 0 : mX.size() / mLayerInterpolated.size();
-    std::vector<std::size_t> measured;
-    for (std::size_t layer = 0; layer < mLayerInterpolated.size(); ++layer)
-      for (std::size_t block = 0; mLayerInterpolated[layer] && block < perLayer; ++block)
-        if (!update || (*redo)[block + 1])
-          measured.push_back(layer * perLayer + block);
-    std::vector<double> px, py, pz;
-    for (std::size_t at : measured) {
-      px.push_back(mX[at]);
-      py.push_back(mY[at]);
-      pz.push_back(mZ[at]);
-    }
-    const std::vector<double> reach2 = ReachesOf(scheme, samples, settings, px, py, pz);
-    for (std::size_t n = 0; n < measured.size(); ++n)
-      mReach2[measured[n]] = reach2[n];
   } catch (const vbrt::RtError &) {
     Forget();
     return;
@@ -284,6 +272,25 @@ void SelectionReach::Measure(const clsGeospatialParameters &settings, const clsV
   // did not grow.
   if (!update)
     MeasureExtent();
+}
+
+void SelectionReach::MeasureAgain(long scheme, const estimation::LibrarySamples &samples,
+                                  const clsGeospatialParameters &settings, const std::vector<bool> &redo) {
+  const std::size_t perLayer = mX.size() / std::max<std::size_t>(1, mLayerInterpolated.size());
+  std::vector<std::size_t> measured;
+  for (std::size_t layer = 0; layer < mLayerInterpolated.size(); ++layer)
+    for (std::size_t block = 0; mLayerInterpolated[layer] && block < perLayer; ++block)
+      if (redo[block + 1])
+        measured.push_back(layer * perLayer + block);
+  std::vector<double> px, py, pz;
+  for (std::size_t at : measured) {
+    px.push_back(mX[at]);
+    py.push_back(mY[at]);
+    pz.push_back(mZ[at]);
+  }
+  const std::vector<double> reach2 = ReachesOf(scheme, samples, settings, px, py, pz);
+  for (std::size_t n = 0; n < measured.size(); ++n)
+    mReach2[measured[n]] = reach2[n];
 }
 
 void SelectionReach::MeasureExtent() {
@@ -378,14 +385,15 @@ std::optional<std::vector<bool>> SelectionReach::BlocksToRedo(const clsGeospatia
     return std::nullopt;
   const gislib::SearchParameters search = estimation::LibrarySearch(settings);
   const bool plain = mScheme == kNearestNeighbour;
-  const gislib::Mat3 rotation = plain ? gislib::Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}
-                                      : gislib::SetRot(search.ang1, search.ang2, search.ang3,
-                                                       search.anis1, search.anis2);
+  const gislib::Mat3 rotation =
+      plain ? gislib::Mat3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}
+            : gislib::SetRot(search.ang1, search.ang2, search.ang3, search.anis1, search.anis2);
   // The most the search's units stretch a rounding of the places (depths are all 0 for data
   // in the plane), and that rounding in them.
   double scale = 0;
   for (const auto &row : rotation)
-    scale = std::max(scale, std::fabs(row[0]) + std::fabs(row[1]) + (threeDimensional ? std::fabs(row[2]) : 0));
+    scale =
+        std::max(scale, std::fabs(row[0]) + std::fabs(row[1]) + (threeDimensional ? std::fabs(row[2]) : 0));
   const double rounding = std::sqrt(3.0) * scale * kRounding * mMagnitude;
   const double stretch = plain ? 1.0 : Stretch(settings);
   for (long i = mData.Count() + 1; i <= data.Count(); ++i)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/model/estimation/EstimationContext.h"
+#include "main/model/estimation/InProcessEstimation.h"
 #include "platform/gislib/Rotation.h"
 
 class clsGeospatialParameters;
@@ -60,6 +61,10 @@ private:
   void MarkBlocksReached(const clsGeospatialParameters &settings, const std::array<double, 3> &place,
                          const gislib::Mat3 &rotation, double stretch, double rounding,
                          std::vector<bool> &redo) const;
+  // The reach of the blocks `redo` marks, in every interpolated layer.
+  void MeasureAgain(long scheme, const estimation::LibrarySamples &samples,
+                    const clsGeospatialParameters &settings, const std::vector<bool> &redo);
+  // The largest reach of each layer and the largest coordinate.
   void MeasureExtent();
 
   long mScheme = 0;

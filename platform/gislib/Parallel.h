@@ -59,7 +59,7 @@ public:
   // The next item for a thread, or Items() when there is none (all taken, or stopped). The
   // calling thread passes the check and first opens the chunks up to `ahead` items beyond its
   // own (all of them once every item is taken); a check that says stop stops the gate and
-  // Take returns false in `asked`.
+  // sets `stoppedByCheck`. Without a gate (no check installed) every chunk is open.
   std::size_t Take(const InterruptCheck *check, bool &stoppedByCheck);
   // Hands out nothing more; threads waiting for a chunk go on.
   void Stop();

@@ -30,7 +30,7 @@ const SetupValuesImport::FileKind kCustomFile{"file of custom values",
                                               "The custom values could not be read from the file.  Please "
                                               "check that you have selected the appropriate file "
                                               "and try the setup again.",
-                                              false};
+                                              false, false};
 
 // The program's own analysis types, whose index tables a custom analysis must never take.
 const char *const kAnalysisTypeNames[] = {"General", "Human Health", "Ecological", "Zarn DCGL Screens",

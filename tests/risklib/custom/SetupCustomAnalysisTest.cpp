@@ -166,8 +166,9 @@ TEST_F(SetupCustomAnalysisTest, TwoHundredFiftyColumnsAndAHeaderOnlyFile) {
   const auto before = kova::test::DumpDatabase(*db);
   AnswerThePages(customtest::WriteFile("Wider.csv", header + ",C251\n" + row + ",251\n"), 1, 0);
   EXPECT_FALSE(RunSetup());
-  EXPECT_EQ(responder.promptTexts().first(),
-            "You cannot have more than 250 columns of data in you data file.");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"You cannot have more than 250 columns of data in you data file."})
+      << "one message, and the set-up stops";
   EXPECT_EQ(kova::test::DumpDatabase(*db), before);
   responder.clear();
   AnswerThePages(customtest::WriteFile("Empty.csv", "Name,CAS,RBC\n"), 1, 2);
@@ -215,6 +216,13 @@ TEST_F(SetupCustomAnalysisTest, HostileFilesEndWithAMessageAndNothingIsLost) {
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
        "and "
        "accent grave (`) or brackets ([]). This occured in field RBC [mg]."},
+      // A tab is a control character, before or after the name; spaces are trimmed.
+      {"Tabbed.csv", "Name,\tRBC\nLead,1\n",
+       "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
+       "and accent grave (`) or brackets ([]). This occured in field \tRBC."},
+      {"TabAfter.csv", "Name,  RBC\t\nLead,1\n",
+       "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
+       "and accent grave (`) or brackets ([]). This occured in field RBC\t."},
       {"Empty.csv", "",
        "The custom values could not be read from the file.  Please check that you have selected "
        "the appropriate file and try the setup again."},

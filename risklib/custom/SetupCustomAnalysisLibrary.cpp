@@ -46,7 +46,7 @@ std::optional<std::string> SettleAnalysisName(dao::Database &db, std::string nam
     page.setSourceFileName(source.path);
     page.setSourceFileType(source.fileType);
     page.setSourceTableName(source.table);
-    page.setReason(reason);
+    page.setReason(reason, AnalysisSetupSteps::NameRuleBroken(name).empty());
     page.InitializeForm();
     if (!page.ShowModal())
       return std::nullopt;

@@ -271,11 +271,12 @@ TEST_F(SetupCustomAnalysisTest, ANameInUseOrUnfitIsAskedAgain) {
   int fresh = 0;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
-    std::vector<std::string> reasons;
+    std::vector<std::string> reasons, questions;
     int asked = 0;
     script.On("frmCustomAnalysisNameAlreadyExists", [&](QWidget &w) {
       auto &page = dynamic_cast<frmCustomAnalysisNameAlreadyExists &>(w);
       reasons.push_back(page.lblReason->text().toStdString());
+      questions.push_back(page.Label1->text().toStdString());
       if (asked++ == 0) {
         page.cmdOk->click(); // an empty box: nothing happens
         page.txtAnalysisName->setText("Values [2004]");
@@ -290,6 +291,10 @@ TEST_F(SetupCustomAnalysisTest, ANameInUseOrUnfitIsAskedAgain) {
     EXPECT_EQ(reasons[0], c.reason);
     EXPECT_EQ(reasons[1], "The name Values [2004] may not hold periods, exclamation points, accents grave, "
                           "brackets or quotation marks.");
+    // Only a name in use is said to exist; a name that breaks a rule is not allowed.
+    EXPECT_EQ(questions, (std::vector<std::string>{
+                             "An analysis with this name already exists.  Please choose another name here.",
+                             "This name cannot be used.  Please choose another name here."}));
     EXPECT_EQ(name, "Fresh " + std::to_string(fresh));
     EXPECT_EQ(Rows(*db, "General Indexes"), general) << "the project's own table is untouched";
     EXPECT_TRUE(db->OpenRecordset("SELECT * FROM [Soil Indexes]")->Eof()) << "nor the table in the way";

@@ -30,7 +30,7 @@ std::string JoinNames(const std::vector<std::string> &names) {
 
 frmHHRiskSetupWizard::frmHHRiskSetupWizard(QWidget *parent)
     : plova::SetupProcessingWindow("frmHHRiskSetupWizard", "Zida Setup Wizard . . . Processing",
-                                   RiskHelpContextID(), parent) {}
+                                   kRiskHelpContextID, parent) {}
 
 void frmHHRiskSetupWizard::setCompleteListOfCasNumbers(long i, const std::string &cas) {
   SetAt(mCas, i, cas);

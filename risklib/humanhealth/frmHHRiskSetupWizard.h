@@ -20,7 +20,9 @@ class frmHHRiskSetupWizard : public plova::SetupProcessingWindow {
 public:
   explicit frmHHRiskSetupWizard(QWidget *parent = nullptr);
 
-  long RiskHelpContextID() const { return 4501; }
+  // The window's help topic; a constant, so that the constructor can hand it to the base.
+  static constexpr long kRiskHelpContextID = 4501;
+  long RiskHelpContextID() const { return kRiskHelpContextID; }
   std::string InstallationPath() const { return mInstallationPath; }
   void setInstallationPath(const std::string &path) { mInstallationPath = path; }
   bool ResetToxicologicalData() const { return mResetToxicological; }

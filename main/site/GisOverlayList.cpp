@@ -87,7 +87,9 @@ std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, long colour
     layer->setDXFFile(path);
     layer->Translate();
     if (!layer->Translated()) {
-      failure = "Error interpreting the DXF file " + path + ".";
+      const std::string &reason = layer->TranslationFailure();
+      failure =
+          (reason.empty() ? std::string() : reason + "\r") + "Error interpreting the DXF file " + path + ".";
       return nullptr;
     }
   }

@@ -120,8 +120,9 @@ TEST_F(GISTableTest, MissingAndUninterpretableFilesAreLeftOut) {
   Read junk = ReadBack(picture);
   EXPECT_EQ(junk.n, 2);
   EXPECT_EQ(responder.promptTexts(),
-            QStringList{QString::fromStdString("Error interpreting the DXF file " + b +
-                                               ".  This layer will not be included.")});
+            QStringList{QString::fromStdString(
+                "File '" + b + "' is not a readable DXF drawing\rError interpreting the DXF file " + b +
+                ".  This layer will not be included.")});
 }
 
 TEST_F(GISTableTest, ExtensionInCapitalsIsStillAShapeFile) {

@@ -93,7 +93,8 @@ TEST(GisOverlayList, FilesThatCannotBeInterpretedGiveNoLayerAndTheirMessage) {
   std::ofstream(notShape) << "just some words\n";
   std::string failure;
   EXPECT_FALSE(site::ReadOverlayFile(notDxf, 0, true, failure));
-  EXPECT_EQ(failure, "Error interpreting the DXF file " + notDxf + ".");
+  EXPECT_EQ(failure, "File '" + notDxf + "' is not a readable DXF drawing\rError interpreting the DXF file " +
+                         notDxf + ".");
   EXPECT_FALSE(site::ReadOverlayFile(notShape, 0, true, failure));
   // The translator's own reason comes first, then the file that is left out.
   EXPECT_EQ(failure.rfind("Error Translating Shape File. \rError: ", 0), 0u) << failure;

@@ -1,0 +1,159 @@
+#include "platform/gis/DXFCheck.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace gis {
+
+namespace {
+
+constexpr std::string_view kBinaryMark = "AutoCAD Binary DXF";
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && std::strchr(" \t\r\n", text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && std::strchr(" \t\r\n", text.back()))
+    text.remove_suffix(1);
+  return text;
+}
+
+bool IsRealGroup(int code) {
+  return (code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
+         (code >= 460 && code <= 469) || (code >= 1010 && code <= 1059);
+}
+
+bool IsAngle(int code) {
+  return (code >= 50 && code <= 59) || (code >= 1050 && code <= 1059);
+}
+
+// What is wrong with the value of a real-number group, or empty.
+std::string RealProblem(int code, std::string_view text) {
+  const std::string quoted = "'" + std::string(text) + "' (group code " + std::to_string(code) + ")";
+  std::string_view digits = text.substr(!text.empty() && text.front() == '+' ? 1 : 0);
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (digits.empty() || end != digits.data() + digits.size() ||
+      (error != std::errc() && error != std::errc::result_out_of_range))
+    return "the value " + quoted + " is not a number";
+  const bool tiny = error == std::errc::result_out_of_range && (digits.find("e-") != std::string_view::npos ||
+                                                                digits.find("E-") != std::string_view::npos);
+  if (tiny)
+    return {};
+  if (error == std::errc::result_out_of_range || !std::isfinite(value))
+    return "the value " + quoted + " is not a finite number";
+  if (!IsAngle(code) && std::fabs(value) > kLargestDXFCoordinate)
+    return "the value " + quoted + " lies beyond 1E+12 from 0, further than any site";
+  return {};
+}
+
+// Reads the file's lines in pairs (group code, value), following the sections.
+class GroupReader {
+public:
+  explicit GroupReader(std::FILE *file) : mFile(file) {}
+  ~GroupReader() { std::free(mLine); }
+  GroupReader(const GroupReader &) = delete;
+  GroupReader &operator=(const GroupReader &) = delete;
+
+  std::string Problem();
+
+private:
+  bool Next(std::string_view &line) {
+    const ssize_t n = ::getline(&mLine, &mCapacity, mFile);
+    if (n < 0)
+      return false;
+    ++mLineNumber;
+    line = std::string_view(mLine, static_cast<std::size_t>(n));
+    return true;
+  }
+  std::string AtLine(const std::string &what) const {
+    return "line " + std::to_string(mLineNumber) + ": " + what;
+  }
+  std::string EndedEarly() const;
+
+  std::FILE *mFile;
+  char *mLine = nullptr;
+  std::size_t mCapacity = 0;
+  long mLineNumber = 0;
+  bool mSeenSection = false;
+  bool mInSection = false;
+  bool mNameFollows = false;
+  std::string mSection;
+  bool mCodeWithoutValue = false;
+};
+
+std::string GroupReader::EndedEarly() const {
+  std::string where = mCodeWithoutValue
+                          ? "after a group code without its value"
+                          : "inside its " + (mSection.empty() ? "unnamed" : mSection) + " section";
+  return "the file ends early at line " + std::to_string(mLineNumber) + ", " + where +
+         ": it is cut off (a copy or download that did not finish?)";
+}
+
+std::string GroupReader::Problem() {
+  std::string_view line;
+  while (Next(line)) {
+    const std::string_view codeText = Trimmed(line);
+    int code = 0;
+    const auto parsed = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
+    if (codeText.empty() || parsed.ec != std::errc() || parsed.ptr != codeText.data() + codeText.size())
+      return mSeenSection ? AtLine("'" + std::string(codeText) + "' is not a group code") : std::string();
+    mCodeWithoutValue = true;
+    if (!Next(line))
+      return mSeenSection ? EndedEarly() : std::string();
+    mCodeWithoutValue = false;
+    const std::string_view value = Trimmed(line);
+    if (code == 0) {
+      mNameFollows = value == "SECTION";
+      if (value == "EOF")
+        return {};
+      if (value == "SECTION")
+        mSeenSection = mInSection = true, mSection.clear();
+      else if (value == "ENDSEC")
+        mInSection = false, mSection.clear();
+      continue;
+    }
+    if (code == 2 && mNameFollows) {
+      mSection = value;
+      mNameFollows = false;
+      continue;
+    }
+    mNameFollows = false;
+    if ((mSection == "ENTITIES" || mSection == "BLOCKS") && IsRealGroup(code)) {
+      const std::string problem = RealProblem(code, value);
+      if (!problem.empty())
+        return AtLine(problem);
+    }
+  }
+  if (std::ferror(mFile))
+    return "the file could not be read to its end (" + std::string(std::strerror(errno)) + ")";
+  return mInSection || mCodeWithoutValue ? EndedEarly() : std::string();
+}
+
+} // namespace
+
+std::string DXFTextProblem(int fd) {
+  const int copy = ::dup(fd);
+  std::FILE *file = copy < 0 ? nullptr : ::fdopen(copy, "rb");
+  if (!file) {
+    if (copy >= 0)
+      ::close(copy);
+    return "the file could not be read (" + std::string(std::strerror(errno)) + ")";
+  }
+  char head[kBinaryMark.size()] = {};
+  const std::size_t got = ::pread(fd, head, sizeof head, 0) > 0 ? sizeof head : 0;
+  std::string problem;
+  if (got == 0 || std::string_view(head, sizeof head) != kBinaryMark) {
+    std::rewind(file);
+    problem = GroupReader(file).Problem();
+  }
+  std::fclose(file);
+  return problem;
+}
+
+} // namespace gis

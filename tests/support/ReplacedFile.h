@@ -121,21 +121,33 @@ using ReplacingWrite = std::function<int(const std::string &path)>;
 // Whether a file's content is the complete new one (by default: equal to a clean write's).
 using IsNewContent = std::function<bool(const std::string &content, const std::string &clean)>;
 
-// Runs `write` on every kind of destination holding `old`, once per step with a full disk
+// Runs `write` on every kind of destination (or those given) holding `old`, once per step with a full disk
 // from that step on and once per step with a kill at it, and expects every run to end with
 // the destination's names, link and mode kept, and either the new content written (a success)
 // or the old content untouched (a reported failure or a kill). The one exception is a file
 // with other hard links, which is rewritten in place: when that copy is cut short the complete
 // new content must lie beside it. No run may leave another file behind unless it was killed.
-inline void ExpectOldOrNewUnderEveryFault(const std::string &folder, const std::string &name,
-                                          const std::string &old, const ReplacingWrite &write,
-                                          const IsNewContent &isNew = nullptr, long limit = 2000) {
+inline void ExpectOldOrNewUnderEveryFault(
+    const std::string &folder, const std::string &name, const std::string &old, const ReplacingWrite &write,
+    const IsNewContent &isNew = nullptr,
+    const std::vector<DestinationKind> &kinds = {DestinationKind::Plain, DestinationKind::SymbolicLink,
+                                                 DestinationKind::HardLink},
+    long limit = 2000) {
   if (!SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const auto same = [&](const std::string &content, const std::string &clean) {
     return isNew ? isNew(content, clean) : content == clean;
   };
-  for (DestinationKind kind : kEveryDestinationKind) {
+  // The work's own temporary files (a library's, in TMPDIR) go to a folder of their own, so
+  // that those a killed run leaves are not left in the system's.
+  const std::string scratch = folder + ".tmp";
+  std::filesystem::create_directories(scratch);
+  const auto prepare = [&](const ReplacedDestination &destination) {
+    destination.Prepare(old);
+    for (const auto &entry : std::filesystem::directory_iterator(scratch))
+      std::filesystem::remove_all(entry.path());
+  };
+  for (DestinationKind kind : kinds) {
     SCOPED_TRACE(NameOf(kind));
     const ReplacedDestination destination(folder, name, kind);
     destination.Prepare(old);
@@ -147,7 +159,11 @@ inline void ExpectOldOrNewUnderEveryFault(const std::string &folder, const std::
     for (SystemCallFault fault : {SystemCallFault::DiskFull, SystemCallFault::Kill}) {
       const char *what = fault == SystemCallFault::Kill ? "killed at step " : "disk full from write ";
       const long runs = ForEverySystemCallFault(
-          fault, limit, [&] { destination.Prepare(old); }, [&] { return write(destination.Path()); },
+          fault, limit, [&] { prepare(destination); },
+          [&] {
+            ::setenv("TMPDIR", scratch.c_str(), 1);
+            return write(destination.Path());
+          },
           [&](long n, const FaultedRun &run) {
             SCOPED_TRACE(what + std::to_string(n));
             EXPECT_TRUE(destination.Kept());
@@ -173,6 +189,7 @@ inline void ExpectOldOrNewUnderEveryFault(const std::string &folder, const std::
       EXPECT_LT(runs, limit) << "the writer never got to its end";
     }
   }
+  std::filesystem::remove_all(scratch);
 }
 
 } // namespace kova::test

@@ -8,6 +8,7 @@
 // A test then sees what the program left behind and, from the child's exit code, what it
 // said. Only on x86-64 Linux; elsewhere Supported() is false.
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 
 #include <fcntl.h>
@@ -98,6 +99,9 @@ inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const st
 #if defined(__x86_64__) && defined(__linux__)
   const pid_t child = ::fork();
   if (child == 0) {
+    // A sequence of its own, so that names the work draws at random (temporary files) are not
+    // the ones this process draws next.
+    std::srand(static_cast<unsigned>(::getpid()));
     ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     ::raise(SIGSTOP);
     ::_exit(work());

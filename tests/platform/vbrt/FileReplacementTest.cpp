@@ -76,8 +76,8 @@ TEST(FileReplacementTest, WhatIsNotARegularFileIsNotReplaced) {
   const std::string folder = kova::test::MakeScratchFolder("replace-fifo");
   ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
   fs::create_directory(folder + "/folder");
-  for (const std::string &name : {"pipe", "folder"}) {
-    vbrt::FileReplacement file(folder + "/" + name);
+  for (const char *name : {"pipe", "folder"}) {
+    vbrt::FileReplacement file(folder + "/" + std::string(name));
     EXPECT_FALSE(file.IsOpen()) << name;
     EXPECT_EQ(file.Error(), "it is not a regular file");
   }

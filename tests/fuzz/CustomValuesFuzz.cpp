@@ -8,6 +8,8 @@
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/SetupValuesImport.h"
+#include "tests/fuzz/FuzzQtApplication.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/TestHome.h"
 
 #include <QApplication>
@@ -35,10 +37,7 @@ bool HasTable(dao::Database &db, const std::string &name) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int qtArgc = 1;
-  static char *qtArgv[] = {(*argv)[0], nullptr};
-  static QApplication app(qtArgc, qtArgv);
+  kova::fuzz::StartQtApplication((*argv)[0]);
   gFolder = kova::test::MakeFreshProgramFolder();
   static forms::ScriptedResponder responder;
   static forms::ScopedResponder scope(responder);
@@ -48,10 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string file = gFolder + "/values.csv";
   const std::string project = gFolder + "/project.kvd";
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-  }
+  kova::fuzz::WriteInput(file, data, size);
   std::filesystem::remove(project);
   auto db = dao::DBEngine().Workspaces(0).CreateDatabase(project);
   const SetupValuesImport::SetupSource source{file, SetupValuesImport::kDelimitedFile, ""};

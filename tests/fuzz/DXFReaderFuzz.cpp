@@ -3,6 +3,7 @@
 // extent it gives, and the extent is finite.
 #include "platform/gis/DXFReader.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <unistd.h>
 
@@ -38,10 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   static long input = 0;
   const std::string path = std::filesystem::temp_directory_path().string() + "/kova_fuzz_dxf_" +
                            std::to_string(::getpid()) + "_" + std::to_string(++input) + ".dxf";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-  }
+  kova::fuzz::WriteInput(path, data, size);
   try {
     Check(*gis::ReadDXFDrawing(path));
   } catch (const vbrt::RtError &) {

@@ -10,6 +10,7 @@
 #include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/humanhealth/HHProjectTables.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/ToxicologicalProfilesFile.h"
 
@@ -48,10 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string outside = gFolder + "/outside.db";
   const std::string project = gFolder + "/project.kvd";
-  {
-    std::ofstream out(outside, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-  }
+  kova::fuzz::WriteInput(outside, data, size);
   std::filesystem::remove(project);
   auto db = dao::DBEngine().Workspaces(0).CreateDatabase(project);
   HHProjectTables::Run run;

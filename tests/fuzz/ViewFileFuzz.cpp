@@ -2,6 +2,7 @@
 // file gives its settings or the reader's error, and what was read can be written again as a
 // view text and read from it.
 #include "platform/vbrt/RtError.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "viewer3d/util/CViewSaver.h"
 #include "viewer3d/view/modViewText.h"
 
@@ -14,10 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static const std::string path = "/tmp/kova_fuzz_view_" + std::to_string(::getpid()) + ".oxv";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-  }
+  kova::fuzz::WriteInput(path, data, size);
   try {
     oxel::CViewSaver saver = oxel::modViewText::loadFromFile(path);
     const std::string text = oxel::modViewText::getViewText(saver, "2024-01-01");

@@ -1,6 +1,7 @@
 // The workbook range reader over any bytes, as the risk set-ups read a named range of an
 // .xlsx file: a table or one of the reader's outcomes, every row as wide as the heading.
 #include "platform/spreadsheet/XlsxRangeReader.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <unistd.h>
 
@@ -11,10 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static const std::string path = "/tmp/kova_fuzz_xlsx_" + std::to_string(::getpid()) + ".xlsx";
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-  }
+  kova::fuzz::WriteInput(path, data, size);
   for (const char *name : {"Values", "values", "Sheet1!Values"}) {
     spreadsheet::RangeTable table;
     std::string detail;

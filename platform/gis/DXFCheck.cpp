@@ -15,10 +15,14 @@ namespace {
 
 constexpr std::string_view kBinaryMark = "AutoCAD Binary DXF";
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::strchr(" \t\r\n", text.front()))
+  while (!text.empty() && IsBlank(text.front()))
     text.remove_prefix(1);
-  while (!text.empty() && std::strchr(" \t\r\n", text.back()))
+  while (!text.empty() && IsBlank(text.back()))
     text.remove_suffix(1);
   return text;
 }
@@ -61,6 +65,7 @@ public:
   GroupReader &operator=(const GroupReader &) = delete;
 
   std::string Problem();
+  bool NotADrawing() const { return mNotADrawing; }
 
 private:
   bool Next(std::string_view &line) {
@@ -75,6 +80,18 @@ private:
     return "line " + std::to_string(mLineNumber) + ": " + what;
   }
   std::string EndedEarly() const;
+  // A NUL character or a carriage return within a line has no place in a text drawing: the
+  // driver would read other lines than these.
+  static bool IsDamaged(std::string_view line) {
+    const std::size_t cr = line.find('\r');
+    return line.find('\0') != std::string_view::npos ||
+           (cr != std::string_view::npos && line.substr(cr) != "\r\n" && line.substr(cr) != "\r");
+  }
+  std::string Damaged() {
+    mNotADrawing = !mSeenSection;
+    return mSeenSection ? AtLine("a NUL character or a carriage return within the line: the file is damaged")
+                        : std::string();
+  }
 
   std::FILE *mFile;
   char *mLine = nullptr;
@@ -85,12 +102,14 @@ private:
   bool mNameFollows = false;
   std::string mSection;
   bool mCodeWithoutValue = false;
+  bool mNotADrawing = false;
 };
 
 std::string GroupReader::EndedEarly() const {
-  std::string where = mCodeWithoutValue
-                          ? "after a group code without its value"
-                          : "inside its " + (mSection.empty() ? "unnamed" : mSection) + " section";
+  const std::string where = mCodeWithoutValue ? "after a group code without its value"
+                            : mInSection
+                                ? "inside its " + (mSection.empty() ? "unnamed" : mSection) + " section"
+                                : "without its end-of-file mark";
   return "the file ends early at line " + std::to_string(mLineNumber) + ", " + where +
          ": it is cut off (a copy or download that did not finish?)";
 }
@@ -98,16 +117,29 @@ std::string GroupReader::EndedEarly() const {
 std::string GroupReader::Problem() {
   std::string_view line;
   while (Next(line)) {
+    if (IsDamaged(line))
+      return Damaged();
     const std::string_view codeText = Trimmed(line);
     int code = 0;
     const auto parsed = std::from_chars(codeText.data(), codeText.data() + codeText.size(), code);
-    if (codeText.empty() || parsed.ec != std::errc() || parsed.ptr != codeText.data() + codeText.size())
+    if (codeText.empty() || parsed.ec != std::errc() || parsed.ptr != codeText.data() + codeText.size()) {
+      mNotADrawing = !mSeenSection;
       return mSeenSection ? AtLine("'" + std::string(codeText) + "' is not a group code") : std::string();
+    }
     mCodeWithoutValue = true;
-    if (!Next(line))
+    if (!Next(line)) {
+      mNotADrawing = !mSeenSection;
       return mSeenSection ? EndedEarly() : std::string();
+    }
     mCodeWithoutValue = false;
+    if (IsDamaged(line))
+      return Damaged();
     const std::string_view value = Trimmed(line);
+    // A drawing opens with a section; only comments (999) may come before it.
+    if (!mSeenSection && code != 999 && !(code == 0 && value == "SECTION")) {
+      mNotADrawing = true;
+      return {};
+    }
     if (code == 0) {
       mNameFollows = value == "SECTION";
       if (value == "EOF")
@@ -132,28 +164,34 @@ std::string GroupReader::Problem() {
   }
   if (std::ferror(mFile))
     return "the file could not be read to its end (" + std::string(std::strerror(errno)) + ")";
-  return mInSection || mCodeWithoutValue ? EndedEarly() : std::string();
+  mNotADrawing = !mSeenSection;
+  return EndedEarly(); // a drawing ends with its end-of-file mark (0 EOF)
 }
 
 } // namespace
 
-std::string DXFTextProblem(int fd) {
+DXFTextCheck CheckDXFText(int fd) {
   const int copy = ::dup(fd);
   std::FILE *file = copy < 0 ? nullptr : ::fdopen(copy, "rb");
   if (!file) {
     if (copy >= 0)
       ::close(copy);
-    return "the file could not be read (" + std::string(std::strerror(errno)) + ")";
+    return {true, "the file could not be read (" + std::string(std::strerror(errno)) + ")"};
   }
   char head[kBinaryMark.size()] = {};
-  const std::size_t got = ::pread(fd, head, sizeof head, 0) > 0 ? sizeof head : 0;
-  std::string problem;
-  if (got == 0 || std::string_view(head, sizeof head) != kBinaryMark) {
+  const bool binary = ::pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head) &&
+                      std::string_view(head, sizeof head) == kBinaryMark;
+  DXFTextCheck check;
+  if (binary) {
+    check.problem = "it is a binary DXF drawing, which is not read (save it as a DXF drawing in text form)";
+  } else {
     std::rewind(file);
-    problem = GroupReader(file).Problem();
+    GroupReader reader(file);
+    check.problem = reader.Problem();
+    check.isDrawing = !reader.NotADrawing();
   }
   std::fclose(file);
-  return problem;
+  return check;
 }
 
 } // namespace gis

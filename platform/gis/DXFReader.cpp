@@ -159,10 +159,12 @@ void CheckText(const std::string &path) {
     vbrt::Raise(53, "File '" + path + "' cannot be opened (" + std::strerror(errno) + ")", "gis.DXF");
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  const std::string problem = regular ? DXFTextProblem(fd) : "it is not a regular file";
+  const DXFTextCheck check = regular ? CheckDXFText(fd) : DXFTextCheck{true, "it is not a regular file"};
   ::close(fd);
-  if (!problem.empty())
-    RaiseUnsound(path, problem);
+  if (!check.isDrawing)
+    vbrt::Raise(53, "File '" + path + "' is not a readable DXF drawing", "gis.DXF");
+  if (!check.problem.empty())
+    RaiseUnsound(path, check.problem);
 }
 
 // Segments that the driver computed (arcs stroked, blocks placed and scaled) must still lie

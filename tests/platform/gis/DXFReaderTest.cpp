@@ -85,6 +85,21 @@ TEST(DXFReaderTest, UnreadableFilesRaise) {
     EXPECT_THROW(gis::DXFCount(p), vbrt::RtError) << p;
 }
 
+// Text that does not open with a section is no drawing, and the DXF driver is not given it:
+// some such files (this one of five bytes) make the driver loop for ever.
+TEST(DXFReaderTest, TextThatOpensWithNoSectionIsNoDrawing) {
+  const std::string dir = kova::test::MakeScratchFolder("dxf");
+  for (const std::string &text : {std::string("00\r\n\r"), std::string("0\nLINE\n"), std::string("999\n")}) {
+    const std::string path = WriteFile(dir + "/nothing.dxf", text);
+    try {
+      gis::DXFCount(path);
+      ADD_FAILURE() << "read";
+    } catch (const vbrt::RtError &e) {
+      EXPECT_EQ(e.Description(), "File '" + path + "' is not a readable DXF drawing");
+    }
+  }
+}
+
 } // namespace
 
 namespace {
@@ -202,6 +217,14 @@ TEST(DXFReaderTest, UnsoundDrawingsAreRefusedNamingTheFileTheLineAndTheFault) {
        "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\nabc\n70\n0\n10\n1\n20\n1\n10\n2\n20\n3\n0\nENDSEC\n"
        "0\nEOF\n",
        "the DXF reader reports: Too many vertices found in LWPOLYLINE."},
+      {"NUL characters", Line("0.0", std::string("5\r\0\0", 4)),
+       "line 12: a NUL character or a carriage return within the line: the file is damaged"},
+      {"carriage return within a line", Line("0.0", "5\r7"),
+       "line 12: a NUL character or a carriage return within the line: the file is damaged"},
+      {"no end mark", drawing.substr(0, drawing.size() - 6),
+       "the file ends early at line 66, without its end-of-file mark: it is cut off"},
+      {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "0\r\nSECTION",
+       "it is a binary DXF drawing, which is not read (save it as a DXF drawing in text form)"},
       {"truncated non-numeric", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\nx7",
        "line 12: the value 'x7' (group code 20) is not a number"},
   };
@@ -212,11 +235,13 @@ TEST(DXFReaderTest, UnsoundDrawingsAreRefusedNamingTheFileTheLineAndTheFault) {
     EXPECT_EQ(message.substr(0, message.find(c.expected)), "File '" + path + "' is not a sound DXF drawing: ")
         << c.name << ": " << message;
   }
-  // The header's default extent (1e20) is no entity's coordinate; a file ending after its last
-  // section without the end mark is whole.
+  // The header's default extent (1e20) is no entity's coordinate; lines may end in CR LF.
   const std::string sound = header + drawing;
   EXPECT_EQ(gis::DXFCount(WriteFile(dir + "/header.dxf", sound)), 7);
-  EXPECT_EQ(gis::DXFCount(WriteFile(dir + "/no-eof.dxf", drawing.substr(0, drawing.size() - 6))), 7);
+  std::string crlf;
+  for (char c : sound)
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(gis::DXFCount(WriteFile(dir + "/crlf.dxf", crlf)), 7);
 }
 
 // What is not a regular file says what it is instead of "does not exist".

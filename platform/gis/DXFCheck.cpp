@@ -80,6 +80,7 @@ private:
     return "line " + std::to_string(mLineNumber) + ": " + what;
   }
   std::string EndedEarly() const;
+  std::string SectionProblem(std::string_view value);
   // A NUL character or a carriage return within a line has no place in a text drawing: the
   // driver would read other lines than these.
   static bool IsDamaged(std::string_view line) {
@@ -104,6 +105,25 @@ private:
   bool mCodeWithoutValue = false;
   bool mNotADrawing = false;
 };
+
+// Sections follow one another, each ended before the next begins and before the end mark.
+std::string GroupReader::SectionProblem(std::string_view value) {
+  mNameFollows = value == "SECTION";
+  const std::string inside =
+      "inside the " + (mSection.empty() ? std::string("unnamed") : mSection) + " section";
+  if (value == "SECTION" || value == "EOF") {
+    if (mInSection)
+      return AtLine((value == "EOF" ? "the end-of-file mark comes " : "a section begins ") + inside +
+                    ", whose end (ENDSEC) is missing");
+    if (value == "SECTION")
+      mSeenSection = mInSection = true, mSection.clear();
+  } else if (value == "ENDSEC") {
+    if (!mInSection)
+      return AtLine("a section ends (ENDSEC) where none began");
+    mInSection = false, mSection.clear();
+  }
+  return {};
+}
 
 std::string GroupReader::EndedEarly() const {
   const std::string where = mCodeWithoutValue ? "after a group code without its value"
@@ -141,13 +161,9 @@ std::string GroupReader::Problem() {
       return {};
     }
     if (code == 0) {
-      mNameFollows = value == "SECTION";
-      if (value == "EOF")
-        return {};
-      if (value == "SECTION")
-        mSeenSection = mInSection = true, mSection.clear();
-      else if (value == "ENDSEC")
-        mInSection = false, mSection.clear();
+      const std::string problem = SectionProblem(value);
+      if (!problem.empty() || value == "EOF")
+        return problem;
       continue;
     }
     if (code == 2 && mNameFollows) {

@@ -81,6 +81,7 @@ private:
   }
   std::string EndedEarly() const;
   std::string SectionProblem(std::string_view value);
+  std::string AfterTheEnd();
   // A NUL character or a carriage return within a line has no place in a text drawing: the
   // driver would read other lines than these.
   static bool IsDamaged(std::string_view line) {
@@ -125,6 +126,15 @@ std::string GroupReader::SectionProblem(std::string_view value) {
   return {};
 }
 
+// Nothing but blank lines may follow the end mark: the driver does not stop at it.
+std::string GroupReader::AfterTheEnd() {
+  std::string_view line;
+  while (Next(line))
+    if (!Trimmed(line).empty())
+      return AtLine("text after the end-of-file mark");
+  return {};
+}
+
 std::string GroupReader::EndedEarly() const {
   const std::string where = mCodeWithoutValue ? "after a group code without its value"
                             : mInSection
@@ -163,7 +173,7 @@ std::string GroupReader::Problem() {
     if (code == 0) {
       const std::string problem = SectionProblem(value);
       if (!problem.empty() || value == "EOF")
-        return problem;
+        return problem.empty() ? AfterTheEnd() : problem;
       continue;
     }
     if (code == 2 && mNameFollows) {

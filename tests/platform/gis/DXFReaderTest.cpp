@@ -227,6 +227,7 @@ TEST(DXFReaderTest, UnsoundDrawingsAreRefusedNamingTheFileTheLineAndTheFault) {
        "line 8: the end-of-file mark comes inside the HEADER section, whose end (ENDSEC) is missing"},
       {"section inside a section", "0\nSECTION\n2\nHEADER\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n",
        "line 6: a section begins inside the HEADER section, whose end (ENDSEC) is missing"},
+      {"text after the end mark", drawing + "0\nSECTION\n", "line 69: text after the end-of-file mark"},
       {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "0\r\nSECTION",
        "it is a binary DXF drawing, which is not read (save it as a DXF drawing in text form)"},
       {"truncated non-numeric", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\nx7",

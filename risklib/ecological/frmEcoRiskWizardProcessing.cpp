@@ -17,7 +17,7 @@ using plova::WithEntryZero;
 
 frmEcoRiskWizardProcessing::frmEcoRiskWizardProcessing(QWidget *parent)
     : plova::SetupProcessingWindow("frmEcoRiskWizardProcessing",
-                                   "Ecological Zida Setup Wizard . . . Processing", RiskHelpContextID(),
+                                   "Ecological Zida Setup Wizard . . . Processing", kRiskHelpContextID,
                                    parent) {}
 
 void frmEcoRiskWizardProcessing::setEcologicalRecordSetNames(long i, const std::string &name) {

@@ -31,7 +31,9 @@ public:
   std::string EcologicalFieldNames(long i) const;
   void setCompleteListOfContaminantNames(long i, const std::string &name);
   void setCompleteListOfCasNumbers(long i, const std::string &cas);
-  long RiskHelpContextID() const { return 3011; }
+  // The window's help topic; a constant, so that the constructor can hand it to the base.
+  static constexpr long kRiskHelpContextID = 3011;
+  long RiskHelpContextID() const { return kRiskHelpContextID; }
 
   // The results, per contaminant from 1.
   bool RiskSetupComplete() const { return mResults.riskSetupComplete; }

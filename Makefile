@@ -27,8 +27,14 @@ run: build-program
 # files are thrown away, and a killed program's writes still reach the page cache, so the
 # kill-during-save tests see what they would see with a real disk. The write-failure loops
 # spend a quarter of their time in fsync otherwise. Without it the tests run as they are.
+# The 3D viewer's drawing tests need an off-screen OpenGL display (Mesa's EGL): without one
+# they fail, unless SKIP_3D_DISPLAY=1 asks to leave them out (ctest then lists them as
+# skipped).
+SKIP_3D_DISPLAY ?=
+REQUIRE_3D_DISPLAY = $(if $(filter 1,$(SKIP_3D_DISPLAY)),0,1)
+
 test: build
-	cd $(BUILD) && $$(command -v eatmydata) xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS) --timeout 900
+	cd $(BUILD) && KOVA_REQUIRE_3D_DISPLAY=$(REQUIRE_3D_DISPLAY) $$(command -v eatmydata) xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS) --timeout 900
 
 bench: build
 	bash scripts/run-benchmarks.sh $(BUILD)
@@ -40,7 +46,7 @@ fuzz:
 
 # Kept out of `make test`: the whole suite built with AddressSanitizer and UBSan.
 test-asan: deps
-	bash scripts/test-asan.sh build-asan $(JOBS)
+	KOVA_REQUIRE_3D_DISPLAY=$(REQUIRE_3D_DISPLAY) bash scripts/test-asan.sh build-asan $(JOBS)
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

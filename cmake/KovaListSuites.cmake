@@ -1,5 +1,6 @@
 # Writes OUTPUT, a CTest file with one test per GoogleTest suite of EXECUTABLE, named
-# NAME/<suite>. Run after each link of a test executable.
+# NAME/<suite>. Run after each link of a test executable. A suite whose cases passed but
+# some were skipped exits with 77 (tests/support/SkippedExit.h), which ctest shows as skipped.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND "${EXECUTABLE}" --gtest_list_tests
   OUTPUT_VARIABLE listing RESULT_VARIABLE status ERROR_VARIABLE errors)
@@ -24,7 +25,7 @@ foreach(line IN LISTS lines)
     set(suite "${CMAKE_MATCH_1}")
     string(APPEND content
       "add_test([=[${NAME}/${suite}]=] [=[${EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
-      "set_tests_properties([=[${NAME}/${suite}]=] PROPERTIES ENVIRONMENT [=[${environment}]=]${lock})\n")
+      "set_tests_properties([=[${NAME}/${suite}]=] PROPERTIES ENVIRONMENT [=[${environment}]=] SKIP_RETURN_CODE 77${lock})\n")
   endif()
 endforeach()
 file(WRITE "${OUTPUT}" "${content}")

@@ -59,7 +59,7 @@ function(kova_add_test)
   if(KOVA_TEST_EACH_CASE)
     gtest_discover_tests(${ARG_NAME}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" SKIP_RETURN_CODE 77)
   else()
     kova_add_suites(${ARG_NAME})
   endif()

@@ -24,6 +24,7 @@ void clsGISDraw::setDXFFile(const std::string &value) {
 }
 
 void clsGISDraw::Translate() {
+  mvarTranslationFailure.clear();
   try {
     std::shared_ptr<const gis::DXFDrawing> drawing = gis::ReadDXFDrawing(mvarDXFFile);
     if (drawing->count() <= 0)
@@ -34,8 +35,9 @@ void clsGISDraw::Translate() {
     mvarMaxX = mDrawing->maxX();
     mvarMaxY = mDrawing->maxY();
     mvarTranslated = true;
-  } catch (const vbrt::RtError &) {
+  } catch (const vbrt::RtError &e) {
     mvarTranslated = false;
+    mvarTranslationFailure = e.Description();
   }
 }
 

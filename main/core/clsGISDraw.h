@@ -33,9 +33,11 @@ public:
   // layer that was not read.
   void PrintMap(forms::Canvas &printer, double xMin, double xMax, double yMin, double yMax, double clipXMin,
                 double clipXMax, double clipYMin, double clipYMax) const;
-  // Reads the DXF file; a file that cannot be read leaves Translated false and raises nothing.
+  // Reads the DXF file; a file that cannot be read leaves Translated false, raises nothing and
+  // keeps the reader's reason in TranslationFailure.
   void Translate();
   bool Translated() const { return mvarTranslated; }
+  const std::string &TranslationFailure() const { return mvarTranslationFailure; }
   double MaxY() const { return mvarMaxY; }
   double MaxX() const { return mvarMaxX; }
   double MinY() const { return mvarMinY; }
@@ -67,6 +69,7 @@ private:
   long mvarLayerColor = 0;
   std::string mvarDXFFile;
   bool mvarTranslated = false;
+  std::string mvarTranslationFailure;
   double mvarMinX = 0, mvarMaxX = 0, mvarMinY = 0, mvarMaxY = 0;
   std::shared_ptr<const gis::DXFDrawing> mDrawing;
 };

@@ -253,18 +253,4 @@ std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workin
   return record;
 }
 
-std::string FinalTarget(const std::string &path) {
-  fs::path target(path);
-  for (int depth = 0; depth < 40; ++depth) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(target, ec)))
-      break;
-    const fs::path next = fs::read_symlink(target, ec);
-    if (ec)
-      break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-  return target.lexically_normal().string();
-}
-
 } // namespace projectfile

@@ -49,8 +49,4 @@ struct WorkingCopyRecord {
 };
 std::optional<WorkingCopyRecord> ReadWorkingCopyRecord(const std::string &workingCopy);
 
-// The file that `path` finally names: symbolic links are followed, also to a target that
-// does not exist yet, so that a save writes the target and keeps the link.
-std::string FinalTarget(const std::string &path);
-
 } // namespace projectfile

@@ -37,6 +37,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/vbrt/FileReplacement.h"
 
 #include <QDateTime>
 #include <QString>
@@ -85,16 +86,19 @@ std::string SaveErrorText(const std::string &target, const std::string &workingC
   RaiseFileError(std::error_code(osError, std::generic_category()), what);
 }
 
-// The new file takes the permissions of the file it replaces (the analyst's or the group's
-// right to read it stay as they were).
+// The new file takes the mode, owner and group of the file it replaces (the analyst's or the
+// group's right to read it stay as they were).
 void KeepPermissions(const std::string &target, const std::string &temporary) {
   std::error_code ec;
-  const auto status = std::filesystem::status(target, ec);
-  if (ec || !std::filesystem::exists(status))
+  if (!std::filesystem::exists(target, ec))
     return;
-  std::filesystem::permissions(temporary, status.permissions(), std::filesystem::perm_options::replace, ec);
-  if (ec)
-    RaiseFileError(ec, temporary);
+  const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool kept = fd >= 0 && vbrt::KeepMode(target, fd);
+  const int error = errno;
+  if (fd >= 0)
+    ::close(fd);
+  if (!kept)
+    RaiseFileError(error, temporary);
 }
 
 // A name for a new file beside `target` that no other file has; it carries this program's
@@ -383,7 +387,7 @@ bool SaveTheWorkspace() {
   if (!kova::CurrentSession().ProjectDatabase())
     return false;
   // A link keeps linking: its target is the file that is saved.
-  const std::string target = projectfile::FinalTarget(kova::CurrentSession().ProjectFileName());
+  const std::string target = vbrt::FinalTarget(kova::CurrentSession().ProjectFileName());
   if (FileIsReadOnlyForSave(target))
     return OfferSaveAs();
   std::unique_ptr<projectfile::ReplacementLock> lock;
@@ -432,7 +436,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   forms::Hourglass hourglass;
   if (!kova::CurrentSession().ProjectDatabase())
     return false;
-  const std::string target = projectfile::FinalTarget(newPath);
+  const std::string target = vbrt::FinalTarget(newPath);
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());

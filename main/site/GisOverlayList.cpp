@@ -51,8 +51,9 @@ std::string OpenForReadingFailure(const std::string &path) {
     return MessageForErrno(ENOENT);
   if (std::filesystem::is_directory(status))
     return MessageForErrno(EISDIR);
-  if (!gis::IsRegularLocalFile(path))
-    return fileopen::TestOpenMessage(fileopen::TestOpenResult::OtherError);
+  const std::string why = gis::WhyNotARegularLocalFile(path);
+  if (!why.empty())
+    return "The file '" + path + "' " + why + ", and cannot be read as a layer.";
   errno = 0;
   std::FILE *file = std::fopen(path.c_str(), "rb");
   if (!file)
@@ -87,7 +88,9 @@ std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, long colour
     layer->setDXFFile(path);
     layer->Translate();
     if (!layer->Translated()) {
-      failure = "Error interpreting the DXF file " + path + ".";
+      const std::string &reason = layer->TranslationFailure();
+      failure =
+          (reason.empty() ? std::string() : reason + "\r") + "Error interpreting the DXF file " + path + ".";
       return nullptr;
     }
   }

@@ -22,8 +22,9 @@ bool IsShapeFilePath(const std::string &path);
 std::string OpenForReadingFailure(const std::string &path);
 // Reads the file into a new layer of that colour and shown flag: a shape file through its
 // record, any other file as a DXF drawing. Null when it cannot be interpreted, with
-// `failure` set to "Error interpreting the shape file <path>." (after the translator's reason
-// and a line break, when it gave one) or "Error interpreting the DXF file <path>.".
+// `failure` set to "Error interpreting the shape file <path>." or "Error interpreting the DXF
+// file <path>.", after the translator's or the drawing reader's reason and a line break when
+// it gave one.
 // A layer added from the step is shown and black; one of a project keeps its stored state.
 std::shared_ptr<clsGISDraw> ReadOverlayFile(const std::string &path, long colour, bool shown,
                                             std::string &failure);

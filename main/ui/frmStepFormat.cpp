@@ -75,10 +75,13 @@ void frmStepFormat::wireHandlers() {
       {"cmdApplyFormat", &frmStepFormat::cmdApplyFormat_Click},
       {"cmdEditFont", &frmStepFormat::cmdEditFont_Click},
       {"cmdEditLegend", &frmStepFormat::cmdEditLegend_Click}};
-  for (const auto &[name, handler] : commands)
-    if (auto *button = ctlAs<QAbstractButton>(name))
+  for (const auto &command : commands)
+    if (auto *button = ctlAs<QAbstractButton>(command.first)) {
+      // A plain variable: clang before version 16 cannot capture a structured binding.
+      const auto handler = command.second;
       connect(button, &QAbstractButton::clicked, this,
               [this, handler] { vbrt::IgnoreErrors([this, handler] { (this->*handler)(); }); });
+    }
 }
 
 bool frmStepFormat::NoCanvasEventInProgress() const {

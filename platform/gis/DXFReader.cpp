@@ -1,5 +1,6 @@
 #include "platform/gis/DXFReader.h"
 
+#include "platform/gis/DXFCheck.h"
 #include "platform/gis/LocalFile.h"
 #include "platform/vbrt/RtError.h"
 
@@ -12,6 +13,9 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -19,6 +23,10 @@
 #include <mutex>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gis {
 namespace {
@@ -121,14 +129,64 @@ void AppendExtent(std::vector<double> &c, long long segments) {
   c.insert(c.end(), {minX, minY, maxX, maxY});
 }
 
+// The first failure the DXF driver reports while it reads (a value it cannot take, a part
+// missing), collected for the reading thread only while the collector lives.
+class DriverFailures {
+public:
+  DriverFailures() { CPLPushErrorHandlerEx(&DriverFailures::Note, this); }
+  ~DriverFailures() { CPLPopErrorHandler(); }
+  DriverFailures(const DriverFailures &) = delete;
+  DriverFailures &operator=(const DriverFailures &) = delete;
+  const std::string &First() const { return mFirst; }
+
+private:
+  static void CPL_STDCALL Note(CPLErr kind, CPLErrorNum, const char *message) {
+    auto *self = static_cast<DriverFailures *>(CPLGetErrorHandlerUserData());
+    if (self && kind >= CE_Failure && self->mFirst.empty())
+      self->mFirst = message && *message ? message : "an error without a description";
+  }
+  std::string mFirst;
+};
+
+[[noreturn]] void RaiseUnsound(const std::string &path, const std::string &problem) {
+  vbrt::Raise(75, "File '" + path + "' is not a sound DXF drawing: " + problem, "gis.DXF");
+}
+
+// The text is checked on the file that is then read: a regular file, opened without waiting.
+void CheckText(const std::string &path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0)
+    vbrt::Raise(53, "File '" + path + "' cannot be opened (" + std::strerror(errno) + ")", "gis.DXF");
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const DXFTextCheck check = regular ? CheckDXFText(fd) : DXFTextCheck{true, "it is not a regular file"};
+  ::close(fd);
+  if (!check.isDrawing)
+    vbrt::Raise(53, "File '" + path + "' is not a readable DXF drawing", "gis.DXF");
+  if (!check.problem.empty())
+    RaiseUnsound(path, check.problem);
+}
+
+// Segments that the driver computed (arcs stroked, blocks placed and scaled) must still lie
+// where a site can be.
+void CheckSegments(const std::string &path, const std::vector<double> &c, long long segments) {
+  for (std::size_t k = 0; k < 4 * static_cast<std::size_t>(segments); ++k)
+    if (!std::isfinite(c[1 + k]) || std::fabs(c[1 + k]) > kLargestDXFCoordinate)
+      RaiseUnsound(path, "segment " + std::to_string(k / 4 + 1) +
+                             " ends beyond 1E+12 from 0, further than any site (scaled or placed so by its "
+                             "block or arc)");
+}
+
 std::shared_ptr<DXFDrawing> ParseDrawing(const std::string &path) {
   static std::once_flag registered;
   std::call_once(registered, [] {
     GDALAllRegister();
     CPLPushErrorHandler(CPLQuietErrorHandler);
   });
+  CheckText(path);
   const ThreadOption arcSteps("OGR_ARC_STEPSIZE", kArcStepDegrees);
   const ThreadOption inlineBlocks("DXF_INLINE_BLOCKS", "TRUE");
+  const DriverFailures failures;
   const char *drivers[] = {"DXF", nullptr};
   GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr);
   if (!ds)
@@ -143,6 +201,9 @@ std::shared_ptr<DXFDrawing> ParseDrawing(const std::string &path) {
       if (!InPaperSpace(*feature)) // layouts on paper are not the site
         sink.addGeometry(feature->GetGeometryRef());
   }
+  if (!failures.First().empty())
+    RaiseUnsound(path, "the DXF reader reports: " + failures.First());
+  CheckSegments(path, drawing->coordinates, sink.segments());
   AppendExtent(drawing->coordinates, sink.segments());
   drawing->coordinates.shrink_to_fit();
   return drawing;
@@ -186,8 +247,9 @@ DrawingCache &Cache() {
 } // namespace
 
 std::shared_ptr<const DXFDrawing> ReadDXFDrawing(const std::string &path) {
-  if (!IsRegularLocalFile(path))
-    vbrt::Raise(53, "File '" + path + "' does not exist", "gis.DXF");
+  const std::string why = WhyNotARegularLocalFile(path);
+  if (!why.empty())
+    vbrt::Raise(why == "does not exist" ? 53 : 75, "File '" + path + "' " + why, "gis.DXF");
   const FileStamp stamp = StampOf(path);
   DrawingCache &cache = Cache();
   {

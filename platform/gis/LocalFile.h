@@ -8,4 +8,8 @@ namespace gis {
 
 bool IsRegularLocalFile(const std::string &path);
 
+// Why `path` is not read as an overlay file ("does not exist", "is a named pipe (FIFO), not
+// a regular file", ...), or empty when it is a regular local file.
+std::string WhyNotARegularLocalFile(const std::string &path);
+
 } // namespace gis

@@ -1,10 +1,12 @@
 #pragma once
 // A text file that replaces its destination only when it was written completely: the lines
-// go to a new file beside the destination, which takes the destination's name when the
-// writer commits. A failed write, a full disk or an abandoned export leave an existing file
-// as it was and no partial file behind. Lines end with CR LF; writes are buffered in large
-// blocks.
-#include <cstdio>
+// go to a new file beside the destination, which takes the destination's place when the
+// writer commits (through a symbolic link to its target, keeping a hard link and the old
+// file's mode; see vbrt::FileReplacement). A failed write, a full disk or an abandoned export
+// leave an existing file as it was and no partial file behind. Lines end with CR LF; writes
+// are buffered in large blocks.
+#include "platform/vbrt/FileReplacement.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,11 +22,11 @@ public:
   ReplacingTextFile(const ReplacingTextFile &) = delete;
   ReplacingTextFile &operator=(const ReplacingTextFile &) = delete;
 
-  bool IsOpen() const { return mFile != nullptr; }
+  bool IsOpen() const { return mFile.IsOpen(); }
   // The same, giving the failure's text in `error` when it is not open.
   bool IsOpen(std::string &error) const;
   // The text of the first failure (the system's description), empty while none occurred.
-  const std::string &Error() const { return mError; }
+  const std::string &Error() const { return mFile.Error(); }
 
   // The buffer a caller may append a line's text to, then end it with EndLine().
   std::string &Buffer() { return mBuffer; }
@@ -39,14 +41,9 @@ public:
 
 private:
   void Flush();
-  void Fail();
-  void Discard();
 
-  std::filesystem::path mDestination;
-  std::filesystem::path mTemporary;
-  std::FILE *mFile = nullptr;
+  vbrt::FileReplacement mFile;
   std::string mBuffer;
-  std::string mError;
 };
 
 } // namespace gridconvert

@@ -1,16 +1,26 @@
 #include "platform/spreadsheet/Workbook.h"
 
+#include "platform/vbrt/FileReplacement.h"
+
 #include <xlsxwriter.h>
 
 namespace spreadsheet {
 
+// The workbook is written to a temporary beside the file it replaces, which takes the file's
+// place only once the whole workbook was written.
 struct Workbook::Impl {
+  explicit Impl(const std::string &path) : file(path) {}
+  vbrt::FileReplacement file;
   lxw_workbook *book = nullptr;
   lxw_worksheet *sheet = nullptr;
 };
 
-Workbook::Workbook(const std::string &path) : mImpl(std::make_unique<Impl>()) {
-  mImpl->book = workbook_new(path.c_str());
+Workbook::Workbook(const std::string &path) : mImpl(std::make_unique<Impl>(path)) {
+  if (!mImpl->file.IsOpen()) {
+    mError = "The workbook " + path + " cannot be created (" + mImpl->file.Error() + ").";
+    return;
+  }
+  mImpl->book = workbook_new(mImpl->file.TemporaryPath().c_str());
   if (!mImpl->book) {
     mError = "The workbook " + path + " cannot be created.";
     return;
@@ -58,7 +68,12 @@ bool Workbook::Close() {
   const int code = workbook_close(mImpl->book);
   mImpl->book = nullptr;
   mImpl->sheet = nullptr;
-  return Check(code);
+  if (!Check(code))
+    return false;
+  if (mImpl->file.Commit())
+    return true;
+  mError = "The workbook could not be written (" + mImpl->file.Error() + ").";
+  return false;
 }
 
 } // namespace spreadsheet

@@ -1,6 +1,7 @@
 #pragma once
 // A new workbook with one sheet, written to an .xlsx file: cells addressed by row and
-// column counted from 1, numbers stored as numbers and texts as texts.
+// column counted from 1, numbers stored as numbers and texts as texts. An existing file is
+// replaced only by a complete workbook (vbrt::FileReplacement: links and mode kept).
 #include <memory>
 #include <string>
 

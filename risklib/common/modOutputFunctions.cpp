@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QString>
 #include <QTemporaryFile>
 
@@ -12,6 +11,7 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/spreadsheet/Workbook.h"
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/Format.h"
 #include "risklib/common/LibraryMessage.h"
 
@@ -63,21 +63,19 @@ void CopyGridToClipboard(const GridCells &grid, long row1, long row2, long colum
 }
 
 bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString().toStdString();
-    return false;
-  }
-  for (long r = 0; r < grid.rows; ++r) {
+  // Replaced only by a complete file, through a link to its target, keeping a hard link
+  // and the file's mode.
+  vbrt::FileReplacement file(path);
+  for (long r = 0; r < grid.rows && file.IsOpen(); ++r) {
     std::string line;
     for (long c = 0; c < grid.columns; ++c)
       line += (c == 0 ? "" : ",") + CsvField(grid.text(r, c), c == 0);
     line += "\r\n";
-    if (file.write(line.data(), static_cast<qint64>(line.size())) != static_cast<qint64>(line.size()))
+    if (!file.Write(line))
       break;
   }
-  if (!file.commit()) {
-    error = file.errorString().toStdString();
+  if (!file.Commit()) {
+    error = file.Error().empty() ? "the file could not be written" : file.Error();
     return false;
   }
   return true;

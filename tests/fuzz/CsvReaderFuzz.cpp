@@ -2,6 +2,7 @@
 // the data; a malformed record is the reader's one reported error.
 #include "main/data/DelimitedTextReader.h"
 #include "platform/vbrt/RtError.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 #include <unistd.h>
 
@@ -39,10 +40,7 @@ void ReadAll(const std::string &path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static const std::string path = ScratchFile();
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(size));
-  }
+  kova::fuzz::WriteInput(path, data, size);
   try {
     ReadAll(path);
   } catch (const vbrt::RtError &) {

@@ -35,7 +35,8 @@ fs::path Folder() {
   const fs::path folder = fs::temp_directory_path() / ("kova_fuzz_estimation_" + std::to_string(::getpid()));
   fs::create_directories(folder);
   // A few samples in two and three dimensions for the functions to work on.
-  const std::string samples = " 0  0  0  1 \r\n 10  0  1  3 \r\n 0  10  2  5 \r\n 7  7  0  2 \r\n 3  8  1  4 \r\n";
+  const std::string samples =
+      " 0  0  0  1 \r\n 10  0  1  3 \r\n 0  10  2  5 \r\n 7  7  0  2 \r\n 3  8  1  4 \r\n";
   Write(folder / "temp.dat", samples.data(), samples.size());
   Write(folder / "ik3d.out", "0.1 0.5 0.9\r\n0.2 0.6 1\r\n", 25);
   return folder;

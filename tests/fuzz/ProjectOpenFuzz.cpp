@@ -16,6 +16,7 @@
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/fuzz/FuzzQtApplication.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/TestHome.h"
 
@@ -46,10 +47,7 @@ void WriteSeed(const std::string &path) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int qtArgc = 1;
-  static char *qtArgv[] = {(*argv)[0], nullptr};
-  static QApplication app(qtArgc, qtArgv);
+  kova::fuzz::StartQtApplication((*argv)[0]);
   kova::test::MakeFreshProgramFolder();
   forms::AppPaths::setInstallFolderOverride(KOVA_BINARY_DIR "/bin");
   static forms::ScriptedResponder responder;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "tests/support/SkippedExit.h"
 #include "tests/support/TestHome.h"
 
 int main(int argc, char **argv) {
@@ -10,5 +11,5 @@ int main(int argc, char **argv) {
   const int rc = RUN_ALL_TESTS();
   std::error_code ec;
   std::filesystem::remove_all(home, ec);
-  return rc;
+  return kova::test::ExitCodeOfRun(rc);
 }

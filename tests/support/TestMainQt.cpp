@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/SkippedExit.h"
 #include "tests/support/TestHome.h"
 
 int main(int argc, char **argv) {
@@ -22,5 +23,5 @@ int main(int argc, char **argv) {
   const int rc = RUN_ALL_TESTS();
   std::error_code ec;
   std::filesystem::remove_all(home, ec);
-  return rc;
+  return kova::test::ExitCodeOfRun(rc);
 }

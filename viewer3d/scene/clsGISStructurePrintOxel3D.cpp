@@ -66,9 +66,9 @@ void clsGISStructurePrintOxel3D::setDXFFile(const std::string &value) {
 void clsGISStructurePrintOxel3D::Translate() {
   std::error_code error;
   const std::string path = mFile.empty() ? mFile : std::filesystem::absolute(mFile, error).string();
-  if (!gis::IsRegularLocalFile(path))
-    Oxel3DErrors::RaiseControlError(ERR_CANNOT_TRANSLATE_DXF_FILE, kSource,
-                                    "File '" + mFile + "' does not exist");
+  const std::string why = gis::WhyNotARegularLocalFile(path);
+  if (!why.empty())
+    Oxel3DErrors::RaiseControlError(ERR_CANNOT_TRANSLATE_DXF_FILE, kSource, "File '" + mFile + "' " + why);
   std::shared_ptr<const gis::DXFDrawing> drawing;
   try {
     drawing = gis::ReadDXFDrawing(path);

@@ -1,8 +1,8 @@
 #pragma once
 // Replacing a file the analyst already has (a saved view, a picture) only once the new
 // content is completely on disk: it is written beside the old file and renamed over it,
-// so a full disk or a refused write leaves the old file as it was. The old file's
-// permissions carry over to the new one.
+// so a full disk or a refused write leaves the old file as it was. A link keeps linking,
+// and the old file's mode carries over to the new one (vbrt::FileReplacement).
 #include <string>
 #include <string_view>
 

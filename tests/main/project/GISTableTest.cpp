@@ -1,9 +1,12 @@
 // The GIS overlay table: rows written by count, overlays read back by path, unreadable
 // and uninterpretable files, and the kind told by the file's extension.
+#include "main/core/DatabaseTransaction.h"
 #include "main/core/clsGISDraw.h"
 #include "main/core/clsPictureProperties.h"
 #include "main/project/modDatabaseOperations.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
 
 #include <fstream>
 
@@ -120,8 +123,9 @@ TEST_F(GISTableTest, MissingAndUninterpretableFilesAreLeftOut) {
   Read junk = ReadBack(picture);
   EXPECT_EQ(junk.n, 2);
   EXPECT_EQ(responder.promptTexts(),
-            QStringList{QString::fromStdString("Error interpreting the DXF file " + b +
-                                               ".  This layer will not be included.")});
+            QStringList{QString::fromStdString(
+                "File '" + b + "' is not a readable DXF drawing\rError interpreting the DXF file " + b +
+                ".  This layer will not be included.")});
 }
 
 TEST_F(GISTableTest, ExtensionInCapitalsIsStillAShapeFile) {
@@ -153,6 +157,45 @@ TEST_F(GISTableTest, AnyNonZeroFlagIsOn) {
   ASSERT_EQ(r.n, 1);
   EXPECT_TRUE(r.layers[1]->LayerOn());
   EXPECT_TRUE(picture.ShowingGIS());
+}
+
+} // namespace
+
+namespace {
+
+// The overlay rows as the save writes them, in its transaction: each write failing in turn
+// (once, or from then on as a full disk) leaves the stored overlays as they were and raises;
+// otherwise the new ones are stored whole.
+TEST_F(GISTableTest, EachFailedWriteOfTheOverlaysKeepsTheStoredOnes) {
+  WriteGISTable(*db, 1, false, {nullptr, Drawing(a, 255, true)});
+  const GISLayerList three = {nullptr, Drawing(a, 1, false), Drawing(b, 2, true), Drawing(c, 3, true)};
+  for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 100, [&](kova::test::FaultProbe &probe) {
+      const auto before = kova::test::DumpDatabase(*db);
+      bool raised = false;
+      probe.Arm();
+      try {
+        kova::DatabaseTransaction transaction;
+        WriteGISTable(*db, 3, true, three);
+        transaction.Commit();
+      } catch (const vbrt::RtError &) {
+        raised = true;
+      }
+      probe.Disarm();
+      EXPECT_EQ(raised, probe.reached) << probe.What();
+      if (raised) {
+        EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();
+        return;
+      }
+      clsPictureProperties picture;
+      Read r = ReadBack(picture);
+      ASSERT_EQ(r.n, 3) << probe.What();
+      EXPECT_EQ(r.layers[2]->DXFFile(), b);
+      EXPECT_EQ(r.layers[3]->LayerColor(), 3);
+      WriteGISTable(*db, 1, false, {nullptr, Drawing(a, 255, true)});
+    });
+    EXPECT_GT(failures, 0) << kova::test::NameOf(mode);
+  }
 }
 
 } // namespace

@@ -108,27 +108,4 @@ TEST(ProjectFileRecordTest, AnythingButARecordReadsAsNone) {
   EXPECT_FALSE(projectfile::ReadWorkingCopyRecord(working));
 }
 
-TEST(ProjectFileRecordTest, ALinkLeadsToTheFileItFinallyNames) {
-  const std::string folder = Folder();
-  fs::create_directories(folder + "/sub");
-  std::ofstream(folder + "/real.kvd") << "x";
-  fs::create_symlink("../real.kvd", folder + "/sub/relative.kvd");
-  fs::create_symlink(folder + "/sub/relative.kvd", folder + "/absolute.kvd");
-  fs::create_symlink("not-yet.kvd", folder + "/dangling.kvd");
-  fs::create_symlink("loop-b.kvd", folder + "/loop-a.kvd");
-  fs::create_symlink("loop-a.kvd", folder + "/loop-b.kvd");
-  const std::pair<std::string, std::string> cases[] = {
-      {folder + "/real.kvd", folder + "/real.kvd"},
-      {folder + "/sub/relative.kvd", folder + "/real.kvd"},
-      {folder + "/absolute.kvd", folder + "/real.kvd"},
-      {folder + "/dangling.kvd", folder + "/not-yet.kvd"},
-      {folder + "/missing.kvd", folder + "/missing.kvd"},
-  };
-  for (const auto &[path, target] : cases)
-    EXPECT_EQ(projectfile::FinalTarget(path), target) << path;
-  // A loop of links ends somewhere in the loop instead of running on.
-  const std::string looped = projectfile::FinalTarget(folder + "/loop-a.kvd");
-  EXPECT_TRUE(looped == folder + "/loop-a.kvd" || looped == folder + "/loop-b.kvd") << looped;
-}
-
 } // namespace

@@ -41,6 +41,8 @@ TEST(GisOverlayList, TheOpenTestTellsWhyAFileCannotBeRead) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string loop = folder + "/loop.dxf";
   ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+  const std::string zero = folder + "/zero.dxf";
+  ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
   struct Case {
     std::string path, message;
   };
@@ -53,8 +55,13 @@ TEST(GisOverlayList, TheOpenTestTellsWhyAFileCannotBeRead) {
       {folder + "/" + std::string(300, 'n') + ".dxf", "File name was invalid. Try again."},
       // A link that leads back to itself names no file, as the project's test open says.
       {loop, "File was not found. Try again."},
-      // A pipe would block the reader: refused without being opened.
-      {fifo, "An error has occured.  Please check the format of the file and file path and retry"},
+      // A pipe would block the reader, a device never ends: refused without being opened, for
+      // what they are.
+      {fifo,
+       "The file '" + fifo + "' is a named pipe (FIFO), not a regular file, and cannot be read as a layer."},
+      {zero,
+       "The file '" + zero +
+           "' is a link to /dev/zero, which is a device, not a regular file, and cannot be read as a layer."},
   };
   for (const Case &c : cases)
     EXPECT_EQ(site::OpenForReadingFailure(c.path), c.message) << c.path;
@@ -93,7 +100,8 @@ TEST(GisOverlayList, FilesThatCannotBeInterpretedGiveNoLayerAndTheirMessage) {
   std::ofstream(notShape) << "just some words\n";
   std::string failure;
   EXPECT_FALSE(site::ReadOverlayFile(notDxf, 0, true, failure));
-  EXPECT_EQ(failure, "Error interpreting the DXF file " + notDxf + ".");
+  EXPECT_EQ(failure, "File '" + notDxf + "' is not a readable DXF drawing\rError interpreting the DXF file " +
+                         notDxf + ".");
   EXPECT_FALSE(site::ReadOverlayFile(notShape, 0, true, failure));
   // The translator's own reason comes first, then the file that is left out.
   EXPECT_EQ(failure.rfind("Error Translating Shape File. \rError: ", 0), 0u) << failure;

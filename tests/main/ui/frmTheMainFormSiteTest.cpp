@@ -164,7 +164,7 @@ TEST_F(MainFormSiteTest, SiteScaleWarningOnlyForTheSiteScaleRemedialMap) {
     ASSERT_EQ(responder.prompts().size(), c.warned ? 1u : 0u);
     if (!c.warned)
       continue;
-    const forms::PromptRequest &warning = responder.prompts()[0];
+    const forms::PromptRequest warning = responder.prompts()[0]; // prompts() gives a copy
     EXPECT_EQ(
         warning.text,
         "Warning! By changing the polygonal view or turning it off, the site scale decision framework "

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A minimal drawing: one LINE (0,0)-(10,5), an open LWPOLYLINE through (1,1) (2,3) (4,-2)
@@ -83,6 +85,21 @@ TEST(DXFReaderTest, UnreadableFilesRaise) {
     EXPECT_THROW(gis::DXFCount(p), vbrt::RtError) << p;
 }
 
+// Text that does not open with a section is no drawing, and the DXF driver is not given it:
+// some such files (this one of five bytes) make the driver loop for ever.
+TEST(DXFReaderTest, TextThatOpensWithNoSectionIsNoDrawing) {
+  const std::string dir = kova::test::MakeScratchFolder("dxf");
+  for (const std::string &text : {std::string("00\r\n\r"), std::string("0\nLINE\n"), std::string("999\n")}) {
+    const std::string path = WriteFile(dir + "/nothing.dxf", text);
+    try {
+      gis::DXFCount(path);
+      ADD_FAILURE() << "read";
+    } catch (const vbrt::RtError &e) {
+      EXPECT_EQ(e.Description(), "File '" + path + "' is not a readable DXF drawing");
+    }
+  }
+}
+
 } // namespace
 
 namespace {
@@ -150,6 +167,104 @@ TEST(DXFReaderTest, ALoadIntoASmallerArrayStopsAtItsCapacityWithTheExtentLast) {
   EXPECT_DOUBLE_EQ(records[8], 90); // then the extent
   EXPECT_DOUBLE_EQ(records[11], 340);
   EXPECT_DOUBLE_EQ(records[12], -7);
+}
+
+} // namespace
+
+namespace {
+
+std::string Line(const std::string &x1, const std::string &y1, const std::string &x2 = "10.0") {
+  return "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n" + x1 + "\n20\n" + y1 + "\n30\n0.0\n11\n" + x2 +
+         "\n21\n5.0\n31\n0.0\n0\nENDSEC\n0\nEOF\n";
+}
+
+std::string DescriptionOf(const std::string &path) {
+  try {
+    gis::DXFCount(path);
+  } catch (const vbrt::RtError &e) {
+    return e.Description();
+  }
+  return "(read)";
+}
+
+// Drawings with numbers no site has, or cut off, are refused with the file, the line and what
+// is wrong; none gives segments.
+TEST(DXFReaderTest, UnsoundDrawingsAreRefusedNamingTheFileTheLineAndTheFault) {
+  const std::string drawing = kDrawing;
+  const std::string header = "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n1e+20\n20\n1e+20\n0\nENDSEC\n";
+  const std::string arc =
+      "0\nSECTION\n2\nENTITIES\n0\nARC\n8\n0\n10\n0\n20\n0\n30\n0\n40\n1e300\n50\n0\n51\n90\n"
+      "0\nENDSEC\n0\nEOF\n";
+  const struct {
+    const char *name;
+    std::string text;
+    std::string expected; // the part of the message after the file's name
+  } cases[] = {
+      {"infinite", Line("inf", "0.0"), "line 10: the value 'inf' (group code 10) is not a finite number"},
+      {"nan", Line("0.0", "nan"), "line 12: the value 'nan' (group code 20) is not a finite number"},
+      {"overflowing", Line("1e400", "0.0"),
+       "line 10: the value '1e400' (group code 10) is not a finite number"},
+      {"far ends", Line("1.7e308", "0.0", "-1.7e308"),
+       "line 10: the value '1.7e308' (group code 10) lies beyond 1E+12 from 0, further than any site"},
+      {"huge arc", arc,
+       "line 16: the value '1e300' (group code 40) lies beyond 1E+12 from 0, further than any site"},
+      {"non-numeric", Line("0.0", "abc"), "line 12: the value 'abc' (group code 20) is not a number"},
+      {"cut in half", drawing.substr(0, drawing.size() / 2),
+       "the file ends early at line 32, inside its ENTITIES section: it is cut off"},
+      {"cut after a code", drawing.substr(0, drawing.find("LWPOLYLINE") - 1),
+       "the file ends early at line 21, after a group code without its value: it is cut off"},
+      {"vertex count not a number",
+       "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\nabc\n70\n0\n10\n1\n20\n1\n10\n2\n20\n3\n0\nENDSEC\n"
+       "0\nEOF\n",
+       "the DXF reader reports: Too many vertices found in LWPOLYLINE."},
+      {"NUL characters", Line("0.0", std::string("5\r\0\0", 4)),
+       "line 12: a NUL character or a carriage return within the line: the file is damaged"},
+      {"carriage return within a line", Line("0.0", "5\r7"),
+       "line 12: a NUL character or a carriage return within the line: the file is damaged"},
+      {"no end mark", drawing.substr(0, drawing.size() - 6),
+       "the file ends early at line 66, without its end-of-file mark: it is cut off"},
+      {"end mark inside a section", "0\nSECTION\n2\nHEADER\n0\nENDSE\n0\nEOF\n",
+       "line 8: the end-of-file mark comes inside the HEADER section, whose end (ENDSEC) is missing"},
+      {"section inside a section", "0\nSECTION\n2\nHEADER\n0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n",
+       "line 6: a section begins inside the HEADER section, whose end (ENDSEC) is missing"},
+      {"text after the end mark", drawing + "0\nSECTION\n", "line 69: text after the end-of-file mark"},
+      {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "0\r\nSECTION",
+       "it is a binary DXF drawing, which is not read (save it as a DXF drawing in text form)"},
+      {"truncated non-numeric", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\nx7",
+       "line 12: the value 'x7' (group code 20) is not a number"},
+  };
+  const std::string dir = kova::test::MakeScratchFolder("dxf-unsound");
+  for (const auto &c : cases) {
+    const std::string path = WriteFile(dir + "/" + c.name + ".dxf", c.text);
+    const std::string message = DescriptionOf(path);
+    EXPECT_EQ(message.substr(0, message.find(c.expected)), "File '" + path + "' is not a sound DXF drawing: ")
+        << c.name << ": " << message;
+  }
+  // The header's default extent (1e20) is no entity's coordinate; lines may end in CR LF.
+  const std::string sound = header + drawing;
+  EXPECT_EQ(gis::DXFCount(WriteFile(dir + "/header.dxf", sound)), 7);
+  std::string crlf;
+  for (char c : sound)
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(gis::DXFCount(WriteFile(dir + "/crlf.dxf", crlf)), 7);
+}
+
+// What is not a regular file says what it is instead of "does not exist".
+TEST(DXFReaderTest, WhatIsNotARegularFileIsNamedForWhatItIs) {
+  const std::string dir = kova::test::MakeScratchFolder("dxf-kinds");
+  ASSERT_EQ(::mkfifo((dir + "/pipe.dxf").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir + "/zero.dxf");
+  std::filesystem::create_directory(dir + "/folder.dxf");
+  std::filesystem::create_symlink(dir + "/gone.dxf", dir + "/dangling.dxf");
+  const std::pair<std::string, std::string> cases[] = {
+      {"pipe.dxf", "is a named pipe (FIFO), not a regular file"},
+      {"zero.dxf", "is a link to /dev/zero, which is a device, not a regular file"},
+      {"folder.dxf", "is a folder, not a regular file"},
+      {"dangling.dxf", "is a link to a file that does not exist"},
+      {"missing.dxf", "does not exist"},
+  };
+  for (const auto &[name, why] : cases)
+    EXPECT_EQ(DescriptionOf(dir + "/" + name), "File '" + dir + "/" + name + "' " + why);
 }
 
 } // namespace

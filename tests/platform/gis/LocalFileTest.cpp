@@ -42,7 +42,7 @@ TEST(LocalFileTest, TheDrawingReaderRefusesAPipeWithoutWaitingOnIt) {
     gis::DXFCount(fifo);
     FAIL() << "a pipe was read";
   } catch (const vbrt::RtError &error) {
-    EXPECT_EQ(error.Description(), "File '" + fifo + "' does not exist");
+    EXPECT_EQ(error.Description(), "File '" + fifo + "' is a named pipe (FIFO), not a regular file");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gridconvert/GridConverters.h"
 #include "platform/gridconvert/IdwGrid.h"
 #include "tests/platform/gridconvert/GridConvertTestSupport.h"
+#include "tests/support/ReplacedFile.h"
 
 namespace {
 
@@ -200,6 +201,36 @@ TEST(GridConverters, AnEarthVisionNameThatReachesIntoAnotherFolderIsRefused) {
   EXPECT_LE(gridconvert::Idw2DInEvOut(source / "t.idw", "../escape.2grd", destination.Path() / "sub", error),
             0);
   EXPECT_FALSE(std::filesystem::exists(destination / "escape.2grd"));
+}
+
+} // namespace
+
+namespace {
+
+// Each grid writer, on a private file, a symbolic link and a hard link, under a full disk
+// from each write on and a kill at each step: the old grid or the whole new one, and the
+// names, link and mode as they were.
+TEST(GridWriters, AFullDiskOrAKillLeavesTheOldOrTheNewGridThroughLinksWithTheirMode) {
+  using Writer = bool (*)(const std::filesystem::path &, std::string &);
+  const std::pair<const char *, Writer> writers[] = {
+      {"g.idw", [](const std::filesystem::path &p,
+                   std::string &e) { return gridconvert::WriteIdwFile(p, SmallGrid(), e); }},
+      {"g.asc", [](const std::filesystem::path &p,
+                   std::string &e) { return gridconvert::WriteEsriAsciiGrid(SmallGrid(), p, e); }},
+      {"g2.grd", [](const std::filesystem::path &p,
+                    std::string &e) { return gridconvert::WriteEarthVision2DGrid(SmallGrid(), p, e); }},
+  };
+  for (const auto &[name, writer] : writers) {
+    SCOPED_TRACE(name);
+    ScratchFolder folder;
+    kova::test::ExpectOldOrNewUnderEveryFault(folder.Path().string(), name, "the old grid\r\n",
+                                              [writer = writer](const std::string &path) {
+                                                std::string error;
+                                                if (writer(path, error))
+                                                  return 0;
+                                                return error.empty() ? 2 : 1;
+                                              });
+  }
 }
 
 } // namespace

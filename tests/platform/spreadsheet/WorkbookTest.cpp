@@ -4,6 +4,7 @@
 
 #include "platform/spreadsheet/Workbook.h"
 #include "tests/main/core/XlsxTestSupport.h"
+#include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
 
 TEST(Workbook, NumbersStayNumbersAndTextsStayTexts) {
@@ -41,4 +42,46 @@ TEST(Workbook, CellsCountFromOne) {
   EXPECT_FALSE(book.SetNumber(0, 1, 1));
   EXPECT_FALSE(book.Error().empty());
   EXPECT_TRUE(book.Close());
+}
+
+namespace {
+
+int WriteSmallBook(const std::string &path) {
+  spreadsheet::Workbook book(path);
+  for (long row = 1; row <= 50; ++row) {
+    book.SetText(row, 1, "Sample " + std::to_string(row));
+    book.SetNumber(row, 2, row * 1.5);
+  }
+  if (book.Close())
+    return 0;
+  return book.Error().empty() ? 2 : 1;
+}
+
+// Whether the bytes are a workbook with the cells of WriteSmallBook (the file's own time
+// stamps differ from one write to the next).
+bool HoldsTheSmallBook(const std::string &bytes, const std::string &folder) {
+  const std::string path = folder + "/read-back.xlsx";
+  {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0)
+      return false;
+  }
+  const auto cells = kova::test::ReadFirstSheet(path);
+  return cells.size() == 100 && cells.count("A50") == 1 && cells.at("A50").value == "Sample 50" &&
+         cells.count("B50") == 1 && cells.at("B50").value == "75";
+}
+
+} // namespace
+
+// A workbook export over a private file: a full disk from each write on or a kill at each
+// step leaves the old file or the whole new workbook, and its mode as it was. (About five
+// seconds: the library assembles the archive from nine temporary files, and every system call
+// of that is a step to kill at. Links and hard links are the file replacement's own test.)
+TEST(Workbook, AFullDiskOrAKillLeavesTheOldFileOrTheWholeWorkbook) {
+  const std::string folder = kova::test::MakeScratchFolder("book-faults");
+  const std::string readBack = kova::test::MakeScratchFolder("book-read");
+  kova::test::ExpectOldOrNewUnderEveryFault(
+      folder, "grid.xlsx", "the workbook exported before", WriteSmallBook,
+      [&](const std::string &content, const std::string &) { return HoldsTheSmallBook(content, readBack); },
+      {kova::test::DestinationKind::Plain});
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tests/risklib/common/PythonReader.h"
+#include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -122,6 +123,20 @@ TEST(GridOutput, AFileThatCannotBeWrittenFailsAndLeavesNoFile) {
   error.clear();
   EXPECT_FALSE(modOutputFunctions::ExportGridToWorkbook(Grid(kAwkward), path + ".xlsx", error));
   EXPECT_FALSE(error.empty());
+}
+
+// A result grid saved as a comma-delimited file over a private file, through a link or onto a
+// hard link: a full disk from each write on or a kill at each step leaves the old file or the
+// whole new one, and the file's names and mode as they were.
+TEST(GridOutput, AFullDiskOrAKillLeavesTheOldOrTheNewCsvThroughLinks) {
+  const std::string folder = kova::test::MakeScratchFolder("csv-faults");
+  kova::test::ExpectOldOrNewUnderEveryFault(
+      folder, "results.csv", "old results\r\n", [](const std::string &path) {
+        std::string error;
+        if (modOutputFunctions::WriteGridToCsv(Grid(kAwkward), path, error))
+          return 0;
+        return error.empty() ? 2 : 1;
+      });
 }
 
 TEST(GridOutput, ClipboardTextJoinsByTabAndCarriageReturnInEitherDirection) {

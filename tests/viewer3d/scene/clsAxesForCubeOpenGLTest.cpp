@@ -19,7 +19,7 @@ protected:
   static constexpr int kSize = 220;
   void SetUp() override {
     if (!gl.available())
-      GTEST_SKIP() << gl.reason();
+      OXEL_SKIP_WITHOUT_DISPLAY(gl.reason());
     gl.reset(1, 1, 1);
     gl.orthographic(-60, 160, -60, 160, 1000);
     box.setxRight(100);

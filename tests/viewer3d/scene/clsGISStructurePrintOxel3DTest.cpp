@@ -105,6 +105,16 @@ TEST(clsGISStructurePrintOxel3D, AMissingOrUnreadableFileRaisesTheTranslateError
   EXPECT_EQ(translateFailure(layer), "Error translating DXF file;Could not get number of lines (File '" +
                                          junk + "' is not a readable DXF drawing)");
   EXPECT_FALSE(layer.Translated());
+
+  // A drawing cut off at a coordinate that is no number gives no layer, and says so.
+  const std::string cut = kova::test::MakeScratchFolder("dxf") + "/cut.dxf";
+  std::ofstream(cut) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\nx7";
+  layer.setDXFFile(cut);
+  EXPECT_EQ(translateFailure(layer),
+            "Error translating DXF file;Could not get number of lines (File '" + cut +
+                "' is not a sound DXF drawing: line 12: the value 'x7' (group code 20) "
+                "is not a number)");
+  EXPECT_FALSE(layer.Translated());
 }
 
 TEST(clsGISStructurePrintOxel3D, OnlyADifferentHeightOrColourMakesTheDisplayListStale) {

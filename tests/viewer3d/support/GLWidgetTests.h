@@ -2,6 +2,8 @@
 // For tests of the viewer's OpenGL widgets: Qt's window-less software platforms cannot
 // compose OpenGL widgets (and hang when asked to), so such tests run under a virtual X
 // display and are skipped elsewhere; they wait for the widgets with the event loop running.
+#include "tests/viewer3d/support/DisplayRequired.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -26,4 +28,4 @@ inline bool widgetsCanShowOpenGL() {
 
 #define REQUIRE_GL_WIDGETS()                                                                                 \
   if (!oxel::test::widgetsCanShowOpenGL())                                                                   \
-  GTEST_SKIP() << "OpenGL widgets need a display; run under xvfb-run with QT_QPA_PLATFORM=xcb"
+  OXEL_SKIP_WITHOUT_DISPLAY("OpenGL widgets need a display; run under xvfb-run with QT_QPA_PLATFORM=xcb")

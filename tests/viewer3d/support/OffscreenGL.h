@@ -3,6 +3,8 @@
 // buffer, without any window or X server: Mesa's surfaceless EGL platform with a pbuffer.
 // Scene and grid code draws into whatever context is current, so a test makes one of
 // these, draws, and reads pixels back at known window positions.
+#include "tests/viewer3d/support/DisplayRequired.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -49,7 +51,8 @@ private:
 
 } // namespace oxel::test
 
-// Skips the calling test when no context can be made here.
+// Skips the calling test when no context can be made here (fails it when the display is
+// required, DisplayRequired.h).
 #define OXEL_REQUIRE_GL(gl)                                                                                  \
   if (!(gl).available())                                                                                     \
-  GTEST_SKIP() << "no off-screen OpenGL context: " << (gl).reason()
+  OXEL_SKIP_WITHOUT_DISPLAY("no off-screen OpenGL context: " << (gl).reason())

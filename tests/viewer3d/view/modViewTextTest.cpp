@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 
 #include "platform/vbrt/RtError.h"
+#include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
 #include "viewer3d/view/modViewText.h"
 
@@ -187,6 +188,37 @@ TEST(modViewText, AFailedWriteLeavesTheOldFile) {
   EXPECT_NE(message.find("kept.oxv"), std::string::npos);
   EXPECT_EQ(readBytes(path), "old view");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A view saved to a file over a private file, through a link or onto a hard link: a full disk
+// from each write on or a kill at each step leaves the old view or the whole new one, and the
+// file's names and mode as they were.
+TEST(modViewText, AFullDiskOrAKillLeavesTheOldOrTheNewViewFileThroughLinks) {
+  const std::string folder = kova::test::MakeScratchFolder("view-faults");
+  // The file's own time stamps (its header and WHEN_SAVED) differ from one write to the next.
+  const auto withoutTimes = [](const std::string &text) {
+    std::string kept;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("# View Exported", 0) != 0 && line.rfind("WHEN_SAVED=", 0) != 0)
+        kept += line + "\n";
+    return kept;
+  };
+  kova::test::ExpectOldOrNewUnderEveryFault(
+      folder, "site.oxv", "old view",
+      [](const std::string &path) {
+        CViewSaver saver;
+        saver.saveStringValue("ZSCALE", "10");
+        saver.saveStringValue("A", std::string(4096, 'x'));
+        std::string message;
+        if (modViewText::writeViewFile(saver, path, message))
+          return 0;
+        return message.empty() ? 2 : 1;
+      },
+      [&](const std::string &content, const std::string &clean) {
+        return content.find("SaveVersion=V1") != std::string::npos &&
+               withoutTimes(content) == withoutTimes(clean);
+      });
 }
 
 TEST(modViewText, AMissingFileRaises) {

@@ -86,6 +86,20 @@ struct RunOutcome {
   std::string reason;    // the tool's own first line of explanation
 };
 
+// A converter built with AddressSanitizer reserves terabytes of address space for its shadow
+// memory at start, so an address-space limit stops it before it reads anything: in such a
+// build (the checked test runs) the memory limit is left out.
+#if defined(__SANITIZE_ADDRESS__)
+#define KOVA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOVA_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef KOVA_ADDRESS_SANITIZER
+#define KOVA_ADDRESS_SANITIZER 0
+#endif
+
 void LimitChild(const ConvertLimits &limits) {
   // Only calls that are safe after fork.
   struct rlimit cpu {
@@ -96,10 +110,12 @@ void LimitChild(const ConvertLimits &limits) {
     static_cast<rlim_t>(limits.maxOutputBytes), static_cast<rlim_t>(limits.maxOutputBytes)
   };
   ::setrlimit(RLIMIT_FSIZE, &size);
+#if !KOVA_ADDRESS_SANITIZER
   struct rlimit memory {
     static_cast<rlim_t>(limits.memoryBytes), static_cast<rlim_t>(limits.memoryBytes)
   };
   ::setrlimit(RLIMIT_AS, &memory);
+#endif
 }
 
 // The first line the tool wrote about its failure, kept short for a message.

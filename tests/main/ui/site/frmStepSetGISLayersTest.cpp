@@ -130,11 +130,19 @@ TEST_F(GisOverlaysStepTest, FilesThatCannotBeUsedAreToldAndAddNothing) {
   const std::string folder = kova::test::MakeScratchFolder("unusable");
   const std::string words = folder + "/words.dxf";
   std::ofstream(words) << "no drawing here\n";
+  const std::string cut = folder + "/cut.dxf";
+  std::ofstream(cut) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0.0\n20\nx7";
   struct Case {
     std::string path, message;
   };
-  for (const Case &c : std::vector<Case>{{words, "Error interpreting the DXF file " + words + "."},
-                                         {folder + "/gone.shp", "File was not found. Try again."}}) {
+  for (const Case &c : std::vector<Case>{
+           {words, "File '" + words + "' is not a readable DXF drawing\rError interpreting the DXF file " +
+                       words + "."},
+           {cut, "File '" + cut +
+                     "' is not a sound DXF drawing: line 12: the value 'x7' (group "
+                     "code 20) is not a number\rError interpreting the DXF file " +
+                     cut + "."},
+           {folder + "/gone.shp", "File was not found. Try again."}}) {
     responder.clear();
     Add(c.path);
     EXPECT_FALSE(step->Success());

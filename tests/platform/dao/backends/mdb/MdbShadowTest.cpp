@@ -244,7 +244,17 @@ TEST(MdbShadowTest, MemoryAndClockLimitsStopTheConversion) {
       {"clock", {300, 4LL << 30, 1LL << 30, 0}, "took longer than 0 seconds"},
   };
   int n = 0;
+  bool memorySkipped = false;
   for (const Case &c : cases) {
+#if defined(__SANITIZE_ADDRESS__)
+    // A converter built with AddressSanitizer runs without the address-space limit (its
+    // shadow memory would exceed any): only the clock limit can be seen here.
+    if (std::string(c.name) == "memory") {
+      ++n;
+      memorySkipped = true;
+      continue;
+    }
+#endif
     const std::string path = folder + "/limit" + std::to_string(++n) + ".mdb";
     fs::copy_file(Fixture("DateTestDatabase.mdb"), path);
     mdb::SetConvertLimits(c.limits);
@@ -253,6 +263,8 @@ TEST(MdbShadowTest, MemoryAndClockLimitsStopTheConversion) {
     EXPECT_NE(text.find(c.says), std::string::npos) << c.name << ": " << text;
     EXPECT_EQ(FailureOf(path), "") << c.name;
   }
+  if (memorySkipped)
+    GTEST_SKIP() << "the memory limit is not applied to a converter built with AddressSanitizer";
 }
 
 // A file that failed fails again at once, with the same reason, without another child: the

@@ -1,0 +1,95 @@
+#include "platform/vbrt/FileReplacement.h"
+
+#include "tests/support/ReplacedFile.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using kova::test::DestinationKind;
+using kova::test::ReplacedDestination;
+
+int Replace(const std::string &path, const std::string &content) {
+  vbrt::FileReplacement file(path);
+  if (file.Write(content) && file.Commit())
+    return 0;
+  return file.Error().empty() ? 2 : 1;
+}
+
+TEST(FileReplacementTest, ALinkLeadsToTheFileItFinallyNames) {
+  const std::string folder = kova::test::MakeScratchFolder("final-target");
+  fs::create_directories(folder + "/sub");
+  std::ofstream(folder + "/real.kvd") << "x";
+  fs::create_symlink("../real.kvd", folder + "/sub/relative.kvd");
+  fs::create_symlink(folder + "/sub/relative.kvd", folder + "/absolute.kvd");
+  fs::create_symlink("not-yet.kvd", folder + "/dangling.kvd");
+  fs::create_symlink("loop-b.kvd", folder + "/loop-a.kvd");
+  fs::create_symlink("loop-a.kvd", folder + "/loop-b.kvd");
+  const std::pair<std::string, std::string> cases[] = {
+      {folder + "/real.kvd", folder + "/real.kvd"},
+      {folder + "/sub/relative.kvd", folder + "/real.kvd"},
+      {folder + "/absolute.kvd", folder + "/real.kvd"},
+      {folder + "/dangling.kvd", folder + "/not-yet.kvd"},
+      {folder + "/missing.kvd", folder + "/missing.kvd"},
+  };
+  for (const auto &[path, target] : cases)
+    EXPECT_EQ(vbrt::FinalTarget(path), target) << path;
+  // A loop of links ends somewhere in the loop instead of running on.
+  const std::string looped = vbrt::FinalTarget(folder + "/loop-a.kvd");
+  EXPECT_TRUE(looped == folder + "/loop-a.kvd" || looped == folder + "/loop-b.kvd") << looped;
+}
+
+// Each kind of destination, with a new content longer and one shorter than the old.
+TEST(FileReplacementTest, EveryDestinationKeepsItsNamesAndModeAndGetsTheWholeContent) {
+  const std::string folder = kova::test::MakeScratchFolder("replace-kinds");
+  for (DestinationKind kind : kova::test::kEveryDestinationKind)
+    for (const std::string &content : {std::string(5000, 'n'), std::string("short")}) {
+      SCOPED_TRACE(kova::test::NameOf(kind));
+      const ReplacedDestination destination(folder, "export.txt", kind);
+      destination.Prepare("the old content of the file\r\n");
+      ASSERT_EQ(Replace(destination.Path(), content), 0);
+      EXPECT_EQ(destination.Content(), content);
+      EXPECT_TRUE(destination.Kept());
+      EXPECT_TRUE(destination.Leftovers().empty());
+    }
+}
+
+TEST(FileReplacementTest, ANewFileGetsTheModeOfANewlyCreatedFile) {
+  const std::string folder = kova::test::MakeScratchFolder("replace-new");
+  const mode_t mask = ::umask(022);
+  ASSERT_EQ(Replace(folder + "/new.txt", "x"), 0);
+  ::umask(mask);
+  struct stat st {};
+  ASSERT_EQ(::stat((folder + "/new.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
+TEST(FileReplacementTest, WhatIsNotARegularFileIsNotReplaced) {
+  const std::string folder = kova::test::MakeScratchFolder("replace-fifo");
+  ASSERT_EQ(::mkfifo((folder + "/pipe").c_str(), 0600), 0);
+  fs::create_directory(folder + "/folder");
+  for (const char *name : {"pipe", "folder"}) {
+    vbrt::FileReplacement file(folder + "/" + std::string(name));
+    EXPECT_FALSE(file.IsOpen()) << name;
+    EXPECT_EQ(file.Error(), "it is not a regular file");
+  }
+  EXPECT_TRUE(fs::is_fifo(folder + "/pipe"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
+TEST(FileReplacementTest, AFullDiskOrAKillAtAnyStepLeavesTheOldOrTheNewFile) {
+  const std::string folder = kova::test::MakeScratchFolder("replace-faults");
+  const std::string content(3 << 20, 'n'); // more than one block of a copy
+  kova::test::ExpectOldOrNewUnderEveryFault(folder, "export.txt", "old\r\n",
+                                            [&](const std::string &path) { return Replace(path, content); });
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#pragma once
+// The file layer's fault injection for the tests of the writers: the work runs in a child
+// process that this process traces system call by system call, and one step of it is made
+// to fail. `Kill` kills the child before its n-th system call is made (a crash or a kill at
+// that step); `DiskFull` makes the n-th system call that changes a file (a write, flush,
+// truncation, reservation, creation, rename or close) and every one after it fail with
+// ENOSPC, as a disk that has become full does. The standard streams are left alone.
+// A test then sees what the program left behind and, from the child's exit code, what it
+// said. Only on x86-64 Linux; elsewhere Supported() is false.
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kova::test {
+
+enum class SystemCallFault { Kill, DiskFull };
+
+struct FaultedRun {
+  bool faulted = false; // the n-th step came and was made to fail
+  bool exited = false;  // the child ended by itself (not killed)
+  int code = -1;        // its exit code then
+};
+
+inline bool SystemCallFaultsSupported() {
+#if defined(__x86_64__) && defined(__linux__)
+  return true;
+#else
+  return false;
+#endif
+}
+
+#if defined(__x86_64__) && defined(__linux__)
+namespace detail {
+
+inline bool ChangesAFile(const __ptrace_syscall_info &call) {
+  const auto &a = call.entry.args;
+  switch (call.entry.nr) {
+  case SYS_write:
+  case SYS_pwrite64:
+  case SYS_writev:
+  case SYS_pwritev:
+  case SYS_pwritev2:
+    return a[0] > 2; // not the standard streams
+  case SYS_close:
+    return a[0] > 2;
+  case SYS_fsync:
+  case SYS_fdatasync:
+  case SYS_ftruncate:
+  case SYS_fallocate:
+  case SYS_sync_file_range:
+  case SYS_msync:
+  case SYS_rename:
+  case SYS_renameat:
+  case SYS_renameat2:
+  case SYS_creat:
+  case SYS_mkdir:
+  case SYS_mkdirat:
+  case SYS_link:
+  case SYS_linkat:
+  case SYS_copy_file_range:
+  case SYS_sendfile:
+    return true;
+  case SYS_open:
+    return (a[1] & O_CREAT) != 0;
+  case SYS_openat:
+    return (a[2] & O_CREAT) != 0;
+  default:
+    return false;
+  }
+}
+
+// Makes the system call stopped at its entry not happen, and its result -error.
+inline void Refuse(pid_t child, int error) {
+  user_regs_struct regs{};
+  ::ptrace(PTRACE_GETREGS, child, nullptr, &regs);
+  regs.orig_rax = static_cast<unsigned long long>(-1);
+  ::ptrace(PTRACE_SETREGS, child, nullptr, &regs);
+  int status = 0;
+  ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+  ::waitpid(child, &status, 0);
+  ::ptrace(PTRACE_GETREGS, child, nullptr, &regs);
+  regs.rax = static_cast<unsigned long long>(-error);
+  ::ptrace(PTRACE_SETREGS, child, nullptr, &regs);
+}
+
+} // namespace detail
+#endif
+
+// Runs `work` (its result is the child's exit code) with the n-th step made to fail.
+inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const std::function<int()> &work) {
+  FaultedRun run;
+#if defined(__x86_64__) && defined(__linux__)
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // A sequence of its own, so that names the work draws at random (temporary files) are not
+    // the ones this process draws next.
+    std::srand(static_cast<unsigned>(::getpid()));
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::raise(SIGSTOP);
+    ::_exit(work());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  long seen = 0;
+  int signal = 0;
+  for (;;) {
+    ::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void *>(static_cast<long>(signal)));
+    signal = 0;
+    if (::waitpid(child, &status, 0) != child || WIFEXITED(status) || WIFSIGNALED(status))
+      break;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      signal = WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
+      continue;
+    }
+    __ptrace_syscall_info call{};
+    ::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void *>(sizeof call), &call);
+    if (call.op != PTRACE_SYSCALL_INFO_ENTRY)
+      continue;
+    if (fault == SystemCallFault::Kill) {
+      if (++seen == n) {
+        run.faulted = true;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        break;
+      }
+    } else if (detail::ChangesAFile(call) && ++seen >= n) {
+      run.faulted = true;
+      detail::Refuse(child, ENOSPC);
+    }
+  }
+  run.exited = WIFEXITED(status);
+  run.code = run.exited ? WEXITSTATUS(status) : -1;
+#else
+  (void)fault;
+  (void)n;
+  (void)work;
+#endif
+  return run;
+}
+
+// Runs the work with n = 1, 2, ... until its n-th step no longer comes (the work then ran to
+// its end untouched), calling `check` after each run; gives the number of faulted runs, or
+// stops after `limit` of them.
+inline long ForEverySystemCallFault(SystemCallFault fault, long limit, const std::function<void()> &prepare,
+                                    const std::function<int()> &work,
+                                    const std::function<void(long n, const FaultedRun &)> &check) {
+  long n = 1;
+  for (; n <= limit; ++n) {
+    prepare();
+    const FaultedRun run = RunWithSystemCallFault(fault, n, work);
+    check(n, run);
+    if (!run.faulted)
+      break;
+  }
+  return n - 1;
+}
+
+} // namespace kova::test

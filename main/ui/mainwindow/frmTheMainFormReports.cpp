@@ -81,10 +81,9 @@ void frmTheMainForm::RefreshReportMenu() {
     for (long i = reports + 1; i <= elements - 1; ++i)
       items->Item(static_cast<int>(i))->setVisible(false);
     int i = 1;
-    if (kova::CurrentSession().Records().htmlReports) {
-      const QString current =
-          QString::fromStdString(kova::CurrentSession().Records().htmlReports->CurrentReportName());
-      for (const auto &report : *kova::CurrentSession().Records().htmlReports) {
+    if (TheSession().Records().htmlReports) {
+      const QString current = QString::fromStdString(TheSession().Records().htmlReports->CurrentReportName());
+      for (const auto &report : *TheSession().Records().htmlReports) {
         QAction *item = items->Item(i++);
         item->setText(QString::fromStdString(report->ReportName()));
         item->setEnabled(true);

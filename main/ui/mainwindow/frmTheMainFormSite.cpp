@@ -64,8 +64,8 @@ void frmTheMainForm::DetermineCurrentSiteBoundaries(
 
 void frmTheMainForm::SiteScaleWarningDueToSpaceDefinitionChange() {
   using namespace modGlobalVariables;
-  const bool blockScale = kova::CurrentSession().Records().remedialDesign &&
-                          kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
+  const bool blockScale = TheSession().Records().remedialDesign &&
+                          TheSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
   if (blockScale || glPictureContent != 10)
     return;
   forms::MsgBox(

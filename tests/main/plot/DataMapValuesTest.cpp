@@ -80,6 +80,11 @@ TEST_F(DataMapValuesTest, TheDataMapFollowsTheAnalyteOfItsOwnSession) {
   ASSERT_GT(arsenic, 0);
   kova::Session own;
   own.TakeProjectDatabase(kova::CurrentSession().ProjectDatabase());
+  own.Records() = kova::CurrentSession().Records();
+  own.Contaminants() = kova::CurrentSession().Contaminants();
+  own.DataColumns() = kova::CurrentSession().DataColumns();
+  own.Settings() = kova::CurrentSession().Settings();
+  own.SetCurrentContaminant(arsenic);
   ASSERT_TRUE(
       modDatabaseOperations::RetrieveCurrentAnalyteSamples(own, arsenic, kova::NoFeedback()).Retrieved());
   const long arsenicRows = own.NumberOfData();
@@ -91,6 +96,7 @@ TEST_F(DataMapValuesTest, TheDataMapFollowsTheAnalyteOfItsOwnSession) {
   EXPECT_EQ(MapValues(*arsenicMap), Sorted(own.Analyte().sampleValues));
   EXPECT_EQ(kova::CurrentSession().NumberOfData(), leadRows) << "the other session keeps its lead samples";
 
+  own.SetCurrentContaminant(lead);
   ASSERT_TRUE(
       modDatabaseOperations::RetrieveCurrentAnalyteSamples(own, lead, kova::NoFeedback()).Retrieved());
   const auto leadMap = Draw(1, &plot::PictureSetupsLibrary::SetupDataPlotMap, own);

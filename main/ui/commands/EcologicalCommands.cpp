@@ -32,7 +32,7 @@ namespace commands {
 
 namespace {
 
-constexpr long kEcological = 3;
+using kova::analyses::kEcological;
 
 // The benchmark commands and the dose command differ in their statistic, in when they
 // take the current picture's block estimates and in the block statistic they then use.

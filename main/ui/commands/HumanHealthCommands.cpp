@@ -38,7 +38,7 @@ namespace commands {
 
 namespace {
 
-constexpr long kHumanHealth = 2;
+using kova::analyses::kHumanHealth;
 
 // Human-health media: surface water, soil, groundwater and sediment.
 bool IsHumanHealthMedium(long medium) {
@@ -183,7 +183,7 @@ bool HumanHealthCommands::TableScreenTool() {
     if (!ok)
       return false;
   }
-  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kova::analyses::kEcological)
     mEcological.mnuBenchmarkScreen();
   if (kova::CurrentSession().Records().analysisTypes->CurrentAnalysisIsCustom())
     mCustom.mnuScreenAgainstCustomValues();
@@ -207,7 +207,7 @@ bool HumanHealthCommands::DataRiskTool() {
       return false;
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
   }
-  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kova::analyses::kEcological)
     mEcological.mnuCalculateRatios();
   return true;
 }

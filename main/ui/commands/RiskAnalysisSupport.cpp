@@ -163,7 +163,8 @@ void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
                                             ? kova::CurrentSession().Contaminants().ofMedium[m]
                                             : none;
     const bool offerPooledData =
-        medium != 10 && kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() != 5;
+        medium != 10 && kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() !=
+                            kova::analyses::kMARSSIMDataAnalysis;
     modDatabaseOperations::FillAnalyteCombo(
         kova::CurrentSession().ProjectDatabase().get(), count, kova::CurrentSession().Contaminants().included,
         ofMedium, *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().names,

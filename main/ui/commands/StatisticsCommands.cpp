@@ -5,6 +5,7 @@
 
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -31,7 +32,7 @@ namespace commands {
 namespace {
 
 constexpr long kSoil = 2;
-constexpr long kMARSSIMDataAnalysis = 5;
+using kova::analyses::kMARSSIMDataAnalysis;
 constexpr long kCrossValidationMap = 36;
 
 std::string ContaminantName(long contaminant) {

@@ -584,7 +584,7 @@ void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTy
                                 contaminants.mayBeIncluded, included, numberIncluded);
   // The sample queries join this table: a failed rewrite is a failed store, not a list left unfilled.
   kova::Storing([&] { modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included); });
-  const bool offerPooledData = media.MediaId() != 10 && analysisType != 5;
+  const bool offerPooledData = media.MediaId() != 10 && analysisType != kova::analyses::kMARSSIMDataAnalysis;
   modDatabaseOperations::FillAnalyteCombo(&db, contaminantsOfMediumCount, included, contaminantsOfMedium,
                                           media, contaminants.names, indexers, analyteCombo, offerPooledData,
                                           selection);

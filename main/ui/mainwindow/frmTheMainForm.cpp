@@ -234,7 +234,7 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   const long selected = kova::CurrentSession().Records().analysisTypes
                             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
                             : 0;
-  if (selected != 2 && selected != 3)
+  if (selected != kova::analyses::kHumanHealth && selected != kova::analyses::kEcological)
     return {"TableScreenTool", "DataRiskTool"};
   return {};
 }

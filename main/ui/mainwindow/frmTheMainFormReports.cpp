@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr long kAdaptiveFill = 5;
-constexpr long kHumanHealth = 2;
+using kova::analyses::kHumanHealth;
 constexpr long kOrdinaryKriging = 3;
 constexpr long kIndicatorKriging = 4;
 // The estimate pictures documented with the lognormal assumption, and with the

@@ -60,7 +60,7 @@ namespace {
 
 constexpr long kGeobayesianMedium = 8;
 constexpr long kResultsGalleryMedium = 10;
-constexpr long kMARSSIMDataAnalysis = 5;
+using kova::analyses::kMARSSIMDataAnalysis;
 constexpr double kMissingPlottedValue = -1e20;
 constexpr long kNewSamplesPicture = 13;
 constexpr long kJudgmentalDesign = 6;

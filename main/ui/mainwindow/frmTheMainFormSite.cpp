@@ -54,7 +54,7 @@ void frmTheMainForm::DetermineCurrentSiteBoundaries(
       useTheAnalystsBoundaries();
     return;
   }
-  if (aclsAnalysisTypes.SelectedAnalysis() == 5)
+  if (aclsAnalysisTypes.SelectedAnalysis() == kova::analyses::kMARSSIMDataAnalysis)
     aclsSiteBoundaries = designBoundaries();
   else if (aclsMediaData.MediaId() == 10)
     aclsSiteBoundaries = aclsResult ? aclsResult->DataExtent() : nullptr;

@@ -359,19 +359,11 @@ void EcologicalCommands::mnuPhysicalParameters() {
 }
 
 void EcologicalCommands::mnEcoScreeningStatistics() {
-  if (!kova::CurrentSession().Records().analysisTypes)
-    return;
-  bool canceled = false;
-  mSupport.UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
-                                             mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.ChooseScreeningStatistic();
 }
 
 void EcologicalCommands::mnuEcoExposureStatistics() {
-  if (!kova::CurrentSession().Records().analysisTypes)
-    return;
-  bool canceled = false;
-  mSupport.UseExposureStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
-                                            mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.ChooseExposureStatistic();
 }
 
 void EcologicalCommands::mnuCheckEcoVersion() {

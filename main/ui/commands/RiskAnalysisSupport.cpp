@@ -76,6 +76,22 @@ void RiskAnalysisSupport::UseScreeningStatisticsOptionsForm(clsAnalysisTypes &an
   UseStatisticsOptionsForm(false, analysisTypes, detectIDsAreAvailable, canceled);
 }
 
+void RiskAnalysisSupport::ChooseExposureStatistic() {
+  if (!kova::CurrentSession().Records().analysisTypes)
+    return;
+  bool canceled = false;
+  UseExposureStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes, DetectIDsAreAvailable(),
+                                   canceled);
+}
+
+void RiskAnalysisSupport::ChooseScreeningStatistic() {
+  if (!kova::CurrentSession().Records().analysisTypes)
+    return;
+  bool canceled = false;
+  UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes, DetectIDsAreAvailable(),
+                                    canceled);
+}
+
 void RiskAnalysisSupport::UseStatisticsOptionsForm(bool exposure, clsAnalysisTypes &analysisTypes,
                                                    bool detectIDsAreAvailable, bool &canceled) {
   const long analysis = analysisTypes.SelectedAnalysis();

@@ -437,7 +437,7 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     if (!kova::CurrentSession().ProjectDatabase())
       vbrt::Raise(91, "No project is open");
     dao::Database &db = *kova::CurrentSession().ProjectDatabase();
-    results::ResultsGalleryStore &store = results::CurrentResultsGalleryStore();
+    results::ResultsGalleryStore &store = Store();
     CurrentAnalyteData &state = kova::CurrentSession().Analyte();
     const long content = glPictureContent;
     const long medium = kova::CurrentSession().Records().mediaData

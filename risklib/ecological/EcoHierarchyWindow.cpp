@@ -105,13 +105,8 @@ EcoHierarchyWindow::EcoHierarchyWindow(const Layout &layout, QWidget *parent)
   connect(mAdd[1], &QPushButton::clicked, this, [this] { MoveToSources(); });
   connect(mMove[0], &QPushButton::clicked, this, [this] { MoveUp(); });
   connect(mMove[1], &QPushButton::clicked, this, [this] { MoveDown(); });
-  connect(mOK, &QPushButton::clicked, this, [this] { Confirm(); });
-  connect(mCancel, &QPushButton::clicked, this, [this] {
-    mCanceled = true;
-    HideWithCancel();
-  });
-  connect(mHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(mHelp); });
-  connect(this, &forms::DialogBase::Closed, this, [this] { mCanceled = true; });
+  plova::ConnectChoiceButtons(
+      *this, *mOK, *mCancel, *mHelp, [this] { Confirm(); }, mCanceled);
 }
 
 void EcoHierarchyWindow::showEvent(QShowEvent *event) {

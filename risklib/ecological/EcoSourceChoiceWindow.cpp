@@ -50,13 +50,8 @@ EcoSourceChoiceWindow::EcoSourceChoiceWindow(const Layout &layout, QWidget *pare
   cmdCancel = Placed(new QPushButton("Cancel", this), "cmdCancel", layout.cancel);
   if (!helpBeforeCancel)
     cmdHelp = Placed(new QPushButton("Help", this), "cmdHelp", layout.help);
-  connect(cmdOK, &QPushButton::clicked, this, [this] { Confirm(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] {
-    mCanceled = true;
-    HideWithCancel();
-  });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  connect(this, &forms::DialogBase::Closed, this, [this] { mCanceled = true; });
+  plova::ConnectChoiceButtons(
+      *this, *cmdOK, *cmdCancel, *cmdHelp, [this] { Confirm(); }, mCanceled);
   setTabOrder(optScreenType[0], mList);
   setTabOrder(mList, optScreenType[2]);
   setTabOrder(optScreenType[2], cmdOK);

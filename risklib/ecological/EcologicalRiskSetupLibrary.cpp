@@ -39,8 +39,9 @@ void GiveFixedLists(frmEcoRiskWizardProcessing &processing) {
 void GiveContaminants(frmEcoRiskWizardProcessing &processing, const EcologicalRiskSetup &setup, size_t n) {
   for (size_t i = 1; i <= n; ++i) {
     processing.setCompleteListOfCasNumbers(static_cast<long>(i), setup.SetOfCasNumbers[i]);
-    processing.setCompleteListOfContaminantNames(
-        static_cast<long>(i), i < setup.SetOfContaminantNames.size() ? setup.SetOfContaminantNames[i] : std::string());
+    processing.setCompleteListOfContaminantNames(static_cast<long>(i), i < setup.SetOfContaminantNames.size()
+                                                                           ? setup.SetOfContaminantNames[i]
+                                                                           : std::string());
   }
 }
 
@@ -59,7 +60,8 @@ void TakeResults(const frmEcoRiskWizardProcessing &processing, EcologicalRiskSet
 }
 
 bool RowOfNameExists(dao::Database &project, const std::string &table, const std::string &name) {
-  return !project.OpenRecordset("SELECT * FROM [" + table + "] WHERE [Analyte] = ?", {dao::Value(name)})->Eof();
+  return !project.OpenRecordset("SELECT * FROM [" + table + "] WHERE [Analyte] = ?", {dao::Value(name)})
+              ->Eof();
 }
 
 } // namespace
@@ -142,12 +144,12 @@ void EcologicalRiskSetupLibrary::CheckEcoVersion(dao::Database &db) {
   report.ShowModal();
 }
 
-void EcologicalRiskSetupLibrary::DeleteEcoSetup(dao::Database &db, bool askFirst) {
+bool EcologicalRiskSetupLibrary::DeleteEcoSetup(dao::Database &db, bool askFirst) {
   if (askFirst) {
     frmEcoDeleteEcoSetup question;
     question.ShowModal();
     if (!question.mbContinue)
-      return;
+      return false;
   }
   // Tables the project does not hold are passed over; a table that is there and cannot be
   // deleted leaves them all.
@@ -157,6 +159,7 @@ void EcologicalRiskSetupLibrary::DeleteEcoSetup(dao::Database &db, bool askFirst
       if (db.TableDefs().Find(table))
         db.TableDefs().Delete(table);
   });
+  return true;
 }
 
 namespace EcologicalRematch {
@@ -174,8 +177,8 @@ void ReplaceBenchmarkRows(dao::Database &source, dao::Database &project, const s
       }
       const auto from = source.OpenRecordset(table);
       const auto to = project.OpenRecordset(table, dao::dbOpenDynaset);
-      modDatabaseRoutines::UpdateTableFromSource(source, *from, ecotables::kNameField, replacementName, project, *to,
-                                                 ecotables::kNameField, targetKey);
+      modDatabaseRoutines::UpdateTableFromSource(source, *from, ecotables::kNameField, replacementName,
+                                                 project, *to, ecotables::kNameField, targetKey);
     }
   });
 }
@@ -214,8 +217,8 @@ void EcologicalRiskSetupLibrary::SingleContaminantRematch(dao::Database &db, con
     modMain::BuildDistinctValueTable(*source, ecotables::BenchmarkTables(),
                                      {ecotables::kCasField, ecotables::kNameField}, kRematchList);
   } catch (const vbrt::RtError &error) {
-    plova::Inform("The contaminants of " + path + " could not be listed for the relink (" + error.Description() +
-                  ").  No benchmark of the project was changed.");
+    plova::Inform("The contaminants of " + path + " could not be listed for the relink (" +
+                  error.Description() + ").  No benchmark of the project was changed.");
     return;
   }
   // The list table's own columns: CAS number first, name second. The window reads it from

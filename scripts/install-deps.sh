@@ -13,7 +13,7 @@ PACKAGES=(
   libgdal-dev libshp-dev libxlsxwriter-dev libminizip-dev libturbojpeg0-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpoppler-private-dev
   xvfb xauth x11-utils imagemagick fonts-liberation2 fonts-dejavu-core
-  gdal-bin python3-html5lib python3-openpyxl poppler-utils
+  gdal-bin python3 python3-html5lib python3-openpyxl poppler-utils
   locales eatmydata
 )
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime for `make fuzz`.

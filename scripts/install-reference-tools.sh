@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs R and gstat, which regenerate the reference values under tests/reference/gislib/
-# and run the timing comparison under bench/gislib/. Not needed to build or test.
-# Idempotent: does nothing when both packages are present.
+# Installs R and every package the R scripts load that regenerate the reference values under
+# tests/reference/ (gstat and sp for the estimates and variograms, mvtnorm for the bivariate
+# normal, spdep for the spatial statistics) and run the timing comparisons under bench/.
+# Not needed to build or test; the test reference_tools_listed checks that every package a
+# script there loads is listed here. Idempotent: does nothing when all are present.
 set -euo pipefail
 
-PACKAGES=(r-base-core r-cran-gstat r-cran-sp)
+PACKAGES=(r-base-core r-cran-gstat r-cran-sp r-cran-mvtnorm r-cran-spdep)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

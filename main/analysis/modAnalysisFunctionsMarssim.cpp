@@ -12,7 +12,7 @@ namespace modAnalysisFunctions {
 namespace {
 
 constexpr long kSoil = 2;
-constexpr long kMARSSIMDataAnalysis = 5;
+using kova::analyses::kMARSSIMDataAnalysis;
 
 long MediumOf(const std::vector<long> &media, long contaminant) {
   return contaminant >= 0 && std::size_t(contaminant) < media.size() ? media[std::size_t(contaminant)] : 0;

@@ -15,7 +15,7 @@ namespace modEcoRisk {
 
 namespace {
 
-constexpr long kEcological = 3;
+using kova::analyses::kEcological;
 
 bool IsEcologicalMedium(long medium) {
   return medium == 1 || medium == 2 || medium == 4 || medium == 5;

@@ -219,7 +219,7 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
     frmSummedRiskReport window(&frame);
     window.ShowLines(lines);
   });
-  static DialogDecisionGoalSources decisionGoalSources;
+  static DialogDecisionGoalSources decisionGoalSources(session);
   model::SetDecisionGoalSources(&decisionGoalSources);
   model::SetRoseResolutionChooser(&frmRoseDegreeResolution::Choose);
   InstallDrawWindows(frame);

@@ -32,6 +32,7 @@ void Session::ForgetAnalyte() {
   mAnalyte = CurrentAnalyteData();
   mContaminant = 0;
   mNumberOfData = 0;
+  mProducedResults = ProgramResults();
 }
 
 void Session::NewSelection() {

@@ -9,8 +9,10 @@
 #include <string>
 #include <utility>
 
+#include "main/core/AutofitSettings.h"
 #include "main/core/CurrentAnalyteData.h"
 #include "main/core/CurveValues.h"
+#include "main/core/ProgramResults.h"
 #include "main/core/ProjectContaminantList.h"
 #include "main/core/ProjectRecords.h"
 #include "main/core/ProjectSettings.h"
@@ -81,12 +83,19 @@ public:
   long AnalyteContaminant() const { return mContaminant; }
   // The number of samples Analyte() holds.
   long NumberOfData() const { return mNumberOfData; }
+  // What the last picture's producer left beside the analyte's arrays.
+  ProgramResults &ProducedResults() { return mProducedResults; }
+  const ProgramResults &ProducedResults() const { return mProducedResults; }
   // The environment preferences of the settings database, read at start-up.
   clsEnvironmentalPreferences &Preferences() { return mPreferences; }
+  // The analyst's choices for the automatic variogram fit, kept from one fit to the next.
+  AutofitSettings &Autofit() { return mAutofit; }
+  const AutofitSettings &Autofit() const { return mAutofit; }
 
   // Makes `analyte`, the `numberOfData` samples of `contaminant`, the current analyte.
   void TakeAnalyte(long contaminant, CurrentAnalyteData analyte, long numberOfData);
-  // No current analyte, as before the first retrieval; the settings stay.
+  // No current analyte, as before the first retrieval, and no results of its pictures; the
+  // settings stay.
   void ForgetAnalyte();
 
   // The analyst's selection in the main window; nullptr while the project's objects are not
@@ -115,7 +124,9 @@ private:
   CurrentAnalyteData mAnalyte;
   long mContaminant = 0;
   long mNumberOfData = 0;
+  ProgramResults mProducedResults;
   clsEnvironmentalPreferences mPreferences;
+  AutofitSettings mAutofit;
   std::unique_ptr<clsSelectionState> mSelection;
 };
 

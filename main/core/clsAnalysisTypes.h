@@ -6,12 +6,22 @@
 #include <string>
 #include <vector>
 
+// The number of each built-in analysis; custom screening analyses follow from kFirstCustom.
+namespace kova::analyses {
+inline constexpr long kGeneral = 1;
+inline constexpr long kHumanHealth = 2;
+inline constexpr long kEcological = 3;
+inline constexpr long kDCGLScreens = 4;
+inline constexpr long kMARSSIMDataAnalysis = 5;
+inline constexpr long kFirstCustom = 6;
+} // namespace kova::analyses
+
 class clsAnalysisTypes {
 public:
   clsAnalysisTypes();
 
-  bool CurrentAnalysisIsCustom() const { return mvarSelectedAnalysis > 5; }
-  bool ThisAnalysisIsCustom(long analysis) const { return analysis > 5; }
+  bool CurrentAnalysisIsCustom() const { return ThisAnalysisIsCustom(mvarSelectedAnalysis); }
+  bool ThisAnalysisIsCustom(long analysis) const { return analysis >= kova::analyses::kFirstCustom; }
 
   long PreviouslySelectedAnalysis() const { return mvarPreviouslySelectedAnalysis; }
   void setPreviouslySelectedAnalysis(long value) { mvarPreviouslySelectedAnalysis = value; }

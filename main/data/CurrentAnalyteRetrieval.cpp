@@ -89,13 +89,13 @@ AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session
   AnalyteRetrievalRequest request;
   request.contaminant = contaminant;
   request.project = session.ProjectDatabase().get();
-  request.media = kova::CurrentSession().Records().mediaData.get();
-  request.duplicates = kova::CurrentSession().Records().duplicatesData.get();
-  request.query = kova::CurrentSession().Records().queryParameters.get();
-  request.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  request.columnNames = kova::CurrentSession().DataColumns().names;
-  request.primaryDataColumns = kova::CurrentSession().DataColumns().primary;
-  request.threeDFramework = kova::CurrentSession().Settings().threeDFramework;
+  request.media = session.Records().mediaData.get();
+  request.duplicates = session.Records().duplicatesData.get();
+  request.query = session.Records().queryParameters.get();
+  request.numberOfContaminants = session.Contaminants().count;
+  request.columnNames = session.DataColumns().names;
+  request.primaryDataColumns = session.DataColumns().primary;
+  request.threeDFramework = session.Settings().threeDFramework;
   return request;
 }
 
@@ -105,7 +105,7 @@ AnalyteRetrievalResult RetrieveCurrentAnalyteSamples(kova::Session &session, lon
       CurrentAnalyteRetrieval().Run(OpenProjectRetrievalRequest(session, contaminant), feedback);
   if (result.Retrieved() || result.outcome == RetrievalOutcome::NoRows) {
     session.TakeAnalyte(result.contaminant, result.analyte, result.numberOfData);
-    kova::CurrentSession().Settings().dataAre3D = result.dataAre3D;
+    session.Settings().dataAre3D = result.dataAre3D;
   }
   return result;
 }

@@ -63,8 +63,8 @@ public:
                                            kova::Feedback &feedback) const;
 };
 
-// The request for `contaminant` over the project open in `session` and the program-wide
-// data settings.
+// The request for `contaminant` over the project open in `session`: its records, its
+// contaminants and columns, and its data settings.
 AnalyteRetrievalRequest OpenProjectRetrievalRequest(const kova::Session &session, long contaminant);
 
 // Runs the open project's request for `contaminant` and makes its samples the session's

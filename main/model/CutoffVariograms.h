@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "main/core/VariogramResults.h"
 #include "main/model/ExperimentalVariogram.h"
 
 class clsErrorReport;
@@ -17,16 +18,6 @@ namespace modGeneralModeling {
 // `threeDimensional` false the vertical cone takes every pair (dip 0, tolerance 90, band
 // 1e10), since two-dimensional data lie in one plane.
 VariogramDirection DirectionSettings(const clsVariographyDirection &d, bool threeDimensional);
-
-// Results by cutoff (0..10), direction (0..5: 1 major, 2 minor) and lag (1-based). The lag
-// range only grows, so that lags of a cutoff computed earlier stay readable.
-struct VariogramResults {
-  std::vector<std::vector<std::vector<double>>> lagDistances, variogramValues;
-  std::vector<std::vector<std::vector<long>>> numberOfPairs;
-  std::vector<std::vector<long>> counts;
-  // Makes room for lags 0..lagCount + 4 of every cutoff and direction.
-  void Size(long lagCount);
-};
 
 struct VariogramSamples {
   long count = 0;

@@ -1,5 +1,6 @@
 #include "main/model/DecisionGoalSources.h"
 
+#include "main/core/Session.h"
 #include "main/model/DecisionGoalSourcesStandIn.h"
 
 namespace model {
@@ -9,7 +10,8 @@ DecisionGoalSources *gInstalled = nullptr;
 }
 
 DecisionGoalSources &CurrentDecisionGoalSources() {
-  static DecisionGoalSourcesStandIn standIn;
+  // Without windows installed (tools, tests), those of the session in use.
+  static DecisionGoalSourcesStandIn standIn(kova::CurrentSession());
   return gInstalled ? *gInstalled : standIn;
 }
 

@@ -2,8 +2,9 @@
 // Where the decision goal comes from, as the modelling core asks for it: the MARSSIM design
 // limits of the risk library, the ecological value of the ecological set-up, the goal the
 // analyst types, the human-health scenario and its risk-based concentration, and the column
-// of a custom screening table. Windows and the analysis layer install the real sources;
-// the default says, for each one, that it is not available yet.
+// of a custom screening table. Start-up installs the windows' sources; the default
+// (DecisionGoalSourcesStandIn) answers what needs no window and says the rest is not
+// available.
 #include <string>
 
 class clsErrorReport;

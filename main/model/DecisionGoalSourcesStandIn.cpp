@@ -1,11 +1,5 @@
 #include "main/model/DecisionGoalSourcesStandIn.h"
 
-#include "main/analysis/EcologicalRiskServices.h"
-#include "main/analysis/HumanHealthRiskServices.h"
-#include "main/core/Session.h"
-#include "main/core/clsErrorReport.h"
-#include "main/core/clsRiskParameters.h"
-#include "main/core/modGlobalVariables.h"
 #include "risklib/common/NotAvailable.h"
 
 namespace model {
@@ -17,9 +11,7 @@ void DecisionGoalSourcesStandIn::GetMARSSIMParameters(const std::string &, doubl
 
 void DecisionGoalSourcesStandIn::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
                                                        std::string &description, double &value, bool &ok) {
-  ok = false;
-  analysis::CurrentEcologicalRiskServices().RetrieveEcologicalPRG(medium, contaminantName, description, value,
-                                                                  ok);
+  mRiskServices.RetrieveEcologicalPRG(medium, contaminantName, description, value, ok);
 }
 
 void DecisionGoalSourcesStandIn::AskUserDefinedDecisionGoal(const std::string &, const std::string &,
@@ -29,14 +21,11 @@ void DecisionGoalSourcesStandIn::AskUserDefinedDecisionGoal(const std::string &,
 }
 
 void DecisionGoalSourcesStandIn::ChooseRiskScenario(long contaminant, clsErrorReport &errors) {
-  if (!kova::CurrentSession().Records().riskParameters)
-    kova::CurrentSession().Records().riskParameters = std::make_shared<clsRiskParameters>();
-  analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
-      contaminant, *kova::CurrentSession().Records().riskParameters, errors);
+  mRiskServices.ChooseRiskScenario(contaminant, errors);
 }
 
 double DecisionGoalSourcesStandIn::ProducePRGValue(long contaminant) {
-  return analysis::CurrentHumanHealthRiskServices().ProducePRGValue(contaminant);
+  return mRiskServices.ProducePRGValue(contaminant);
 }
 
 void DecisionGoalSourcesStandIn::RetrieveCustomScreeningCriterion(long, long &, double &value, std::string &,

@@ -111,20 +111,18 @@ std::vector<bool> DetectFlags(const CurrentAnalyteData &samples) {
 } // namespace
 
 void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
-                                                const std::vector<bool> &contaminantIsIncluded,
+                                                const ProjectContaminantList &contaminants,
                                                 const colHTMLReports &reports, clsErrorReport &errors) {
   const long medium = media.MediaId();
   static const std::vector<long> none{0};
-  const std::vector<long> &members =
-      medium >= 0 && medium < static_cast<long>(kova::CurrentSession().Contaminants().ofMedium.size())
-          ? kova::CurrentSession().Contaminants().ofMedium[static_cast<size_t>(medium)]
-          : none;
+  const std::vector<long> &members = medium >= 0 && medium < static_cast<long>(contaminants.ofMedium.size())
+                                         ? contaminants.ofMedium[static_cast<size_t>(medium)]
+                                         : none;
   const long points = static_cast<long>(samples.sampleValues.size()) - 1;
   modGeneralModeling::ReportDataStatistics(
-      points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members,
-      kova::CurrentSession().Contaminants().names, samples.sampleEastings, samples.sampleNorthings,
-      samples.sampleDepths, contaminantIsIncluded, analysis::ProjectSamplesAtLocations(media), reports,
-      errors);
+      points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members, contaminants.names,
+      samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths, contaminants.included,
+      analysis::ProjectSamplesAtLocations(media), reports, errors);
 }
 
 void GeneralModellingCore::ReportSelectedDataStatistics(const CurrentAnalyteData &samples,

@@ -30,7 +30,7 @@ public:
   // The members of the pooled entry under the current data query at the included
   // sample locations, retrieved from the open project.
   void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
-                            const std::vector<bool> &contaminantIsIncluded, const colHTMLReports &reports,
+                            const ProjectContaminantList &contaminants, const colHTMLReports &reports,
                             clsErrorReport &errors) override;
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
                                     const std::string &contaminantName, const colHTMLReports &reports,

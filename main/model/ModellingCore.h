@@ -9,6 +9,7 @@
 #include <vector>
 
 struct CurrentAnalyteData;
+struct ProjectContaminantList;
 class colHTMLReports;
 class colLayer;
 class clsGridDefinition;
@@ -45,10 +46,11 @@ public:
                                           const std::string &contaminantName, const colHTMLReports &reports,
                                           clsErrorReport &errors) = 0;
   // The statistics of each included contaminant of the medium (the members of a pooled
-  // entry) under the current data query, at the included sample locations.
+  // entry, from the project's contaminants) under the current data query, at the included
+  // sample locations.
   virtual void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
-                                    const std::vector<bool> &contaminantIsIncluded,
-                                    const colHTMLReports &reports, clsErrorReport &errors) = 0;
+                                    const ProjectContaminantList &contaminants, const colHTMLReports &reports,
+                                    clsErrorReport &errors) = 0;
   // The statistics of the samples whose include flag (1-based, like the samples) is set.
   virtual void ReportSelectedDataStatistics(const CurrentAnalyteData &samples,
                                             const std::vector<bool> &included,

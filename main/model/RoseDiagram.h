@@ -1,8 +1,8 @@
 #pragma once
 // The rose diagram of the variography step as the picture set-ups ask for it: the rose
 // values drawn on a target whose scale holds the unit circle, with its legend, the angle
-// label updated. A failure goes to the error record. The program's drawer is the default;
-// tests install their own.
+// label updated. A failure goes to the error record. The program's drawer is
+// ProgramRoseDiagram.
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,10 +30,5 @@ public:
                                clsErrorReport &errorReport,
                                const std::vector<std::vector<double>> &roseValues) = 0;
 };
-
-// The drawer in use; never null.
-RoseDiagram &CurrentRoseDiagram();
-// Installs a drawer (nullptr restores the default); gives the previous one.
-RoseDiagram *SetRoseDiagram(RoseDiagram *drawer);
 
 } // namespace model

@@ -156,18 +156,20 @@ void DetermineDecisionGoal(clsRiskParameters &risk, long contaminant, long numbe
                            const std::vector<long> &matchIndices, const std::vector<std::string> &names,
                            const clsAnalysisTypes &analysisTypes, long marssimClass, clsErrorReport &errors,
                            bool showGoal, model::DecisionGoalSources &sources) {
+  using namespace kova::analyses;
   const long analysis = analysisTypes.SelectedAnalysis();
   const std::string name = NameOf(names, contaminant);
   const bool geobayesian = media.MediaId() == kGeobayesianData;
   double working = LastTypedGoal(design, geobayesian);
-  if (analysis == 4 && !DcglGoal(name, marssimClass, design, errors, showGoal, sources))
+  if (analysis == kDCGLScreens && !DcglGoal(name, marssimClass, design, errors, showGoal, sources))
     return;
-  if (analysis == 3 && !EcologicalGoal(media.MediaId(), name, design, errors, showGoal, working, sources))
+  if (analysis == kEcological &&
+      !EcologicalGoal(media.MediaId(), name, design, errors, showGoal, working, sources))
     return;
-  if ((analysis == 1 || analysis == 5 || geobayesian) &&
+  if ((analysis == kGeneral || analysis == kMARSSIMDataAnalysis || geobayesian) &&
       !UserDefinedGoal(geobayesian, name, design, errors, working, sources))
     return;
-  if (analysis == 2 &&
+  if (analysis == kHumanHealth &&
       !HumanHealthGoal(risk, contaminant, numberOfContaminants, design, errors, showGoal, sources))
     return;
   if (analysisTypes.CurrentAnalysisIsCustom()) {

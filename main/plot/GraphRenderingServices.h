@@ -23,9 +23,4 @@ public:
   virtual void HideMapLines() = 0;
 };
 
-// The services in use; never null.
-GraphRenderingServices &CurrentGraphRenderingServices();
-// Installs services (nullptr restores the default); gives the previous ones.
-GraphRenderingServices *SetGraphRenderingServices(GraphRenderingServices *services);
-
 } // namespace plot

@@ -71,7 +71,8 @@ void ApplyDataSymbolSettings() {
 
 bool DesignBoundariesApply() {
   const bool marssim = (kova::CurrentSession().Records().analysisTypes &&
-                        kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 5) ||
+                        kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() ==
+                            kova::analyses::kMARSSIMDataAnalysis) ||
                        kova::CurrentSession().Settings().sampleDesignID == 26;
   return marssim && kova::CurrentSession().Records().marssimSampleDesign &&
          kova::CurrentSession().Records().marssimSampleDesign->MARSSIMDesignWasLocked();

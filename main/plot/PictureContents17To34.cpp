@@ -57,8 +57,9 @@ void RiskAndDoseBranch(PictureRun &run) {
 }
 
 void DataScreenBranch(PictureRun &run) {
-  const bool general = kova::CurrentSession().Records().analysisTypes &&
-                       kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 1;
+  const bool general =
+      kova::CurrentSession().Records().analysisTypes &&
+      kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kova::analyses::kGeneral;
   run.setContent(general ? 20 : 19);
   run.Open(true, true);
   if (!run.CheckAndPrepare())

@@ -171,7 +171,7 @@ void AreaOfConcernBranch(PictureRun &run) {
                                        errors);
   if (errors.ErrorID() == 0 && kova::CurrentSession().Records().remedialDesign) {
     if (kova::CurrentSession().Records().analysisTypes &&
-        kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
+        kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kova::analyses::kEcological)
       kova::CurrentSession().Settings().lastEcologicalDecisionGoal =
           kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
     if (kova::CurrentSession().Records().remedialDesign->NumberOfBlocksToClean() == 0)

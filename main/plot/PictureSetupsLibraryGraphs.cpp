@@ -20,10 +20,10 @@ namespace {
 
 namespace lib = modGraphicFunctionsLibrary;
 
-clsGraphStructure &ProgramGraph() {
-  if (!kova::CurrentSession().Records().graphStructure)
+clsGraphStructure &GraphOf(const kova::Session &session) {
+  if (!session.Records().graphStructure)
     vbrt::Raise(91);
-  return *kova::CurrentSession().Records().graphStructure;
+  return *session.Records().graphStructure;
 }
 
 // The samples for contents 2 and 43, the blocks for 6 and 44.
@@ -40,48 +40,47 @@ const CurrentAnalyteData &PictureSetupsLibrary::Analyte() const {
 bool PictureSetupsLibrary::SetupHistogramGraph(DrawContext &draw) {
   const bool samples = OfTheSamples(draw.content);
   const CurrentAnalyteData &a = Analyte();
-  return lib::SetupHistogramGraph(draw.content, samples ? a.sampleValues : a.blockValues,
-                                  samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(),
-                                  GraphInputsOf(draw), kova::CurrentSession().Curves().histogramBinValues,
-                                  kova::CurrentSession().Curves().histogramBinFrequencies,
-                                  kova::CurrentSession().Settings().numberOfHistogramBins);
+  return lib::SetupHistogramGraph(
+      draw.content, samples ? a.sampleValues : a.blockValues, samples ? a.dataIncluded : a.blockIncluded,
+      GraphOf(mSession), GraphInputsOf(draw, mSession), mSession.Curves().histogramBinValues,
+      mSession.Curves().histogramBinFrequencies, mSession.Settings().numberOfHistogramBins);
 }
 
 bool PictureSetupsLibrary::SetupCDFGraph(DrawContext &draw) {
   const bool samples = OfTheSamples(draw.content);
   const CurrentAnalyteData &a = Analyte();
   return lib::SetupCDFGraph(draw.content, samples ? a.sampleValues : a.blockValues,
-                            samples ? a.dataIncluded : a.blockIncluded, ProgramGraph(), GraphInputsOf(draw),
-                            kova::CurrentSession().Curves().cdfValues,
-                            kova::CurrentSession().Curves().cdfFrequencies);
+                            samples ? a.dataIncluded : a.blockIncluded, GraphOf(mSession),
+                            GraphInputsOf(draw, mSession), mSession.Curves().cdfValues,
+                            mSession.Curves().cdfFrequencies);
 }
 
 bool PictureSetupsLibrary::SetupCorrelationModelGraph(DrawContext &draw) {
-  if (!kova::CurrentSession().Records().variographySets)
+  if (!mSession.Records().variographySets)
     vbrt::Raise(91);
-  const auto &set = kova::CurrentSession().Records().variographySets->Item(
-      std::to_string(kova::CurrentSession().CurrentContaminant()));
-  const lib::VariogramInputs variogram{set->Cutoff(kova::CurrentSession().Settings().cutoffIndex),
-                                       kova::CurrentSession().Settings().cutoffIndex,
-                                       kova::CurrentSession().Settings().showNumberOfPairs, true, true};
+  const auto &set = mSession.Records().variographySets->Item(std::to_string(mSession.CurrentContaminant()));
+  const kova::ProjectSettings &settings = mSession.Settings();
+  const lib::VariogramInputs variogram{set->Cutoff(settings.cutoffIndex), settings.cutoffIndex,
+                                       settings.showNumberOfPairs, true, true};
   long curves = 0;
-  return lib::SetupCorrelationModelGraph(draw.content, variogram, ProgramGraph(), GraphInputsOf(draw),
-                                         draw.plotWindow ? draw.plotWindow->ReferenceCircle() : nullptr,
-                                         curves);
+  return lib::SetupCorrelationModelGraph(
+      draw.content, variogram, GraphOf(mSession), GraphInputsOf(draw, mSession),
+      draw.plotWindow ? draw.plotWindow->ReferenceCircle() : nullptr, curves);
 }
 
 bool PictureSetupsLibrary::SetupCostCurveGraph(DrawContext &draw) {
-  if (!kova::CurrentSession().Records().remedialDesign)
+  const kova::ProjectRecords &records = mSession.Records();
+  if (!records.remedialDesign)
     vbrt::Raise(91);
   lib::CostCurveInputs cost;
-  cost.risk = kova::CurrentSession().Records().riskParameters;
-  cost.ecological = kova::CurrentSession().Records().ecologicalRiskParameters;
-  cost.decisionScale = kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale();
-  cost.criterionName = kova::CurrentSession().Records().remedialDesign->SelectedCriteriaFieldName();
-  cost.criterionValue = kova::CurrentSession().Records().remedialDesign->SelectedCriteriaValue();
-  cost.estimation = CurrentAnalyteEstimation();
+  cost.risk = records.riskParameters;
+  cost.ecological = records.ecologicalRiskParameters;
+  cost.decisionScale = records.remedialDesign->DecisionFrameworkScale();
+  cost.criterionName = records.remedialDesign->SelectedCriteriaFieldName();
+  cost.criterionValue = records.remedialDesign->SelectedCriteriaValue();
+  cost.estimation = CurrentAnalyteEstimation(mSession);
   cost.statusBar = draw.statusBar;
-  return lib::SetupCostCurveGraph(draw.content, ProgramGraph(), GraphInputsOf(draw), cost);
+  return lib::SetupCostCurveGraph(draw.content, GraphOf(mSession), GraphInputsOf(draw, mSession), cost);
 }
 
 bool PictureSetupsLibrary::SetupRoseDiagram(DrawContext &draw) {

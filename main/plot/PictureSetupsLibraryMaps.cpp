@@ -11,7 +11,6 @@
 #include "main/core/clslayer.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/model/producers/ProgramResults.h"
 #include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/PlotWindowSeam.h"
 #include "main/plot/ProjectMapInputs.h"
@@ -47,53 +46,54 @@ struct MapState {
   lib::CurrentRecords current;
 };
 
-const clsPolygonLevel *ShownPolygonLevel() {
-  if (!kova::CurrentSession().Records().layers)
+const clsPolygonLevel *ShownPolygonLevel(const kova::Session &session) {
+  if (!session.Records().layers)
     return nullptr;
-  const auto layer = kova::CurrentSession().Records().layers->CurrentLayer();
+  const auto layer = session.Records().layers->CurrentLayer();
   return layer ? layer->PolygonLevel().get() : nullptr;
 }
 
 // The samples a data screen map marks: the exceedances its producer just found (one per
 // sample), which the renderer draws framed; any other map, and a screen without them, the
 // flags the analyte carries (a recalled result's).
-const std::vector<bool> &ScreenFlagsOf(const CurrentAnalyteData &a, long content) {
-  const std::vector<bool> &screened = producers::CurrentProgramResults().dataScreenFlags;
+const std::vector<bool> &ScreenFlagsOf(const kova::Session &session, long content) {
+  const CurrentAnalyteData &a = session.Analyte();
+  const std::vector<bool> &screened = session.ProducedResults().dataScreenFlags;
   const bool dataScreen = content == 19 || content == 20;
   return dataScreen && screened.size() == a.sampleValues.size() ? screened : a.pointScreenedOut;
 }
 
-void FillInputs(MapState &state, const DrawContext &draw) {
+void FillInputs(MapState &state, const DrawContext &draw, const kova::Session &session) {
   const CurrentAnalyteData &a = state.analyte;
+  const kova::ProjectRecords &records = session.Records();
   lib::MapFillerInputs &in = state.inputs;
-  in = ProjectMapInputs(draw.content);
-  in.currentAnalyteIndex = kova::CurrentSession().CurrentContaminant();
-  in.analyteName = CurrentAnalyteName();
-  in.casNumber = CurrentAnalyteCASNumber();
-  in.dataExtent = kova::CurrentSession().Records().dataExtent;
-  in.media = kova::CurrentSession().Records().mediaData;
+  in = ProjectMapInputs(draw.content, session);
+  in.currentAnalyteIndex = session.CurrentContaminant();
+  in.analyteName = CurrentAnalyteName(session);
+  in.casNumber = CurrentAnalyteCASNumber(session);
+  in.dataExtent = records.dataExtent;
+  in.media = records.mediaData;
   in.numberOfSamples = UpperBound(a.sampleValues);
-  const std::vector<bool> &flags = ScreenFlagsOf(a, draw.content);
+  const std::vector<bool> &flags = ScreenFlagsOf(session, draw.content);
   state.screenFlags.assign(flags.begin(), flags.end());
   in.screenFlag = !state.screenFlags.empty();
   in.screenFlags = &state.screenFlags;
-  in.pictureProperties = kova::CurrentSession().Records().pictureProperties;
-  in.estimation =
-      kova::CurrentSession().Records().geospatialParameters ? CurrentAnalyteEstimation() : nullptr;
+  in.pictureProperties = records.pictureProperties;
+  in.estimation = records.geospatialParameters ? CurrentAnalyteEstimation(session) : nullptr;
   in.sampleValues = &state.values;
   in.sampleIncludeFlags = &a.dataIncluded;
   in.blockValues = &a.blockValues;
   in.blockIncludeFlags = &a.blockIncluded;
   in.estimationNote = a.estimationNote;
-  in.layers = kova::CurrentSession().Records().layers;
-  in.analysisTypes = kova::CurrentSession().Records().analysisTypes;
+  in.layers = records.layers;
+  in.analysisTypes = records.analysisTypes;
   in.labelChoice = glLabelFieldIndex;
-  in.dataAre3D = kova::CurrentSession().Settings().dataAre3D;
+  in.dataAre3D = session.Settings().dataAre3D;
   in.eastings = &a.sampleEastings;
   in.northings = &a.sampleNorthings;
   in.depths = &a.sampleDepths;
   in.labels = &a.sampleLabels;
-  in.sampleDesignKind = kova::CurrentSession().Settings().sampleDesignID;
+  in.sampleDesignKind = session.Settings().sampleDesignID;
   in.mainStatusBar = draw.statusBar;
   in.plotWindow = draw.plotWindow ? draw.plotWindow->Fillers() : nullptr;
   in.target = draw.target;
@@ -101,19 +101,20 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.sourcePictureBox = dynamic_cast<QObject *>(draw.source);
 }
 
-void FillCurrentRecords(const CurrentAnalyteData &a, lib::CurrentRecords &current) {
-  current.risk = kova::CurrentSession().Records().riskParameters;
-  current.ecological = kova::CurrentSession().Records().ecologicalRiskParameters;
-  current.remedial = kova::CurrentSession().Records().remedialDesign;
-  current.decisionBasis = kova::CurrentSession().Records().ecologicalRiskParameters
-                              ? kova::CurrentSession().Records().ecologicalRiskParameters->DecisionBasis()
-                              : 0;
-  const auto &support = kova::CurrentSession().Contaminants().softDataSupport;
-  current.priorSupport = kova::CurrentSession().CurrentContaminant() >= 0 &&
-                         static_cast<size_t>(kova::CurrentSession().CurrentContaminant()) < support.size() &&
-                         support[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] > 0;
-  current.designParameters = kova::CurrentSession().Records().sampleDesignParameters;
-  current.marssimDesign = kova::CurrentSession().Records().marssimSampleDesign;
+void FillCurrentRecords(const kova::Session &session, lib::CurrentRecords &current) {
+  const CurrentAnalyteData &a = session.Analyte();
+  const kova::ProjectRecords &records = session.Records();
+  current.risk = records.riskParameters;
+  current.ecological = records.ecologicalRiskParameters;
+  current.remedial = records.remedialDesign;
+  current.decisionBasis =
+      records.ecologicalRiskParameters ? records.ecologicalRiskParameters->DecisionBasis() : 0;
+  const auto &support = session.Contaminants().softDataSupport;
+  const long contaminant = session.CurrentContaminant();
+  current.priorSupport = contaminant >= 0 && static_cast<size_t>(contaminant) < support.size() &&
+                         support[static_cast<size_t>(contaminant)] > 0;
+  current.designParameters = records.sampleDesignParameters;
+  current.marssimDesign = records.marssimSampleDesign;
   current.newEastings = &a.newSampleEastings;
   current.newNorthings = &a.newSampleNorthings;
   current.newDepths = &a.newSampleDepths;
@@ -121,15 +122,15 @@ void FillCurrentRecords(const CurrentAnalyteData &a, lib::CurrentRecords &curren
 }
 
 // The state of one draw: inputs, records and how it is drawn.
-std::unique_ptr<MapState> StateOf(const CurrentAnalyteData &analyte, const DrawContext &draw,
+std::unique_ptr<MapState> StateOf(const kova::Session &session, const DrawContext &draw,
                                   const std::vector<double> &values) {
-  auto state = std::make_unique<MapState>(analyte, values);
-  FillInputs(*state, draw);
-  FillCurrentRecords(analyte, state->current);
+  auto state = std::make_unique<MapState>(session.Analyte(), values);
+  FillInputs(*state, draw, session);
+  FillCurrentRecords(session, state->current);
   state->drawing.plotWindow = draw.plotWindow;
   state->drawing.show3DView = draw.show3DView;
   state->drawing.twoDimensionalOnly = draw.twoDimensionalOnly;
-  state->drawing.polygonLevel = ShownPolygonLevel();
+  state->drawing.polygonLevel = ShownPolygonLevel(session);
   state->drawing.samples = &state->samples;
   return state;
 }
@@ -140,61 +141,61 @@ clsMapStructure &MapOf(const DrawContext &draw) {
   return *draw.map;
 }
 
-std::unique_ptr<MapState> StateOf(const CurrentAnalyteData &analyte, const DrawContext &draw) {
-  return StateOf(analyte, draw, analyte.sampleValues);
+std::unique_ptr<MapState> StateOf(const kova::Session &session, const DrawContext &draw) {
+  return StateOf(session, draw, session.Analyte().sampleValues);
 }
 
-bool DataMap(const CurrentAnalyteData &analyte, const DrawContext &draw) {
-  const auto state = StateOf(analyte, draw, analyte.PlottedSampleValues());
+bool DataMap(const kova::Session &session, const DrawContext &draw) {
+  const auto state = StateOf(session, draw, session.Analyte().PlottedSampleValues());
   return lib::SetupDataMap(MapOf(draw), state->inputs, state->current, state->drawing);
 }
 
 } // namespace
 
 bool PictureSetupsLibrary::SetupSiteMap(DrawContext &draw) {
-  const auto state = StateOf(Analyte(), draw);
+  const auto state = StateOf(mSession, draw);
   return lib::SetupSiteMap(MapOf(draw), state->inputs, state->drawing);
 }
 
 bool PictureSetupsLibrary::SetupDataPlotMap(DrawContext &draw) {
-  return DataMap(Analyte(), draw);
+  return DataMap(mSession, draw);
 }
 
 bool PictureSetupsLibrary::SetupCrossValidationMap(DrawContext &draw) {
-  return DataMap(Analyte(), draw);
+  return DataMap(mSession, draw);
 }
 
 bool PictureSetupsLibrary::SetupGeneralDataScreenMap(DrawContext &draw) {
-  return DataMap(Analyte(), draw);
+  return DataMap(mSession, draw);
 }
 
 bool PictureSetupsLibrary::SetupDataScreenMap(DrawContext &draw) {
-  return DataMap(Analyte(), draw);
+  return DataMap(mSession, draw);
 }
 
 bool PictureSetupsLibrary::SetupTotalPointRiskMap(DrawContext &draw) {
-  return DataMap(Analyte(), draw);
+  return DataMap(mSession, draw);
 }
 
 bool PictureSetupsLibrary::SetupPointDoseMap(DrawContext &draw) {
-  return DataMap(Analyte(), draw);
+  return DataMap(mSession, draw);
 }
 
 bool PictureSetupsLibrary::SetupGridMap(DrawContext &draw) {
-  const auto state = StateOf(Analyte(), draw);
+  const auto state = StateOf(mSession, draw);
   return lib::SetupGridMap(MapOf(draw), state->inputs, state->drawing);
 }
 
 bool PictureSetupsLibrary::SetupBlockMap(DrawContext &draw) {
-  const auto state = StateOf(Analyte(), draw, Analyte().PlottedSampleValues());
+  const auto state = StateOf(mSession, draw, Analyte().PlottedSampleValues());
   // The Bayesian pictures count the samples their producers used.
   if (draw.content == 23 || draw.content == 24 || draw.content == 31)
-    state->inputs.numberOfSamples = kova::CurrentSession().Settings().numberOfBayesianSamples;
+    state->inputs.numberOfSamples = mSession.Settings().numberOfBayesianSamples;
   return lib::SetupBlockMap(MapOf(draw), state->inputs, state->current, state->drawing);
 }
 
 bool PictureSetupsLibrary::SetupNewSampleMap(DrawContext &draw) {
-  const auto state = StateOf(Analyte(), draw);
+  const auto state = StateOf(mSession, draw);
   state->inputs.estimation = draw.designEstimation;
   state->inputs.siteBoundaries = draw.designSiteBoundaries;
   state->inputs.dataExtent = draw.designDataExtent;
@@ -202,12 +203,13 @@ bool PictureSetupsLibrary::SetupNewSampleMap(DrawContext &draw) {
 }
 
 bool PictureSetupsLibrary::SetupResultsGalleryPicture(DrawContext &draw) {
-  if (!kova::CurrentSession().Records().result || !kova::CurrentSession().Records().graphStructure)
+  const kova::ProjectRecords &records = mSession.Records();
+  if (!records.result || !records.graphStructure)
     vbrt::Raise(91);
-  const auto state = StateOf(Analyte(), draw);
-  return lib::SetupResultsGalleryPicture(
-      MapOf(draw), state->inputs, *kova::CurrentSession().Records().result, state->current, state->drawing,
-      GraphInputsOf(draw), *kova::CurrentSession().Records().graphStructure, Analyte().roseValues);
+  const auto state = StateOf(mSession, draw);
+  return lib::SetupResultsGalleryPicture(MapOf(draw), state->inputs, *records.result, state->current,
+                                         state->drawing, GraphInputsOf(draw, mSession),
+                                         *records.graphStructure, Analyte().roseValues);
 }
 
 } // namespace plot

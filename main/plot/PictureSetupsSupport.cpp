@@ -24,26 +24,34 @@ std::string EntryOf(const std::vector<std::string> &texts, long index) {
 // The pooled entry is one number for every medium (the first one past the contaminants);
 // its pictures are named after the pooled data of the medium they show, so that a soil
 // picture never reads as the first medium's.
+std::string CurrentAnalyteName(const kova::Session &session) {
+  const long medium = session.Records().mediaData ? session.Records().mediaData->MediaId() : 0;
+  const ProjectContaminantList &contaminants = session.Contaminants();
+  if (session.CurrentContaminant() == contaminants.count + 1 && medium >= 1 && medium <= 11)
+    return EntryOf(contaminants.names, contaminants.count + medium);
+  return EntryOf(contaminants.names, session.CurrentContaminant());
+}
+
 std::string CurrentAnalyteName() {
-  const long medium =
-      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
-  if (kova::CurrentSession().CurrentContaminant() == kova::CurrentSession().Contaminants().count + 1 &&
-      medium >= 1 && medium <= 11)
-    return EntryOf(kova::CurrentSession().Contaminants().names,
-                   kova::CurrentSession().Contaminants().count + medium);
-  return EntryOf(kova::CurrentSession().Contaminants().names, kova::CurrentSession().CurrentContaminant());
+  return CurrentAnalyteName(kova::CurrentSession());
+}
+
+std::string CurrentAnalyteCASNumber(const kova::Session &session) {
+  return EntryOf(session.Contaminants().casNumbers, session.CurrentContaminant());
 }
 
 std::string CurrentAnalyteCASNumber() {
-  return EntryOf(kova::CurrentSession().Contaminants().casNumbers,
-                 kova::CurrentSession().CurrentContaminant());
+  return CurrentAnalyteCASNumber(kova::CurrentSession());
+}
+
+std::shared_ptr<clsGeospatialParameters> CurrentAnalyteEstimation(const kova::Session &session) {
+  if (!session.Records().geospatialParameters)
+    vbrt::Raise(91);
+  return session.Records().geospatialParameters->Item(std::to_string(session.CurrentContaminant()));
 }
 
 std::shared_ptr<clsGeospatialParameters> CurrentAnalyteEstimation() {
-  if (!kova::CurrentSession().Records().geospatialParameters)
-    vbrt::Raise(91);
-  return kova::CurrentSession().Records().geospatialParameters->Item(
-      std::to_string(kova::CurrentSession().CurrentContaminant()));
+  return CurrentAnalyteEstimation(kova::CurrentSession());
 }
 
 std::shared_ptr<DrawingFailures> FailuresOf(const DrawContext &draw) {
@@ -52,22 +60,27 @@ std::shared_ptr<DrawingFailures> FailuresOf(const DrawContext &draw) {
   return std::shared_ptr<DrawingFailures>(draw.map, &draw.map->Failures);
 }
 
-modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
+modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw, const kova::Session &session) {
+  const kova::ProjectRecords &records = session.Records();
   modGraphicFunctionsLibrary::GraphInputs in;
-  in.analyteName = CurrentAnalyteName();
-  in.casNumber = CurrentAnalyteCASNumber();
-  in.media = kova::CurrentSession().Records().mediaData;
-  in.layers = kova::CurrentSession().Records().layers;
-  in.titles = kova::CurrentSession().Records().titles;
-  in.axisFormats = kova::CurrentSession().Records().axisFormats;
-  in.analysisTypes = kova::CurrentSession().Records().analysisTypes;
+  in.analyteName = CurrentAnalyteName(session);
+  in.casNumber = CurrentAnalyteCASNumber(session);
+  in.media = records.mediaData;
+  in.layers = records.layers;
+  in.titles = records.titles;
+  in.axisFormats = records.axisFormats;
+  in.analysisTypes = records.analysisTypes;
   in.target = draw.target;
   in.source = draw.source;
   in.form = draw.plotWindow ? draw.plotWindow->Form() : nullptr;
-  in.properties = kova::CurrentSession().Records().pictureProperties.get();
+  in.properties = records.pictureProperties.get();
   in.plotWindow = draw.plotWindow;
   in.failures = FailuresOf(draw);
   return in;
+}
+
+modGraphicFunctionsLibrary::GraphInputs GraphInputsOf(const DrawContext &draw) {
+  return GraphInputsOf(draw, kova::CurrentSession());
 }
 
 } // namespace plot

@@ -7,29 +7,35 @@
 namespace plot {
 
 namespace {
-std::string LegendKeyOf(long content) {
-  return content >= 0 && static_cast<size_t>(content) < kova::CurrentSession().Settings().legendKeys.size()
-             ? kova::CurrentSession().Settings().legendKeys[static_cast<size_t>(content)]
-             : std::string();
+std::string LegendKeyOf(long content, const kova::Session &session) {
+  const std::vector<std::string> &keys = session.Settings().legendKeys;
+  return content >= 0 && static_cast<size_t>(content) < keys.size() ? keys[static_cast<size_t>(content)]
+                                                                    : std::string();
 }
 } // namespace
 
-modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent) {
+modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent,
+                                                             const kova::Session &session) {
+  const kova::ProjectRecords &records = session.Records();
   modGraphicFunctionsLibrary::MapFillerInputs in;
-  in.projectKind = kova::CurrentSession().ProjectKind();
-  in.projectHasHardData = kova::CurrentSession().ProjectHasSampleData();
+  in.projectKind = session.ProjectKind();
+  in.projectHasHardData = session.ProjectHasSampleData();
   in.pictureContent = pictureContent;
-  in.numberOfContaminants = kova::CurrentSession().Contaminants().count;
-  in.columnHeaders = &kova::CurrentSession().DataColumns().names;
-  in.columnIndexOfRole = &kova::CurrentSession().DataColumns().primary;
-  in.numberOfLabelColumns = kova::CurrentSession().DataColumns().count;
-  in.siteBoundaries = kova::CurrentSession().Records().siteBoundaries;
-  in.gisOverlays = &kova::CurrentSession().Records().gisDraw;
-  in.legends = kova::CurrentSession().Records().legends;
-  in.legendKey = LegendKeyOf(pictureContent);
-  in.axisFormats = kova::CurrentSession().Records().axisFormats;
-  in.titles = kova::CurrentSession().Records().titles;
+  in.numberOfContaminants = session.Contaminants().count;
+  in.columnHeaders = &session.DataColumns().names;
+  in.columnIndexOfRole = &session.DataColumns().primary;
+  in.numberOfLabelColumns = session.DataColumns().count;
+  in.siteBoundaries = records.siteBoundaries;
+  in.gisOverlays = &records.gisDraw;
+  in.legends = records.legends;
+  in.legendKey = LegendKeyOf(pictureContent, session);
+  in.axisFormats = records.axisFormats;
+  in.titles = records.titles;
   return in;
+}
+
+modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent) {
+  return ProjectMapInputs(pictureContent, kova::CurrentSession());
 }
 
 } // namespace plot

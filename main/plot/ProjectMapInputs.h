@@ -4,8 +4,15 @@
 // content; the caller adds the samples, blocks and windows of its own map.
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 
+namespace kova {
+class Session;
+}
+
 namespace plot {
 
+// The inputs from the project open in `session`; without a session, the program's.
+modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent,
+                                                             const kova::Session &session);
 modGraphicFunctionsLibrary::MapFillerInputs ProjectMapInputs(long pictureContent);
 
 } // namespace plot

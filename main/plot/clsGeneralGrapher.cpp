@@ -6,7 +6,7 @@
 
 #include "main/core/clsGraphStructure.h"
 #include "main/plot/DrawingSupport.h"
-#include "main/plot/GraphRenderingServices.h"
+#include "main/plot/GraphRenderingServicesLibrary.h"
 #include "main/plot/WindowControls.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modGraphicFunctionsLibrarySupport.h"
@@ -59,7 +59,7 @@ bool clsGeneralGrapher::DrawTheGraph(clsGraphStructure &graph) {
   forms::Canvas *surface = graph.PictureBox;
   try {
     forms::Canvas &canvas = Required(graph.PictureBox);
-    plot::GraphRenderingServices &services = plot::CurrentGraphRenderingServices();
+    plot::GraphRenderingServices &services = plot::GraphRenderingLibrary();
     if (services.IsPlotWindowCanvas(&canvas))
       services.HideMapLines();
     if (!IsPrinter(&canvas))
@@ -198,7 +198,7 @@ bool clsGeneralGrapher::DrawTheHistogram(clsGraphStructure &graph) {
   forms::Canvas *surface = graph.PictureBox;
   try {
     forms::Canvas &canvas = Required(graph.PictureBox);
-    plot::GraphRenderingServices &services = plot::CurrentGraphRenderingServices();
+    plot::GraphRenderingServices &services = plot::GraphRenderingLibrary();
     if (services.IsPlotWindowCanvas(&canvas))
       services.HideMapLines();
     graph.VerticalPlotMinimum = 0;

@@ -13,7 +13,7 @@
 #include "main/core/clsLegend.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/DrawingSupport.h"
-#include "main/plot/GraphRenderingServices.h"
+#include "main/plot/GraphRenderingServicesLibrary.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibrary.h"
 #include "main/plot/modMapTargets.h"
@@ -474,7 +474,7 @@ bool clsSpatialMapper::DrawNewSampleMap(clsMapStructure &map, const clsPolygonLe
     forms::Canvas &canvas = StartTheMap(map);
     PlotRangeClip clip(map);
     if (!IsPrinter(&canvas)) {
-      plot::CurrentGraphRenderingServices().HideMapLines();
+      plot::GraphRenderingLibrary().HideMapLines();
       canvas.Cls();
     }
     SetTheMapScale(map);

@@ -213,7 +213,8 @@ long MediumOf(const MapFillerInputs &inputs) {
 }
 
 bool MarssimAnalysis(const MapFillerInputs &inputs) {
-  return inputs.analysisTypes && inputs.analysisTypes->SelectedAnalysis() == 5;
+  return inputs.analysisTypes &&
+         inputs.analysisTypes->SelectedAnalysis() == kova::analyses::kMARSSIMDataAnalysis;
 }
 
 // The filler of a new sample map, first match: prior data, the MARSSIM analysis, a design

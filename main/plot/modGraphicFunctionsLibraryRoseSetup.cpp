@@ -5,7 +5,7 @@
 #include <QVariant>
 
 #include "main/core/clsErrorReport.h"
-#include "main/model/RoseDiagram.h"
+#include "main/model/ProgramRoseDiagram.h"
 #include "main/plot/DrawingSupport.h"
 #include "platform/forms/Canvas.h"
 
@@ -31,7 +31,7 @@ void SetupRoseDiagram(forms::Canvas &target, QObject *angleLabel,
       if (shown)
         QMetaObject::invokeMethod(shown, "repaint", Qt::DirectConnection);
   };
-  model::CurrentRoseDiagram().DrawRoseDiagram(target, window, errorReport, roseValues);
+  model::ProgramRoseDiagram().DrawRoseDiagram(target, window, errorReport, roseValues);
   if (errorReport.ErrorID() != 0) {
     failures.Add("An Error occured during the creation of the rose diagram.  Error: " +
                  errorReport.ErrorDescription());

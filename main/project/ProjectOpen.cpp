@@ -4,6 +4,7 @@
 #include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/TemporaryFiles.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/colLegends.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
@@ -44,7 +45,7 @@ using namespace modGlobalVariables;
 
 namespace modGlobalizedRoutines {
 
-constexpr long kHumanHealthAnalysis = 2;
+using kova::analyses::kHumanHealth;
 
 const char *const kVersion40Question = "You are about to open a version 4.0 file. When KOVA 4.1 opens a "
                                        "version 4.0 file it upgrades the file to a "
@@ -450,7 +451,7 @@ std::optional<std::string> UpgradeAndLoad(long major, long minor, bool olderRele
   // A version 4.0 project whose human-health analysis is set up gets the lookup indexes and
   // the farming descriptions its parameter editors need.
   if (major == 4 && minor == 0 && kova::CurrentSession().Records().analysisTypes &&
-      kova::CurrentSession().Records().analysisTypes->Setup(kHumanHealthAnalysis))
+      kova::CurrentSession().Records().analysisTypes->Setup(kHumanHealth))
     plova::Create<HumanHealth>()->Version4HHFix(*kova::CurrentSession().ProjectDatabase());
 
   if (olderRelease)

@@ -86,9 +86,9 @@ const std::vector<double> &PointValues(const CurrentAnalyteData &a) {
   return a.plottedValues.size() == a.sampleValues.size() ? a.plottedValues : a.sampleValues;
 }
 
-modOutputFunctions::ExportPoints Points(const CurrentAnalyteData &a) {
-  return {a.sampleEastings, a.sampleNorthings, a.sampleDepths, PointValues(a),
-          kova::CurrentSession().Settings().dataAre3D};
+modOutputFunctions::ExportPoints Points(const kova::Session &session) {
+  const CurrentAnalyteData &a = session.Analyte();
+  return {a.sampleEastings, a.sampleNorthings, a.sampleDepths, PointValues(a), session.Settings().dataAre3D};
 }
 
 long NumberOfPoints(const CurrentAnalyteData &a) {
@@ -137,26 +137,29 @@ void ConvertToEarthVision(EarthVisionConverter convert, const char *what, const 
 } // namespace
 
 void ExportFileWriters::ExportDataPoints(const QString &path) {
-  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+  const kova::Session &session = kova::CurrentSession();
+  const CurrentAnalyteData &a = session.Analyte();
   Run(path, [&](const std::string &p) {
-    return modOutputFunctions::ExportDataPoints(p, Points(a), NumberOfPoints(a));
+    return modOutputFunctions::ExportDataPoints(p, Points(session), NumberOfPoints(a));
   });
 }
 
 void ExportFileWriters::ExportCrossValidationScreen(const QString &path) {
-  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+  const kova::Session &session = kova::CurrentSession();
+  const CurrentAnalyteData &a = session.Analyte();
   Run(path, [&](const std::string &p) {
-    return modOutputFunctions::ExportCrossValidationScreen(p, Points(a), a.dataIncluded);
+    return modOutputFunctions::ExportCrossValidationScreen(p, Points(session), a.dataIncluded);
   });
 }
 
 void ExportFileWriters::ExportDataScreen(const std::vector<bool> &screenFlags, const QString &path) {
-  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
-  const std::string goal = kova::CurrentSession().Records().remedialDesign
-                               ? kova::CurrentSession().Records().remedialDesign->DecisionGoalDescription()
+  const kova::Session &session = kova::CurrentSession();
+  const CurrentAnalyteData &a = session.Analyte();
+  const std::string goal = session.Records().remedialDesign
+                               ? session.Records().remedialDesign->DecisionGoalDescription()
                                : std::string();
   Run(path, [&](const std::string &p) {
-    return modOutputFunctions::ExportDataScreen(p, Points(a), NumberOfPoints(a), screenFlags, goal);
+    return modOutputFunctions::ExportDataScreen(p, Points(session), NumberOfPoints(a), screenFlags, goal);
   });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reading a stored result of the results gallery back into the program-wide arrays of the
 // current analyte, as choosing the result in the data name list needs it. The program uses
-// the gallery's own recall; a test may put its own reader in place.
+// the gallery's own recall (GalleryRecall).
 
 class clsErrorReport;
 class clsResult;
@@ -20,10 +20,5 @@ public:
   // failure is left in the error record.
   virtual void ReadAResultGalleryResult(dao::Database &db, clsResult &result, clsErrorReport &errors) = 0;
 };
-
-// The reader in use; never null.
-ResultsGalleryReader &CurrentResultsGalleryReader();
-// Installs a reader (nullptr restores the default); gives the previous one.
-ResultsGalleryReader *SetResultsGalleryReader(ResultsGalleryReader *reader);
 
 } // namespace results

@@ -8,19 +8,6 @@
 
 namespace results {
 
-namespace {
-ResultsGalleryStore *gStore = nullptr;
-} // namespace
-
-ResultsGalleryStore &CurrentResultsGalleryStore() {
-  static ProjectResultsGalleryStore project;
-  return gStore ? *gStore : project;
-}
-
-void SetResultsGalleryStore(ResultsGalleryStore *store) {
-  gStore = store;
-}
-
 void ProjectResultsGalleryStore::SaveAxisFormats(dao::Database &db, const colAxisFormats &formats) {
   modDatabaseOperations::SaveAxisFormats(db, formats);
 }

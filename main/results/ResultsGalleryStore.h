@@ -3,8 +3,8 @@
 // the title and axis format tables, the result's own tables, the correlation models and the
 // registration of the result as a contaminant of the results gallery medium. The gallery
 // step runs these inside one transaction and keeps nothing of a store that failed. The
-// program uses ProjectResultsGalleryStore; a test may put its own store in place to watch
-// the calls or make one fail.
+// gallery step writes with ProjectResultsGalleryStore unless it is given another store (a
+// test's, to watch the calls or make one fail).
 #include <string>
 #include <vector>
 
@@ -98,10 +98,5 @@ public:
                                     const std::vector<long> &mediumOfContaminant, long numberOfContaminants,
                                     long &outValue) override;
 };
-
-// The store in use (the project's unless replaced).
-ResultsGalleryStore &CurrentResultsGalleryStore();
-// Puts `store` (owned by the caller) in use; nullptr brings the project's back.
-void SetResultsGalleryStore(ResultsGalleryStore *store);
 
 } // namespace results

@@ -10,6 +10,7 @@ class QComboBox;
 class clsAnalysisTypes;
 class clsMediaData;
 class clsSelectionState;
+struct ProjectContaminantList;
 namespace dao {
 class Database;
 }
@@ -31,8 +32,8 @@ struct AnalysisIndexLists {
 void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTypes,
                            const AnalysisIndexLists &assigned, long contaminantsOfMediumCount,
                            const std::vector<long> &contaminantsOfMedium, bool showOnlyRegistered,
-                           const std::vector<bool> &mayBeIncluded, std::vector<bool> &included,
-                           const clsMediaData &media, std::vector<long> &indexers, QComboBox &analyteCombo,
+                           ProjectContaminantList &contaminants, const clsMediaData &media,
+                           std::vector<long> &indexers, QComboBox &analyteCombo,
                            clsSelectionState *selection);
 
 // The same with the open project and the program-wide lists, for the main window's list.

@@ -10,7 +10,6 @@
 #include "main/core/clsVariographySet.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/model/producers/ProgramResults.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/ui/frmControlPanelSupport.h"
 #include "platform/forms/MsgBox.h"
@@ -85,7 +84,7 @@ ExportSituation CurrentExportSituation() {
   situation.programFolder = QString::fromStdString(gsProgramFolder);
   situation.cdfValues = kova::CurrentSession().Curves().cdfValues;
   situation.cdfFrequencies = kova::CurrentSession().Curves().cdfFrequencies;
-  situation.screenFlags = producers::CurrentProgramResults().dataScreenFlags;
+  situation.screenFlags = kova::CurrentSession().ProducedResults().dataScreenFlags;
   return situation;
 }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/ui/StepForm.h"
@@ -15,7 +16,7 @@ namespace design {
 
 namespace {
 
-constexpr long kMARSSIMDataAnalysis = 5;
+using kova::analyses::kMARSSIMDataAnalysis;
 constexpr long kResultsGallery = 10;
 constexpr long kClassIII = 2;
 

@@ -47,7 +47,7 @@ constexpr long kHelpContext = 1053;
 constexpr long kGeobayesianData = 8;
 constexpr long kResultsGallery = 10;
 constexpr long kDataPlot = 1;
-constexpr long kGeneralAnalysis = 1;
+using kova::analyses::kGeneral;
 constexpr int kReferenceCirclePixels = 8;
 constexpr int kLegendBoxMarginPixels = 4;
 constexpr int kLegendRoomPixels = 80;
@@ -358,7 +358,7 @@ void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
   auto map = std::make_shared<clsMapStructure>();
   map->ShowLabels = false;
   auto analysisTypes = std::make_shared<clsAnalysisTypes>();
-  analysisTypes->setSelectedAnalysis(kGeneralAnalysis);
+  analysisTypes->setSelectedAnalysis(kGeneral);
 
   const modTwoDataSets::SampleSet &s = frame.samples;
   const std::vector<std::string> noLabels(s.values.size());

@@ -11,7 +11,6 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/model/AutofitSettings.h"
 #include "main/ui/DialogControls.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/modMiscellaneousCodeWindows.h"
@@ -71,7 +70,7 @@ frmCorrelationAutofit::frmCorrelationAutofit() {
 }
 
 void frmCorrelationAutofit::ShowForm(bool &cancelled) {
-  model::AutofitSettings &settings = model::CurrentAutofitSettings();
+  kova::AutofitSettings &settings = kova::CurrentSession().Autofit();
   mCancelled = cancelled;
   rbtnBoth->setChecked(settings.UseBothStructures);
   rbtnSingle->setChecked(!settings.UseBothStructures);

@@ -307,9 +307,10 @@ void KeepTheTitleAndAxisFormats(dao::Database &db, results::ResultsGalleryStore 
 
 // Steps 4 to 7: the new samples, the grid and the block estimates the picture holds.
 void SaveTheSamplesAndBlocks(dao::Database &db, results::ResultsGalleryStore &store,
-                             const CurrentAnalyteData &state, long content, long medium,
+                             const kova::Session &session, long content, long medium,
                              const clsGridDefinition *grid, const std::string &name, clsResult &result,
                              clsErrorReport &errors) {
+  const CurrentAnalyteData &state = session.Analyte();
   // 4. New sample locations of a sample design.
   if (content == 13 || content == 42) {
     result.ContainsNewSampleValues = true;
@@ -317,14 +318,13 @@ void SaveTheSamplesAndBlocks(dao::Database &db, results::ResultsGalleryStore &st
     store.SaveAResultGalleryNewSampleArray(db, name, state.newSampleEastings, state.newSampleNorthings,
                                            state.newSampleDepths, errors);
     RaiseRecordedError(errors);
-    result.PlotGhostSamples =
-        kova::CurrentSession().Records().sampleDesignParameters &&
-        kova::CurrentSession().Records().sampleDesignParameters->ShowSamplesOnOtherLayers();
+    result.PlotGhostSamples = session.Records().sampleDesignParameters &&
+                              session.Records().sampleDesignParameters->ShowSamplesOnOtherLayers();
     result.PrintLayerWithSample = modGlobalVariables::gbPrintLayerWithSample;
   }
   // 5. The estimation grid.
   if (plot::CurrentPictureContentTests().PictureContentIsBasedOnAGridDefinition(
-          content, kova::CurrentSession().Settings().sampleDesignID, medium)) {
+          content, session.Settings().sampleDesignID, medium)) {
     if (!grid)
       vbrt::Raise(91, "The contaminant has no estimation grid");
     result.IsBasedOnAGridDefinition = true;
@@ -332,7 +332,7 @@ void SaveTheSamplesAndBlocks(dao::Database &db, results::ResultsGalleryStore &st
   }
   // 6. Block estimates with their include flags.
   if (plot::CurrentPictureContentTests().PictureContentContainsEstimatedValues(
-          content, medium, kova::CurrentSession().Settings().sampleDesignID)) {
+          content, medium, session.Settings().sampleDesignID)) {
     result.ContainsEstimatedValues = true;
     result.ContainsBlockInclusionInformation = true;
     result.NumberOfGridValues = UpperBound(state.blockIncluded);
@@ -351,17 +351,17 @@ void SaveTheSamplesAndBlocks(dao::Database &db, results::ResultsGalleryStore &st
 }
 
 // Steps 8 to 10: the coloured sample points, the graph and the rose diagram's values.
-void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &store, CurrentAnalyteData &state,
-                            long content, long medium, const std::string &name, clsResult &result,
-                            clsErrorReport &errors) {
+void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &store,
+                            const kova::Session &session, long content, long medium, const std::string &name,
+                            clsResult &result, clsErrorReport &errors) {
+  const CurrentAnalyteData &state = session.Analyte();
   // 8. Sample points coloured by value.
-  const auto &soft = kova::CurrentSession().Contaminants().softDataSupport;
-  const bool softData = kova::CurrentSession().CurrentContaminant() >= 0 &&
-                        kova::CurrentSession().CurrentContaminant() < static_cast<long>(soft.size()) &&
-                        soft[static_cast<size_t>(kova::CurrentSession().CurrentContaminant())] != 0;
+  const auto &soft = session.Contaminants().softDataSupport;
+  const long contaminant = session.CurrentContaminant();
+  const bool softData = contaminant >= 0 && contaminant < static_cast<long>(soft.size()) &&
+                        soft[static_cast<size_t>(contaminant)] != 0;
   if (plot::CurrentPictureContentTests().PictureContentColorsDataByValue(
-          content, kova::CurrentSession().Settings().sampleDesignID, medium,
-          kova::CurrentSession().ProjectHasSampleData(), softData)) {
+          content, session.Settings().sampleDesignID, medium, session.ProjectHasSampleData(), softData)) {
     // The points as the map shows them: the values it plots at the samples and the samples'
     // include flags; a picture that screened nothing has no screened-out flags.
     result.NumberOfPointValues = UpperBound(state.sampleValues);
@@ -378,9 +378,9 @@ void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &sto
   // 9. Graphs.
   if (plot::CurrentPictureContentTests().PictureContentHasNoColorLegend(content)) {
     result.IsALineGraph = true;
-    if (!kova::CurrentSession().Records().graphStructure)
+    if (!session.Records().graphStructure)
       vbrt::Raise(91, "There is no graph description");
-    store.SaveAResultGalleryLineGraph(db, *kova::CurrentSession().Records().graphStructure, name);
+    store.SaveAResultGalleryLineGraph(db, *session.Records().graphStructure, name);
   }
   // 10. The rose diagram's value table.
   if (content == 34) {
@@ -437,7 +437,7 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
     if (!kova::CurrentSession().ProjectDatabase())
       vbrt::Raise(91, "No project is open");
     dao::Database &db = *kova::CurrentSession().ProjectDatabase();
-    results::ResultsGalleryStore &store = results::CurrentResultsGalleryStore();
+    results::ResultsGalleryStore &store = Store();
     CurrentAnalyteData &state = kova::CurrentSession().Analyte();
     const long content = glPictureContent;
     const long medium = kova::CurrentSession().Records().mediaData
@@ -454,8 +454,9 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
 
     KeepTheLayerDesign(*result, undo);
     KeepTheTitleAndAxisFormats(db, store, content, name, undo);
-    SaveTheSamplesAndBlocks(db, store, state, content, medium, grid.get(), name, *result, errors);
-    SaveThePointsAndGraphs(db, store, state, content, medium, name, *result, errors);
+    SaveTheSamplesAndBlocks(db, store, kova::CurrentSession(), content, medium, grid.get(), name, *result,
+                            errors);
+    SaveThePointsAndGraphs(db, store, kova::CurrentSession(), content, medium, name, *result, errors);
     // A picture that was never drawn leaves nothing to keep: such a result is refused,
     // not stored empty.
     if (HoldsNoValues(*result))

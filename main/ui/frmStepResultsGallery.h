@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "main/results/ResultsGalleryStore.h"
 #include "main/ui/StepForm.h"
 
 class QLineEdit;
@@ -22,6 +23,10 @@ public:
   void PopulateResultsGalleryListBox(const colResults &results);
   // "Add": checks the typed name, then stores the current picture under it.
   void cmdAddToResultGallery_Click();
+  // What a result is written with: the project's tables unless another store is given (a
+  // test's, to watch the calls or make one fail); nullptr goes back to the project's.
+  results::ResultsGalleryStore &Store() { return mStore ? *mStore : mProjectStore; }
+  void UseStore(results::ResultsGalleryStore *store) { mStore = store; }
 
   // The stamp that names a result's fixed layer design: date and time down to the
   // millisecond, year first.
@@ -39,4 +44,7 @@ private:
   // Stores the result; false (with the message shown and every addition undone) when a
   // step failed.
   [[nodiscard]] bool StoreResult(const std::string &name);
+
+  results::ProjectResultsGalleryStore mProjectStore;
+  results::ResultsGalleryStore *mStore = nullptr;
 };

@@ -269,7 +269,7 @@ void SelectLayerDesignForAnalysis(long kovaFileType, long mediaId, colLayerDesig
       chosen = designs.Item(priorLayerDesignName);
     else if (mediaId == 10 && result)
       chosen = designs.Item(result->LayerDesignName());
-    else if (analysisTypes.SelectedAnalysis() == 5 && marssimDesign)
+    else if (analysisTypes.SelectedAnalysis() == kova::analyses::kMARSSIMDataAnalysis && marssimDesign)
       chosen = marssimDesign->LayerDesign() ? marssimDesign->LayerDesign()
                                             : designs.Item(marssimDesign->LayerDesignName());
     else

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/forms/DialogBase.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/HelpViewer.h"
@@ -120,6 +121,17 @@ forms::FormsToolBar *AddResultToolBar(QWidget &window) {
   toolBar->AddButton("copy", "Copy To Clipboard");
   toolBar->AddButton("excel", "Export to Excel");
   return toolBar;
+}
+
+void ConnectChoiceButtons(forms::DialogBase &window, QPushButton &ok, QPushButton &cancel, QPushButton &help,
+                          std::function<void()> confirm, bool &canceled) {
+  QObject::connect(&ok, &QPushButton::clicked, &window, std::move(confirm));
+  QObject::connect(&cancel, &QPushButton::clicked, &window, [&window, &canceled] {
+    canceled = true;
+    window.HideWithCancel();
+  });
+  QObject::connect(&help, &QPushButton::clicked, &window, [&help] { forms::HelpViewer::SendF1(&help); });
+  QObject::connect(&window, &forms::DialogBase::Closed, &window, [&canceled] { canceled = true; });
 }
 
 } // namespace plova

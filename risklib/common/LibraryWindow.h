@@ -5,6 +5,7 @@
 // five outputs keyed "PrintTool", "CopyToFloppyTool", "AddToReport", "copy" and "excel".
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class QPushButton;
 class QWidget;
 
 namespace forms {
+class DialogBase;
 class FormsComboBox;
 class FormsToolBar;
 } // namespace forms
@@ -57,6 +59,11 @@ QGroupBox *HypothesesFrame(const QString &ho, const QString &ha, QLabel *&hoLabe
 QHBoxLayout *LevelRow(const QString &description, forms::FormsComboBox *&list);
 // The "OK" and "Help" buttons at the right of a window's last row; Help sends F1.
 QHBoxLayout *OkAndHelpRow(QPushButton *&ok, QPushButton *&help);
+
+// The buttons of a choice window: OK confirms, Cancel and the close box mark the choice
+// cancelled (Cancel also hides the window), Help sends F1.
+void ConnectChoiceButtons(forms::DialogBase &window, QPushButton &ok, QPushButton &cancel, QPushButton &help,
+                          std::function<void()> confirm, bool &canceled);
 
 // The tool bar of a result window; its ButtonClick gives the key of the button pressed.
 forms::FormsToolBar *AddResultToolBar(QWidget &window);

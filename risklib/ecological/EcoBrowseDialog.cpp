@@ -16,19 +16,20 @@
 
 using plova::PlaceInTwips;
 
-EcoBrowseDialog::EcoBrowseDialog(const Style &style, QWidget *parent) : forms::DialogBase(parent), mStyle(style) {
+EcoBrowseDialog::EcoBrowseDialog(const Style &style, QWidget *parent)
+    : forms::DialogBase(parent), mStyle(style) {
   setObjectName(style.objectName);
   setWindowTitle(style.caption);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(forms::Twips::ToPixels(style.width), forms::Twips::ToPixels(style.height));
   setClosePolicy(ClosePolicy::Hide);
-  lblDescription = PlaceInTwips(new QLabel(style.description, this), style.label[0], style.label[1], style.label[2],
-                                style.label[3]);
+  lblDescription = PlaceInTwips(new QLabel(style.description, this), style.label[0], style.label[1],
+                                style.label[2], style.label[3]);
   lblDescription->setObjectName("lblDescription");
   lblDescription->setWordWrap(true);
-  auto *media =
-      PlaceInTwips(new QGroupBox("Media", this), style.frame[0], style.frame[1], style.frame[2], style.frame[3]);
+  auto *media = PlaceInTwips(new QGroupBox("Media", this), style.frame[0], style.frame[1], style.frame[2],
+                             style.frame[3]);
   media->setObjectName("fraMedia");
   const char *names[4] = {"optSurfaceWaterSelect", "optSedimentSelect", "optSoilSelect", "optBiotaSelect"};
   const char *captions[4] = {"Surface Water", "Sediment", "Soil", "Biota"};
@@ -48,16 +49,12 @@ EcoBrowseDialog::EcoBrowseDialog(const Style &style, QWidget *parent) : forms::D
   QPushButton **pushes[3] = {&cmdOK, &cmdCancel, &cmdHelp};
   const char *buttonNames[3] = {"cmdOK", "cmdCancel", "cmdHelp"};
   for (int k = 0; k < 3; ++k) {
-    *pushes[k] = PlaceInTwips(new QPushButton(buttons[k], this), style.buttonLefts[k], style.buttonTop, 1095, 375);
+    *pushes[k] =
+        PlaceInTwips(new QPushButton(buttons[k], this), style.buttonLefts[k], style.buttonTop, 1095, 375);
     (*pushes[k])->setObjectName(buttonNames[k]);
   }
-  connect(cmdOK, &QPushButton::clicked, this, [this] { Confirm(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] {
-    mCanceled = true;
-    HideWithCancel();
-  });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  connect(this, &forms::DialogBase::Closed, this, [this] { mCanceled = true; });
+  plova::ConnectChoiceButtons(
+      *this, *cmdOK, *cmdCancel, *cmdHelp, [this] { Confirm(); }, mCanceled);
 }
 
 QRadioButton *EcoBrowseDialog::OptionOf(long medium) const {

@@ -76,13 +76,8 @@ frmEcoSelectTerrestrialPathways::frmEcoSelectTerrestrialPathways(QWidget *parent
   cmdHelp->setObjectName("cmdHelp");
   cmdCancel = PlaceInTwips(new QPushButton("Cancel", this), 3120, 5520, 1095, 372);
   cmdCancel->setObjectName("cmdCancel");
-  connect(cmdOK, &QPushButton::clicked, this, [this] { Confirm(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] {
-    mCanceled = true;
-    HideWithCancel();
-  });
-  connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
-  connect(this, &forms::DialogBase::Closed, this, [this] { mCanceled = true; });
+  plova::ConnectChoiceButtons(
+      *this, *cmdOK, *cmdCancel, *cmdHelp, [this] { Confirm(); }, mCanceled);
   mSexAge = {std::string()};
   for (const std::string &sexAge : modEcoRiskRoutines::SexAgeClasses())
     mSexAge.push_back(sexAge);

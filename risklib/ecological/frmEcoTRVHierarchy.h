@@ -5,48 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/DialogBase.h"
+#include "risklib/ecological/EcoHierarchyWindow.h"
 
-class QListWidget;
-class QPushButton;
-
-namespace dao {
-class Database;
-}
-
-class frmEcoTRVHierarchy : public forms::DialogBase {
+class frmEcoTRVHierarchy : public EcoHierarchyWindow {
 public:
   explicit frmEcoTRVHierarchy(QWidget *parent = nullptr);
 
   long RiskHelpContextID() const { return 3103; }
-  void setDatabase(dao::Database &database) { mDatabase = &database; }
-  long MediaType() const { return mMediaType; }
-  void setMediaType(long medium) { mMediaType = medium; }
-  // Lists from index 1 (entry 0 unused).
-  void setTRVChoices(const std::vector<std::string> &choices) { mChoices = choices; }
-  void setTRVHierarchy(const std::vector<std::string> &hierarchy) { mHierarchy = hierarchy; }
-  const std::vector<std::string> &TRVHierarchy() const { return mHierarchy; }
-  bool Finished() const { return mFinished; }
-  bool RetrieveCanceled() const { return mCanceled; }
-
-  void MoveToUsed();
-  void MoveToSources();
-  void MoveUp();
-  void MoveDown();
-  void Confirm();
+  void setTRVChoices(const std::vector<std::string> &choices) { setChoices(choices); }
+  void setTRVHierarchy(const std::vector<std::string> &hierarchy) { setHierarchy(hierarchy); }
+  const std::vector<std::string> &TRVHierarchy() const { return Hierarchy(); }
 
   QListWidget *lstSourceTRVs, *lstScreeningTRVs;
   QPushButton *cmdAddTRVs[2], *cmdMoveItem[2], *cmdOK, *cmdCancel, *cmdHelp;
 
 protected:
-  void showEvent(QShowEvent *event) override;
-  void FormUnload() override;
-
-private:
-  void Load();
-  void Swap(int offset);
-  dao::Database *mDatabase = nullptr;
-  long mMediaType = 0;
-  std::vector<std::string> mChoices{std::string()}, mHierarchy{std::string()};
-  bool mFinished = false, mCanceled = false, mLoaded = false;
+  // Stores the list in the medium's column; the stored hierarchy stays as it was on a failure.
+  bool StoreHierarchy(const std::vector<std::string> &entries) override;
 };

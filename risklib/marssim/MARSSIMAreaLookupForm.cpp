@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/HelpViewer.h"
@@ -133,4 +134,24 @@ void MARSSIMAreaLookupForm::UpdatePlot() {
     modXYPlot::DrawXYPlot(*picAreaFactorDisplay, mArea, mAreaFactor, "Area Factor Plot", "Area",
                           "Area Factor");
   picAreaFactorDisplay->update();
+}
+
+double MARSSIMAreaLookupForm::ValueBetweenNearestRows(const std::vector<double> &from,
+                                                      const std::vector<double> &to, double x) {
+  const auto exact = std::find(from.begin(), from.end(), x);
+  if (exact != from.end())
+    return to[static_cast<size_t>(exact - from.begin())];
+  size_t lower = 0, upper = 0;
+  double below = HUGE_VAL, above = HUGE_VAL;
+  for (size_t i = 0; i < from.size(); ++i) {
+    const double d = x - from[i];
+    if (d > 0 && d < below) {
+      below = d;
+      lower = i;
+    } else if (d < 0 && -d < above) {
+      above = -d;
+      upper = i;
+    }
+  }
+  return to[upper] + (to[lower] - to[upper]) * (x - from[upper]) / (from[lower] - from[upper]);
 }

@@ -66,6 +66,11 @@ protected:
   bool ListedValue(double &value, const char *message);
   // Shows a refusal of the lookups, titled "KOVA 4".
   static void Say(const char *text);
+  // The value in `to` for `x` in `from` (two columns of the table): that of the row holding
+  // x, or interpolated linearly between the nearest rows below and above x (the first found
+  // on a tie). The caller has checked that x lies within the rows.
+  static double ValueBetweenNearestRows(const std::vector<double> &from, const std::vector<double> &to,
+                                        double x);
 
   virtual void ListChosen() = 0;
   virtual void InterpolateTyped() = 0;

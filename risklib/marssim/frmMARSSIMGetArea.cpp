@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/vbrt/Format.h"
 #include "risklib/common/modMain.h"
@@ -58,26 +57,7 @@ void frmMARSSIMGetArea::InterpolateArea(double f) {
     UpdatePlot();
     return;
   }
-  const auto exact = std::find(factor.begin(), factor.end(), f);
-  if (exact != factor.end()) {
-    TakePair(area[static_cast<size_t>(exact - factor.begin())], f, false);
-    UpdatePlot();
-    return;
-  }
-  size_t lower = 0, upper = 0;
-  double below = HUGE_VAL, above = HUGE_VAL;
-  for (size_t i = 0; i < factor.size(); ++i) {
-    const double d = f - factor[i];
-    if (d > 0 && d < below) {
-      below = d;
-      lower = i;
-    } else if (d < 0 && -d < above) {
-      above = -d;
-      upper = i;
-    }
-  }
-  TakePair(area[upper] + (area[lower] - area[upper]) * (f - factor[upper]) / (factor[lower] - factor[upper]),
-           f, false);
+  TakePair(ValueBetweenNearestRows(factor, area, f), f, false);
   UpdatePlot();
 }
 

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/vbrt/Format.h"
 #include "risklib/common/modMain.h"
@@ -58,28 +57,7 @@ void frmMARSSIMGetAreaFactor::InterpolateAreaFactor(double a) {
     UpdatePlot();
     return;
   }
-  const auto exact = std::find(area.begin(), area.end(), a);
-  if (exact != area.end()) {
-    TakePair(a, factor[static_cast<size_t>(exact - area.begin())], false);
-    UpdatePlot();
-    return;
-  }
-  // The nearest rows below and above (the first found on a tie).
-  size_t lower = 0, upper = 0;
-  double below = HUGE_VAL, above = HUGE_VAL;
-  for (size_t i = 0; i < area.size(); ++i) {
-    const double d = a - area[i];
-    if (d > 0 && d < below) {
-      below = d;
-      lower = i;
-    } else if (d < 0 && -d < above) {
-      above = -d;
-      upper = i;
-    }
-  }
-  TakePair(a,
-           factor[upper] + (factor[lower] - factor[upper]) * (a - area[upper]) / (area[lower] - area[upper]),
-           false);
+  TakePair(a, ValueBetweenNearestRows(area, factor, a), false);
   UpdatePlot();
 }
 

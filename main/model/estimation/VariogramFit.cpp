@@ -1,9 +1,9 @@
 #include "main/model/estimation/VariogramFit.h"
 
+#include "main/core/AutofitSettings.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
 #include "main/model/AnalystMessages.h"
-#include "main/model/AutofitSettings.h"
 #include "main/model/WorkFileText.h"
 #include "main/model/estimation/LibraryOutput.h"
 #include "platform/gislib/WorkFiles.h"
@@ -111,9 +111,8 @@ void ReadVariofitOutputFile(clsVariographyCutoff &c, double missingValue,
     ReadStructure(out, c.CorrelationSecond, VerticalSource(c), false, c.Major.HorizontalAngle);
 }
 
-void FitVariogramModel(clsVariographyCutoff &cutoff, clsErrorReport &errors, double missingValue,
-                       const std::filesystem::path &folder) {
-  const model::AutofitSettings &choices = model::CurrentAutofitSettings();
+void FitVariogramModel(clsVariographyCutoff &cutoff, const kova::AutofitSettings &choices,
+                       clsErrorReport &errors, double missingValue, const std::filesystem::path &folder) {
   try {
     WriteVariofitInputFile(cutoff, choices.UseBothStructures, choices.ModelFlags, folder);
   } catch (const vbrt::RtError &error) {

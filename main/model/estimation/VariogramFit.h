@@ -10,6 +10,10 @@
 class clsErrorReport;
 class clsVariographyCutoff;
 
+namespace kova {
+struct AutofitSettings;
+}
+
 namespace modGeneralModeling {
 
 // Writes "variofitIN.txt"; allowedModels[1..3]: spherical, exponential, Gaussian.
@@ -19,8 +23,8 @@ void WriteVariofitInputFile(const clsVariographyCutoff &cutoff, bool fitTwoStruc
 // missing or bad item (values stored before it stay).
 void ReadVariofitOutputFile(clsVariographyCutoff &cutoff, double missingValue,
                             const std::filesystem::path &folder);
-// Fits with the program's autofit choices; a failure goes to the report and is shown.
-void FitVariogramModel(clsVariographyCutoff &cutoff, clsErrorReport &errors, double missingValue,
-                       const std::filesystem::path &folder);
+// Fits with the analyst's autofit choices; a failure goes to the report and is shown.
+void FitVariogramModel(clsVariographyCutoff &cutoff, const kova::AutofitSettings &choices,
+                       clsErrorReport &errors, double missingValue, const std::filesystem::path &folder);
 
 } // namespace modGeneralModeling

@@ -2,6 +2,7 @@
 
 #include "main/analysis/EcologicalRiskServices.h"
 #include "main/analysis/HumanHealthRiskServices.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/producers/ProducerContract.h"
@@ -10,9 +11,9 @@ namespace modGeneralModeling {
 
 namespace {
 
-constexpr long kGeneral = 1;
-constexpr long kHumanHealth = 2;
-constexpr long kEcological = 3;
+using kova::analyses::kEcological;
+using kova::analyses::kGeneral;
+using kova::analyses::kHumanHealth;
 
 // The concentrations of the curve turned into the analysis's decision values; false after a
 // failure (then in the record).

@@ -40,7 +40,6 @@
 #include "main/model/producers/EstimationPictures.h"
 #include "main/model/producers/PooledRiskMap.h"
 #include "main/model/producers/ProducerContract.h"
-#include "main/model/producers/ProgramResults.h"
 #include "main/model/producers/RemedialMaps.h"
 #include "main/model/producers/RiskMaps.h"
 #include "main/model/producers/RoseDiagrams.h"
@@ -83,7 +82,7 @@ void SetCurrentSamples(CurrentAnalyteData &a, estimation::SampleArrays &&samples
 
 producers::PictureResults TakeResults(kova::Session &session) {
   CurrentAnalyteData &a = session.Analyte();
-  producers::ProgramResults &p = producers::CurrentProgramResults();
+  kova::ProgramResults &p = session.ProducedResults();
   producers::PictureResults r;
   r.plottedValues = std::move(a.plottedValues);
   r.dataIncluded = std::move(a.dataIncluded);
@@ -102,7 +101,7 @@ producers::PictureResults TakeResults(kova::Session &session) {
 
 void GiveBack(kova::Session &session, producers::PictureResults &&r) {
   CurrentAnalyteData &a = session.Analyte();
-  producers::ProgramResults &p = producers::CurrentProgramResults();
+  kova::ProgramResults &p = session.ProducedResults();
   a.plottedValues = std::move(r.plottedValues);
   a.dataIncluded = std::move(r.dataIncluded);
   a.blockValues = std::move(r.blockValues);
@@ -219,7 +218,7 @@ void PublishVariograms(kova::Session &session, const modGeneralModeling::Variogr
 }
 
 modGeneralModeling::VariogramPlotOptions VariogramOptions(kova::Session &session, bool autoFit) {
-  return {session.Settings().showZeroPaired, session.Settings().showZeroValued, autoFit};
+  return {session.Settings().showZeroPaired, session.Settings().showZeroValued, autoFit, session.Autofit()};
 }
 
 // The plotted values of a new sample map: the sample values, or for a prior the indicators
@@ -511,7 +510,7 @@ void ProgramPictureProducers::DevelopCorrelationPlot(long cutoffNumber, clsVario
                                                      clsErrorReport &errors) {
   WithPicture(mSession, {nullptr, nullptr, logNormal}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &results) {
-                auto &variograms = producers::CurrentProgramResults().variograms;
+                auto &variograms = mSession.ProducedResults().variograms;
                 const bool success = modGeneralModeling::DevelopCorrelationPlot(
                     inputs, cutoffNumber, workingCutoff, VariogramOptions(mSession, autoFitRequested),
                     variograms, results, errors);
@@ -529,7 +528,7 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
   WithPicture(mSession, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
     modGeneralModeling::SupportingSamples supporting;
     RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
-    auto &variograms = producers::CurrentProgramResults().variograms;
+    auto &variograms = mSession.ProducedResults().variograms;
     estimation::SampleArrays current;
     std::vector<bool> flags;
     const bool success = modGeneralModeling::DevelopBayesianCorrelationPlot(
@@ -739,7 +738,7 @@ void ProgramPictureProducers::DevelopSoftDataCorrelationPlot(const std::string &
     return;
   WithPicture(mSession, {&settings}, errors,
               [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
-                auto &variograms = producers::CurrentProgramResults().variograms;
+                auto &variograms = mSession.ProducedResults().variograms;
                 const bool success = modGeneralModeling::DevelopSoftDataCorrelationPlot(
                     *mSession.ProjectDatabase(), priorName, inputs, cutoffZero,
                     VariogramOptions(mSession, autoFitRequested), variograms, errors);

@@ -1,10 +1,9 @@
 #pragma once
 // The result map producers of the running program: each takes the current analyte's samples
-// from the session and the records from the program-wide state, runs its producer and, when
-// the picture succeeded, leaves the results in the session (and the program-wide records)
-// for the draw side. Producers not built yet refuse with the "not available yet" error.
+// and the project's records from the session, runs its producer and, when the picture
+// succeeded, leaves the results in the session for the draw side. A design not built yet
+// refuses with the "not available yet" error.
 #include "main/model/PictureProducers.h"
-#include "main/model/PictureProducersStandIn.h"
 
 namespace kova {
 class Session;
@@ -80,8 +79,6 @@ public:
 
 private:
   kova::Session &mSession;
-  // Answers the producers not built yet.
-  PictureProducersStandIn mNotBuilt;
 };
 
 } // namespace model

@@ -4,6 +4,7 @@
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/Feedback.h"
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGridDefinition.h"
@@ -23,8 +24,8 @@ using producers::PictureOutputs;
 
 namespace {
 
-constexpr long kHumanHealth = 2;
-constexpr long kEcological = 3;
+using kova::analyses::kEcological;
+using kova::analyses::kHumanHealth;
 constexpr const char *kPRGZero = "Zida component could not be calculated or was equal to zero";
 
 // A report whose location replaces the whole path.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/core/AutofitSettings.h"
 #include "main/model/CutoffVariograms.h"
 #include "main/model/producers/PictureState.h"
 
@@ -26,6 +27,8 @@ struct VariogramPlotOptions {
   bool showZeroPairedPoints = true;
   bool showZeroValuedPoints = true;
   bool autofitRequested = false;
+  // The choices of the fit, when one is requested.
+  kova::AutofitSettings autofit;
 };
 
 // The variograms of cutoff `cutoffNumber` (its column of the results) from the samples;

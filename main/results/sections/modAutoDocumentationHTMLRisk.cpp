@@ -24,7 +24,7 @@ namespace {
 using Codes = std::map<long, std::string>;
 
 constexpr long kAllPathways = 9;
-constexpr long kHumanHealthAnalysis = 2;
+using kova::analyses::kHumanHealth;
 constexpr long kRemedialDesignMap = 10;
 constexpr long kCostVersusCleanup = 12;
 constexpr long kDataScreen = 19;
@@ -47,7 +47,7 @@ bool ShowsTargetRisk(long pictureContent) {
   if (pictureContent == kRemedialDesignMap || pictureContent == kCostVersusCleanup)
     return true;
   return pictureContent == kDataScreen &&
-         Required(kova::CurrentSession().Records().analysisTypes).SelectedAnalysis() == kHumanHealthAnalysis;
+         Required(kova::CurrentSession().Records().analysisTypes).SelectedAnalysis() == kHumanHealth;
 }
 
 void WriteNamesAndValues(const std::string &path, const std::string &caption,

@@ -135,11 +135,7 @@ void CustomCommands::mnuScreenAgainstCustomValues() {
 }
 
 void CustomCommands::mnuCustScreeningStatistics() {
-  if (!kova::CurrentSession().Records().analysisTypes)
-    return;
-  bool canceled = false;
-  mSupport.UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
-                                             mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.ChooseScreeningStatistic();
 }
 
 void CustomCommands::mnuRematchThisContaminant() {

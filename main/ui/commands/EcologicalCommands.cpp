@@ -32,7 +32,7 @@ namespace commands {
 
 namespace {
 
-constexpr long kEcological = 3;
+using kova::analyses::kEcological;
 
 // The benchmark commands and the dose command differ in their statistic, in when they
 // take the current picture's block estimates and in the block statistic they then use.
@@ -359,19 +359,11 @@ void EcologicalCommands::mnuPhysicalParameters() {
 }
 
 void EcologicalCommands::mnEcoScreeningStatistics() {
-  if (!kova::CurrentSession().Records().analysisTypes)
-    return;
-  bool canceled = false;
-  mSupport.UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
-                                             mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.ChooseScreeningStatistic();
 }
 
 void EcologicalCommands::mnuEcoExposureStatistics() {
-  if (!kova::CurrentSession().Records().analysisTypes)
-    return;
-  bool canceled = false;
-  mSupport.UseExposureStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
-                                            mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.ChooseExposureStatistic();
 }
 
 void EcologicalCommands::mnuCheckEcoVersion() {

@@ -38,7 +38,19 @@ namespace commands {
 
 namespace {
 
-constexpr long kHumanHealth = 2;
+using kova::analyses::kEcological;
+using kova::analyses::kHumanHealth;
+
+// The target risk and target hazard index the human-health tables are drawn up for; 0 each
+// while the project has no risk record.
+struct Targets {
+  double risk = 0, index = 0;
+};
+
+Targets TargetsOf(const kova::Session &session) {
+  const auto &risk = session.Records().riskParameters;
+  return risk ? Targets{risk->TargetRisk(), risk->TargetIndex()} : Targets{};
+}
 
 // Human-health media: surface water, soil, groundwater and sediment.
 bool IsHumanHealthMedium(long medium) {
@@ -149,13 +161,8 @@ void HumanHealthCommands::CalculateRBGsMenu() {
   mhHumanHealthTable = NewHumanHealthTable();
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
-  const double targetRisk = kova::CurrentSession().Records().riskParameters
-                                ? kova::CurrentSession().Records().riskParameters->TargetRisk()
-                                : 0;
-  const double targetIndex = kova::CurrentSession().Records().riskParameters
-                                 ? kova::CurrentSession().Records().riskParameters->TargetIndex()
-                                 : 0;
-  analysis::CurrentRiskScreening().ShowPRGTable(*mhHumanHealthTable, targetRisk, targetIndex);
+  const Targets targets = TargetsOf(kova::CurrentSession());
+  analysis::CurrentRiskScreening().ShowPRGTable(*mhHumanHealthTable, targets.risk, targets.index);
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
@@ -168,22 +175,17 @@ bool HumanHealthCommands::TableScreenTool() {
     windows.PrepareCurrentlyLoadedReportForOutsideControl();
     mhHumanHealthTable = NewHumanHealthTable();
     const bool estimates = CurrentPictureHasEstimates();
+    const Targets targets = TargetsOf(kova::CurrentSession());
     bool ok = false;
     analysis::CurrentRiskScreening().ShowPRGScreenTable(
         *mhHumanHealthTable, estimates,
-        kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(kHumanHealth),
-        kova::CurrentSession().Records().riskParameters
-            ? kova::CurrentSession().Records().riskParameters->TargetRisk()
-            : 0,
-        kova::CurrentSession().Records().riskParameters
-            ? kova::CurrentSession().Records().riskParameters->TargetIndex()
-            : 0,
-        ok);
+        kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(kHumanHealth), targets.risk,
+        targets.index, ok);
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
     if (!ok)
       return false;
   }
-  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kEcological)
     mEcological.mnuBenchmarkScreen();
   if (kova::CurrentSession().Records().analysisTypes->CurrentAnalysisIsCustom())
     mCustom.mnuScreenAgainstCustomValues();
@@ -207,7 +209,7 @@ bool HumanHealthCommands::DataRiskTool() {
       return false;
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
   }
-  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == 3)
+  if (kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() == kEcological)
     mEcological.mnuCalculateRatios();
   return true;
 }
@@ -217,19 +219,11 @@ void HumanHealthCommands::mnuTargetRisk() {
 }
 
 void HumanHealthCommands::mnuHHSetScreeningStatistics() {
-  if (!kova::CurrentSession().Records().analysisTypes)
-    return;
-  bool canceled = false;
-  mSupport.UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
-                                             mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.ChooseScreeningStatistic();
 }
 
 void HumanHealthCommands::mnuHHSetExposureStatistics() {
-  if (!kova::CurrentSession().Records().analysisTypes)
-    return;
-  bool canceled = false;
-  mSupport.UseExposureStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes,
-                                            mSupport.DetectIDsAreAvailable(), canceled);
+  mSupport.ChooseExposureStatistic();
 }
 
 void HumanHealthCommands::ToxicologicalLinkMenu() {

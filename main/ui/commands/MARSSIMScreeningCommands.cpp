@@ -39,8 +39,7 @@ namespace commands {
 
 namespace {
 
-// Analysis type 4 of every project.
-constexpr long kDCGLScreens = 4;
+using kova::analyses::kDCGLScreens;
 const char *const kDCGLScreensName = "Zarn DCGL Screens";
 
 void Tell(const std::string &text) {

@@ -17,7 +17,7 @@ namespace commands {
 
 namespace {
 
-constexpr long kGeneralAnalysis = 1;
+using kova::analyses::kGeneral;
 
 modAnalysisFunctions::MarssimSetupDialogs AnalystDialogs() {
   modAnalysisFunctions::MarssimSetupDialogs dialogs;
@@ -46,9 +46,8 @@ void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {
       !kova::CurrentSession().Records().marssimSampleDesigns)
     return;
   try {
-    const riskcommands::Assignments general =
-        riskcommands::ReadAssignments(modAnalysisFunctions::IndexTableName(
-            *kova::CurrentSession().Records().analysisTypes, kGeneralAnalysis));
+    const riskcommands::Assignments general = riskcommands::ReadAssignments(
+        modAnalysisFunctions::IndexTableName(*kova::CurrentSession().Records().analysisTypes, kGeneral));
     modAnalysisFunctions::SetupMARSSIMDataAnalysis(
         *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers,
         kova::CurrentSession().Contaminants().count, kova::CurrentSession().Contaminants().mediumOf,

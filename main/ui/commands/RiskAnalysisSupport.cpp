@@ -76,6 +76,22 @@ void RiskAnalysisSupport::UseScreeningStatisticsOptionsForm(clsAnalysisTypes &an
   UseStatisticsOptionsForm(false, analysisTypes, detectIDsAreAvailable, canceled);
 }
 
+void RiskAnalysisSupport::ChooseExposureStatistic() {
+  if (!kova::CurrentSession().Records().analysisTypes)
+    return;
+  bool canceled = false;
+  UseExposureStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes, DetectIDsAreAvailable(),
+                                   canceled);
+}
+
+void RiskAnalysisSupport::ChooseScreeningStatistic() {
+  if (!kova::CurrentSession().Records().analysisTypes)
+    return;
+  bool canceled = false;
+  UseScreeningStatisticsOptionsForm(*kova::CurrentSession().Records().analysisTypes, DetectIDsAreAvailable(),
+                                    canceled);
+}
+
 void RiskAnalysisSupport::UseStatisticsOptionsForm(bool exposure, clsAnalysisTypes &analysisTypes,
                                                    bool detectIDsAreAvailable, bool &canceled) {
   const long analysis = analysisTypes.SelectedAnalysis();
@@ -163,7 +179,8 @@ void RiskAnalysisSupport::RefillDataNamesAfterRematch() {
                                             ? kova::CurrentSession().Contaminants().ofMedium[m]
                                             : none;
     const bool offerPooledData =
-        medium != 10 && kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() != 5;
+        medium != 10 && kova::CurrentSession().Records().analysisTypes->SelectedAnalysis() !=
+                            kova::analyses::kMARSSIMDataAnalysis;
     modDatabaseOperations::FillAnalyteCombo(
         kova::CurrentSession().ProjectDatabase().get(), count, kova::CurrentSession().Contaminants().included,
         ofMedium, *kova::CurrentSession().Records().mediaData, kova::CurrentSession().Contaminants().names,

@@ -29,6 +29,10 @@ public:
                                         bool &canceled);
   void UseScreeningStatisticsOptionsForm(clsAnalysisTypes &analysisTypes, bool detectIDsAreAvailable,
                                          bool &canceled);
+  // The same for the statistics menu commands of the analyses: the project's analyses and
+  // whether the import had a detect column; nothing while the project has no analyses.
+  void ChooseExposureStatistic();
+  void ChooseScreeningStatistic();
   // The rematch's end: the data names of the medium refilled and the picture redrawn.
   void RefillDataNamesAfterRematch();
   // Rematches contaminant c in the index table of `analysis`: `choose` asks the library for

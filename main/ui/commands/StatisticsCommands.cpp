@@ -5,6 +5,7 @@
 
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -31,7 +32,7 @@ namespace commands {
 namespace {
 
 constexpr long kSoil = 2;
-constexpr long kMARSSIMDataAnalysis = 5;
+using kova::analyses::kMARSSIMDataAnalysis;
 constexpr long kCrossValidationMap = 36;
 
 std::string ContaminantName(long contaminant) {
@@ -111,7 +112,7 @@ bool StatisticsCommands::StatisticsTool() {
           kova::CurrentSession().Records().layers.get(), analyte.blockIncluded, name, reports, errors);
     } else if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
       core.ReportDataStatistics(analyte, *kova::CurrentSession().Records().mediaData,
-                                kova::CurrentSession().Contaminants().included, reports, errors);
+                                kova::CurrentSession().Contaminants(), reports, errors);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.
       vbrt::IgnoreErrors([&] {

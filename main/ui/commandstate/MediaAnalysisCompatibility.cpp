@@ -1,4 +1,5 @@
 #include "main/ui/commandstate/MediaAnalysisCompatibility.h"
+#include "main/core/clsAnalysisTypes.h"
 
 namespace commandstate {
 
@@ -6,7 +7,7 @@ namespace {
 
 constexpr long kGeobayesianMedium = 8;
 constexpr long kResultsGalleryMedium = 10;
-constexpr long kMARSSIMDataAnalysis = 5;
+using kova::analyses::kMARSSIMDataAnalysis;
 
 } // namespace
 

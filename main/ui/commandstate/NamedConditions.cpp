@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "main/core/clsAnalysisTypes.h"
 #include "main/ui/commandstate/MediaAnalysisCompatibility.h"
 
 namespace commandstate {
@@ -79,7 +80,7 @@ Truth GalleryData(const CommandStateInputs &in) {
 Truth Custom(const CommandStateInputs &in) {
   if (!in.selectedAnalysis)
     return std::nullopt;
-  return *in.selectedAnalysis > 5;
+  return *in.selectedAnalysis >= kova::analyses::kFirstCustom;
 }
 
 Truth CanvasToolFree(const CommandStateInputs &in) {

@@ -234,9 +234,9 @@ void frmShowAllContaminants::LoadMediaComboBox(const clsAnalysisTypes &types, co
   mRowMedium.assign(12, 0);
   cmbMedia->clear();
   std::vector<long> offered;
-  if (types.SelectedAnalysis() == 2)
+  if (types.SelectedAnalysis() == kova::analyses::kHumanHealth)
     offered = {1, 2, 3, 4};
-  else if (types.SelectedAnalysis() == 3)
+  else if (types.SelectedAnalysis() == kova::analyses::kEcological)
     offered = {1, 2, 4};
   else if (types.CurrentAnalysisIsCustom())
     offered = {1, 2, 3, 4, 5, 6, 7, 9, 11};

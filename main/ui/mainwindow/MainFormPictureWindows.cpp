@@ -58,9 +58,8 @@ void MainFormPictureWindows::ShowExistingJudgmentalSamples() {
   frmMap &map = MainForm().Map();
   map.AddJudgementalVertices(count, analyte.newSampleEastings, analyte.newSampleNorthings,
                              analyte.newSampleDepths, galNewSampleCoreIDs, *gcolUserSamples);
-  const std::shared_ptr<clslayer> layer = kova::CurrentSession().Records().layers
-                                              ? kova::CurrentSession().Records().layers->CurrentLayer()
-                                              : nullptr;
+  const std::shared_ptr<clslayer> layer =
+      mSession.Records().layers ? mSession.Records().layers->CurrentLayer() : nullptr;
   if (layer)
     map.RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
 }
@@ -118,7 +117,7 @@ void MainFormPictureWindows::SelectMARSSIMDesignByName(const std::string &name) 
   auto *step = gcolStepForms ? gcolStepForms->Get<frmStepSetupMarssimSampling>(32) : nullptr;
   if (!step)
     return;
-  step->FillInTheForm(kova::CurrentSession());
+  step->FillInTheForm(mSession);
   auto *list = step->ctlAs<forms::FormsComboBox>("cmbMARSSIMSampleDesignList");
   if (!list)
     return;
@@ -138,25 +137,23 @@ void MainFormPictureWindows::NameYourMARSSIMDesign(bool &locked, std::string &na
   using namespace modGlobalVariables;
   locked = false;
   name.clear();
-  if (!kova::CurrentSession().Records().marssimSampleDesigns ||
-      !kova::CurrentSession().Records().marssimSampleDesign ||
-      !kova::CurrentSession().Records().layerDesigns || !kova::CurrentSession().Records().polygonLevels)
+  if (!mSession.Records().marssimSampleDesigns || !mSession.Records().marssimSampleDesign ||
+      !mSession.Records().layerDesigns || !mSession.Records().polygonLevels)
     return;
   frmNameYourMARSSIMDesign dialog;
-  dialog.ShowTheForm(
-      kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().marssimSampleDesigns,
-      *kova::CurrentSession().Records().marssimSampleDesign, *kova::CurrentSession().Records().layerDesigns,
-      *kova::CurrentSession().Records().polygonLevels, locked, name);
+  dialog.ShowTheForm(mSession.ProjectDatabase(), *mSession.Records().marssimSampleDesigns,
+                     *mSession.Records().marssimSampleDesign, *mSession.Records().layerDesigns,
+                     *mSession.Records().polygonLevels, locked, name);
 }
 
 bool MainFormPictureWindows::LockTheMARSSIMDesign() {
   using namespace modGlobalVariables;
-  if (!kova::CurrentSession().Records().marssimSampleDesign)
+  if (!mSession.Records().marssimSampleDesign)
     return false;
   // The lock writes the design's samples table first; a design whose table cannot be written
   // stays unlocked, so what is locked is always what reopens.
   try {
-    kova::CurrentSession().Records().marssimSampleDesign->LockTheDesign();
+    mSession.Records().marssimSampleDesign->LockTheDesign();
     return true;
   } catch (const vbrt::RtError &error) {
     Tell("The design could not be locked. " + error.Description());

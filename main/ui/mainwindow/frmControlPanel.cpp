@@ -572,21 +572,22 @@ namespace controlpanel {
 void ChangeTheAnalysisType(dao::Database &db, const clsAnalysisTypes &analysisTypes,
                            const AnalysisIndexLists &assigned, long contaminantsOfMediumCount,
                            const std::vector<long> &contaminantsOfMedium, bool showOnlyRegistered,
-                           const std::vector<bool> &mayBeIncluded, std::vector<bool> &included,
-                           const clsMediaData &media, std::vector<long> &indexers, QComboBox &analyteCombo,
+                           ProjectContaminantList &contaminants, const clsMediaData &media,
+                           std::vector<long> &indexers, QComboBox &analyteCombo,
                            clsSelectionState *selection) {
   const long analysisType = analysisTypes.SelectedAnalysis();
   modGeneral::ReadAnalysisIndexesTable(db, analysisTypes.Name(analysisType) + " Indexes", assigned.names,
                                        assigned.casNumbers, assigned.officiallyAssigned, assigned.matchTable);
   long numberIncluded = 0;
-  SetContaminantIsIncludedArray(showOnlyRegistered, analysisType, assigned.officiallyAssigned, mayBeIncluded,
-                                included, numberIncluded);
+  std::vector<bool> &included = contaminants.included;
+  SetContaminantIsIncludedArray(showOnlyRegistered, analysisType, assigned.officiallyAssigned,
+                                contaminants.mayBeIncluded, included, numberIncluded);
   // The sample queries join this table: a failed rewrite is a failed store, not a list left unfilled.
   kova::Storing([&] { modDatabaseOperations::CreateContaminantsCurrentlyIncludedTable(db, included); });
-  const bool offerPooledData = media.MediaId() != 10 && analysisType != 5;
+  const bool offerPooledData = media.MediaId() != 10 && analysisType != kova::analyses::kMARSSIMDataAnalysis;
   modDatabaseOperations::FillAnalyteCombo(&db, contaminantsOfMediumCount, included, contaminantsOfMedium,
-                                          media, kova::CurrentSession().Contaminants().names, indexers,
-                                          analyteCombo, offerPooledData, selection);
+                                          media, contaminants.names, indexers, analyteCombo, offerPooledData,
+                                          selection);
 }
 
 void ChangeTheAnalysisType(QComboBox &analyteCombo) {
@@ -608,8 +609,7 @@ void ChangeTheAnalysisType(QComboBox &analyteCombo) {
   ChangeTheAnalysisType(
       *kova::CurrentSession().ProjectDatabase(), *kova::CurrentSession().Records().analysisTypes,
       {assignedNames, assignedCas, registered, matches}, count, ofMedium,
-      kova::CurrentSession().Settings().showOnlyRegisteredContaminants,
-      kova::CurrentSession().Contaminants().mayBeIncluded, kova::CurrentSession().Contaminants().included,
+      kova::CurrentSession().Settings().showOnlyRegisteredContaminants, kova::CurrentSession().Contaminants(),
       *kova::CurrentSession().Records().mediaData, modGlobalVariables::galContaminantOfAnalytePosition,
       analyteCombo, kova::CurrentSession().Selection());
 }

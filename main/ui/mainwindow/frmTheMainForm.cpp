@@ -63,7 +63,7 @@ bool frmTheMainForm::IsLoaded() {
   return gDefaultInstance != nullptr;
 }
 
-kova::Session &frmTheMainForm::TheSession() {
+kova::Session &frmTheMainForm::TheSession() const {
   return mSession ? *mSession : kova::CurrentSession();
 }
 
@@ -126,9 +126,9 @@ void frmTheMainForm::ConnectMenuItemsToCommands() {
 }
 
 void frmTheMainForm::ControlMenuAndToolBarPropertiesOfMainForm() {
-  if (kova::CurrentSession().ProjectKind() == 0 || kova::CurrentSession().ProjectKind() == 1)
+  if (TheSession().ProjectKind() == 0 || TheSession().ProjectKind() == 1)
     ControlMenuAndToolBarPropertiesOfMainFormForStandardKOVAFiles();
-  if (kova::CurrentSession().ProjectKind() == 2)
+  if (TheSession().ProjectKind() == 2)
     ControlMenuAndToolBarPropertiesOfMainFormForEmptyFilesFast();
   ApplyCommandsNotAvailableYet();
   emit CommandStateApplied();
@@ -234,7 +234,7 @@ std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
   const long selected = kova::CurrentSession().Records().analysisTypes
                             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
                             : 0;
-  if (selected != 2 && selected != 3)
+  if (selected != kova::analyses::kHumanHealth && selected != kova::analyses::kEcological)
     return {"TableScreenTool", "DataRiskTool"};
   return {};
 }
@@ -303,7 +303,7 @@ void frmTheMainForm::TheMainToolBar_ButtonClick(const QString &key) {
 }
 
 bool frmTheMainForm::CurrentLayerHasAPolygonLevel() const {
-  const auto &layers = kova::CurrentSession().Records().layers;
+  const auto &layers = TheSession().Records().layers;
   bool hasLevel = false;
   if (layers)
     vbrt::IgnoreErrors([&] {

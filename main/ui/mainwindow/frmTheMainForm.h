@@ -60,7 +60,7 @@ public:
 
   // The session the window works on; start-up hands the program's session over.
   void UseSession(kova::Session &session) { mSession = &session; }
-  kova::Session &TheSession();
+  kova::Session &TheSession() const;
 
   // The standing MDI children, created (loaded) on first use.
   frmControlPanel &ControlPanel() override;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr long kAdaptiveFill = 5;
-constexpr long kHumanHealth = 2;
+using kova::analyses::kHumanHealth;
 constexpr long kOrdinaryKriging = 3;
 constexpr long kIndicatorKriging = 4;
 // The estimate pictures documented with the lognormal assumption, and with the
@@ -81,10 +82,9 @@ void frmTheMainForm::RefreshReportMenu() {
     for (long i = reports + 1; i <= elements - 1; ++i)
       items->Item(static_cast<int>(i))->setVisible(false);
     int i = 1;
-    if (kova::CurrentSession().Records().htmlReports) {
-      const QString current =
-          QString::fromStdString(kova::CurrentSession().Records().htmlReports->CurrentReportName());
-      for (const auto &report : *kova::CurrentSession().Records().htmlReports) {
+    if (TheSession().Records().htmlReports) {
+      const QString current = QString::fromStdString(TheSession().Records().htmlReports->CurrentReportName());
+      for (const auto &report : *TheSession().Records().htmlReports) {
         QAction *item = items->Item(i++);
         item->setText(QString::fromStdString(report->ReportName()));
         item->setEnabled(true);

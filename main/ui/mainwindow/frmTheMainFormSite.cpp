@@ -54,7 +54,7 @@ void frmTheMainForm::DetermineCurrentSiteBoundaries(
       useTheAnalystsBoundaries();
     return;
   }
-  if (aclsAnalysisTypes.SelectedAnalysis() == 5)
+  if (aclsAnalysisTypes.SelectedAnalysis() == kova::analyses::kMARSSIMDataAnalysis)
     aclsSiteBoundaries = designBoundaries();
   else if (aclsMediaData.MediaId() == 10)
     aclsSiteBoundaries = aclsResult ? aclsResult->DataExtent() : nullptr;
@@ -64,8 +64,8 @@ void frmTheMainForm::DetermineCurrentSiteBoundaries(
 
 void frmTheMainForm::SiteScaleWarningDueToSpaceDefinitionChange() {
   using namespace modGlobalVariables;
-  const bool blockScale = kova::CurrentSession().Records().remedialDesign &&
-                          kova::CurrentSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
+  const bool blockScale = TheSession().Records().remedialDesign &&
+                          TheSession().Records().remedialDesign->DecisionFrameworkScale() == 1;
   if (blockScale || glPictureContent != 10)
     return;
   forms::MsgBox(

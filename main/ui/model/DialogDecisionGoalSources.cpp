@@ -21,10 +21,10 @@ void DialogDecisionGoalSources::AskUserDefinedDecisionGoal(const std::string &ca
 void DialogDecisionGoalSources::GetMARSSIMParameters(const std::string &contaminantName, double &dcglW,
                                                      double &dcglEmc, bool &proceed) {
   proceed = false;
-  if (kova::CurrentSession().ProjectDatabase()) {
+  if (mSession.ProjectDatabase()) {
     double lbgr = 0, sigma = 0, alpha = 0, beta = 0;
-    plova::Create<MARSSIM>()->GetMARSSIMParameters(*kova::CurrentSession().ProjectDatabase(), contaminantName,
-                                                   dcglW, dcglEmc, lbgr, sigma, alpha, beta, proceed);
+    plova::Create<MARSSIM>()->GetMARSSIMParameters(*mSession.ProjectDatabase(), contaminantName, dcglW,
+                                                   dcglEmc, lbgr, sigma, alpha, beta, proceed);
   }
   if (!proceed)
     forms::MsgBox(QString::fromStdString("The Zarn DCGL screening values (DCGLw and DCGLemc) of " +
@@ -35,27 +35,26 @@ void DialogDecisionGoalSources::GetMARSSIMParameters(const std::string &contamin
 
 void DialogDecisionGoalSources::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
                                                       std::string &description, double &value, bool &ok) {
-  mDefaults.RetrieveEcologicalPRG(medium, contaminantName, description, value, ok);
+  mRiskServices.RetrieveEcologicalPRG(medium, contaminantName, description, value, ok);
 }
 
 void DialogDecisionGoalSources::ChooseRiskScenario(long contaminant, clsErrorReport &errors) {
-  mDefaults.ChooseRiskScenario(contaminant, errors);
+  mRiskServices.ChooseRiskScenario(contaminant, errors);
 }
 
 double DialogDecisionGoalSources::ProducePRGValue(long contaminant) {
-  return mDefaults.ProducePRGValue(contaminant);
+  return mRiskServices.ProducePRGValue(contaminant);
 }
 
 void DialogDecisionGoalSources::RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value,
                                                                  std::string &columnName, bool &ok) {
   value = -1e20;
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes)
+  if (!mSession.ProjectDatabase() || !mSession.Records().analysisTypes)
     return;
-  const long s = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
+  const long s = mSession.Records().analysisTypes->SelectedAnalysis();
   plova::Create<SingleCustomValue>()->GetCustomCriteria(
-      *kova::CurrentSession().ProjectDatabase(), matchIndex,
-      kova::CurrentSession().Records().analysisTypes->Name(s),
-      kova::CurrentSession().Records().analysisTypes->NamesFieldIndex(s),
-      kova::CurrentSession().Records().analysisTypes->CasNumberFieldIndex(s), column, value, columnName, ok);
+      *mSession.ProjectDatabase(), matchIndex, mSession.Records().analysisTypes->Name(s),
+      mSession.Records().analysisTypes->NamesFieldIndex(s),
+      mSession.Records().analysisTypes->CasNumberFieldIndex(s), column, value, columnName, ok);
 }

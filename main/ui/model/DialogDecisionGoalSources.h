@@ -1,13 +1,15 @@
 #pragma once
 // The decision goal sources of the program's windows: the analyst types a goal in the "User
 // Defined Decision Criteria" dialog or picks a custom analysis's value field in the risk
-// library's window; the sources of subsystems not built yet say that they are not
-// available yet and give nothing.
+// library's window; the ecological value, the human-health scenario and its risk-based
+// concentration come from the risk services, for the session the sources were made for.
 #include "main/model/DecisionGoalSources.h"
-#include "main/model/DecisionGoalSourcesStandIn.h"
+#include "main/model/RiskServiceDecisionGoals.h"
 
 class DialogDecisionGoalSources : public model::DecisionGoalSources {
 public:
+  explicit DialogDecisionGoalSources(kova::Session &session) : mSession(session), mRiskServices(session) {}
+
   void AskUserDefinedDecisionGoal(const std::string &caption, const std::string &unit, double &value,
                                   bool &ok) override;
   // The library's MARSSIM limits of the contaminant; while it gives none the analyst is told
@@ -24,6 +26,7 @@ public:
                                         bool &ok) override;
 
 private:
+  kova::Session &mSession;
   // Answers the members the windows add nothing to.
-  model::DecisionGoalSourcesStandIn mDefaults;
+  model::RiskServiceDecisionGoals mRiskServices;
 };

@@ -19,6 +19,22 @@ TEST(clsAnalysisTypes, NewRecordHoldsTheFiveBuiltInTypes) {
   EXPECT_FALSE(types.CurrentAnalysisIsCustom());
 }
 
+// Each named analysis number is the built-in type of that name.
+TEST(clsAnalysisTypes, TheNamedAnalysesAreTheBuiltInTypesOfTheirNames) {
+  using namespace kova::analyses;
+  const clsAnalysisTypes types;
+  const std::pair<long, const char *> named[] = {{kGeneral, "General"},
+                                                 {kHumanHealth, "Human Health"},
+                                                 {kEcological, "Ecological"},
+                                                 {kDCGLScreens, "Zarn DCGL Screens"},
+                                                 {kMARSSIMDataAnalysis, "MARSSIM Data Analysis"}};
+  for (const auto &[number, name] : named)
+    EXPECT_EQ(types.Name(number), name) << number;
+  EXPECT_EQ(kFirstCustom, types.Number() + 1);
+  EXPECT_TRUE(types.ThisAnalysisIsCustom(kFirstCustom));
+  EXPECT_FALSE(types.ThisAnalysisIsCustom(kMARSSIMDataAnalysis));
+}
+
 TEST(clsAnalysisTypes, CustomAnalysesStartAtSix) {
   clsAnalysisTypes types;
   for (auto [n, custom] : {std::pair{5L, false}, {6L, true}, {0L, false}, {-3L, false}, {12L, true}})

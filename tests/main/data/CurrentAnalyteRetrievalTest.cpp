@@ -157,7 +157,8 @@ TEST_F(CurrentAnalyteRetrievalTest, AnUnreadableProjectIsReportedNotThrown) {
 }
 
 // The open project's retrieval into a session: the session takes the samples, keeps them
-// through a failed retrieval and is emptied by a contaminant without samples.
+// through a failed retrieval and is emptied by a contaminant without samples. The test's
+// session is not the program's: the retrieval reads and writes only the one it is given.
 class SessionRetrievalTest : public CurrentAnalyteRetrievalTest {
 protected:
   void SetUp() override {
@@ -167,21 +168,13 @@ protected:
   // The project as the program holds an open one, open in the test's session.
   void UseAsTheOpenProject(const datatest::Project &project) {
     session.TakeProjectDatabase(project.db);
-    kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>(project.mediaRecord);
-    kova::CurrentSession().Records().duplicatesData = std::make_shared<clsDuplicatesData>();
-    kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>(query);
-    kova::CurrentSession().Contaminants().count = project.numberOfContaminants;
-    kova::CurrentSession().DataColumns().names = project.fieldNames;
-    kova::CurrentSession().DataColumns().primary = project.roles;
-    kova::CurrentSession().Settings().threeDFramework = true;
-  }
-  void TearDown() override {
-    kova::CurrentSession().Records().mediaData.reset();
-    kova::CurrentSession().Records().duplicatesData.reset();
-    kova::CurrentSession().Records().queryParameters.reset();
-    kova::CurrentSession().Contaminants().count = 0;
-    kova::CurrentSession().Settings().threeDFramework = false;
-    kova::CurrentSession().Settings().dataAre3D = false;
+    session.Records().mediaData = std::make_shared<clsMediaData>(project.mediaRecord);
+    session.Records().duplicatesData = std::make_shared<clsDuplicatesData>();
+    session.Records().queryParameters = std::make_shared<clsQueryParameters>(query);
+    session.Contaminants().count = project.numberOfContaminants;
+    session.DataColumns().names = project.fieldNames;
+    session.DataColumns().primary = project.roles;
+    session.Settings().threeDFramework = true;
   }
   kova::Session session;
 };
@@ -192,8 +185,56 @@ TEST_F(SessionRetrievalTest, TheSessionHoldsTheRetrievedAnalyte) {
   EXPECT_EQ(session.AnalyteContaminant(), lead);
   EXPECT_EQ(session.NumberOfData(), 3);
   EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0, 5, 7, 9}));
-  EXPECT_TRUE(kova::CurrentSession().Settings().dataAre3D);
+  EXPECT_TRUE(session.Settings().dataAre3D);
   EXPECT_EQ(kova::CurrentSession().NumberOfData(), 0) << "only the session asked for changes";
+  EXPECT_FALSE(kova::CurrentSession().Settings().dataAre3D) << "only the session asked for changes";
+}
+
+// Two sessions over the same project whose data queries differ: the program's admits no
+// sample, the one handed over all of them. The retrieval follows the one it was given, its
+// query, media, columns and framework, and leaves the program's as it was.
+TEST_F(SessionRetrievalTest, TheRetrievalReadsTheRecordsOfTheSessionItIsGiven) {
+  kova::Session &program = kova::CurrentSession();
+  ASSERT_NE(&program, &session);
+  const std::shared_ptr<dao::Database> database = program.ProjectDatabase();
+  const kova::ProjectRecords records = program.Records();
+  const ProjectContaminantList contaminants = program.Contaminants();
+  const ProjectDataColumns columns = program.DataColumns();
+  const kova::ProjectSettings settings = program.Settings();
+  const auto restoreTheProgramsSession = [&] {
+    program.TakeProjectDatabase(database);
+    program.Records() = records;
+    program.Contaminants() = contaminants;
+    program.DataColumns() = columns;
+    program.Settings() = settings;
+  };
+  program.TakeProjectDatabase(p.db);
+  program.Records().mediaData = std::make_shared<clsMediaData>(p.mediaRecord);
+  program.Records().duplicatesData = std::make_shared<clsDuplicatesData>();
+  program.Records().queryParameters = std::make_shared<clsQueryParameters>(datatest::UnboundedQuery());
+  program.Records().queryParameters->setBeginningX(1000);
+  program.Contaminants().count = p.numberOfContaminants;
+  program.DataColumns().names = p.fieldNames;
+  program.DataColumns().primary = p.roles;
+  program.Settings().threeDFramework = false;
+
+  const AnalyteRetrievalRequest request = OpenProjectRetrievalRequest(session, lead);
+  EXPECT_EQ(request.query, session.Records().queryParameters.get());
+  EXPECT_EQ(request.media, session.Records().mediaData.get());
+  EXPECT_EQ(request.duplicates, session.Records().duplicatesData.get());
+  EXPECT_TRUE(request.threeDFramework);
+
+  const AnalyteRetrievalResult result = RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback());
+  const bool programIs3D = program.Settings().dataAre3D;
+  const long programSamples = program.NumberOfData();
+  restoreTheProgramsSession();
+  ASSERT_TRUE(result.Retrieved()) << result.message;
+  EXPECT_EQ(session.NumberOfData(), 3);
+  EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0, 5, 7, 9}));
+  EXPECT_TRUE(session.Settings().dataAre3D) << "three depths in the given session's 3D framework";
+  EXPECT_FALSE(programIs3D);
+  EXPECT_EQ(programSamples, 0);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the program's query, which admits nothing, was not read";
 }
 
 TEST_F(SessionRetrievalTest, AFailedRetrievalKeepsTheSessionsAnalyte) {
@@ -237,12 +278,12 @@ TEST_F(SessionRetrievalTest, ACanceledRetrievalKeepsTheSessionsAnalyte) {
 
 TEST_F(SessionRetrievalTest, AContaminantWithoutSamplesLeavesTheSessionWithoutSamples) {
   ASSERT_TRUE(RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback()).Retrieved());
-  kova::CurrentSession().Records().queryParameters->setBeginningX(1000);
+  session.Records().queryParameters->setBeginningX(1000);
   const AnalyteRetrievalResult result = RetrieveCurrentAnalyteSamples(session, lead, kova::NoFeedback());
   EXPECT_EQ(result.outcome, RetrievalOutcome::NoRows);
   EXPECT_EQ(session.NumberOfData(), 0);
   EXPECT_EQ(session.Analyte().sampleValues, (std::vector<double>{0}));
-  EXPECT_FALSE(kova::CurrentSession().Settings().dataAre3D);
+  EXPECT_FALSE(session.Settings().dataAre3D);
 }
 
 } // namespace

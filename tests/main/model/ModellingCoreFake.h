@@ -48,7 +48,7 @@ public:
     reports.push_back({"model values", contaminantName, {}});
     Refuse(errors);
   }
-  void ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &, const std::vector<bool> &,
+  void ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &, const ProjectContaminantList &,
                             const colHTMLReports &, clsErrorReport &errors) override {
     reports.push_back({"data", "", {}});
     Refuse(errors);

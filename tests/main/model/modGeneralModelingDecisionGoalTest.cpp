@@ -207,7 +207,7 @@ TEST_F(DecisionGoal, DefaultSourcesRefuseAndSayWhatIsNotAvailable) {
       {2, {}, "The human-health risk needs an open project: none is open."},
   };
   for (const Case &c : cases) {
-    model::DecisionGoalSourcesStandIn standIn;
+    model::DecisionGoalSourcesStandIn standIn(kova::CurrentSession());
     clsAnalysisTypes types;
     types.setSelectedAnalysis(c.analysis);
     clsMediaData media;

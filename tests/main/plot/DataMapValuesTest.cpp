@@ -8,7 +8,6 @@
 #include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
-#include "main/model/producers/ProgramResults.h"
 #include "main/plot/PictureSetupsLibrary.h"
 #include "main/plot/clsMapStructure.h"
 #include "tests/main/plot/DrawWindowsFake.h"
@@ -78,7 +77,7 @@ TEST_F(DataMapValuesTest, TheDataScreenMapMarksTheSamplesAboveTheGoal) {
   auto &a = kova::CurrentSession().Analyte();
   std::vector<double> sorted = Sorted(a.sampleValues);
   const double goal = sorted[sorted.size() / 2];
-  std::vector<bool> &flags = producers::CurrentProgramResults().dataScreenFlags;
+  std::vector<bool> &flags = kova::CurrentSession().ProducedResults().dataScreenFlags;
   flags.assign(a.sampleValues.size(), false);
   long above = 0;
   for (size_t i = 1; i < flags.size(); ++i) {
@@ -101,7 +100,7 @@ TEST_F(DataMapValuesTest, TheDataScreenMapMarksTheSamplesAboveTheGoal) {
   const auto plain = Draw(1, &plot::PictureSetupsLibrary::SetupDataPlotMap);
   for (long k = 1; k <= plain->NumberOfData(); ++k)
     EXPECT_EQ(plain->DataStructure(k, 6), 0) << "a data plot marks nothing";
-  producers::ResetProgramResults();
+  kova::CurrentSession().ProducedResults() = {};
 }
 
 // The set-ups draw the samples of the session they were given: switching that session's
@@ -115,6 +114,11 @@ TEST_F(DataMapValuesTest, TheDataMapFollowsTheAnalyteOfItsOwnSession) {
   ASSERT_GT(arsenic, 0);
   kova::Session own;
   own.TakeProjectDatabase(kova::CurrentSession().ProjectDatabase());
+  own.Records() = kova::CurrentSession().Records();
+  own.Contaminants() = kova::CurrentSession().Contaminants();
+  own.DataColumns() = kova::CurrentSession().DataColumns();
+  own.Settings() = kova::CurrentSession().Settings();
+  own.SetCurrentContaminant(arsenic);
   ASSERT_TRUE(
       modDatabaseOperations::RetrieveCurrentAnalyteSamples(own, arsenic, kova::NoFeedback()).Retrieved());
   const long arsenicRows = own.NumberOfData();
@@ -126,6 +130,7 @@ TEST_F(DataMapValuesTest, TheDataMapFollowsTheAnalyteOfItsOwnSession) {
   EXPECT_EQ(MapValues(*arsenicMap), Sorted(own.Analyte().sampleValues));
   EXPECT_EQ(kova::CurrentSession().NumberOfData(), leadRows) << "the other session keeps its lead samples";
 
+  own.SetCurrentContaminant(lead);
   ASSERT_TRUE(
       modDatabaseOperations::RetrieveCurrentAnalyteSamples(own, lead, kova::NoFeedback()).Retrieved());
   const auto leadMap = Draw(1, &plot::PictureSetupsLibrary::SetupDataPlotMap, own);

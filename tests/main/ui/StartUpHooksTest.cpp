@@ -6,6 +6,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/DataWindowSeams.h"
 #include "main/results/ResultsGalleryStore.h"
+#include "main/ui/frmStepResultsGallery.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 
 namespace {
@@ -27,8 +28,8 @@ TEST(StartUp, EveryHookAndInterfaceTheProgramNeedsIsSet) {
                      {"WriteAllSettings", static_cast<bool>(windows.WriteAllSettings)}};
   for (const auto &hook : importHooks)
     EXPECT_TRUE(hook.set) << hook.name;
-  EXPECT_NE(dynamic_cast<results::ProjectResultsGalleryStore *>(&results::CurrentResultsGalleryStore()),
-            nullptr)
+  frmStepResultsGallery gallery;
+  EXPECT_NE(dynamic_cast<results::ProjectResultsGalleryStore *>(&gallery.Store()), nullptr)
       << "the results gallery writes the project's tables";
 }
 

@@ -60,10 +60,10 @@ public:
     ModellingCoreFake::ReportModelValueStatistics(values, grid, layers, included, name, reports, errors);
   }
   void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
-                            const std::vector<bool> &included, const colHTMLReports &reports,
+                            const ProjectContaminantList &contaminants, const colHTMLReports &reports,
                             clsErrorReport &errors) override {
     log.push_back("data statistics");
-    ModellingCoreFake::ReportDataStatistics(samples, media, included, reports, errors);
+    ModellingCoreFake::ReportDataStatistics(samples, media, contaminants, reports, errors);
   }
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
                                     const std::string &name, const colHTMLReports &reports,

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "main/core/AutofitSettings.h"
 #include "main/core/Session.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/model/AutofitSettings.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace {
@@ -19,23 +19,23 @@ protected:
   void SetUp() override {
     mSavedMedia = kova::CurrentSession().Records().mediaData;
     kova::CurrentSession().Records().mediaData = std::make_shared<clsMediaData>();
-    mSavedSettings = model::CurrentAutofitSettings();
-    model::CurrentAutofitSettings() = model::AutofitSettings{};
+    mSavedSettings = kova::CurrentSession().Autofit();
+    kova::CurrentSession().Autofit() = kova::AutofitSettings{};
   }
   void TearDown() override {
     kova::CurrentSession().Records().mediaData = mSavedMedia;
-    model::CurrentAutofitSettings() = mSavedSettings;
+    kova::CurrentSession().Autofit() = mSavedSettings;
   }
   std::shared_ptr<clsMediaData> mSavedMedia;
-  model::AutofitSettings mSavedSettings;
+  kova::AutofitSettings mSavedSettings;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
 };
 
 TEST_F(CorrelationAutofitTest, GeobayesianDataOfferOnlyExponentialWithSingleStructure) {
   kova::CurrentSession().Records().mediaData->setMediaId(8);
-  model::CurrentAutofitSettings().UseBothStructures = true;
-  model::CurrentAutofitSettings().ModelFlags = {false, true, false, true};
+  kova::CurrentSession().Autofit().UseBothStructures = true;
+  kova::CurrentSession().Autofit().ModelFlags = {false, true, false, true};
   frmCorrelationAutofit dialog;
   bool cancelled = false;
   QTimer::singleShot(0, &dialog, [&] {
@@ -53,16 +53,16 @@ TEST_F(CorrelationAutofitTest, GeobayesianDataOfferOnlyExponentialWithSingleStru
   dialog.ShowForm(cancelled);
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(responder.promptTexts(), QStringList{"At least one of the models must be selected."});
-  EXPECT_FALSE(model::CurrentAutofitSettings().UseBothStructures);
-  EXPECT_FALSE(model::CurrentAutofitSettings().ModelFlags[1]);
-  EXPECT_TRUE(model::CurrentAutofitSettings().ModelFlags[2]);
-  EXPECT_FALSE(model::CurrentAutofitSettings().ModelFlags[3]);
+  EXPECT_FALSE(kova::CurrentSession().Autofit().UseBothStructures);
+  EXPECT_FALSE(kova::CurrentSession().Autofit().ModelFlags[1]);
+  EXPECT_TRUE(kova::CurrentSession().Autofit().ModelFlags[2]);
+  EXPECT_FALSE(kova::CurrentSession().Autofit().ModelFlags[3]);
 }
 
 TEST_F(CorrelationAutofitTest, OtherMediaShowStoredSettingsAndStoreChoicesOnOk) {
   kova::CurrentSession().Records().mediaData->setMediaId(1);
-  model::CurrentAutofitSettings().UseBothStructures = true;
-  model::CurrentAutofitSettings().ModelFlags = {false, true, false, true};
+  kova::CurrentSession().Autofit().UseBothStructures = true;
+  kova::CurrentSession().Autofit().ModelFlags = {false, true, false, true};
   frmCorrelationAutofit dialog;
   bool cancelled = false;
   QTimer::singleShot(0, &dialog, [&] {
@@ -80,15 +80,15 @@ TEST_F(CorrelationAutofitTest, OtherMediaShowStoredSettingsAndStoreChoicesOnOk) 
   dialog.ShowForm(cancelled);
   EXPECT_FALSE(cancelled);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-  EXPECT_FALSE(model::CurrentAutofitSettings().UseBothStructures);
-  EXPECT_FALSE(model::CurrentAutofitSettings().ModelFlags[1]);
-  EXPECT_TRUE(model::CurrentAutofitSettings().ModelFlags[2]);
-  EXPECT_TRUE(model::CurrentAutofitSettings().ModelFlags[3]);
+  EXPECT_FALSE(kova::CurrentSession().Autofit().UseBothStructures);
+  EXPECT_FALSE(kova::CurrentSession().Autofit().ModelFlags[1]);
+  EXPECT_TRUE(kova::CurrentSession().Autofit().ModelFlags[2]);
+  EXPECT_TRUE(kova::CurrentSession().Autofit().ModelFlags[3]);
 }
 
 TEST_F(CorrelationAutofitTest, CancelAndCloseBoxLeaveTheSettings) {
   kova::CurrentSession().Records().mediaData->setMediaId(1);
-  model::CurrentAutofitSettings().ModelFlags = {false, true, false, false};
+  kova::CurrentSession().Autofit().ModelFlags = {false, true, false, false};
   for (bool useCloseBox : {false, true}) {
     SCOPED_TRACE(useCloseBox);
     frmCorrelationAutofit dialog;
@@ -103,9 +103,9 @@ TEST_F(CorrelationAutofitTest, CancelAndCloseBoxLeaveTheSettings) {
     });
     dialog.ShowForm(cancelled);
     EXPECT_TRUE(cancelled);
-    EXPECT_FALSE(model::CurrentAutofitSettings().UseBothStructures);
-    EXPECT_TRUE(model::CurrentAutofitSettings().ModelFlags[1]);
-    EXPECT_FALSE(model::CurrentAutofitSettings().ModelFlags[3]);
+    EXPECT_FALSE(kova::CurrentSession().Autofit().UseBothStructures);
+    EXPECT_TRUE(kova::CurrentSession().Autofit().ModelFlags[1]);
+    EXPECT_FALSE(kova::CurrentSession().Autofit().ModelFlags[3]);
   }
 }
 

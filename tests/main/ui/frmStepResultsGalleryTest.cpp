@@ -134,7 +134,6 @@ private:
 class ResultsGalleryTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    results::SetResultsGalleryStore(&store);
     paneltest::ResetStepPanelState();
     frmStepResultsGallery::RefreshStepPanel = [this] {
       ++panelRefreshes;
@@ -142,6 +141,7 @@ protected:
     };
     gcolStepForms = CreateRegisteredStepForms();
     form = gcolStepForms->Get<frmStepResultsGallery>(27);
+    form->UseStore(&store);
     ASSERT_NE(form, nullptr);
 
     const std::string folder = kova::test::MakeScratchFolder("gallery");
@@ -233,7 +233,6 @@ protected:
   }
   void TearDown() override {
     frmStepResultsGallery::RefreshStepPanel = nullptr;
-    results::SetResultsGalleryStore(nullptr);
     gcolStepForms.reset();
     if (kova::CurrentSession().ProjectDatabase())
       kova::CurrentSession().ProjectDatabase()->Close();
@@ -696,7 +695,7 @@ class ResultsGalleryFaultTest : public ResultsGalleryTest,
                                 public ::testing::WithParamInterface<kova::test::FaultMode> {
 protected:
   void ExpectEveryFailedWriteLeavesTheProjectAsItWas() {
-    results::SetResultsGalleryStore(nullptr); // the project's own store
+    form->UseStore(nullptr); // the project's own store
     bool sawFailure = false, sawSuccess = false;
     for (long n = 1; n <= 1000 && !sawSuccess; ++n) {
       kova::test::FaultProbe probe{GetParam(), n};

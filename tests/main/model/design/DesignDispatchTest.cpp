@@ -14,7 +14,6 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/model/PictureProducers.h"
 #include "main/model/design/DesignEngines.h"
-#include "main/model/producers/ProgramResults.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/ShapeBuilders.h"
 #include "tests/main/model/design/DesignTestSupport.h"
@@ -62,7 +61,7 @@ protected:
     a.sampleEastings = {0, 15, 85, 45, 65};
     a.sampleNorthings = {0, 15, 75, 55, 25};
     a.sampleDepths = {0, 1, 1, 1, 1};
-    producers::ResetProgramResults();
+    kova::CurrentSession().ProducedResults() = {};
   }
   ~DesignDispatch() override {
     std::tie(kova::CurrentSession().Records().layers, kova::CurrentSession().Records().mediaData,
@@ -72,7 +71,7 @@ protected:
     kova::CurrentSession().Records().geospatialParameters = keptSettings;
     kova::CurrentSession().SetCurrentContaminant(keptChemical);
     model::SetModellingCore(keptCore);
-    producers::ResetProgramResults();
+    kova::CurrentSession().ProducedResults() = {};
   }
   void Run(long type, long requested) {
     responder.clear();

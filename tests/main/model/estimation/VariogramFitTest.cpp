@@ -1,9 +1,9 @@
 // The variogram model fit: the input file the library reads, the reading of its output
 // into the cutoff, and fits of lags computed from known models, large and tiny.
 #include "main/model/estimation/VariogramFit.h"
+#include "main/core/AutofitSettings.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsVariographyCutoff.h"
-#include "main/model/AutofitSettings.h"
 #include "platform/forms/ScriptedResponder.h"
 
 #include <gtest/gtest.h>
@@ -107,8 +107,7 @@ double Spherical(double h, double range) {
 // the model back, and a tiny scale (concentrations of 1e-6) must not fit to nothing.
 TEST(FitVariogramModelTest, RecoversAnExactModelAtAnyMagnitude) {
   for (double scale : {1.0, 1e-6}) {
-    model::AutofitSettings &choices = model::CurrentAutofitSettings();
-    const model::AutofitSettings kept = choices;
+    kova::AutofitSettings choices;
     choices.UseBothStructures = false;
     choices.ModelFlags = {false, true, false, false};
     clsVariographyCutoff c;
@@ -123,8 +122,7 @@ TEST(FitVariogramModelTest, RecoversAnExactModelAtAnyMagnitude) {
     clsErrorReport errors;
     forms::ScriptedResponder responder;
     forms::ScopedResponder scope(responder);
-    modGeneralModeling::FitVariogramModel(c, errors, -999, dir.path().toStdString());
-    choices = kept;
+    modGeneralModeling::FitVariogramModel(c, choices, errors, -999, dir.path().toStdString());
     ASSERT_EQ(errors.ErrorID(), 0) << scale << " " << errors.ErrorDescription();
     EXPECT_EQ(c.CorrelationFirst.StructureID, 1);
     EXPECT_NEAR(c.Nugget, 0.2 * scale, 1e-4 * 0.2 * scale);
@@ -136,16 +134,14 @@ TEST(FitVariogramModelTest, RecoversAnExactModelAtAnyMagnitude) {
 TEST(FitVariogramModelTest, AFitThatWritesNothingNeverReadsAnOldOutput) {
   QTemporaryDir dir;
   std::ofstream(dir.path().toStdString() + "/variofitOUT.txt") << "0.1,1,3,2,0,50,50\r\n";
-  model::AutofitSettings &choices = model::CurrentAutofitSettings();
-  const model::AutofitSettings kept = choices;
+  kova::AutofitSettings choices;
   choices.ModelFlags = {false, false, false, false}; // no model allowed: the library writes nothing
   clsVariographyCutoff c = TwoDirections(0);
   c.Nugget = 7;
   clsErrorReport errors;
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
-  modGeneralModeling::FitVariogramModel(c, errors, -999, dir.path().toStdString());
-  choices = kept;
+  modGeneralModeling::FitVariogramModel(c, choices, errors, -999, dir.path().toStdString());
   EXPECT_NE(errors.ErrorID(), 0);
   EXPECT_EQ(errors.ErrorDescription(), "Invalid Output from variofit.dll");
   EXPECT_EQ(c.Nugget, 7);

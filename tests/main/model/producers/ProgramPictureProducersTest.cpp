@@ -20,7 +20,6 @@
 #include "main/model/PictureProducers.h"
 #include "main/model/design/DesignEngines.h"
 #include "main/model/producers/ProgramPictureProducers.h"
-#include "main/model/producers/ProgramResults.h"
 #include "main/model/producers/SampleDesignEngines.h"
 #include "main/project/PriorTables.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
@@ -54,14 +53,14 @@ protected:
     kova::CurrentSession().Analyte().sampleNorthings = f.samples.northings;
     kova::CurrentSession().Analyte().sampleDepths = f.samples.depths;
     kova::CurrentSession().Analyte().blockValues = {0, 42};
-    producers::ResetProgramResults();
+    kova::CurrentSession().ProducedResults() = {};
   }
   ~ProgramProducers() override {
     kova::CurrentSession().Records().layers = keptLayers;
     kova::CurrentSession().Records().mediaData = keptMedia;
     kova::CurrentSession().Records().remedialDesign = keptDesign;
     kova::CurrentSession().Analyte() = keptAnalyte;
-    producers::ResetProgramResults();
+    kova::CurrentSession().ProducedResults() = {};
   }
   PictureFixture f;
   std::shared_ptr<colLayer> keptLayers;
@@ -76,7 +75,7 @@ TEST_F(ProgramProducers, EstimationMapLeavesItsArraysInTheProgramState) {
   model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   ASSERT_EQ(kova::CurrentSession().Analyte().blockValues.size(), 31u);
-  EXPECT_EQ(producers::CurrentProgramResults().blockVariances.size(), 31u);
+  EXPECT_EQ(kova::CurrentSession().ProducedResults().blockVariances.size(), 31u);
   EXPECT_EQ(kova::CurrentSession().Analyte().blockIncluded.size(), 31u);
   EXPECT_EQ(kova::CurrentSession().Analyte().plottedValues, f.samples.values);
 }
@@ -100,7 +99,9 @@ TEST_F(ProgramProducers, ProducersOfASessionEstimateItsSamplesIntoIt) {
   kova::CurrentSession().Records() = programRecords;
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   ASSERT_EQ(own.Analyte().blockValues.size(), 31u);
+  EXPECT_EQ(own.ProducedResults().blockVariances.size(), 31u) << "the variances stay with the blocks";
   EXPECT_EQ(kova::CurrentSession().Analyte().blockValues, (std::vector<double>{0, 42}));
+  EXPECT_TRUE(kova::CurrentSession().ProducedResults().blockVariances.empty());
 
   clsErrorReport program;
   model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, program);
@@ -156,7 +157,7 @@ TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAnd
   cutoff.Major.ZBandwidth = 1e20;
   model::CurrentPictureProducers().DevelopCorrelationPlot(0, cutoff, false, false, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
-  const auto &v = producers::CurrentProgramResults().variograms;
+  const auto &v = kova::CurrentSession().ProducedResults().variograms;
   const long lags = v.counts[0][1];
   ASSERT_GT(lags, 0);
   EXPECT_EQ(kova::CurrentSession().Settings().variogramPairCounts[1][0], lags);
@@ -221,12 +222,12 @@ TEST_F(ProgramProducers, NewSampleMapByDesignType) {
 TEST_F(ProgramProducers, ResultsOfAClosedProjectAreGoneAfterTheSessionReset) {
   model::CurrentPictureProducers().DevelopEstimationMap(*f.settings, f.variography, false, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
-  auto &held = producers::CurrentProgramResults();
+  auto &held = kova::CurrentSession().ProducedResults();
   held.dataScreenFlags = {false, true};
   held.variograms.counts.assign(1, std::vector<long>(3, 2));
   ASSERT_FALSE(held.blockVariances.empty());
   modMiscellaneousCode::ResetSession();
-  const auto &next = producers::CurrentProgramResults();
+  const auto &next = kova::CurrentSession().ProducedResults();
   EXPECT_TRUE(next.blockVariances.empty());
   EXPECT_TRUE(next.blockEstimates.empty());
   EXPECT_TRUE(next.dataScreenFlags.empty());

@@ -197,6 +197,34 @@ TEST_F(VariogramPlots, ARefusalOfTheVariographyIsToldOnce) {
   }
 }
 
+// The fit takes the choices the plot was given: with no model allowed the variography
+// library fits nothing and the cutoff stays as it was; with the exponential model allowed
+// the cutoff gets a fitted structure of that model.
+TEST_F(VariogramPlots, TheFitFollowsTheChoicesItIsGiven) {
+  for (const bool exponentialAllowed : {false, true}) {
+    kova::test::FakeAnalystPrompts prompts;
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    PictureFixture f(3);
+    clsVariographyCutoff fitted;
+    fitted.Cutoff = 0;
+    Omnidirectional(fitted.Major);
+    fitted.Nugget = 0.7;
+    modGeneralModeling::VariogramPlotOptions fit = options;
+    fit.autofitRequested = true;
+    fit.autofit.ModelFlags = {false, false, exponentialAllowed, false};
+    success =
+        modGeneralModeling::DevelopCorrelationPlot(f.Inputs(), 0, fitted, fit, variograms, results, f.errors);
+    EXPECT_EQ(success, exponentialAllowed) << exponentialAllowed << " " << f.errors.ErrorDescription();
+    if (exponentialAllowed) {
+      EXPECT_EQ(fitted.CorrelationFirst.StructureID, 2);
+    } else {
+      EXPECT_EQ(f.errors.ErrorDescription(), "Invalid Output from variofit.dll");
+      EXPECT_EQ(fitted.Nugget, 0.7);
+    }
+  }
+}
+
 TEST_F(VariogramPlots, NoIncludedSampleGivesTheNoDataReport) {
   PictureFixture f(3);
   Omnidirectional(cutoff.Major);

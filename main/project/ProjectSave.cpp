@@ -425,6 +425,7 @@ bool SaveTheWorkspace() {
   projectstatus::ShowLoadProgress(100);
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText(gsStatusReady);
+  ShowTheProjectInTheMainTitle();
   return true;
 }
 
@@ -450,7 +451,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   projectfile::RememberProjectFile(workingCopy, kova::CurrentSession().ProjectFileName(),
                                    projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
-  kova::Windows().SetMainTitle("KOVA (" + kova::CurrentSession().ProjectFileName() + ")");
+  ShowTheProjectInTheMainTitle();
   return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
 }
 

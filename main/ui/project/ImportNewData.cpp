@@ -69,6 +69,8 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
     return;
   }
   gbProjectIsLoading = false;
+  // The reset gave the main window its title without a project: the project is open again.
+  ShowTheProjectInTheMainTitle();
 }
 
 void ImportNewData() {

@@ -101,19 +101,18 @@ protected:
     site.cmdApplyExtents_Click();
     ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   }
-  Table StoredRadii() {
+  // Rows of a query on the project file.
+  Table Stored(const std::string &sql) {
     auto db = projecttest::OpenFile(path);
-    Table rows = projecttest::Rows(*db, "SELECT DISTINCT [Radius], [NorthSouthSearchRadius] FROM [Geospatial "
-                                        "Parameters]");
+    Table rows = projecttest::Rows(*db, sql);
     db->Close();
     return rows;
   }
+  Table StoredRadii() {
+    return Stored("SELECT DISTINCT [Radius], [NorthSouthSearchRadius] FROM [Geospatial Parameters]");
+  }
   Table StoredBoundary() {
-    auto db = projecttest::OpenFile(path);
-    Table rows = projecttest::Rows(*db, "SELECT [Description], [Value] FROM [Site Boundary] ORDER BY "
-                                        "[TableIndexer]");
-    db->Close();
-    return rows;
+    return Stored("SELECT [Description], [Value] FROM [Site Boundary] ORDER BY [TableIndexer]");
   }
 
   std::string path;

@@ -806,10 +806,11 @@ TEST_F(FileCommandsTest, TheSaveQuestionComesOnlyWhenSavingWouldChangeTheFile) {
     OpenThroughTheMenu(path);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
   }
-  // Opened and left as it was: Exit ends the program without a question.
+  // Opened and left as it was: Exit ends the program without a question. Finding that out
+  // writes the settings once (and takes them back), longer than the guard of a plain command.
   responder.clear();
   bool completed = false;
-  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 0);
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }, 30000), 0);
   EXPECT_TRUE(completed);
   EXPECT_EQ(Told(), "");
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -46,6 +47,13 @@ std::string CommandLineProjectPath(const std::string &commandLine) {
   if (!path.empty() && path.back() == '"')
     path.pop_back();
   return path;
+}
+
+std::string CommandLineProjectPathFromHere(const std::string &commandLine) {
+  const std::string path = CommandLineProjectPath(commandLine);
+  if (path.empty())
+    return path;
+  return QDir::current().absoluteFilePath(QString::fromStdString(path)).toStdString();
 }
 
 void LayOutStandingWindows(frmTheMainForm &frame) {
@@ -109,6 +117,8 @@ frmTheMainForm &InstallTheProgramsWindowsAndEngines() {
 
 void Main(const std::string &commandLine) {
   using namespace modGlobalVariables;
+  // Before anything below changes the current folder.
+  const std::string projectPath = CommandLineProjectPathFromHere(commandLine);
   frmTheMainForm &frame = InstallTheProgramsWindowsAndEngines();
   forms::HelpViewer::instance().setHelpFile(forms::AppPaths::installDataFolder() + "/DARAD4_1ORIZ.ara");
   // F1 anywhere, and every Help button, opens the help topic of the context it stands in.
@@ -145,7 +155,7 @@ void Main(const std::string &commandLine) {
   if (app::OfferToRecoverLeftoverWork())
     return;
   if (!commandLine.empty()) {
-    kova::CurrentSession().SetProjectFileName(CommandLineProjectPath(commandLine));
+    kova::CurrentSession().SetProjectFileName(projectPath);
   } else {
     if (prefs.HideOpenWizardAtStartup())
       return;

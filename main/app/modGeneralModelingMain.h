@@ -21,6 +21,11 @@ frmTheMainForm &InstallTheProgramsWindowsAndEngines();
 // trailing one are removed; nothing else is trimmed.
 std::string CommandLineProjectPath(const std::string &commandLine);
 
+// That path made absolute against the current folder (start-up changes the current folder
+// before it opens the project, so a path relative to where the program was started has to
+// be resolved first); an empty path stays empty.
+std::string CommandLineProjectPathFromHere(const std::string &commandLine);
+
 // Places the step panel at the left edge, the blank step form "4" beside it and the plot
 // window over the rest of the main frame's client area.
 void LayOutStandingWindows(frmTheMainForm &frame);

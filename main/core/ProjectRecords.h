@@ -64,6 +64,16 @@ struct ProjectRecords {
   std::shared_ptr<clsDataSpatialExtent> siteBoundaries;
   std::shared_ptr<clsDataSpatialExtent> dataExtent;
   std::shared_ptr<clsDataSpatialExtent> userDefinedSite;
+  // Whether the site boundary is the analyst's own: until the analyst sets one (Apply, Draw,
+  // Snap, an overlay's extent) the boundary follows the samples of the contaminant shown, and
+  // the project keeps the extent of all its samples as its boundary, as a new project does.
+  // Not known after a load until the first samples are retrieved; then, while the boundary
+  // follows the samples, allSamplesExtent is the extent of all samples (null otherwise).
+  bool siteBoundaryOriginKnown = false;
+  std::shared_ptr<clsDataSpatialExtent> allSamplesExtent;
+  // The site boundary over which the default search radii were last worked out (null: not
+  // since the load): the defaults follow the boundary in force.
+  std::shared_ptr<clsDataSpatialExtent> searchDefaultsSite;
   std::shared_ptr<clsGridDefinition> projectGridDefinition;
   std::shared_ptr<clsGridDefinition> sampleGridDefinition;
   std::shared_ptr<clsGridDefinition> gridDefinition;

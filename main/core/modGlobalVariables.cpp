@@ -191,6 +191,9 @@ void CreateQueryPictureAndRiskObjects() {
   kova::CurrentSession().Settings().minimumDate.clear();
   kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
   kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
+  kova::CurrentSession().Records().siteBoundaryOriginKnown = false;
+  kova::CurrentSession().Records().allSamplesExtent.reset();
+  kova::CurrentSession().Records().searchDefaultsSite.reset();
   kova::CurrentSession().Records().pictureProperties = std::make_shared<clsPictureProperties>();
   kova::CurrentSession().SetWorkingCopyName(forms::AppPaths::programFolderU8() + "/" +
                                             modMiscellaneousCode::TemporaryProjectFileName());
@@ -286,6 +289,9 @@ void ReleaseProjectObjects() {
   kova::CurrentSession().Records().pictureProperties.reset();
   kova::CurrentSession().Records().siteBoundaries.reset();
   kova::CurrentSession().Records().dataExtent.reset();
+  kova::CurrentSession().Records().siteBoundaryOriginKnown = false;
+  kova::CurrentSession().Records().allSamplesExtent.reset();
+  kova::CurrentSession().Records().searchDefaultsSite.reset();
   kova::CurrentSession().Records().titles.reset();
   kova::CurrentSession().Records().axisFormats.reset();
   kova::CurrentSession().Settings().variogramValues.clear();

@@ -137,17 +137,18 @@ void SettleBounds(SampleBounds &bounds, bool &threeD) {
   if (maximumDepth == -1e20)
     maximumDepth = 0;
   threeD = minimumDepth != maximumDepth;
-  if (minimumEasting == maximumEasting) {
-    minimumEasting -= 0.01;
-    maximumEasting += 0.01;
-  }
-  if (minimumNorthing == maximumNorthing) {
-    minimumNorthing -= 0.01;
-    maximumNorthing += 0.01;
-  }
+  WidenASinglePosition(minimumEasting, maximumEasting);
+  WidenASinglePosition(minimumNorthing, maximumNorthing);
 }
 
 } // namespace
+
+void WidenASinglePosition(double &minimum, double &maximum) {
+  if (minimum == maximum) {
+    minimum -= 0.01;
+    maximum += 0.01;
+  }
+}
 
 void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
                             const std::vector<long> &recordCounts, RecordIdTable &recordIds,

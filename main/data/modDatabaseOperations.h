@@ -235,6 +235,9 @@ void ComputeDataExtent(const std::vector<double> &eastings, const std::vector<do
 void FindDateRange(dao::Database &db, long timeColumn, std::string &earliest, std::string &latest);
 void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryDataColumns,
                             clsDataSpatialExtent &extent);
+// A range of one easting or northing only is widened by 0.01 on each side (the samples'
+// extent a new project takes as its site boundary).
+void WidenASinglePosition(double &minimum, double &maximum);
 
 // The data of the chosen analyte: a contaminant's (or pooled entry's) samples with
 // their extent, or, for Geobayesian Data, the prior's settings. `count` comes in as the

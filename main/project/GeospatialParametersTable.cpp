@@ -1,6 +1,7 @@
 #include "main/project/GeospatialParametersTable.h"
 
 #include "main/core/Feedback.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
@@ -233,13 +234,57 @@ double RadiusOverTheLayerOfTheData(double verticalMinimum, double verticalMaximu
 }
 } // namespace
 
+SearchRadii DefaultSearchRadii(double eastingMinimum, double northingMinimum, double eastingMaximum,
+                               double northingMaximum) {
+  return {vbrt::TidyNumber(std::fabs(eastingMaximum - eastingMinimum) / 2),
+          vbrt::TidyNumber(std::fabs(northingMaximum - northingMinimum) / 2)};
+}
+
+SearchRadii DefaultSearchRadii(const clsDataSpatialExtent &site) {
+  return DefaultSearchRadii(site.EastingMinimum(), site.NorthingMinimum(), site.EastingMaximum(),
+                            site.NorthingMaximum());
+}
+
+namespace {
+// A radius the default gave: equal to it but for the last bits (a project made before the
+// defaults were tidied holds them untidied).
+bool IsTheDefault(double radius, double radiusByDefault) {
+  return std::fabs(radius - radiusByDefault) <= 1e-9 * std::max(1.0, std::fabs(radiusByDefault));
+}
+} // namespace
+
+std::vector<MovedSearchRadii> MoveDefaultSearchRadii(colGeospatialParameters &settings,
+                                                     const clsDataSpatialExtent &before,
+                                                     const clsDataSpatialExtent &now) {
+  const SearchRadii was = DefaultSearchRadii(before);
+  const SearchRadii will = DefaultSearchRadii(now);
+  std::vector<MovedSearchRadii> moved;
+  for (const auto &entry : settings)
+    if (entry && IsTheDefault(entry->SearchRadiusAlongMajorAxis(), was.major) &&
+        IsTheDefault(entry->SearchRadiusAlongMinorAxis(), was.minor)) {
+      moved.push_back({entry, {entry->SearchRadiusAlongMajorAxis(), entry->SearchRadiusAlongMinorAxis()}});
+      entry->setSearchRadiusAlongMajorAxis(will.major);
+      entry->setSearchRadiusAlongMinorAxis(will.minor);
+    }
+  return moved;
+}
+
+void PutBackSearchRadii(const std::vector<MovedSearchRadii> &moved) {
+  for (const MovedSearchRadii &entry : moved) {
+    entry.settings->setSearchRadiusAlongMajorAxis(entry.before.major);
+    entry.settings->setSearchRadiusAlongMinorAxis(entry.before.minor);
+  }
+}
+
 void SetDefaultGeospatialParameters(double eastingMinimum, double northingMinimum, double eastingMaximum,
                                     double northingMaximum, double verticalMinimum, double verticalMaximum,
                                     clsGeospatialParameters &s, clsRemedialDesign &remedial,
                                     double &doseCriterion, double &costPerUnitVolume, long n, bool &ok) {
   ok = false;
-  s.setSearchRadiusAlongMajorAxis(std::fabs(eastingMaximum - eastingMinimum) / 2);
-  s.setSearchRadiusAlongMinorAxis(std::fabs(northingMaximum - northingMinimum) / 2);
+  const SearchRadii radii =
+      DefaultSearchRadii(eastingMinimum, northingMinimum, eastingMaximum, northingMaximum);
+  s.setSearchRadiusAlongMajorAxis(radii.major);
+  s.setSearchRadiusAlongMinorAxis(radii.minor);
   s.setVerticalSearchRadius(RadiusOverTheLayerOfTheData(verticalMinimum, verticalMaximum));
   s.setMinimumData(2);
   s.setMaximumData(20);

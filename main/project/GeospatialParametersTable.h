@@ -8,9 +8,11 @@
 // Writers run inside one transaction: a write that fails raises the database error and
 // leaves the table as it was. The row reader raises for a missing row or table and takes
 // every field it can convert, leaving a Null or unreadable field's target as it was.
+#include <memory>
 #include <string>
 #include <vector>
 
+class clsDataSpatialExtent;
 class clsGeospatialParameters;
 class clsRemedialDesign;
 class colGeospatialParameters;
@@ -69,5 +71,27 @@ void BuildDefaultGeospatialParameters(long count, dao::Database &db, double east
 // every row) and "Estimation Percentile" (0.5 in every row) where a field of exactly that
 // name is missing.
 void AddEstimationFieldsToGeospatialParameters(dao::Database &db);
+
+// The default horizontal search radii over a site: half its easting range (along the major
+// axis) and half its northing range (along the minor axis), without the noise of the last bits.
+struct SearchRadii {
+  double major = 0;
+  double minor = 0;
+};
+SearchRadii DefaultSearchRadii(double eastingMinimum, double northingMinimum, double eastingMaximum,
+                               double northingMaximum);
+SearchRadii DefaultSearchRadii(const clsDataSpatialExtent &site);
+// The defaults follow the site: every settings record whose two radii are still the defaults
+// over `before` gets the defaults over `now`; radii the analyst gave stay. Gives the records
+// moved with the radii they had.
+struct MovedSearchRadii {
+  std::shared_ptr<clsGeospatialParameters> settings;
+  SearchRadii before;
+};
+std::vector<MovedSearchRadii> MoveDefaultSearchRadii(colGeospatialParameters &settings,
+                                                     const clsDataSpatialExtent &before,
+                                                     const clsDataSpatialExtent &now);
+// Gives the records back the radii they had before the move.
+void PutBackSearchRadii(const std::vector<MovedSearchRadii> &moved);
 
 } // namespace modDatabaseOperations

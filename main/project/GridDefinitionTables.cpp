@@ -153,8 +153,9 @@ void SetDefaultGridDefinition(double eastingMinimum, double northingMinimum, dou
   grid.setNumberOfY(kDefaultBlocks);
   grid.setXbegin(eastingMinimum);
   grid.setYbegin(northingMinimum);
-  grid.setXSize((eastingMaximum - eastingMinimum) / kDefaultBlocks);
-  grid.setYSize((northingMaximum - northingMinimum) / kDefaultBlocks);
+  // Without the noise of the last bits: the grid is given by number, its sizes are shown.
+  grid.setXSize(vbrt::TidyNumber((eastingMaximum - eastingMinimum) / kDefaultBlocks));
+  grid.setYSize(vbrt::TidyNumber((northingMaximum - northingMinimum) / kDefaultBlocks));
   ok = true;
 }
 

@@ -473,8 +473,7 @@ std::string FinishTheOpen(const OpenSource &source, const projectfile::Fingerpri
   projectfile::RememberProjectFile(kova::CurrentSession().WorkingCopyName(),
                                    kova::CurrentSession().ProjectFileName(),
                                    source.opened.value_or(fingerprint));
-  kova::Windows().SetMainTitle("KOVA (" + kova::CurrentSession().ProjectFileName() + ")" +
-                               (readOnly ? " [read-only]" : ""));
+  ShowTheProjectInTheMainTitle();
   kova::Windows().SaveRecentFilesMenu();
   kova::Windows().LoadRecentFilesMenu();
   projectstatus::SetStatusText("Finished");
@@ -520,6 +519,11 @@ std::string OpenSteps(const OpenSource &source) {
 }
 
 } // namespace
+
+void ShowTheProjectInTheMainTitle() {
+  const std::string &project = kova::CurrentSession().ProjectFileName();
+  kova::Windows().SetMainTitle("KOVA (" + project + ")" + (FileIsReadOnly(project) ? " [read-only]" : ""));
+}
 
 std::string ReadOnlyOpenedMessage(const std::string &projectFile) {
   return "The KOVA file " + projectFile +

@@ -1,5 +1,7 @@
 #include "main/project/ProjectRecovery.h"
 
+#include "platform/dao/DatabaseFiles.h"
+
 #include <QDateTime>
 
 #include <signal.h>
@@ -63,6 +65,19 @@ std::int64_t ChangedNs(const std::string &path) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
+// Whether the working copy holds changes since its record was written. A program killed in
+// the middle of a write leaves the pages it had written so far in the file and their old
+// content in a journal beside it: SQLite rolls that back first, so a write that never
+// committed counts as no change.
+bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record) {
+  // A journal that cannot be rolled back leaves the copy as it is, offered: it may hold work.
+  // Only a plain file is settled: what a link names is not ours to write.
+  std::error_code ec;
+  if (fs::symlink_status(path, ec).type() == fs::file_type::regular)
+    (void)dao::SettleDatabaseFile(path);
+  return FingerprintOf(path).hash != record.copy;
+}
+
 // `claimed`: the marks of ended programs this program holds while it clears their files.
 void RemoveEndedProgramsFilesIn(const std::string &folder, const std::set<std::string> &claimed = {}) {
   const auto beside = TemporaryFilesIn(folder, [](const std::string &name) {
@@ -94,8 +109,10 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
     const auto record = ReadWorkingCopyRecord(path);
     if (record)
       folders.insert(fs::path(record->projectFile).parent_path().string());
-    if (record && fs::exists(path) && FingerprintOf(path).hash != record->copy)
-      mRecoverable.push_back({path, record->projectFile, record->opened, ChangedNs(path)});
+    // The time of the last change, before a roll-back of a broken-off write touches the file.
+    const std::int64_t changed = ChangedNs(path);
+    if (record && fs::exists(path) && HoldsWorkSince(path, *record))
+      mRecoverable.push_back({path, record->projectFile, record->opened, changed});
     else
       tempfiles::RemoveWithCompanions(path);
   }

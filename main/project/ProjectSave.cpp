@@ -3,6 +3,7 @@
 #include "main/core/ProgramWindows.h"
 #include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
@@ -177,11 +178,49 @@ std::vector<std::string> UserSampleNamesOrNew() {
   return {std::string(), "(New)"};
 }
 
+// The site boundary the project keeps: while the boundary follows the samples of the
+// contaminant shown, the extent of all samples (as a new project keeps), else the boundary.
+clsDataSpatialExtent StoredSiteBoundary(const kova::ProjectRecords &records) {
+  clsDataSpatialExtent stored = *records.siteBoundaries;
+  if (const auto &all = records.allSamplesExtent; all && records.siteBoundaries == records.userDefinedSite) {
+    stored.setEastingMinimum(all->EastingMinimum());
+    stored.setEastingMaximum(all->EastingMaximum());
+    stored.setNorthingMinimum(all->NorthingMinimum());
+    stored.setNorthingMaximum(all->NorthingMaximum());
+  }
+  return stored;
+}
+
+// While it lives, the default search radii are those over the site boundary the project
+// keeps (StoredSiteBoundary): a project whose boundary follows the samples keeps the radii of
+// a new project.
+class StoredDefaultRadii {
+public:
+  explicit StoredDefaultRadii(const kova::ProjectRecords &records) {
+    if (!records.geospatialParameters || !records.siteBoundaries)
+      return;
+    const clsDataSpatialExtent &workedOutOver =
+        records.searchDefaultsSite ? *records.searchDefaultsSite : *records.siteBoundaries;
+    const clsDataSpatialExtent stored = StoredSiteBoundary(records);
+    if (stored.EastingMinimum() != workedOutOver.EastingMinimum() ||
+        stored.EastingMaximum() != workedOutOver.EastingMaximum() ||
+        stored.NorthingMinimum() != workedOutOver.NorthingMinimum() ||
+        stored.NorthingMaximum() != workedOutOver.NorthingMaximum())
+      mMoved = db::MoveDefaultSearchRadii(*records.geospatialParameters, workedOutOver, stored);
+  }
+  ~StoredDefaultRadii() { db::PutBackSearchRadii(mMoved); }
+  StoredDefaultRadii(const StoredDefaultRadii &) = delete;
+  StoredDefaultRadii &operator=(const StoredDefaultRadii &) = delete;
+
+private:
+  std::vector<db::MovedSearchRadii> mMoved;
+};
+
 void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
                       const std::string &projectFile) {
   kova::Session &session = kova::CurrentSession();
   bool ok = false;
-  db::WriteSiteBoundary(database, *session.Records().siteBoundaries);
+  db::WriteSiteBoundary(database, StoredSiteBoundary(session.Records()));
   db::SaveTestParameters(database, *session.Records().wilcoxonRankSumParameters, ok);
   db::SaveTestParameters(database, *session.Records().signTestParameters, ok);
   db::SaveMARSSIMDesigns(database, *session.Records().marssimSampleDesigns, ok);
@@ -263,9 +302,13 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
     }
     projectstatus::SetPanelText(statusBar, panel, "Updating Various . . .");
     projectstatus::SetPanelText(statusBar, panel, "Updating Geospatial Parameters . . .");
-    db::SaveAllGeospatialParameters(database, n + 11, *session.Records().geospatialParameters,
-                                    session.Settings().doseCriteria, *session.Records().remedialDesign,
-                                    session.Settings().costPerBlock, ok);
+    {
+      // The default radii go with the site boundary the project keeps.
+      const StoredDefaultRadii stored(session.Records());
+      db::SaveAllGeospatialParameters(database, n + 11, *session.Records().geospatialParameters,
+                                      session.Settings().doseCriteria, *session.Records().remedialDesign,
+                                      session.Settings().costPerBlock, ok);
+    }
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
     db::SaveLegendKeys(database, session.Settings().legendKeys);
     db::CreateSoftDataSupportTable(database, n, session.Contaminants().softDataSupport, ok);
@@ -429,6 +472,7 @@ bool SaveTheWorkspace() {
   projectstatus::ShowLoadProgress(100);
   projectstatus::HideLoadProgress();
   projectstatus::SetStatusText(gsStatusReady);
+  ShowTheProjectInTheMainTitle();
   return true;
 }
 
@@ -454,7 +498,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   projectfile::RememberProjectFile(workingCopy, kova::CurrentSession().ProjectFileName(),
                                    projectfile::FingerprintOf(target));
   ReopenWorkingCopy(workingCopy);
-  kova::Windows().SetMainTitle("KOVA (" + kova::CurrentSession().ProjectFileName() + ")");
+  ShowTheProjectInTheMainTitle();
   return static_cast<bool>(kova::CurrentSession().ProjectDatabase());
 }
 

@@ -12,6 +12,7 @@ class Database;
 }
 namespace kova {
 class Feedback;
+class Session;
 }
 namespace projectfile {
 struct Fingerprint;
@@ -66,6 +67,16 @@ void UpdateAllSettings(dao::Database &db, kova::Feedback *statusBar, long panel,
 // Writes the settings and stores the working copy under a new project path; a failure raises
 // as for SaveTheWorkspace.
 [[nodiscard]] bool SaveTheWorkspaceAs(const std::string &newPath);
+
+// Whether saving now would change the project file: the settings as a save would write them
+// and what was written into the working copy since the open or the last save, compared with
+// the file's content (true as well when the file was changed by another program since, or
+// cannot be compared). The working copy is left as it was.
+[[nodiscard]] bool ProjectHoldsUnsavedWork(kova::Session &session);
+
+// The main window's title names the open project ("KOVA (<path>)", marked when the file may
+// only be read).
+void ShowTheProjectInTheMainTitle();
 
 void AddGalleryItemAsDataItem(long mediaId);
 

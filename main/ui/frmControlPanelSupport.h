@@ -73,10 +73,12 @@ inline double PerContaminant(const std::vector<double> &values, long chemicalId)
 }
 
 // A setting shown in a text box: the unset marker shows as an empty box.
+// A stored number as its box shows it: the shortest text that reads back as exactly that
+// number (an unset one as an empty box).
 inline QString SettingText(double value) {
   if (value == kUnset)
     return QString();
-  return QString::fromStdString(vbrt::GeneralNumber(value));
+  return QString::fromStdString(vbrt::ShortestNumber(value));
 }
 
 inline double StoredSetting(const QString &text) {

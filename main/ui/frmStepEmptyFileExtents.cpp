@@ -17,6 +17,7 @@
 #include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/SiteBoundaryFollowing.h"
 #include "main/model/modGeneralModeling.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StoreFailureShown.h"
@@ -318,7 +319,8 @@ void frmStepEmptyFileExtents::wireSiteAndLayerHandlers() {
 }
 
 void frmStepEmptyFileExtents::FillInEmptyFileExtents(const clsDataSpatialExtent &extent, bool userDefined) {
-  auto number = [](double value) { return Q(vbrt::CStr(value)); };
+  // Exactly the boundary: what the boxes show is what the next store reads back.
+  auto number = [](double value) { return Q(vbrt::ShortestNumber(value)); };
   auto setBox = [&](const char *name, double value) {
     if (auto *box = ctlAs<QLineEdit>(name))
       box->setText(number(value));
@@ -455,6 +457,8 @@ void frmStepEmptyFileExtents::cmdSnap_Click() {
   site.setNorthingMaximum(data.NorthingMaximum());
   site.setVerticalMinimum(data.VerticalMinimum());
   site.setVerticalMaximum(data.VerticalMaximum());
+  // Snapped, the boundary is the analyst's: it no longer moves with the samples shown.
+  modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts();
   FillInEmptyFileExtents(site, true);
   cmdApplyExtents_Click();
 }

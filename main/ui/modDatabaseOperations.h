@@ -51,6 +51,17 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
                             const clsDataSpatialExtent &site);
 void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                            QLineEdit &numberEasting, QLineEdit &numberNorthing);
+// The grid as it will be applied over `site` (what the grid boxes propose): given by number,
+// the sizes that divide the site; given by size, the counts that fit it. A grid of its own
+// (a stored result's or a prior's), a missing site or one without extent leave it as it is.
+clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site);
+// The boxes read into a copy of `grid` as ReadGridSpecificationEntries reads them, where a
+// derived box (a size of a grid given by number, a count of one given by size) that still
+// shows what GridOverTheSite proposed keeps the grid's own value: proposing changes nothing.
+// `bySize`: the analyst's choice of giving the grid by size.
+clsGridDefinition ReadGridBoxesOverTheSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                                           QLineEdit &numberEasting, QLineEdit &numberNorthing,
+                                           const clsGridDefinition &grid, const clsDataSpatialExtent *site);
 // "Square" (1) and "Triangular" (2); selects the larger of gridType - 1 and 0.
 void FillGridTypeCombo(QComboBox &combo, long gridType);
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVariant>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "main/core/clsDataSpatialExtent.h"
@@ -35,8 +36,9 @@ bool Numeric(const QLineEdit &box) {
 double Number(const QLineEdit &box) {
   return vbrt::CDbl(Text(box));
 }
+// A size or count worked out here, without the noise of its last bits.
 void Show(QLineEdit &box, double value) {
-  box.setText(QString::fromStdString(vbrt::GeneralNumber(value)));
+  box.setText(QString::fromStdString(vbrt::ShortestNumber(vbrt::TidyNumber(value))));
 }
 
 // A count that fits a 32-bit integer: whole and within 1 .. 2^31-1 once rounded.
@@ -196,16 +198,74 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
 
 void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                            QLineEdit &numberEasting, QLineEdit &numberNorthing) {
+  // The grid's own values, exactly: what the boxes show is what a store reads back.
   auto show = [](QLineEdit &box, double value) {
     if (value == -999)
       box.clear();
     else
-      Show(box, value);
+      box.setText(QString::fromStdString(vbrt::ShortestNumber(value)));
   };
   show(sizeEasting, grid.XSize());
   show(sizeNorthing, grid.YSize());
   show(numberEasting, static_cast<double>(grid.NumberOfX()));
   show(numberNorthing, static_cast<double>(grid.NumberOfY()));
+}
+
+namespace {
+// A count of cells over a range, rounded half to even as the grid is applied; 0 when no cell
+// fits or the count leaves the 32-bit range.
+long CellsOver(double range, double size) {
+  const double cells = std::nearbyint(range / size);
+  return cells >= 1 && cells <= std::numeric_limits<int32_t>::max() ? static_cast<long>(cells) : 0;
+}
+} // namespace
+
+clsGridDefinition GridOverTheSite(const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
+  clsGridDefinition shown = grid;
+  if (!site || grid.GridIsStatic())
+    return shown;
+  const double eastingRange = site->EastingMaximum() - site->EastingMinimum();
+  const double northingRange = site->NorthingMaximum() - site->NorthingMinimum();
+  if (!(eastingRange > 0 && northingRange > 0))
+    return shown;
+  if (!grid.GridSpecificationBySize()) {
+    if (grid.NumberOfX() > 0)
+      shown.setXSize(vbrt::TidyNumber(eastingRange / static_cast<double>(grid.NumberOfX())));
+    if (grid.NumberOfY() > 0)
+      shown.setYSize(vbrt::TidyNumber(northingRange / static_cast<double>(grid.NumberOfY())));
+    return shown;
+  }
+  if (grid.XSize() > 0 && CellsOver(eastingRange, grid.XSize()) > 0)
+    shown.setNumberOfX(CellsOver(eastingRange, grid.XSize()));
+  if (grid.YSize() > 0 && CellsOver(northingRange, grid.YSize()) > 0)
+    shown.setNumberOfY(CellsOver(northingRange, grid.YSize()));
+  return shown;
+}
+
+clsGridDefinition ReadGridBoxesOverTheSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
+                                           QLineEdit &numberEasting, QLineEdit &numberNorthing,
+                                           const clsGridDefinition &grid, const clsDataSpatialExtent *site) {
+  const clsGridDefinition shown = GridOverTheSite(grid, site);
+  clsGridDefinition read = shown;
+  ReadGridSpecificationEntries(sizeEasting, sizeNorthing, numberEasting, numberNorthing, read);
+  read.setGridSpecificationBySize(bySize);
+  // Only the pair the grid's way of giving it derives (the sizes of a grid given by number,
+  // the counts of one given by size) is proposed; what the analyst gives is read as typed, and
+  // so is everything once the analyst chose the other way.
+  if (bySize != grid.GridSpecificationBySize())
+    return read;
+  if (bySize) {
+    if (read.NumberOfX() == shown.NumberOfX())
+      read.setNumberOfX(grid.NumberOfX());
+    if (read.NumberOfY() == shown.NumberOfY())
+      read.setNumberOfY(grid.NumberOfY());
+  } else {
+    if (read.XSize() == shown.XSize())
+      read.setXSize(grid.XSize());
+    if (read.YSize() == shown.YSize())
+      read.setYSize(grid.YSize());
+  }
+  return read;
 }
 
 void FillGridTypeCombo(QComboBox &combo, long gridType) {

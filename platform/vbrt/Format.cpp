@@ -18,7 +18,8 @@ using detail::DecimalDigits;
 
 namespace {
 
-std::string GeneralForm(double value, int significant) {
+// `exponentFrom`: the decimal exponent from which the scientific notation is written.
+std::string GeneralForm(double value, int significant, int exponentFrom) {
   if (!std::isfinite(value))
     Raise(6);
   DecimalDigits d = DecimalDigits::Of(value, significant);
@@ -26,7 +27,7 @@ std::string GeneralForm(double value, int significant) {
     return "0";
   std::string out = d.negative ? "-" : "";
   int exponent = d.pointPos - 1;
-  if (exponent < -4 || exponent >= significant) {
+  if (exponent < -4 || exponent >= exponentFrom) {
     out += d.digits[0];
     if (d.digits.size() > 1) {
       out += '.';
@@ -334,7 +335,21 @@ bool IsDateTimePattern(std::string_view section) {
 } // namespace
 
 std::string GeneralNumber(double value) {
-  return GeneralForm(value, 15);
+  return GeneralForm(value, 15, 15);
+}
+
+std::string ShortestNumber(double value) {
+  // 17 significant digits always read back as the same double.
+  for (int significant = 1; significant < 17; ++significant) {
+    const std::string text = GeneralForm(value, significant, 15);
+    if (CDbl(text) == value)
+      return text;
+  }
+  return GeneralForm(value, 17, 15);
+}
+
+double TidyNumber(double value) {
+  return std::isfinite(value) ? CDbl(GeneralNumber(value)) : value;
 }
 
 double NumberUnlessRetyped(std::string_view text, double held) {
@@ -344,7 +359,7 @@ double NumberUnlessRetyped(std::string_view text, double held) {
 }
 
 std::string GeneralNumber(float value) {
-  return GeneralForm(static_cast<double>(value), 7);
+  return GeneralForm(static_cast<double>(value), 7, 7);
 }
 
 std::string Str(double value) {

@@ -16,6 +16,16 @@ namespace vbrt {
 // 0.1 + 0.2 -> "0.3", 1e20 -> "1E+20", 1e-5 -> "1E-05", -0.5 -> "-0.5", 36 -> "36".
 // A NaN or infinity raises 6: no such value is ever written as text.
 std::string GeneralNumber(double value);
+// The shortest text of the general form that reads back as exactly `value` (up to 17
+// significant digits; scientific notation as above):
+// 0.1 + 0.2 -> "0.30000000000000004", 100.0 / 3 -> "33.333333333333336", 491.365 ->
+// "491.365". What a text box shows of a value it hands back.
+std::string ShortestNumber(double value);
+// `value` rounded to 15 significant digits (the value of its general form): a computed value
+// without the noise of its last bits, so that its shortest text is short too
+// (TidyNumber(295.4 / 50) is 5.908, where 295.4 / 50 is 5.9079999999999995). NaN and
+// infinity are returned as they are.
+double TidyNumber(double value);
 // The single-precision general form: the same rules with at most 7 significant digits.
 std::string GeneralNumber(float value);
 // Whole numbers take the Double form (so that an int argument is not ambiguous).

@@ -98,10 +98,14 @@ void FileCommands::TryToOpenKOVAFile() {
     Say(refusal);
 }
 
-// The save question. A Yes whose save fails counts as a Cancel: the closing command stops,
-// so the working copy with the analyst's unsaved work is not thrown away.
+// The save question, asked only when saving would change the project file. A Yes whose save
+// fails counts as a Cancel: the closing command stops, so the working copy with the analyst's
+// unsaved work is not thrown away.
 bool FileCommands::SettleOpenProject() {
   if (!ProjectIsOpen())
+    return true;
+  // Nothing to save (right after a save, say): no question.
+  if (!modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
     return true;
   const int answer = forms::MsgBox(QString::fromStdString("Would you like to save the changes you made to " +
                                                           kova::CurrentSession().ProjectFileName() + "?"),
@@ -307,8 +311,7 @@ void FileCommands::EndTheProgram() {
 }
 
 void FileCommands::SetProjectCaption() {
-  mHost.Frame().setWindowTitle(
-      QString::fromStdString("KOVA (" + kova::CurrentSession().ProjectFileName() + ")"));
+  modGlobalizedRoutines::ShowTheProjectInTheMainTitle();
 }
 
 void FileCommands::SaveTool() {

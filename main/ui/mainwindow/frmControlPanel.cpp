@@ -27,6 +27,7 @@
 #include "main/core/modFldsReg.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modGeneral.h"
 #include "main/plot/PictureDispatcher.h"
@@ -639,6 +640,10 @@ void frmControlPanel::NewDataQuery() {
                                              kova::CurrentSession().Settings().threeDFramework, spreadIn3D,
                                              *kova::CurrentSession().Records().dataExtent);
     kova::CurrentSession().Settings().dataAre3D = spreadIn3D;
+    // The site boundary follows the samples until the analyst sets one; the panel's set-up
+    // below fills the step forms again.
+    modDatabaseOperations::FollowTheRetrievedSamples(*kova::CurrentSession().Records().dataExtent,
+                                                     kova::CurrentSession().NumberOfData());
   }
   SetupAnalyzeForm();
   lblStep_Click(1);

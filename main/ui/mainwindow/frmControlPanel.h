@@ -219,6 +219,9 @@ private:
   void FillSiteAndSamplingSettings(const class clsGridDefinition *gridDefinition);
   // The settings of the current contaminant (number above 0).
   void FillCurrentContaminantSettings(const clsGeospatialParameters *parameters);
+  // After the site boundary moved: the grid steps' boxes and the current contaminant's search
+  // radii, which follow it.
+  void FillTheSiteDependentSettings();
   // ==== end filling the step forms ====
 
   // ==== storing the step parameters ====

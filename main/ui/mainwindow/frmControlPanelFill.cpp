@@ -27,6 +27,7 @@
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
+#include "platform/vbrt/Format.h"
 
 #include "main/core/Session.h"
 #include "main/ui/StepFormSupport.h"
@@ -60,9 +61,13 @@ void SetOption(StepForm *form, const char *name, int index, bool selected) {
     option->SetValue(selected);
 }
 
-void ShowGrid(StepForm *form, const clsGridDefinition *grid) {
-  if (!form || !grid)
+void ShowGrid(StepForm *form, const clsGridDefinition *stored) {
+  if (!form || !stored)
     return;
+  // What the grid will be over the site boundary in force.
+  const clsGridDefinition shownGrid =
+      modDatabaseOperations::GridOverTheSite(*stored, kova::CurrentSession().Records().siteBoundaries.get());
+  const clsGridDefinition *grid = &shownGrid;
   auto *sizeEasting = form->ctlAs<QLineEdit>("txtSizeEasting");
   auto *sizeNorthing = form->ctlAs<QLineEdit>("txtSizeNorthing");
   auto *numberEasting = form->ctlAs<QLineEdit>("txtNumberEasting");
@@ -143,6 +148,18 @@ void frmControlPanel::FillSiteAndSamplingSettings(const clsGridDefinition *gridD
 
   ShowGrid(gcolStepForms->Item(12), gridDefinition);
   Check(site, "chkShowOnlyActivePolygons", gbShowOnlyActivePolygons);
+}
+
+void frmControlPanel::FillTheSiteDependentSettings() {
+  if (!gcolStepForms)
+    return;
+  FlagOn filling(mbFillingInTheForm);
+  ShowGrid(gcolStepForms->Item(12), kova::CurrentSession().Records().projectGridDefinition.get());
+  ShowGrid(gcolStepForms->Item(16), kova::CurrentSession().Records().sampleGridDefinition.get());
+  const long chemical = kova::CurrentSession().CurrentContaminant();
+  if (const clsGeospatialParameters *parameters = CurrentGeospatialParameters();
+      parameters && chemical >= 1 && chemical <= kova::CurrentSession().Contaminants().count)
+    FillContaminantSettings(*parameters);
 }
 
 void frmControlPanel::FillCurrentContaminantSettings(const clsGeospatialParameters *parameters) {

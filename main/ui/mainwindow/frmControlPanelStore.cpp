@@ -7,6 +7,8 @@
 // project. A failed store therefore leaves every setting as it was before the store.
 #include "main/ui/mainwindow/frmControlPanel.h"
 
+#include "main/data/SiteBoundaryFollowing.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -92,12 +94,10 @@ std::optional<clsGridDefinition> ReadGridBoxes(const StepForm *form, const clsGr
   auto *numberNorthing = form->ctlAs<QLineEdit>("txtNumberNorthing");
   if (!sizeEasting || !sizeNorthing || !numberEasting || !numberNorthing)
     return std::nullopt;
-  clsGridDefinition read = grid;
-  modDatabaseOperations::ReadGridSpecificationEntries(*sizeEasting, *sizeNorthing, *numberEasting,
-                                                      *numberNorthing, read);
-  if (const auto *bySize = form->ctlAs<QAbstractButton>("optGridSpec", 0))
-    read.setGridSpecificationBySize(bySize->isChecked());
-  return read;
+  const auto *bySize = form->ctlAs<QAbstractButton>("optGridSpec", 0);
+  return modDatabaseOperations::ReadGridBoxesOverTheSite(
+      bySize ? bySize->isChecked() : grid.GridSpecificationBySize(), *sizeEasting, *sizeNorthing,
+      *numberEasting, *numberNorthing, grid, kova::CurrentSession().Records().siteBoundaries.get());
 }
 
 void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
@@ -106,6 +106,11 @@ void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
   grid.setNumberOfX(read.NumberOfX());
   grid.setNumberOfY(read.NumberOfY());
   grid.setGridSpecificationBySize(read.GridSpecificationBySize());
+}
+
+bool BoundaryDiffers(const clsDataSpatialExtent &a, const clsDataSpatialExtent &b) {
+  return a.EastingMinimum() != b.EastingMinimum() || a.EastingMaximum() != b.EastingMaximum() ||
+         a.NorthingMinimum() != b.NorthingMinimum() || a.NorthingMaximum() != b.NorthingMaximum();
 }
 
 template <class T> void SetPerContaminant(std::vector<T> &values, long contaminant, T value, T fill) {
@@ -588,9 +593,17 @@ void frmControlPanel::HalfwayLoad() {
   if (s.contaminantCurrent)
     StageTheContaminantSettings(f, chemical, pooled, key, s);
 
+  // A boundary typed (or drawn) in the site step is the analyst's own from now on.
+  if (s.siteBoundaries &&
+      BoundaryDiffers(*s.siteBoundaries, *kova::CurrentSession().Records().siteBoundaries))
+    modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts();
+
   // ---- commit: hand the staged values to the program-wide state ----
   const std::optional<long> pointInLayer = CommitTheDesignSettings(s, f.sampling);
   CommitTheGeospatialSettings(s, pointInLayer, current);
+  // The default search radii and the grid the grid steps propose follow a moved boundary.
+  if (modDatabaseOperations::MoveTheDefaultsWithTheSite())
+    FillTheSiteDependentSettings();
   if (!s.contaminantCurrent)
     return;
 

@@ -28,6 +28,7 @@
 #include "main/core/clsSelectionState.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/model/ModellingCore.h"
 #include "main/model/modGeneralModeling.h"
@@ -657,6 +658,10 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
        TheSession().Settings().threeDFramework},
       spreadIn3D, samples, flags, count, nonDetects, *TheSession().Records().dataExtent,
       *TheSession().Records().alphaBetaData, prior, kova::NoFeedback());
+  // The site boundary follows the samples shown until the analyst sets one; the step forms
+  // showing it are filled after the switch.
+  if (medium != kGeobayesianMedium)
+    modDatabaseOperations::FollowTheRetrievedSamples(*TheSession().Records().dataExtent, count);
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;

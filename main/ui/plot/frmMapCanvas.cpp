@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 
 #include "main/core/Session.h"
 #include "main/core/clsCanvasEvents.h"
@@ -157,17 +158,31 @@ void frmMap::ResizeTheRubberBand(double x, double y) {
     ShowTheSiteBoxInTheSiteStep(xmin, xmax, ymin, ymax);
 }
 
+namespace {
+// A position the mouse gave, to the decimal place of a tenth of a pixel or finer (the mouse
+// tells no more): 491.36499999999899 on a map of 0.8 units a pixel is 491.36.
+double ToTheScreensResolution(double value, double unitsPerPixel) {
+  if (!(unitsPerPixel > 0) || !std::isfinite(value))
+    return value;
+  const double step = std::pow(10.0, std::floor(std::log10(unitsPerPixel / 10)));
+  return vbrt::TidyNumber(std::round(value / step) * step);
+}
+} // namespace
+
 void frmMap::ShowTheSiteBoxInTheSiteStep(double xmin, double xmax, double ymin, double ymax) {
   StepForm *site = gcolStepForms ? gcolStepForms->Item("23") : nullptr;
   if (!site)
     return;
-  const std::pair<const char *, double> boxes[] = {{"txtMinEastingExtent", xmin},
-                                                   {"txtMaxEastingExtent", xmax},
-                                                   {"txtMinNorthingExtent", ymin},
-                                                   {"txtMaxNorthingExtent", ymax}};
+  const double eastingPerPixel = std::fabs(GraphicsPictureBox->UnitsPerPixelX());
+  const double northingPerPixel = std::fabs(GraphicsPictureBox->UnitsPerPixelY());
+  const std::pair<const char *, double> boxes[] = {
+      {"txtMinEastingExtent", ToTheScreensResolution(xmin, eastingPerPixel)},
+      {"txtMaxEastingExtent", ToTheScreensResolution(xmax, eastingPerPixel)},
+      {"txtMinNorthingExtent", ToTheScreensResolution(ymin, northingPerPixel)},
+      {"txtMaxNorthingExtent", ToTheScreensResolution(ymax, northingPerPixel)}};
   for (const auto &[name, value] : boxes)
     if (auto *box = site->ctlAs<QLineEdit>(name))
-      box->setText(QString::fromStdString(vbrt::GeneralNumber(value)));
+      box->setText(QString::fromStdString(vbrt::ShortestNumber(value)));
 }
 
 void frmMap::FinishTheRubberBand(double x, double y) {

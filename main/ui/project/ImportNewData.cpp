@@ -7,9 +7,11 @@
 #include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ShowFailure.h"
@@ -28,12 +30,33 @@ void Message(const std::string &text) {
 }
 } // namespace
 
+namespace {
+// The boundary a project with data starts with, so that it is known as one that follows the
+// samples when they are first retrieved.
+void TakeTheExtentOfAllSamplesAsTheSiteBoundary() {
+  kova::Session &session = kova::CurrentSession();
+  if (!session.ProjectHasSampleData() || !session.Records().userDefinedSite)
+    return;
+  vbrt::IgnoreErrors([&session] {
+    const clsDataSpatialExtent all =
+        modDatabaseOperations::AllSamplesExtent(*session.ProjectDatabase(), session.DataColumns().primary);
+    clsDataSpatialExtent &site = *session.Records().userDefinedSite;
+    site.setEastingMinimum(all.EastingMinimum());
+    site.setEastingMaximum(all.EastingMaximum());
+    site.setNorthingMinimum(all.NorthingMinimum());
+    site.setNorthingMaximum(all.NorthingMaximum());
+  });
+}
+} // namespace
+
 void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
   using namespace modGlobalVariables;
   if (!kova::CurrentSession().ProjectDatabase())
     return;
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   const std::string projectPath = kova::CurrentSession().ProjectFileName();
+  // A boundary that followed the samples goes on following them, new samples included.
+  const bool boundaryFollowedTheSamples = kova::CurrentSession().Records().allSamplesExtent != nullptr;
   kova::CurrentSession().ProjectDatabase()->Close();
   kova::CurrentSession().ForgetProjectDatabase();
   // The reset keeps the working copy: it holds the changed data until the next save.
@@ -60,6 +83,8 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
     closeKeepingTheWorkingCopy("");
     return;
   }
+  if (boundaryFollowedTheSamples)
+    TakeTheExtentOfAllSamplesAsTheSiteBoundary();
   gbProjectIsLoading = true;
   try {
     ShowFirstItemAfterLoad();
@@ -69,6 +94,8 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
     return;
   }
   gbProjectIsLoading = false;
+  // The reset gave the main window its title without a project: the project is open again.
+  ShowTheProjectInTheMainTitle();
 }
 
 void ImportNewData() {

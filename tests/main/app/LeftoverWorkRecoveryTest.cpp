@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sqlite3.h>
 
 using namespace projecttest;
 namespace fs = std::filesystem;
@@ -49,6 +50,24 @@ std::vector<std::string> FilesIn(const std::string &folder) {
       names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// A child process writes into `copy` with a cache so small that its pages go to the file
+// before the commit, and dies before it commits (as a kill would end it).
+void KillInTheMiddleOfAWrite(const std::string &copy) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    sqlite3 *db = nullptr;
+    sqlite3_open(copy.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA cache_size=2; BEGIN; CREATE TABLE [Half Written](a)", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 200; ++i)
+      sqlite3_exec(db, "INSERT INTO [Half Written] VALUES (randomblob(2000))", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "UPDATE [Miscellaneous] SET [Value] = '77' WHERE [TableIndexer] = 1", nullptr, nullptr,
+                 nullptr);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
 }
 
 class LeftoverWorkRecoveryTest : public ProjectTest {
@@ -216,6 +235,42 @@ TEST_F(LeftoverWorkRecoveryTest, EveryFailedWriteOfARecoveryOpensWholeOrKeepsThe
       modMiscellaneousCode::ResetSession();
       EXPECT_EQ(WorkingCopies(), std::vector<std::string>{}) << probe.What();
     });
+  }
+}
+
+// A program killed in the middle of a write, before it committed: the pages written so far
+// are in the working copy and their old content in the journal beside it. The write never
+// happened, so a copy without other changes is not offered; one with changes committed
+// before is offered, and recovered without the broken-off write.
+TEST_F(LeftoverWorkRecoveryTest, AWriteKilledBeforeItsCommitIsNoChange) {
+  struct Case {
+    const char *what;
+    int committedRadius; // 0: nothing committed since the record
+  };
+  for (const Case &c : {Case{"nothing committed", 0}, Case{"a radius committed before", 6}}) {
+    SCOPED_TRACE(c.what);
+    const std::string path =
+        MakeClosedProject(std::string("killed-") + std::to_string(c.committedRadius) + ".kvd");
+    const std::string copy = Leftover(path, EndedMark(), c.committedRadius);
+    KillInTheMiddleOfAWrite(copy);
+    ASSERT_TRUE(fs::exists(copy + "-journal")) << "the kill left a hot journal";
+    responder.clear();
+    responder.queueMessage(forms::vbYes);
+    const bool recovered = app::OfferToRecoverLeftoverWork();
+    if (c.committedRadius == 0) {
+      EXPECT_FALSE(recovered);
+      EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+      EXPECT_FALSE(fs::exists(copy));
+      EXPECT_FALSE(fs::exists(copy + "-journal"));
+      EXPECT_FALSE(fs::exists(copy + ".project"));
+    } else {
+      ASSERT_TRUE(recovered);
+      ASSERT_EQ(responder.promptTexts().size(), 1);
+      EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(Question(path))));
+      EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, c.committedRadius)
+          << "the broken-off write is not taken";
+      modMiscellaneousCode::ResetSession();
+    }
   }
 }
 

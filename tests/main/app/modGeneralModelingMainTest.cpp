@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -18,9 +19,11 @@
 #include "main/app/AppWindows.h"
 #include "main/app/modGeneralModelingMain.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/Session.h"
 #include "main/core/clsEnvironmentalPreferences.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modKOVAINIFileOperations.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/ui/StepForm.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -32,6 +35,7 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/forms/Twips.h"
+#include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -213,3 +217,58 @@ TEST(CommandLine, OneLeadingAndOneTrailingQuoteAreRemoved) {
   EXPECT_EQ(CommandLineProjectPath("\"\"/p.kvd\"\""), "\"/p.kvd\"");
   EXPECT_EQ(CommandLineProjectPath("\""), "");
 }
+
+namespace {
+
+// Start-up with a project named relative to the folder the program was started in.
+class StartUpWithRelativePath : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    ProjectTest::SetUp();
+    mStartedIn = QDir::currentPath();
+  }
+  void TearDown() override {
+    QDir::setCurrent(mStartedIn);
+    if (modGlobalVariables::gdbSettings)
+      modGlobalVariables::gdbSettings->Close();
+    modGlobalVariables::gdbSettings.reset();
+    modMiscellaneousCode::ResetSession();
+    ProjectTest::TearDown();
+  }
+  QString mStartedIn;
+};
+
+TEST_F(StartUpWithRelativePath, APathRelativeToTheStartingFolderIsOpened) {
+  QDir(QString::fromStdString(dir)).mkpath("sub folder");
+  const std::string inSub = dir + "/sub folder/my site.kvd";
+  const std::string beside = MakeClosedProjectWithData("site.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\n");
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(beside), QString::fromStdString(inSub)));
+  struct Case {
+    const char *commandLine;
+    std::string opened;
+  };
+  for (const Case &c : {Case{"site.kvd", beside}, Case{"\"sub folder/my site.kvd\"", inSub},
+                        Case{"./sub folder/../site.kvd", beside}}) {
+    SCOPED_TRACE(c.commandLine);
+    modMiscellaneousCode::ResetSession();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir)));
+    responder.clear();
+    modGeneralModeling::Main(c.commandLine);
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_EQ(kova::CurrentSession().ProjectFileName(), c.opened);
+    EXPECT_EQ(frmTheMainForm::DefaultInstance().windowTitle().toStdString(), "KOVA (" + c.opened + ")");
+  }
+}
+
+TEST(CommandLine, ARelativePathIsResolvedAgainstTheCurrentFolder) {
+  using modGeneralModeling::CommandLineProjectPathFromHere;
+  const std::string here = QDir::currentPath().toStdString();
+  EXPECT_EQ(CommandLineProjectPathFromHere("\"/p/site a.kvd\""), "/p/site a.kvd");
+  EXPECT_EQ(CommandLineProjectPathFromHere("\"site a.kvd\""), here + "/site a.kvd");
+  EXPECT_EQ(CommandLineProjectPathFromHere("../p.kvd"), here + "/../p.kvd");
+  EXPECT_EQ(CommandLineProjectPathFromHere("\""), "");
+  EXPECT_EQ(CommandLineProjectPathFromHere(""), "");
+}
+
+} // namespace

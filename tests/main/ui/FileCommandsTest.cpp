@@ -274,10 +274,10 @@ TEST_F(FileCommandsTest, OpenSaveAsAndCloseSetTheCaptionAndTheRecentList) {
   EXPECT_EQ(RecentItems(), (std::vector<std::string>{second, first}));
   EXPECT_EQ(RecentTable(), (std::vector<std::string>{"2", second, first, "<null>", "<null>"}));
 
+  // Nothing changed since the Save As: Close asks nothing.
   responder.clear();
-  responder.queueMessage(forms::vbNo);
   Frame().RunCommand("CloseMenu");
-  EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(second)}));
+  EXPECT_EQ(Told(), "");
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(kova::CurrentSession().ProjectFileName(), "");
   EXPECT_EQ(Caption(), "KOVA");
@@ -739,6 +739,112 @@ TEST_F(FileCommandsTest, ADataProjectKeepsItsDataAndSettingsThroughSaveCloseAndO
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT Count(*) FROM [Selected Data]"),
             (std::vector<std::vector<std::string>>{{"6"}}));
+}
+
+// A project with nothing unsaved is closed without the save question: right after a save,
+// and after a change that was taken back. The question itself leaves the working copy as it
+// was. An import into the open project keeps the project in the main window's title, and so
+// does the save after it.
+TEST_F(FileCommandsTest, TheSaveQuestionComesOnlyWhenSavingWouldChangeTheFile) {
+  const std::string path = dir + "/asked.kvd";
+  CreateSiteWithoutData(path);
+  EXPECT_EQ(Caption(), "KOVA (" + path + ")");
+  ImportSamples();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+  EXPECT_EQ(Caption(), "KOVA (" + path + ")") << "after the import";
+  ASSERT_TRUE(Frame().RunCommand("SaveWorkspace")) << Told();
+  EXPECT_EQ(Caption(), "KOVA (" + path + ")") << "after the save";
+  const size_t saved = Bytes(path);
+  // The records are made anew at every open.
+  const auto properties = [] { return kova::CurrentSession().Records().pictureProperties; };
+  const double radius = properties()->RadiusMultiplier();
+  struct Case {
+    const char *what;
+    std::function<void()> change;
+    bool asked;
+  };
+  const std::vector<Case> cases = {
+      {"nothing changed since the save", [] {}, false},
+      {"a setting changed", [&] { properties()->setRadiusMultiplier(radius + 0.25); }, true},
+      {"a setting changed and changed back",
+       [&] {
+         properties()->setRadiusMultiplier(radius + 0.25);
+         properties()->setRadiusMultiplier(radius);
+       },
+       false},
+      {"a sample changed in the working copy",
+       [] {
+         kova::CurrentSession().ProjectDatabase()->Execute(
+             "UPDATE [Selected Data] SET [Value] = [Value] + 1 WHERE [TableIndexer] = 1");
+       },
+       true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const std::string working = kova::CurrentSession().WorkingCopyName();
+    const std::vector<std::string> workingBefore = Content(*kova::CurrentSession().ProjectDatabase());
+    responder.clear();
+    responder.queueMessage(forms::vbCancel);
+    Frame().RunCommand("CloseMenu");
+    if (c.asked) {
+      EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
+      ASSERT_TRUE(kova::CurrentSession().ProjectDatabase());
+      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore)
+          << "asking writes nothing into the working copy";
+      // The change goes with the project, unsaved.
+      responder.clear();
+      responder.queueMessage(forms::vbNo);
+      Frame().RunCommand("CloseMenu");
+    } else {
+      EXPECT_EQ(Told(), "");
+    }
+    EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+    EXPECT_FALSE(fs::exists(working));
+    EXPECT_EQ(Bytes(path), saved);
+    responder.clear();
+    OpenThroughTheMenu(path);
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << Told();
+  }
+  // Opened and left as it was: Exit ends the program without a question. Finding that out
+  // writes the settings once (and takes them back), longer than the guard of a plain command.
+  responder.clear();
+  bool completed = false;
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }, 30000), 0);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(Told(), "");
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  EXPECT_EQ(Bytes(path), saved);
+}
+
+// A write of the question's trial failing (the first, the last and two between, once and for
+// good): the question is asked (what cannot be compared counts as unsaved) and the working
+// copy is left as it was. The trial writes every settings table: thousands of writes, each
+// run taking most of a second, too many to fail each in turn here.
+TEST_F(FileCommandsTest, AFailedWriteOfTheSaveQuestionsTrialAsksAndKeepsTheWorkingCopy) {
+  const std::string path = dir + "/trial.kvd";
+  CreateSiteWithoutData(path);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  ASSERT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  const std::vector<std::string> workingBefore = Content(*kova::CurrentSession().ProjectDatabase());
+  dao::testing::FailNthWrite(1000000000L);
+  ASSERT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+  const long writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  ASSERT_GT(writes, 1);
+  const std::vector<long> failing{1, writes / 3, 2 * writes / 3, writes};
+  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent})
+    for (const long n : failing) {
+      kova::test::FaultProbe probe{mode, n};
+      probe.Arm();
+      const bool unsaved = modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession());
+      probe.Disarm();
+      ASSERT_TRUE(probe.reached) << probe.What();
+      EXPECT_TRUE(unsaved) << probe.What();
+      EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore) << probe.What();
+    }
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession())) << "nothing of the failed trials stays";
 }
 
 // The load of a project with data writes its working copy (the included contaminants' table,

@@ -66,6 +66,73 @@ TEST(GeneralNumberTest, AgreesWithCLibraryOnRandomValues) {
   }
 }
 
+TEST(ShortestNumberTest, DocumentedForms) {
+  const NumberText cases[] = {
+      {0.1 + 0.2, "0.30000000000000004"},
+      {100.0 / 3.0, "33.333333333333336"},
+      {491.365, "491.365"},
+      {295.4 / 50, "5.9079999999999995"},
+      {50.0, "50"},
+      {0.0, "0"},
+      {-0.5, "-0.5"},
+      {1e20, "1E+20"},
+      {1e-5, "1E-05"},
+      {1e14, "100000000000000"},
+      {1e15, "1E+15"},
+      {-2147483648.0, "-2147483648"},
+      {5e-324, "5E-324"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::ShortestNumber(c.value), c.text) << c.value;
+}
+
+// Every text reads back as the value, and no shorter one does: the C library's "%.*G" with
+// fewer significant digits, read back by strtod, gives another value.
+TEST(ShortestNumberTest, ReadsBackExactlyAndIsShortestOnRandomValues) {
+  std::mt19937_64 gen(2024);
+  std::uniform_real_distribution<double> mant(-10.0, 10.0);
+  std::uniform_int_distribution<int> expo(-30, 30);
+  std::uniform_int_distribution<int> digits(1, 17);
+  char buf[64];
+  for (int i = 0; i < 20000; ++i) {
+    double x = mant(gen) * std::pow(10.0, expo(gen));
+    // Half the values are short decimals, as typed ones are.
+    if (i % 2) {
+      std::snprintf(buf, sizeof buf, "%.*G", digits(gen), x);
+      x = std::strtod(buf, nullptr);
+    }
+    const std::string text = vbrt::ShortestNumber(x);
+    ASSERT_EQ(vbrt::CDbl(text), x) << text;
+    int shortest = 17;
+    for (int d = 1; d <= 17; ++d) {
+      std::snprintf(buf, sizeof buf, "%.*G", d, x);
+      if (std::strtod(buf, nullptr) == x) {
+        shortest = d;
+        break;
+      }
+    }
+    std::snprintf(buf, sizeof buf, "%.*G", shortest, x);
+    ASSERT_EQ(vbrt::CDbl(buf), x);
+    ASSERT_EQ(vbrt::GeneralNumber(vbrt::CDbl(text)), vbrt::GeneralNumber(x));
+    std::string digitsOnly;
+    for (char c : text.substr(0, text.find('E')))
+      if (c >= '0' && c <= '9')
+        digitsOnly += c;
+    const size_t first = digitsOnly.find_first_not_of('0');
+    const size_t last = digitsOnly.find_last_not_of('0');
+    ASSERT_EQ(static_cast<int>(last - first + 1), shortest) << text << " " << x;
+  }
+}
+
+TEST(TidyNumberTest, RoundsToFifteenDigits) {
+  EXPECT_EQ(vbrt::TidyNumber(295.4 / 50), 5.908);
+  EXPECT_EQ(vbrt::TidyNumber((1073.1 - 90.37) / 2), 491.365);
+  EXPECT_EQ(vbrt::TidyNumber(100.0 / 3.0), 33.3333333333333);
+  EXPECT_EQ(vbrt::ShortestNumber(vbrt::TidyNumber(100.0 / 3.0)), "33.3333333333333");
+  EXPECT_EQ(vbrt::TidyNumber(-0.1 - 0.2), -0.3);
+  EXPECT_TRUE(std::isinf(vbrt::TidyNumber(std::numeric_limits<double>::infinity())));
+}
+
 TEST(GeneralNumberTest, WholeNumbersOfEveryWidth) {
   EXPECT_EQ(vbrt::GeneralNumber(42), "42");
   EXPECT_EQ(vbrt::GeneralNumber(-2147483647L - 1), "-2147483648");
@@ -387,10 +454,10 @@ TEST(NumberUnlessRetypedTest, KeepsTheHeldNumberOnlyWhileItsTextIsShown) {
     double held;
     double expected;
   } cases[] = {
-      {vbrt::GeneralNumber(1.0 / 3), 1.0 / 3, 1.0 / 3},       // 15 digits shown, all 17 kept
-      {"0.333333333333333", 0.25, 0.333333333333333},        // retyped: the text counts
-      {"0.5", 1.0 / 3, 0.5},                                  // a different number
-      {vbrt::GeneralNumber(1e20 / 3), 1e20 / 3, 1e20 / 3},    // scientific form
+      {vbrt::GeneralNumber(1.0 / 3), 1.0 / 3, 1.0 / 3},    // 15 digits shown, all 17 kept
+      {"0.333333333333333", 0.25, 0.333333333333333},      // retyped: the text counts
+      {"0.5", 1.0 / 3, 0.5},                               // a different number
+      {vbrt::GeneralNumber(1e20 / 3), 1e20 / 3, 1e20 / 3}, // scientific form
       {"-999", -999, -999},
   };
   for (const Case &c : cases)

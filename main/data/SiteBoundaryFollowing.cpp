@@ -1,0 +1,115 @@
+#include "main/data/SiteBoundaryFollowing.h"
+
+#include "main/core/Session.h"
+#include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/colGeospatialParameters.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/project/GeospatialParametersTable.h"
+#include "platform/vbrt/RtError.h"
+
+#include <cmath>
+#include <memory>
+
+namespace modDatabaseOperations {
+
+namespace {
+
+constexpr long kGeobayesianMedium = 8;
+constexpr long kResultsGalleryMedium = 10;
+
+bool Same(double a, double b) {
+  return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+bool SameEastingAndNorthing(const clsDataSpatialExtent &a, const clsDataSpatialExtent &b) {
+  return Same(a.EastingMinimum(), b.EastingMinimum()) && Same(a.EastingMaximum(), b.EastingMaximum()) &&
+         Same(a.NorthingMinimum(), b.NorthingMinimum()) && Same(a.NorthingMaximum(), b.NorthingMaximum());
+}
+
+// Whether the boundary an opened project holds is the extent of all its samples: the boundary
+// a new project starts with and the one it keeps while its boundary follows the samples.
+void FindTheOrigin(kova::Session &session) {
+  kova::ProjectRecords &records = session.Records();
+  records.siteBoundaryOriginKnown = true;
+  // The stored radii were worked out over the stored boundary.
+  MoveTheDefaultsWithTheSite();
+  records.allSamplesExtent.reset();
+  if (session.ProjectKind() != 1 || !session.ProjectHasSampleData() || !session.ProjectDatabase() ||
+      !records.userDefinedSite)
+    return;
+  clsDataSpatialExtent all;
+  // A project whose samples cannot be read keeps its boundary as it is.
+  if (!vbrt::IgnoreErrors(
+          [&] { all = AllSamplesExtent(*session.ProjectDatabase(), session.DataColumns().primary); }))
+    return;
+  if (SameEastingAndNorthing(all, *records.userDefinedSite))
+    records.allSamplesExtent = std::make_shared<clsDataSpatialExtent>(all);
+}
+
+} // namespace
+
+clsDataSpatialExtent AllSamplesExtent(dao::Database &db, const std::vector<long> &primaryDataColumns) {
+  clsDataSpatialExtent extent;
+  ScanSelectedDataExtent(db, primaryDataColumns, extent);
+  double eastingMinimum = extent.EastingMinimum(), eastingMaximum = extent.EastingMaximum();
+  double northingMinimum = extent.NorthingMinimum(), northingMaximum = extent.NorthingMaximum();
+  WidenASinglePosition(eastingMinimum, eastingMaximum);
+  WidenASinglePosition(northingMinimum, northingMaximum);
+  extent.setEastingMinimum(eastingMinimum);
+  extent.setEastingMaximum(eastingMaximum);
+  extent.setNorthingMinimum(northingMinimum);
+  extent.setNorthingMaximum(northingMaximum);
+  return extent;
+}
+
+bool FollowTheRetrievedSamples(const clsDataSpatialExtent &retrieved, long numberOfSamples) {
+  kova::Session &session = kova::CurrentSession();
+  kova::ProjectRecords &records = session.Records();
+  if (!records.siteBoundaryOriginKnown)
+    FindTheOrigin(session);
+  const long medium = records.mediaData ? records.mediaData->MediaId() : 0;
+  // A prior's extent and a stored result's are no samples' extent.
+  if (!records.allSamplesExtent || !records.userDefinedSite || numberOfSamples < 1 ||
+      medium == kGeobayesianMedium || medium == kResultsGalleryMedium)
+    return false;
+  double eastingMinimum = retrieved.EastingMinimum(), eastingMaximum = retrieved.EastingMaximum();
+  double northingMinimum = retrieved.NorthingMinimum(), northingMaximum = retrieved.NorthingMaximum();
+  WidenASinglePosition(eastingMinimum, eastingMaximum);
+  WidenASinglePosition(northingMinimum, northingMaximum);
+  clsDataSpatialExtent &site = *records.userDefinedSite;
+  const clsDataSpatialExtent before = site;
+  site.setEastingMinimum(eastingMinimum);
+  site.setEastingMaximum(eastingMaximum);
+  site.setNorthingMinimum(northingMinimum);
+  site.setNorthingMaximum(northingMaximum);
+  if (SameEastingAndNorthing(site, before))
+    return false;
+  MoveTheDefaultsWithTheSite();
+  return true;
+}
+
+bool MoveTheDefaultsWithTheSite() {
+  kova::ProjectRecords &records = kova::CurrentSession().Records();
+  if (!records.siteBoundaries)
+    return false;
+  const clsDataSpatialExtent &site = *records.siteBoundaries;
+  if (!records.searchDefaultsSite) {
+    records.searchDefaultsSite = std::make_shared<clsDataSpatialExtent>(site);
+    return false;
+  }
+  if (SameEastingAndNorthing(*records.searchDefaultsSite, site))
+    return false;
+  if (records.geospatialParameters)
+    MoveDefaultSearchRadii(*records.geospatialParameters, *records.searchDefaultsSite, site);
+  *records.searchDefaultsSite = site;
+  return true;
+}
+
+void TakeTheSiteBoundaryAsTheAnalysts() {
+  kova::ProjectRecords &records = kova::CurrentSession().Records();
+  records.siteBoundaryOriginKnown = true;
+  records.allSamplesExtent.reset();
+}
+
+} // namespace modDatabaseOperations

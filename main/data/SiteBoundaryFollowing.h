@@ -1,0 +1,32 @@
+#pragma once
+// Until the analyst sets a site boundary of their own, the boundary follows the samples of the
+// contaminant shown: the first map of a contaminant shows its retrieved samples, not the
+// extent of every medium's samples, and the default search radii follow the boundary. The
+// project meanwhile keeps the extent of all its samples as its site boundary, as a new
+// project does, so that a project opened with that boundary follows its samples again.
+#include <vector>
+
+class clsDataSpatialExtent;
+namespace dao {
+class Database;
+}
+
+namespace modDatabaseOperations {
+
+// After the current contaminant's samples were retrieved with `retrieved` as their extent:
+// while the boundary follows the samples, the user-defined site boundary takes their easting
+// and northing range. True when the boundary moved (the step forms showing it are then to be
+// filled again).
+bool FollowTheRetrievedSamples(const clsDataSpatialExtent &retrieved, long numberOfSamples);
+// The analyst has set the site boundary: it stays as the analyst leaves it.
+void TakeTheSiteBoundaryAsTheAnalysts();
+// The default search radii follow the site boundary in force: when it has moved since they
+// were last worked out, every contaminant's radii that are still the defaults over the former
+// boundary become those over the new one. True when the boundary had moved (the step forms
+// showing the radii and the grid are then to be filled again).
+bool MoveTheDefaultsWithTheSite();
+// The extent of all samples of "Selected Data", a single easting or northing widened as a new
+// project widens it.
+clsDataSpatialExtent AllSamplesExtent(dao::Database &db, const std::vector<long> &primaryDataColumns);
+
+} // namespace modDatabaseOperations

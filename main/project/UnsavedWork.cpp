@@ -1,0 +1,126 @@
+// Whether the open project holds work that a save would write into the project file: the
+// settings as a save would write them now, and everything written into the working copy
+// since the open or the last save.
+#include "main/core/DatabaseTransaction.h"
+#include "main/core/Session.h"
+#include "main/project/ProjectFileRecord.h"
+#include "main/project/modGlobalizedRoutines.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
+#include "platform/vbrt/FileReplacement.h"
+#include "platform/vbrt/RtError.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+namespace modGlobalizedRoutines {
+
+namespace {
+
+bool IsSQLiteFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  char head[16] = {};
+  in.read(head, sizeof head);
+  return in.gcount() == sizeof head && std::memcmp(head, "SQLite format 3\0", sizeof head) == 0;
+}
+
+// A name that can stand between brackets in a statement.
+bool Nameable(const std::string &name) {
+  return !name.empty() && name.find_first_of("[]") == std::string::npos;
+}
+
+// What a table is made of: its fields with their types and sizes, and its indexes.
+std::string ShapeOf(const dao::TableDef &def) {
+  std::string shape;
+  for (const auto &field : def.Fields())
+    shape += field->Name() + "/" + std::to_string(field->Type()) + "/" + std::to_string(field->Size()) +
+             (field->Required() ? "r" : "") + (field->AllowZeroLength() ? "z" : "") + ";";
+  std::vector<std::string> indexes;
+  for (const auto &index : def.Indexes()) {
+    std::string text = index->Name() + (index->Primary() ? " primary" : "") +
+                       (index->Unique() ? " unique" : "") + (index->IgnoreNulls() ? " ignorenulls" : "") +
+                       "(";
+    for (const auto &field : index->Fields())
+      text += field->Name() + ",";
+    indexes.push_back(text + ")");
+  }
+  std::sort(indexes.begin(), indexes.end());
+  for (const std::string &index : indexes)
+    shape += index;
+  return shape;
+}
+
+// Every table by name with its shape; false when a table cannot be named in a statement.
+bool ShapesOf(dao::Database &db, std::map<std::string, std::string> &shapes) {
+  db.TableDefs().Refresh();
+  for (const auto &def : db.TableDefs()) {
+    if (!Nameable(def->Name()))
+      return false;
+    for (const auto &field : def->Fields())
+      if (!Nameable(field->Name()))
+        return false;
+    shapes[def->Name()] = ShapeOf(*def);
+  }
+  return true;
+}
+
+// The rows of a table, ordered by all its fields, so that the order of storage does not count.
+std::string OrderedRows(const std::string &table, const dao::TableDef &def) {
+  std::string order;
+  for (const auto &field : def.Fields())
+    order += (order.empty() ? " ORDER BY [" : ", [") + field->Name() + "]";
+  return "SELECT * FROM [" + table + "]" + order;
+}
+
+bool SameRows(dao::Database &a, dao::Database &b, const std::string &table) {
+  const std::string sql = OrderedRows(table, a.TableDefs(table));
+  dao::QueryReader first(a, sql);
+  dao::QueryReader second(b, sql);
+  for (;;) {
+    const bool more = first.Next();
+    if (more != second.Next())
+      return false;
+    if (!more)
+      return true;
+    for (int column = 0; column < first.FieldCount(); ++column)
+      if (!(first.Get(column) == second.Get(column)))
+        return false;
+  }
+}
+
+bool SameContent(dao::Database &a, dao::Database &b) {
+  std::map<std::string, std::string> shapesA, shapesB;
+  if (!ShapesOf(a, shapesA) || !ShapesOf(b, shapesB) || shapesA != shapesB)
+    return false;
+  return std::all_of(shapesA.begin(), shapesA.end(),
+                     [&](const auto &table) { return SameRows(a, b, table.first); });
+}
+
+} // namespace
+
+bool ProjectHoldsUnsavedWork(kova::Session &session) {
+  if (!session.ProjectDatabase())
+    return false;
+  const std::string target = vbrt::FinalTarget(session.ProjectFileName());
+  const auto remembered = projectfile::RememberedFingerprint(session.ProjectFileName());
+  // A file changed since (or of the older format) is not what a save would leave.
+  if (!remembered || projectfile::ContentDiffers(*remembered, projectfile::FingerprintOf(target)) ||
+      !IsSQLiteFile(target))
+    return true;
+  bool differs = true;
+  vbrt::IgnoreErrors([&] {
+    // The settings are written as a save writes them and taken back: the working copy stays
+    // as it is.
+    kova::DatabaseTransaction trial;
+    UpdateAllSettings(*session.ProjectDatabase(), nullptr, 0);
+    auto saved = dao::DBEngine().Workspaces(0).OpenDatabase(target, false, true);
+    differs = !SameContent(*session.ProjectDatabase(), *saved);
+    saved->Close();
+  });
+  return differs;
+}
+
+} // namespace modGlobalizedRoutines

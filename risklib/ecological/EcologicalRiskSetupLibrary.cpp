@@ -39,8 +39,9 @@ void GiveFixedLists(frmEcoRiskWizardProcessing &processing) {
 void GiveContaminants(frmEcoRiskWizardProcessing &processing, const EcologicalRiskSetup &setup, size_t n) {
   for (size_t i = 1; i <= n; ++i) {
     processing.setCompleteListOfCasNumbers(static_cast<long>(i), setup.SetOfCasNumbers[i]);
-    processing.setCompleteListOfContaminantNames(
-        static_cast<long>(i), i < setup.SetOfContaminantNames.size() ? setup.SetOfContaminantNames[i] : std::string());
+    processing.setCompleteListOfContaminantNames(static_cast<long>(i), i < setup.SetOfContaminantNames.size()
+                                                                           ? setup.SetOfContaminantNames[i]
+                                                                           : std::string());
   }
 }
 
@@ -59,7 +60,8 @@ void TakeResults(const frmEcoRiskWizardProcessing &processing, EcologicalRiskSet
 }
 
 bool RowOfNameExists(dao::Database &project, const std::string &table, const std::string &name) {
-  return !project.OpenRecordset("SELECT * FROM [" + table + "] WHERE [Analyte] = ?", {dao::Value(name)})->Eof();
+  return !project.OpenRecordset("SELECT * FROM [" + table + "] WHERE [Analyte] = ?", {dao::Value(name)})
+              ->Eof();
 }
 
 } // namespace
@@ -174,8 +176,8 @@ void ReplaceBenchmarkRows(dao::Database &source, dao::Database &project, const s
       }
       const auto from = source.OpenRecordset(table);
       const auto to = project.OpenRecordset(table, dao::dbOpenDynaset);
-      modDatabaseRoutines::UpdateTableFromSource(source, *from, ecotables::kNameField, replacementName, project, *to,
-                                                 ecotables::kNameField, targetKey);
+      modDatabaseRoutines::UpdateTableFromSource(source, *from, ecotables::kNameField, replacementName,
+                                                 project, *to, ecotables::kNameField, targetKey);
     }
   });
 }
@@ -194,7 +196,7 @@ void EcologicalRiskSetupLibrary::SingleContaminantRematch(dao::Database &db, con
     return;
   const std::string path = dialog.FileName.toStdString();
   bool ok = false;
-  modFileFunctions::CheckDatabaseFileName(path, ok);
+  modFileFunctions::CheckDatabaseFileName(path, ok, outsidedb::Kind::Ecological);
   if (!ok)
     return;
   const std::shared_ptr<dao::Database> source = modDatabaseRoutines::OpenPrivateCopyWithMessage(path, ok);
@@ -214,8 +216,8 @@ void EcologicalRiskSetupLibrary::SingleContaminantRematch(dao::Database &db, con
     modMain::BuildDistinctValueTable(*source, ecotables::BenchmarkTables(),
                                      {ecotables::kCasField, ecotables::kNameField}, kRematchList);
   } catch (const vbrt::RtError &error) {
-    plova::Inform("The contaminants of " + path + " could not be listed for the relink (" + error.Description() +
-                  ").  No benchmark of the project was changed.");
+    plova::Inform("The contaminants of " + path + " could not be listed for the relink (" +
+                  error.Description() + ").  No benchmark of the project was changed.");
     return;
   }
   // The list table's own columns: CAS number first, name second. The window reads it from

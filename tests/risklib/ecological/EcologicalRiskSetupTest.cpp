@@ -80,7 +80,8 @@ protected:
 TEST_F(EcologicalRiskSetupTest, AFirstSetUpCopiesMatchesAndGivesOneResultPerCasNumber) {
   const std::string source = ecotest::WriteEcoFile("setup-first");
   // Five CAS numbers and five names: the lists of the run and of the results have five.
-  Contaminants({"", "Copper", "arsenic", "Tin", "Pyrene", "Lead"}, {"", "7440508", "7440382", "", "", "7439921"});
+  Contaminants({"", "Copper", "arsenic", "Tin", "Pyrene", "Lead"},
+               {"", "7440508", "7440382", "", "", "7439921"});
   StartWithYes();
   NameTheFile(source);
   RegisterAllAndGoOn();
@@ -152,7 +153,8 @@ TEST_F(EcologicalRiskSetupTest, SkipOnASetUpDoneBeforeRunsWithoutResetAndMakesNo
 }
 
 TEST_F(EcologicalRiskSetupTest, ResetOnASetUpDoneBeforeReadsTheNamedFileAgain) {
-  const std::string first = ecotest::WriteEcoFile("setup-reset-first"), second = ecotest::WriteEcoFile("setup-reset");
+  const std::string first = ecotest::WriteEcoFile("setup-reset-first"),
+                    second = ecotest::WriteEcoFile("setup-reset");
   Contaminants({"", "Copper"}, {"", "7440508"});
   setup.RiskHasBeenPreviouslySetup = true;
   setup.ChemicalDatabaseName = first;
@@ -171,7 +173,8 @@ TEST_F(EcologicalRiskSetupTest, ResetOnASetUpDoneBeforeReadsTheNamedFileAgain) {
   EXPECT_TRUE(setup.ResetToxicologicalParameters);
   EXPECT_EQ(setup.ChemicalDatabaseName, second);
   EXPECT_EQ(setup.OfficiallyMatched, (std::vector<bool>{false, true}));
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The database you selected was not found."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{ecotest::NotFoundText("there is no file " + folder + "/absent.mdb")});
 }
 
 TEST_F(EcologicalRiskSetupTest, BrowseChecksTheVersionUntilAProperFileIsChosen) {
@@ -189,11 +192,18 @@ TEST_F(EcologicalRiskSetupTest, BrowseChecksTheVersionUntilAProperFileIsChosen) 
   for (const std::string &path : {tooOld, improper, proper})
     responder.queueOpenFile(QString::fromStdString(path));
   step.Command1->click();
-  EXPECT_EQ(responder.promptTexts(),
-            (QStringList{"The Version Number of this ecological parameters file (3.5) is too old for this version "
-                         "of KOVA.  Please use a more recent version of the ecological parameters file.",
-                         "This file is not a proper format for a ecological parameters file.  Please select a "
-                         "proper KOVA ecological parameters file."}));
+  EXPECT_EQ(
+      responder.promptTexts(),
+      (QStringList{QString::fromStdString(
+                       "The Version Number of this ecological parameters file (3.5) is too old for this "
+                       "version of KOVA, which needs version 4 or later.  Please use a more recent version "
+                       "of the ecological parameters file.  " +
+                       ecotest::ShippedFiles()),
+                   QString::fromStdString(
+                       "This file is not a proper format for a ecological parameters file: it has no table "
+                       "\"Ecological Benchmark Version\".  Please select a proper KOVA ecological parameters "
+                       "file.  " +
+                       ecotest::ShippedFiles())}));
   ASSERT_EQ(responder.dialogs().size(), 3u) << "the Open dialog came again after each refusal";
   EXPECT_EQ(responder.dialogs()[0].filter, "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|");
   EXPECT_TRUE(responder.dialogs()[0].fileName.isEmpty()) << "a folder is offered as the starting folder only";
@@ -216,8 +226,9 @@ TEST_F(EcologicalRiskSetupTest, NextWithTheDefaultFolderSaysItWasNotFound) {
         step.close();
       },
       [&] { step.SelectTheFiles(); });
-  EXPECT_EQ(responder.promptTexts(), (QStringList{"The database you selected was not found.",
-                                                  "Are you sure you want to terminate the risk setup now?"}));
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{ecotest::NotFoundText(folder + "/ is a folder, not a database file"),
+                         "Are you sure you want to terminate the risk setup now?"}));
   EXPECT_TRUE(step.SetupCanceled()) << "No to the question, then the close box: cancelled";
 }
 
@@ -226,7 +237,8 @@ TEST_F(EcologicalRiskSetupTest, TheBenchmarkStepsCloseBoxAsksAndGoesOnAsSkipAfte
     frmEcoRiskWizardToxicologicalFile step;
     responder.clear();
     responder.queueMessage(answer);
-    kova::test::WhileShown(step, [&] { step.close(); }, [&] { step.SelectFiles(); });
+    kova::test::WhileShown(
+        step, [&] { step.close(); }, [&] { step.SelectFiles(); });
     EXPECT_EQ(responder.promptTexts(), QStringList{"Are you sure you want to terminate the risk setup now?"});
     EXPECT_FALSE(step.isVisible()) << "the window closes whatever the answer";
     EXPECT_EQ(step.SetupCanceled(), answer == forms::vbYes);
@@ -265,7 +277,8 @@ TEST_F(EcologicalTablesOfAProject, DeletionRemovesTheFifteenTablesAndKeepsTheInd
   const auto before = kova::test::DumpDatabase(*project);
   const long failures =
       kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 40, [&](kova::test::FaultProbe &probe) {
-        const bool raised = kova::test::RaisesWhileProbed(probe, [&] { setup.DeleteEcoSetup(*project, false); });
+        const bool raised =
+            kova::test::RaisesWhileProbed(probe, [&] { setup.DeleteEcoSetup(*project, false); });
         EXPECT_EQ(raised, probe.reached) << probe.What();
         if (raised)
           EXPECT_EQ(kova::test::DumpDatabase(*project), before) << "all fifteen stay: " << probe.What();
@@ -285,16 +298,20 @@ TEST_F(EcologicalTablesOfAProject, TheVersionReportCountsNamedContaminantsAndNam
   project->TableDefs().Delete("Ecological SW Benchmarks");
   std::vector<ecotest::Row> rows;
   for (int k = 0; k < 12; ++k)
-    rows.push_back({k == 4 ? dao::Value("") : k == 9 ? dao::Value() : dao::Value("Analyte " + std::to_string(k))});
+    rows.push_back({k == 4   ? dao::Value("")
+                    : k == 9 ? dao::Value()
+                             : dao::Value("Analyte " + std::to_string(k))});
   ecotest::MakeTable(*project, "Ecological SW Benchmarks", {{"Analyte", dao::dbText}}, rows);
   frmEcoCheckEcoVersion report;
   report.setDatabase(*project);
-  EXPECT_EQ(report.lblSWBenchmarks->text(), "Surface water benchmark information exists for 10 contaminants.");
+  EXPECT_EQ(report.lblSWBenchmarks->text(),
+            "Surface water benchmark information exists for 10 contaminants.");
   EXPECT_EQ(report.lblSDBenchmarks->text(), "Sediment benchmark information exists for 0 contaminants.");
   EXPECT_EQ(report.lblSOBenchmarks->text(), "Soil benchmark information exists for 3 contaminants.");
   EXPECT_EQ(report.lblVersionDescription->text(),
             "Benchmark information is from eco_toxdata.mdb version 4.1. Dated 5/12/2004.");
-  EXPECT_EQ(report.lblEcologicalHierarchies->text(), "Ecological benchmark hierarchy information is present.");
+  EXPECT_EQ(report.lblEcologicalHierarchies->text(),
+            "Ecological benchmark hierarchy information is present.");
   EXPECT_EQ(report.lblSDConversionFactors->text(), "Sediment conversion factor information is present.");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
@@ -307,7 +324,8 @@ TEST_F(EcologicalRiskSetupTest, TheVersionReportOfAProjectWithoutSetUpSaysWhatIs
   EXPECT_EQ(report.lblSWBenchmarks->text(), "No surface water benchmark information found.");
   EXPECT_EQ(report.lblSDBenchmarks->text(), "No sediment benchmark information found.");
   EXPECT_EQ(report.lblSOBenchmarks->text(), "No soil benchmark information found.");
-  EXPECT_EQ(report.lblEcologicalHierarchies->text(), "Ecological benchmark hierarchy information is missing.");
+  EXPECT_EQ(report.lblEcologicalHierarchies->text(),
+            "Ecological benchmark hierarchy information is missing.");
   EXPECT_EQ(report.lblPhysicalParameters->text(), "Physical parameters information is missing.");
   EXPECT_EQ(report.lblSWConversionFactors->text(), "Surface water conversion factor information is missing.");
   EXPECT_EQ(report.lblSDConversionFactors->text(), "Sediment conversion factor information is missing.");
@@ -318,7 +336,8 @@ TEST_F(EcologicalRiskSetupTest, TheVersionReportOfAProjectWithoutSetUpSaysWhatIs
 // The single match as the analyst would use it: the replacement is the list row of a name.
 class ScriptedSingleMatch : public SingleMatch {
 public:
-  explicit ScriptedSingleMatch(std::vector<std::string> &log, std::string pick) : mLog(log), mPick(std::move(pick)) {}
+  explicit ScriptedSingleMatch(std::vector<std::string> &log, std::string pick)
+      : mLog(log), mPick(std::move(pick)) {}
   void ShowMatchupOptions() override {
     const std::string &table = SourceRecordSetName;
     mLog.push_back(table + "|" + CaptionForMatchupForm + "|" +
@@ -347,7 +366,8 @@ class Rematch : public EcologicalTablesOfAProject {
 protected:
   void Relink(const std::string &name, const std::string &pick, bool &selected, std::string &newName,
               std::string &newCas) {
-    kova::test::ScopedMaker<SingleMatch> maker([this, pick] { return std::make_unique<ScriptedSingleMatch>(log, pick); });
+    kova::test::ScopedMaker<SingleMatch> maker(
+        [this, pick] { return std::make_unique<ScriptedSingleMatch>(log, pick); });
     responder.queueOpenFile(QString::fromStdString(source));
     setup.SingleContaminantRematch(*project, name, "", selected, newName, newCas);
   }
@@ -368,8 +388,9 @@ TEST_F(Rematch, TheChosenRowReplacesTheContaminantsRowsAndOneWithoutARowGoes) {
   // The list's own columns: CAS number at 0, the name at 1.
   EXPECT_EQ(log[0], "SW_SD_SO AnalyteCas Target|Ecological Zida - Benchmark Relink|0|1");
   EXPECT_EQ(log[1], "129000|Pyrene|1");
-  EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte, [Tolvan R4- Acute] FROM [Ecological SW Benchmarks] ORDER BY "
-                                    "Analyte"),
+  EXPECT_EQ(ecotest::Rows(*project,
+                          "SELECT Analyte, [Tolvan R4- Acute] FROM [Ecological SW Benchmarks] ORDER BY "
+                          "Analyte"),
             (Texts{"Arsenic|0.36", "ARSENIC III|-1", "Copper|0.0092"}))
       << "Pyrene had no surface water row: the replacement's is added";
   EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte FROM [Ecological SD Benchmarks] ORDER BY Analyte"),
@@ -409,8 +430,9 @@ TEST_F(Rematch, AReplacementWithARowOfItsOwnTakesTheSourceRowAndTheOldNameGoes) 
   std::string name, cas;
   Relink("Pyrene", "Copper", selected, name, cas);
   EXPECT_TRUE(selected);
-  EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte, [Tolvan R4] FROM [Ecological SO Benchmarks] ORDER BY Analyte"),
-            (Texts{"Arsenic|10", "Copper|40"}));
+  EXPECT_EQ(
+      ecotest::Rows(*project, "SELECT Analyte, [Tolvan R4] FROM [Ecological SO Benchmarks] ORDER BY Analyte"),
+      (Texts{"Arsenic|10", "Copper|40"}));
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
@@ -418,16 +440,18 @@ TEST_F(Rematch, ATableOfAnotherLayoutIsNamedAndTheOthersAreStillUpdated) {
   SetUpProject();
   ecotest::EcoFileOptions options;
   options.more = [](dao::Database &db) {
-    db.TableDefs("Ecological BIO Benchmarks").Fields().Append(db.TableDefs("Ecological BIO Benchmarks").CreateField("Extra", dao::dbText));
+    db.TableDefs("Ecological BIO Benchmarks")
+        .Fields()
+        .Append(db.TableDefs("Ecological BIO Benchmarks").CreateField("Extra", dao::dbText));
   };
   source = ecotest::WriteEcoFile("rematch-layout", options);
   bool selected = false;
   std::string name, cas;
   Relink("Pyrene", "Copper", selected, name, cas);
   EXPECT_EQ(responder.promptTexts(),
-            QStringList{QString::fromStdString("Different number of fields for Ecological BIO Benchmarks of " + source +
-                                               " and Ecological BIO Benchmarks of " + project->Name() +
-                                               " Terminating update.")});
+            QStringList{QString::fromStdString(
+                "Different number of fields for Ecological BIO Benchmarks of " + source +
+                " and Ecological BIO Benchmarks of " + project->Name() + " Terminating update.")});
   EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte FROM [Ecological SD Benchmarks] ORDER BY Analyte"),
             (Texts{"Copper"}));
 }
@@ -439,8 +463,9 @@ TEST_F(Rematch, EachFailedWriteOfTheRelinkLeavesEveryBenchmarkTable) {
   const long failures =
       kova::test::ProbeEveryWrite(kova::test::FaultMode::Persistent, 40, [&](kova::test::FaultProbe &probe) {
         const auto before = kova::test::DumpDatabase(*project);
-        const bool raised = kova::test::RaisesWhileProbed(
-            probe, [&] { EcologicalRematch::ReplaceBenchmarkRows(*copy, *project, "Pyrene", "ARSENIC III"); });
+        const bool raised = kova::test::RaisesWhileProbed(probe, [&] {
+          EcologicalRematch::ReplaceBenchmarkRows(*copy, *project, "Pyrene", "ARSENIC III");
+        });
         EXPECT_EQ(raised, probe.reached) << probe.What();
         if (raised)
           EXPECT_EQ(kova::test::DumpDatabase(*project), before) << probe.What();
@@ -459,7 +484,8 @@ TEST_F(Rematch, ACancelledDialogOrAFileThatIsNotThereChangesNothing) {
   setup.SingleContaminantRematch(*project, "Pyrene", "", selected, name, cas);
   EXPECT_FALSE(selected);
   EXPECT_EQ(name, "kept");
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The database you selected was not found."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{ecotest::NotFoundText("there is no file " + folder + "/absent.mdb")});
   EXPECT_EQ(kova::test::DumpDatabase(*project), before);
 }
 

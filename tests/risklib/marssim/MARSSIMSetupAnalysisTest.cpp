@@ -14,6 +14,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Testing.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/SetupValuesFile.h"
@@ -293,7 +294,13 @@ TEST_F(MARSSIMSetupTest, AMissingFileIsNamedAndTheWindowStays) {
   });
   EXPECT_FALSE(RunSetup());
   EXPECT_TRUE(stayed);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The database you selected was not found."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{QString::fromStdString(
+          "The MARSSIM set-up file you selected was not found: there is no folder /no/such/folder. Type "
+          "the file's full name, or choose the file with Browse.  KOVA ships an empty template, "
+          "marssim.mdb, and a worked example, marssim-Example.mdb, in " +
+          forms::AppPaths::installDataFolder().toStdString() + "; the help (F1) describes their tables.")});
 }
 
 TEST_F(MARSSIMSetupTest, EveryFailedWriteLeavesTheEarlierAnalysisAsItWas) {

@@ -1,0 +1,17 @@
+#pragma once
+// The check of a file of screening values (a MARSSIM set-up file, a custom analysis's file)
+// before its rows are imported: a database file must open and be sound, hold the table to
+// import and at least one row of it; a comma-delimited file must hold a line of values
+// below its line of column names.
+#include "risklib/common/OutsideDatabases.h"
+#include "risklib/common/SetupValuesImport.h"
+
+namespace SetupValuesCheck {
+
+// Raises outsidetables::Refused (its message names the file and the table) when the source
+// cannot give the analysis a row.
+void CheckSource(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind);
+// The same, telling the analyst why not; false then.
+bool SourceUsable(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind);
+
+} // namespace SetupValuesCheck

@@ -1,6 +1,8 @@
 #include "risklib/ecological/EcoOutsideLayout.h"
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vbrt/RtError.h"
 #include "risklib/ecological/EcologicalTables.h"
 
 namespace ecooutside {
@@ -160,6 +162,18 @@ void CheckEcologicalDatabase(const std::string &path) {
   outsidetables::CheckVersion(*database, source, ecotables::kVersion, kLeastVersion, "Version");
   for (const Table &table : Tables())
     outsidetables::Check(*database, source, table);
+  // The set-up matches the project's contaminants against the analytes of the benchmark tables.
+  bool analytes = false;
+  try {
+    for (const std::string &table : ecotables::BenchmarkTables())
+      analytes = analytes || !database->OpenRecordset("SELECT * FROM [" + table + "]")->Eof();
+  } catch (const vbrt::RtError &error) {
+    outsidetables::Refuse(source, "its benchmark tables could not be read (" + error.Description() + ")",
+                          "Repair the file, or use a copy that is sound.");
+  }
+  if (!analytes)
+    outsidetables::Refuse(source, "its four benchmark tables hold no analyte",
+                          "Fill in at least one of them (the example file beside the template shows how).");
 }
 
 } // namespace ecooutside

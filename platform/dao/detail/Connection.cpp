@@ -480,30 +480,31 @@ bool IsLayerTable(const std::string &name) {
   return name.rfind("MSysDao", 0) == 0 || name.rfind("sqlite_", 0) == 0;
 }
 
-// SQLite names an index once per file, so a file written with another tool can give only one
-// of its tables an index called "TableIndexer". A table the layer did not describe is seen
-// with that index all the same when it has the field: its index over that field alone (a
-// unique one first), its integer primary key (the row id, which no index lists), or else an
-// index that only orders and seeks by the field and promises nothing of its values.
-void NameTheTableIndexer(TableMeta &t, const std::string &rowidKey) {
+// SQLite names an index once per file, so a file written with another tool cannot give the
+// same index name to several tables as Access files and this layer do. In a table the layer
+// did not describe, an index over one field is therefore seen under that field's name (the
+// name Access gives it), unless another index of the table has that name: a unique one
+// first. A field TableIndexer without any index gets one that orders and seeks by it: its
+// integer primary key (the row id, which no index lists) is unique, any other promises
+// nothing of its values.
+void NameForeignIndexes(TableMeta &t, const std::string &rowidKey) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (IndexMeta &ix : t.indexes) {
+      const bool unique = ix.unique || ix.primary;
+      if (ix.fields.size() != 1 || (pass == 0) != unique)
+        continue;
+      const int f = t.FieldIndex(ix.fields[0].first);
+      if (f >= 0 && !t.FindIndex(t.fields[static_cast<size_t>(f)].name))
+        ix.name = t.fields[static_cast<size_t>(f)].name;
+    }
   const std::string name = "TableIndexer";
   const int field = t.FieldIndex(name);
   if (field < 0 || t.FindIndex(name))
     return;
-  const std::string &fieldName = t.fields[static_cast<size_t>(field)].name;
-  IndexMeta *best = nullptr;
-  for (IndexMeta &ix : t.indexes)
-    if (ix.fields.size() == 1 && SameName(ix.fields[0].first, fieldName) &&
-        (!best || ((ix.unique || ix.primary) && !(best->unique || best->primary))))
-      best = &ix;
-  if (best) {
-    best->name = name;
-    return;
-  }
   IndexMeta ix;
-  ix.name = name;
-  ix.fields.emplace_back(fieldName, false);
-  ix.primary = ix.unique = SameName(rowidKey, fieldName);
+  ix.name = t.fields[static_cast<size_t>(field)].name;
+  ix.fields.emplace_back(ix.name, false);
+  ix.primary = ix.unique = SameName(rowidKey, ix.name);
   t.indexes.push_back(std::move(ix));
 }
 
@@ -647,7 +648,7 @@ void Connection::LoadSchema() {
       t.indexes = std::move(listed);
     }
     if (!described && mMadeElsewhere)
-      NameTheTableIndexer(t, rowidKey);
+      NameForeignIndexes(t, rowidKey);
     std::string key = FoldName(n);
     auto saved = mSavedCounters.find(key);
     if (saved != mSavedCounters.end()) {

@@ -1,8 +1,9 @@
 // A file written with another tool than this layer can name only one of its tables' indexes
 // "TableIndexer" (SQLite names an index once per file): every table of such a file that has a
 // field TableIndexer is seen with an index of that name, over its own index of that field, its
-// integer primary key, or no index at all, and seeks on it. Tables this layer wrote keep the
-// indexes it wrote.
+// integer primary key, or no index at all, and seeks on it; and an index of one field is seen
+// under that field's name, as Access names it. Tables this layer wrote keep the indexes it
+// wrote.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -71,6 +72,38 @@ TEST(ForeignTableIndexer, EveryTableWithTheFieldSeeksOnAnIndexOfThatName) {
     EXPECT_TRUE(rows->NoMatch());
   }
   EXPECT_EQ(db->TableDefs("NoKeyField").Indexes().Find("TableIndexer"), nullptr);
+}
+
+TEST(ForeignTableIndexer, AnIndexOfOneFieldIsSeenUnderTheFieldsName) {
+  const std::string path = kova::test::MakeScratchFolder("foreign-names") + "/species.mdb";
+  sqlite3 *raw = nullptr;
+  sqlite3_open(path.c_str(), &raw);
+  // Two tables that both want an index "CommonName", as the ecological tables do.
+  Exec(raw, "CREATE TABLE Male (CommonName TEXT, Weight REAL);"
+            "CREATE INDEX male_names ON Male (CommonName);"
+            "CREATE TABLE Female (CommonName TEXT, Weight REAL, Range TEXT);"
+            "CREATE INDEX female_names ON Female (CommonName);"
+            "CREATE INDex female_both ON Female (CommonName, Range);"
+            "CREATE INDEX Weight ON Female (Range);"
+            "INSERT INTO Male VALUES ('Deer mouse', 0.02), ('Vole', 0.04);"
+            "INSERT INTO Female VALUES ('Deer mouse', 0.02, 'A')");
+  sqlite3_close(raw);
+  auto db = dao::DBEngine().Workspaces(0).OpenPrivateCopy(path);
+  for (const char *table : {"Male", "Female"}) {
+    const dao::Index *index = db->TableDefs(table).Indexes().Find("CommonName");
+    ASSERT_NE(index, nullptr) << table;
+    EXPECT_EQ(index->Fields()[0].Name(), "CommonName");
+  }
+  EXPECT_NE(db->TableDefs("Female").Indexes().Find("female_both"), nullptr)
+      << "an index of two fields keeps its name";
+  const dao::Index *range = db->TableDefs("Female").Indexes().Find("Range");
+  ASSERT_NE(range, nullptr) << "whatever name the file gave it";
+  EXPECT_EQ(range->Fields()[0].Name(), "Range");
+  auto rows = db->OpenRecordset("Male", dao::dbOpenTable);
+  rows->SetIndex("CommonName");
+  rows->Seek("=", std::string("Vole"));
+  ASSERT_FALSE(rows->NoMatch());
+  EXPECT_EQ(rows->Fields("Weight").Value().AsDouble(), 0.04);
 }
 
 TEST(ForeignTableIndexer, AFileMadeElsewhereStaysSoAfterTheLayerWroteATableIntoIt) {

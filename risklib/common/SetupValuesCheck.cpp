@@ -65,4 +65,13 @@ bool SourceUsable(const SetupValuesImport::SetupSource &source, outsidedb::Kind 
   }
 }
 
+bool ReadUsableColumnNames(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind,
+                           const SetupValuesImport::FileKind &fileKind, std::vector<std::string> &names) {
+  const bool database = source.fileType == SetupValuesImport::kDatabaseFile;
+  if (database && !SourceUsable(source, kind))
+    return false;
+  return SetupValuesImport::ReadColumnNames(source, fileKind, names) &&
+         (database || SourceUsable(source, kind));
+}
+
 } // namespace SetupValuesCheck

@@ -14,4 +14,10 @@ void CheckSource(const SetupValuesImport::SetupSource &source, outsidedb::Kind k
 // The same, telling the analyst why not; false then.
 bool SourceUsable(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind);
 
+// The column names of a source that can give the analysis a row (SetupValuesImport's
+// ReadColumnNames): a database file is checked first, so that a missing table is named; a
+// comma-delimited file after its names are read. False after the analyst was told why not.
+bool ReadUsableColumnNames(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind,
+                           const SetupValuesImport::FileKind &fileKind, std::vector<std::string> &names);
+
 } // namespace SetupValuesCheck

@@ -62,6 +62,11 @@ std::string Message(long errorNumber, const std::string &path, const std::option
 
 void CheckDatabaseFileName(const std::string &path, bool &ok, const std::optional<outsidedb::Kind> &kind) {
   ok = false;
+  // An empty box names no file at all.
+  if (kind && path.empty()) {
+    plova::Inform(Message(53, path, kind));
+    return;
+  }
   // A pipe, socket or device is no database file, and reading one could wait for ever.
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);

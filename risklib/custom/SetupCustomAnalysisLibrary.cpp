@@ -199,8 +199,7 @@ void SetupCustomAnalysisLibrary::SetupACustomAnalysis(dao::Database &db, const s
     return;
   const std::string name = *settled;
   std::vector<std::string> fields;
-  if (!SetupValuesImport::ReadColumnNames(source, kCustomFile, fields) ||
-      !SetupValuesCheck::SourceUsable(source, outsidedb::Kind::Custom))
+  if (!SetupValuesCheck::ReadUsableColumnNames(source, outsidedb::Kind::Custom, kCustomFile, fields))
     return;
   analysisName = name;
   Step step = Step::Import;

@@ -188,8 +188,11 @@ const std::vector<ScenarioTable> &ScenarioTables() {
         {"Surfacewater", clsHHFarmingWaterParameters::kParameterCount},
         {"Groundwater", clsHHFarmingWaterParameters::kParameterCount}};
     for (const auto &[medium, rows] : media)
-      for (const char *scenario : scenarios)
-        list.push_back({std::string(scenario) + " " + medium, rows});
+      for (const char *scenario : scenarios) {
+        const bool water = rows == clsHHWaterScenarioParameters::kParameterCount;
+        list.push_back(
+            {std::string(scenario) + " " + medium, rows, !water || std::string(scenario) != "Excavation"});
+      }
     for (const char *farm : {"Residential Farming", "Agricultural Farming"})
       for (const auto &[medium, rows] : farming)
         list.push_back({std::string(farm) + " " + medium, rows});
@@ -217,8 +220,10 @@ void CheckScenarioDatabase(const std::string &path) {
   const Source source{outsidedb::Kind::Scenario, path};
   const auto database = outsidetables::OpenSource(source);
   outsidetables::CheckVersion(*database, source, kScenarioVersionTable, kLeastScenarioVersion);
+  database->TableDefs().Refresh();
   for (const ScenarioTable &table : ScenarioTables())
-    outsidetables::Check(*database, source, ScenarioRows(table));
+    if (table.required || database->TableDefs().Find(table.name))
+      outsidetables::Check(*database, source, ScenarioRows(table));
 }
 
 } // namespace hhoutside

@@ -26,6 +26,9 @@ const std::vector<std::string> &ProfileValueFields();
 struct ScenarioTable {
   std::string name;
   long parameters; // the rows the parameter set reads, TableIndexer 1 .. parameters
+  // The risk engine reads no excavation water table (its water set holds four scenarios):
+  // such a table is checked only when the file has it, for the water editor.
+  bool required = true;
 };
 // "Food Ingestion", then "<scenario> <medium>" and "<farm> <medium>".
 const std::vector<ScenarioTable> &ScenarioTables();

@@ -227,8 +227,9 @@ std::vector<Hostile> RemovalCases() {
                          "ALTER TABLE ToxicologicalProfiles DROP COLUMN \"" + field + "\"",
                      field == "TableIndexer" ? "no field TableIndexer" : "no field \"" + field + "\""});
   for (const auto &table : hhoutside::ScenarioTables())
-    cases.push_back({"no " + table.name, false, "DROP TABLE \"" + table.name + "\"",
-                     "it has no table \"" + table.name + "\""});
+    if (table.required)
+      cases.push_back({"no " + table.name, false, "DROP TABLE \"" + table.name + "\"",
+                       "it has no table \"" + table.name + "\""});
   for (const char *field : {"Description", "Unit", "Symbol", "Value", "TableIndexer"})
     cases.push_back({std::string("no ") + field, false,
                      (std::string(field) == "TableIndexer" ? Loosened("Food Ingestion") : std::string()) +

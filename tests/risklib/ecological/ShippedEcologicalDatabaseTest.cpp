@@ -13,6 +13,7 @@
 #include "risklib/ecological/EcoOutsideLayout.h"
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/EcologicalTables.h"
+#include "risklib/ecological/modBenchmarkRoutines.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ShippedDatabases.h"
@@ -66,6 +67,9 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExampleSetsUpTheSoilBenchmarksAndTheE
         << sexAge;
   EXPECT_EQ(ecotest::Rows(*project, "SELECT [Soil Choices] FROM [Ecological Benchmark Hierarchies]"),
             (Texts{"Eco-SSL Plants", "Eco-SSL Inverts", "Eco-SSL Avian", "Eco-SSL Mammalian"}));
+  // The line under the benchmark tables names the example's version and date.
+  EXPECT_EQ(modBenchmarkRoutines::GetBenchmarkVersionText(*project),
+            "Benchmark information is from eco_toxdata.mdb version 4.1. Dated 2026-12-29.");
 }
 
 TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoAnalyte) {

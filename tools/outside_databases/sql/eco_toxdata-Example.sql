@@ -4,7 +4,7 @@
 -- is left empty where no value could be named with confidence, and "Sources" says so. The
 -- terrestrial dose model's parameters and species are not filled: this example covers the
 -- benchmark screening. These are EXAMPLE values: replace them with current ones before use.
-UPDATE "Ecological Benchmark Version" SET "Note" = 'EXAMPLE FILE: published benchmarks for the KOVA QuickStart, with their sources in the table Sources. Replace them with current values before real use.';
+UPDATE "Ecological Benchmark Version" SET "Date" = '2026-12-29', "Note" = 'EXAMPLE FILE: published benchmarks for the KOVA QuickStart, with their sources in the table Sources. Replace them with current values before real use.';
 
 UPDATE "Ecological Physical Parameters" SET "Value" = 0, "Source" = 'Site choice: 0 when the water data are total concentrations, 1 when they are dissolved.' WHERE "Parameter" = 'Water Type';
 UPDATE "Ecological Physical Parameters" SET "Value" = 100, "Source" = 'The hardness at which the U.S. EPA National Recommended Water Quality Criteria tables state hardness-dependent criteria; replace it with the site''s hardness.' WHERE "Parameter" = 'Hardness';

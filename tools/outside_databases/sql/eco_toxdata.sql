@@ -6,7 +6,8 @@
 -- benchmark source, its name the benchmark type shown to the analyst; the types offered per
 -- medium are listed in "Ecological Benchmark Hierarchies". Surface water benchmarks are in
 -- mg/L, sediment, soil and biota benchmarks in mg/kg. A value cell holds a number or is left
--- empty (NULL): a benchmark exists where its value is above 0.
+-- empty (NULL): a benchmark exists where its value is above 0. The "Version" and "Date" of the
+-- row of ID 1 are shown under the benchmark tables: give the date when the values are filled.
 -- SQLite names an index once per file: KOVA sees an index of one field under that field's name,
 -- which is the name its editors seek ("Parameter", "CommonName").
 CREATE TABLE "Ecological Benchmark Version" ("ID" INTEGER, "Version" REAL, "Date" TEXT, "Note" TEXT);

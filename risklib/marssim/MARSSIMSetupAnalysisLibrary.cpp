@@ -148,8 +148,8 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
     return;
   const std::string name = *settled;
   std::vector<std::string> columns;
-  if (!SetupValuesCheck::ReadUsableColumnNames(source, outsidedb::Kind::MARSSIM, SetupValuesImport::kMARSSIMSetupFile,
-                                               columns))
+  if (!SetupValuesCheck::ReadUsableColumnNames(source, outsidedb::Kind::MARSSIM,
+                                               SetupValuesImport::kMARSSIMSetupFile, columns))
     return;
   Step step = Step::Import;
   ChosenColumns chosen;

@@ -229,8 +229,8 @@ void CheckRowNames(const Source &source, const Table &table, const Rows &rows) {
   }
 }
 
+// The table list must be fresh (TableDefs().Refresh()).
 void CheckTable(dao::Database &database, const Source &source, const Table &table) {
-  database.TableDefs().Refresh();
   if (!database.TableDefs().Find(table.name))
     Refuse(source, "it has no table " + Quoted(table.name), LayoutFix(source));
   const dao::TableDef &definition = database.TableDefs(table.name);
@@ -304,10 +304,22 @@ std::shared_ptr<dao::Database> OpenSource(const Source &source) {
 }
 
 void Check(dao::Database &database, const Source &source, const Table &table) {
+  Check(database, source, std::vector<Table>{table});
+}
+
+void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables) {
+  const Table *current = nullptr;
   try {
-    CheckTable(database, source, table);
+    database.TableDefs().Refresh();
+    for (const Table &table : tables) {
+      current = &table;
+      CheckTable(database, source, table);
+    }
   } catch (const vbrt::RtError &error) {
-    Refuse(source, "its table " + Quoted(table.name) + " could not be read (" + error.Description() + ")",
+    Refuse(source,
+           (current ? "its table " + Quoted(current->name) + " could not be read ("
+                    : "its tables could not be read (") +
+               error.Description() + ")",
            "Repair the file with an SQLite or Access tool, or use a copy that is sound.");
   }
 }

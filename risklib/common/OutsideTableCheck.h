@@ -71,6 +71,8 @@ std::shared_ptr<dao::Database> OpenSource(const Source &source);
 // Checks one table; Refused when it fails. Errors of the file itself (a damaged page) are
 // refused as such.
 void Check(dao::Database &database, const Source &source, const Table &table);
+// Checks the tables in turn, reading the file's table list once.
+void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables);
 
 // The number in the last row of the version table, in its field `field` (its first when
 // empty); without a number, the words that say why ("it has no table \"Version\"", ...).

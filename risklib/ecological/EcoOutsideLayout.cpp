@@ -160,8 +160,7 @@ void CheckEcologicalDatabase(const std::string &path) {
   version.fields = {{"ID"}, {"Version", Content::Number}, {"Date"}};
   outsidetables::Check(*database, source, version);
   outsidetables::CheckVersion(*database, source, ecotables::kVersion, kLeastVersion, "Version");
-  for (const Table &table : Tables())
-    outsidetables::Check(*database, source, table);
+  outsidetables::Check(*database, source, Tables());
   // The set-up matches the project's contaminants against the analytes of the benchmark tables.
   bool analytes = false;
   try {

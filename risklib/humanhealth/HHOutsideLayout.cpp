@@ -221,9 +221,11 @@ void CheckScenarioDatabase(const std::string &path) {
   const auto database = outsidetables::OpenSource(source);
   outsidetables::CheckVersion(*database, source, kScenarioVersionTable, kLeastScenarioVersion);
   database->TableDefs().Refresh();
+  std::vector<outsidetables::Table> tables;
   for (const ScenarioTable &table : ScenarioTables())
     if (table.required || database->TableDefs().Find(table.name))
-      outsidetables::Check(*database, source, ScenarioRows(table));
+      tables.push_back(ScenarioRows(table));
+  outsidetables::Check(*database, source, tables);
 }
 
 } // namespace hhoutside

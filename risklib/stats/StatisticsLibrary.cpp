@@ -87,20 +87,20 @@ void CopyStatisticalTable(dao::Database &statistics, dao::Database &project, con
     throw vbrt::RtError(3043, "The statistical table '" + name + "' could not be copied.");
 }
 
-// What the tests read of each lookup table: the quantile tables' r and k of every m and n from
-// 5 to 100 as whole numbers, the sample size tables' numbers per beta and ratio; the critical
-// value tables are kept for reference only.
+// What the tests read of each lookup table: the quantile tables' r and k per m and n (5 to
+// 100) as whole numbers, the sample size tables' numbers per beta and ratio; the critical
+// value tables are kept for reference only. A quantile row that is missing gives no verdict
+// where it is looked up.
 outsidetables::Table StatisticalTable(const std::string &name) {
   using outsidetables::Content;
   outsidetables::Table table;
   table.name = name;
   if (name.rfind("Statistics Quantile ", 0) == 0) {
     table.fields.push_back({"m", Content::Whole});
-    for (int n = 5; n <= 100; n += 5) {
+    for (int n = 5; n <= 100; n += 5)
       table.fields.push_back({"n" + std::to_string(n), Content::Whole});
-      table.rowNames.push_back(std::to_string(n));
-    }
-    table.nameField = table.labelField = "m";
+    table.labelField = "m";
+    table.notEmpty = true;
   } else if (name.find(" Alpha ") != std::string::npos) {
     table.fields.push_back({"ratio_delta_sd", Content::Number});
     for (const char *beta : {"beta01", "beta025", "beta05", "beta1", "beta25"})
@@ -115,9 +115,11 @@ outsidetables::Table StatisticalTable(const std::string &name) {
 // refusal's words.
 void CheckStatisticalTables(dao::Database &statistics) {
   const outsidetables::Source source{outsidedb::Kind::Statistical, statistics.Name()};
+  std::vector<outsidetables::Table> tables;
+  for (const std::string &name : modStats::StatisticalTableNames())
+    tables.push_back(StatisticalTable(name));
   try {
-    for (const std::string &name : modStats::StatisticalTableNames())
-      outsidetables::Check(statistics, source, StatisticalTable(name));
+    outsidetables::Check(statistics, source, tables);
   } catch (const outsidetables::Refused &refusal) {
     throw vbrt::RtError(3043, refusal.what());
   }

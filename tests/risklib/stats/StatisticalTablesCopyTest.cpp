@@ -28,8 +28,8 @@ protected:
     statistics = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/tables.kvd");
     project = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project.kvd");
     // Each table: its key, one number column "cell" holding its own position in every row,
-    // and the columns the lookups read: the quantile tables' n5 .. n100 in the rows m 5 .. 100,
-    // the sample size tables' betas.
+    // and the columns the lookups read: the quantile tables' n5 .. n100 in the row m 5, the
+    // sample size tables' betas.
     long position = 0;
     for (const std::string &name : modStats::StatisticalTableNames()) {
       const dao::Value cell(++position + 0.5);
@@ -38,9 +38,7 @@ protected:
         for (int n = 5; n <= 100; n += 5)
           columns += ", [n" + std::to_string(n) + "] LONG";
         statistics->Execute("CREATE TABLE [" + name + "] (" + columns + ")");
-        for (int m = 5; m <= 100; m += 5)
-          statistics->Execute("INSERT INTO [" + name + "] ([m], [cell], [n5]) VALUES (?, ?, 3)",
-                              {dao::Value(std::to_string(m)), cell});
+        statistics->Execute("INSERT INTO [" + name + "] ([m], [cell], [n5]) VALUES ('5', ?, 3)", {cell});
         fields[name] = 22;
       } else if (name.find("Alpha") != std::string::npos) {
         statistics->Execute("CREATE TABLE [" + name +
@@ -100,11 +98,13 @@ TEST_F(StatisticalTablesCopy, ALookupTableTheTestsCannotReadIsRefusedAndNothingI
     const char *what;
     std::string change, says;
   } cases[] = {
-      {"a word in a quantile cell", "UPDATE [Statistics Quantile 05 r] SET [n10] = 'abc' WHERE [m] = '15'",
-       "in its table \"Statistics Quantile 05 r\", row 3 (\"15\"), the field \"n10\" holds \"abc\", which "
+      {"a word in a quantile cell", "UPDATE [Statistics Quantile 05 r] SET [n10] = 'abc' WHERE [m] = '5'",
+       "in its table \"Statistics Quantile 05 r\", row 1 (\"5\"), the field \"n10\" holds \"abc\", which "
        "is not a whole number"},
-      {"a missing row", "DELETE FROM [Statistics Quantile 1 k] WHERE [m] = '100'",
-       "in its table \"Statistics Quantile 1 k\", no row has the \"m\" \"100\""},
+      {"a quantile table without its n100", "ALTER TABLE [Statistics Quantile 1 k] DROP COLUMN [n100]",
+       "its table \"Statistics Quantile 1 k\" has no field \"n100\""},
+      {"an empty quantile table", "DELETE FROM [Statistics Quantile 01 r]",
+       "its table \"Statistics Quantile 01 r\" holds no rows"},
       {"an empty sample size table", "DELETE FROM [Statistics WRS Test Alpha 05]",
        "its table \"Statistics WRS Test Alpha 05\" holds no rows"},
   };

@@ -4,6 +4,9 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/core/clsVariographySet.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace benchsupport {
 
 // A data query without bounds in easting and northing and with the given depth range.
@@ -26,6 +29,20 @@ inline void SetSphericalModel(clsVariographyCutoff &model) {
   model.CorrelationFirst.MinorRange = 500;
   model.CorrelationFirst.Contribution = 1;
   model.CorrelationFirst.HorizontalAngle = 0;
+}
+
+// Indicator cutoffs at the three quartiles of the values (1-based, entry 0 unused), each
+// with the spherical model of SetSphericalModel.
+inline void AddQuartileCutoffs(clsVariographySet &variography, const std::vector<double> &values) {
+  std::vector<double> sorted(values.begin() + 1, values.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (int quartile = 1; quartile <= 3; ++quartile) {
+    clsVariographyCutoff cutoff;
+    SetSphericalModel(cutoff);
+    cutoff.CorrelationSecond.StructureID = -999;
+    cutoff.Cutoff = sorted[sorted.size() * std::size_t(quartile) / 4];
+    variography.AddCutoff(cutoff);
+  }
 }
 
 } // namespace benchsupport

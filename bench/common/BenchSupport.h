@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 namespace benchsupport {
 
@@ -43,6 +45,32 @@ template <class Arrays> void AppendGeneratedSamples(Arrays &s, long count, unsig
   std::normal_distribution<double> noise(0, 0.3);
   for (long i = 0; i < count; ++i) {
     const double x = u(rng), y = u(rng);
+    s.eastings.push_back(x);
+    s.northings.push_back(y);
+    s.depths.push_back(0);
+    s.values.push_back(10 + 3 * std::sin(x / 300) * std::cos(y / 400) + noise(rng));
+  }
+}
+
+// Appends `count` clustered samples, as a site investigation takes them: three in four lie
+// around 40 hot spots (spread 60 around each centre), the others evenly over the 2000 x 2000
+// site; values of the same wave with noise. The same seed gives the same samples.
+template <class Arrays> void AppendClusteredSamples(Arrays &s, long count, unsigned seed = 11) {
+  std::mt19937_64 rng(seed);
+  std::uniform_real_distribution<double> u(0, 2000);
+  std::normal_distribution<double> spread(0, 60), noise(0, 0.3);
+  std::vector<std::pair<double, double>> centres(40);
+  for (auto &c : centres)
+    c = {u(rng), u(rng)};
+  for (long i = 0; i < count; ++i) {
+    double x = u(rng), y = u(rng);
+    // A place around the hot spot off the site is drawn again.
+    for (const auto &c = centres[std::size_t(i) % centres.size()]; i % 4 != 0;) {
+      x = c.first + spread(rng);
+      y = c.second + spread(rng);
+      if (x >= 0 && x <= 2000 && y >= 0 && y <= 2000)
+        break;
+    }
     s.eastings.push_back(x);
     s.northings.push_back(y);
     s.depths.push_back(0);

@@ -1,15 +1,19 @@
-// Ordinary kriging of one map as the program makes it: 10,000 samples (generated, or read
-// from a CSV file of x, y, value) stored in a project, retrieved from it, and kriged
-// through the program's estimation driver onto 200 x 200 blocks of 10 (16 super blocks)
-// with 32 neighbours, through the work files and the library into the block array.
-// Reports elapsed and processor time (all threads of the process) of the retrieval and
-// the estimation together. Argument 0 runs the estimation through the work files, 1 in
-// process from the samples in memory (the path of the area-of-concern simulations and the
-// pooled risk map), with the same numbers.
+// Ordinary kriging of one map as the program makes it: 20,000 samples (spread evenly over
+// the site, or clustered around hot spots, or read from a CSV file of x, y, value) stored in
+// a project, retrieved from it, and kriged through the program's estimation driver onto
+// 200 x 200 blocks of 10 (16 super blocks) with 32 neighbours, through the work files and
+// the library into the block array. Reports per map the processor time (all threads of the
+// process) and the elapsed time of the retrieval and the estimation together, and the
+// processor time of the retrieval alone. in_process 0 runs the estimation through the work
+// files, 1 in process from the samples in memory (the path of the area-of-concern
+// simulations and the pooled risk map), with the same numbers; clustered 0 takes the evenly
+// spread samples, 1 the clustered ones.
 //   bench_estimation [--samples=file.csv] [--grid=nx,ny,xbegin,ybegin,size]
-//                    [--write=estimates.csv] [benchmark flags]
-// --write stores the block estimates ("x,y,est", rows south to north) so that
-// chain_gstat_compare.sh can compare them with gstat's krige on the same data and model.
+//                    [--write=folder] [benchmark flags]
+// --write stores in the folder each data set's samples ("samples_<set>.csv": x,y,v) and
+// each run's block estimates and variances ("estimates_<set>_<path>.csv": x,y,est,var, rows
+// south to north) so that chain_gstat_compare.sh can compare them with gstat's krige on
+// the same data and model.
 #include "main/core/Feedback.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsErrorReport.h"
@@ -20,7 +24,6 @@
 #include "main/core/clsVariographySet.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
-#include "main/core/Feedback.h"
 #include "main/project/modDatabaseOperations.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -32,6 +35,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -42,17 +46,22 @@
 namespace {
 
 struct Options {
-  std::string samplesFile, writeFile;
+  std::string samplesFile, writeFolder;
   long nx = 200, ny = 200;
   double xbegin = 0, ybegin = 0, size = 10;
 };
 Options gOptions;
 
-estimation::SampleArrays Generated(int count) {
+constexpr long kSamples = 20000;
+
+estimation::SampleArrays Generated(bool clustered) {
   estimation::SampleArrays s;
   for (auto *a : {&s.values, &s.eastings, &s.northings, &s.depths})
     a->assign(1, 0.0);
-  benchsupport::AppendGeneratedSamples(s, count, 7);
+  if (clustered)
+    benchsupport::AppendClusteredSamples(s, kSamples, 7);
+  else
+    benchsupport::AppendGeneratedSamples(s, kSamples, 7);
   return s;
 }
 
@@ -122,15 +131,34 @@ estimation::SampleArrays Retrieve(dao::Database &db) {
   return s;
 }
 
-void WriteEstimates(const std::vector<double> &estimate) {
-  std::ofstream out(gOptions.writeFile);
-  out << "x,y,est\n";
+std::string DataSetName(bool clustered) {
+  return !gOptions.samplesFile.empty() ? "file" : clustered ? "clustered" : "uniform";
+}
+
+void WriteSamples(const estimation::SampleArrays &samples, const std::string &file) {
+  std::ofstream out(file);
+  out << "x,y,v\n";
   char line[128];
+  for (long i = 1; i <= samples.Count(); ++i) {
+    const auto k = std::size_t(i);
+    std::snprintf(line, sizeof line, "%.17g,%.17g,%.17g\n", samples.eastings[k], samples.northings[k],
+                  samples.values[k]);
+    out << line;
+  }
+}
+
+void WriteEstimates(const std::vector<double> &estimate, const std::vector<double> &variance,
+                    const std::string &file) {
+  std::ofstream out(file);
+  out << "x,y,est,var\n";
+  char line[160];
+  const auto written = [](double value) { return value == -1e20 ? -999 : value; };
   for (long r = 0; r < gOptions.ny; ++r)
     for (long c = 0; c < gOptions.nx; ++c) {
-      const double value = estimate[std::size_t(r * gOptions.nx + c + 1)];
-      std::snprintf(line, sizeof line, "%.17g,%.17g,%.17g\n", gOptions.xbegin + (c + 0.5) * gOptions.size,
-                    gOptions.ybegin + (r + 0.5) * gOptions.size, value == -1e20 ? -999 : value);
+      const auto t = std::size_t(r * gOptions.nx + c + 1);
+      std::snprintf(line, sizeof line, "%.17g,%.17g,%.17g,%.17g\n",
+                    gOptions.xbegin + (c + 0.5) * gOptions.size, gOptions.ybegin + (r + 0.5) * gOptions.size,
+                    written(estimate[t]), written(variance[t]));
       out << line;
     }
 }
@@ -138,7 +166,8 @@ void WriteEstimates(const std::vector<double> &estimate) {
 void BM_OrdinaryKrigingMap(benchmark::State &state) {
   QTemporaryDir home;
   qputenv("KOVA4_HOME", home.path().toUtf8());
-  const auto stored = gOptions.samplesFile.empty() ? Generated(10000) : FromCsv(gOptions.samplesFile);
+  const bool clustered = state.range(1) != 0;
+  const auto stored = gOptions.samplesFile.empty() ? Generated(clustered) : FromCsv(gOptions.samplesFile);
   const auto project = ProjectOf(stored, home.path());
   estimation::SampleArrays samples;
   clsGeospatialParameters settings;
@@ -166,6 +195,7 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
   kova::Feedback progress;
   std::vector<double> estimate, variance;
   const double cpuBefore = benchsupport::ProcessSeconds();
+  const auto wallBefore = std::chrono::steady_clock::now();
   double retrievalCpu = 0;
   for (auto _ : state) {
     const double retrievalStart = benchsupport::ProcessSeconds();
@@ -183,17 +213,26 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
     if (errors.ErrorID() != 0)
       state.SkipWithError(errors.ErrorDescription().c_str());
   }
-  state.counters["process_cpu_s_per_map"] =
-      (benchsupport::ProcessSeconds() - cpuBefore) / double(state.iterations());
-  state.counters["retrieval_cpu_s_per_map"] = retrievalCpu / double(state.iterations());
+  const double maps = double(state.iterations());
+  state.counters["process_cpu_s_per_map"] = (benchsupport::ProcessSeconds() - cpuBefore) / maps;
+  state.counters["elapsed_s_per_map"] =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count() / maps;
+  state.counters["retrieval_cpu_s_per_map"] = retrievalCpu / maps;
   state.counters["samples"] = double(samples.Count());
-  if (!gOptions.writeFile.empty())
-    WriteEstimates(estimate);
+  if (!gOptions.writeFolder.empty()) {
+    const std::string set = DataSetName(clustered);
+    WriteSamples(stored, gOptions.writeFolder + "/samples_" + set + ".csv");
+    WriteEstimates(estimate, variance,
+                   gOptions.writeFolder + "/estimates_" + set + (state.range(0) ? "_inprocess" : "_files") +
+                       ".csv");
+  }
 }
 BENCHMARK(BM_OrdinaryKrigingMap)
-    ->ArgName("in_process")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"in_process", "clustered"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
@@ -206,7 +245,7 @@ void ReadOptions(int &argc, char **argv) {
     if (a.rfind("--samples=", 0) == 0)
       gOptions.samplesFile = a.substr(10);
     else if (a.rfind("--write=", 0) == 0)
-      gOptions.writeFile = a.substr(8);
+      gOptions.writeFolder = a.substr(8);
     else if (a.rfind("--grid=", 0) == 0)
       std::sscanf(a.c_str() + 7, "%ld,%ld,%lf,%lf,%lf", &gOptions.nx, &gOptions.ny, &gOptions.xbegin,
                   &gOptions.ybegin, &gOptions.size);

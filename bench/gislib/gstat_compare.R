@@ -3,6 +3,10 @@
 #   Rscript gstat_compare.R make <n> <samples.csv>
 #   Rscript gstat_compare.R compare <samples.csv> <library estimates.csv> <library seconds>
 #           <library processor seconds> <nmax> <maxdist>
+# and the program's whole chain (chain_gstat_compare.sh: 32 neighbours, no distance limit),
+# each path's processor seconds per map and its estimates and variances (x,y,est,var):
+#   Rscript gstat_compare.R chain <name> <samples.csv> <estimates through the work files.csv>
+#           <processor seconds> <estimates in process.csv> <processor seconds>
 suppressPackageStartupMessages(library(gstat))
 args <- commandArgs(trailingOnly = TRUE)
 grid <- expand.grid(x = 5 + 10 * (0:199), y = 5 + 10 * (0:199))
@@ -13,6 +17,24 @@ if (args[1] == "make") {
   d$v <- 10 + 3 * sin(d$x / 300) * cos(d$y / 400) + rnorm(n, 0, 0.3)
   write.csv(data.frame(x = sprintf("%.17g", d$x), y = sprintf("%.17g", d$y), v = sprintf("%.17g", d$v)),
             args[3], row.names = FALSE, quote = FALSE)
+} else if (args[1] == "chain") {
+  d <- read.csv(args[3])
+  m <- vgm(1, "Sph", 500, nugget = 0.1)
+  t <- system.time(k <- krige(v ~ 1, ~x + y, d, grid, m, nmax = 32, debug.level = 0))
+  gstat_cpu <- t[["user.self"]] + t[["sys.self"]]
+  cat(sprintf("%s, %d samples: gstat's krige %.3f s of processor time (%.3f s elapsed)\n", args[2], nrow(d),
+              gstat_cpu, t[["elapsed"]]))
+  for (path in list(list("through the work files", args[4], args[5]), list("in process", args[6], args[7]))) {
+    ours <- read.csv(path[[2]])
+    ours$est[ours$est == -999] <- NA
+    ours$var[ours$var == -999] <- NA
+    cpu <- as.numeric(path[[3]])
+    cat(sprintf(paste0("  %s: %.3f s of processor time per map, %.3f of gstat's (gstat / library %.1f);",
+                       " max |difference| estimate %.3g, variance %.3g; missing gstat %d / library %d\n"),
+                path[[1]], cpu, cpu / gstat_cpu, gstat_cpu / cpu,
+                max(abs(k$var1.pred - ours$est), na.rm = TRUE), max(abs(k$var1.var - ours$var), na.rm = TRUE),
+                sum(is.na(k$var1.pred)), sum(is.na(ours$est))))
+  }
 } else {
   d <- read.csv(args[2])
   ours <- read.csv(args[3])$est

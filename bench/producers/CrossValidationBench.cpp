@@ -68,15 +68,7 @@ void RunCrossValidationMap(benchmark::State &state, long method) {
   const auto settings = Settings(samples, method);
   clsVariographySet variography;
   benchsupport::SetSphericalModel(variography.Cutoff(0));
-  std::vector<double> sorted(samples.values.begin() + 1, samples.values.end());
-  std::sort(sorted.begin(), sorted.end());
-  for (int quartile = 1; quartile <= 3; ++quartile) {
-    clsVariographyCutoff cutoff;
-    benchsupport::SetSphericalModel(cutoff);
-    cutoff.CorrelationSecond.StructureID = -999;
-    cutoff.Cutoff = sorted[sorted.size() * std::size_t(quartile) / 4];
-    variography.AddCutoff(cutoff);
-  }
+  benchsupport::AddQuartileCutoffs(variography, samples.values);
   clsMediaData media;
   media.setMediaId(2);
   producers::PictureInputs inputs{samples, *settings->Layers(), media, *settings};

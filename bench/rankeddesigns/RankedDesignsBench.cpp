@@ -1,7 +1,10 @@
 // The high value and area of concern boundary designs with simulated sampling placing 50
 // new samples on 1000 x 1000 blocks (10^6) of a 2,000 x 2,000 site, kriged from 5,000
-// samples (search radius 100, at most 16 data); one full kriging of the grid for
-// comparison; and the qualifying-node updates of those designs at 10^6 nodes.
+// samples (search radius 100, at most 16 data); the high value design by each estimation
+// method (1 nearest neighbour, 2 inverse distance, 3 ordinary kriging, 4 indicator kriging at
+// the quartiles, 5 natural neighbour) with the search settings a new project gets (radius half
+// the site, 2 to 20 data, power 2); one full kriging of the grid for comparison; and the
+// qualifying-node updates of those designs at 10^6 nodes.
 //   bench_rankeddesigns [--samples=file.csv] [benchmark flags]
 // A samples file holds x, y, value (one heading line); the default is 5,000 generated samples.
 #include "bench/common/BenchModels.h"
@@ -19,8 +22,10 @@
 #include "main/model/design/RankDesigns.h"
 #include "main/model/estimation/EstimationEngine.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
+#include "main/project/GeospatialParametersTable.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -37,6 +42,8 @@ struct Site {
     auto grid = std::make_shared<clsGridDefinition>();
     grid->setNumberOfX(kSide);
     grid->setNumberOfY(kSide);
+    grid->setXbegin(0);
+    grid->setYbegin(0);
     grid->setXSize(kBlock);
     grid->setYSize(kBlock);
     settings.setGridDefinition(grid);
@@ -93,6 +100,40 @@ void BM_HighValue50On1e6Blocks(benchmark::State &state) {
   });
 }
 BENCHMARK(BM_HighValue50On1e6Blocks)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// The search settings of a new project over the site, the method and, for indicator kriging,
+// cutoffs at the quartiles of the values with the spherical model.
+void TakeNewProjectSettings(Site &site, long scheme) {
+  clsRemedialDesign remedial;
+  double dose = 0, cost = 0;
+  bool ok = false;
+  modDatabaseOperations::SetDefaultGeospatialParameters(0, 0, kSide * kBlock, kSide * kBlock, 0, 0,
+                                                        site.settings, remedial, dose, cost, 1, ok);
+  site.settings.setChosenInterpolationScheme(scheme);
+  benchsupport::AddQuartileCutoffs(site.variography, site.samples.values);
+}
+
+void BM_HighValue50On1e6BlocksByMethod(benchmark::State &state) {
+  Site site;
+  TakeNewProjectSettings(site, state.range(0));
+  const double start = benchsupport::ProcessSeconds();
+  for (auto _ : state) {
+    producers::PictureResults results;
+    clsErrorReport errors;
+    long identified = 0;
+    design::CalculateEstimateRankSampleLocations(site.Inputs(), site.options, results, identified, errors);
+    if (errors.ErrorID() != 0 || identified != 50)
+      state.SkipWithError(("the design did not place its 50 samples: " + errors.ErrorDescription()).c_str());
+  }
+  state.counters["cpu_s"] = benchsupport::ProcessSeconds() - start;
+  state.counters["peak_MB"] = benchsupport::PeakMemoryMB();
+}
+BENCHMARK(BM_HighValue50On1e6BlocksByMethod)
+    ->ArgName("scheme")
+    ->DenseRange(1, 5)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 void BM_AreaOfConcern50On1e6Blocks(benchmark::State &state) {
   clsRemedialDesign remedial;

@@ -104,27 +104,31 @@ void ClearSetup(clsAnalysisTypes &types, long analysis) {
   types.setSetup(analysis, false);
 }
 
-// Deletes the analysis's own tables; raises on any failure.
-void DeleteTablesOfAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis) {
+// Deletes the analysis's own tables; raises on any failure. False when the analyst declined
+// the library's own question (the ecological set-up's), and nothing was deleted.
+bool DeleteTablesOfAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis) {
   if (!TablesOfAnalysisAreItsOwn(types, analysis))
     vbrt::Raise(3011, "The analysis's tables are tables of the project itself");
   const std::string indexTable = IndexTableName(types, analysis);
   if (analysis == 2) {
     DropTableIfExists(db, "Chemical Parameters");
     DropTableIfExists(db, indexTable);
-    return;
+    return true;
   }
   if (analysis == 3) {
-    // The analyst has already confirmed the deletion: the library does not ask again.
-    plova::Create<EcologicalRiskSetup>()->DeleteEcoSetup(db, false);
+    // The library asks its own question; a No there keeps the analysis and its
+    // registration, not only its tables.
+    if (!plova::Create<EcologicalRiskSetup>()->DeleteEcoSetup(db, true))
+      return false;
     DropTableIfExists(db, indexTable);
-    return;
+    return true;
   }
   const std::string name = types.Name(analysis);
   bool deleted = false;
   plova::Create<::DeleteAnalysis>()->Delete(db, name, deleted);
   if (!deleted)
     vbrt::Raise(3011, "The analysis's tables could not be deleted");
+  return true;
 }
 
 } // namespace
@@ -209,7 +213,8 @@ bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analy
     return false;
   try {
     Transaction tx;
-    DeleteTablesOfAnalysis(db, types, analysis);
+    if (!DeleteTablesOfAnalysis(db, types, analysis))
+      return false;
     clsAnalysisTypes stored = analysis <= 5 ? types : WithoutAnalysis(types, analysis);
     if (analysis <= 5)
       ClearSetup(stored, analysis);

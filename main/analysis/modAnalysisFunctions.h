@@ -43,8 +43,9 @@ bool TablesOfAnalysisAreItsOwn(const clsAnalysisTypes &types, long analysis);
 std::string CheckedAnalysisTableName(dao::Database &db, const clsAnalysisTypes &types, long analysis);
 
 // Deletes an analysis: for 2 the tables "Chemical Parameters" and its index table, for 3
-// the ecological set-up's tables (already confirmed by the analyst) and its index table,
-// both keeping their row of AnalysisTypeTable with Setup cleared; for a custom analysis
+// the ecological set-up's tables (the library first asks its own question; a No there
+// gives false with nothing changed) and its index table, both keeping their row of
+// AnalysisTypeTable with Setup cleared; for a custom analysis
 // the library deletes its table and index table and its row leaves AnalysisTypeTable, the
 // later rows moving up. Analysis 1 is never deleted. Everything happens in one
 // transaction: on any failure (including a name that would reach a reserved table) nothing

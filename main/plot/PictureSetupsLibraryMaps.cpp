@@ -11,6 +11,7 @@
 #include "main/core/clslayer.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/producers/ProgramResults.h"
 #include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/PlotWindowSeam.h"
 #include "main/plot/ProjectMapInputs.h"
@@ -53,6 +54,15 @@ const clsPolygonLevel *ShownPolygonLevel() {
   return layer ? layer->PolygonLevel().get() : nullptr;
 }
 
+// The samples a data screen map marks: the exceedances its producer just found (one per
+// sample), which the renderer draws framed; any other map, and a screen without them, the
+// flags the analyte carries (a recalled result's).
+const std::vector<bool> &ScreenFlagsOf(const CurrentAnalyteData &a, long content) {
+  const std::vector<bool> &screened = producers::CurrentProgramResults().dataScreenFlags;
+  const bool dataScreen = content == 19 || content == 20;
+  return dataScreen && screened.size() == a.sampleValues.size() ? screened : a.pointScreenedOut;
+}
+
 void FillInputs(MapState &state, const DrawContext &draw) {
   const CurrentAnalyteData &a = state.analyte;
   lib::MapFillerInputs &in = state.inputs;
@@ -63,7 +73,8 @@ void FillInputs(MapState &state, const DrawContext &draw) {
   in.dataExtent = kova::CurrentSession().Records().dataExtent;
   in.media = kova::CurrentSession().Records().mediaData;
   in.numberOfSamples = UpperBound(a.sampleValues);
-  state.screenFlags.assign(a.pointScreenedOut.begin(), a.pointScreenedOut.end());
+  const std::vector<bool> &flags = ScreenFlagsOf(a, draw.content);
+  state.screenFlags.assign(flags.begin(), flags.end());
   in.screenFlag = !state.screenFlags.empty();
   in.screenFlags = &state.screenFlags;
   in.pictureProperties = kova::CurrentSession().Records().pictureProperties;

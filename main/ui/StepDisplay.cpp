@@ -403,7 +403,7 @@ void ShowSampleSettingFrames(SamplingLayout &layout, long k) {
                           "cmdDeleteJudgmentalDesign"})
       show(n);
   }
-  if (In(k, {{1, 5}, {7, 8}, {14, 17}, {19, 25}, {27, 28}})) {
+  if (SamplingChoiceShowsNumberOfNewSamples(k)) {
     place("frameNumberOfSamples");
     showAll("optNumberOfNewSamples");
     show("txtNumberOfNewSamples");
@@ -528,6 +528,10 @@ void ShowTieBreakAndHelp(SamplingLayout &layout, long k) {
 }
 
 } // namespace
+
+bool SamplingChoiceShowsNumberOfNewSamples(long samplingChoice) {
+  return In(samplingChoice, {{1, 5}, {7, 8}, {14, 17}, {19, 25}, {27, 28}});
+}
 
 void ApplySamplingStepRules(StepForm &form, long k) {
   SamplingLayout layout{form};

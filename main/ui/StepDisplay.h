@@ -33,6 +33,10 @@ void DisplayStep(colStepForms &forms, const StepDisplayArgs &args);
 void ApplyStepRules(StepForm &form, const StepDisplayArgs &args);
 // The layout of the sampling step for a sampling choice.
 void ApplySamplingStepRules(StepForm &form, long samplingChoice);
+// Whether the sampling step shows the number of new samples for a sampling choice (the
+// count the analyst picks); a design without it (Threshold Radial, the grid designs) never
+// reads the box.
+bool SamplingChoiceShowsNumberOfNewSamples(long samplingChoice);
 
 // Every control that the rules of a step name: (step id, name, index; -1 for a single
 // control, -2 for "every member").

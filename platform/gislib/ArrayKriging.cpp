@@ -11,6 +11,7 @@
 #include "platform/gislib/WorkFiles.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace gislib {
@@ -186,17 +187,54 @@ std::vector<PointEstimate> InverseDistanceAtPoints(const std::shared_ptr<const S
   return InverseDistance(samples, search, power, px, py, pz, true);
 }
 
-std::vector<double> NearestAtPoints(const std::vector<double> &x, const std::vector<double> &y,
-                                    const std::vector<double> &z, const std::vector<double> &v,
-                                    const std::vector<double> &px, const std::vector<double> &py,
-                                    const std::vector<double> &pz) {
+std::vector<double> SelectionReaches(const std::shared_ptr<const SampleSet> &set,
+                                     const SearchParameters &search, bool asKriging,
+                                     const std::vector<double> &px, const std::vector<double> &py,
+                                     const std::vector<double> &pz) {
+  ValidateSearch(search);
   CheckPoints(px, py, pz);
+  const auto samples = asKriging ? WithoutCoincidentSamples(set) : set;
+  const auto neighbours = SearchOver(samples, search, true);
+  return AtPoints<std::vector<int>, double>(px.size(),
+                                            [&](std::vector<int> &ids, std::size_t i, double &reach2) {
+                                              neighbours->Find(px[i], py[i], pz[i], ids, &reach2);
+                                            });
+}
+
+namespace {
+KdTree TreeOf(const std::vector<double> &x, const std::vector<double> &y, const std::vector<double> &z,
+              const std::vector<double> &v) {
   if (v.empty() || x.size() != v.size() || y.size() != v.size() || z.size() != v.size())
     throw InputError("no samples, or sample arrays of different lengths");
   std::vector<KdTree::Point> points(v.size());
   for (std::size_t i = 0; i < v.size(); ++i)
     points[i] = {x[i], y[i], z[i]};
-  const KdTree tree(std::move(points));
+  return KdTree(std::move(points));
+}
+} // namespace
+
+std::vector<double> NearestDistances2(const std::vector<double> &x, const std::vector<double> &y,
+                                      const std::vector<double> &z, const std::vector<double> &px,
+                                      const std::vector<double> &py, const std::vector<double> &pz) {
+  CheckPoints(px, py, pz);
+  const KdTree tree = TreeOf(x, y, z, x);
+  return AtPoints<int, double>(px.size(), [&](int &, std::size_t i, double &d2) {
+    const int id = tree.Nearest({px[i], py[i], pz[i]});
+    d2 = std::numeric_limits<double>::infinity();
+    if (id >= 0) {
+      const KdTree::Point &p = tree.point(id);
+      const double dx = p[0] - px[i], dy = p[1] - py[i], dz = p[2] - pz[i];
+      d2 = dx * dx + dy * dy + dz * dz;
+    }
+  });
+}
+
+std::vector<double> NearestAtPoints(const std::vector<double> &x, const std::vector<double> &y,
+                                    const std::vector<double> &z, const std::vector<double> &v,
+                                    const std::vector<double> &px, const std::vector<double> &py,
+                                    const std::vector<double> &pz) {
+  CheckPoints(px, py, pz);
+  const KdTree tree = TreeOf(x, y, z, v);
   return AtPoints<int, double>(px.size(), [&](int &, std::size_t i, double &value) {
     // No sample at a finite distance (coordinates whose squares overflow): no nearest one.
     const int id = tree.Nearest({px[i], py[i], pz[i]});

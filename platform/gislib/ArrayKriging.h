@@ -82,6 +82,23 @@ std::vector<PointEstimate> InverseDistanceAtPoints(const std::shared_ptr<const S
                                                    const std::vector<double> &py,
                                                    const std::vector<double> &pz);
 
+// For each point, the squared search distance a further sample would have to come within to
+// join the point's selection (NeighbourSearch::Find): a sample farther away leaves the
+// point's estimate as it is. The samples are taken as KrigeAtPoints and IndicatorKrigeAtPoints
+// take them (samples at one place with one value once) when `asKriging`, otherwise as
+// InverseDistanceAtPoints does. Throws InputError as those functions do for their samples
+// and search.
+std::vector<double> SelectionReaches(const std::shared_ptr<const SampleSet> &samples,
+                                     const SearchParameters &search, bool asKriging,
+                                     const std::vector<double> &px, const std::vector<double> &py,
+                                     const std::vector<double> &pz);
+
+// For each point, the squared 3-D distance to the sample NearestAtPoints takes (infinity
+// where none lies at a finite distance): a further sample no nearer leaves its value.
+std::vector<double> NearestDistances2(const std::vector<double> &x, const std::vector<double> &y,
+                                      const std::vector<double> &z, const std::vector<double> &px,
+                                      const std::vector<double> &py, const std::vector<double> &pz);
+
 // The value of the sample nearest to each point by plain 3-D distance, as DoNearNeighbor
 // gives a block centre (ties go to the earlier sample); kMissing at a point no sample lies at a
 // finite distance from. Throws InputError without samples.

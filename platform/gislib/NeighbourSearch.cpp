@@ -174,7 +174,7 @@ NeighbourSearch::NeighbourSearch(std::shared_ptr<const SampleSet> samples, const
   }
 }
 
-void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) const {
+void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids, double *reach2) const {
   ids.clear();
   const KdTree::Point q = Apply(rotation_, x, y, z);
   double magnitude = 0.0;
@@ -208,6 +208,9 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids) 
   std::sort(found.begin(), found.end());
   if (parameters_.noct <= 0)
     lastQuery = found.size() == ndmax ? LastQuery{serial_, q, std::sqrt(found.back().d2)} : LastQuery{};
+  if (reach2)
+    *reach2 = parameters_.noct <= 0 && found.size() == ndmax ? found.back().d2
+                                                             : radius2_ * (1.0 + kRadiusRoundingTolerance);
   for (const auto &c : found)
     ids.push_back(c.id);
 }

@@ -38,8 +38,11 @@ class NeighbourSearch {
 public:
   NeighbourSearch(std::shared_ptr<const SampleSet> samples, const SearchParameters &parameters);
 
-  // The neighbours of the node, nearest first; `ids` is overwritten.
-  void Find(double x, double y, double z, std::vector<int> &ids) const;
+  // The neighbours of the node, nearest first; `ids` is overwritten. With `reach2`, also the
+  // squared search distance a further sample would have to come within to join them: that of
+  // the farthest neighbour when the search took ndmax samples without an octant limit,
+  // otherwise the squared radius with its rounding tolerance.
+  void Find(double x, double y, double z, std::vector<int> &ids, double *reach2 = nullptr) const;
 
   const SampleSet &samples() const { return *samples_; }
   const SearchParameters &parameters() const { return parameters_; }

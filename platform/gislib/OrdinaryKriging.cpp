@@ -112,6 +112,40 @@ GISLIB_WIDE_VECTORS void SolveWithFactor(const double *f, std::size_t stride, co
       b[k] -= li[k] * xi;
   }
 }
+// Overwrites b and c (each m + kLanes - 1 doubles, the last ones scratch) with C⁻¹·b and C⁻¹·c
+// through the factor in one pass over it, each as SolveWithFactor computes it.
+GISLIB_WIDE_VECTORS void SolveTwoWithFactor(const double *f, std::size_t stride,
+                                            const double *inverseDiagonal, std::size_t m, double *b,
+                                            double *c) {
+  for (std::size_t k = 0; k < m; ++k) {
+    b[k] *= inverseDiagonal[k];
+    c[k] *= inverseDiagonal[k];
+    const double *lk = f + k * stride;
+    const Lanes bs = {b[k], b[k], b[k], b[k]}, cs = {c[k], c[k], c[k], c[k]};
+    for (std::size_t i = k + 1; i < m; i += kLanes) {
+      const Lanes l = LoadLanes(lk + i);
+      StoreLanes(b + i, LoadLanes(b + i) - l * bs);
+      StoreLanes(c + i, LoadLanes(c + i) - l * cs);
+    }
+  }
+  for (std::size_t i = m; i-- > 0;) {
+    b[i] *= inverseDiagonal[i];
+    c[i] *= inverseDiagonal[i];
+    const double xb = b[i], xc = c[i];
+    const double *li = f + i * stride;
+    const std::size_t whole = i - i % kLanes;
+    const Lanes bs = {xb, xb, xb, xb}, cs = {xc, xc, xc, xc};
+    for (std::size_t k = 0; k < whole; k += kLanes) {
+      const Lanes l = LoadLanes(li + k);
+      StoreLanes(b + k, LoadLanes(b + k) - l * bs);
+      StoreLanes(c + k, LoadLanes(c + k) - l * cs);
+    }
+    for (std::size_t k = whole; k < i; ++k) {
+      b[k] -= li[k] * xb;
+      c[k] -= li[k] * xc;
+    }
+  }
+}
 // Row i of the lower triangle (i = 0..m-1, `stride` doubles a row) takes the covariances
 // of the samples in slots slot[i] and slot[j], j < i, from the slots' full matrix; the
 // diagonal is 1.
@@ -228,13 +262,22 @@ bool OrdinaryKrigingSystem::Factorise() {
   return CholeskyInPlace(factor_.data(), m_, Stride(m_), inverseDiagonal_.data(), column_.data());
 }
 
-void OrdinaryKrigingSystem::SolveInPlace(std::vector<double> &b) const {
-  b.resize(m_ + kLanes - 1);
-  SolveWithFactor(factor_.data(), Stride(m_), inverseDiagonal_.data(), m_, b.data());
+void OrdinaryKrigingSystem::RightHandSide(const VariogramModel &model, double x, double y, double z,
+                                          double scale) {
+  const std::size_t m = selected_.size();
+  offsets_.Clear();
+  for (const auto &a : selected_)
+    offsets_.Add(a[0] - x, a[1] - y, a[2] - z);
+  const double *c = offsets_.Covariances(model);
+  rhs_.resize(m);
+  for (std::size_t i = 0; i < m; ++i)
+    rhs_[i] = c[i] * scale;
+  weights_.resize(m + kLanes - 1);
+  std::copy(rhs_.begin(), rhs_.end(), weights_.begin());
 }
 
-bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids,
-                                  double x, double y, double z) {
+bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &s,
+                                  const std::vector<int> &ids, double x, double y, double z) {
   const std::size_t m = ids.size();
   const double sill = model.Sill();
   if (m == 0 || !(sill > 0.0))
@@ -249,32 +292,31 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
     samples_ = &s;
     ids_ = ids;
     m_ = m;
-    singular_ = !Factorise();
-    if (!singular_) {
-      inverseOnes_.assign(m, 1.0);
-      SolveInPlace(inverseOnes_);
-      onesInverseOnes_ = 0.0;
-      bool finite = true;
-      for (std::size_t i = 0; i < m; ++i) {
-        onesInverseOnes_ += inverseOnes_[i];
-        finite = finite && std::isfinite(inverseOnes_[i]);
-      }
-      singular_ = !(onesInverseOnes_ > 0.0) || !finite;
-    }
     factorised_ = true;
+    singular_ = !Factorise();
+    if (singular_)
+      return false;
+    // C⁻¹·1 and C⁻¹·c in one pass over the factor.
+    RightHandSide(model, x, y, z, scale);
+    inverseOnes_.assign(m + kLanes - 1, 1.0);
+    SolveTwoWithFactor(factor_.data(), Stride(m_), inverseDiagonal_.data(), m_, inverseOnes_.data(),
+                       weights_.data());
+    onesInverseOnes_ = 0.0;
+    bool finite = true;
+    for (std::size_t i = 0; i < m; ++i) {
+      onesInverseOnes_ += inverseOnes_[i];
+      finite = finite && std::isfinite(inverseOnes_[i]);
+    }
+    singular_ = !(onesInverseOnes_ > 0.0) || !finite;
+    if (singular_)
+      return false;
+  } else {
+    if (singular_)
+      return false;
+    RightHandSide(model, x, y, z, scale);
+    SolveWithFactor(factor_.data(), Stride(m_), inverseDiagonal_.data(), m_, weights_.data());
   }
-  if (singular_)
-    return false;
-  rhs_.resize(m);
-  offsets_.Clear();
-  for (const auto &a : selected_)
-    offsets_.Add(a[0] - x, a[1] - y, a[2] - z);
-  const double *c = offsets_.Covariances(model);
-  for (std::size_t i = 0; i < m; ++i)
-    rhs_[i] = c[i] * scale;
   // C·λ + μ·1 = c and 1'·λ = 1: with w = C⁻¹·c, μ = (1'·w − 1) / (1'·C⁻¹·1), λ = w − μ·C⁻¹·1.
-  weights_ = rhs_;
-  SolveInPlace(weights_);
   double sumW = 0.0;
   for (std::size_t i = 0; i < m; ++i)
     sumW += weights_[i];

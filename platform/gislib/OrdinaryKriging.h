@@ -52,29 +52,30 @@ private:
                   bool reuse);
   void AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse);
   bool Factorise();
-  // Overwrites b with C⁻¹·b through the factor.
-  void SolveInPlace(std::vector<double> &b) const;
+  // The covariances of the selected samples with the node (divided by the sill) into rhs_,
+  // and a copy into weights_ (with room for whole vectors) to be solved.
+  void RightHandSide(const VariogramModel &model, double x, double y, double z, double scale);
 
   const VariogramModel *model_ = nullptr;
   const SampleSet *samples_ = nullptr;
   std::size_t m_ = 0;
   std::vector<int> ids_;
   bool factorised_ = false, singular_ = false;
-  std::vector<double> factor_;            // Cholesky factor L below and L' above the diagonal, row-major
-  std::vector<double> inverseDiagonal_;   // 1 / factor diagonal
-  std::vector<double> column_;            // the factor's current two columns while factorising
+  std::vector<double> factor_;          // Cholesky factor L below and L' above the diagonal, row-major
+  std::vector<double> inverseDiagonal_; // 1 / factor diagonal
+  std::vector<double> column_;          // the factor's current two columns while factorising
   // Covariances (divided by the sill) of the selected samples by slot, both triangles of a
   // slots_ × slots_ matrix; a sample keeps its slot while it stays selected.
   std::vector<double> slotCovariances_;
   std::size_t slots_ = 0;
-  std::vector<int> slotOf_;               // slot of a sample, -1 when not selected
-  std::vector<int> sampleInSlot_;         // sample of a slot, -1 when free
-  std::vector<char> slotKept_;            // scratch: slots whose sample stays selected
-  std::vector<int> selectionSlots_;       // slot of each selected sample, in selection order
-  std::vector<int> freshPositions_;       // positions of the newly selected samples, ascending
+  std::vector<int> slotOf_;                     // slot of a sample, -1 when not selected
+  std::vector<int> sampleInSlot_;               // sample of a slot, -1 when free
+  std::vector<char> slotKept_;                  // scratch: slots whose sample stays selected
+  std::vector<int> selectionSlots_;             // slot of each selected sample, in selection order
+  std::vector<int> freshPositions_;             // positions of the newly selected samples, ascending
   std::vector<std::array<double, 3>> selected_; // places of the selected samples
-  std::vector<double> inverseOnes_;       // C⁻¹·1 (scratch after the first m_)
-  double onesInverseOnes_ = 0.0;          // 1'·C⁻¹·1
+  std::vector<double> inverseOnes_;             // C⁻¹·1 (scratch after the first m_)
+  double onesInverseOnes_ = 0.0;                // 1'·C⁻¹·1
   std::vector<double> rhs_, weights_;
   Offsets offsets_;
   double variance_ = 0.0;

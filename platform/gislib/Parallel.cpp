@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -73,8 +74,15 @@ private:
   bool stop_ = false;
 };
 
+// The processors this process may run on (a process started on fewer, as by taskset, uses
+// no more threads than it has processors), at most 16.
 unsigned HardwareThreads() {
-  return std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  unsigned count = std::thread::hardware_concurrency();
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+    count = std::min(count == 0 ? 16u : count, static_cast<unsigned>(CPU_COUNT(&allowed)));
+  return std::clamp(count, 1u, 16u);
 }
 
 ThreadPool &Pool() {
@@ -105,6 +113,45 @@ const InterruptCheck &CurrentInterruptCheck() {
 
 unsigned WorkerCount(std::size_t items) {
   return static_cast<unsigned>(std::min<std::size_t>(items, HardwareThreads()));
+}
+
+ChunkGate::ChunkGate(std::size_t items, std::size_t perChunk, std::size_t ahead, bool gated)
+    : items_(items), perChunk_(std::max<std::size_t>(1, perChunk)), ahead_(ahead), open_(gated ? 0 : items) {}
+
+std::size_t ChunkGate::Take(const InterruptCheck *check, bool &stoppedByCheck) {
+  const std::size_t i = next_++;
+  if (stopped_)
+    return items_;
+  if (check) {
+    const std::size_t wanted = i >= items_ ? items_ : std::min(items_, i + 1 + ahead_);
+    while (open_ < wanted && !stopped_) {
+      if ((*check)()) {
+        stoppedByCheck = true;
+        Stop();
+        return items_;
+      }
+      {
+        std::lock_guard lock(mutex_);
+        open_ = std::min(items_, open_ + perChunk_);
+      }
+      opened_.notify_all();
+    }
+  }
+  if (i >= items_)
+    return items_;
+  if (i >= open_) {
+    std::unique_lock lock(mutex_);
+    opened_.wait(lock, [&] { return open_ > i || stopped_; });
+  }
+  return stopped_ ? items_ : i;
+}
+
+void ChunkGate::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  opened_.notify_all();
 }
 
 void RunOnThreads(unsigned threads, const std::function<void()> &task) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 // Runs the rows of one estimation call on several threads. The threads are started
 // once and kept for the life of the process (a run makes hundreds of calls). Each thread
@@ -47,43 +49,65 @@ public:
   Interrupted() : std::runtime_error("stopped by the caller") {}
 };
 
-// Runs fn(state, i) for items begin..end-1 on the threads.
-template <class State, class Fn> void RunItems(std::size_t begin, std::size_t end, Fn &fn) {
-  std::atomic<std::size_t> next{begin};
+// Items handed out to the threads of one ParallelFor, in chunks that the calling thread
+// opens (asking the interrupt check before each) a few rounds of items ahead of the threads,
+// so that every thread takes its next item as soon as it is done with one; a thread that
+// reaches an item of a chunk not yet open waits for it.
+class ChunkGate {
+public:
+  ChunkGate(std::size_t items, std::size_t perChunk, std::size_t ahead, bool gated);
+  // The next item for a thread, or Items() when there is none (all taken, or stopped). The
+  // calling thread passes the check and first opens the chunks up to `ahead` items beyond its
+  // own (all of them once every item is taken); a check that says stop stops the gate and
+  // sets `stoppedByCheck`. Without a gate (no check installed) every chunk is open.
+  std::size_t Take(const InterruptCheck *check, bool &stoppedByCheck);
+  // Hands out nothing more; threads waiting for a chunk go on.
+  void Stop();
+  std::size_t Items() const { return items_; }
+
+private:
+  const std::size_t items_, perChunk_, ahead_;
+  std::atomic<std::size_t> next_{0}, open_;
+  std::atomic<bool> stopped_{false};
+  std::mutex mutex_;
+  std::condition_variable opened_;
+};
+
+// Runs fn(state, i) for items 0..items-1 on the threads, each thread keeping one state for
+// the whole call. With an interrupt check installed, the items go in chunks of at most
+// kBlocksPerInterruptCheck blocks (each item counting `blocksPerItem`, at least one item per
+// chunk) and the calling thread asks the check before each chunk is handed out; Interrupted
+// is thrown when it says stop, once the items begun are done.
+template <class State, class Fn> void ParallelFor(std::size_t items, Fn fn, std::size_t blocksPerItem = 1) {
+  const InterruptCheck &check = CurrentInterruptCheck();
+  const std::size_t perChunk =
+      std::max<std::size_t>(1, kBlocksPerInterruptCheck / std::max<std::size_t>(1, blocksPerItem));
+  const unsigned threads = WorkerCount(items);
+  ChunkGate gate(items, perChunk, 4 * std::size_t{threads}, static_cast<bool>(check));
   std::exception_ptr failure;
   std::mutex failureMutex;
-  RunOnThreads(WorkerCount(end - begin), [&] {
+  std::atomic<bool> interrupted{false};
+  const std::thread::id caller = std::this_thread::get_id();
+  RunOnThreads(threads, [&] {
+    const InterruptCheck *own = check && std::this_thread::get_id() == caller ? &check : nullptr;
     try {
       State state{};
-      for (std::size_t i = next++; i < end; i = next++)
+      bool stopped = false;
+      for (std::size_t i = gate.Take(own, stopped); i < items; i = gate.Take(own, stopped))
         fn(state, i);
+      if (stopped)
+        interrupted = true;
     } catch (...) {
       std::lock_guard lock(failureMutex);
       if (!failure)
         failure = std::current_exception();
-      next = end;
+      gate.Stop();
     }
   });
   if (failure)
     std::rethrow_exception(failure);
-}
-
-// Runs fn(state, i) for items 0..items-1 on the threads. With an interrupt check
-// installed, the items go in chunks of at most kBlocksPerInterruptCheck blocks (each item
-// counting `blocksPerItem`, at least one item per chunk) and the calling thread asks the
-// check before each chunk; Interrupted is thrown when it says stop.
-template <class State, class Fn> void ParallelFor(std::size_t items, Fn fn, std::size_t blocksPerItem = 1) {
-  const InterruptCheck &check = CurrentInterruptCheck();
-  if (!check) {
-    RunItems<State>(0, items, fn);
-    return;
-  }
-  const std::size_t perChunk = std::max<std::size_t>(1, kBlocksPerInterruptCheck / std::max<std::size_t>(1, blocksPerItem));
-  for (std::size_t begin = 0; begin < items; begin += perChunk) {
-    if (check())
-      throw Interrupted();
-    RunItems<State>(begin, std::min(items, begin + perChunk), fn);
-  }
+  if (interrupted)
+    throw Interrupted();
 }
 
 } // namespace gislib

@@ -94,7 +94,10 @@ void AnalysisDecisionGoalWindow::RetrieveTheSelectedValue(dao::Database &databas
 }
 
 void AnalysisDecisionGoalWindow::TakeTheChoice() {
-  const int line = List1->currentRow();
+  // The chosen line is the selected one: the list makes its first line current (without
+  // selecting it) when it takes the focus, and that is nobody's choice.
+  const QList<QListWidgetItem *> chosen = List1->selectedItems();
+  const int line = chosen.isEmpty() ? -1 : List1->row(chosen.front());
   // Without a chosen column there is no value: the window closes with none.
   if (line < 0 || line >= static_cast<int>(mPositions.size())) {
     if (mChoiceRequired) {

@@ -48,8 +48,11 @@ AnalysisNamePage::AnalysisNamePage(const Look &look, QWidget *parent)
   plova::CenterFormOnScreen(*this);
 }
 
-void AnalysisNamePage::setReason(const std::string &reason) {
+void AnalysisNamePage::setReason(const std::string &reason, bool nameInUse) {
   lblReason->setText(QString::fromStdString(reason));
+  Label1->setText(nameInUse ? "An analysis with this name already exists.  Please choose another name here."
+                            : "This name cannot be used.  Please choose another name here.");
+  setWindowTitle(nameInUse ? "Custom Analysis - Name already exists" : "Custom Analysis - Name not allowed");
 }
 
 void AnalysisNamePage::InitializeForm() {

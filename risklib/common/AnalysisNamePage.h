@@ -25,8 +25,9 @@ public:
   void setSourceFileName(const std::string &name) { mSourceFileName = name; }
   void setSourceFileType(long type) { mSourceFileType = type; }
   void setSourceTableName(const std::string &name) { mSourceTableName = name; }
-  // Says why the name was refused (above the box).
-  void setReason(const std::string &reason);
+  // Says why the name was refused (above the box). The question above says the name is in
+  // use only when it is (`nameInUse`); a name that breaks a naming rule is "not allowed".
+  void setReason(const std::string &reason, bool nameInUse = true);
 
   void InitializeForm();
   void UnloadTheForm();

@@ -1,5 +1,7 @@
 #include "risklib/common/ScreeningGrid.h"
 
+#include <algorithm>
+
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/vbrt/Format.h"
@@ -7,9 +9,58 @@
 
 namespace ScreeningGrid {
 
+namespace {
+
+constexpr size_t kMostNamedValues = 10;
+
+std::string Without(const std::string &text, const std::string &dropped) {
+  std::string kept;
+  for (char c : text)
+    if (dropped.find(c) == std::string::npos)
+      kept += c;
+  return kept;
+}
+
+// The contaminant's name as the row's names field holds it.
+std::string NameOfRow(dao::Recordset &records, long namesField) {
+  if (namesField < 1 || namesField > records.Fields().Count())
+    return {};
+  const dao::Value value = records.Fields(static_cast<int>(namesField) - 1).Value();
+  return value.IsNull() ? std::string() : value.AsString();
+}
+
+} // namespace
+
+bool WrittenWithSeparators(const std::string &text) {
+  if (vbrt::IsNumeric(text) || text.find_first_of("0123456789") == std::string::npos)
+    return false;
+  std::string pointed = text;
+  std::replace(pointed.begin(), pointed.end(), ',', '.');
+  const std::string bare = Without(text, ",' ");
+  return (bare != text && vbrt::IsNumeric(bare)) || (pointed != text && vbrt::IsNumeric(pointed));
+}
+
+std::string UnreadValuesMessage(const std::vector<UnreadValue> &unread) {
+  if (unread.empty())
+    return {};
+  std::string message = unread.size() == 1 ? "This screening value is written with a separator and is not "
+                                             "screened (its cell stays empty):"
+                                           : "These screening values are written with separators and are not "
+                                             "screened (their cells stay empty):";
+  for (size_t i = 0; i < unread.size() && i < kMostNamedValues; ++i) {
+    const UnreadValue &v = unread[i];
+    message += "\nrow " + std::to_string(v.row) + (v.contaminant.empty() ? "" : " (" + v.contaminant + ")") +
+               ", column " + v.column + ": \"" + v.text + "\"";
+  }
+  if (unread.size() > kMostNamedValues)
+    message += "\nand " + std::to_string(unread.size() - kMostNamedValues) + " more.";
+  return message + "\nWrite screening values as plain numbers, with a point for decimals and no thousands "
+                   "separators (1000, 0.5, 1E-3), and set up the analysis again.";
+}
+
 void Fill(forms::FlexGrid &grid, dao::Recordset &records, const std::vector<long> &indexes,
           const std::vector<std::optional<double>> &concentrations, long namesField, long casField,
-          int fixedColumns, const ValueCell &cell) {
+          int fixedColumns, const ValueCell &cell, std::vector<UnreadValue> *unread) {
   const int fields = records.Fields().Count();
   const auto n = static_cast<int>(indexes.size());
   grid.Clear();
@@ -40,6 +91,9 @@ void Fill(forms::FlexGrid &grid, dao::Recordset &records, const std::vector<long
             grid.SetTextMatrix(r, c, QString::fromStdString(value.AsString()));
         } else if (concentration) {
           grid.SetTextMatrix(r, c, cell(value, *concentration));
+          if (unread && !value.IsNull() && WrittenWithSeparators(value.AsString()))
+            unread->push_back(
+                {r, NameOfRow(records, namesField), records.Fields(c).Name(), value.AsString()});
         }
       }
     });

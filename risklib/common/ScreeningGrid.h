@@ -5,10 +5,16 @@
 // and CAS fields as text, every other field as the screening's rule makes it, and the
 // contaminant's concentration last. A contaminant without a record keeps its value cells
 // empty.
+//
+// Stored values are read by the one locale-independent number rule, so a project screens
+// alike on every machine. A value written with separators ("1,000", "0,5", "1 000") is a
+// number in one locale and another number, or none, in the next: it is not screened, and
+// the window tells the analyst which cells those are.
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace dao {
@@ -25,10 +31,27 @@ namespace ScreeningGrid {
 // contaminant's concentration.
 using ValueCell = std::function<QString(const dao::Value &value, double concentration)>;
 
+// A value cell left unscreened because its text is a number only with separators.
+struct UnreadValue {
+  int row = 0;             // the grid row
+  std::string contaminant; // the row's name field, when there is one
+  std::string column;      // the field's name
+  std::string text;        // the value as stored
+};
+
+// True for a text that is no number by the stored-value rule but reads as one once its
+// commas, apostrophes and spaces are dropped or its commas read as decimal points.
+bool WrittenWithSeparators(const std::string &text);
+
 // Indexes and concentrations per contaminant from element 0; a contaminant without a
-// concentration gets no "Conc" text and no value cells. Field positions are 1-based.
+// concentration gets no "Conc" text and no value cells. Field positions are 1-based. The
+// value cells whose texts are written with separators are added to `unread`, in grid order.
 void Fill(forms::FlexGrid &grid, dao::Recordset &records, const std::vector<long> &indexes,
           const std::vector<std::optional<double>> &concentrations, long namesField, long casField,
-          int fixedColumns, const ValueCell &cell);
+          int fixedColumns, const ValueCell &cell, std::vector<UnreadValue> *unread = nullptr);
+
+// What the analyst is told of the unread values (the first ten named by row, contaminant
+// and column); empty when there are none.
+std::string UnreadValuesMessage(const std::vector<UnreadValue> &unread);
 
 } // namespace ScreeningGrid

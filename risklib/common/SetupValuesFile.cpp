@@ -11,15 +11,17 @@ namespace {
 // A line longer than this is no line of a set-up file.
 constexpr std::size_t kMostLineBytes = 1u << 24;
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
+using Blanks = DelimitedLines::Blanks;
+
+bool IsBlank(char c, Blanks blanks = Blanks::kSpacesAndTabs) {
+  return c == ' ' || (c == '\t' && blanks == Blanks::kSpacesAndTabs);
 }
 
-std::string Trimmed(const std::string &text) {
+std::string Trimmed(const std::string &text, Blanks blanks = Blanks::kSpacesAndTabs) {
   size_t first = 0, last = text.size();
-  while (first < last && IsBlank(text[first]))
+  while (first < last && IsBlank(text[first], blanks))
     ++first;
-  while (last > first && IsBlank(text[last - 1]))
+  while (last > first && IsBlank(text[last - 1], blanks))
     --last;
   return text.substr(first, last - first);
 }
@@ -72,7 +74,7 @@ bool DelimitedLines::ReadLine(std::string &text) {
   return true;
 }
 
-bool DelimitedLines::Next(std::vector<std::string> &values, long &line) {
+bool DelimitedLines::Next(std::vector<std::string> &values, long &line, Blanks blanks) {
   values.clear();
   std::string text;
   do {
@@ -82,7 +84,7 @@ bool DelimitedLines::Next(std::vector<std::string> &values, long &line) {
   line = mLine;
   size_t at = 0;
   for (;;) {
-    while (at < text.size() && IsBlank(text[at]))
+    while (at < text.size() && IsBlank(text[at], blanks))
       ++at;
     std::string value;
     if (at < text.size() && text[at] == '"') {
@@ -101,7 +103,7 @@ bool DelimitedLines::Next(std::vector<std::string> &values, long &line) {
         ++at;
     } else {
       const size_t comma = std::min(text.find(',', at), text.size());
-      value = Trimmed(text.substr(at, comma - at));
+      value = Trimmed(text.substr(at, comma - at), blanks);
       at = comma;
     }
     values.push_back(std::move(value));
@@ -116,7 +118,7 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
   for (size_t k = 0; k < names.size(); ++k) {
     const long column = static_cast<long>(k) + 1;
     std::string &name = names[k];
-    name = Trimmed(name);
+    name = Trimmed(name, Blanks::kSpacesOnly);
     if (name.size() > 64) {
       message = "Header names must be less than 65 characters long.  This violation occured with the field " +
                 name + ".";

@@ -6,6 +6,8 @@
 // unquoted one dropped; a value that begins with a double quote runs to the next double
 // quote (commas and line ends included) and is taken without its quotes. Each line after
 // the first is one row and must hold exactly as many values as the first line names.
+// A tab counts as a blank around a value, but not around a column name: a name that
+// begins or ends with a tab reaches the name rules, which refuse control characters.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,9 +27,12 @@ class DelimitedLines {
 public:
   explicit DelimitedLines(const std::string &path);
   bool IsOpen() const { return mIn.is_open(); }
+  // What is skipped around an unquoted value: spaces and tabs (values), or spaces only
+  // (column names).
+  enum class Blanks { kSpacesAndTabs, kSpacesOnly };
   // The next record's values; blank lines are passed over. `line` is the 1-based line the
   // record starts on.
-  bool Next(std::vector<std::string> &values, long &line);
+  bool Next(std::vector<std::string> &values, long &line, Blanks blanks = Blanks::kSpacesAndTabs);
 
 private:
   bool ReadLine(std::string &text);
@@ -36,10 +41,10 @@ private:
 };
 
 // The rules a column name must meet, checked column by column; each name is trimmed of the
-// blanks around it first. The first name that breaks a rule ends the check with false and
-// the rule's message; true when every name passes. With `controlFieldsAllowed` the names
-// TableIndexer and kovaCasNumbers pass (a database table's own control fields, which the
-// import leaves out). Names may have 64 characters; with `fortyCharacterNames` only 40.
+// spaces around it first (a tab stays, and is refused as a control character). The first name that breaks a
+// rule ends the check with false and the rule's message; true when every name passes. With
+// `controlFieldsAllowed` the names TableIndexer and kovaCasNumbers pass (a database table's own control
+// fields, which the import leaves out). Names may have 64 characters; with `fortyCharacterNames` only 40.
 bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed, bool fortyCharacterNames,
                       std::string &message);
 

@@ -29,7 +29,7 @@ bool ReadDelimitedNames(const std::string &path, std::vector<std::string> &names
   }
   SetupValuesFile::DelimitedLines lines(path);
   long line = 0;
-  return lines.IsOpen() && lines.Next(names, line);
+  return lines.IsOpen() && lines.Next(names, line, SetupValuesFile::DelimitedLines::Blanks::kSpacesOnly);
 }
 
 bool ReadTableNames(const SetupSource &source, std::vector<std::string> &names) {
@@ -92,7 +92,8 @@ bool ReadColumnNames(const SetupSource &source, const FileKind &kind, std::vecto
   if (read && static_cast<long>(names.size()) > SetupValuesFile::kMostColumns) {
     plova::Inform("You cannot have more than 250 columns of data in you data file.");
     names.clear();
-    Say(kind.unreadableMessage);
+    if (kind.unreadableAfterTooManyColumns)
+      Say(kind.unreadableMessage);
     return false;
   }
   if (!read) {

@@ -28,18 +28,21 @@ struct Refusal : std::runtime_error {
 };
 
 // What kind of file is read: its name in the messages ("MARSSIM setup file"), what the
-// analyst is told after a file that cannot be read (or has too many columns), and whether
-// column names are held to 40 characters (SetupValuesFile::CheckColumnNames).
+// analyst is told after a file that cannot be read, whether column names are held to 40
+// characters (SetupValuesFile::CheckColumnNames), and whether a file of too many columns
+// is told that too after its own message (the MARSSIM set-up does; the custom set-up's
+// 250-column message stands alone).
 struct FileKind {
   std::string name;
   std::string unreadableMessage;
   bool fortyCharacterNames = true;
+  bool unreadableAfterTooManyColumns = true;
 };
 inline const FileKind kMARSSIMSetupFile{
     "MARSSIM setup file",
     "Error retrieving data from the MARSSIM setup file.  Please check that you have selected the appropriate "
     "file and try the setup again.",
-    true};
+    true, true};
 
 // The column names of the file (for a database table: the fields the import keeps). False
 // after saying why: a file or table that cannot be read, more than 250 columns, or a name

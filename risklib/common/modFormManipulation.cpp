@@ -16,12 +16,15 @@ std::optional<double> NumberIn(const std::string &text) {
   return vbrt::CDbl(text);
 }
 
+// What the ecological parameter editors do with a refused entry: they store nothing for it.
+constexpr const char *kStoredValueKept = "  It was not stored: the value stored before is kept.";
+
 std::string NonNegativeMessage(const std::string &valueName, long kind) {
   const std::string start =
       valueName + " value is non-numeric or less than zero.  It has been reset to a blank value";
   const std::string advice = "  Either enter a positive value or, if the value is unknown, leave it blank.";
   if (kind == 1)
-    return start + "." + advice;
+    return valueName + " value is non-numeric or less than zero." + kStoredValueKept + advice;
   if (kind == 2)
     return start + " or its previous value." + advice +
            "  However, leaving a value blank may cause pathways that rely on this parameter to not return a "
@@ -54,9 +57,8 @@ void ValidateNumericEntry(std::string &text, const std::string &valueName, bool 
     return;
   text.clear();
   ok = false;
-  plova::Inform(valueName +
-                " value is non-numeric.  It has been reset to a blank value.  Either enter a positive "
-                "value or, if the value is unknown, leave it blank.");
+  plova::Inform(valueName + " value is non-numeric." + kStoredValueKept +
+                "  Either enter a number or, if the value is unknown, leave it blank.");
 }
 
 void ValidateFractionEntry(std::string &text, const std::string &valueName, bool &ok) {

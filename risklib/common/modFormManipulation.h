@@ -7,10 +7,12 @@
 namespace modFormManipulation {
 
 // An empty text passes. A number below 0, or no number, becomes "" with ok false and the
-// message of the kind: 1 the ecological parameter windows, 2 the human-health parameter
-// editors, any other kind none.
+// message of the kind: 1 the ecological parameter windows (which store nothing for a refused
+// entry, and say the stored value is kept), 2 the human-health parameter editors, any other
+// kind none.
 void ValidateNonNegativeEntry(std::string &text, const std::string &valueName, bool &ok, long messageKind);
-// Any number passes as typed; no number becomes "" with its message and ok false.
+// Any number passes as typed; no number becomes "" with its message (the ecological
+// contaminant editor's: the stored value is kept) and ok false.
 void ValidateNumericEntry(std::string &text, const std::string &valueName, bool &ok);
 // A number from 0 to 1 passes in its canonical text; anything else becomes "0" with its
 // message and ok false.

@@ -31,7 +31,7 @@ const SetupValuesImport::FileKind kCustomFile{"file of custom values",
                                               "The custom values could not be read from the file.  Please "
                                               "check that you have selected the appropriate file "
                                               "and try the setup again.",
-                                              false};
+                                              false, false};
 
 // The program's own analysis types, whose index tables a custom analysis must never take.
 const char *const kAnalysisTypeNames[] = {"General", "Human Health", "Ecological", "Zarn DCGL Screens",
@@ -47,7 +47,7 @@ std::optional<std::string> SettleAnalysisName(dao::Database &db, std::string nam
     page.setSourceFileName(source.path);
     page.setSourceFileType(source.fileType);
     page.setSourceTableName(source.table);
-    page.setReason(reason);
+    page.setReason(reason, AnalysisSetupSteps::NameRuleBroken(name).empty());
     page.InitializeForm();
     if (!page.ShowModal())
       return std::nullopt;

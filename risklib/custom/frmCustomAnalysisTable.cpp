@@ -9,6 +9,7 @@
 #include "platform/forms/FormsToolBar.h"
 #include "platform/vbrt/Format.h"
 #include "risklib/common/FlexGridOutputs.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/ScreeningGrid.h"
 #include "risklib/common/WindowPlacement.h"
 
@@ -64,8 +65,10 @@ bool frmCustomAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vec
   std::vector<std::optional<double>> given;
   for (size_t r = 1; r < customIndexes.size(); ++r)
     given.push_back(r < concentrations.size() ? concentrations[r] : kNoConcentration);
-  ScreeningGrid::Fill(*MSFlexGrid1, records, indexes, given, namesFieldIndex, casFieldIndex, 2,
-                      ScreeningCell);
+  std::vector<ScreeningGrid::UnreadValue> unread;
+  ScreeningGrid::Fill(*MSFlexGrid1, records, indexes, given, namesFieldIndex, casFieldIndex, 2, ScreeningCell,
+                      &unread);
+  mUnreadValuesMessage = ScreeningGrid::UnreadValuesMessage(unread);
   // A value column is headed by its field's name, which may be long: each column is as
   // wide as its widest text.
   MSFlexGrid1->resizeColumnsToContents();
@@ -81,8 +84,11 @@ void frmCustomAnalysisTable::ShowScreeningValues(dao::Recordset &records,
   mReportDirectory = reportDirectory;
   mReportName = reportName;
   Toolbar1->Button("Report")->setEnabled(!reportDirectory.empty());
-  if (FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex))
-    ShowModal();
+  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex))
+    return;
+  if (!mUnreadValuesMessage.empty())
+    plova::Inform(mUnreadValuesMessage);
+  ShowModal();
 }
 
 void frmCustomAnalysisTable::ToolbarClick(const QString &key) {

@@ -30,7 +30,8 @@ public:
                            const std::vector<double> &concentrations, long namesFieldIndex,
                            long casFieldIndex, const std::string &reportDirectory,
                            const std::string &reportName);
-  // Fills the grid only; false without a contaminant.
+  // Fills the grid only; false without a contaminant. Before the window shows, the analyst
+  // is told of the values left unscreened for their separators.
   bool FillTheGrid(dao::Recordset &records, const std::vector<long> &customIndexes,
                    const std::vector<double> &concentrations, long namesFieldIndex, long casFieldIndex);
 
@@ -41,4 +42,6 @@ private:
   void ToolbarClick(const QString &key);
   long mRiskHelpContextID = 2006;
   std::string mReportName, mReportDirectory;
+  // What the last fill left unscreened for its separators (empty: nothing).
+  std::string mUnreadValuesMessage;
 };

@@ -45,7 +45,9 @@ public:
   // Shows the version and dates of the project's ecological tables.
   virtual void CheckEcoVersion(dao::Database &db) = 0;
   // Deletes the project's ecological tables; with `askFirst` it first asks the analyst.
-  virtual void DeleteEcoSetup(dao::Database &db, bool askFirst) = 0;
+  // True when the tables were deleted; false when the analyst answered No (or closed the
+  // question), and nothing was deleted. A failed deletion raises, nothing deleted.
+  virtual bool DeleteEcoSetup(dao::Database &db, bool askFirst) = 0;
   // Lets the analyst relink one contaminant to the benchmarks of an outside ecological
   // database; `selected` tells whether a replacement was chosen and copied in.
   virtual void SingleContaminantRematch(dao::Database &db, const std::string &chemicalName,

@@ -144,12 +144,12 @@ void EcologicalRiskSetupLibrary::CheckEcoVersion(dao::Database &db) {
   report.ShowModal();
 }
 
-void EcologicalRiskSetupLibrary::DeleteEcoSetup(dao::Database &db, bool askFirst) {
+bool EcologicalRiskSetupLibrary::DeleteEcoSetup(dao::Database &db, bool askFirst) {
   if (askFirst) {
     frmEcoDeleteEcoSetup question;
     question.ShowModal();
     if (!question.mbContinue)
-      return;
+      return false;
   }
   // Tables the project does not hold are passed over; a table that is there and cannot be
   // deleted leaves them all.
@@ -159,6 +159,7 @@ void EcologicalRiskSetupLibrary::DeleteEcoSetup(dao::Database &db, bool askFirst
       if (db.TableDefs().Find(table))
         db.TableDefs().Delete(table);
   });
+  return true;
 }
 
 namespace EcologicalRematch {

@@ -13,9 +13,9 @@ class EcologicalRiskSetupLibrary : public EcologicalRiskSetup {
 public:
   void ShowRiskWizard() override;
   void CheckEcoVersion(dao::Database &db) override;
-  void DeleteEcoSetup(dao::Database &db, bool askFirst) override;
-  void SingleContaminantRematch(dao::Database &db, const std::string &chemicalName, const std::string &casNumber,
-                                bool &selected, std::string &replacementName,
+  bool DeleteEcoSetup(dao::Database &db, bool askFirst) override;
+  void SingleContaminantRematch(dao::Database &db, const std::string &chemicalName,
+                                const std::string &casNumber, bool &selected, std::string &replacementName,
                                 std::string &replacementCasNumber) override;
 };
 

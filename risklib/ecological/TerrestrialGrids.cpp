@@ -96,9 +96,11 @@ TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::
       [](double value) { return vbrt::CStr(value); });
   // Without a TRV there is no ratio: neither a pathway nor the total may read as safe.
   for (size_t r = 1; r < grid.size(); ++r)
-    if (!(trvOf(r) > 0))
+    if (!(trvOf(r) > 0) && grid[r].size() > 2) {
       for (size_t c = 2; c < grid[r].size(); ++c)
         grid[r][c] = kNoTRV;
+      Gather(notes, {grid[r][0] + " has no TRV from the TRV source chosen: its risk ratios are NA."});
+    }
   return grid;
 }
 

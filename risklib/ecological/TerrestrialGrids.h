@@ -31,11 +31,13 @@ TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::
 inline const std::array<const char *, 5> kRatioCaptions{"Food Ingestion", "Soil Ingestion", "Dermal Contact",
                                                         "Inhalation", "Total"};
 
-inline const std::string kNoTRV = "no TRV";
+// What a ratio without a TRV shows: "NA", as every value of the grids that cannot be
+// computed (the window names the analytes without a TRV).
+inline const std::string kNoTRV = "NA";
 
 // The same table of risk ratios against `trvs` (from index 1, one per analyte); an analyte
-// whose TRV is not above 0 has no TRV and shows "no TRV" in every result column, the total
-// included.
+// whose TRV is not above 0 has no TRV and shows "NA" in every result column, the total
+// included, with a note naming it.
 TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
                        const Boxes &boxes, const std::vector<std::string> &analytes,
                        const std::vector<double> &concentrations, const std::vector<double> &trvs,

@@ -31,7 +31,7 @@ public:
   std::string EcologicalFieldNames(long i) const;
   void setCompleteListOfContaminantNames(long i, const std::string &name);
   void setCompleteListOfCasNumbers(long i, const std::string &cas);
-  long RiskHelpContextID() const { return 3011; }
+  static long RiskHelpContextID() { return 3011; }
 
   // The results, per contaminant from 1.
   bool RiskSetupComplete() const { return mResults.riskSetupComplete; }

@@ -473,7 +473,8 @@ void frmEcoSetTerrModelingContaminantParameters::LoadFlexGrid() {
 }
 
 void frmEcoSetTerrModelingContaminantParameters::SaveFormData(bool &ok) {
-  ok = true;
+  // A refused entry is not stored: the row keeps its value, which the boxes show again.
+  std::vector<const Box *> accepted;
   for (const Box &b : mBoxes) {
     std::string text = b.box->text().toStdString();
     bool passed = false;
@@ -481,9 +482,12 @@ void frmEcoSetTerrModelingContaminantParameters::SaveFormData(bool &ok) {
       modFormManipulation::ValidateNonNegativeEntry(text, b.field, passed, 1);
     else
       modFormManipulation::ValidateNumericEntry(text, b.field, passed);
+    if (!passed)
+      continue;
     b.box->setText(QString::fromStdString(text));
-    ok = ok && passed;
+    accepted.push_back(&b);
   }
+  ok = accepted.size() == mBoxes.size();
   if (!mDatabase) {
     ok = false;
     return;
@@ -497,8 +501,8 @@ void frmEcoSetTerrModelingContaminantParameters::SaveFormData(bool &ok) {
   const std::string key = ContaminantSelected;
   const ecoparameters::Stored stored = ecoparameters::StoreAllOrNothing(
       *mDatabase, kTable, kKey, "contaminant parameters of " + key, [&](dao::Recordset &records) {
-        for (const Box &b : mBoxes)
-          ecoparameters::StoreBoxText(records, kKey, key, b.field, b.box->text().toStdString());
+        for (const Box *b : accepted)
+          ecoparameters::StoreBoxText(records, kKey, key, b->field, b->box->text().toStdString());
         for (const auto &[group, field] : codes) {
           const int chosen = group->checkedId();
           if (chosen < 0)

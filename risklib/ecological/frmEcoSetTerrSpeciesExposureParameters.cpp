@@ -311,6 +311,10 @@ void frmEcoSetTerrSpeciesExposureParameters::LoadSpeciesParameters() {
   SpeciesSelected = cmbCommonName->Text().toStdString();
   SexAgeSelected = cmbSexAge->Text().toStdString();
   ShowPicture();
+  ReadStoredValues();
+}
+
+void frmEcoSetTerrSpeciesExposureParameters::ReadStoredValues() {
   if (!mDatabase)
     return;
   const std::string table = Table();
@@ -345,30 +349,53 @@ void frmEcoSetTerrSpeciesExposureParameters::LoadFlexGrid() {
   ecosummary::LoadSummaryGrid(*MSFlexGrid1, rows, font());
 }
 
+bool frmEcoSetTerrSpeciesExposureParameters::CheckEntry(const Parameter &p, std::string &text) const {
+  bool passed = false;
+  if (p.fraction)
+    modFormManipulation::ValidateFractionEntry(text, p.field, passed);
+  else
+    modFormManipulation::ValidateNonNegativeEntry(text, p.field, passed, 1);
+  // The dose model divides by the body weight and needs an intake to give a dose: a 0 would
+  // give no dose at all. An empty box stays what it means, an unknown value.
+  const bool needsValue = p.box == txtFoodIR || p.box == txtInhalationRate || p.box == txtBodyWeight;
+  if (passed && needsValue && !text.empty() && vbrt::CDbl(text) == 0) {
+    plova::Inform(p.field + " is 0.  The daily doses need a value greater than 0; leave the box empty if the "
+                            "value is unknown.  It was not stored: the value stored before is kept.");
+    passed = false;
+  }
+  return passed;
+}
+
 void frmEcoSetTerrSpeciesExposureParameters::SaveFormData(bool &ok) {
   SexAgeSelected = cmbSexAge->Text().toStdString();
-  bool allPassed = true;
+  // A refused entry is not stored: the row keeps its value, which the boxes show again.
+  std::vector<const Parameter *> accepted;
   for (const Parameter &p : mParameters) {
     std::string text = p.box->text().toStdString();
-    bool passed = false;
-    if (p.fraction)
-      modFormManipulation::ValidateFractionEntry(text, p.field, passed);
-    else
-      modFormManipulation::ValidateNonNegativeEntry(text, p.field, passed, 1);
+    if (!CheckEntry(p, text))
+      continue;
     p.box->setText(QString::fromStdString(text));
-    allPassed = allPassed && passed;
+    accepted.push_back(&p);
   }
+  const bool allPassed = accepted.size() == mParameters.size();
   mStored = false;
   if (mDatabase) {
     const std::string key = SpeciesSelected;
     mStored = ecoparameters::StoreAllOrNothing(
                   *mDatabase, Table(), kKey, "species parameters of " + key + " for " + SexAgeSelected,
                   [&](dao::Recordset &records) {
-                    for (const Parameter &p : mParameters)
-                      ecoparameters::StoreBoxText(records, kKey, key, p.field, p.box->text().toStdString());
+                    for (const Parameter *p : accepted)
+                      ecoparameters::StoreBoxText(records, kKey, key, p->field, p->box->text().toStdString());
                   }) == ecoparameters::Stored::Done;
   }
-  ok = true;
+  if (mStored)
+    ReadStoredValues();
+  ok = DietsSumToOne() && allPassed && mStored;
+  LoadFlexGrid();
+}
+
+bool frmEcoSetTerrSpeciesExposureParameters::DietsSumToOne() const {
+  bool sums = true;
   const double diet = NumberIn(*txtFracEarthworm) + NumberIn(*txtFracSeed) + NumberIn(*txtFracMammal) +
                       NumberIn(*txtFracFoliage);
   const double prey = NumberIn(*txtPreyFracEarthworm) + NumberIn(*txtPreyFracSeed) +
@@ -376,25 +403,14 @@ void frmEcoSetTerrSpeciesExposureParameters::SaveFormData(bool &ok) {
   if (!InBand(diet)) {
     plova::Inform("Sum of Foliage, Seed, Earthworm, and Mammal fractions is " + vbrt::CStr(diet) +
                   ".  These values should sum to 1.");
-    ok = false;
+    sums = false;
   }
   if (NumberIn(*txtFracMammal) > 0 && !InBand(prey)) {
     plova::Inform("Sum of Prey Foliage, Seed, Earthworm, and Soil fractions is " + vbrt::CStr(prey) +
                   ".  These values should sum to 1.");
-    ok = false;
+    sums = false;
   }
-  // The dose model divides by the body weight and needs an intake to give a dose: a stored 0
-  // would give no dose at all. An empty box stays what it means, an unknown value.
-  for (QLineEdit *box : {txtFoodIR, txtInhalationRate, txtBodyWeight})
-    if (!box->text().isEmpty() && NumberIn(*box) == 0)
-      for (const Parameter &p : mParameters)
-        if (p.box == box) {
-          plova::Inform(p.field + " is 0.  The daily doses need a value greater than 0; leave the box empty "
-                                  "if the value is unknown.");
-          ok = false;
-        }
-  ok = ok && allPassed && mStored;
-  LoadFlexGrid();
+  return sums;
 }
 
 void frmEcoSetTerrSpeciesExposureParameters::Update() {

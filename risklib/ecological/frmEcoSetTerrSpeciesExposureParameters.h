@@ -77,6 +77,14 @@ private:
   };
   void Build();
   void LoadSpeciesParameters();
+  // The stored values of the species and sex/age into the boxes.
+  void ReadStoredValues();
+  // Whether the box's entry may be stored (`text` then in its canonical form); a refused
+  // one is told.
+  bool CheckEntry(const Parameter &p, std::string &text) const;
+  // Whether the diet (and, for a species eating mammals, the prey's diet) sums to 1 within
+  // 0.05; a sum outside is told.
+  bool DietsSumToOne() const;
   void ShowPicture();
   void Update();
   std::string Table() const;

@@ -14,7 +14,9 @@
 // Lists are 1-based: element 0 is neither read nor meaningful in a result. The Produce
 // methods raise nothing: a contaminant without a profile, or scenario tables that could not
 // be read (which the library says once), give 0 results, one per analyte id or per
-// concentration.
+// concentration. The PRGs and the risks of many concentrations of soil or sediment
+// inhalation say, in one message, which contaminants get no value for want of an emission
+// factor, and which factor is missing.
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,10 +2,12 @@
 
 #include "risklib/humanhealth/HHIndexedList.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/dao/Recordset.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/humanhealth/clsHHToxicologicalProfile.h"
 #include "risklib/humanhealth/colHHRiskFunctions.h"
 #include "risklib/humanhealth/colHHToxicologicalProfiles.h"
@@ -24,6 +26,33 @@ bool HumanHealthModelLibrary::Prepare(long mediaId) {
   return loaded;
 }
 
+namespace {
+
+constexpr long kInhalationPathway = 2;
+
+// The reasons, in one message after the values are computed.
+void TellGaps(const std::vector<std::string> &gaps) {
+  if (gaps.empty())
+    return;
+  std::string text;
+  for (const std::string &gap : gaps)
+    text += (text.empty() ? "" : "\n\n") + gap;
+  plova::Inform(text);
+}
+
+} // namespace
+
+void HumanHealthModelLibrary::NoteInhalationGap(long pathwayId, long scenarioId,
+                                                const clsHHToxicologicalProfile &profile,
+                                                std::vector<std::string> &gaps) const {
+  if (pathwayId != kInhalationPathway || !mState.models)
+    return;
+  const std::string gap =
+      modHHRiskFunctions::SoilInhalationGap(*mState.models, scenarioId, mState.mediaId, profile);
+  if (!gap.empty() && std::find(gaps.begin(), gaps.end(), gap) == gaps.end())
+    gaps.push_back(gap);
+}
+
 void HumanHealthModelLibrary::ProducePRGValues(
     long alMediaChoice, long alScenarioChoice, long, long alCarcinogenicChoice, long alAgeChoice,
     long alPathwayChoice, const std::vector<long> &alComponentPathways, double adTargetRisk,
@@ -35,6 +64,7 @@ void HumanHealthModelLibrary::ProducePRGValues(
     return;
   adPRGResults.assign(static_cast<size_t>(n) + 1, 0.0);
   const std::vector<long> components = Entries(alComponentPathways);
+  std::vector<std::string> gaps;
   for (long i = 1; i <= n; ++i) {
     const auto profile = mState.ProfileOf(alAnalyteIds[static_cast<size_t>(i)]);
     if (!profile)
@@ -44,9 +74,11 @@ void HumanHealthModelLibrary::ProducePRGValues(
         adPRGResults[static_cast<size_t>(i)] = modHHRiskFunctions::EvaluatePRG(
             alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice, alAgeChoice, adTargetRisk,
             adTargetIndex, mState.sets, *profile, mState.models, components);
+        NoteInhalationGap(alPathwayChoice, alScenarioChoice, *profile, gaps);
       });
     profile->Included = true;
   }
+  TellGaps(gaps);
 }
 
 void HumanHealthModelLibrary::ProduceSingleRiskValueForOneOrMoreContaminants(
@@ -92,12 +124,15 @@ void HumanHealthModelLibrary::ProduceMultipleRiskValuesForOneContaminants(
   if (!ready || n < 1)
     return;
   std::vector<double> risks;
+  std::vector<std::string> gaps;
   vbrt::IgnoreErrors([&] {
     modHHRiskFunctions::EvaluateRiskValues(
         alScenarioChoice, alMediaChoice, alPathwayChoice, alCarcinogenicChoice, alAgeChoice, mState.sets,
         *profile, mState.models, abCorrectedRisk, Entries(alComponentPathways),
         std::span<const double>(adRepresentativeConcentrations.data() + 1, static_cast<size_t>(n)), risks);
+    NoteInhalationGap(alPathwayChoice, alScenarioChoice, *profile, gaps);
   });
+  TellGaps(gaps);
   for (size_t i = 0; i < risks.size() && i < static_cast<size_t>(n); ++i)
     adRiskResults[i + 1] = risks[i];
 }

@@ -4,6 +4,8 @@
 #include "risklib/humanhealth/HHEngineState.h"
 #include "risklib/humanhealth/HumanHealthModel.h"
 
+class clsHHToxicologicalProfile;
+
 class HumanHealthModelLibrary : public HumanHealthModel {
 public:
   dao::Database *ScenarioDatabase() const override { return mState.scenarioDatabase; }
@@ -43,6 +45,11 @@ private:
   // Loads the media's tables and clears the marks of the profiles; false when there are no
   // profiles, or the tables could not be read (the results then stay "no value").
   bool Prepare(long mediaId);
+  // For the inhalation pathway (2) of a soil or sediment: the reason the contaminant, with
+  // its profile bound to the models, gets no value for want of an emission factor, added
+  // to `gaps`; nothing for any other choice.
+  void NoteInhalationGap(long pathwayId, long scenarioId, const clsHHToxicologicalProfile &profile,
+                         std::vector<std::string> &gaps) const;
   void MarkProfilesToDocument(const std::vector<long> &indexes, long carcinogenicChoice, long anatypeChoice);
   void DocumentScenarioTable(long scenarioId, long mediaId, long pathwayId, const std::string &reportFile);
 

@@ -15,7 +15,7 @@ public:
   // Inputs.
   // False makes the CAS position -1 (names only).
   bool ThereIsACasNumberColumn = false;
-  // Kept; the window is shown as "Chemicals from <file name>.".
+  // Kept; the window is shown as "Chemicals from <file name>." (see SourceFileTitle).
   std::string CaptionForMatchupForm;
   // 0-based positions of the CAS and name fields in the source table (-1: no CAS field).
   long FieldWhereMatchingCASMayBeFound = 0;
@@ -27,6 +27,10 @@ public:
   // a file open in the program is shared; any other is read through a private copy.
   std::string SourceRecordSetName;
   std::string SourceDatabaseName;
+  // The name the window's caption gives the source ("Chemicals from <name>."): the project
+  // file's name when the source is the working copy of the open project, which the analyst
+  // never sees; empty: the source file's own name.
+  std::string SourceFileTitle;
 
   // Shows the list of the source's rows and waits for the analyst's choice; never raises.
   virtual void ShowMatchupOptions() = 0;

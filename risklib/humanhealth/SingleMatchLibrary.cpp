@@ -22,6 +22,7 @@ void SingleMatchLibrary::ShowMatchupOptions() {
   window.ChemicalName = ChemicalName;
   window.SourceDatabaseName = SourceDatabaseName;
   window.SourceRecordSetName = SourceRecordSetName;
+  window.SourceFileTitle = SourceFileTitle;
   window.FieldWhereMatchingCasNumberMayBeFound(FieldWhereMatchingCASMayBeFound);
   window.FieldWhereMatchingNamesMayBeFound(FieldWhereMatchingNameMayBeFound);
   window.setWindowTitle(QString::fromStdString(CaptionForMatchupForm));

@@ -12,6 +12,21 @@ double clsHHSoilInhalationRisk::SoilToAirFactor() const {
   });
 }
 
+std::string clsHHSoilInhalationRisk::MissingEmissionFactor() const {
+  if (SoilToAirFactor() > 0)
+    return {};
+  if (ParticulateEmissionFactor > 0)
+    return "its particulate emission factor (PEF) gives no soil-to-air factor";
+  if (VolatilizationFactor > 0 && !Volatile)
+    return "it has no particulate emission factor (PEF), and its volatilization factor (VF) counts only for "
+           "a "
+           "volatile contaminant (it is not marked volatile)";
+  if (Volatile)
+    return "it has neither a particulate emission factor (PEF) nor a volatilization factor (VF)";
+  return "it has no particulate emission factor (PEF), and as a contaminant that is not volatile it has no "
+         "vapour to breathe";
+}
+
 double clsHHSoilInhalationRisk::CarcinogenicDenominatorTerm() const {
   return Guarded([&] {
     const double factor = SoilToAirFactor();

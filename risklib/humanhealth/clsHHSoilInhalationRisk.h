@@ -26,6 +26,9 @@ public:
 
   // The soil-to-air factor, kg/m3; 0 when there is no emission factor to go by.
   double SoilToAirFactor() const;
+  // Why the model gives no value, when its soil-to-air factor is 0: which emission factor
+  // is missing ("it has no particulate emission factor (PEF), ..."); empty otherwise.
+  std::string MissingEmissionFactor() const;
   // Chemical: IUR x EF x ED x A; radionuclide: SFi x EF x 1000 x ED x A x IR.
   double CarcinogenicDenominatorTerm() const override;
   // Chemical: LT x 365 / the denominator; radionuclide: 1 / the denominator.

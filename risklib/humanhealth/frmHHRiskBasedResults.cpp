@@ -337,16 +337,29 @@ void frmHHRiskBasedResults::ViewResults() {
     }
   }
   if (!mSelectedContaminants.empty() && anyPathway && ParametersLoaded) {
+    std::vector<std::string> gaps;
     modHHRiskFunctions::FillRiskResultsGrid(
         mScenario, MediaId, mCarcinogenView, mSelectedPathways, mPathwayNames, TargetRisk, TargetIndex,
         *CollectionOfToxicologicalProfiles, *ScenarioParameterSets, CollectionOfRiskFunctions,
-        mSelectedContaminants, TypeOfDisplay, mSelectedConcentrations, mTable);
+        mSelectedContaminants, TypeOfDisplay, mSelectedConcentrations, mTable, &gaps);
+    TellTheGaps(gaps);
     Label1->setText(
         QString::fromStdString(TableTitle(mRadionuclideView, mCarcinogenView, mScenario, MediaId)));
   } else {
     mTable.SetTextMatrix(0, 0, ParametersLoaded ? "No contaminants." : "No scenario parameters.");
   }
   ShowTheTable();
+}
+
+void frmHHRiskBasedResults::TellTheGaps(const std::vector<std::string> &gaps) {
+  // Told once: a refresh that leaves the same gaps (another box ticked) says nothing again.
+  if (gaps.empty() || gaps == mToldGaps)
+    return;
+  mToldGaps = gaps;
+  std::string text = "Some inhalation cells show NA:";
+  for (const std::string &gap : gaps)
+    text += "\n\n" + gap;
+  plova::Inform(text);
 }
 
 void frmHHRiskBasedResults::ShowTheTable() {

@@ -98,6 +98,8 @@ private:
   void BuildControls();
   void BuildToolbar();
   void ShowTheTable();
+  // Says why inhalation cells show "NA" for want of an emission factor, once per set.
+  void TellTheGaps(const std::vector<std::string> &gaps);
   // The checked and offered pathway boxes; false when there is none.
   bool GetSelectedPathways();
   void SetCarcinogenButtonsEnabled(bool enabled);
@@ -113,5 +115,6 @@ private:
   std::vector<double> mSelectedConcentrations;
   std::vector<long> mSelectedPathways;
   HHResultsGrid mTable;
+  std::vector<std::string> mToldGaps;
   QActionGroup *mViews, *mEffects, *mLandUses;
 };

@@ -20,7 +20,7 @@ class frmHHRiskSetupWizard : public plova::SetupProcessingWindow {
 public:
   explicit frmHHRiskSetupWizard(QWidget *parent = nullptr);
 
-  long RiskHelpContextID() const { return 4501; }
+  static long RiskHelpContextID() { return 4501; }
   std::string InstallationPath() const { return mInstallationPath; }
   void setInstallationPath(const std::string &path) { mInstallationPath = path; }
   bool ResetToxicologicalData() const { return mResetToxicological; }

@@ -97,8 +97,9 @@ void frmSingleMatch::SelectRow(int row) {
 }
 
 bool frmSingleMatch::FillTheList() {
-  setWindowTitle(QString::fromStdString("Chemicals from " +
-                                        modFileFunctions::FileNameFromPath(SourceDatabaseName) + "."));
+  const std::string file =
+      SourceFileTitle.empty() ? modFileFunctions::FileNameFromPath(SourceDatabaseName) : SourceFileTitle;
+  setWindowTitle(QString::fromStdString("Chemicals from " + file + "."));
   SelectRow(-1);
   List1->clear();
   std::shared_ptr<dao::Database> db;

@@ -23,6 +23,8 @@ public:
 
   // Inputs.
   std::string ChemicalName, CasNumber, SourceRecordSetName, SourceDatabaseName;
+  // The name the caption gives the source file; empty: the source file's own name.
+  std::string SourceFileTitle;
   // Results.
   bool ReplacementWasSelected = false;
   std::string ReplacementName, ReplacementCasNumber;

@@ -229,6 +229,14 @@ void EvaluateRiskValues(long scenarioId, long mediaId, long pathwayId, long carc
                         const std::vector<long> &componentPathways, std::span<const double> concentrations,
                         std::vector<double> &results);
 
+// Why the inhalation model of a soil or sediment scenario gives the contaminant no value,
+// when it is for want of an emission factor (the model bound to the profile): "Inhalation
+// from Soil gives no value for Arsenic: it has no particulate emission factor (PEF), ...";
+// empty for a water medium, a missing model, a model that has its soil-to-air factor, or a
+// contaminant without the toxicity values that a factor would turn into a value.
+std::string SoilInhalationGap(const colHHRiskFunctions &models, long scenarioId, long mediaId,
+                              const clsHHToxicologicalProfile &profile);
+
 // A value above 0.01 becomes 1 - e^(-value); the others stay.
 double CorrectHighRisk(double value);
 // Rounds to two significant digits, a third digit of 5 or more rounding up (on the value's
@@ -261,12 +269,15 @@ inline constexpr long kScreenTable = 3;
 // side), and a concentration of -1e20, show "NA"; so does a total without any value.
 // Every profile's Included ends true exactly for the contaminants with a row; the pathway
 // models' Included as the listed pathways mark them. A contaminant without a profile raises.
+// `gaps`, when given, receives once each the reason of an inhalation "NA" that is for want
+// of an emission factor (SoilInhalationGap).
 void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
                          const std::vector<long> &pathways, const std::vector<std::string> &pathwayNames,
                          double targetRisk, double targetIndex, colHHToxicologicalProfiles &profiles,
                          const HHScenarioParameterSets &sets,
                          const std::shared_ptr<colHHRiskFunctions> &models,
                          const std::vector<long> &contaminants, long tableKind,
-                         const std::vector<double> &concentrations, HHResultsGrid &grid);
+                         const std::vector<double> &concentrations, HHResultsGrid &grid,
+                         std::vector<std::string> *gaps = nullptr);
 
 } // namespace modHHRiskFunctions

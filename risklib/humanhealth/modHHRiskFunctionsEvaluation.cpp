@@ -4,6 +4,8 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/modMain.h"
+#include "risklib/humanhealth/clsHHSoilInhalationRisk.h"
+#include "risklib/humanhealth/clsHHToxicologicalProfile.h"
 #include "risklib/humanhealth/colHHRiskFunctions.h"
 #include "risklib/humanhealth/modHHRiskFunctions.h"
 
@@ -82,6 +84,28 @@ void EvaluateRiskValues(long scenarioId, long mediaId, long pathwayId, long carc
   }
   for (double &r : results)
     r = modMain::MaximumOfTwo(r, 0);
+}
+
+std::string SoilInhalationGap(const colHHRiskFunctions &models, long scenarioId, long mediaId,
+                              const clsHHToxicologicalProfile &profile) {
+  constexpr long kInhalation = 2;
+  if (!IsSoilMedia(mediaId))
+    return {};
+  const std::string key = PathwayModelKey(mediaId, scenarioId, kInhalation);
+  if (!models.Contains(key))
+    return {};
+  const auto *inhalation = dynamic_cast<const clsHHSoilInhalationRisk *>(models.Item(key).get());
+  const std::string reason = inhalation ? inhalation->MissingEmissionFactor() : std::string();
+  if (reason.empty())
+    return {};
+  // Only where the factor is what is missing: with one, the contaminant's toxicity values
+  // would give a value.
+  clsHHSoilInhalationRisk withFactor = *inhalation;
+  withFactor.ParticulateEmissionFactor = 1;
+  if (!withFactor.CarcinogenicTermDefined() && !withFactor.NoncarcinogenicTermDefined())
+    return {};
+  return "Inhalation from " + EngineNames().media.at(static_cast<size_t>(mediaId)) + " gives no value for " +
+         profile.Name() + ": " + reason + ".";
 }
 
 double CorrectHighRisk(double value) {

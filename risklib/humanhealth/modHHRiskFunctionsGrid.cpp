@@ -1,6 +1,7 @@
 // The results table of the results window: PRGs, risks and hazards with their totals, or
 // the screen of the concentrations against the PRGs, for the listed contaminants and
 // pathways of one media and scenario.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vbrt/Format.h"
@@ -136,6 +137,13 @@ CellModel ModelOf(const colHHRiskFunctions &models, long scenarioId, long mediaI
   return cell;
 }
 
+constexpr long kInhalationPathway = 2;
+
+void NoteOnce(std::vector<std::string> &notes, const std::string &note) {
+  if (!note.empty() && std::find(notes.begin(), notes.end(), note) == notes.end())
+    notes.push_back(note);
+}
+
 std::string Formatted(double value) {
   return FormatRiskValue(value);
 }
@@ -162,7 +170,8 @@ void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
                          const HHScenarioParameterSets &sets,
                          const std::shared_ptr<colHHRiskFunctions> &models,
                          const std::vector<long> &contaminants, long tableKind,
-                         const std::vector<double> &concentrations, HHResultsGrid &grid) {
+                         const std::vector<double> &concentrations, HHResultsGrid &grid,
+                         std::vector<std::string> *gaps) {
   grid.Clear();
   SetAllProfilesIncluded(profiles, false);
   const long n = static_cast<long>(contaminants.size());
@@ -201,6 +210,8 @@ void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
       const long col = shape.fixedCols + static_cast<long>(c);
       if (!cell.Defined() || (tableKind != kPRGTable && x == kMissing)) {
         grid.SetTextMatrix(row, col, kNoValue);
+        if (gaps && shape.columns[c].pathway == kInhalationPathway && !cell.Defined())
+          NoteOnce(*gaps, SoilInhalationGap(*models, scenarioId, mediaId, profile));
         continue;
       }
       if (tableKind == kPRGTable) {

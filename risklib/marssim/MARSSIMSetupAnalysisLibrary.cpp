@@ -54,7 +54,7 @@ std::optional<std::string> SettleAnalysisName(dao::Database &db, std::string nam
     window.setSourceFileName(source.path);
     window.setSourceFileType(source.fileType);
     window.setSourceTableName(source.table);
-    window.setReason(reason);
+    window.setReason(reason, AnalysisSetupSteps::NameRuleBroken(name).empty());
     window.InitializeForm();
     if (!window.ShowModal())
       return std::nullopt;

@@ -65,10 +65,14 @@ bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::ve
   }
   Toolbar1->Button("Report")->setEnabled(mReports.HasPaths());
   const std::vector<std::optional<double>> given(concentrations.begin(), concentrations.end());
-  ScreeningGrid::Fill(*MSFlexGrid1, records, customIndexes, given, namesFieldIndex, casFieldIndex, 0,
-                      [](const dao::Value &value, double concentration) {
-                        return Exceeds(value, concentration) ? QStringLiteral("Yes") : QString();
-                      });
+  std::vector<ScreeningGrid::UnreadValue> unread;
+  ScreeningGrid::Fill(
+      *MSFlexGrid1, records, customIndexes, given, namesFieldIndex, casFieldIndex, 0,
+      [](const dao::Value &value, double concentration) {
+        return Exceeds(value, concentration) ? QStringLiteral("Yes") : QString();
+      },
+      &unread);
+  mUnreadValuesMessage = ScreeningGrid::UnreadValuesMessage(unread);
   return true;
 }
 
@@ -76,8 +80,11 @@ void frmMARSSIMAnalysisTable::ShowScreeningValues(dao::Recordset &records,
                                                   const std::vector<long> &customIndexes,
                                                   const std::vector<double> &concentrations,
                                                   long namesFieldIndex, long casFieldIndex) {
-  if (FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex))
-    ShowModal();
+  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex))
+    return;
+  if (!mUnreadValuesMessage.empty())
+    plova::Inform(mUnreadValuesMessage);
+  ShowModal();
 }
 
 void frmMARSSIMAnalysisTable::ToolbarClick(const QString &key) {

@@ -42,4 +42,6 @@ private:
   void ToolbarClick(const QString &key);
   long mRiskHelpContextID = 5009;
   MARSSIMGridOutputs::ReportTargets mReports;
+  // What the last fill left unscreened for its separators (empty: nothing).
+  std::string mUnreadValuesMessage;
 };

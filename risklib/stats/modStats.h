@@ -176,9 +176,19 @@ ContaminantSummary SummarizeByContaminant(const std::vector<long> &firstPosition
 // ---------------------------------------------------------------- stored table cells
 
 // The cells of the statistical lookup tables, as the table generator writes them.
-// Quantile test, m survey and n reference values: among r = 1 .. m + n and the smallest
-// k whose chance P(X >= k) under the null hypothesis is at most alpha, the (r, k) whose
-// chance comes closest to alpha (the smallest r on ties). r = k = 0 when none qualifies.
+// Quantile test, m survey and n reference values. For each r = 1 .. m + n take k(r), the
+// smallest k whose chance c(r) = P(X >= k) under the null hypothesis (X the number of
+// survey values among the r largest, hypergeometric) is at most alpha. The cell is the
+// smallest r whose c(r) reaches kQuantileLevelFraction short of alpha (at least 0.9 alpha),
+// or, when no r reaches that, the smallest r of the largest c(r); r = k = 0 when no r has a
+// k at all. Chances are compared with a relative tolerance of 1e-9, so chances that are
+// equal in exact arithmetic tie and the tie goes to the smallest r.
+//   Small r, as published quantile-test tables keep it: the test is meant for a part of
+// the survey unit above the reference area, and looks at the largest values only. The
+// largest chance over all r lets r run far into the upper tail (m 100, n 50, alpha 0.01:
+// r 96, k 71, power 0.08 against 20 % of the survey shifted by 2 sd, where r 11, k 11 at
+// 0.0095 has power 0.42).
+inline constexpr double kQuantileLevelFraction = 0.1;
 std::pair<long, long> QuantileTableCell(long m, long n, double alpha);
 // Samples the sign test needs (MARSSIM Eq. 5-2 with 20 % added, rounded up), and the
 // rank sum test's samples per area (Eq. 5-1 with 20 % added, rounded up, then halved and

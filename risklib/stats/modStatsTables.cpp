@@ -1,6 +1,8 @@
 #include "risklib/stats/modStats.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/distributions/Distributions.h"
 
@@ -42,6 +44,19 @@ std::vector<double> Tails(long m, long n, long r) {
   return tail;
 }
 
+// Chances are compared with a relative tolerance far above the rounding of the tail sums
+// (about 1e-13) and far below any real difference of two cells: chances that are the same
+// fraction in exact arithmetic compare equal.
+constexpr double kChanceTolerance = 1e-9;
+
+bool AtMost(double chance, double bound) {
+  return chance <= bound * (1 + kChanceTolerance);
+}
+
+bool AtLeast(double chance, double bound) {
+  return chance >= bound * (1 - kChanceTolerance);
+}
+
 double Squared(double x) {
   return x * x;
 }
@@ -49,21 +64,30 @@ double Squared(double x) {
 } // namespace
 
 std::pair<long, long> QuantileTableCell(long m, long n, double alpha) {
-  std::pair<long, long> best{0, 0};
-  double bestChance = -1;
+  struct Candidate {
+    long r, k;
+    double chance;
+  };
+  // Per r, the smallest k whose chance stays within alpha: the largest chance r allows.
+  std::vector<Candidate> candidates;
   for (long r = 1; r <= m + n; ++r) {
     const std::vector<double> tail = Tails(m, n, r);
-    for (long k = 1; k <= std::min(r, m); ++k) {
-      if (tail[static_cast<size_t>(k)] > alpha)
-        continue;
-      if (tail[static_cast<size_t>(k)] > bestChance) {
-        bestChance = tail[static_cast<size_t>(k)];
-        best = {r, k};
+    for (long k = 1; k <= std::min(r, m); ++k)
+      if (AtMost(tail[static_cast<size_t>(k)], alpha)) {
+        candidates.push_back({r, k, tail[static_cast<size_t>(k)]});
+        break;
       }
-      break;
-    }
   }
-  return best;
+  if (candidates.empty())
+    return {0, 0};
+  double largest = 0;
+  for (const Candidate &c : candidates)
+    largest = std::max(largest, c.chance);
+  const double target = std::min((1 - kQuantileLevelFraction) * alpha, largest);
+  for (const Candidate &c : candidates)
+    if (AtLeast(c.chance, target))
+      return {c.r, c.k};
+  return {0, 0};
 }
 
 long SignTestTableCell(double alpha, double beta, double ratio) {

@@ -331,6 +331,8 @@ void MakeHumanHealthScenarioTables(dao::Database &db) {
     WriteTable(db, "Industrial " + m, WaterRows({80, 0.3527, 70, 25, 250, 0.5, 1, 0, 60, 1, 0}));
     WriteTable(db, "Agricultural " + m, WaterRows({80, 1.9652, 70, 26, 350, 0.71, 1, 0.054, 20, 2.5, 350}));
     WriteTable(db, "Recreational " + m, WaterRows({80, 1.9652, 70, 26, 75, 1, 1, 0.054, 20, 0.05, 75}));
+    // The construction worker of the soil tables: one year, the worker's skin, air and water.
+    WriteTable(db, "Excavation " + m, WaterRows({80, 0.3527, 70, 1, 250, 0.5, 1, 0, 60, 1, 0}));
     WriteTable(db, "Agricultural Farming " + m, FarmingWaterRows());
     WriteTable(db, "Residential Farming " + m, FarmingWaterRows());
   }

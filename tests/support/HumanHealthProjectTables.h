@@ -49,7 +49,8 @@ ChemicalRow LeadRow(long tableIndexer);
 ChemicalRow AntimonyRow(long tableIndexer);
 ChemicalRow CesiumRow(long tableIndexer);
 
-// Every scenario table of the four media and "Food Ingestion", with their descriptions.
+// Every scenario table of the four media (the five scenarios and the two farming tables of
+// each) and "Food Ingestion", with their descriptions.
 void MakeHumanHealthScenarioTables(dao::Database &db);
 
 } // namespace kova::test

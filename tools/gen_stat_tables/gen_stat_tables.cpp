@@ -1,7 +1,19 @@
 // Writes StatisticalTables.db: the 26 statistical lookup tables that a new project file
 // receives, each under its name and with its key column. The quantile tables carry their
 // twenty key rows "5" .. "100"; the cells that the library reads (quantile r and k, the
-// sample sizes of the sign and rank sum tests) are computed by the statistics module. The
+// sample sizes of the sign and rank sum tests) are computed by the statistics module.
+//
+// A quantile cell (modStats::QuantileTableCell) for m survey and n reference values at a
+// level alpha: for each r, k(r) is the smallest count whose chance P(X >= k) under the null
+// hypothesis is at most alpha; the cell is the smallest r whose chance reaches 90 % of
+// alpha, or, where none does, the smallest r of the largest chance. Chances are compared
+// with a relative tolerance of 1e-9, so exact ties go to the smallest r. Small r keeps the
+// test's power against a part of the survey unit above the reference, as in published
+// quantile-test tables. Projects keep the tables they were made with: only new projects
+// receive these cells. tests/reference/stats/make_quantile_reference.R computes every cell
+// with R's phyper.
+//
+// The
 // critical value tables, which no routine reads, are filled by the power module for
 // reference: the sign test's for 1 to 100 pairs at the rates of the sign test window (the
 // two-sided table at half of each labelled rate per tail), the rank sum test's for the

@@ -117,8 +117,6 @@ void DesignEstimate::AddIndicators(const NewNodePoints &made) {
 bool DesignEstimate::Reestimate() {
   if (Geobayesian())
     return UpdatePrior();
-  const auto redo = BlocksWithinReach(mInputs.settings, mData, mEstimatedCount + 1, mInputs.dataSpreadInDepth,
-                                      mInputs.logNormal);
   const std::vector<bool> all(mData.values.size(), true);
   producers::PictureInputs onData = producers::OnSamples(mInputs, mData);
   onData.useOnlySelectedData = false;
@@ -126,8 +124,11 @@ bool DesignEstimate::Reestimate() {
   // placement would only repeat it.
   onData.showMessages = false;
   estimation::SampleArrays gathered;
-  return producers::GatherEstimationData(onData, all, gathered, mErrors) &&
-         Estimate(onData, gathered, redo ? &*redo : nullptr);
+  if (!producers::GatherEstimationData(onData, all, gathered, mErrors))
+    return false;
+  const auto redo =
+      mReach.BlocksToRedo(mInputs.settings, gathered, mInputs.dataSpreadInDepth, mInputs.logNormal);
+  return Estimate(onData, gathered, redo ? &*redo : nullptr);
 }
 
 bool DesignEstimate::Estimate(const producers::PictureInputs &inputs, const estimation::SampleArrays &data,
@@ -136,13 +137,16 @@ bool DesignEstimate::Estimate(const producers::PictureInputs &inputs, const esti
                                               inputs.settings.GSLIBEstimationParameter());
   request.keptKriging = &mKriged;
   request.blocksToRedo = redo;
+  const std::vector<double> kept = redo ? mEstimate : std::vector<double>{};
+  request.keptEstimate = redo ? &kept : nullptr;
   modGeneralModeling::ProduceRawContourMap(request, mEstimate, mVariance, mErrors);
   if (mErrors.ErrorID() != 0) {
     // A run that stopped part way leaves kept results that no later run may build on.
     mKriged = {};
+    mReach.Forget();
     return false;
   }
-  mEstimatedCount = mData.Count();
+  mReach.Measure(inputs.settings, inputs.variography, data, inputs.dataSpreadInDepth, inputs.logNormal, redo);
   return true;
 }
 

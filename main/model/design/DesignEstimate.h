@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "main/model/design/LocalReestimation.h"
 #include "main/model/design/RankedSearch.h"
 #include "main/model/estimation/OrdinaryKriging.h"
 #include "main/model/producers/PictureState.h"
@@ -50,10 +51,11 @@ public:
 
   // Inclusion and the first estimate; false after a failure (then in the record).
   [[nodiscard]] bool Start();
-  // Estimates the grid again from the data with the new samples: under ordinary kriging
-  // only the blocks the samples added since the last estimate can reach (the others would
-  // come out the same to the bit), otherwise every block. Geobayesian data: the prior is
-  // updated again with every indicator added so far.
+  // Estimates the grid again from the data with the new samples: under inverse distance,
+  // nearest neighbour and the kriging methods only the blocks whose selection the samples
+  // added since the last estimate can join (the others would come out the same to the bit),
+  // otherwise every block. Geobayesian data: the prior is updated again with every
+  // indicator added so far.
   bool Reestimate();
   // Geobayesian data: the new points join the indicators of the next update, their values
   // (0 or 1) as indicators.
@@ -73,7 +75,7 @@ public:
   void Commit(std::vector<double> blockValues, NewSamplePoints &&points, producers::PictureResults &results);
 
 private:
-  // Estimates from the data; with blocks to redo only those (ordinary kriging).
+  // Estimates from the data; with blocks to redo only those.
   bool Estimate(const producers::PictureInputs &inputs, const estimation::SampleArrays &data,
                 const std::vector<bool> *redo);
   // The included data, the prior and the indicators, then the first update.
@@ -86,9 +88,10 @@ private:
   std::vector<bool> mBlocks, mDataIncluded;
   std::vector<double> mEstimate, mVariance;
   estimation::SampleArrays mData;
-  // The kriging results of the last estimate and the number of data it was made from.
+  // The kriging results of the last estimate and how near new samples must come to change
+  // its blocks.
   modGeneralModeling::OrdinaryKrigingResults mKriged;
-  long mEstimatedCount = 0;
+  SelectionReach mReach;
   // Geobayesian data: the prior, its stored grids and the indicators with their flags.
   DesignPrior mPrior;
   std::unique_ptr<modGeneralModeling::Posterior> mPosterior;

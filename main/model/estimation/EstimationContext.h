@@ -45,6 +45,9 @@ struct EstimationContext {
   // keeps its earlier run must make again; the method's other blocks keep their values.
   // None: every block. Methods that keep no earlier run estimate every block.
   const std::vector<bool> *blocksToRedo = nullptr;
+  // Inverse distance, nearest neighbour and indicator kriging: the estimates (all layers) of
+  // the earlier run the blocks to redo were found against; the other blocks keep them.
+  const std::vector<double> *keptEstimate = nullptr;
 };
 
 } // namespace estimation

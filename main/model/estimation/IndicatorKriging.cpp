@@ -13,6 +13,7 @@
 #include "main/model/estimation/LibraryOutput.h"
 #include "main/model/estimation/ParameterFileParts.h"
 #include "main/model/estimation/PostIK.h"
+#include "main/model/estimation/SingleValueMethod.h"
 #include "main/model/estimation/TemporaryDataFile.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/gislib/GisLib.h"
@@ -155,6 +156,7 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
   std::vector<IndicatorSuperBlock> superBlocks;
   std::unique_ptr<kova::Feedback> ownWindow;
   estimation::LibrarySamples inMemory;
+  bool resumed = false;
 
   estimation::MethodSteps steps;
   steps.locationName = "IndicatorKrigingMethod";
@@ -170,7 +172,12 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
     division.remainderY = grid.NumberOfY() % 50;
     division.fullX = grid.NumberOfX() / 50;
     division.fullY = grid.NumberOfY() / 50;
-    estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
+    const std::size_t blocks = std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1;
+    resumed = estimation::ResumesEarlierRun(c, blocks);
+    estimate.assign(blocks, 0.0);
+  };
+  steps.runs = [&](estimation::SuperBlock &block) {
+    return !resumed || estimation::CutToBlocksToRedo(block, *c.blocksToRedo);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
     if (c.inProcess) {
@@ -205,6 +212,8 @@ void IndicatorKrigingMethod(const estimation::EstimationContext &c, const clsVar
     request.option = gslibOption;
     request.parameter = gslibParameter;
     request.layerCount = c.settings.Layers()->Count();
+    if (resumed)
+      request.kept = c.keptEstimate;
     kova::Feedback *window = c.progress;
     if (!window) {
       ownWindow = model::CreateEstimationWindow();

@@ -185,39 +185,25 @@ private:
     c.settings.Layers()->setLayerBeingInterpolatedID(i);
     if (Canceled())
       return false;
-    const clsGridDefinition &grid = *c.settings.GridDefinition();
-    const long s = m.superBlockSize;
-    for (long j = 1; j <= division.Up(); ++j)
-      for (long k = 1; k <= division.Across(); ++k) {
-        SuperBlock block;
-        block.j = j;
-        block.k = k;
-        block.size = s;
-        block.width = k <= division.fullX ? s : division.remainderX;
-        block.height = j <= division.fullY ? s : division.remainderY;
-        block.x0 = grid.Xbegin() + double(k - 1) * double(s) * grid.XSize();
-        block.y0 = grid.Ybegin() + double(j - 1) * double(s) * grid.YSize();
-        block.nx = grid.NumberOfX();
-        block.ny = grid.NumberOfY();
-        block.layerNumber = i;
-        block.layer = layer;
-        ++counter;
-        if (m.runs && !m.runs(block))
-          continue;
-        window->SetRemaining(Remaining(double(done) * perLayer + counter));
-        const double fraction = double(counter) / double(perLayer);
-        window->Show(LayerCaption(i, n), i - 1, PercentComplete(fraction), std::lround(fraction * 100));
-        {
-          // Within a super block the library asks again every thousand blocks.
-          gislib::ScopedInterruptCheck interrupt([&] {
-            window->Show(LayerCaption(i, n), i - 1, PercentComplete(fraction), std::lround(fraction * 100));
-            return window->Canceled();
-          });
-          m.estimate(block);
-        }
-        if (Canceled() || Failed())
-          return false;
+    for (SuperBlock &block :
+         LayerSuperBlocks(*c.settings.GridDefinition(), division, m.superBlockSize, i, layer)) {
+      ++counter;
+      if (m.runs && !m.runs(block))
+        continue;
+      window->SetRemaining(Remaining(double(done) * perLayer + counter));
+      const double fraction = double(counter) / double(perLayer);
+      window->Show(LayerCaption(i, n), i - 1, PercentComplete(fraction), std::lround(fraction * 100));
+      {
+        // Within a super block the library asks again every thousand blocks.
+        gislib::ScopedInterruptCheck interrupt([&] {
+          window->Show(LayerCaption(i, n), i - 1, PercentComplete(fraction), std::lround(fraction * 100));
+          return window->Canceled();
+        });
+        m.estimate(block);
       }
+      if (Canceled() || Failed())
+        return false;
+    }
     window->SetRemaining(Remaining(double(done) * perLayer + counter));
     window->Show(LayerCaption(i, n), i - 1, "Percent Complete 100%", 100);
     ++done;
@@ -234,6 +220,45 @@ private:
 };
 
 } // namespace
+
+std::vector<SuperBlock> LayerSuperBlocks(const clsGridDefinition &grid, const SuperBlockDivision &division,
+                                         long size, long layerNumber,
+                                         const std::shared_ptr<clslayer> &layer) {
+  std::vector<SuperBlock> blocks;
+  for (long j = 1; j <= division.Up(); ++j)
+    for (long k = 1; k <= division.Across(); ++k) {
+      SuperBlock block;
+      block.j = j;
+      block.k = k;
+      block.size = size;
+      block.width = k <= division.fullX ? size : division.remainderX;
+      block.height = j <= division.fullY ? size : division.remainderY;
+      block.x0 = grid.Xbegin() + double(k - 1) * double(size) * grid.XSize();
+      block.y0 = grid.Ybegin() + double(j - 1) * double(size) * grid.YSize();
+      block.nx = grid.NumberOfX();
+      block.ny = grid.NumberOfY();
+      block.layerNumber = layerNumber;
+      block.layer = layer;
+      blocks.push_back(block);
+    }
+  return blocks;
+}
+
+bool CutToBlocksToRedo(SuperBlock &block, const std::vector<bool> &redo) {
+  long rows = 0, columns = 0;
+  for (long r = 1; r <= block.height; ++r) {
+    const long first = block.nx * ((block.j - 1) * block.size + r - 1) + (block.k - 1) * block.size + 1;
+    for (long q = block.width; q >= 1; --q)
+      if (redo.at(std::size_t(first + q - 1))) {
+        rows = r;
+        columns = std::max(columns, q);
+        break;
+      }
+  }
+  block.width = columns;
+  block.height = rows;
+  return rows > 0;
+}
 
 std::string NonFiniteResults(const std::vector<const std::vector<double> *> &results, long nx, long ny) {
   const std::size_t perLayer = std::size_t(std::max(1L, nx * ny));

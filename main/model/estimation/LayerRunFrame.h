@@ -7,7 +7,11 @@
 #include "main/model/estimation/SuperBlock.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
+
+class clsGridDefinition;
 
 namespace estimation {
 
@@ -32,6 +36,16 @@ struct MethodSteps {
   // every one.
   std::function<bool(SuperBlock &)> runs;
 };
+
+// The super blocks of a layer in the order a run estimates them (super rows from the south,
+// each from the west), `size` blocks on a side.
+std::vector<SuperBlock> LayerSuperBlocks(const clsGridDefinition &grid, const SuperBlockDivision &division,
+                                         long size, long layerNumber, const std::shared_ptr<clslayer> &layer);
+
+// Cuts the super block to its first rows and columns that hold every block of `redo` (one
+// layer's mask, 1-based, nx·ny): false when it holds none. The places of its blocks do not
+// change.
+bool CutToBlocksToRedo(SuperBlock &block, const std::vector<bool> &redo);
 
 // Runs the method; failures, refusals and a cancel (-1) are left in the context's report.
 // A final estimate or variance that is not a finite number fails the run (6, overflow).

@@ -24,24 +24,6 @@ double LevelBottom(const estimation::SuperBlock &block, bool threeDimensional) {
   return estimation::EstimationLevel(block, threeDimensional) - LevelThickness(block, threeDimensional) / 2;
 }
 
-// The nodes as the library places them from "nn.dat": the centres of the blocks whose west,
-// south and bottom edges and sizes it gives.
-gislib::NodeGrid NearestNeighbourNodes(const estimation::SuperBlock &block,
-                                       const clsGeospatialParameters &settings, bool threeDimensional) {
-  const clsGridDefinition &grid = *settings.GridDefinition();
-  gislib::NodeGrid nodes;
-  nodes.nx = static_cast<int>(block.width);
-  nodes.ny = static_cast<int>(block.height);
-  nodes.nz = 1;
-  nodes.xsiz = grid.XSize();
-  nodes.ysiz = grid.YSize();
-  nodes.zsiz = LevelThickness(block, threeDimensional);
-  nodes.xmn = block.x0 + 0.5 * nodes.xsiz;
-  nodes.ymn = block.y0 + 0.5 * nodes.ysiz;
-  nodes.zmn = LevelBottom(block, threeDimensional) + 0.5 * nodes.zsiz;
-  return nodes;
-}
-
 // One super block's step, its runtime errors told as a modelling error of the set-up.
 void NearestNeighbourStep(clsErrorReport &errors, const std::function<void()> &step) {
   ErrorLocationScope scope(errors, "CalculateNearestNeighbor");
@@ -68,6 +50,22 @@ void CalculateNearestNeighborInProcess(const estimation::LibrarySamples &samples
 }
 
 } // namespace
+
+gislib::NodeGrid NearestNeighbourNodes(const estimation::SuperBlock &block,
+                                       const clsGeospatialParameters &settings, bool threeDimensional) {
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  gislib::NodeGrid nodes;
+  nodes.nx = static_cast<int>(block.width);
+  nodes.ny = static_cast<int>(block.height);
+  nodes.nz = 1;
+  nodes.xsiz = grid.XSize();
+  nodes.ysiz = grid.YSize();
+  nodes.zsiz = LevelThickness(block, threeDimensional);
+  nodes.xmn = block.x0 + 0.5 * nodes.xsiz;
+  nodes.ymn = block.y0 + 0.5 * nodes.ysiz;
+  nodes.zmn = LevelBottom(block, threeDimensional) + 0.5 * nodes.zsiz;
+  return nodes;
+}
 
 void WriteNearestNeighborParametersToFile(const estimation::SuperBlock &block, bool threeDimensional,
                                           const clsGeospatialParameters &settings, long sampleCount,

@@ -5,10 +5,16 @@
 // missing (-1e20) like an unestimated block of every other method.
 #include "main/model/estimation/EstimationContext.h"
 #include "main/model/estimation/SuperBlock.h"
+#include "platform/gislib/EstimationGrid.h"
 
 #include <vector>
 
 namespace modGeneralModeling {
+
+// The nodes of a super block as the library places them from "nn.dat": the centres of the
+// blocks whose west, south and bottom edges and sizes it gives.
+gislib::NodeGrid NearestNeighbourNodes(const estimation::SuperBlock &block,
+                                       const clsGeospatialParameters &settings, bool threeDimensional);
 
 void NearestNeighborMethod(const estimation::EstimationContext &context, std::vector<double> &estimate);
 void WriteNearestNeighborParametersToFile(const estimation::SuperBlock &block, bool threeDimensional,

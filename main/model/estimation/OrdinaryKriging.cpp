@@ -56,24 +56,6 @@ std::size_t BlocksPerLayer(const clsGeospatialParameters &settings) {
   return std::size_t(grid.NumberOfX() * grid.NumberOfY()) + 1;
 }
 
-// Cuts the super block to the first rows and columns that hold every block to estimate
-// again (one layer's mask); false when it holds none.
-bool CutToBlocksToRedo(estimation::SuperBlock &block, const std::vector<bool> &redo) {
-  long rows = 0, columns = 0;
-  for (long r = 1; r <= block.height; ++r) {
-    const long first = block.nx * ((block.j - 1) * block.size + r - 1) + (block.k - 1) * block.size + 1;
-    for (long q = block.width; q >= 1; --q)
-      if (redo.at(std::size_t(first + q - 1))) {
-        rows = r;
-        columns = std::max(columns, q);
-        break;
-      }
-  }
-  block.width = columns;
-  block.height = rows;
-  return rows > 0;
-}
-
 bool PercentileIsValid(long gslibOption, double p, clsErrorReport &errors) {
   if (gslibOption != 3 || (p > 0 && p < 1))
     return true;
@@ -262,7 +244,7 @@ void OrdinaryKrigingMethod(const estimation::EstimationContext &c, const clsVari
       array->assign(logSize, 0.0);
   };
   steps.runs = [&](estimation::SuperBlock &block) {
-    return !resumed || CutToBlocksToRedo(block, *c.blocksToRedo);
+    return !resumed || estimation::CutToBlocksToRedo(block, *c.blocksToRedo);
   };
   steps.estimate = [&](const estimation::SuperBlock &block) {
     if (c.inProcess)

@@ -41,7 +41,8 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const estimation::Sup
 // Keeps the library's value and variance of block t (-999: none, kept as -1e20); under the
 // log-normal flag they are the logarithm's, kept as they are and transformed back to the
 // lognormal mean and variance.
-void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t, OrdinaryKrigingResults &results);
+void StoreKrigedBlock(double estimate, double variance, bool logNormal, long t,
+                      OrdinaryKrigingResults &results);
 
 // The estimates and variances of a finished run: the kriged values, or under the
 // percentile option (3) the percentile p; variances below 0 become 0.

@@ -99,7 +99,10 @@ void PostIKAnalysis(const PostIKRequest &request, const std::vector<IndicatorSup
                     std::size_t blockCount, kova::Feedback &progress, std::vector<double> &estimate,
                     clsErrorReport &errors, const std::filesystem::path &folder) {
   ErrorLocationScope scope(errors, "PostIKAnalysis");
-  estimate.assign(blockCount + 1, 0.0);
+  if (request.kept && request.kept->size() == blockCount + 1)
+    estimate = *request.kept;
+  else
+    estimate.assign(blockCount + 1, 0.0);
   progress.SetMaximum(double(request.layerCount));
   try {
     std::size_t next = 0;

@@ -33,6 +33,9 @@ struct PostIKRequest {
   double parameter = 0;
   long layerCount = 0;
   std::string captionPrefix;
+  // The estimates of an earlier run (blockCount + 1 entries), kept for the blocks of no
+  // super block given; none: those blocks are 0.
+  const std::vector<double> *kept = nullptr;
 };
 
 // Writes "postik.par" for one super block.

@@ -70,6 +70,7 @@ void ProduceRawContourMap(const RawContourMapRequest &request, std::vector<doubl
     context.progress = request.progress;
     context.note = request.note;
     context.blocksToRedo = request.blocksToRedo;
+    context.keptEstimate = request.keptEstimate;
     context.folder = estimation::EstimationWorkFolder();
     RunScheme(request.settings.ChosenInterpolationScheme(), request, context, estimate, variance, errors);
   } catch (const vbrt::RtError &error) {

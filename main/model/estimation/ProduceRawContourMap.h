@@ -36,9 +36,12 @@ struct RawContourMapRequest {
   std::string *note = nullptr;
   // Ordinary kriging only: where the caller keeps the results of its runs over this grid,
   // and the blocks of a layer whose estimates a run handed them back must make again (see
-  // OrdinaryKrigingMethod). Other methods estimate every block.
+  // OrdinaryKrigingMethod). Inverse distance, nearest neighbour and indicator kriging keep
+  // the estimates of their earlier run in `keptEstimate` instead (which must not be the
+  // estimate array handed to the run); natural neighbour estimates every block.
   OrdinaryKrigingResults *keptKriging = nullptr;
   const std::vector<bool> *blocksToRedo = nullptr;
+  const std::vector<double> *keptEstimate = nullptr;
 };
 
 // Runs the chosen scheme (5 natural neighbour, 4 indicator kriging, 3 ordinary kriging,

@@ -1,6 +1,8 @@
 #include "main/model/estimation/SingleValueMethod.h"
 
 #include "main/core/clsErrorReport.h"
+#include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/LayerRunFrame.h"
@@ -21,6 +23,7 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
       return;
   }
   LibrarySamples inMemory;
+  bool resumed = false;
   MethodSteps steps;
   steps.locationName = locationName;
   steps.prepare = [&] {
@@ -32,8 +35,14 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
       modGeneralModeling::SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings,
                                                     c.samples.depths, false, c.threeDimensional, c.settings,
                                                     c.errors, c.folder);
-    estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
+    const std::size_t blocks = std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1;
+    resumed = ResumesEarlierRun(c, blocks);
+    if (resumed)
+      estimate = *c.keptEstimate;
+    else
+      estimate.assign(blocks, 0.0);
   };
+  steps.runs = [&](SuperBlock &block) { return !resumed || CutToBlocksToRedo(block, *c.blocksToRedo); };
   steps.estimate = [&](const SuperBlock &block) {
     if (c.inProcess)
       inProcess(block, inMemory);
@@ -44,6 +53,12 @@ void RunSingleValueMethod(const EstimationContext &c, const std::string &locatio
   steps.finish = [] {};
   steps.finalEstimate = [&]() -> const std::vector<double> & { return estimate; };
   RunLayerFrame(c, steps);
+}
+
+bool ResumesEarlierRun(const EstimationContext &c, std::size_t blocks) {
+  const clsGridDefinition &grid = *c.settings.GridDefinition();
+  return c.blocksToRedo && c.keptEstimate && c.keptEstimate->size() == blocks &&
+         c.blocksToRedo->size() == std::size_t(grid.NumberOfX() * grid.NumberOfY()) + 1;
 }
 
 double StoredLibraryValue(double value) {

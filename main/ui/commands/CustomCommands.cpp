@@ -1,5 +1,7 @@
 #include "main/ui/commands/CustomCommands.h"
 
+#include <filesystem>
+
 #include "main/ui/MainWindowHost.h"
 #include "main/ui/commands/RiskAnalysisSupport.h"
 
@@ -169,6 +171,9 @@ void CustomCommands::mnuRematchThisContaminant() {
     match->FieldWhereMatchingNameMayBeFound = types.NamesFieldIndex(s) - 1;
     match->ThereIsACasNumberColumn = casColumn >= 0;
     match->SourceDatabaseName = kova::CurrentSession().ProjectDatabase()->Name();
+    // The database is the program's working copy: the caption names the project file.
+    match->SourceFileTitle =
+        std::filesystem::path(kova::CurrentSession().ProjectFileName()).filename().string();
     match->SourceRecordSetName = types.Name(s);
     match->ShowMatchupOptions();
     if (match->ReplacementWasSelected) {

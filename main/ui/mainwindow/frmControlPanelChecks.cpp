@@ -72,6 +72,10 @@ bool RefuseAndStop(const char *message) {
   return false;
 }
 
+const char *const kNewSamplesRange =
+    "You must enter an integer value greater than 0 and less than or equal to 1000 for the number of new "
+    "samples.";
+
 bool AboveZero(const QString &text) {
   return vbrt::CDbl(text.toStdString()) > 0;
 }
@@ -417,7 +421,10 @@ void frmControlPanel::CheckTheNewSamples(long content, long design, long medium,
     return StepOptionSet(forms, step, name, index);
   };
   const bool newSamples = content == 13 && NewSampleDesign(design);
-  const bool youPick = newSamples && optionSet(16, "optNumberOfNewSamples", 0);
+  // A design that does not show the count (Threshold Radial) never reads it, whatever
+  // another design left in the box.
+  const bool youPick = newSamples && SamplingChoiceShowsNumberOfNewSamples(design) &&
+                       optionSet(16, "optNumberOfNewSamples", 0);
   if (content == 13 && design == 20) {
     const QString simulations = text(16, "txtNumberOfAreaOfConcernSampleSimulations");
     if (simulations.isEmpty() || !IsNumericText(simulations) || !AboveZero(simulations) ||
@@ -461,9 +468,7 @@ void frmControlPanel::CheckTheNewSamples(long content, long design, long medium,
     if (!Whole(value))
       return Refuse("You must enter an integer value for the number of new samples.");
     if (value < 1 || value > 1000)
-      return Refuse(
-          "You must enter an integer value greater than 0 and less than or equal to 1000 for the number "
-          "of new samples.");
+      return Refuse(kNewSamplesRange);
   }
 }
 
@@ -646,8 +651,10 @@ void DropAnImpossibleLogNormalAssumption(colStepForms &forms) {
   }
 }
 
-// The post remedial concentration, the density, the cost per unit and the sample design's numbers.
-void HalfwayCheckDecisionAndDesignEntries(colStepForms &forms) {
+// The post remedial concentration, the density, the cost per unit and the sample design's numbers
+// (the number of new samples only where the chosen design shows it; with no design chosen yet,
+// always).
+void HalfwayCheckDecisionAndDesignEntries(colStepForms &forms, long design) {
   if (NotNumeric(forms.Item(26), "txtPostRemedial"))
     return Refuse("You must have a numerical value for the post remediation concentration.");
   // The density is a fraction: above 1 is refused here, 0 and below by the picture's check.
@@ -659,18 +666,21 @@ void HalfwayCheckDecisionAndDesignEntries(colStepForms &forms) {
         "parameter (set decision criteria).");
   if (NotNumeric(forms.Item(15), "txtCostPerBlock"))
     return Refuse("You must enter a valid cost/unit number > 0.");
-  if (StepForm *design = forms.Item(16)) {
-    const QString samples = BoxText(design, "txtNumberOfNewSamples");
-    if (!samples.isEmpty()) {
+  if (StepForm *sampling = forms.Item(16)) {
+    const QString samples = BoxText(sampling, "txtNumberOfNewSamples");
+    if (!samples.isEmpty() && (design == 0 || SamplingChoiceShowsNumberOfNewSamples(design))) {
       if (!IsNumericText(samples))
         return Refuse("You must enter a valid integer value for the number of new samples.");
-      if (!IsWhole32(samples))
+      // A whole number too large to count is told the limit, not that it is no integer.
+      if (!Whole(vbrt::CDbl(samples.toStdString())))
         return Refuse("You must enter an integer value for the number of new samples.");
+      if (!IsWhole32(samples))
+        return Refuse(kNewSamplesRange);
     }
-    const QString simulations = BoxText(design, "txtNumberOfAreaOfConcernSampleSimulations");
+    const QString simulations = BoxText(sampling, "txtNumberOfAreaOfConcernSampleSimulations");
     if (!simulations.isEmpty() && !(IsNumericText(simulations) && IsWhole32(simulations)))
       return Refuse("You must enter a valid number of simulations.");
-    if (NotNumeric(design, "txtNewSampleSeparationDistance"))
+    if (NotNumeric(sampling, "txtNewSampleSeparationDistance"))
       return Refuse("You may enter only positive numbers for the minimum separation distance requirement.");
   }
 }
@@ -690,7 +700,7 @@ void frmControlPanel::HalfwayCheck() {
   if (!HalfwayCheckTypedEntries(forms))
     return;
   DropAnImpossibleLogNormalAssumption(forms);
-  HalfwayCheckDecisionAndDesignEntries(forms);
+  HalfwayCheckDecisionAndDesignEntries(forms, DesignKindCode());
 }
 
 // ---------------------------------------------------------------- estimation settings

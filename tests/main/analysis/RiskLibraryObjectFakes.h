@@ -163,8 +163,9 @@ struct EcoScript {
   std::vector<std::string> names{std::string()}, cas{std::string()};
   bool rematchSelected = true;
   std::string rematchName, rematchCas;
-  // The tables DeleteEcoSetup drops.
+  // The tables DeleteEcoSetup drops, and the answer to its own question.
   std::vector<std::string> ecoTables{"Ecological SO Benchmarks"};
+  bool deletionConfirmed = true;
 };
 
 class EcologicalRiskSetupFake : public EcologicalRiskSetup {
@@ -181,10 +182,13 @@ public:
     ResultantCasNumbers = mScript.cas;
   }
   void CheckEcoVersion(dao::Database &) override { Log().push_back("CheckEcoVersion"); }
-  void DeleteEcoSetup(dao::Database &db, bool askFirst) override {
+  bool DeleteEcoSetup(dao::Database &db, bool askFirst) override {
     Log().push_back(std::string("DeleteEcoSetup ") + (askFirst ? "ask" : "confirmed"));
+    if (askFirst && !mScript.deletionConfirmed)
+      return false;
     for (const std::string &table : mScript.ecoTables)
       projecttables::DropTableIfExists(db, table);
+    return true;
   }
   void SingleContaminantRematch(dao::Database &, const std::string &name, const std::string &cas,
                                 bool &selected, std::string &replacementName,

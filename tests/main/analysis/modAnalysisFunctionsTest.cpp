@@ -137,9 +137,9 @@ TEST_F(AnalysisDeletionTest, EachAnalysisTakesOnlyItsOwnTablesAndItsRow) {
       EXPECT_EQ(stored.Name(6), c.analysis == 6 ? "Solvents" : "Metals");
     }
     EXPECT_TRUE(responder.promptTexts().isEmpty());
-    // The ecological tables go without a second question: the analyst has already said Yes.
+    // The library asks its own question about the ecological tables.
     if (c.analysis == 3) {
-      EXPECT_EQ(Log(), std::vector<std::string>{"DeleteEcoSetup confirmed"});
+      EXPECT_EQ(Log(), std::vector<std::string>{"DeleteEcoSetup ask"});
     }
   }
 }

@@ -2,11 +2,13 @@
 // for the samples (the errors of a cross validation), and the measured values when the
 // producer left none for these samples.
 #include <algorithm>
+#include <cmath>
 
 #include "main/core/Feedback.h"
 #include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
+#include "main/model/producers/ProgramResults.h"
 #include "main/plot/PictureSetupsLibrary.h"
 #include "main/plot/clsMapStructure.h"
 #include "tests/main/plot/DrawWindowsFake.h"
@@ -67,6 +69,39 @@ TEST_F(DataMapValuesTest, WithoutValuesLeftForTheseSamplesTheMeasuredValuesAreSh
   a.plottedValues = {0.0, -7.0}; // left for another set of samples
   const auto map = Draw(1, &plot::PictureSetupsLibrary::SetupDataPlotMap);
   EXPECT_EQ(MapValues(*map), Sorted(a.sampleValues));
+}
+
+// A data screen map frames the samples its screen found above the goal (the renderer's
+// marker square); a plain data map frames none.
+TEST_F(DataMapValuesTest, TheDataScreenMapMarksTheSamplesAboveTheGoal) {
+  OpenTheLeadSamples();
+  auto &a = kova::CurrentSession().Analyte();
+  std::vector<double> sorted = Sorted(a.sampleValues);
+  const double goal = sorted[sorted.size() / 2];
+  std::vector<bool> &flags = producers::CurrentProgramResults().dataScreenFlags;
+  flags.assign(a.sampleValues.size(), false);
+  long above = 0;
+  for (size_t i = 1; i < flags.size(); ++i) {
+    flags[i] = a.sampleValues[i] > goal;
+    above += flags[i];
+  }
+  ASSERT_GT(above, 0);
+  for (const long content : {19L, 20L}) {
+    SCOPED_TRACE(content);
+    const auto map = Draw(content, content == 19 ? &plot::PictureSetupsLibrary::SetupDataScreenMap
+                                                 : &plot::PictureSetupsLibrary::SetupGeneralDataScreenMap);
+    long marked = 0;
+    for (long k = 1; k <= map->NumberOfData(); ++k) {
+      const bool framed = std::nearbyint(map->DataStructure(k, 6)) != 0;
+      EXPECT_EQ(framed, map->DataStructure(k, 4) > goal) << "sample " << k;
+      marked += framed;
+    }
+    EXPECT_EQ(marked, above);
+  }
+  const auto plain = Draw(1, &plot::PictureSetupsLibrary::SetupDataPlotMap);
+  for (long k = 1; k <= plain->NumberOfData(); ++k)
+    EXPECT_EQ(plain->DataStructure(k, 6), 0) << "a data plot marks nothing";
+  producers::ResetProgramResults();
 }
 
 // The set-ups draw the samples of the session they were given: switching that session's

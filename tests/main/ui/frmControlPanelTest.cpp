@@ -405,12 +405,19 @@ struct CheckCase {
   const char *what;
   std::vector<std::tuple<long, const char *, int, const char *>> entries; // step, box, index, text
   const char *message;                                                    // nullptr: passes
+  long design = 0;                                                        // 0: no design chosen
 };
 
 class HalfwayCheckTest : public PanelTest, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(HalfwayCheckTest, GivesTheFirstFailingMessageOnly) {
   const CheckCase &c = GetParam();
+  if (c.design != 0) {
+    auto *combo = gcolStepForms->Item(16)->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
+    combo->AddItem("design");
+    modGlobalVariables::galDesignTypeOfComboIndex = {c.design};
+    combo->SetListIndex(0);
+  }
   for (const auto &[step, box, index, text] : c.entries)
     Box(step, box, index)->setText(text);
   responder.clear();
@@ -481,9 +488,21 @@ const CheckCase kChecks[] = {
     {"samples fraction",
      {{16, "txtNumberOfNewSamples", -1, "3.5"}},
      "You must enter an integer value for the number of new samples."},
+    // A whole number too large is told the limit.
     {"samples above 32 bits",
-     {{16, "txtNumberOfNewSamples", -1, "99999999999"}},
-     "You must enter an integer value for the number of new samples."},
+     {{16, "txtNumberOfNewSamples", -1, "10000000000"}},
+     "You must enter an integer value greater than 0 and less than or equal to 1000 for the number of new "
+     "samples."},
+    {"samples fraction on a design showing the count",
+     {{16, "txtNumberOfNewSamples", -1, "3.5"}},
+     "You must enter an integer value for the number of new samples.",
+     7},
+    // Threshold Radial hides the count: what another design left there does not block it.
+    {"samples left from another design on Threshold Radial",
+     {{16, "txtNumberOfNewSamples", -1, "3.5"}},
+     nullptr,
+     9},
+    {"samples letters on Threshold Radial", {{16, "txtNumberOfNewSamples", -1, "many"}}, nullptr, 9},
     {"simulations",
      {{16, "txtNumberOfAreaOfConcernSampleSimulations", -1, "s"}},
      "You must enter a valid number of simulations."},
@@ -689,13 +708,19 @@ const PictureCheckCase kPictureChecks[] = {
     {"samples 1000", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "1000"}}, nullptr},
     {"samples 1001", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "1001"}}, kRange},
     {"samples 40000", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "40000"}}, kRange},
-    {"samples beyond 32 bits",
-     13,
-     7,
-     true,
-     {{16, "txtNumberOfNewSamples", -1, "5000000000"}},
-     "You must enter an integer value for the number of new samples."},
+    {"samples beyond 32 bits", 13, 7, true, {{16, "txtNumberOfNewSamples", -1, "5000000000"}}, kRange},
     {"samples not picked", 13, 7, false, {{16, "txtNumberOfNewSamples", -1, ""}}, nullptr},
+    // "You pick" and a count left from another design do not block Threshold Radial, which
+    // hides the count.
+    {"samples left on Threshold Radial",
+     13,
+     9,
+     true,
+     {{16, "txtNumberOfNewSamples", -1, "0"},
+      {16, "txtbxDistFixed", -1, "10"},
+      {16, "txtbxUserAngle", -1, "45"},
+      {16, "txtbxUserNumber", -1, "8"}},
+     nullptr},
     {"samples on a grid design", 13, 29, true, {{16, "txtNumberOfNewSamples", -1, ""}}, nullptr},
     {"cost empty",
      12,

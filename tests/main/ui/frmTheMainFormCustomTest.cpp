@@ -204,8 +204,12 @@ TEST_F(CustomCommandsTest, RematchThroughTheLibrarysWindowAssignsTheChosenRow) {
               "(3, 'Copper')");
   windows.chosenContaminant = 2;
   InstalledFake<SingleMatch> library{plova::ObjectFactory<SingleMatch>::Maker()};
+  const std::string projectFile = kova::CurrentSession().ProjectFileName();
+  kova::CurrentSession().SetProjectFileName("/home/analyst/sites/Riverside.kvd");
   QStringList entries;
-  kova::test::AnswerNextModal<frmSingleMatch>([&entries](frmSingleMatch &window) {
+  QString title;
+  kova::test::AnswerNextModal<frmSingleMatch>([&entries, &title](frmSingleMatch &window) {
+    title = window.windowTitle();
     for (int row = 0; row < window.List1->count(); ++row)
       entries << window.List1->item(row)->text();
     window.Text1->setText("benz");
@@ -213,6 +217,8 @@ TEST_F(CustomCommandsTest, RematchThroughTheLibrarysWindowAssignsTheChosenRow) {
   });
   frame().RunCommand("mnuRematchThisContaminant");
   EXPECT_EQ(entries, (QStringList{"Arsenic", "Benzene (total)", "Copper"}));
+  EXPECT_EQ(title, "Chemicals from Riverside.kvd.") << "the project file, not the program's working copy";
+  kova::CurrentSession().SetProjectFileName(projectFile);
   EXPECT_EQ(projecttest::Rows(*db,
                               "SELECT [Officially Assigned] <> 0, [Assigned Contaminant Names], "
                               "[Assigned CasNumbers], [Index] FROM [Metals Indexes] WHERE TableIndexer = 2"),

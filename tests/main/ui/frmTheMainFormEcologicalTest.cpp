@@ -112,18 +112,36 @@ TEST_F(EcologicalCommandsTest, SetUpWithoutAContaminantOfAnEcologicalMediumSaysS
   EXPECT_FALSE(kova::CurrentSession().Records().analysisTypes->Setup(3));
 }
 
-TEST_F(EcologicalCommandsTest, DeletionIsConfirmedOnceAndAlwaysLeavesTheGeneralAnalysis) {
+// The program's question, then the library's own ("Delete Ecological Setup").
+TEST_F(EcologicalCommandsTest, DeletionIsConfirmedTwiceAndAlwaysLeavesTheGeneralAnalysis) {
   SetUpEcology();
   CreatePlainTable(*db, "Ecological SO Benchmarks");
   responder.queueMessage(forms::vbYes);
   frame().RunCommand("mnuDeleteEcologicalRisk");
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"Are you sure you want to delete your ecological analysis?"});
-  EXPECT_TRUE(Logged("DeleteEcoSetup confirmed"));
+  EXPECT_TRUE(Logged("DeleteEcoSetup ask")) << "the library asks its own question";
   EXPECT_FALSE(projecttest::HasTable(*db, "Ecological SO Benchmarks"));
   EXPECT_FALSE(projecttest::HasTable(*db, "Ecological Indexes"));
   EXPECT_FALSE(Stored().Setup(3));
   EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 1);
+}
+
+// A No to the library's question keeps everything: its tables, the index table and the
+// analysis's registration.
+TEST_F(EcologicalCommandsTest, DeletionAnsweredNoInTheLibrarysQuestionDeletesNothing) {
+  SetUpEcology();
+  CreatePlainTable(*db, "Ecological SO Benchmarks");
+  script.deletionConfirmed = false;
+  const auto before = projecttest::Content(*db);
+  Log().clear();
+  responder.queueMessage(forms::vbYes);
+  frame().RunCommand("mnuDeleteEcologicalRisk");
+  EXPECT_TRUE(Logged("DeleteEcoSetup ask"));
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_TRUE(kova::CurrentSession().Records().analysisTypes->Setup(3));
+  EXPECT_TRUE(Stored().Setup(3));
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 3);
 }
 
 TEST_F(EcologicalCommandsTest, DeletionAnsweredNoDeletesNothing) {
@@ -135,7 +153,7 @@ TEST_F(EcologicalCommandsTest, DeletionAnsweredNoDeletesNothing) {
   frame().RunCommand("mnuDeleteEcologicalRisk");
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"Are you sure you want to delete your ecological analysis?"});
-  EXPECT_FALSE(Logged("DeleteEcoSetup confirmed"));
+  EXPECT_FALSE(Logged("DeleteEcoSetup ask"));
   EXPECT_EQ(projecttest::Content(*db), before);
   EXPECT_TRUE(kova::CurrentSession().Records().analysisTypes->Setup(3));
   EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->SelectedAnalysis(), 3);

@@ -2,10 +2,12 @@
 // kept from the nodes before, it must give the numbers a system solving the node alone
 // gives.
 #include "platform/gislib/OrdinaryKriging.h"
+#include "platform/gislib/NeighbourSearch.h"
 #include "platform/gislib/VariogramModel.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -116,6 +118,47 @@ TEST(OrdinaryKrigingSystem, SingularSelectionIsRefusedAndTheNextOneSolved) {
   EXPECT_TRUE(got.solved);
   EXPECT_EQ(got.estimate, expected.estimate);
   EXPECT_EQ(got.variance, expected.variance);
+}
+
+} // namespace
+} // namespace gislib
+
+// Along the rows of a grid, consecutive nodes often select the same samples (the factor is
+// kept and only the right-hand side changes) and then select others (the factor is made
+// again, in one pass with both right-hand sides): every node must come out to the bit as a
+// system solving that node alone gives it.
+namespace gislib {
+namespace {
+
+TEST(OrdinaryKrigingSystem, KeptFactorAlongAGridGivesTheNumbersOfAFreshSolve) {
+  const SampleSet s = Samples(7, 40);
+  const VariogramModel model = Model(60, s);
+  auto shared = std::make_shared<SampleSet>(s);
+  SearchParameters search;
+  search.ndmin = 1;
+  search.ndmax = 6;
+  search.radius = 1e6;
+  const NeighbourSearch neighbours(shared, search);
+  OrdinaryKrigingSystem kept;
+  std::vector<int> ids, previous;
+  int repeated = 0, changed = 0;
+  for (int row = 0; row < 30; ++row)
+    for (int column = 0; column < 30; ++column) {
+      const double x = 1.5 + 3.3 * column, y = 2 + 3.1 * row, z = 5;
+      neighbours.Find(x, y, z, ids);
+      (ids == previous ? repeated : changed) += 1;
+      previous = ids;
+      OrdinaryKrigingSystem alone;
+      const Node node{ids, x, y, z};
+      const Outcome expected = SolveWith(alone, model, *shared, node);
+      const Outcome got = SolveWith(kept, model, *shared, node);
+      ASSERT_EQ(got.solved, expected.solved) << row << ", " << column;
+      EXPECT_EQ(got.estimate, expected.estimate) << row << ", " << column;
+      EXPECT_EQ(got.variance, expected.variance) << row << ", " << column;
+    }
+  // The grid holds both kinds of step many times.
+  EXPECT_GT(repeated, 50);
+  EXPECT_GT(changed, 100);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ struct Entry {
   bool message;
 };
 
-const std::string kNonNegative1 = "Koc value is non-numeric or less than zero.  It has been reset to a blank "
-                                  "value.  Either enter a positive "
+const std::string kNonNegative1 = "Koc value is non-numeric or less than zero.  It was not stored: the value "
+                                  "stored before is kept.  Either enter a positive "
                                   "value or, if the value is unknown, leave it blank.";
 
 TEST(EntryChecks, NonNegativeEntries) {
@@ -80,7 +80,7 @@ TEST(EntryChecks, NumericAndFractionEntries) {
       EXPECT_TRUE(responder.promptTexts()[0].startsWith(
           c.fraction ? "Fraction value is non-numeric or outside the range of zero to one.  It has been "
                        "reset to zero"
-                     : "Depth value is non-numeric.  It has been reset to a blank value."));
+                     : "Depth value is non-numeric.  It was not stored: the value stored before is kept."));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/ScreeningGrid.h"
 #include "risklib/custom/frmCustomAnalysisTable.h"
 #include "tests/risklib/custom/CustomTestSupport.h"
 
@@ -73,6 +74,51 @@ TEST(CustomScreeningTable, YesWhereTheConcentrationReachesTheValueAndNothingWith
   EXPECT_EQ(GridTexts(*window.MSFlexGrid1), (Texts{{"Name", "CAS", "SoilRBC", "Note", "Conc"},
                                                    {"", "", "", "", "5"},
                                                    {"Zinc <total>", "", "Yes", "", "3000"}}));
+}
+
+// A value written with separators ("1,000") is a number in one locale and another number
+// or none in the next: it is not screened, and the window says which cells those are
+// before it shows; plain numbers and text such as ND are read as before, without a word.
+TEST(CustomScreeningTable, AValueWrittenWithSeparatorsIsNamedByRowAndColumn) {
+  auto db = kova::test::ScratchProject("customseparators");
+  db->Execute("CREATE TABLE Screens (Name TEXT, CAS TEXT, SoilRBC TEXT, WaterRBC TEXT, Note TEXT, "
+              "TableIndexer INTEGER)");
+  db->Execute("CREATE UNIQUE INDEX TableIndexer ON Screens (TableIndexer)");
+  db->Execute("INSERT INTO Screens VALUES ('Lead', '7439921', '1,000', '0.5', 'ND', 1), "
+              "('Zinc', '7440666', '2300', '0,015', 'Region 9', 2)");
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  frmCustomAnalysisTable window;
+  Texts shown;
+  QTimer::singleShot(0, [&] {
+    auto *table = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(table, nullptr);
+    shown = GridTexts(*table->MSFlexGrid1);
+    table->close();
+  });
+  window.ShowScreeningValues(*records, {0, 1, 2}, {0, 2000, 2000}, 1, 2, "", "");
+  EXPECT_EQ(shown, (Texts{{"Name", "CAS", "SoilRBC", "WaterRBC", "Note", "Conc"},
+                          {"Lead", "7439921", "", "Yes", "", "2000"},
+                          {"Zinc", "7440666", "No", "", "", "2000"}}));
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"These screening values are written with separators and are not screened (their cells "
+                  "stay empty):\nrow 1 (Lead), column SoilRBC: \"1,000\"\nrow 2 (Zinc), column "
+                  "WaterRBC: \"0,015\"\nWrite screening values as plain numbers, with a point for "
+                  "decimals and no thousands separators (1000, 0.5, 1E-3), and set up the analysis "
+                  "again."});
+}
+
+TEST(CustomScreeningTable, WhatIsWrittenWithSeparators) {
+  const struct {
+    const char *text;
+    bool separated;
+  } cases[] = {{"1,000", true}, {"0,5", true},       {"1 000", true}, {"1'000", true}, {"1.000,5", true},
+               {"1000", false}, {"1E-3", false},     {" 12 ", false}, {"ND", false},   {"", false},
+               {"<0.5", false}, {"Region 9", false}, {"n/a", false},  {",", false}};
+  for (const auto &c : cases)
+    EXPECT_EQ(ScreeningGrid::WrittenWithSeparators(c.text), c.separated) << c.text;
 }
 
 TEST(CustomScreeningTable, TheReportGetsTheTableEscapedAndWithoutAFolderItIsOff) {

@@ -167,8 +167,9 @@ TEST_F(SetupCustomAnalysisTest, TwoHundredFiftyColumnsAndAHeaderOnlyFile) {
   const auto before = kova::test::DumpDatabase(*db);
   AnswerThePages(customtest::WriteFile("Wider.csv", header + ",C251\n" + row + ",251\n"), 1, 0);
   EXPECT_FALSE(RunSetup());
-  EXPECT_EQ(responder.promptTexts().first(),
-            "You cannot have more than 250 columns of data in you data file.");
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"You cannot have more than 250 columns of data in you data file."})
+      << "one message, and the set-up stops";
   EXPECT_EQ(kova::test::DumpDatabase(*db), before);
   responder.clear();
   AnswerThePages(customtest::WriteFile("Empty.csv", "Name,CAS,RBC\n"), 1, 2);
@@ -216,6 +217,13 @@ TEST_F(SetupCustomAnalysisTest, HostileFilesEndWithAMessageAndNothingIsLost) {
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
        "and "
        "accent grave (`) or brackets ([]). This occured in field RBC [mg]."},
+      // A tab is a control character, before or after the name; spaces are trimmed.
+      {"Tabbed.csv", "Name,\tRBC\nLead,1\n",
+       "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
+       "and accent grave (`) or brackets ([]). This occured in field \tRBC."},
+      {"TabAfter.csv", "Name,  RBC\t\nLead,1\n",
+       "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
+       "and accent grave (`) or brackets ([]). This occured in field RBC\t."},
       {"Empty.csv", "",
        "The custom values could not be read from the file.  Please check that you have selected "
        "the appropriate file and try the setup again."},
@@ -264,11 +272,12 @@ TEST_F(SetupCustomAnalysisTest, ANameInUseOrUnfitIsAskedAgain) {
   int fresh = 0;
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
-    std::vector<std::string> reasons;
+    std::vector<std::string> reasons, questions;
     int asked = 0;
     script.On("frmCustomAnalysisNameAlreadyExists", [&](QWidget &w) {
       auto &page = dynamic_cast<frmCustomAnalysisNameAlreadyExists &>(w);
       reasons.push_back(page.lblReason->text().toStdString());
+      questions.push_back(page.Label1->text().toStdString());
       if (asked++ == 0) {
         page.cmdOk->click(); // an empty box: nothing happens
         page.txtAnalysisName->setText("Values [2004]");
@@ -283,6 +292,10 @@ TEST_F(SetupCustomAnalysisTest, ANameInUseOrUnfitIsAskedAgain) {
     EXPECT_EQ(reasons[0], c.reason);
     EXPECT_EQ(reasons[1], "The name Values [2004] may not hold periods, exclamation points, accents grave, "
                           "brackets or quotation marks.");
+    // Only a name in use is said to exist; a name that breaks a rule is not allowed.
+    EXPECT_EQ(questions, (std::vector<std::string>{
+                             "An analysis with this name already exists.  Please choose another name here.",
+                             "This name cannot be used.  Please choose another name here."}));
     EXPECT_EQ(name, "Fresh " + std::to_string(fresh));
     EXPECT_EQ(Rows(*db, "General Indexes"), general) << "the project's own table is untouched";
     EXPECT_TRUE(db->OpenRecordset("SELECT * FROM [Soil Indexes]")->Eof()) << "nor the table in the way";

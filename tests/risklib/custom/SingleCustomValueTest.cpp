@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -82,6 +83,37 @@ TEST(CustomCriterion, OkWithoutAChoiceIsRefusedWithItsMessage) {
   EXPECT_EQ(responder.promptTexts(), QStringList{"You must select a criterion source for the data screen."});
   EXPECT_TRUE(answer.ok) << "the second OK, with the first line, took its value";
   EXPECT_EQ(answer.name, "SoilRBC");
+}
+
+TEST(CustomCriterion, TheLineMadeCurrentByTheFocusIsNoChoice) {
+  // The main program passes field 0 (the names field, not offered): the list opens with no
+  // selection. Taking the focus makes its first line current without selecting it; OK then
+  // asks for a choice instead of taking that line as the goal.
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto db = AnalysisProject();
+  Answer answer;
+  QTimer::singleShot(0, [&answer] {
+    auto *window = dynamic_cast<frmAnalysisBasedDecisionGoal *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->List1->selectedItems().isEmpty());
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(window->List1, &focus);
+    ASSERT_EQ(window->List1->currentRow(), 0) << "the focus made the first line current";
+    window->Command1->click();
+    answer.offered << (window->isVisible() ? "still open" : "closed");
+    window->List1->item(2)->setSelected(true);
+    window->Command1->click();
+  });
+  answer.field = 0;
+  plova::Create<SingleCustomValue>()->GetCustomCriteria(*db, 1, "Screens", 1, 2, answer.field, answer.value,
+                                                        answer.name, answer.ok);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"You must select a criterion source for the data screen."});
+  EXPECT_EQ(answer.offered, QStringList{"still open"});
+  EXPECT_TRUE(answer.ok);
+  EXPECT_EQ(answer.name, "Zero") << "the selected line, not the current one";
+  EXPECT_EQ(answer.field, 4);
+  EXPECT_DOUBLE_EQ(answer.value, 0);
 }
 
 TEST(CustomCriterion, NoValueNoNumberOrNoRecordGiveZeroAndSaySo) {

@@ -79,8 +79,8 @@ TEST_F(TerrestrialResults, TheChosenTRVSourceGivesTheRatiosAndAnAnalyteWithoutOn
   EXPECT_EQ(seen["Deer mouse LOAEL"][0], (QStringList{"Analyte", "Concentration"}));
   // Soil ingestion of the fixture species at 10 mg/kg: 0.2 * 0.05 * 10 = 0.1.
   EXPECT_EQ(seen["Deer mouse LOAEL"][1], (QStringList{"X", "10", "0.008"})); // 0.1 / 12.5
-  EXPECT_EQ(seen["Deer mouse LOAEL"][2], (QStringList{"Cadmium", "10", "no TRV"}));
-  EXPECT_EQ(seen["Deer mouse NOAEL"][1], (QStringList{"X", "10", "no TRV"}));
+  EXPECT_EQ(seen["Deer mouse LOAEL"][2], (QStringList{"Cadmium", "10", "NA"}));
+  EXPECT_EQ(seen["Deer mouse NOAEL"][1], (QStringList{"X", "10", "NA"}));
   EXPECT_NEAR(seen["Deer mouse NOAEL"][2][2].toDouble() / (0.1 / 0.77), 1.0, 1e-14); // 15 digits shown
 }
 

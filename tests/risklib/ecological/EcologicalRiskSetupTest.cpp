@@ -269,9 +269,9 @@ TEST_F(EcologicalTablesOfAProject, DeletionRemovesTheFifteenTablesAndKeepsTheInd
   SetUpProject();
   EcologicalRiskSetupLibrary ask;
   script.On("frmEcoDeleteEcoSetup", [](QWidget &w) { As<frmEcoDeleteEcoSetup>(w).cmdStop->click(); });
-  ask.DeleteEcoSetup(*project, true);
+  EXPECT_FALSE(ask.DeleteEcoSetup(*project, true)) << "the caller learns of the No";
   script.On("frmEcoDeleteEcoSetup", [](QWidget &w) { w.close(); });
-  ask.DeleteEcoSetup(*project, true);
+  EXPECT_FALSE(ask.DeleteEcoSetup(*project, true));
   for (const std::string &table : ecotables::SetupTablesInDeletionOrder())
     EXPECT_NE(project->TableDefs().Find(table), nullptr) << "No and the close box keep " << table;
   const auto before = kova::test::DumpDatabase(*project);

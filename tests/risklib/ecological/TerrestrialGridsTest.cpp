@@ -119,9 +119,12 @@ TEST(RiskRatioTable, AnAnalyteWithoutATRVIsNeverShownAsSafe) {
     const Grid grid =
         terrestrialgrids::RiskRatioGrid(*db, "SSL", "Fixture species", {true, true, false, false, true},
                                         {"", "Linear", "Lead"}, {0.0, 10.0, 10.0}, {0.0, 0.5, none}, notes);
-    EXPECT_EQ(grid[2], (std::vector<std::string>{"Lead", "10", "no TRV", "no TRV", "no TRV"}));
+    EXPECT_EQ(grid[2], (std::vector<std::string>{"Lead", "10", "NA", "NA", "NA"}));
     EXPECT_EQ(grid[1][4], "4.28"); // (2.04 + 0.1) / 0.5
   }
+  EXPECT_EQ(notes,
+            std::vector<std::string>{"Lead has no TRV from the TRV source chosen: its risk ratios are NA."})
+      << "the reason of the NA, once";
   const Grid none = terrestrialgrids::RiskRatioGrid(*db, "SSL", "Fixture species", {}, {"", "Linear"},
                                                     {0.0, 10.0}, {0.0, 0.5}, notes);
   EXPECT_EQ(none[0], (std::vector<std::string>{"Analyte", "Concentration"}));

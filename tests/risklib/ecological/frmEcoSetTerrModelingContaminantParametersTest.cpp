@@ -144,9 +144,12 @@ TEST_F(ContaminantEditor, AnAnalyteOutsideTheListShowsTheFirstAndTheListHoldsEve
   });
 }
 
-// Refused entries are told by field, blanked and stored empty; the others are stored;
-// the update then counts as unsuccessful.
-TEST_F(ContaminantEditor, HostileEntriesAreToldBlankedAndStoredEmpty) {
+// Refused entries are told by field and not stored: the row keeps its values, which the
+// boxes show again; the entries that pass are stored, and the update counts as unsuccessful.
+TEST_F(ContaminantEditor, RefusedEntriesAreToldAndTheStoredValuesKept) {
+  const std::string foliage = Stored("X", "Foliage_BAF"), kow = Stored("X", "Log Kow");
+  ASSERT_NE(foliage, "<null>");
+  ASSERT_NE(kow, "<null>");
   Edit("X", [&](Editor &e) {
     e.txtFoliage_BAF->setText("-2");
     e.txtKow->setText("three");
@@ -156,24 +159,71 @@ TEST_F(ContaminantEditor, HostileEntriesAreToldBlankedAndStoredEmpty) {
     e.txtDermal_ABSF->setText("1.5");
     e.cmdOK->click();
     EXPECT_EQ(e.txtSeed_BAF->text(), "1000");
-    EXPECT_TRUE(e.txtFoliage_BAF->text().isEmpty());
-    EXPECT_TRUE(e.txtKow->text().isEmpty());
-    EXPECT_TRUE(e.lblLogKowBAFSeed->text().isEmpty()) << "the reload shows the factor of what was stored";
+    EXPECT_EQ(e.txtFoliage_BAF->text().toStdString(), foliage);
+    EXPECT_EQ(e.txtKow->text().toStdString(), kow);
   });
+  const std::string kept = "  It was not stored: the value stored before is kept.";
   EXPECT_EQ(Messages(),
-            (QStringList{
-                "Log Kow value is non-numeric.  It has been reset to a blank value.  Either enter a "
-                "positive value or, if the value is unknown, leave it blank.",
-                "Foliage_BAF value is non-numeric or less than zero.  It has been reset to a blank value.  "
-                "Either enter a positive value or, if the value is unknown, leave it blank.",
-                "Contaminant parameters not updated successfully."}));
-  EXPECT_EQ(Stored("X", "Foliage_BAF"), "<null>");
-  EXPECT_EQ(Stored("X", "Log Kow"), "<null>");
+            (QStringList{QString::fromStdString("Log Kow value is non-numeric." + kept +
+                                                "  Either enter a number or, if the value is unknown, leave "
+                                                "it blank."),
+                         QString::fromStdString("Foliage_BAF value is non-numeric or less than zero." + kept +
+                                                "  Either enter a positive value or, if the value is "
+                                                "unknown, leave it blank."),
+                         "Contaminant parameters not updated successfully."}));
+  EXPECT_EQ(Stored("X", "Foliage_BAF"), foliage);
+  EXPECT_EQ(Stored("X", "Log Kow"), kow);
   EXPECT_EQ(Stored("X", "Seed_BAF"), "1000");
   EXPECT_EQ(Stored("X", "Foliage_Slope"), "-2");
-  EXPECT_EQ(Stored("X", "PEF"), "<null>");
+  EXPECT_EQ(Stored("X", "PEF"), "<null>") << "an empty box is an unknown value";
   EXPECT_EQ(Stored("X", "Dermal_ABSF"), "1.5") << "only the not-negative check applies";
   EXPECT_EQ(Stored("X", "VF"), "10000");
+}
+
+// Every field of the editor: a refused entry leaves the value stored in the project file
+// and shows it again in its box.
+TEST_F(ContaminantEditor, EveryFieldKeepsItsStoredValueOnARefusedEntry) {
+  const struct {
+    const char *box, *field, *stored, *refused;
+  } cases[] = {
+      {"txtVF", "VF", "2500", "-1"},
+      {"txtDermal_ABSF", "Dermal_ABSF", "0.03", "-0.03"},
+      {"txtPEF", "PEF", "1360000000", "pef"},
+      {"txtKow", "Log Kow", "4.2", "three"},
+      {"txtFoliage_BAF", "Foliage_BAF", "0.03", "-2"},
+      {"txtFoliage_Slope", "Foliage_Slope", "-0.7", "x"},
+      {"txtFoliage_Intercept", "Foliage_Intercept", "-0.7", "1,5"},
+      {"txtSeed_BAF", "Seed_BAF", "0.03", "abc"},
+      {"txtSeed_Slope", "Seed_Slope", "-0.7", "slope"},
+      {"txtSeed_Intercept", "Seed_Intercept", "-0.7", "?"},
+      {"txtEarthworm_BAF", "Earthworm_BAF", "0.03", "-1"},
+      {"txtEarthworm_Slope", "Earthworm_Slope", "-0.7", "s"},
+      {"txtEarthworm_Intercept", "Earthworm_Intercept", "-0.7", "i"},
+      {"txtSoilMammal_BAF", "Soil_Mamm_BAF", "0.03", "-0.5"},
+      {"txtSoilMammal_Slope", "Soil_Mamm_Slope", "-0.7", "s"},
+      {"txtSoilMammal_Intercept", "Soil_Mamm_Intercept", "-0.7", "i"},
+      {"txtDietMammal_BAF", "Diet_Mamm_BAF", "0.03", "-0.5"},
+      {"txtDietMammal_Slope", "Diet_Mamm_Slope", "-0.7", "s"},
+      {"txtDietMammal_Intercept", "Diet_Mamm_Intercept", "-0.7", "i"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.refused);
+    terrestrial::SetAnalyte(*db, "X", c.field, c.stored);
+    responder.clear();
+    QString shown;
+    Edit("X", [&](Editor &e) {
+      auto *box = e.findChild<QLineEdit *>(c.box);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), c.stored);
+      box->setText(c.refused);
+      e.cmdOK->click();
+      shown = box->text();
+    });
+    EXPECT_EQ(Stored("X", c.field), c.stored);
+    EXPECT_EQ(shown, c.stored);
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_EQ(Messages().last(), "Contaminant parameters not updated successfully.");
+  }
 }
 
 // The options store their codes: 1 volatile, 0 non-volatile, the model's index.

@@ -141,10 +141,10 @@ TEST_F(SpeciesEditor, ASpeciesWhosePictureFileIsMissingShowsNoneNotThePreviousOn
   QFile::remove(folder + "/american_kestrel3.jpg");
 }
 
-// Negative numbers, text in numbers and fractions above 1 are told by field and replaced;
-// zero intakes and body weights are told too; the values are stored and the update counts
-// as unsuccessful.
-TEST_F(SpeciesEditor, HostileEntriesAreToldReplacedAndStored) {
+// Negative numbers, text in numbers, fractions above 1 and zero intakes and body weights
+// are told by field and not stored: the row keeps its values, which the boxes show again,
+// and the update counts as unsuccessful. The entries that pass are stored.
+TEST_F(SpeciesEditor, RefusedEntriesAreToldAndTheStoredValuesKept) {
   Edit([&](Editor &e) {
     e.txtBodyWeight->setText("-0.12");
     e.txtFoodIR->setText("0");
@@ -153,29 +153,77 @@ TEST_F(SpeciesEditor, HostileEntriesAreToldReplacedAndStored) {
     e.txtFracSoilIR->setText("2.5");
     e.txtSurfaceArea->setText("1e3");
     e.cmdSaveChanges->click();
-    EXPECT_TRUE(e.txtBodyWeight->text().isEmpty());
-    EXPECT_EQ(e.txtPreyFracSoil->text(), "0");
+    EXPECT_EQ(e.txtBodyWeight->text(), "0.12");
+    EXPECT_EQ(e.txtFoodIR->text(), "0.08");
+    EXPECT_EQ(e.txtPreyFracSoil->text(), "0.05");
     EXPECT_EQ(e.txtSurfaceArea->text(), "1000");
   });
-  const QString blank =
-      " value is non-numeric or less than zero.  It has been reset to a blank value.  Either "
-      "enter a positive value or, if the value is unknown, leave it blank.";
+  const QString kept = "  It was not stored: the value stored before is kept.";
+  const QString blank = " value is non-numeric or less than zero." + kept +
+                        "  Either enter a positive value or, if the value is unknown, leave it blank.";
   EXPECT_EQ(Messages(),
             (QStringList{
+                "Food Ingestion Rate (kg dw/kg BW day) is 0.  The daily doses need a value greater than 0; "
+                "leave the box empty if the value is unknown." +
+                    kept,
                 "Inhalation Rate (m3/d)" + blank, "Body Weight (kg)" + blank,
                 "Prey Soil Fraction value is non-numeric or outside the range of zero to one.  It has been "
                 "reset to zero or the previous accepted value.  Enter a positive value within the range of "
                 "zero to one.",
-                "Food Ingestion Rate (kg dw/kg BW day) is 0.  The daily doses need a value greater than 0; "
-                "leave the box empty if the value is unknown.",
                 "Species parameters not updated successfully."}))
       << Messages().join("\n").toStdString();
-  EXPECT_EQ(Stored("American kestrel", "Body Weight (kg)"), "");
-  EXPECT_EQ(Stored("American kestrel", "Inhalation Rate (m3/d)"), "");
-  EXPECT_EQ(Stored("American kestrel", "Food Ingestion Rate (kg dw/kg BW day)"), "0");
-  EXPECT_EQ(Stored("American kestrel", "Prey Soil Fraction"), "0");
+  EXPECT_EQ(Stored("American kestrel", "Body Weight (kg)"), "0.12");
+  EXPECT_EQ(Stored("American kestrel", "Inhalation Rate (m3/d)"), "0.08");
+  EXPECT_EQ(Stored("American kestrel", "Food Ingestion Rate (kg dw/kg BW day)"), "0.08");
+  EXPECT_EQ(Stored("American kestrel", "Prey Soil Fraction"), "0.05");
   EXPECT_EQ(Stored("American kestrel", "Soil Fraction"), "2.5") << "any number of 0 or more";
   EXPECT_EQ(Stored("American kestrel", "Surface Area (cm2)"), "1000");
+}
+
+// Every field of the editor: a refused entry leaves the value stored in the project file
+// and shows it again in its box. The stored value is set apart from what a replacement
+// would give ("0" for a fraction, "" for the others).
+TEST_F(SpeciesEditor, EveryFieldKeepsItsStoredValueOnARefusedEntry) {
+  const struct {
+    const char *box, *field, *stored, *refused;
+  } cases[] = {
+      {"txtFoodIR", "Food Ingestion Rate (kg dw/kg BW day)", "0.07", "-1"},
+      {"txtFoodIR", "Food Ingestion Rate (kg dw/kg BW day)", "0.07", "0"},
+      {"txtFracFoliage", "Foliage Fraction", "0.2", "1.5"},
+      {"txtFracSeed", "Seed Fraction", "0.2", "abc"},
+      {"txtFracEarthworm", "Earthworm Fraction", "0.2", "-0.1"},
+      {"txtFracMammal", "Mammal Fraction", "0.4", "2"},
+      {"txtFracSoilIR", "Soil Fraction", "0.03", "-2.5"},
+      {"txtAdherenceFactor", "Adherence Factor", "2E-06", "x"},
+      {"txtSurfaceArea", "Surface Area (cm2)", "150", "-10"},
+      {"txtInhalationRate", "Inhalation Rate (m3/d)", "0.08", "a lot"},
+      {"txtInhalationRate", "Inhalation Rate (m3/d)", "0.08", "0"},
+      {"txtBodyWeight", "Body Weight (kg)", "1.3", "-0.12"},
+      {"txtBodyWeight", "Body Weight (kg)", "1.3", "0"},
+      {"txtAreaUsageFactor", "Area Usage Factor", "0.5", "-1"},
+      {"txtPreyFracFoliage", "Prey Foliage Fraction", "0.3", "1.01"},
+      {"txtPreyFracSeed", "Prey Seed Fraction", "0.3", "seed"},
+      {"txtPreyFracEarthworm", "Prey Earthworm Fraction", "0.3", "-1"},
+      {"txtPreyFracSoil", "Prey Soil Fraction", "0.1", "1.5"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " " + c.refused);
+    terrestrial::SetSpecies(*db, "American kestrel", c.field, c.stored);
+    responder.clear();
+    QString shown;
+    Edit([&](Editor &e) {
+      auto *box = e.findChild<QLineEdit *>(c.box);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->text(), c.stored);
+      box->setText(c.refused);
+      e.cmdSaveChanges->click();
+      shown = box->text();
+    });
+    EXPECT_EQ(Stored("American kestrel", c.field), c.stored);
+    EXPECT_EQ(shown, c.stored);
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_EQ(Messages().last(), "Species parameters not updated successfully.");
+  }
 }
 
 // The sums are told as the default number text gives them: 0.3 + 0.2 + 0.1 + 0.3 is
@@ -337,14 +385,15 @@ TEST_F(SpeciesEditor, StoredEditsSurviveReopeningAndChangeTheDailyDoses) {
   EXPECT_NEAR(dose(all), 4.82736757546731, 1e-12 * 4.83);
 }
 
-// A body weight the editor refused (stored empty) and a zero intake give doses that end
-// with a message naming what is missing, never a dose of 0 taken for safe.
-TEST_F(SpeciesEditor, RefusedValuesEndTheDosesWithAMessageNeverAZeroDose) {
+// A body weight left empty in the editor (stored as unknown) gives doses that end with a
+// message naming what is missing, never a dose of 0 taken for safe.
+TEST_F(SpeciesEditor, AnUnknownBodyWeightEndsTheDosesWithAMessageNeverAZeroDose) {
   Edit([](Editor &e) {
     Show(e, "Fixture species");
-    e.txtBodyWeight->setText("-1");
+    e.txtBodyWeight->setText("");
     e.cmdSaveChanges->click();
   });
+  EXPECT_EQ(Stored("Fixture species", "Body Weight (kg)"), "");
   responder.clear();
   std::string species = "Fixture species", sexAge = "SSL", names;
   EcoRiskLibrary::Flags food{false, true, true, false, false};

@@ -75,6 +75,52 @@ TEST_F(PublicRiskModel, TheChildChoiceOfSoilIngestionAndTheTotalOfComponents) {
       hhtest::Near12(PRGs(2, 1, 1, 2, 9, {0, 1, 2}, {0, 7})[1], 1 / (1 / ingestion + 1 / inhalation)));
 }
 
+// Soil inhalation of a contaminant without a particulate emission factor: a non-volatile
+// one with a volatilization factor breathes no vapour, so no value results, and the
+// analyst is told which contaminant and which factor, once per call; a volatile one without
+// either factor is told both.
+TEST(PublicRiskModelInhalation, NoValueForWantOfAnEmissionFactorNamesTheContaminantAndTheFactor) {
+  auto db = hhtest::MakeProjectDatabase("inhalationgap");
+  kova::test::ChemicalRow dusty = kova::test::ArsenicRow(20), bare = kova::test::ArsenicRow(21);
+  dusty.name = "Dusty";
+  dusty.values[20] = "3500"; // VF
+  dusty.values[21].reset();  // no PEF
+  bare.name = "Bare";
+  bare.volatileOrganic = "YES";
+  bare.values[21].reset();
+  hhtest::MakeChemicalParameters(*db, {kova::test::ArsenicRow(7), dusty, bare});
+  kova::test::MakeHumanHealthScenarioTables(*db);
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  HumanHealthModelLibrary model;
+  model.SetScenarioDatabase(db.get());
+  auto records = db->OpenRecordset("Chemical Parameters");
+  model.SetTableOfToxicologicalProfiles(*records);
+  const QString dustyGap =
+      "Inhalation from Soil gives no value for Dusty: it has no particulate emission factor "
+      "(PEF), and its volatilization factor (VF) counts only for a volatile contaminant (it "
+      "is not marked volatile).";
+  const QString bareGap =
+      "Inhalation from Sediment gives no value for Bare: it has neither a particulate emission "
+      "factor (PEF) nor a volatilization factor (VF).";
+  std::vector<double> prgs;
+  model.ProducePRGValues(2, 1, 3, 1, 2, 2, {0}, 1e-6, 1, {0, 7, 20}, prgs);
+  ASSERT_EQ(prgs.size(), 3u);
+  EXPECT_GT(prgs[1], 0) << "arsenic has its PEF";
+  EXPECT_EQ(prgs[2], 0);
+  EXPECT_EQ(responder.promptTexts(), QStringList{dustyGap});
+  responder.clear();
+  std::vector<double> risks;
+  model.ProduceMultipleRiskValuesForOneContaminants(4, 1, 3, 2, 2, 2, {0}, 21, false, {0, 10, 20}, risks);
+  EXPECT_EQ(risks, (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(responder.promptTexts(), QStringList{bareGap});
+  responder.clear();
+  model.ProducePRGValues(2, 1, 3, 1, 2, 1, {0}, 1e-6, 1, {0, 20}, prgs);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "ingestion has nothing to do with the emission factors";
+  model.ProducePRGValues(1, 1, 3, 1, 2, 2, {0}, 1e-6, 1, {0, 20}, prgs);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << "water inhalation has no emission factor";
+}
+
 TEST_F(PublicRiskModel, RisksOfOneOrManyConcentrationsAtTheirIndexes) {
   HandProfiles();
   std::vector<double> single;

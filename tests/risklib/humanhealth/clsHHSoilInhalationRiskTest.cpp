@@ -80,6 +80,34 @@ TEST(SoilInhalationRisk, TheSoilToAirFactorByTheEmissionFactorsThereAre) {
   }
 }
 
+// The reason of a missing value names the missing factor; a model with a factor has none.
+TEST(SoilInhalationRisk, WhyThereIsNoValueNamesTheMissingEmissionFactor) {
+  struct Case {
+    double vf, pef;
+    bool volatileOrganic;
+    const char *reason;
+  } cases[] = {
+      {3500, 0, false,
+       "it has no particulate emission factor (PEF), and its volatilization factor (VF) counts only for a "
+       "volatile contaminant (it is not marked volatile)"},
+      {0, 0, true, "it has neither a particulate emission factor (PEF) nor a volatilization factor (VF)"},
+      {-1, -1, true, "it has neither a particulate emission factor (PEF) nor a volatilization factor (VF)"},
+      {0, 0, false,
+       "it has no particulate emission factor (PEF), and as a contaminant that is not volatile it has no "
+       "vapour "
+       "to breathe"},
+      {3500, 0, true, ""},
+      {0, kPEF, false, ""},
+      {3500, kPEF, false, ""},
+  };
+  for (const Case &c : cases) {
+    clsHHSoilInhalationRisk model = Resident(4.3e-3, 1.5e-5, c.vf, c.volatileOrganic);
+    model.ParticulateEmissionFactor = c.pef;
+    EXPECT_EQ(model.MissingEmissionFactor(), c.reason) << c.vf << " " << c.pef << " " << c.volatileOrganic;
+    EXPECT_EQ(model.MissingEmissionFactor().empty(), model.SoilToAirFactor() > 0);
+  }
+}
+
 TEST(SoilInhalationRisk, TheSaturationLimitAndOneMillionBoundThePRGs) {
   clsHHSoilInhalationRisk model = Resident(4.3e-3, 1.5e-5, 0, false);
   const double prgOf80 = 80 / model.CarcinogenicTerm();

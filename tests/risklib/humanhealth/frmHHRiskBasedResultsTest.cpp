@@ -159,6 +159,32 @@ TEST_F(ResultsWindow, PathwayBoxesAndTheLandUse) {
   w->RunToolbarCommand("no such key");
 }
 
+// An inhalation cell that shows NA for want of an emission factor: the window says whose and
+// which factor, once; a refresh that leaves the same cells says nothing again.
+TEST_F(ResultsWindow, InhalationWithoutAnEmissionFactorIsToldOnce) {
+  db->TableDefs().Delete("Chemical Parameters");
+  kova::test::ChemicalRow dusty = kova::test::ArsenicRow(20);
+  dusty.name = "Dusty";
+  dusty.values[20] = "3500"; // VF, of no use to a contaminant that is not volatile
+  dusty.values[21].reset();  // no PEF
+  hhtest::MakeChemicalParameters(*db, {kova::test::ArsenicRow(7), dusty});
+  auto records = db->OpenRecordset("Chemical Parameters");
+  table.SetTableOfToxicologicalProfiles(*records);
+  const auto w = Window(2, {7, 20});
+  responder.clear();
+  w->chkPathways[2]->SetValue(forms::vbChecked);
+  ASSERT_EQ(w->Table().TextMatrix(2, 0), "Dusty");
+  EXPECT_EQ(w->Table().TextMatrix(2, 3), "NA");
+  EXPECT_NE(w->Table().TextMatrix(1, 3), "NA") << "arsenic has its PEF";
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"Some inhalation cells show NA:\n\nInhalation from Soil gives no value for Dusty: it has "
+                  "no particulate emission factor (PEF), and its volatilization factor (VF) counts only "
+                  "for a volatile contaminant (it is not marked volatile)."});
+  w->chkPathways[3]->SetValue(forms::vbChecked);
+  EXPECT_EQ(responder.promptTexts().size(), 1) << "told once";
+}
+
 TEST_F(ResultsWindow, ARadionuclideViewWithoutCarcinogensShowsNoContaminants) {
   const auto w = Window(2, {9, 12});
   EXPECT_EQ(w->RadionuclideView(), 1);

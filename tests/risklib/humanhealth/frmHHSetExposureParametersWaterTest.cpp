@@ -23,6 +23,7 @@
 #include "tests/risklib/common/ProbedWork.h"
 #include "tests/risklib/humanhealth/HHEditorTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/TestHome.h"
 
@@ -285,6 +286,33 @@ TEST_F(WaterExposureEditorTest, EachFailedWriteOfAnUpdateLeavesEveryTable) {
       hhedit::ProbeEachWriteOfSave(*project, responder, 200, [&](bool &ok) { window.SaveFormData(ok); });
   EXPECT_GE(failures, 81) << "every value is a write";
   EXPECT_EQ(Stored("Excavation Surfacewater", "Adult Body Weight"), "81");
+}
+
+// The scenario tables of the suite's own human-health project, as the set-up copies them:
+// an update of both water media stores a value of every scenario, Excavation included.
+TEST_F(WaterExposureEditorTest, UpdateOnTheSuitesScenarioTablesStoresEveryScenario) {
+  kova::test::MakeHumanHealthScenarioTables(*project);
+  for (const long medium : {1L, 3L}) {
+    SCOPED_TRACE(medium);
+    const std::string media = medium == 1 ? " Surfacewater" : " Groundwater";
+    responder.clear();
+    Edit(medium, [](Window &e) {
+      EXPECT_EQ(e.exposureBoxes[1][3]->text(), "1") << "the excavation worker's year";
+      for (int s = 0; s < 5; ++s)
+        e.exposureBoxes[0][static_cast<size_t>(s)]->setText(QString::number(200 + s));
+      e.txtAdultBW->setText("81");
+      e.farmingBoxes[4][1]->setText("3.5");
+      e.cmdOK->click();
+    });
+    EXPECT_EQ(responder.promptTexts(), QStringList{"Scenario parameters updated successfully."});
+    for (int s = 0; s < 5; ++s) {
+      const std::string table = kScenarios[s] + media;
+      EXPECT_EQ(Stored(table, "Exposure Frequency"), std::to_string(200 + s)) << table;
+      EXPECT_EQ(Stored(table, "Adult Body Weight"), "81") << table;
+    }
+    EXPECT_EQ(Stored("Excavation" + media, "Exposure Duration"), "1");
+    EXPECT_EQ(Stored("Agricultural Farming" + media, "Irrigation Rate"), "3.5");
+  }
 }
 
 TEST_F(WaterExposureEditorTest, TheLibraryOpensTheEditorForTheWaterMedia) {

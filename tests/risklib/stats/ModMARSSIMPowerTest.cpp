@@ -318,6 +318,28 @@ TEST(PowerCurves, SignTestWorkedCurve) {
   EXPECT_NEAR(curve.power[59], 0.0, 1e-15);
 }
 
+TEST(PowerCurves, SignTestCurveIsExactUpToFiftyPairsAndNormalAbove) {
+  // k = 31 at both sizes (the normal form from 50 on). c: the running sum of 1/40,
+  // p <- pnorm((1 - c) / 0.2); N = 50: 1 - pbinom(31, 50, p); N = 51:
+  // 1 - pnorm((31 - 51 p) / sqrt(51 p (1 - p))).
+  struct Case {
+    long n;
+    double at32, at36, at40;
+  } cases[] = {{50, 0.999870950042577, 0.827280996177399, 0.0324543235361352},
+               {51, 0.999997492494062, 0.901971252829842, 0.0617426360722729}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.n);
+    power::PowerCurve curve;
+    long k = 0;
+    ASSERT_TRUE(power::SignTestPowerCurveForSize(1, 0.05, 0.2, c.n, curve, k));
+    EXPECT_EQ(k, 31);
+    ASSERT_EQ(curve.power.size(), 60u);
+    EXPECT_NEAR(curve.power[31], c.at32, 1e-9);
+    EXPECT_NEAR(curve.power[35], c.at36, 1e-9);
+    EXPECT_NEAR(curve.power[39], c.at40, 1e-9);
+  }
+}
+
 TEST(PowerCurves, RankSumWorkedCurve) {
   power::PowerCurve curve;
   long survey = 0, reference = 0, critical = 0;

@@ -132,6 +132,23 @@ TEST(ArrayStatistics, PercentilesMedianAndInterquartileRange) {
   EXPECT_EQ(iqr, 0);
 }
 
+TEST(ArrayStatistics, TheFirstQuartileOfFiveToSevenValuesInterpolatesFromTheFirstValue) {
+  // n p in [1, 2): between the first and the second value, not at the first.
+  // quantile(x, 0.25, type = 4); IQR(x, type = 4)
+  struct Case {
+    Doubles values;
+    double p25, iqr;
+  } cases[] = {
+      {{5, 1, 4, 2, 3}, 1.25, 2.5}, {{2, 9, 4, 7, 1, 8}, 1.5, 6}, {{3, 10, 6, 1, 8, 2, 12}, 1.75, 6.75}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.values.size());
+    EXPECT_DOUBLE_EQ(modStats::Percentile(c.values, 0.25), c.p25);
+    double iqr = -1, median = -1;
+    modStats::MedianAndInterquartileRange(c.values, iqr, median);
+    EXPECT_DOUBLE_EQ(iqr, c.iqr);
+  }
+}
+
 TEST(ArrayStatistics, ModeCountsAndRanges) {
   EXPECT_FALSE(modStats::FindMode({1, 2, 2, 3, 3}).has_value());
   EXPECT_EQ(modStats::FindMode({3, 2, 3, 1, 2, 3}), std::optional<double>(3));

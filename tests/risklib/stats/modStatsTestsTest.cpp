@@ -161,7 +161,7 @@ TEST(RankTwoDataSets, RankSumsAgreeWithRForEverySize) {
                {500, 499, 274951, 224549},
                {100000, 100000, 10990206173.5, 9009893826.5}};
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.n1 * 1000000 + c.n2);
+    SCOPED_TRACE(std::to_string(c.n1) + " " + std::to_string(c.n2));
     const Doubles d1 = statstest::Spread(c.n1);
     Doubles d2 = statstest::Steps(c.n2);
     for (double &value : d2)

@@ -1,8 +1,10 @@
-// Re-estimating only the blocks new samples can reach gives, to the bit, the estimates and
-// variances of estimating every block again: checked after each of several simulated
-// placements against a full estimate of the same data, over search settings that keep a
-// new sample's reach small, make it cover the grid, cap the data taken, split them by
-// octant, stretch the search ellipsoid, and krige logarithms for a percentile.
+// Re-estimating only the blocks whose selection new samples can join gives, to the bit, the
+// estimates and variances of estimating every block again: checked after each of several
+// simulated placements against a full estimate of the same data, for ordinary kriging over
+// search settings that keep a new sample's reach small, make it cover the grid, cap the data
+// taken, split them by octant, stretch the search ellipsoid, and krige logarithms for a
+// percentile; and for inverse distance, nearest neighbour and indicator kriging (with and
+// without a nugget, through the work files and in process).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +40,13 @@ struct SearchCase {
   bool partial;
   // Samples spread in depth over two layers, estimated in three dimensions.
   bool threeDimensional = false;
+  long scheme = 3;
+  bool inProcess = false;
+  // Indicator kriging: the cutoffs' nugget (none: a system may go unsolved, so every new
+  // sample changes every block through the global distribution).
+  double indicatorNugget = 0.1;
+  // Whether a placement estimates fewer blocks than a run over every block.
+  bool local = true;
 };
 void PrintTo(const SearchCase &c, std::ostream *os) {
   *os << c.name;
@@ -72,7 +81,8 @@ protected:
           kSide, kSide, 1, double(kSide)) {
     estimation::InstallEstimationEngine();
     const SearchCase &c = GetParam();
-    f.settings.setChosenInterpolationScheme(3);
+    f.settings.setChosenInterpolationScheme(c.scheme);
+    f.settings.setInverseDistancePower(2);
     f.settings.setSearchRadiusAlongMajorAxis(c.major);
     f.settings.setSearchRadiusAlongMinorAxis(c.minor);
     f.settings.setVerticalSearchRadius(c.major);
@@ -85,6 +95,17 @@ protected:
       f.settings.setEstimationPercentile(0.7);
     }
     Spherical(variography, 0.1, 25);
+    for (double threshold : {5.0, 8.0, 11.0}) {
+      clsVariographyCutoff cutoff;
+      cutoff.Cutoff = threshold;
+      cutoff.Nugget = c.indicatorNugget;
+      cutoff.CorrelationFirst.StructureID = 1;
+      cutoff.CorrelationFirst.Contribution = 0.2;
+      cutoff.CorrelationFirst.MajorRange = 30;
+      cutoff.CorrelationFirst.MinorRange = 30;
+      cutoff.CorrelationSecond.StructureID = -999;
+      variography.AddCutoff(cutoff);
+    }
     if (c.threeDimensional) {
       variography.Cutoff(0).CorrelationFirst.ThreeDimensionalModel = true;
       variography.Cutoff(0).CorrelationFirst.ZRange = 5;
@@ -109,6 +130,7 @@ protected:
     inputs.dataSpreadInDepth = GetParam().threeDimensional;
     inputs.showMessages = false;
     inputs.progress = &counting;
+    inputs.inProcess = GetParam().inProcess;
     return inputs;
   }
 
@@ -165,18 +187,30 @@ TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
     EXPECT_TRUE(SameBits(estimate.Variance(), variances)) << "variances after the sample at node " << node;
   }
   EXPECT_EQ(reachedPart, GetParam().partial);
-  EXPECT_EQ(askedLess, GetParam().partial) << "fewer super blocks kriged than by a run over every block";
+  EXPECT_EQ(askedLess, GetParam().local) << "fewer super blocks estimated than by a run over every block";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SearchSettings, LocalReestimation,
-    ::testing::Values(SearchCase{"SmallRadius", 12, 12, 1, 8, 0, 0, false, false, true},
-                      SearchCase{"RadiusBeyondTheGrid", 500, 500, 1, 12, 0, 0, false, false, false},
-                      SearchCase{"FewDataAndMinimum", 15, 15, 3, 4, 0, 0, false, false, true},
-                      SearchCase{"OctantSearch", 20, 20, 2, 16, 2, 0, false, false, true},
-                      SearchCase{"RotatedEllipsoid", 25, 8, 1, 10, 0, 30, false, false, true},
-                      SearchCase{"LogarithmsAndPercentile", 14, 14, 1, 8, 0, 0, true, true, true},
-                      SearchCase{"ThreeDimensionalTwoLayers", 15, 15, 1, 8, 0, 0, false, false, true, true}),
+    ::testing::Values(
+        SearchCase{"SmallRadius", 12, 12, 1, 8, 0, 0, false, false, true},
+        SearchCase{"RadiusBeyondTheGrid", 500, 500, 1, 12, 0, 0, false, false, false},
+        SearchCase{"FewDataAndMinimum", 15, 15, 3, 4, 0, 0, false, false, true},
+        SearchCase{"OctantSearch", 20, 20, 2, 16, 2, 0, false, false, true},
+        SearchCase{"RotatedEllipsoid", 25, 8, 1, 10, 0, 30, false, false, true},
+        SearchCase{"LogarithmsAndPercentile", 14, 14, 1, 8, 0, 0, true, true, true},
+        SearchCase{"ThreeDimensionalTwoLayers", 15, 15, 1, 8, 0, 0, false, false, true, true},
+        SearchCase{"KrigingInProcess", 500, 500, 1, 12, 0, 0, false, false, false, false, 3, true},
+        SearchCase{"InverseDistance", 500, 500, 2, 12, 0, 0, false, false, false, false, 2},
+        SearchCase{"InverseDistanceOctants", 20, 20, 1, 12, 1, 30, false, false, true, false, 2},
+        SearchCase{"InverseDistanceInProcess", 15, 15, 3, 4, 0, 0, false, false, true, false, 2, true},
+        SearchCase{"InverseDistanceThreeDimensional", 15, 15, 1, 8, 0, 0, false, false, true, true, 2},
+        SearchCase{"NearestNeighbour", 12, 12, 1, 8, 0, 0, false, false, false, false, 1},
+        SearchCase{"NearestNeighbourInProcess", 12, 12, 1, 8, 0, 0, false, false, false, false, 1, true},
+        SearchCase{"IndicatorKriging", 500, 500, 1, 12, 0, 0, false, false, false, false, 4},
+        SearchCase{"IndicatorKrigingInProcess", 20, 20, 2, 16, 2, 0, false, false, true, false, 4, true},
+        SearchCase{"IndicatorKrigingWithoutNugget", 20, 20, 1, 8, 0, 0, false, false, true, false, 4, false,
+                   0, false}),
     [](const auto &info) { return info.param.name; });
 
 // The entry of the kriging run itself: handed its kept results and the blocks to redo, it

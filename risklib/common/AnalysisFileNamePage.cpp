@@ -59,7 +59,7 @@ void AnalysisFileNamePage::ShowTheForm() {
 }
 
 void AnalysisFileNamePage::CheckTheFileName(const std::string &path, bool &ok) {
-  modFileFunctions::CheckDatabaseFileName(path, ok);
+  modFileFunctions::CheckDatabaseFileName(path, ok, mLook.database);
 }
 
 void AnalysisFileNamePage::cmdBrowse_Click() {

@@ -5,9 +5,11 @@
 // comma-delimited), the table to import (the set-up's choice for a database) and the
 // proposed analysis name (the table's name, or the file's name up to its first period).
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/forms/DialogBase.h"
+#include "risklib/common/OutsideDatabases.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +27,8 @@ public:
     bool help = false;
     long helpContextId = 0;
     TablePicker pickTable;
+    // The kind of file a missing one is told as.
+    std::optional<outsidedb::Kind> database;
   };
   explicit AnalysisFileNamePage(Look look, QWidget *parent = nullptr);
 

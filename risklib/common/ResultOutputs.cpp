@@ -193,8 +193,9 @@ void SayReportUpdated() {
   Inform("Autodocumentation file updated.");
 }
 
-void RunGridToolBarKey(const std::string &key, const forms::FlexGrid &grid, const std::string &defaultFileName,
-                       const std::string &reportName, const std::string &reportTitle) {
+void RunGridToolBarKey(const std::string &key, const forms::FlexGrid &grid,
+                       const std::string &defaultFileName, const std::string &reportName,
+                       const std::string &reportTitle) {
   const modOutputFunctions::GridCells cells = CellsOf(grid);
   if (key == "PrintTool")
     PrintResultGrid(cells, PrintLayoutOf(grid));

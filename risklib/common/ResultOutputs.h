@@ -53,7 +53,8 @@ void SayReportUpdated();
 // A result window's tool bar over its grid: the outputs of RunGridOutput (printed with the
 // grid's own column widths) and "AddToReport", which appends the grid under the title to
 // the report's working copy and then says so.
-void RunGridToolBarKey(const std::string &key, const forms::FlexGrid &grid, const std::string &defaultFileName,
-                       const std::string &reportName, const std::string &reportTitle);
+void RunGridToolBarKey(const std::string &key, const forms::FlexGrid &grid,
+                       const std::string &defaultFileName, const std::string &reportName,
+                       const std::string &reportTitle);
 
 } // namespace plova

@@ -10,6 +10,7 @@
 #include "risklib/common/DatabaseNames.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
+#include "risklib/common/OutsideTableCheck.h"
 
 namespace modDatabaseRoutines {
 
@@ -118,46 +119,36 @@ double LookupEcoValue(dao::Database &database, const std::string &table, const s
 }
 
 std::shared_ptr<dao::Database> OpenDatabaseWithMessage(const std::string &path, bool &ok) {
-  return OpenWithMessage(path, ok, [](const std::string &file) {
-    return dao::DBEngine().Workspaces(0).OpenDatabase(file);
-  });
+  return OpenWithMessage(
+      path, ok, [](const std::string &file) { return dao::DBEngine().Workspaces(0).OpenDatabase(file); });
 }
 
 std::shared_ptr<dao::Database> OpenPrivateCopyWithMessage(const std::string &path, bool &ok) {
-  return OpenWithMessage(path, ok, [](const std::string &file) {
-    return dao::DBEngine().Workspaces(0).OpenPrivateCopy(file);
-  });
+  return OpenWithMessage(
+      path, ok, [](const std::string &file) { return dao::DBEngine().Workspaces(0).OpenPrivateCopy(file); });
 }
 
 void CheckEcologicalDatabaseVersion(const std::string &path, bool &ok) {
-  double version = 0;
+  outsidetables::VersionReading reading;
+  reading.problem = "it could not be opened";
   bool opened = false;
-  if (const std::shared_ptr<dao::Database> database = OpenPrivateCopyWithMessage(path, opened)) {
-    vbrt::IgnoreErrors([&] {
-      const std::shared_ptr<dao::Recordset> records =
-          database->OpenRecordset("Select [Version] from [Ecological Benchmark Version]");
-      if (records->Eof())
-        return;
-      records->MoveLast();
-      const dao::Value value = records->Fields(0).Value();
-      if (IsNumber(value))
-        version = value.AsDouble();
-    });
-  }
+  if (const std::shared_ptr<dao::Database> database = OpenPrivateCopyWithMessage(path, opened))
+    reading = outsidetables::ReadVersion(*database, "Ecological Benchmark Version", "Version");
+  const double version = reading.version.value_or(0);
   ok = version >= 4;
   if (ok)
     return;
+  const std::string where = "  " + outsidedb::WhereTheTemplatesAre(outsidedb::Kind::Ecological);
   // A version of 0 or below is no version at all: the file is not one of ours.
   if (version > 0)
-    plova::Inform(
-        "The Version Number of this ecological parameters file (" + vbrt::GeneralNumber(version) +
-        ") is too old for this version of KOVA.  Please use a more recent version of the ecological "
-        "parameters "
-        "file.");
+    plova::Inform("The Version Number of this ecological parameters file (" + vbrt::GeneralNumber(version) +
+                  ") is too old for this version of KOVA, which needs version 4 or later.  Please use a more "
+                  "recent version of the ecological parameters file." +
+                  where);
   else
-    plova::Inform(
-        "This file is not a proper format for a ecological parameters file.  Please select a proper KOVA "
-        "ecological parameters file.");
+    plova::Inform("This file is not a proper format for a ecological parameters file: " +
+                  (reading.version ? "its version is " + vbrt::GeneralNumber(version) : reading.problem) +
+                  ".  Please select a proper KOVA ecological parameters file." + where);
 }
 
 void CreateTableLike(dao::Database &target, const dao::TableDef &source, const std::string &name) {

@@ -10,6 +10,7 @@
 #include "platform/forms/MsgBox.h"
 #include "risklib/common/AnalysisIndexTable.h"
 #include "risklib/common/AnalysisSetupSteps.h"
+#include "risklib/common/SetupValuesCheck.h"
 #include "risklib/common/SetupValuesImport.h"
 #include "risklib/custom/CustomMatching.h"
 #include "risklib/custom/frmColumnDefinitionsForCustomAnalysis.h"
@@ -198,7 +199,7 @@ void SetupCustomAnalysisLibrary::SetupACustomAnalysis(dao::Database &db, const s
     return;
   const std::string name = *settled;
   std::vector<std::string> fields;
-  if (!SetupValuesImport::ReadColumnNames(source, kCustomFile, fields))
+  if (!SetupValuesCheck::ReadUsableColumnNames(source, outsidedb::Kind::Custom, kCustomFile, fields))
     return;
   analysisName = name;
   Step step = Step::Import;

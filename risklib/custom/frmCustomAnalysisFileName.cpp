@@ -19,7 +19,8 @@ AnalysisFileNamePage::Look CustomLook() {
             bool ok = false;
             modUserPicksTableFromDatabase::PickTableFromDatabase(path, table, ok);
             return ok ? table : std::string();
-          }};
+          },
+          outsidedb::Kind::Custom};
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/common/modMain.h"
+#include "risklib/ecological/EcoOutsideLayout.h"
 #include "risklib/ecological/EcologicalTables.h"
 
 namespace EcoTableCopy {
@@ -77,7 +78,8 @@ void CopyWholeTables(dao::Database &source, dao::Database &project) {
 }
 
 std::vector<std::string> FromOne(const std::vector<std::string> &list) {
-  return list.size() > 1 ? std::vector<std::string>(list.begin() + 1, list.end()) : std::vector<std::string>();
+  return list.size() > 1 ? std::vector<std::string>(list.begin() + 1, list.end())
+                         : std::vector<std::string>();
 }
 
 bool IsNumericType(int type) {
@@ -111,7 +113,8 @@ struct Subset {
   std::vector<std::vector<dao::Value>> rows;
 };
 
-Subset ReadSubset(dao::Database &source, const std::string &table, const std::set<std::string, TextLess> &keys) {
+Subset ReadSubset(dao::Database &source, const std::string &table,
+                  const std::set<std::string, TextLess> &keys) {
   plova::CheckNames(source, table, {ecotables::kNameField});
   Subset subset{table, &source.TableDefs(table), {}};
   const dao::TableDef &definition = *subset.definition;
@@ -162,7 +165,8 @@ void WriteSubset(const Subset &subset, dao::Database &project) {
 
 } // namespace
 
-void CopyBenchmarkSubsets(dao::Database &source, dao::Database &project, const std::vector<std::string> &keys) {
+void CopyBenchmarkSubsets(dao::Database &source, dao::Database &project,
+                          const std::vector<std::string> &keys) {
   const std::set<std::string, TextLess> wanted(keys.begin(), keys.end());
   std::vector<Subset> subsets;
   for (const std::string &table : ecotables::BenchmarkTablesInCopyOrder())
@@ -171,7 +175,8 @@ void CopyBenchmarkSubsets(dao::Database &source, dao::Database &project, const s
     WriteSubset(subset, project);
 }
 
-EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs, const EcoContaminantScan::Progress &progress,
+EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs,
+                                                   const EcoContaminantScan::Progress &progress,
                                                    const EcoContaminantScan::Matcher &matcher) {
   forms::Hourglass busy;
   EcoContaminantScan::Results results;
@@ -184,6 +189,14 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs, const E
   const std::shared_ptr<dao::Database> source = modDatabaseRoutines::OpenPrivateCopyWithMessage(path, opened);
   if (const std::string missing = MissingTable(source.get()); !missing.empty()) {
     plova::Inform(missing + " Source database: " + path + " is missing necessary ecological information.");
+    return results;
+  }
+  // The whole file is checked before anything is copied or matched.
+  try {
+    ecooutside::CheckEcologicalDatabase(path);
+  } catch (const outsidetables::Refused &refusal) {
+    busy.restore();
+    plova::Inform(refusal.what());
     return results;
   }
   dao::Database &project = *inputs.project;

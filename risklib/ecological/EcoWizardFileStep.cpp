@@ -41,7 +41,7 @@ void EcoWizardFileStep::BrowseDialogBox(const std::string &text, std::string &fi
 }
 
 void EcoWizardFileStep::CheckTheFileName(const std::string &fileName, bool &ok) {
-  modFileFunctions::CheckDatabaseFileName(fileName, ok);
+  modFileFunctions::CheckDatabaseFileName(fileName, ok, outsidedb::Kind::Ecological);
 }
 
 bool EcoWizardFileStep::AnalystTerminates() {

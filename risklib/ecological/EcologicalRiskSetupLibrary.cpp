@@ -197,7 +197,7 @@ void EcologicalRiskSetupLibrary::SingleContaminantRematch(dao::Database &db, con
     return;
   const std::string path = dialog.FileName.toStdString();
   bool ok = false;
-  modFileFunctions::CheckDatabaseFileName(path, ok);
+  modFileFunctions::CheckDatabaseFileName(path, ok, outsidedb::Kind::Ecological);
   if (!ok)
     return;
   const std::shared_ptr<dao::Database> source = modDatabaseRoutines::OpenPrivateCopyWithMessage(path, ok);

@@ -37,6 +37,11 @@ void HHWizardFilePage::CheckTheFileName(const std::string &fileName, bool &ok) {
   modFileFunctions::CheckDatabaseFileName(fileName, ok);
 }
 
+void HHWizardFilePage::CheckTheFileName(const std::string &fileName, bool &ok, int database) {
+  modFileFunctions::CheckDatabaseFileName(
+      fileName, ok, database == 0 ? outsidedb::Kind::Toxicological : outsidedb::Kind::Scenario);
+}
+
 void HHWizardFilePage::BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok,
                                        const std::string &startFolder) {
   plova::BrowseForDatabase(text, fileName, ok, startFolder);

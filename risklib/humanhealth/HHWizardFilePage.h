@@ -26,6 +26,9 @@ public:
   // Whether the file can be opened for reading (a folder, a pipe or a device cannot), with
   // the message of its failure.
   void CheckTheFileName(const std::string &fileName, bool &ok);
+  // The same for the toxicological (0) or scenario (1) database: a file that is not there is
+  // told with that database's name, the path and where the templates ship.
+  void CheckTheFileName(const std::string &fileName, bool &ok, int database);
   // The open-file dialog for databases, starting in the folder; ok false after a cancel.
   void BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok,
                        const std::string &startFolder);

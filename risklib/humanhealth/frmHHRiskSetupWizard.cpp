@@ -9,7 +9,9 @@
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/IndexedLists.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/common/OutsideTableCheck.h"
 #include "risklib/common/WindowPlacement.h"
+#include "risklib/humanhealth/HHOutsideLayout.h"
 #include "risklib/humanhealth/frmHHRiskSetup.h"
 
 using plova::GetAt;
@@ -71,8 +73,26 @@ void frmHHRiskSetupWizard::LaunchSetupWizard(const HHSetupMatching::Matcher &mat
   EndRun();
 }
 
+bool frmHHRiskSetupWizard::SourcesUsable() {
+  try {
+    if (mResetToxicological)
+      hhoutside::CheckToxicologicalDatabase(mChemicalDatabaseName);
+    if (mResetScenario)
+      hhoutside::CheckScenarioDatabase(mScenarioDatabaseName);
+    return true;
+  } catch (const outsidetables::Refused &refusal) {
+    plova::Inform(refusal.what());
+    return false;
+  }
+}
+
 void frmHHRiskSetupWizard::ProcessTheSetup(const HHSetupMatching::Matcher &matcher) {
   mComplete = false;
+  // Both files are checked whole before the analyst matches anything or a table is copied.
+  if ((mResetToxicological || mResetScenario) && !SourcesUsable()) {
+    ShowText("Zida Setup (Terminated)");
+    return;
+  }
   if (mResetToxicological) {
     HHSetupMatching::Progress progress;
     progress.label = [this](const std::string &text) { ShowText(text); };

@@ -53,6 +53,8 @@ public:
 
 private:
   void ProcessTheSetup(const HHSetupMatching::Matcher &matcher);
+  // The files of the parts to be reset, checked whole; false after the analyst was told why not.
+  bool SourcesUsable();
   void WriteTables();
   HHProjectTables::Progress TableProgress();
 

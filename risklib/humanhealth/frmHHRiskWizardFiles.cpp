@@ -71,7 +71,7 @@ void frmHHRiskWizardFiles::Browse(int i) {
       plova::BrowseUntilAccepted([this, i] { return Text1[i]->text().toStdString(); },
                                  [this, i](const std::string &file) {
                                    bool readable = false, accepted = false;
-                                   CheckTheFileName(file, readable);
+                                   CheckTheFileName(file, readable, i);
                                    if (i == 0)
                                      modHHCommonDatabase::CheckToxicologicalDatabaseVersion(file, accepted);
                                    else
@@ -88,10 +88,10 @@ void frmHHRiskWizardFiles::Next() {
   const std::string toxicological = Text1[0]->text().toStdString();
   const std::string scenario = Text1[1]->text().toStdString();
   bool ok = false;
-  CheckTheFileName(toxicological, ok);
+  CheckTheFileName(toxicological, ok, 0);
   if (!ok)
     return;
-  CheckTheFileName(scenario, ok);
+  CheckTheFileName(scenario, ok, 1);
   if (!ok)
     return;
   // The scenario file is read through its private copy: the analyst's file is never written.

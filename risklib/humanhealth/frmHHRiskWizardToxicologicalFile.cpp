@@ -107,7 +107,7 @@ void frmHHRiskWizardToxicologicalFile::EndStep(bool reset) {
 void frmHHRiskWizardToxicologicalFile::Reset() {
   const std::string named = Text1->text().toStdString();
   bool ok = false;
-  CheckTheFileName(named, ok);
+  CheckTheFileName(named, ok, static_cast<int>(mCurrentStep));
   if (!ok)
     return;
   (mCurrentStep == 0 ? mChemicalDatabaseName : mScenarioDatabaseName) = named;

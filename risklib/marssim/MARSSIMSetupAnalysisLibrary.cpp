@@ -12,6 +12,7 @@
 #include "risklib/common/AnalysisSetupSteps.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
+#include "risklib/common/SetupValuesCheck.h"
 #include "risklib/common/SetupValuesImport.h"
 #include "risklib/marssim/MARSSIMMatching.h"
 #include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
@@ -147,7 +148,8 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
     return;
   const std::string name = *settled;
   std::vector<std::string> columns;
-  if (!SetupValuesImport::ReadColumnNames(source, SetupValuesImport::kMARSSIMSetupFile, columns))
+  if (!SetupValuesCheck::ReadUsableColumnNames(source, outsidedb::Kind::MARSSIM,
+                                               SetupValuesImport::kMARSSIMSetupFile, columns))
     return;
   Step step = Step::Import;
   ChosenColumns chosen;

@@ -13,7 +13,7 @@ AnalysisFileNamePage::Look MARSSIMLook() {
       "Microsoft Access (.mdb)|*.mdb|Comma Delimited (.csv)|*.csv|All Files (*.*)|*.*",
       (forms::AppPaths::installDataFolder() + "/marssim.mdb").toStdString(), true, 5010,
       // A database file's table is always MARSSIM.
-      [](const std::string &) { return std::string("MARSSIM"); }};
+      [](const std::string &) { return std::string("MARSSIM"); }, outsidedb::Kind::MARSSIM};
 }
 
 } // namespace

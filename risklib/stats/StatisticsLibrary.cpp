@@ -11,6 +11,7 @@
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/ObjectFactory.h"
+#include "risklib/common/OutsideTableCheck.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/stats/StatisticsHistogram.h"
 #include "risklib/stats/StatisticsWindows.h"
@@ -86,11 +87,50 @@ void CopyStatisticalTable(dao::Database &statistics, dao::Database &project, con
     throw vbrt::RtError(3043, "The statistical table '" + name + "' could not be copied.");
 }
 
+// What the tests read of each lookup table: the quantile tables' r and k per m and n (5 to
+// 100) as whole numbers, the sample size tables' numbers per beta and ratio; the critical
+// value tables are kept for reference only. A quantile row that is missing gives no verdict
+// where it is looked up.
+outsidetables::Table StatisticalTable(const std::string &name) {
+  using outsidetables::Content;
+  outsidetables::Table table;
+  table.name = name;
+  if (name.rfind("Statistics Quantile ", 0) == 0) {
+    table.fields.push_back({"m", Content::Whole});
+    for (int n = 5; n <= 100; n += 5)
+      table.fields.push_back({"n" + std::to_string(n), Content::Whole});
+    table.labelField = "m";
+    table.notEmpty = true;
+  } else if (name.find(" Alpha ") != std::string::npos) {
+    table.fields.push_back({"ratio_delta_sd", Content::Number});
+    for (const char *beta : {"beta01", "beta025", "beta05", "beta1", "beta25"})
+      table.fields.push_back({beta, Content::Whole});
+    table.labelField = "ratio_delta_sd";
+    table.notEmpty = true;
+  }
+  return table;
+}
+
+// The lookup tables as the tests read them; a damaged or altered file raises 3043 with the
+// refusal's words.
+void CheckStatisticalTables(dao::Database &statistics) {
+  const outsidetables::Source source{outsidedb::Kind::Statistical, statistics.Name()};
+  std::vector<outsidetables::Table> tables;
+  for (const std::string &name : modStats::StatisticalTableNames())
+    tables.push_back(StatisticalTable(name));
+  try {
+    outsidetables::Check(statistics, source, tables);
+  } catch (const outsidetables::Refused &refusal) {
+    throw vbrt::RtError(3043, refusal.what());
+  }
+}
+
 } // namespace
 
 void StatisticsLibrary::AddStatisticalTablesToAccessDatabase(dao::Database &adbStatisticalTablesDatabase,
                                                              dao::Database &adbKOVAFile) {
   adbStatisticalTablesDatabase.TableDefs().Refresh();
+  CheckStatisticalTables(adbStatisticalTablesDatabase);
   plova::InOneTransaction([&] {
     for (const std::string &name : modStats::StatisticalTableNames())
       CopyStatisticalTable(adbStatisticalTablesDatabase, adbKOVAFile, name);

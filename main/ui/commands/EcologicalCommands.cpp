@@ -18,6 +18,7 @@
 #include "main/ui/ShowFailure.h"
 #include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/ecological/EcoBenchmarkScreening.h"
@@ -91,7 +92,8 @@ void EcologicalCommands::mnuEcologicalRiskSetup() {
             *kova::CurrentSession().ProjectDatabase(), general.names, general.casNumbers, general.registered,
             kova::CurrentSession().Contaminants().mediumOf, general.indexes,
             kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().analysisTypes,
-            setUpSinceOpening, gsProgramFolder, success);
+            // The source step opens in the folder where the template and worked example ship.
+            setUpSinceOpening, forms::AppPaths::installDataFolder().toStdString(), success);
       });
       kova::CurrentSession().Settings().analysisIsSetUp.at(kEcological) = setUpSinceOpening;
       if (success)

@@ -23,6 +23,7 @@
 #include "main/ui/mainwindow/RiskCommandWindows.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
@@ -105,8 +106,9 @@ void HumanHealthCommands::mnuHumanHealthRiskSetup() {
     }
     setup->TargetDatabaseForRiskSetup = kova::CurrentSession().ProjectDatabase().get();
     setup->RiskHasBeenPreviouslySetup = kova::CurrentSession().Records().analysisTypes->Setup(kHumanHealth);
-    setup->ChemicalDatabaseName = gsProgramFolder + "/";
-    setup->ScenarioDatabaseName = gsProgramFolder + "/";
+    // The database pages open in the folder where the templates and worked examples ship.
+    setup->ChemicalDatabaseName = forms::AppPaths::installDataFolder().toStdString() + "/";
+    setup->ScenarioDatabaseName = setup->ChemicalDatabaseName;
     setup->ProjectKeepsTable = ProjectKeepsTable(*kova::CurrentSession().Records().analysisTypes);
     // The wizard's tables and the analysis's own rows are written together or not at all.
     projecttables::Transaction tx;

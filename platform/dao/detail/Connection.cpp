@@ -480,21 +480,59 @@ bool IsLayerTable(const std::string &name) {
   return name.rfind("MSysDao", 0) == 0 || name.rfind("sqlite_", 0) == 0;
 }
 
+// SQLite names an index once per file, so a file written with another tool cannot give the
+// same index name to several tables as Access files and this layer do. In a table the layer
+// did not describe, an index over one field is therefore seen under that field's name (the
+// name Access gives it), unless another index of the table has that name: a unique one
+// first. A field TableIndexer without any index gets one that orders and seeks by it: its
+// integer primary key (the row id, which no index lists) is unique, any other promises
+// nothing of its values.
+void NameForeignIndexes(TableMeta &t, const std::string &rowidKey) {
+  for (int pass = 0; pass < 2; ++pass)
+    for (IndexMeta &ix : t.indexes) {
+      const bool unique = ix.unique || ix.primary;
+      if (ix.fields.size() != 1 || (pass == 0) != unique)
+        continue;
+      const int f = t.FieldIndex(ix.fields[0].first);
+      if (f >= 0 && !t.FindIndex(t.fields[static_cast<size_t>(f)].name))
+        ix.name = t.fields[static_cast<size_t>(f)].name;
+    }
+  const std::string name = "TableIndexer";
+  const int field = t.FieldIndex(name);
+  if (field < 0 || t.FindIndex(name))
+    return;
+  IndexMeta ix;
+  ix.name = t.fields[static_cast<size_t>(field)].name;
+  ix.fields.emplace_back(ix.name, false);
+  ix.primary = ix.unique = SameName(rowidKey, ix.name);
+  t.indexes.push_back(std::move(ix));
+}
+
 } // namespace
 
-TableMeta Connection::DescribeForeign(const std::string &table) {
+TableMeta Connection::DescribeForeign(const std::string &table, std::string *rowidKey) {
   TableMeta t;
   t.name = table;
   sqlite3_stmt *s = PrepareRaw("PRAGMA table_info(" + Quote(table) + ")");
+  int keyColumns = 0;
+  std::string key, keyType;
   while (sqlite3_step(s) == SQLITE_ROW) {
     FieldMeta f;
     f.name = reinterpret_cast<const char *>(sqlite3_column_text(s, 1));
     const char *decl = reinterpret_cast<const char *>(sqlite3_column_text(s, 2));
     f.type = TypeFromDeclared(decl ? decl : "");
     f.required = sqlite3_column_int(s, 3) != 0;
+    if (sqlite3_column_int(s, 5) > 0) {
+      ++keyColumns;
+      key = f.name;
+      keyType = decl ? decl : "";
+    }
     t.fields.push_back(std::move(f));
   }
   sqlite3_finalize(s);
+  // A single key column declared INTEGER is the row id itself, which no index lists.
+  if (rowidKey && keyColumns == 1 && SameName(keyType, "INTEGER"))
+    *rowidKey = key;
   s = PrepareRaw("PRAGMA index_list(" + Quote(table) + ")");
   while (sqlite3_step(s) == SQLITE_ROW) {
     IndexMeta ix;
@@ -530,6 +568,15 @@ void Connection::LoadSchema() {
     mHasMeta = sqlite3_column_int(s, 0) > 0;
     sqlite3_finalize(s);
   }
+  mMadeElsewhere = !mHasMeta;
+  if (mHasMeta) {
+    // Files of older versions of the layer have no MSysDaoDb: they were made here.
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(mDb, "SELECT count(*) FROM MSysDaoDb WHERE Name = 'MadeElsewhere'", -1, &s,
+                           nullptr) == SQLITE_OK)
+      mMadeElsewhere = sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) > 0;
+    sqlite3_finalize(s);
+  }
   sqlite3_stmt *s = PrepareRaw("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid");
   std::vector<std::string> names;
   while (sqlite3_step(s) == SQLITE_ROW)
@@ -538,13 +585,16 @@ void Connection::LoadSchema() {
   for (const auto &n : names) {
     if (IsLayerTable(n))
       continue;
-    TableMeta t = DescribeForeign(n);
+    std::string rowidKey;
+    TableMeta t = DescribeForeign(n, &rowidKey);
+    bool described = false;
     if (mHasMeta) {
       // The layer's own description overrides what SQLite's declared types say.
       sqlite3_stmt *f = PrepareRaw("SELECT FieldName, Type, Size, Attributes, AllowZeroLength, Required "
                                    "FROM MSysDaoFields WHERE TableName = ?1 ORDER BY Ordinal");
       sqlite3_bind_text(f, 1, n.c_str(), -1, SQLITE_TRANSIENT);
       while (sqlite3_step(f) == SQLITE_ROW) {
+        described = true;
         int i = t.FieldIndex(reinterpret_cast<const char *>(sqlite3_column_text(f, 0)));
         if (i < 0)
           continue;
@@ -560,7 +610,7 @@ void Connection::LoadSchema() {
           PrepareRaw("SELECT IndexName, PhysicalName, Fields, IsPrimary, IsUnique, IgnoreNulls, "
                      "Required FROM MSysDaoIndexes WHERE TableName = ?1 ORDER BY rowid");
       sqlite3_bind_text(x, 1, n.c_str(), -1, SQLITE_TRANSIENT);
-      std::vector<IndexMeta> described;
+      std::vector<IndexMeta> listed;
       while (sqlite3_step(x) == SQLITE_ROW) {
         IndexMeta ix;
         ix.name = reinterpret_cast<const char *>(sqlite3_column_text(x, 0));
@@ -585,18 +635,20 @@ void Connection::LoadSchema() {
         ix.unique = sqlite3_column_int(x, 4) != 0;
         ix.ignoreNulls = sqlite3_column_int(x, 5) != 0;
         ix.required = sqlite3_column_int(x, 6) != 0;
-        described.push_back(std::move(ix));
+        listed.push_back(std::move(ix));
       }
       sqlite3_finalize(x);
       // Indexes the layer did not make (foreign files) stay listed under their own names.
       for (auto &ix : t.indexes) {
-        bool known = std::any_of(described.begin(), described.end(),
+        bool known = std::any_of(listed.begin(), listed.end(),
                                  [&](const IndexMeta &d) { return d.physical == ix.physical; });
         if (!known)
-          described.push_back(ix);
+          listed.push_back(ix);
       }
-      t.indexes = std::move(described);
+      t.indexes = std::move(listed);
     }
+    if (!described && mMadeElsewhere)
+      NameForeignIndexes(t, rowidKey);
     std::string key = FoldName(n);
     auto saved = mSavedCounters.find(key);
     if (saved != mSavedCounters.end()) {
@@ -635,6 +687,8 @@ void Connection::EnsureMetaTables() {
     LoadSchema();
   if (mHasMeta)
     return;
+  // A file that already holds tables was written with another tool; it stays known as such.
+  const bool madeElsewhere = !mOrder.empty();
   Exec("CREATE TABLE IF NOT EXISTS MSysDaoFields(TableName TEXT NOT NULL, FieldName TEXT NOT NULL, "
        "Ordinal INTEGER, Type INTEGER, Size INTEGER, Attributes INTEGER, AllowZeroLength INTEGER, "
        "Required INTEGER, NextAuto INTEGER)");
@@ -643,7 +697,10 @@ void Connection::EnsureMetaTables() {
        "Required INTEGER)");
   Exec("CREATE TABLE IF NOT EXISTS MSysDaoDb(Name TEXT PRIMARY KEY, Value TEXT)");
   Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('Format', '1')");
+  if (madeElsewhere)
+    Exec("INSERT OR REPLACE INTO MSysDaoDb(Name, Value) VALUES('MadeElsewhere', '1')");
   mHasMeta = true;
+  mMadeElsewhere = madeElsewhere;
 }
 
 void Connection::SaveTableMeta(const TableMeta &t) {

@@ -136,7 +136,9 @@ public:
 
 private:
   void LoadSchema();
-  TableMeta DescribeForeign(const std::string &table);
+  // The table as SQLite declares it; `rowidKey` receives the name of a key column that is
+  // the row id itself.
+  TableMeta DescribeForeign(const std::string &table, std::string *rowidKey = nullptr);
 
   sqlite3 *mDb;
   std::string mFile, mName, mConnect;
@@ -149,6 +151,8 @@ private:
   bool mSchemaLoaded = false;
   long mSchemaVersion = 0;
   bool mHasMeta = false;
+  // The file was written with another tool before this layer described any of its tables.
+  bool mMadeElsewhere = false;
   bool mDirtyCounters = false;
   std::map<std::string, std::map<int, std::int64_t>> mSavedCounters;
   std::map<std::string, TableMeta> mTables; // by folded name

@@ -34,6 +34,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/FormsCheckBox.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
@@ -458,6 +459,100 @@ TEST_F(HumanHealthSetUpWizardTest, TheWizardsTablesGiveTheEnginesPRGs) {
   // RSL resident soil ingestion: 1e-6 x ATc / (SFo x RBA x 1e-6 x IFS_adj) = 0.77 and 82.
   EXPECT_EQ(table.TextMatrix(1, 2), "7.7E-1");
   EXPECT_EQ(table.TextMatrix(2, 2), "8.2E+1");
+}
+
+// The same project set up by the program's wizard from the worked examples KOVA ships in its
+// data folder, where the database page opens: the PRG table and the point risk map of Arsenic
+// are the hand computation from the example's published values (IRIS oral slope factor 1.5,
+// inhalation unit risk 4.3E-3 per ug/m3, RAGS E dermal absorption 0.03, the RSL particulate
+// emission factor and the 2014 standard default exposure factors of the resident).
+class ShippedExamplesSetUpTest : public HumanHealthAnalysisTest {
+protected:
+  void RunTheSetUp() override {
+    const std::string data = forms::AppPaths::installDataFolder().toStdString();
+    kova::test::ModalScript script;
+    script.On("frmHHRiskWizardStartup",
+              [](QWidget &w) { static_cast<frmHHRiskWizardStartup &>(w).Command1[0]->click(); });
+    script.On("frmHHRiskWizardFiles", [&](QWidget &w) {
+      auto &page = static_cast<frmHHRiskWizardFiles &>(w);
+      shownFolder = page.Text1[0]->text().toStdString();
+      page.Text1[0]->setText(QString::fromStdString(data + "/ToxicologicalProfiles-Example.mdb"));
+      page.Text1[1]->setText(QString::fromStdString(data + "/ScenarioParameters-Example.mdb"));
+      page.Command2[2]->click();
+    });
+    script.On("frmHHRiskSetup", [](QWidget &w) {
+      auto &page = static_cast<frmHHRiskSetup &>(w);
+      page.Command1[1]->click(); // Register All of the partial matches (CAS numbers with hyphens)
+      page.Command1[2]->click();
+    });
+    ASSERT_TRUE(Frame().RunCommand("mnuHumanHealthRiskSetup"));
+    EXPECT_EQ(script.handled,
+              (QStringList{"frmHHRiskWizardStartup", "frmHHRiskWizardFiles", "frmHHRiskSetup"}));
+    EXPECT_EQ(shownFolder, data + "/") << "the page opens where the examples ship";
+  }
+  std::string shownFolder;
+};
+
+// Residential soil, target risk 1E-06: lifetime 70 yr; child 15 kg, 6 yr, 200 mg/day; adult
+// 80 kg, 20 yr, 100 mg/day; 350 days/yr; fraction ingested 1; exposure duration 26 yr; adult
+// skin 0.6032 m2 with 0.07 mg/cm2 adhering.
+constexpr double kExampleIFSadj = 350.0 * (200 * 6 / 15.0 + 100 * 20 / 80.0);
+constexpr double kSFo = 1.5, kIUR = 4.3e-3, kPEFExample = 1.359344e9;
+
+// A number as the PRG table writes it: two significant digits, "4.6E-1", "8.9E+2".
+QString TableText(double value) {
+  const int exponent = static_cast<int>(std::floor(std::log10(value)));
+  const double mantissa = std::round(value / std::pow(10.0, exponent) * 10) / 10;
+  return QString("%1E%2%3").arg(mantissa, 0, 'f', 1).arg(exponent < 0 ? "-" : "+").arg(std::abs(exponent));
+}
+
+TEST_F(ShippedExamplesSetUpTest, ThePRGTableOfArsenicIsTheHandComputationFromTheExampleValues) {
+  ASSERT_TRUE(kova::CurrentSession().Contaminants().registered[1])
+      << responder.promptTexts().join("|").toStdString();
+  Choose("Pooled Data");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  answer.onResults = [](frmHHRiskBasedResults &w) {
+    w.chkPathways[2]->SetValue(forms::vbChecked);
+    w.chkPathways[3]->SetValue(forms::vbChecked);
+  };
+  kova::CurrentSession().Records().riskParameters->setTargetRisk(1e-6);
+  kova::CurrentSession().Records().riskParameters->setTargetIndex(1);
+  Frame().MenuItem("CalculateRBGsMenu")->trigger();
+  ASSERT_EQ(answer.tables.size(), 1u) << responder.promptTexts().join("|").toStdString();
+  const HHResultsGrid &table = answer.tables[0];
+  ASSERT_EQ(table.TextMatrix(1, 0), "Arsenic");
+  const auto column = [&](const char *header) {
+    for (long c = 0; c < 12; ++c)
+      if (table.TextMatrix(0, c) == header)
+        return c;
+    return -1L;
+  };
+  const double atc = 1e-6 * 70 * 365;
+  // Soil ingestion: TR x LT x 365 / (SFo x 1e-6 kg/mg x IFS_adj).
+  EXPECT_EQ(QString::fromStdString(table.TextMatrix(1, column("Ingestion"))),
+            TableText(atc / (kSFo * 1e-6 * kExampleIFSadj)));
+  // Dust inhalation: TR x LT x 365 / (IUR x 1000 x EF x ED / PEF).
+  EXPECT_EQ(QString::fromStdString(table.TextMatrix(1, column("Inhalation"))),
+            TableText(atc / (kIUR * 1000 * 350 * 26 / kPEFExample)));
+  // Dermal contact: TR x BW x LT x 365 / (SFd x EF x ED x SA x AF x ABS x 1e-6).
+  EXPECT_EQ(QString::fromStdString(table.TextMatrix(1, column("Dermal"))),
+            TableText(atc * 80 / (kSFo * 350 * 26 * 6032 * 0.07 * 0.03 * 1e-6)));
+  EXPECT_EQ(table.TextMatrix(1, column("Ingestion")), "4.6E-1");
+  EXPECT_EQ(table.TextMatrix(2, column("Ingestion")), "NA") << "lead has no slope factor";
+}
+
+TEST_F(ShippedExamplesSetUpTest, ThePointRiskMapOfArsenicIsTheHandComputationFromTheExampleValues) {
+  Choose("Arsenic");
+  ScenarioAnswer answer([](frmHHHumanHealthRiskScenario &) {});
+  Draw(18);
+  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  ASSERT_EQ(analyte.plottedValues.size(), 17u) << responder.promptTexts().join("|").toStdString();
+  for (size_t i = 1; i < analyte.plottedValues.size(); ++i) {
+    // The sample at (10 a, 10 b) holds 2 + a + b mg/kg; its risk is C x SFo x 1e-6 x IFS_adj / ATc.
+    const double concentration = 2 + analyte.sampleEastings[i] / 10 + analyte.sampleNorthings[i] / 10;
+    EXPECT_NEAR(analyte.plottedValues[i], concentration * kSFo * 1e-6 * kExampleIFSadj / (70 * 365.0), 1e-15)
+        << analyte.sampleEastings[i] << "," << analyte.sampleNorthings[i];
+  }
 }
 
 } // namespace

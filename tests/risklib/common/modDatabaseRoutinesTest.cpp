@@ -8,6 +8,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/support/DatabaseProbe.h"
@@ -102,24 +103,33 @@ protected:
 };
 
 TEST_F(VersionCheck, VersionFourOnIsAcceptedAnythingElseSaysWhy) {
+  // Each message says what was found, what is needed and where the shipped files are.
+  const std::string shipped =
+      "  KOVA ships an empty template, eco_toxdata.mdb, and a worked example, eco_toxdata-Example.mdb, in " +
+      forms::AppPaths::installDataFolder().toStdString() + "; the help (F1) describes their tables.";
   const std::string tooOld =
       "The Version Number of this ecological parameters file (3.99) is too old for this "
-      "version of KOVA.  Please use a more recent version of the ecological parameters file.";
-  const std::string improper =
-      "This file is not a proper format for a ecological parameters file.  Please select "
-      "a proper KOVA ecological parameters file.";
+      "version of KOVA, which needs version 4 or later.  Please use a more recent version "
+      "of the ecological parameters file." +
+      shipped;
+  const auto improper = [&](const std::string &why) {
+    return QString::fromStdString(
+        "This file is not a proper format for a ecological parameters file: " + why +
+        ".  Please select a proper KOVA ecological parameters file." + shipped);
+  };
   struct Case {
     const char *name;
     std::optional<double> version;
     bool ok;
     QStringList messages;
-  } cases[] = {{"v4.kvd", 4.0, true, {}},
-               {"v5.kvd", 5.5, true, {}},
-               {"old.kvd", 3.99, false, {QString::fromStdString(tooOld)}},
-               {"none.kvd", std::nullopt, false, {QString::fromStdString(improper)}},
-               {"zero.kvd", 0.0, false, {QString::fromStdString(improper)}},
-               // A negative version is no version: the caller's preset must not pass it.
-               {"negative.kvd", -1.0, false, {QString::fromStdString(improper)}}};
+  } cases[] = {
+      {"v4.kvd", 4.0, true, {}},
+      {"v5.kvd", 5.5, true, {}},
+      {"old.kvd", 3.99, false, {QString::fromStdString(tooOld)}},
+      {"none.kvd", std::nullopt, false, {improper("it has no table \"Ecological Benchmark Version\"")}},
+      {"zero.kvd", 0.0, false, {improper("its version is 0")}},
+      // A negative version is no version: the caller's preset must not pass it.
+      {"negative.kvd", -1.0, false, {improper("its version is -1")}}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     forms::ScriptedResponder own;
@@ -134,7 +144,7 @@ TEST_F(VersionCheck, VersionFourOnIsAcceptedAnythingElseSaysWhy) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(responder.promptTexts(),
             QStringList({QString::fromStdString("Cannot open database: " + folder + "/missing.kvd"),
-                         QString::fromStdString(improper)}));
+                         improper("it could not be opened")}));
 }
 
 class RowCopy : public DatabaseRoutinesTest {

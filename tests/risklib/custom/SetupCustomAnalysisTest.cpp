@@ -18,6 +18,7 @@
 #include "risklib/custom/frmCustomAnalysisStartup.h"
 #include "tests/risklib/custom/CustomTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ShippedDatabases.h"
 
 namespace {
 
@@ -394,6 +395,44 @@ TEST_F(SetupCustomAnalysisTest, AMissingAnalysisTableEndsTheMatchingWithItsMessa
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
       ") occured while accessing the supplemental information database. This may have resulted from an "
       "incorrect file/path name or there may be an error in the database itself."));
+}
+
+// The custom values template KOVA ships, built from its SQL text with SQLite alone: empty, it
+// is said to hold no rows; filled with two rows (as an analyst does with any SQLite tool), its
+// table "Screening Values" is picked and imported, and the project's Lead is registered to it.
+TEST_F(SetupCustomAnalysisTest, TheShippedTemplateIsReadWhenFilledWithTwoRows) {
+  const auto pickScreeningValues = [](QWidget &w) {
+    auto *list = w.findChild<QListWidget *>("List1");
+    for (int k = 0; k < list->count(); ++k)
+      if (list->item(k)->text() == "Screening Values")
+        list->setCurrentRow(k);
+    w.findChild<QPushButton *>("cmdOk")->click();
+  };
+  const auto before = kova::test::DumpDatabase(*db);
+  const std::string empty = kova::test::BuildShippedFile("zarn_screeningvalues.mdb");
+  AnswerThePages(empty);
+  kova::test::ModalScript picker;
+  picker.On("frmRecordsetSelection", pickScreeningValues);
+  EXPECT_FALSE(RunSetup());
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{QString::fromStdString(
+          "The custom screening values file " + empty +
+          " cannot be used: its table \"Screening Values\" holds no rows. Fill in at least one row (the "
+          "example file beside the template shows how). Nothing was copied into the project.")});
+  EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  responder.clear();
+  const std::string filled = kova::test::BuildShippedFile(
+      "zarn_screeningvalues.mdb", "INSERT INTO \"Screening Values\" VALUES ('Lead', '7439921', 400, 800), "
+                                  "('Benzo(a)pyrene', '50-32-8', 0.11, 2.1)");
+  AnswerThePages(filled, 1, 2);
+  picker.On("frmRecordsetSelection", pickScreeningValues);
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(name, "Screening Values");
+  EXPECT_EQ(Rows(*db, "Screening Values"), (Table{{"Lead", "7439921", "400", "800", "1"},
+                                                  {"Benzo(a)pyrene", "50-32-8", "0.11", "2.1", "2"}}));
+  EXPECT_EQ(Rows(*db, "Screening Values Indexes")[0],
+            (std::vector<std::string>{"1", "True", "Lead", "7439921", "1"}));
 }
 
 } // namespace

@@ -33,8 +33,8 @@ protected:
     inputs.chemicalDatabaseName = source;
     inputs.project = project.get();
     inputs.resetToxicologicalData = reset;
-    inputs.recordSetNames = {"", "Ecological SW Benchmarks", "Ecological SD Benchmarks", "Ecological SO Benchmarks",
-                             "Ecological BIO Benchmarks"};
+    inputs.recordSetNames = {"", "Ecological SW Benchmarks", "Ecological SD Benchmarks",
+                             "Ecological SO Benchmarks", "Ecological BIO Benchmarks"};
     inputs.fieldNames = {"", "casnum", "Analyte"};
     inputs.contaminantNames = names;
     inputs.casNumbers = cas;
@@ -80,12 +80,15 @@ TEST_F(EcoTableCopyTest, ElevenTablesAreCopiedWholeAsTextNumberedAnewWithTheirOw
   EXPECT_FALSE(physical.Indexes("Parameter").Primary());
   // The source's primary key over its own numbering stays an index, and the table is whole.
   EXPECT_FALSE(physical.Indexes("PrimaryKey").Primary());
-  EXPECT_EQ(ecotest::Rows(*project, "SELECT Parameter, Value, TableIndexer FROM [Ecological Physical Parameters] "
-                                    "ORDER BY TableIndexer"),
+  EXPECT_EQ(ecotest::Rows(*project,
+                          "SELECT Parameter, Value, TableIndexer FROM [Ecological Physical Parameters] "
+                          "ORDER BY TableIndexer"),
             (Texts{"Water Type|0|1", "Hardness|100|2", "pH|7.8|3", "Sediment Organic Carbon content|0.01|4",
                    "Soil Organic Carbon content|0.01|5"}));
-  EXPECT_EQ(ecotest::Rows(*project, "SELECT * FROM [Ecological Benchmark Version]"), (Texts{"1|4.1|5/12/2004|1"}));
-  EXPECT_FALSE(project->TableDefs("Ecological Terrestrial Exposure Parameters SSL").Indexes("CommonName").Primary());
+  EXPECT_EQ(ecotest::Rows(*project, "SELECT * FROM [Ecological Benchmark Version]"),
+            (Texts{"1|4.1|5/12/2004|1"}));
+  EXPECT_FALSE(
+      project->TableDefs("Ecological Terrestrial Exposure Parameters SSL").Indexes("CommonName").Primary());
   EXPECT_EQ(ecotest::Rows(*project, "SELECT [Soil Choices], [Biota], TableIndexer FROM "
                                     "[Ecological Benchmark Hierarchies] ORDER BY TableIndexer")[4],
             "<null>|<null>|5")
@@ -96,12 +99,14 @@ TEST_F(EcoTableCopyTest, ElevenTablesAreCopiedWholeAsTextNumberedAnewWithTheirOw
 TEST_F(EcoTableCopyTest, BenchmarkSubsetsHoldTheRegisteredRowsOnceWithTheirOwnTypes) {
   const std::string source = ecotest::WriteEcoFile("copy-subsets");
   RunStandard(source);
-  EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte, [NAWQC- Acute], TableIndexer FROM [Ecological SW Benchmarks] "
-                                    "ORDER BY Analyte"),
+  EXPECT_EQ(ecotest::Rows(*project,
+                          "SELECT Analyte, [NAWQC- Acute], TableIndexer FROM [Ecological SW Benchmarks] "
+                          "ORDER BY Analyte"),
             (Texts{"Arsenic|0.34|5", "Copper|0.013|1"}))
       << "two contaminants registered to one row give it once";
-  EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte, Organics FROM [Ecological SD Benchmarks] ORDER BY Analyte"),
-            (Texts{"Copper|False", "Pyrene|True"}))
+  EXPECT_EQ(
+      ecotest::Rows(*project, "SELECT Analyte, Organics FROM [Ecological SD Benchmarks] ORDER BY Analyte"),
+      (Texts{"Copper|False", "Pyrene|True"}))
       << "Arsenic stands only in the surface water and soil tables";
   EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte FROM [Ecological SO Benchmarks] ORDER BY Analyte"),
             (Texts{"Arsenic", "Copper", "Pyrene"}));
@@ -133,9 +138,9 @@ TEST_F(EcoTableCopyTest, TheCombinedListStaysInTheSourcesPrivateCopyAndTheFileIs
   // Copper and COPPER with one CAS number are one row; Lead with its CAS number written two
   // ways is two rows. Rows in CAS number then name order, numbered from 1.
   EXPECT_EQ(ecotest::Rows(*copy, "SELECT * FROM TemporaryRecords ORDER BY TableIndexer"),
-            (Texts{"129000|Pyrene|1", "50293|4,4'-DDT|2", "7439-92-1|Lead|3", "7439921|Lead|4", "7440382|Arsenic|5",
-                   "7440382|ARSENIC III|6", "7440439|Cadmium|7", "7440508|Copper|8", "7440666|Zinc|9",
-                   "87865|Pentachlorophenol|10"}));
+            (Texts{"129000|Pyrene|1", "50293|4,4'-DDT|2", "7439-92-1|Lead|3", "7439921|Lead|4",
+                   "7440382|Arsenic|5", "7440382|ARSENIC III|6", "7440439|Cadmium|7", "7440508|Copper|8",
+                   "7440666|Zinc|9", "87865|Pentachlorophenol|10"}));
   EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte FROM [Ecological BIO Benchmarks] ORDER BY Analyte"),
             (Texts{"COPPER", "Pyrene"}))
       << "rows are chosen by name without regard to letter case";
@@ -143,7 +148,8 @@ TEST_F(EcoTableCopyTest, TheCombinedListStaysInTheSourcesPrivateCopyAndTheFileIs
 
 TEST_F(EcoTableCopyTest, WithoutResetNothingIsOpenedOrWritten) {
   const auto before = kova::test::DumpDatabase(*project);
-  const auto results = Run("/nowhere/eco_toxdata.mdb", {"", "Copper"}, {"", ""}, ecotest::RegisterProposals(), false);
+  const auto results =
+      Run("/nowhere/eco_toxdata.mdb", {"", "Copper"}, {"", ""}, ecotest::RegisterProposals(), false);
   EXPECT_FALSE(results.riskSetupComplete);
   EXPECT_EQ(results.officiallyRegistered.size(), 1u) << "the result lists stay empty";
   EXPECT_EQ(kova::test::DumpDatabase(*project), before);
@@ -163,7 +169,8 @@ protected:
   void ExpectRefused(const std::string &source, const std::string &message) {
     const auto results = RunStandard(source);
     EXPECT_FALSE(results.riskSetupComplete);
-    EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(message)});
+    EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(message)})
+        << responder.promptTexts().join("\n").toStdString();
     EXPECT_EQ(kova::test::DumpDatabase(*project), good) << "the previous set-up is intact";
   }
   kova::test::DatabaseDump good;
@@ -178,7 +185,8 @@ TEST_F(HostileSource, AMissingTableIsNamedAndNothingIsWritten) {
   ASSERT_EQ(responder.promptTexts().size(), 1);
   const std::string said = responder.promptTexts()[0].toStdString();
   EXPECT_NE(said.find("Ecological Web Resources"), std::string::npos) << said;
-  EXPECT_TRUE(said.ends_with(" Source database: " + source + " is missing necessary ecological information."));
+  EXPECT_TRUE(
+      said.ends_with(" Source database: " + source + " is missing necessary ecological information."));
   EXPECT_EQ(kova::test::DumpDatabase(*project), good);
 }
 
@@ -188,10 +196,12 @@ TEST_F(HostileSource, DuplicateAnalytesOfARegisteredNameAreRefused) {
     db.Execute("INSERT INTO [Ecological SD Benchmarks] (Analyte, casnum) VALUES ('COPPER', '7440508')");
   };
   const std::string source = ecotest::WriteEcoFile("hostile-duplicates", options);
-  ExpectRefused(source, "An error (Ecological SD Benchmarks of " + source +
-                            " holds more than one row for COPPER.) occured while copying the benchmarks of the "
-                            "registered contaminants into the project. The ecological set-up of the project was "
-                            "left as it was.");
+  // Refused with the rows named before anything is copied or matched.
+  ExpectRefused(source,
+                "The ecological parameters database " + source +
+                    " cannot be used: in its table \"Ecological SD Benchmarks\", rows 2 and 4 both have "
+                    "the \"Analyte\" \"COPPER\". Keep one row per name. Nothing was copied into the "
+                    "project.");
 }
 
 TEST_F(HostileSource, TextInANumericFieldIsRefused) {
@@ -200,15 +210,18 @@ TEST_F(HostileSource, TextInANumericFieldIsRefused) {
     db.Execute("UPDATE [Ecological SW Benchmarks] SET [NAWQC- Acute] = 'abc' WHERE Analyte = 'Copper'");
   };
   const std::string source = ecotest::WriteEcoFile("hostile-text", options);
-  ExpectRefused(source, "An error (The value \"abc\" of NAWQC- Acute for Copper in Ecological SW Benchmarks of " +
-                            source +
-                            " is not a number.) occured while copying the benchmarks of the registered "
-                            "contaminants into the project. The ecological set-up of the project was left as it was.");
+  ExpectRefused(source,
+                "The ecological parameters database " + source +
+                    " cannot be used: in its table \"Ecological SW Benchmarks\", row 1 (\"Copper\"), the "
+                    "field \"NAWQC- Acute\" holds \"abc\", which is not a number. Write a number there, "
+                    "or leave the cell empty (NULL). Nothing was copied into the project.");
 }
 
 TEST_F(HostileSource, ACancelledMatchingLeavesThePreviousSetUp) {
   ecotest::EcoFileOptions options;
-  options.more = [](dao::Database &db) { db.Execute("UPDATE [Ecological Physical Parameters] SET Value = 250"); };
+  options.more = [](dao::Database &db) {
+    db.Execute("UPDATE [Ecological Physical Parameters] SET Value = 250");
+  };
   const auto results = Run(ecotest::WriteEcoFile("hostile-cancel", options), {"", "Copper"}, {"", "7440508"},
                            ecotest::QuitMatching());
   EXPECT_FALSE(results.riskSetupComplete);
@@ -219,7 +232,9 @@ TEST_F(HostileSource, ACancelledMatchingLeavesThePreviousSetUp) {
 
 TEST_F(HostileSource, EachFailedWriteEndsInTheCompleteSetUpOrLeavesThePreviousOne) {
   ecotest::EcoFileOptions options;
-  options.more = [](dao::Database &db) { db.Execute("DELETE FROM [Ecological BIO Benchmarks] WHERE Analyte = 'Pyrene'"); };
+  options.more = [](dao::Database &db) {
+    db.Execute("DELETE FROM [Ecological BIO Benchmarks] WHERE Analyte = 'Pyrene'");
+  };
   const std::string source = ecotest::WriteEcoFile("hostile-writes", options);
   // The complete outcome, from a project set up the same way.
   auto reference = ecotest::ScratchProject("hostile-reference");

@@ -7,7 +7,9 @@
 #include "platform/dao/Index.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/vbrt/DateTime.h"
+#include "risklib/ecological/EcoOutsideLayout.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/TestHome.h"
 
@@ -66,11 +68,22 @@ void Benchmarks(dao::Database &db, const std::set<std::string> &without) {
        {{"Pyrene", "129000", true, 10.0, 100.0, 140.0, 0.665},
         {"Copper", "7440508", false, 28.0, 390.0, 390.0, 34.0},
         {"Zinc", "7440666", kNull, 98.0, 410.0, 960.0, 150.0}});
-  make("Ecological SO Benchmarks",
-       {{"Analyte", dbText}, {"casnum", dbText}, {"Eco-SSL Plants", dbDouble}, {"Dutch Target", dbDouble},
-        {"Tolvan R4", dbDouble}},
-       {{"Copper", "7440508", 70.0, 36.0, 40.0}, {"Arsenic", "7440382", 18.0, 29.0, 10.0},
-        {"Pyrene", "129000", kNull, kNull, 0.1}});
+  // The soil table also carries the dose model's fields, here without values.
+  std::vector<Column> soil{{"Analyte", dbText},
+                           {"casnum", dbText},
+                           {"Eco-SSL Plants", dbDouble},
+                           {"Dutch Target", dbDouble},
+                           {"Tolvan R4", dbDouble}};
+  std::vector<Row> soilRows{{"Copper", "7440508", 70.0, 36.0, 40.0},
+                            {"Arsenic", "7440382", 18.0, 29.0, 10.0},
+                            {"Pyrene", "129000", kNull, kNull, 0.1}};
+  for (const auto *names : {&ecooutside::SoilModelCodes(), &ecooutside::SoilModelFactors()})
+    for (const std::string &name : *names) {
+      soil.push_back({name, names == &ecooutside::SoilModelCodes() ? dbLong : dbDouble});
+      for (Row &row : soilRows)
+        row.push_back(kNull);
+    }
+  make("Ecological SO Benchmarks", soil, soilRows);
   make("Ecological BIO Benchmarks",
        {{"Analyte", dbText}, {"casnum", dbText}, {"CEC 1988 fish", dbDouble}, {"ECW fish egg", dbDouble}},
        {{"Copper", "7440508", 2.0, 1.5}, {"Pyrene", "129000", 0.5, kNull}});
@@ -79,10 +92,11 @@ void Benchmarks(dao::Database &db, const std::set<std::string> &without) {
 std::vector<Column> ConversionColumns() {
   std::vector<Column> columns{
       {"Analyte", dbText}, {"CF Hardness Dependent", dbBoolean}, {"Benchmark Hardness Dependent", dbBoolean}};
-  for (const char *name : {"Acute CF", "Chronic CF", "Acute CF b", "Acute CF m", "Chronic CF b", "Chronic CF m",
-                           "NAWQC Acute Hardness m", "NAWQC Acute Hardness b", "NAWQC Chronic Hardness m",
-                           "NAWQC Chronic Hardness b", "TolvanR4 Acute Hardness m", "TolvanR4 Acute Hardness b",
-                           "TolvanR4 Chronic Hardness m", "TolvanR4 Chronic Hardness b"})
+  for (const char *name :
+       {"Acute CF", "Chronic CF", "Acute CF b", "Acute CF m", "Chronic CF b", "Chronic CF m",
+        "NAWQC Acute Hardness m", "NAWQC Acute Hardness b", "NAWQC Chronic Hardness m",
+        "NAWQC Chronic Hardness b", "TolvanR4 Acute Hardness m", "TolvanR4 Acute Hardness b",
+        "TolvanR4 Chronic Hardness m", "TolvanR4 Chronic Hardness b"})
     columns.push_back({name, dbDouble});
   return columns;
 }
@@ -91,20 +105,26 @@ std::vector<Column> ConversionColumns() {
 // b - m ln H) and the hardness equations exp(m ln H + b) of the acute and chronic criteria
 // (the Tolvan R4 pairs repeat them).
 std::vector<Row> ConversionRows() {
-  auto row = [](const char *analyte, bool cfHardness, bool benchmarkHardness, V acuteCf, V chronicCf, V acuteB,
-                V acuteM, V chronicB, V chronicM, double am, double ab, double cm, double cb) {
-    return Row{analyte, cfHardness, benchmarkHardness, acuteCf, chronicCf, acuteB, acuteM, chronicB, chronicM,
-               am,      ab,         cm,                cb,      am,        ab,     cm,     cb};
+  auto row = [](const char *analyte, bool cfHardness, bool benchmarkHardness, V acuteCf, V chronicCf,
+                V acuteB, V acuteM, V chronicB, V chronicM, double am, double ab, double cm, double cb) {
+    return Row{analyte, cfHardness, benchmarkHardness,
+               acuteCf, chronicCf,  acuteB,
+               acuteM,  chronicB,   chronicM,
+               am,      ab,         cm,
+               cb,      am,         ab,
+               cm,      cb};
   };
-  return {row("Copper", false, true, 0.960, 0.960, kNull, kNull, kNull, kNull, 0.9422, -1.700, 0.8545, -1.702),
-          row("Cadmium", true, true, kNull, kNull, 1.136672, 0.041838, 1.101672, 0.041838, 1.0166, -3.924, 0.7409,
-              -4.719),
-          row("Lead", true, true, kNull, kNull, 1.46203, 0.145712, 1.46203, 0.145712, 1.273, -1.460, 1.273, -4.705),
-          row("Zinc", false, true, 0.978, 0.986, kNull, kNull, kNull, kNull, 0.8473, 0.884, 0.8473, 0.884),
-          row("Nickel", false, true, 0.998, 0.997, kNull, kNull, kNull, kNull, 0.8460, 2.255, 0.8460, 0.0584),
-          row("Silver", false, true, 0.85, 0.85, kNull, kNull, kNull, kNull, 1.72, -6.59, 0, 0),
-          Row{"Pentachlorophenol", false, false, kNull, kNull, kNull, kNull, kNull, kNull, kNull, kNull, kNull,
-              kNull, kNull, kNull, kNull, kNull}};
+  return {
+      row("Copper", false, true, 0.960, 0.960, kNull, kNull, kNull, kNull, 0.9422, -1.700, 0.8545, -1.702),
+      row("Cadmium", true, true, kNull, kNull, 1.136672, 0.041838, 1.101672, 0.041838, 1.0166, -3.924, 0.7409,
+          -4.719),
+      row("Lead", true, true, kNull, kNull, 1.46203, 0.145712, 1.46203, 0.145712, 1.273, -1.460, 1.273,
+          -4.705),
+      row("Zinc", false, true, 0.978, 0.986, kNull, kNull, kNull, kNull, 0.8473, 0.884, 0.8473, 0.884),
+      row("Nickel", false, true, 0.998, 0.997, kNull, kNull, kNull, kNull, 0.8460, 2.255, 0.8460, 0.0584),
+      row("Silver", false, true, 0.85, 0.85, kNull, kNull, kNull, kNull, 1.72, -6.59, 0, 0),
+      Row{"Pentachlorophenol", false, false, kNull, kNull, kNull, kNull, kNull, kNull, kNull, kNull, kNull,
+          kNull, kNull, kNull, kNull, kNull}};
 }
 
 void WholeTables(dao::Database &db, const EcoFileOptions &options) {
@@ -118,7 +138,8 @@ void WholeTables(dao::Database &db, const EcoFileOptions &options) {
     versions.push_back({static_cast<long>(i) + 1, options.versions[i], DateOf(2004, 5, 12)});
   make("Ecological Benchmark Version", {{"ID", dbLong}, {"Version", dbDouble}, {"Date", dbDate}}, versions);
   make("Ecological SW Conversion Factors", ConversionColumns(), ConversionRows());
-  make("Ecological Physical Parameters", {{"Parameter", dbText}, {"Value", dbDouble}, {"TableIndexer", dbLong}},
+  make("Ecological Physical Parameters",
+       {{"Parameter", dbText}, {"Value", dbDouble}, {"TableIndexer", dbLong}},
        {{"Water Type", 0.0, 1},
         {"Hardness", 100.0, 2},
         {"pH", 7.8, 3},
@@ -130,12 +151,13 @@ void WholeTables(dao::Database &db, const EcoFileOptions &options) {
     AddIndex(db, "Ecological Physical Parameters", "PrimaryKey", "TableIndexer", true);
   }
   std::vector<Column> hierarchy;
-  for (const char *name : {"Terrestrial Receptors", "Surface Water Choices", "Soil Choices", "Sediment Choices",
-                           "Biota Choices", "Surface Water TRV Choices", "Soil TRV Choices", "Sediment TRV Choices",
-                           "Biota TRV Choices", "Surface Water", "Soil", "Sediment", "Biota"})
+  for (const char *name :
+       {"Terrestrial Receptors", "Surface Water Choices", "Soil Choices", "Sediment Choices", "Biota Choices",
+        "Surface Water TRV Choices", "Soil TRV Choices", "Sediment TRV Choices", "Biota TRV Choices",
+        "Surface Water", "Soil", "Sediment", "Biota"})
     hierarchy.push_back({name, dbText});
-  const char *sw[] = {"NAWQC- Acute", "NAWQC- Chronic", "Tolvan R4- Acute", "Tolvan R4- Chronic", "EC20 Daphnids",
-                      "Canadian WQG"};
+  const char *sw[] = {"NAWQC- Acute",       "NAWQC- Chronic", "Tolvan R4- Acute",
+                      "Tolvan R4- Chronic", "EC20 Daphnids",  "Canadian WQG"};
   const char *so[] = {"Eco-SSL Plants", "Dutch Target", "Tolvan R4"};
   const char *sd[] = {"ARCS TEC", "Washington NEL", "Washington MAEL", "NOAA ERL"};
   const char *bio[] = {"CEC 1988 fish", "ECW fish egg"};
@@ -143,19 +165,20 @@ void WholeTables(dao::Database &db, const EcoFileOptions &options) {
   std::vector<Row> hierarchyRows;
   for (size_t r = 0; r < 6; ++r)
     hierarchyRows.push_back({r == 0 ? V("Deer mouse") : kNull, V(sw[r]), r < 3 ? V(so[r]) : kNull,
-                             r < 4 ? V(sd[r]) : kNull, r < 2 ? V(bio[r]) : kNull, kNull, r < 2 ? V(trv[r]) : kNull,
-                             kNull, kNull, kNull, kNull, kNull, kNull});
+                             r < 4 ? V(sd[r]) : kNull, r < 2 ? V(bio[r]) : kNull, kNull,
+                             r < 2 ? V(trv[r]) : kNull, kNull, kNull, kNull, kNull, kNull, kNull});
   make("Ecological Benchmark Hierarchies", hierarchy, hierarchyRows);
   make("Ecological SD Conversion Factors", {{"Analyte", dbText}, {"Factor", dbDouble}}, {{"Copper", 1.0}});
   make("Ecological Web Resources", {{"Resource", dbText}, {"Address", dbText}},
        {{"Benchmarks", "https://example.org/benchmarks"}});
-  make("Ecological Population Model Parameters", {{"Species", dbText}, {"Rate", dbDouble}}, {{"Deer mouse", 0.5}});
+  make("Ecological Population Model Parameters", {{"Species", dbText}, {"Rate", dbDouble}},
+       {{"Deer mouse", 0.5}});
   std::vector<Column> exposure{{"CommonName", dbText}, {"Scientific Name", dbText}, {"Range", dbText}};
   for (const char *name :
        {"Food Ingestion Rate (kg dw/kg BW day)", "Foliage Fraction", "Seed Fraction", "Earthworm Fraction",
-        "Mammal Fraction", "Soil Fraction", "Prey Foliage Fraction", "Prey Seed Fraction", "Prey Earthworm Fraction",
-        "Prey Soil Fraction", "Adherence Factor", "Inhalation Rate (m3/d)", "Body Weight (kg)", "Surface Area (cm2)",
-        "Area Usage Factor"})
+        "Mammal Fraction", "Soil Fraction", "Prey Foliage Fraction", "Prey Seed Fraction",
+        "Prey Earthworm Fraction", "Prey Soil Fraction", "Adherence Factor", "Inhalation Rate (m3/d)",
+        "Body Weight (kg)", "Surface Area (cm2)", "Area Usage Factor"})
     exposure.push_back({name, dbDouble});
   Row species{"Deer mouse", "Peromyscus maniculatus", "North America"};
   for (int k = 0; k < 15; ++k)
@@ -220,6 +243,17 @@ EcoContaminantScan::Matcher RegisterProposals(std::vector<std::pair<std::string,
 
 EcoContaminantScan::Matcher QuitMatching() {
   return [](const EcoContaminantScan::MatchRequest &) { return EcoContaminantScan::MatchAnswer{}; };
+}
+
+std::string ShippedFiles() {
+  return "KOVA ships an empty template, eco_toxdata.mdb, and a worked example, eco_toxdata-Example.mdb, in " +
+         forms::AppPaths::installDataFolder().toStdString() + "; the help (F1) describes their tables.";
+}
+
+QString NotFoundText(const std::string &reason) {
+  return QString::fromStdString("The ecological parameters database you selected was not found: " + reason +
+                                ". Type the file's full name, or choose the file with Browse.  " +
+                                ShippedFiles());
 }
 
 EcoContaminantScan::Progress RecordedProgress::Sink() {

@@ -2,6 +2,8 @@
 // What the ecological tests share: an ecological parameters file written by the test (an
 // SQLite file named like the shipped one, with the tables the set-up and the screening
 // read), a scratch project, and the scripted answers of the matching window.
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <set>
@@ -58,6 +60,12 @@ std::vector<std::string> Rows(dao::Database &db, const std::string &sql);
 EcoContaminantScan::Matcher RegisterProposals(std::vector<std::pair<std::string, std::string>> chosen = {});
 // A matching the analyst quits.
 EcoContaminantScan::Matcher QuitMatching();
+
+// What the file steps say of the templates and examples KOVA ships: "KOVA ships an empty
+// template, eco_toxdata.mdb, and a worked example, ...", and the whole message of a file that
+// is not there for the reason given ("there is no file /x/eco.mdb").
+std::string ShippedFiles();
+QString NotFoundText(const std::string &reason);
 
 // A progress that keeps every label text.
 struct RecordedProgress {

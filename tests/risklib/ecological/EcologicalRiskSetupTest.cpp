@@ -173,7 +173,8 @@ TEST_F(EcologicalRiskSetupTest, ResetOnASetUpDoneBeforeReadsTheNamedFileAgain) {
   EXPECT_TRUE(setup.ResetToxicologicalParameters);
   EXPECT_EQ(setup.ChemicalDatabaseName, second);
   EXPECT_EQ(setup.OfficiallyMatched, (std::vector<bool>{false, true}));
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The database you selected was not found."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{ecotest::NotFoundText("there is no file " + folder + "/absent.mdb")});
 }
 
 TEST_F(EcologicalRiskSetupTest, BrowseChecksTheVersionUntilAProperFileIsChosen) {
@@ -193,10 +194,16 @@ TEST_F(EcologicalRiskSetupTest, BrowseChecksTheVersionUntilAProperFileIsChosen) 
   step.Command1->click();
   EXPECT_EQ(
       responder.promptTexts(),
-      (QStringList{"The Version Number of this ecological parameters file (3.5) is too old for this version "
-                   "of KOVA.  Please use a more recent version of the ecological parameters file.",
-                   "This file is not a proper format for a ecological parameters file.  Please select a "
-                   "proper KOVA ecological parameters file."}));
+      (QStringList{QString::fromStdString(
+                       "The Version Number of this ecological parameters file (3.5) is too old for this "
+                       "version of KOVA, which needs version 4 or later.  Please use a more recent version "
+                       "of the ecological parameters file.  " +
+                       ecotest::ShippedFiles()),
+                   QString::fromStdString(
+                       "This file is not a proper format for a ecological parameters file: it has no table "
+                       "\"Ecological Benchmark Version\".  Please select a proper KOVA ecological parameters "
+                       "file.  " +
+                       ecotest::ShippedFiles())}));
   ASSERT_EQ(responder.dialogs().size(), 3u) << "the Open dialog came again after each refusal";
   EXPECT_EQ(responder.dialogs()[0].filter, "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|");
   EXPECT_TRUE(responder.dialogs()[0].fileName.isEmpty()) << "a folder is offered as the starting folder only";
@@ -219,8 +226,9 @@ TEST_F(EcologicalRiskSetupTest, NextWithTheDefaultFolderSaysItWasNotFound) {
         step.close();
       },
       [&] { step.SelectTheFiles(); });
-  EXPECT_EQ(responder.promptTexts(), (QStringList{"The database you selected was not found.",
-                                                  "Are you sure you want to terminate the risk setup now?"}));
+  EXPECT_EQ(responder.promptTexts(),
+            (QStringList{ecotest::NotFoundText(folder + "/ is a folder, not a database file"),
+                         "Are you sure you want to terminate the risk setup now?"}));
   EXPECT_TRUE(step.SetupCanceled()) << "No to the question, then the close box: cancelled";
 }
 
@@ -476,7 +484,8 @@ TEST_F(Rematch, ACancelledDialogOrAFileThatIsNotThereChangesNothing) {
   setup.SingleContaminantRematch(*project, "Pyrene", "", selected, name, cas);
   EXPECT_FALSE(selected);
   EXPECT_EQ(name, "kept");
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The database you selected was not found."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{ecotest::NotFoundText("there is no file " + folder + "/absent.mdb")});
   EXPECT_EQ(kova::test::DumpDatabase(*project), before);
 }
 

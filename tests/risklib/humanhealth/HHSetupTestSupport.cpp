@@ -4,6 +4,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
+#include "platform/forms/AppPaths.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/TestHome.h"
@@ -168,8 +169,8 @@ std::string WriteScenarioFile(const std::string &hint, const ScenarioOptions &op
       MakeTable(*db, table, kScenarioColumns, ScenarioRows(10, kFarmDescriptions, base));
     else if (soilOrSediment)
       MakeTable(*db, table, kScenarioColumns, ScenarioRows(15, kSoilDescriptions, base));
-    else
-      MakeTable(*db, table, kScenarioColumns, ScenarioRows(12, {}, base));
+    else // the farming water tables hold the 13 rows their set reads, the others one more than 11
+      MakeTable(*db, table, kScenarioColumns, ScenarioRows(farm ? 13 : 12, {}, base));
   }
   if (Wanted(options, "Notes"))
     MakeTable(*db, "Notes", {{"TableIndexer", dao::dbLong}, {"Note", dao::dbMemo}},
@@ -193,6 +194,20 @@ std::shared_ptr<dao::Database> ScratchProject(const std::string &hint) {
 
 std::vector<std::string> Rows(dao::Database &db, const std::string &sql) {
   return kova::test::QueryRows(db, sql);
+}
+
+std::string ShippedFiles(bool toxicological) {
+  const std::string name = toxicological ? "ToxicologicalProfiles" : "ScenarioParameters";
+  return "KOVA ships an empty template, " + name + ".mdb, and a worked example, " + name +
+         "-Example.mdb, in " + forms::AppPaths::installDataFolder().toStdString() +
+         "; the help (F1) describes their tables.";
+}
+
+QString NotFoundText(bool toxicological, const std::string &reason) {
+  return QString::fromStdString(
+      "The " + std::string(toxicological ? "toxicological profiles" : "scenario parameters") +
+      " database you selected was not found: " + reason +
+      ". Type the file's full name, or choose the file with Browse.  " + ShippedFiles(toxicological));
 }
 
 } // namespace hhsetuptest

@@ -17,6 +17,8 @@
 // Symbol, Value Double), the soil and sediment farming tables with old descriptions in rows
 // 1 and 2, a "Notes" table (one text longer than 255 characters), "MSysExtra" and a table
 // "Gapped" keyed 1, 2 and 4.
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +75,12 @@ std::string WriteScenarioFile(const std::string &hint, const ScenarioOptions &op
 std::vector<std::string> ScenarioTableNames();
 
 std::shared_ptr<dao::Database> ScratchProject(const std::string &hint);
+
+// What the pages say of the templates and examples KOVA ships for the toxicological (true) or
+// scenario database, and the whole message of such a file that is not there for the reason
+// given ("there is no file /x/tox.mdb").
+std::string ShippedFiles(bool toxicological);
+QString NotFoundText(bool toxicological, const std::string &reason);
 
 // The rows of a query as "a|b|c" texts (Null as "<null>").
 std::vector<std::string> Rows(dao::Database &db, const std::string &sql);

@@ -244,8 +244,16 @@ TEST_F(HumanHealthRiskSetupTest, ProcessingThatCannotReadTheProfilesTerminates) 
   processing.LaunchSetupWizard();
   EXPECT_FALSE(processing.RiskSetupComplete());
   EXPECT_EQ(processing.Label2->text(), "Zida Setup (Terminated)");
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  EXPECT_TRUE(responder.promptTexts()[0].endsWith("itself.3024"));
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString("The toxicological profiles database " + tox +
+                                               ".missing cannot be used: it could not be opened "
+                                               "as a database (Could not find file '" +
+                                               tox +
+                                               ".missing'.). Choose the file again, or one of "
+                                               "the files KOVA ships: " +
+                                               hhsetuptest::ShippedFiles(true) +
+                                               " Nothing was copied into the "
+                                               "project.")});
   EXPECT_TRUE(kova::test::DumpDatabase(*project).empty());
 }
 
@@ -269,14 +277,18 @@ TEST_F(HumanHealthRiskSetupTest, HostileParameterFilesEndWithAMessageAndLeaveThe
   struct Case {
     const char *what;
     std::string tox, scenario;
-    const char *messageStart;
+    std::string messageStart;
   };
+  const std::string noProfiles =
+      hhsetuptest::WriteScenarioFile("hostile-no-profiles", {.only = {"Food Ingestion"}});
   const Case cases[] = {
-      {"no profiles table",
-       hhsetuptest::WriteScenarioFile("hostile-no-profiles", {.only = {"Food Ingestion"}}), scenario,
-       "An error ("},
-      {"profiles keyed by text", textKeys, scenario, "An error ("},
-      {"scenario file not a database", hhsetuptest::WriteToxFile("hostile-tox"), tox + ".none", "An error ("},
+      {"no profiles table", noProfiles, scenario,
+       "The toxicological profiles database " + noProfiles + " cannot be used: it has no table \"Version\"."},
+      {"profiles keyed by text", textKeys, scenario,
+       "The toxicological profiles database " + textKeys + " cannot be used: it has no table \"Version\"."},
+      {"scenario file not a database", hhsetuptest::WriteToxFile("hostile-tox"), tox + ".none",
+       "The scenario parameters database " + tox +
+           ".none cannot be used: it could not be opened as a database"},
   };
   for (const Case &c : cases) {
     responder.clear();
@@ -298,7 +310,7 @@ TEST_F(HumanHealthRiskSetupTest, HostileParameterFilesEndWithAMessageAndLeaveThe
     EXPECT_FALSE(processing.RiskSetupComplete()) << c.what;
     EXPECT_EQ(processing.Label2->text(), "Zida Setup (Terminated)") << c.what;
     ASSERT_EQ(responder.promptTexts().size(), 1) << c.what;
-    EXPECT_TRUE(responder.promptTexts()[0].startsWith(c.messageStart))
+    EXPECT_TRUE(responder.promptTexts()[0].startsWith(QString::fromStdString(c.messageStart)))
         << responder.promptTexts()[0].toStdString();
     EXPECT_EQ(kova::test::DumpDatabase(*project), before) << c.what;
   }

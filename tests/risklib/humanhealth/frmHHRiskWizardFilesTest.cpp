@@ -85,7 +85,13 @@ TEST_F(frmHHRiskWizardFilesTest, NextTakesTheNamesOnlyWhenBothFilesReadAndTheSce
   };
   const Case cases[] = {
       {"both good", tox, scenario, {}, {}, true, false},
-      {"untouched folder", folder + "/", scenario, {}, {kNotFound}, false, false},
+      {"untouched folder",
+       folder + "/",
+       scenario,
+       {},
+       {hhsetuptest::NotFoundText(true, folder + "/ is a folder, not a database file")},
+       false,
+       false},
       {"no scenario version, No", tox, unversioned, {forms::vbNo}, {kVersionOne}, false, false},
       {"no scenario version, Yes", tox, unversioned, {forms::vbYes}, {kVersionOne}, true, false},
       {"scenario no database, Yes",
@@ -145,8 +151,11 @@ TEST_F(frmHHRiskWizardFilesTest, BrowseStartsInTheFolderAndAsksAgainUntilAFileOf
   EXPECT_EQ(dialogs[0].filter, "Microsoft Database (.mdb)|*.mdb|All Files (*.*)|*.*|");
   EXPECT_EQ(
       responder.promptTexts(),
-      QStringList{"The Version Number of this toxicological file (3.9) is too old for this version of KOVA.  "
-                  "Please use a more recent version of the toxicological parameters file."});
+      QStringList{QString::fromStdString(
+          "The Version Number of this toxicological file (3.9) is too old for this version of KOVA, which "
+          "needs "
+          "version 4 or later.  Please use a more recent version of the toxicological parameters file.  " +
+          hhsetuptest::ShippedFiles(true))});
   EXPECT_EQ(page.ChemicalDatabaseName(), tox);
   EXPECT_EQ(page.Text1[0]->text().toStdString(), tox);
   EXPECT_EQ(page.ScenarioDatabaseName(), folder + "/");

@@ -12,6 +12,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/risklib/humanhealth/HHSetupTestSupport.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
 
@@ -19,23 +20,26 @@ namespace {
 
 using namespace modHHCommonDatabase;
 
-const QString kToxicologicalImproper =
-    "This file is not a proper format for a toxicological parameters file.  Please select a proper KOVA "
-    "toxicological parameters file.";
-const QString kScenarioImproper =
-    "This file is not a proper format for a scenario parameters file.  Please select a proper KOVA scenario "
-    "parameters file.";
+// Each message says what was found (and for an old file the version needed) and where the
+// templates and examples ship.
+QString Improper(const char *kind, const std::string &why) {
+  const bool toxicological = std::string(kind) == "toxicological";
+  return QString::fromStdString("This file is not a proper format for a " + std::string(kind) +
+                                " parameters file: " + why + ".  Please select a proper KOVA " + kind +
+                                " parameters file.  " + hhsetuptest::ShippedFiles(toxicological));
+}
 
 QString TooOld(const char *kind, const char *version) {
   if (std::string(kind) == "toxicological")
-    return QString("The Version Number of this toxicological file (%1) is too old for this version of KOVA.  "
-                   "Please "
-                   "use a more recent version of the toxicological parameters file.")
-        .arg(version);
+    return QString("The Version Number of this toxicological file (%1) is too old for this version of KOVA, "
+                   "which needs version 4 or later.  Please use a more recent version of the toxicological "
+                   "parameters file.  %2")
+        .arg(version, QString::fromStdString(hhsetuptest::ShippedFiles(true)));
   return QString(
-             "The Version Number of this scenario parameters file (%1) is too old for this version of KOVA.  "
-             "Please use a more recent version of the scenario parameters file.")
-      .arg(version);
+             "The Version Number of this scenario parameters file (%1) is too old for this version of KOVA, "
+             "which needs version 4.1 or later.  Please use a more recent version of the scenario "
+             "parameters file.  %2")
+      .arg(version, QString::fromStdString(hhsetuptest::ShippedFiles(false)));
 }
 
 std::string ReadBytes(const std::string &path) {
@@ -82,11 +86,19 @@ TEST_F(VersionChecks, ToxicologicalFilesFromVersionFourOn) {
       {"4 as text", "TEXT", {"4"}, true, {}},
       {"last row counts", "DOUBLE", {5.0, 3.5}, false, {TooOld("toxicological", "3.5")}},
       {"last row counts too", "DOUBLE", {3.5, 4.0}, true, {}},
-      {"empty table", "DOUBLE", {}, false, {kToxicologicalImproper}},
-      {"Null", "DOUBLE", {dao::Value()}, false, {kToxicologicalImproper}},
-      {"text in the number field", "TEXT", {"four"}, false, {kToxicologicalImproper}},
-      {"zero", "DOUBLE", {0.0}, false, {kToxicologicalImproper}},
-      {"negative", "DOUBLE", {-4.0}, false, {kToxicologicalImproper}},
+      {"empty table", "DOUBLE", {}, false, {Improper("toxicological", "its table \"Version\" holds no row")}},
+      {"Null",
+       "DOUBLE",
+       {dao::Value()},
+       false,
+       {Improper("toxicological", "the version in its table \"Version\" is empty, not a number")}},
+      {"text in the number field",
+       "TEXT",
+       {"four"},
+       false,
+       {Improper("toxicological", "the version in its table \"Version\" is \"four\", not a number")}},
+      {"zero", "DOUBLE", {0.0}, false, {Improper("toxicological", "its version is 0")}},
+      {"negative", "DOUBLE", {-4.0}, false, {Improper("toxicological", "its version is -4")}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,9 +153,10 @@ TEST_F(VersionChecks, AFileWithoutTheTableOrNoDatabaseAtAllIsNoParametersFile) {
   ok = true;
   CheckToxicologicalDatabaseVersion(csv, ok);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(responder.promptTexts(),
-            (QStringList{kScenarioImproper, kScenarioImproper,
-                         QString::fromStdString("Cannot open database: " + csv), kToxicologicalImproper}));
+  EXPECT_EQ(responder.promptTexts(), (QStringList{Improper("scenario", "it has no table \"ScenarioVersion\""),
+                                                  Improper("scenario", "it has no table \"ScenarioVersion\""),
+                                                  QString::fromStdString("Cannot open database: " + csv),
+                                                  Improper("toxicological", "it could not be opened")}));
   EXPECT_EQ(ReadBytes(csv), "Version\n4.1\n");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/Testing.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/SetupValuesFile.h"
@@ -23,6 +24,7 @@
 #include "risklib/marssim/frmMARSSIMContaminantMatch.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ShippedDatabases.h"
 
 namespace {
 
@@ -293,7 +295,13 @@ TEST_F(MARSSIMSetupTest, AMissingFileIsNamedAndTheWindowStays) {
   });
   EXPECT_FALSE(RunSetup());
   EXPECT_TRUE(stayed);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"The database you selected was not found."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{QString::fromStdString(
+          "The MARSSIM set-up file you selected was not found: there is no folder /no/such/folder. Type "
+          "the file's full name, or choose the file with Browse.  KOVA ships an empty template, "
+          "marssim.mdb, and a worked example, marssim-Example.mdb, in " +
+          forms::AppPaths::installDataFolder().toStdString() + "; the help (F1) describes their tables.")});
 }
 
 TEST_F(MARSSIMSetupTest, EveryFailedWriteLeavesTheEarlierAnalysisAsItWas) {
@@ -335,6 +343,43 @@ TEST_F(MARSSIMSetupTest, AResetMatchesAgainAndRewritesTheIndexes) {
   setup.ResetACustomAnalysis(*db, "General Indexes", 2, 3, "Screens", 0, 1, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(Rows(*db, "Screens Indexes")[1], (std::vector<std::string>{"2", "True", "Sr-90", "", "3"}));
+}
+
+// The MARSSIM set-up files KOVA ships, built from their SQL text with SQLite alone: the worked
+// example becomes the analysis "MARSSIM" with the project's Arsenic registered to its row; the
+// empty template and a file without the table are refused, each with its message, and the
+// project is left as it was.
+TEST_F(MARSSIMSetupTest, TheShippedExampleIsImportedAndTheTemplateIsSaidToBeEmpty) {
+  const auto before = kova::test::DumpDatabase(*db);
+  const std::string empty = kova::test::BuildShippedFile("marssim.mdb");
+  const std::string tableless = kova::test::BuildShippedFile("marssim-Example.mdb", "DROP TABLE MARSSIM");
+  const std::string shipped = "The template marssim.mdb in " +
+                              forms::AppPaths::installDataFolder().toStdString() +
+                              " shows the tables and fields KOVA reads, and the help (F1) describes them.";
+  const std::pair<std::string, std::string> refused[] = {
+      {empty,
+       "The MARSSIM set-up file " + empty +
+           " cannot be used: its table \"MARSSIM\" holds no rows. Fill in at least one row (the example "
+           "file beside the template shows how). Nothing was copied into the project."},
+      {tableless, "The MARSSIM set-up file " + tableless + " cannot be used: it has no table \"MARSSIM\". " +
+                      shipped + " Nothing was copied into the project."}};
+  for (const auto &[path, message] : refused) {
+    responder.clear();
+    AnswerTheWindows(path);
+    EXPECT_FALSE(RunSetup()) << path;
+    EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(message)});
+    EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  }
+  responder.clear();
+  AnswerTheWindows(kova::test::BuildShippedFile("marssim-Example.mdb"));
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(name, "MARSSIM");
+  EXPECT_EQ(FieldNames(*db, "MARSSIM"),
+            (std::vector<std::string>{"Radionuclide", "CAS", "DCGLw", "DCGLemc", "LBGR", "Sigma", "AF",
+                                      "Alpha", "Beta", "TableIndexer"}));
+  EXPECT_EQ(Rows(*db, "MARSSIM")[0][0], "Arsenic");
+  EXPECT_EQ(Rows(*db, "MARSSIM")[0][2], "0.68");
+  EXPECT_EQ(Rows(*db, "MARSSIM Indexes")[1], (std::vector<std::string>{"2", "True", "Arsenic", "", "1"}));
 }
 
 TEST(SetupValuesFileLines, QuotedValuesHoldCommasAndBlanksAroundValuesGo) {

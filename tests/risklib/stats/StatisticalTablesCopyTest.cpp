@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -26,11 +27,30 @@ protected:
   void SetUp() override {
     statistics = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/tables.kvd");
     project = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project.kvd");
-    // Each table: its key, one number column and the row of its own position.
+    // Each table: its key, one number column "cell" holding its own position in every row,
+    // and the columns the lookups read: the quantile tables' n5 .. n100 in the row m 5, the
+    // sample size tables' betas.
     long position = 0;
     for (const std::string &name : modStats::StatisticalTableNames()) {
-      statistics->Execute("CREATE TABLE [" + name + "] ([key] TEXT, [cell] DOUBLE)");
-      statistics->Execute("INSERT INTO [" + name + "] VALUES ('row', ?)", {dao::Value(++position + 0.5)});
+      const dao::Value cell(++position + 0.5);
+      if (name.find("Quantile") != std::string::npos) {
+        std::string columns = "[m] TEXT, [cell] DOUBLE";
+        for (int n = 5; n <= 100; n += 5)
+          columns += ", [n" + std::to_string(n) + "] LONG";
+        statistics->Execute("CREATE TABLE [" + name + "] (" + columns + ")");
+        statistics->Execute("INSERT INTO [" + name + "] ([m], [cell], [n5]) VALUES ('5', ?, 3)", {cell});
+        fields[name] = 22;
+      } else if (name.find("Alpha") != std::string::npos) {
+        statistics->Execute("CREATE TABLE [" + name +
+                            "] ([ratio_delta_sd] DOUBLE, [cell] DOUBLE, [beta01] LONG, [beta025] LONG, "
+                            "[beta05] LONG, [beta1] LONG, [beta25] LONG)");
+        statistics->Execute("INSERT INTO [" + name + "] VALUES (0.1, ?, 1, 2, 3, 4, 5)", {cell});
+        fields[name] = 7;
+      } else {
+        statistics->Execute("CREATE TABLE [" + name + "] ([key] TEXT, [cell] DOUBLE)");
+        statistics->Execute("INSERT INTO [" + name + "] VALUES ('row', ?)", {cell});
+        fields[name] = 2;
+      }
     }
     project->Execute("CREATE TABLE [Statistics Quantile 05 k] ([stale] TEXT)");
     project->Execute("CREATE TABLE [Sample Results] ([Value] DOUBLE)");
@@ -38,6 +58,7 @@ protected:
   }
   std::string folder = kova::test::MakeScratchFolder("stattables");
   std::shared_ptr<dao::Database> statistics, project;
+  std::map<std::string, int> fields; // the source fields of each table
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
   std::unique_ptr<Statistics> library = plova::Create<Statistics>();
@@ -50,9 +71,9 @@ TEST_F(StatisticalTablesCopy, ANewProjectHoldsTheTwentySixTablesInTheStoredLayou
   for (const std::string &name : modStats::StatisticalTableNames()) {
     SCOPED_TRACE(name);
     dao::TableDef &table = project->TableDefs(name);
-    ASSERT_EQ(table.Fields().Count(), 3);
+    ASSERT_EQ(table.Fields().Count(), fields[name] + 1);
     EXPECT_EQ(table.Fields(1).Type(), dao::dbText) << "numbers are kept as text";
-    EXPECT_EQ(table.Fields(2).Name(), "TableIndexer");
+    EXPECT_EQ(table.Fields(fields[name]).Name(), "TableIndexer");
     EXPECT_TRUE(table.Indexes("TableIndexer").Primary());
     auto rows = project->OpenRecordset("SELECT [cell], [TableIndexer] FROM [" + name + "]");
     ASSERT_FALSE(rows->Eof()) << "a replaced table holds the copied rows";
@@ -68,6 +89,43 @@ TEST_F(StatisticalTablesCopy, AMissingSourceTableRaisesAndLeavesTheProjectAsItWa
   const auto before = DumpDatabase(*project);
   EXPECT_THROW(library->AddStatisticalTablesToAccessDatabase(*statistics, *project), vbrt::RtError);
   EXPECT_EQ(DumpDatabase(*project), before);
+}
+
+// A lookup table that does not hold what the tests read is refused before anything is copied,
+// with the table, the field and the row named.
+TEST_F(StatisticalTablesCopy, ALookupTableTheTestsCannotReadIsRefusedAndNothingIsCopied) {
+  struct Case {
+    const char *what;
+    std::string change, says;
+  } cases[] = {
+      {"a word in a quantile cell", "UPDATE [Statistics Quantile 05 r] SET [n10] = 'abc' WHERE [m] = '5'",
+       "in its table \"Statistics Quantile 05 r\", row 1 (\"5\"), the field \"n10\" holds \"abc\", which "
+       "is not a whole number"},
+      {"a quantile table without its n100", "ALTER TABLE [Statistics Quantile 1 k] DROP COLUMN [n100]",
+       "its table \"Statistics Quantile 1 k\" has no field \"n100\""},
+      {"an empty quantile table", "DELETE FROM [Statistics Quantile 01 r]",
+       "its table \"Statistics Quantile 01 r\" holds no rows"},
+      {"an empty sample size table", "DELETE FROM [Statistics WRS Test Alpha 05]",
+       "its table \"Statistics WRS Test Alpha 05\" holds no rows"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    folder = kova::test::MakeScratchFolder("stattables");
+    SetUp();
+    const std::string source = statistics->Name();
+    statistics->Execute(c.change);
+    const auto before = DumpDatabase(*project);
+    try {
+      library->AddStatisticalTablesToAccessDatabase(*statistics, *project);
+      ADD_FAILURE() << "accepted";
+    } catch (const vbrt::RtError &error) {
+      EXPECT_EQ(error.Description().rfind(
+                    "The statistical tables database " + source + " cannot be used: " + c.says, 0),
+                0u)
+          << error.Description();
+    }
+    EXPECT_EQ(DumpDatabase(*project), before);
+  }
 }
 
 TEST_F(StatisticalTablesCopy, EachFailedWriteRaisesAndLeavesTheProjectAsItWas) {

@@ -1,0 +1,92 @@
+#pragma once
+// The check of an outside database's tables before a set-up copies anything from it: each
+// table the readers use must be there with the fields they name, its values must be of the
+// kind those readers take (numbers where they compute), and a table whose rows are found by
+// "TableIndexer" must number them 1, 2, 3 ... without gaps or repeats. A file that fails says
+// so in one sentence naming the file, the table, the field and the row, and what to do.
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "risklib/common/OutsideDatabases.h"
+
+namespace dao {
+class Database;
+}
+
+namespace outsidetables {
+
+// What a field's values must be; every kind but Whole and Name also allows an empty cell.
+enum class Content {
+  Anything,
+  Number, // a number, or a text that reads as one (finite)
+  Whole,  // a whole number
+  YesNo,  // a Boolean, a number, or "True"/"False"
+  Name,   // a text that is not empty, never twice in the table (letter case aside)
+};
+
+struct Field {
+  std::string name;
+  Content content = Content::Anything;
+};
+
+struct Table {
+  std::string name;
+  std::vector<Field> fields; // the fields the readers name; others may stand beside them
+  // The rows are found by "TableIndexer": keys 1 .. n, each once, n at least `rows`.
+  bool keyed = false;
+  long rows = 0;
+  // The field whose value names a row in the messages ("Benzene", "Adult Body Weight").
+  std::string labelField;
+  // Values of the Name field that must be among the rows (with `nameField`).
+  std::string nameField;
+  std::vector<std::string> rowNames;
+  // Fields not listed above whose values must all be numbers (the benchmark columns).
+  bool otherFieldsAreNumbers = false;
+  bool notEmpty = false; // at least one row
+};
+
+// A file the set-up refuses; what() is the whole message for the analyst.
+struct Refused : std::runtime_error {
+  explicit Refused(const std::string &message) : std::runtime_error(message) {}
+};
+
+struct Source {
+  outsidedb::Kind kind;
+  std::string path;
+};
+
+// "The <what> <path> cannot be used: <detail>. <fix> Nothing was copied into the project."
+std::string RefusalText(const Source &source, const std::string &detail, const std::string &fix);
+[[noreturn]] void Refuse(const Source &source, const std::string &detail, const std::string &fix);
+// The fix of a missing table or field: the template shows the layout.
+std::string LayoutFix(const Source &source);
+
+// The source read through its private copy; a file that is missing, is no database or that
+// SQLite finds damaged is refused.
+std::shared_ptr<dao::Database> OpenSource(const Source &source);
+
+// Checks one table; Refused when it fails. Errors of the file itself (a damaged page) are
+// refused as such.
+void Check(dao::Database &database, const Source &source, const Table &table);
+// Checks the tables in turn, reading the file's table list once.
+void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables);
+
+// The number in the last row of the version table, in its field `field` (its first when
+// empty); without a number, the words that say why ("it has no table \"Version\"", ...).
+struct VersionReading {
+  std::optional<double> version;
+  std::string problem;
+};
+VersionReading ReadVersion(dao::Database &database, const std::string &table, const std::string &field = {});
+
+// The version, refused when ReadVersion finds none or it is below `least`.
+double CheckVersion(dao::Database &database, const Source &source, const std::string &table, double least,
+                    const std::string &field = {});
+
+// "row 3 (TableIndexer 3, "Benzene")"-like words for the 1-based stored row.
+std::string RowWords(long row, const std::string &key, const std::string &label);
+
+} // namespace outsidetables

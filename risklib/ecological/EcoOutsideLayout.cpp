@@ -1,0 +1,178 @@
+#include "risklib/ecological/EcoOutsideLayout.h"
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Recordset.h"
+#include "platform/vbrt/RtError.h"
+#include "risklib/ecological/EcologicalTables.h"
+
+namespace ecooutside {
+
+namespace {
+
+using outsidetables::Content;
+using outsidetables::Field;
+using outsidetables::Table;
+
+std::vector<Field> Fields(const std::vector<std::string> &names, Content content) {
+  std::vector<Field> fields;
+  for (const std::string &name : names)
+    fields.push_back({name, content});
+  return fields;
+}
+
+Table BenchmarkTable(const std::string &name, std::vector<Field> more = {}) {
+  Table table;
+  table.name = name;
+  table.labelField = ecotables::kNameField;
+  table.fields = {{ecotables::kNameField, Content::Name}, {ecotables::kCasField}};
+  table.fields.insert(table.fields.end(), more.begin(), more.end());
+  table.otherFieldsAreNumbers = true;
+  return table;
+}
+
+Table SoilBenchmarks() {
+  std::vector<Field> more = Fields(SoilModelCodes(), Content::Whole);
+  const std::vector<Field> factors = Fields(SoilModelFactors(), Content::Number);
+  more.insert(more.end(), factors.begin(), factors.end());
+  return BenchmarkTable(ecotables::kSOBenchmarks, more);
+}
+
+Table PhysicalParameters() {
+  Table table;
+  table.name = ecotables::kPhysicalParameters;
+  table.labelField = "Parameter";
+  table.fields = {{"Parameter", Content::Name}, {"Value", Content::Number}};
+  table.nameField = "Parameter";
+  table.rowNames = {"Water Type", "Hardness", "pH", "Sediment Organic Carbon content",
+                    "Soil Organic Carbon content"};
+  return table;
+}
+
+Table Hierarchies() {
+  Table table;
+  table.name = ecotables::kHierarchies;
+  table.fields =
+      Fields({"Terrestrial Receptors", "Surface Water Choices", "Soil Choices", "Sediment Choices",
+              "Biota Choices", "Surface Water TRV Choices", "Soil TRV Choices", "Sediment TRV Choices",
+              "Biota TRV Choices", "Surface Water", "Soil", "Sediment", "Biota"},
+             Content::Anything);
+  return table;
+}
+
+Table ConversionFactors() {
+  Table table;
+  table.name = ecotables::kSWConversionFactors;
+  table.labelField = ecotables::kNameField;
+  table.fields = {{ecotables::kNameField, Content::Name},
+                  {"CF Hardness Dependent", Content::YesNo},
+                  {"Benchmark Hardness Dependent", Content::YesNo}};
+  const std::vector<Field> numbers =
+      Fields({"Acute CF", "Chronic CF", "Acute CF b", "Acute CF m", "Chronic CF b", "Chronic CF m",
+              "NAWQC Acute Hardness m", "NAWQC Acute Hardness b", "NAWQC Chronic Hardness m",
+              "NAWQC Chronic Hardness b", "TolvanR4 Acute Hardness m", "TolvanR4 Acute Hardness b",
+              "TolvanR4 Chronic Hardness m", "TolvanR4 Chronic Hardness b"},
+             Content::Number);
+  table.fields.insert(table.fields.end(), numbers.begin(), numbers.end());
+  return table;
+}
+
+Table ExposureParameters(const std::string &sexAge) {
+  Table table;
+  table.name = "Ecological Terrestrial Exposure Parameters " + sexAge;
+  table.labelField = "CommonName";
+  table.fields = {{"CommonName", Content::Name}, {"Scientific Name"}, {"Range"}};
+  const std::vector<Field> numbers =
+      Fields({"Food Ingestion Rate (kg dw/kg BW day)", "Foliage Fraction", "Seed Fraction",
+              "Earthworm Fraction", "Mammal Fraction", "Soil Fraction", "Prey Foliage Fraction",
+              "Prey Seed Fraction", "Prey Earthworm Fraction", "Prey Soil Fraction", "Adherence Factor",
+              "Inhalation Rate (m3/d)", "Body Weight (kg)", "Surface Area (cm2)", "Area Usage Factor"},
+             Content::Number);
+  table.fields.insert(table.fields.end(), numbers.begin(), numbers.end());
+  return table;
+}
+
+Table Plain(const std::string &name) {
+  Table table;
+  table.name = name;
+  return table;
+}
+
+} // namespace
+
+const std::vector<std::string> &SoilModelCodes() {
+  static const std::vector<std::string> codes{"Volatile?",       "Foliage_Model", "Seed_Model",
+                                              "Earthworm_Model", "Mammal_Model",  "Progeny?"};
+  return codes;
+}
+
+const std::vector<std::string> &SoilModelFactors() {
+  static const std::vector<std::string> factors{"Log Kow",
+                                                "VF",
+                                                "PEF",
+                                                "Dermal_ABSF",
+                                                "Foliage_BAF",
+                                                "Foliage_Slope",
+                                                "Foliage_Intercept",
+                                                "Seed_BAF",
+                                                "Seed_Slope",
+                                                "Seed_Intercept",
+                                                "Earthworm_BAF",
+                                                "Earthworm_Slope",
+                                                "Earthworm_Intercept",
+                                                "Soil_Mamm_BAF",
+                                                "Soil_Mamm_Slope",
+                                                "Soil_Mamm_Intercept",
+                                                "Diet_Mamm_BAF",
+                                                "Diet_Mamm_Slope",
+                                                "Diet_Mamm_Intercept",
+                                                "Internal DCF",
+                                                "Internal DCF (+progeny)",
+                                                "External DCF",
+                                                "BAF Terrestrial Plants",
+                                                "LP Terrestrial Animals"};
+  return factors;
+}
+
+const std::vector<Table> &Tables() {
+  static const std::vector<Table> tables = [] {
+    std::vector<Table> list{PhysicalParameters(),
+                            Hierarchies(),
+                            ConversionFactors(),
+                            Plain(ecotables::kSDConversionFactors),
+                            Plain("Ecological Web Resources"),
+                            Plain("Ecological Population Model Parameters")};
+    for (const char *sexAge : {"Female", "Juvenile", "Male", "SSL"})
+      list.push_back(ExposureParameters(sexAge));
+    list.push_back(BenchmarkTable(ecotables::kSWBenchmarks));
+    list.push_back(BenchmarkTable(ecotables::kSDBenchmarks, {{"Organics", Content::YesNo}}));
+    list.push_back(SoilBenchmarks());
+    list.push_back(BenchmarkTable(ecotables::kBIOBenchmarks));
+    return list;
+  }();
+  return tables;
+}
+
+void CheckEcologicalDatabase(const std::string &path) {
+  const outsidetables::Source source{outsidedb::Kind::Ecological, path};
+  const auto database = outsidetables::OpenSource(source);
+  Table version;
+  version.name = ecotables::kVersion;
+  version.fields = {{"ID"}, {"Version", Content::Number}, {"Date"}};
+  outsidetables::Check(*database, source, version);
+  outsidetables::CheckVersion(*database, source, ecotables::kVersion, kLeastVersion, "Version");
+  outsidetables::Check(*database, source, Tables());
+  // The set-up matches the project's contaminants against the analytes of the benchmark tables.
+  bool analytes = false;
+  try {
+    for (const std::string &table : ecotables::BenchmarkTables())
+      analytes = analytes || !database->OpenRecordset("SELECT * FROM [" + table + "]")->Eof();
+  } catch (const vbrt::RtError &error) {
+    outsidetables::Refuse(source, "its benchmark tables could not be read (" + error.Description() + ")",
+                          "Repair the file, or use a copy that is sound.");
+  }
+  if (!analytes)
+    outsidetables::Refuse(source, "its four benchmark tables hold no analyte",
+                          "Fill in at least one of them (the example file beside the template shows how).");
+}
+
+} // namespace ecooutside

@@ -1,0 +1,141 @@
+// The ecological set-up on the ecological parameters file KOVA ships, built from its SQL text
+// with SQLite alone: the worked example sets up the QuickStart's contaminants with their soil
+// benchmarks and the editors' lookup indexes, the template is said to hold no analyte, and a
+// file made hostile by removing any table or field the readers use, or by a value they cannot
+// read, is refused with a message naming the file, table, field and row while the project
+// keeps every table as it was.
+#include <gtest/gtest.h>
+
+#include "platform/dao/Database.h"
+#include "platform/dao/Index.h"
+#include "platform/dao/TableDef.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "risklib/ecological/EcoOutsideLayout.h"
+#include "risklib/ecological/EcoTableCopy.h"
+#include "risklib/ecological/EcologicalTables.h"
+#include "risklib/ecological/modBenchmarkRoutines.h"
+#include "tests/risklib/ecological/EcoTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/ShippedDatabases.h"
+
+namespace {
+
+using kova::test::BuildShippedFile;
+using Texts = std::vector<std::string>;
+
+const std::string kExample = "eco_toxdata-Example.mdb";
+
+class ShippedEcologicalDatabase : public ::testing::Test {
+protected:
+  // The QuickStart's contaminants with the CAS numbers its samples carry.
+  EcoContaminantScan::Results Run(const std::string &source) {
+    responder.clear();
+    EcoTableCopy::Inputs inputs;
+    inputs.chemicalDatabaseName = source;
+    inputs.project = project.get();
+    inputs.resetToxicologicalData = true;
+    inputs.recordSetNames = {"", ecotables::kSWBenchmarks, ecotables::kSDBenchmarks, ecotables::kSOBenchmarks,
+                             ecotables::kBIOBenchmarks};
+    inputs.fieldNames = {"", ecotables::kCasField, ecotables::kNameField};
+    inputs.contaminantNames = {"", "Arsenic", "Lead"};
+    inputs.casNumbers = {"", "7440-38-2", "7439-92-1"};
+    return EcoTableCopy::ProcessEcologicalSetup(inputs, progress.Sink(), ecotest::RegisterProposals());
+  }
+  std::string Said() const { return responder.promptTexts().join("\n").toStdString(); }
+
+  std::shared_ptr<dao::Database> project = ecotest::ScratchProject("shipped-eco");
+  ecotest::RecordedProgress progress;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+};
+
+TEST_F(ShippedEcologicalDatabase, TheWorkedExampleSetsUpTheSoilBenchmarksAndTheEditorsIndexes) {
+  const auto results = Run(BuildShippedFile(kExample));
+  ASSERT_TRUE(results.riskSetupComplete) << Said();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << Said();
+  EXPECT_EQ(results.officiallyRegistered, (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(ecotest::Rows(*project, "SELECT [Analyte], [Eco-SSL Plants], [Eco-SSL Inverts], [Eco-SSL Avian], "
+                                    "[Eco-SSL Mammalian] FROM [Ecological SO Benchmarks] ORDER BY [Analyte]"),
+            (Texts{"Arsenic|18|<null>|43|46", "Lead|120|1700|11|56"}));
+  // The copies carry the indexes the editors seek on, although SQLite names each only once.
+  EXPECT_NE(project->TableDefs("Ecological Physical Parameters").Indexes().Find("Parameter"), nullptr);
+  for (const char *sexAge : {"Female", "Juvenile", "Male", "SSL"})
+    EXPECT_NE(project->TableDefs(std::string("Ecological Terrestrial Exposure Parameters ") + sexAge)
+                  .Indexes()
+                  .Find("CommonName"),
+              nullptr)
+        << sexAge;
+  EXPECT_EQ(ecotest::Rows(*project, "SELECT [Soil Choices] FROM [Ecological Benchmark Hierarchies]"),
+            (Texts{"Eco-SSL Plants", "Eco-SSL Inverts", "Eco-SSL Avian", "Eco-SSL Mammalian"}));
+  // The line under the benchmark tables names the example's version and date.
+  EXPECT_EQ(modBenchmarkRoutines::GetBenchmarkVersionText(*project),
+            "Benchmark information is from eco_toxdata.mdb version 4.1. Dated 2026-12-29.");
+}
+
+TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoAnalyte) {
+  const std::string path = BuildShippedFile("eco_toxdata.mdb");
+  EXPECT_FALSE(Run(path).riskSetupComplete);
+  EXPECT_EQ(Said(), "The ecological parameters database " + path +
+                        " cannot be used: its four benchmark tables hold no analyte. Fill in at least one of "
+                        "them (the example file beside the template shows how). Nothing was copied into the "
+                        "project.");
+  EXPECT_TRUE(kova::test::DumpDatabase(*project).empty());
+  EXPECT_NO_THROW(ecooutside::CheckEcologicalDatabase(kova::test::ShippedFilePath(kExample)));
+}
+
+// Every table and field the readers use removed in turn, and values they cannot read (about a
+// hundred files, which is why this test takes a few seconds).
+TEST_F(ShippedEcologicalDatabase, AHostileFileIsRefusedWithItsMessageAndTheProjectIsUnchanged) {
+  ASSERT_TRUE(Run(BuildShippedFile(kExample)).riskSetupComplete) << Said();
+  const auto before = kova::test::DumpDatabase(*project);
+  struct Case {
+    std::string change, says;
+  };
+  std::vector<Case> cases{
+      {"UPDATE [Ecological SO Benchmarks] SET [Eco-SSL Avian] = 'n/a' WHERE Analyte = 'Lead'",
+       "in its table \"Ecological SO Benchmarks\", row 2 (\"Lead\"), the field \"Eco-SSL Avian\" holds "
+       "\"n/a\", "
+       "which is not a number. Write a number there, or leave the cell empty (NULL)."},
+      {"UPDATE [Ecological SD Benchmarks] SET Organics = 'perhaps' WHERE Analyte = 'Lead'",
+       "in its table \"Ecological SD Benchmarks\", row 2 (\"Lead\"), the field \"Organics\" holds "
+       "\"perhaps\", "
+       "which is neither True nor False. Write True or False (or 1 or 0) there, or leave the cell empty "
+       "(NULL)."},
+      {"UPDATE [Ecological SO Benchmarks] SET Analyte = NULL WHERE Analyte = 'Lead'",
+       "in its table \"Ecological SO Benchmarks\", row 2, the field \"Analyte\" is empty. Give every row its "
+       "name "
+       "there."},
+      {"DELETE FROM [Ecological Physical Parameters] WHERE Parameter = 'Hardness'",
+       "in its table \"Ecological Physical Parameters\", no row has the \"Parameter\" \"Hardness\". Add that "
+       "row; "
+       "The template eco_toxdata.mdb in " +
+           kova::test::BinaryDir() +
+           "/data shows the tables and fields KOVA reads, and the help (F1) describes them."},
+      {"UPDATE [Ecological Benchmark Version] SET Version = 3.5",
+       "it is of version 3.5, and this version of KOVA needs version 4 or later. Use a file of a later "
+       "version; "
+       "The template eco_toxdata.mdb in " +
+           kova::test::BinaryDir() +
+           "/data shows the tables and fields KOVA reads, and the help (F1) describes them."},
+  };
+  // The eleven tables the set-up tells of itself are removed among the others; the benchmark
+  // tables and every field the readers name are refused here.
+  for (const std::string &table : ecotables::BenchmarkTables())
+    cases.push_back({"DROP TABLE [" + table + "]", "it has no table \"" + table + "\""});
+  for (const outsidetables::Table &table : ecooutside::Tables())
+    for (const outsidetables::Field &field : table.fields)
+      cases.push_back({"DROP INDEX IF EXISTS [" + table.name + " by " + field.name + "]; ALTER TABLE [" +
+                           table.name + "] DROP COLUMN [" + field.name + "]",
+                       "its table \"" + table.name + "\" has no field \"" + field.name + "\""});
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.change);
+    const std::string path = BuildShippedFile(kExample, c.change);
+    EXPECT_FALSE(Run(path).riskSetupComplete);
+    ASSERT_EQ(responder.promptTexts().size(), 1) << Said();
+    const std::string start = "The ecological parameters database " + path + " cannot be used: " + c.says;
+    EXPECT_EQ(Said().rfind(start, 0), 0u) << Said();
+    EXPECT_EQ(kova::test::DumpDatabase(*project), before);
+  }
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+-- The worked example of the ecological parameters database, for the QuickStart's contaminants
+-- (Arsenic and Lead of QuickStartSamples.csv, and benzo(a)pyrene as an organic), built on the
+-- template (eco_toxdata.sql). The table "Sources" names where each value comes from; a cell
+-- is left empty where no value could be named with confidence, and "Sources" says so. The
+-- terrestrial dose model's parameters and species are not filled: this example covers the
+-- benchmark screening. These are EXAMPLE values: replace them with current ones before use.
+UPDATE "Ecological Benchmark Version" SET "Date" = '2026-12-29', "Note" = 'EXAMPLE FILE: published benchmarks for the KOVA QuickStart, with their sources in the table Sources. Replace them with current values before real use.';
+
+UPDATE "Ecological Physical Parameters" SET "Value" = 0, "Source" = 'Site choice: 0 when the water data are total concentrations, 1 when they are dissolved.' WHERE "Parameter" = 'Water Type';
+UPDATE "Ecological Physical Parameters" SET "Value" = 100, "Source" = 'The hardness at which the U.S. EPA National Recommended Water Quality Criteria tables state hardness-dependent criteria; replace it with the site''s hardness.' WHERE "Parameter" = 'Hardness';
+UPDATE "Ecological Physical Parameters" SET "Source" = 'Not filled: site-specific.' WHERE "Parameter" IN ('pH', 'Sediment Organic Carbon content', 'Soil Organic Carbon content');
+
+INSERT INTO "Ecological SO Benchmarks" ("Analyte", "casnum", "Eco-SSL Plants", "Eco-SSL Inverts", "Eco-SSL Avian", "Eco-SSL Mammalian") VALUES
+  ('Arsenic', '7440-38-2', 18, NULL, 43, 46),
+  ('Lead', '7439-92-1', 120, 1700, 11, 56),
+  ('Benzo(a)pyrene', '50-32-8', NULL, 18, NULL, 1.1);
+
+INSERT INTO "Ecological SW Benchmarks" ("Analyte", "casnum", "NAWQC- Acute", "NAWQC- Chronic") VALUES
+  ('Arsenic', '7440-38-2', 0.34, 0.15),
+  ('Lead', '7439-92-1', 0.065, 0.0025),
+  ('Benzo(a)pyrene', '50-32-8', NULL, NULL);
+
+INSERT INTO "Ecological SW Conversion Factors" ("Analyte", "CF Hardness Dependent", "Benchmark Hardness Dependent",
+    "Acute CF b", "Acute CF m", "Chronic CF b", "Chronic CF m",
+    "NAWQC Acute Hardness m", "NAWQC Acute Hardness b", "NAWQC Chronic Hardness m", "NAWQC Chronic Hardness b") VALUES
+  ('Lead', 1, 1, 1.46203, 0.145712, 1.46203, 0.145712, 1.273, -1.460, 1.273, -4.705);
+
+INSERT INTO "Ecological SD Benchmarks" ("Analyte", "casnum", "Organics", "Consensus TEC", "Consensus PEC") VALUES
+  ('Arsenic', '7440-38-2', 0, 9.79, 33.0),
+  ('Lead', '7439-92-1', 0, 35.8, 128),
+  ('Benzo(a)pyrene', '50-32-8', 1, 0.150, 1.45);
+
+INSERT INTO "Ecological BIO Benchmarks" ("Analyte", "casnum") VALUES
+  ('Arsenic', '7440-38-2'),
+  ('Lead', '7439-92-1'),
+  ('Benzo(a)pyrene', '50-32-8');
+
+CREATE TABLE "Sources" ("Table" TEXT, "Analyte" TEXT, "Fields" TEXT, "Source" TEXT);
+INSERT INTO "Sources" VALUES
+  ('All', 'All', 'every value', 'EXAMPLE values for the KOVA QuickStart. Check each against the current publication before use.'),
+  ('Ecological SO Benchmarks', 'Arsenic', 'Eco-SSL Plants, Eco-SSL Avian, Eco-SSL Mammalian', 'U.S. EPA Ecological Soil Screening Levels for Arsenic (OSWER Directive 9285.7-62, 2005): plants 18, birds 43, mammals 46 mg/kg dry weight. No soil invertebrate Eco-SSL was derived: the cell is empty.'),
+  ('Ecological SO Benchmarks', 'Lead', 'Eco-SSL Plants, Eco-SSL Inverts, Eco-SSL Avian, Eco-SSL Mammalian', 'U.S. EPA Ecological Soil Screening Levels for Lead (OSWER Directive 9285.7-70, 2005): plants 120, soil invertebrates 1700, birds 11, mammals 56 mg/kg dry weight.'),
+  ('Ecological SO Benchmarks', 'Benzo(a)pyrene', 'Eco-SSL Inverts, Eco-SSL Mammalian', 'U.S. EPA Ecological Soil Screening Levels for Polycyclic Aromatic Hydrocarbons (OSWER Directive 9285.7-78, 2007), the high molecular weight PAHs to which benzo(a)pyrene belongs: soil invertebrates 18, mammals 1.1 mg/kg dry weight. No plant or bird Eco-SSL was derived: those cells are empty.'),
+  ('Ecological SO Benchmarks', 'All', 'dose model parameters and TRVs', 'Not filled: the terrestrial dose model''s parameters, the species of the exposure tables and the soil TRVs are left to the analyst.'),
+  ('Ecological SW Benchmarks', 'Arsenic', 'NAWQC- Acute, NAWQC- Chronic', 'U.S. EPA National Recommended Water Quality Criteria, aquatic life, freshwater: arsenic CMC 340 ug/L and CCC 150 ug/L (dissolved), entered in mg/L.'),
+  ('Ecological SW Benchmarks', 'Lead', 'NAWQC- Acute, NAWQC- Chronic', 'U.S. EPA National Recommended Water Quality Criteria, freshwater: lead CMC 65 ug/L and CCC 2.5 ug/L (dissolved) at a hardness of 100 mg/L, entered in mg/L; KOVA adjusts them to the site''s hardness with the equations of the conversion factors table.'),
+  ('Ecological SW Benchmarks', 'Benzo(a)pyrene', 'NAWQC- Acute, NAWQC- Chronic', 'Empty: the national recommended criteria give no aquatic life criterion for benzo(a)pyrene.'),
+  ('Ecological SW Conversion Factors', 'Lead', 'all', 'U.S. EPA National Recommended Water Quality Criteria, Appendix B: lead CMC = exp(1.273 ln(hardness) - 1.460) x CF, CCC = exp(1.273 ln(hardness) - 4.705) x CF, CF = 1.46203 - 0.145712 ln(hardness) for both.'),
+  ('Ecological SD Benchmarks', 'All', 'Consensus TEC, Consensus PEC', 'MacDonald, Ingersoll and Berger (2000), Development and evaluation of consensus-based sediment quality guidelines for freshwater ecosystems, Archives of Environmental Contamination and Toxicology 39:20-31: threshold and probable effect concentrations in mg/kg dry weight (arsenic 9.79 and 33.0, lead 35.8 and 128, benzo(a)pyrene 0.150 and 1.45).'),
+  ('Ecological BIO Benchmarks', 'All', 'benchmarks', 'Not filled: no tissue residue benchmark is named for this example.'),
+  ('Ecological Physical Parameters', 'All', 'Value', 'See the table itself: the water type and the hardness are choices for the example, the other values are site-specific.'),
+  ('All', 'All', 'casnum', 'CAS numbers are written with hyphens, as QuickStartSamples.csv writes them; KOVA then matches by name and offers the contaminants as Partial Match.');

@@ -144,6 +144,22 @@ TEST_F(ReportUpdate, AsciiResultsFollowThePictureContent) {
   EXPECT_TRUE(prompts.told.empty());
 }
 
+// The sections run one after the other once the list of sections is made: with sections
+// ticked before it, the data table still follows the picture the update was given.
+TEST_F(ReportUpdate, AsciiResultsFollowThePictureContentAfterOtherSections) {
+  Tick({18, 19, 21, 22});
+  const std::pair<long, const char *> cases[] = {{36, "<br><b>Cross Validated Data Points</b>"},
+                                                 {2, "<br><b>Histogram Values</b>"},
+                                                 {6, "<br><b>Histogram Values</b>"}};
+  for (const auto &[content, title] : cases) {
+    std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
+    ASSERT_TRUE(results::UpdateReport(&report, tracker, content, picture));
+    const std::string text = Appended();
+    EXPECT_NE(text.find(title), std::string::npos) << content << "\n" << text;
+    EXPECT_EQ(text.find("Included Data Points"), std::string::npos) << content << "\n" << text;
+  }
+}
+
 TEST_F(ReportUpdate, EachPictureGetsItsOwnFileAndNoSavedPictureIsOverwritten) {
   Tick({0});
   // The saved report already shows KOVAPic2.jpg, while the counter restarted at 2.

@@ -68,11 +68,14 @@ bool TextsAreEqual(const std::string &a, const std::string &b);
 std::string GridClipboardText(const GridOutputSource &grid);
 void CopyGridToClipboard(const GridOutputSource &grid);
 // Writes the grid as comma-delimited text (captions line, then one line per data row,
-// CR LF after each). Values holding a comma, a quotation mark or a line break are quoted
-// with inner quotation marks doubled; the first column is always quoted. A file that cannot
-// be written raises vbrt::RtError with what the analyst is told.
+// CR LF after each; a row without any value, such as the grid's new-row line, is left out).
+// Values holding a comma, a quotation mark or a line break are quoted with inner quotation
+// marks doubled; the first column is always quoted. The file is written beside the
+// destination and takes its place once complete; a file that cannot be written raises
+// vbrt::RtError with what the analyst is told (and why), and leaves the file that was there.
 void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path);
-// The same into a file the analyst chooses; nothing is written when none is chosen.
+// The same into a file the analyst chooses; nothing is written when none is chosen. A
+// failed write raises as above.
 void WriteGridToCSVFile(const GridOutputSource &grid);
 // Fits a text into a width: while too wide, a text of at most two characters becomes
 // empty; otherwise one character goes, alternately from the end and the start.

@@ -13,6 +13,7 @@
 #include "main/core/modCommonDatabase.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "platform/forms/AppPaths.h"
+#include "platform/gridconvert/ReplacingTextFile.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/vbrt/RtError.h"
 
@@ -75,36 +76,30 @@ void CopyGridToClipboard(const GridOutputSource &grid) {
 }
 
 void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path) {
-  QFile file(QString::fromStdString(path));
-  auto fail = [&] {
-    file.close();
-    vbrt::Raise(
-        kFileAccessError,
-        "Error writing to the output file.  Make sure the file is not in use by another application.");
-  };
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    fail();
-  auto writeLine = [&](const std::string &line) {
-    const std::string withEnd = line + "\r\n";
-    return file.write(withEnd.data(), static_cast<qint64>(withEnd.size())) ==
-           static_cast<qint64>(withEnd.size());
-  };
+  // The lines go to a new file beside the destination, which takes its place only when every
+  // line, the flush and the close went through: a failure leaves the file that was there.
+  gridconvert::ReplacingTextFile file(path);
   std::string header;
   for (long k = 1; k <= grid.DataColCount(); ++k) {
     if (k > 1)
       header += ',';
     header += CsvField(grid.ColumnCaption(k));
   }
-  if (!writeLine(header))
-    fail();
+  file.AppendLine(header);
   for (long r = 0; r < grid.DataRowCount(); ++r) {
-    std::string line = grid.DataColCount() > 0 ? Quoted(grid.CellText(r, 0)) : std::string();
+    if (grid.IsEmptyRow(r))
+      continue;
+    std::string &line = file.Buffer();
+    line += grid.DataColCount() > 0 ? Quoted(grid.CellText(r, 0)) : std::string();
     for (long c = 1; c < grid.DataColCount(); ++c)
       line += "," + CsvField(grid.CellText(r, c));
-    if (!writeLine(line))
-      fail();
+    file.EndLine();
   }
-  file.close();
+  std::string reason;
+  if (!file.Commit(reason))
+    vbrt::Raise(kFileAccessError, "Error writing to the output file.  Make sure the file is not in use by "
+                                  "another application. (" +
+                                      path + ": " + reason + ")");
 }
 
 void WriteGridToCSVFile(const GridOutputSource &grid) {
@@ -113,8 +108,7 @@ void WriteGridToCSVFile(const GridOutputSource &grid) {
   modCommonDatabase::ChooseCommaDelimitedOutputFile(path, ok);
   if (!ok)
     return;
-  // A failed write has told the analyst; nothing else depends on the file.
-  (void)WriteGridToCSVStream(grid, path);
+  WriteGridToCSVStream(grid, path);
 }
 
 std::string FitTextToWidth(const std::string &text, double availableWidth,

@@ -196,7 +196,8 @@ bool MakeTableFromGrid(const clsHTMLReport &report, const std::string &title, co
     std::vector<std::string> lines{"<br><b>" + HtmlText(title) + "</b>", TableOpening(columns)};
     GridRow(lines, columns, [&](long c) { return grid.ColumnCaption(c + 1); });
     for (long r = 0; r < grid.DataRowCount(); ++r)
-      GridRow(lines, columns, [&](long c) { return ShownText(grid.CellValue(r, c)); });
+      if (!grid.IsEmptyRow(r))
+        GridRow(lines, columns, [&](long c) { return ShownText(grid.CellValue(r, c)); });
     lines.emplace_back("</table>");
     Append(report.WorkingReportName(), lines);
     return true;

@@ -52,7 +52,8 @@ bool InsertBitmapFile(const clsHTMLReport &report, const std::string &sourceFold
 
 // Appends the grid as a table with that title (width 100 per column, at most 900): the
 // column captions, then every data row, each cell by the text the grid shows (numbers in the
-// general number form); an empty cell holds a blank space. The table is formed first and
+// general number form); an empty cell holds a blank space. A row without any value (the
+// grid's new-row line) is no data and is left out. The table is formed first and
 // appended whole; false after telling the analyst what failed, with nothing appended.
 bool MakeTableFromGrid(const clsHTMLReport &report, const std::string &title, const GridOutputSource &grid);
 

@@ -11,7 +11,13 @@
 #include "tests/main/core/FixedGrid.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
+#include "tests/support/FileFaults.h"
+#include "tests/support/StrictCsv.h"
 #include "tests/support/TestHome.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace modMiscellaneousCode;
 using kova::test::FixedGrid;
@@ -55,9 +61,118 @@ TEST(GridOutput, CommaDelimitedFileThatCannotBeWrittenRaisesItsMessage) {
     ADD_FAILURE() << "the write was reported as done";
   } catch (const vbrt::RtError &failure) {
     EXPECT_EQ(failure.Description(),
-              "Error writing to the output file.  Make sure the file is not in use by another application.");
+              "Error writing to the output file.  Make sure the file is not in use by another application. "
+              "(/nonexistent-folder/out.csv: No such file or directory)");
   }
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << "the caller tells the analyst";
+}
+
+// The grid's empty new-row line (and the two empty lines of a grid without blocks) are no
+// data: the file holds the data rows only, each with as many values as the header.
+TEST(GridOutput, CommaDelimitedFileHoldsTheDataRowsOnly) {
+  const std::string folder = kova::test::MakeScratchFolder("csv");
+  const QVariant none;
+  const std::vector<QVariant> emptyLine{QVariant(""), none, QVariant("")};
+  struct Case {
+    const char *what;
+    std::vector<std::vector<QVariant>> rows;
+    const char *file;
+  } cases[] = {
+      {"two samples and the new-row line",
+       {{QVariant("1"), QVariant(2.5), QVariant("a")}, {QVariant("2"), QVariant(3.0), none}, emptyLine},
+       "A,B,C\r\n\"1\",2.5,a\r\n\"2\",3,\r\n"},
+      {"no block included: two empty lines", {emptyLine, emptyLine}, "A,B,C\r\n"},
+      {"a row with one value only stays", {{QVariant(""), none, QVariant("x")}}, "A,B,C\r\n\"\",,x\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = folder + "/grid.csv";
+    WriteGridToCSVStream(FixedGrid({"A", "B", "C"}, c.rows), path);
+    EXPECT_EQ(ReadAll(path), c.file);
+    EXPECT_EQ(kova::test::StrictCsvFaults(path), "");
+  }
+}
+
+namespace {
+
+// Whether `folder` holds exactly the files named.
+std::vector<std::string> FilesIn(const std::string &folder) {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The file the writer replaces, its content before and the complete new one.
+struct Replacement {
+  std::string folder = kova::test::MakeScratchFolder("csv_faults");
+  std::string path = folder + "/grid.csv";
+  std::string before = "Label,Value,Note\r\n\"old\",1,kept\r\n";
+  std::string whole;
+  FixedGrid grid = NumberedGrid(5);
+
+  Replacement() {
+    WriteGridToCSVStream(grid, path);
+    whole = ReadAll(path);
+    Restore();
+  }
+  void Restore() {
+    for (const std::string &name : FilesIn(folder))
+      std::filesystem::remove(folder + "/" + name);
+    std::ofstream(path, std::ios::binary) << before;
+  }
+  // The child's result: 0 written, 1 refused with its reason, 2 refused without one.
+  int Write() {
+    try {
+      WriteGridToCSVStream(grid, path);
+      return 0;
+    } catch (const vbrt::RtError &failure) {
+      return failure.Description().find(path + ": ") != std::string::npos ? 1 : 2;
+    }
+  }
+};
+
+} // namespace
+
+// A disk that fills up at every byte of the new file in turn: the export either succeeds
+// whole or says why it failed, and then the previous file is there as it was, with nothing
+// left beside it.
+TEST(GridOutput, CommaDelimitedFileOnAFullDiskKeepsThePreviousFileAndSaysWhy) {
+  Replacement file;
+  ASSERT_GT(file.whole.size(), 60u);
+  long written = 0;
+  for (std::uintmax_t limit = 0; limit <= file.whole.size(); ++limit) {
+    SCOPED_TRACE(limit);
+    file.Restore();
+    const int code = kova::test::RunWithFileSizeLimit(limit, [&] { return file.Write(); });
+    ASSERT_TRUE(code == 0 || code == 1) << "exit " << code;
+    written += code == 0;
+    EXPECT_EQ(ReadAll(file.path), code == 0 ? file.whole : file.before);
+    EXPECT_EQ(FilesIn(file.folder), std::vector<std::string>{"grid.csv"});
+  }
+  EXPECT_EQ(written, 1) << "only a disk with room for the whole file takes it";
+}
+
+// The program killed at every step of the export: the file is the previous one or the
+// complete new one, never a part.
+TEST(GridOutput, CommaDelimitedFileKilledAtAnyStepIsOldOrNew) {
+  Replacement file;
+  int exitCode = -1;
+  long olds = 0;
+  const long kills = kova::test::KillAtEverySystemCall([&] { file.Restore(); }, [&] { return file.Write(); },
+                                                       [&](bool killed) {
+                                                         const std::string now = ReadAll(file.path);
+                                                         EXPECT_TRUE(now == file.before || now == file.whole)
+                                                             << now;
+                                                         olds += now == file.before;
+                                                         if (!killed)
+                                                           EXPECT_EQ(now, file.whole);
+                                                       },
+                                                       exitCode);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_GT(kills, 3);
+  EXPECT_GT(olds, 0);
 }
 
 TEST(GridOutput, CommaDelimitedFileChosenThroughTheDialog) {

@@ -176,7 +176,9 @@ TEST_F(DataSections, InformationGridAsATableWithItsCaptions) {
       {"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"},
       {{1, 1, 1, 2.5, 7.5, 0.5, 0.1 + 0.2},
        {1, 2, 1, 7.5, 7.5, 0.5, QString("Not Estimated")},
-       {QString(), QString(), QString(), QString(), QString(), QString(), QString("<b>")}});
+       {QString(), QString(), QString(), QString(), QString(), QString(), QString("<b>")},
+       // The grid's empty new-row line is no data.
+       {QString(), QString(), QString(), QString(), QString(), QString(), QVariant()}});
   const auto row = [](const Lines &cells) {
     Lines lines{"<tr>"};
     for (const auto &cell : cells)

@@ -25,6 +25,7 @@
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/StrictCsv.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -148,8 +149,10 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
   QFile file(QString::fromStdString(csv));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 14);
+  // The header and the twelve blocks; the grid's empty new-row line is no data.
+  ASSERT_EQ(lines.size(), 13);
   EXPECT_EQ(lines[0], "Row,Column,Layer,Easting,Northing,Vertical,Value");
+  EXPECT_EQ(kova::test::StrictCsvFaults(csv), "");
   // The first cell of a row stands in double quotes.
   EXPECT_EQ(lines[1], "\"1\",1,1,105,210,1,4.5");
   EXPECT_EQ(lines[3], "\"2\",1,1,105,230,1,Not Estimated");
@@ -271,6 +274,25 @@ TEST_F(SampleGridTest, ThePictureSamplesWithTheirFieldsAndAGroupsRowInBlue) {
   EXPECT_EQ(model.data(model.index(1, 5), Qt::DisplayRole).toString(), "5.5");
   EXPECT_EQ(model.data(model.index(1, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
   EXPECT_FALSE(model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
+}
+
+// Information > Copy to File of a data plot: the samples, each with every field, and not the
+// grid's empty new-row line, which a statistics program would read as a sample of missing
+// values.
+TEST_F(SampleGridTest, TheCommaDelimitedFileOfTheSamplesHoldsTheSamplesOnly) {
+  source.pictureContent = 1;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(window.Model().DataRowCount(), 3);
+  const std::string csv = dir + "/samples.csv";
+  modMiscellaneousCode::WriteGridToCSVStream(TableViewGridSource(*window.Grid), csv);
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_EQ(lines.size(), 3) << lines.join("|").toStdString();
+  EXPECT_EQ(kova::test::StrictCsvFaults(csv), "");
 }
 
 TEST_F(SampleGridTest, APressOnAGroupsRowOpensItsDuplicatesUnderADataPlotOnly) {

@@ -21,9 +21,11 @@
 #include "main/ui/data/InformationGridModel.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "platform/forms/FormsToolBar.h"
+#include "platform/forms/MsgBox.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/StrictCsv.h"
 
@@ -177,6 +179,38 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
 // The grid shows a double in the general number form (at most 15 significant digits) and the
 // comma-delimited file and the clipboard carry that text, while the workbook keeps the number
 // itself and writes the "Not Estimated" marker as text.
+// Copy to File on a disk that is full: the window says that the file was not written, and
+// the file that was there stays. Run in a child process, whose files may not grow.
+TEST_F(frmInfoGridTest, CopyToFileOnAFullDiskIsToldAndKeepsTheOldFile) {
+  source.pictureContent = 9;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  const std::string csv = dir + "/full.csv";
+  {
+    QFile old(QString::fromStdString(csv));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old file\r\n");
+  }
+  const int code = kova::test::RunWithFileSizeLimit(20, [&] {
+    responder.queueOpenFile(QString::fromStdString(csv));
+    responder.queueMessage(forms::vbYes);
+    window.Toolbar1_ButtonClick("CopyToFloppyTool");
+    const QStringList told = responder.promptTexts();
+    // The question whether to replace the file, then why it was not written.
+    return told.size() == 2 && told[0].endsWith("full.csv already exists.  Do you want to replace it?") &&
+                   told[1].startsWith("Error writing to the output file.") &&
+                   told[1].contains("full.csv: File too large")
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(code, 0) << "the analyst is told once why the file was not written";
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), "old file\r\n");
+}
+
 TEST_F(frmInfoGridTest, TheWorkbookKeepsTheNumbersTheGridShowsInTheGeneralForm) {
   analyte.blockValues[1] = 1.0 / 3.0;
   analyte.blockValues[2] = 1.5e-7;

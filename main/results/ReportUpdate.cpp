@@ -160,8 +160,13 @@ bool UpdateReport(clsHTMLReport *report, const clsDocumentationTracker &tracker,
   for (const Step &step : Steps(*report, pictureContent, picture)) {
     if (!tracker.AutoDocumentation(step.item)->Value() || (step.gated && !flag))
       continue;
-    if (const Outcome outcome = step.write())
+    // A section that fails leaves the working copy as it was before it: no half table.
+    modHTMLOutput::PageSection section(report->WorkingReportName());
+    const Outcome outcome = step.write();
+    if (outcome)
       flag = *outcome;
+    if (!section.Keep(outcome.value_or(true)))
+      flag = false;
   }
   return true;
 }

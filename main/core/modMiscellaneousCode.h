@@ -83,10 +83,12 @@ std::string FitTextToWidth(const std::string &text, double availableWidth,
                            const std::function<double(const std::string &)> &measure);
 // Replaces how a written workbook is opened (the desktop's default program); for tests.
 void SetDocumentOpener(std::function<bool(const std::string &)> opener);
-// Writes the chosen rows and columns to a new workbook and opens it with the desktop's
-// program for it (where none opens it, the analyst is told where it lies); returns the
-// workbook's path. A workbook that cannot be written is removed
-// and raises vbrt::RtError with what the analyst is told.
+// Asks where the workbook goes (the save dialog, with the replace question), writes the chosen
+// rows and columns there (captions in row 1, numbers as numbers, no empty new-row line),
+// opens it with the desktop's program and tells the analyst where it went (and to open it
+// from there when no program opened it). A workbook that cannot be written is told with its
+// reason and leaves the file that was there. Returns the workbook's path, empty when none
+// was written.
 std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long lastRow, long firstColumn,
                               long lastColumn);
 

@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <algorithm>
 
@@ -12,9 +11,8 @@
 #include "main/core/GridOutputSource.h"
 #include "main/core/modCommonDatabase.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "platform/forms/AppPaths.h"
 #include "platform/gridconvert/ReplacingTextFile.h"
-#include "platform/spreadsheet/Workbook.h"
+#include "platform/spreadsheet/WorkbookExport.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modMiscellaneousCode {
@@ -127,39 +125,62 @@ std::string FitTextToWidth(const std::string &text, double availableWidth,
   return fitted;
 }
 
+namespace {
+
+bool IsNumber(const QVariant &value) {
+  switch (value.typeId()) {
+  case QMetaType::Double:
+  case QMetaType::Int:
+  case QMetaType::LongLong:
+  case QMetaType::Float:
+  case QMetaType::UInt:
+  case QMetaType::ULongLong:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The chosen rows and columns into the workbook: captions in row 1, then the data rows (a row
+// without any value, the grid's new-row line, is no data), numbers as numbers.
+bool FillWorkbook(spreadsheet::Workbook &book, const GridOutputSource &grid, long firstRow, long lastRow,
+                  long firstColumn, long lastColumn) {
+  for (long c = firstColumn; c <= lastColumn; ++c)
+    if (!book.SetText(1, c - firstColumn + 1, grid.ColumnCaption(c + 1)))
+      return false;
+  long row = 2;
+  for (long r = firstRow; r <= lastRow; ++r) {
+    if (grid.IsEmptyRow(r))
+      continue;
+    for (long c = firstColumn; c <= lastColumn; ++c) {
+      const QVariant value = grid.CellValue(r, c);
+      const long column = c - firstColumn + 1;
+      if (!(IsNumber(value) ? book.SetNumber(row, column, value.toDouble())
+                            : book.SetText(row, column, value.toString().toStdString())))
+        return false;
+    }
+    ++row;
+  }
+  return true;
+}
+
+} // namespace
+
 std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long lastRow, long firstColumn,
                               long lastColumn) {
-  QTemporaryFile reserve(forms::AppPaths::programFolder() + "/GridExport-XXXXXX.xlsx");
-  reserve.setAutoRemove(false);
-  if (!reserve.open())
-    vbrt::Raise(kFileAccessError, "An error occured exporting to excel.The workbook file cannot be created.");
-  const std::string path = reserve.fileName().toStdString();
-  reserve.close();
-  spreadsheet::Workbook book(path);
-  bool ok = book.Error().empty();
-  for (long c = firstColumn; ok && c <= lastColumn; ++c)
-    ok = book.SetText(1, c - firstColumn + 1, grid.ColumnCaption(c + 1));
-  for (long r = firstRow; ok && r <= lastRow; ++r) {
-    for (long c = firstColumn; ok && c <= lastColumn; ++c) {
-      const QVariant value = grid.CellValue(r, c);
-      const long row = r - firstRow + 2, column = c - firstColumn + 1;
-      const bool numeric = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
-                           value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Float ||
-                           value.typeId() == QMetaType::UInt || value.typeId() == QMetaType::ULongLong;
-      ok = numeric ? book.SetNumber(row, column, value.toDouble())
-                   : book.SetText(row, column, value.toString().toStdString());
-    }
-  }
-  if (ok)
-    ok = book.Close();
-  if (!ok) {
-    QFile::remove(QString::fromStdString(path));
-    vbrt::Raise(kFileAccessError, "An error occured exporting to excel." + book.Error());
-  }
-  if (!DocumentOpener()(path))
-    kova::Prompts().Tell("The workbook was written to " + path +
-                         ". No program to open workbooks was found; open it from there.");
-  return path;
+  spreadsheet::WorkbookExportSteps steps;
+  steps.choosePath = [] {
+    std::string path;
+    bool ok = false;
+    modCommonDatabase::ChooseOutputFile("*.xlsx", "Excel Workbook(*.xlsx)|*.xlsx|All Files(*.*)|*.*", path,
+                                        ok);
+    return ok ? path : std::string();
+  };
+  steps.open = [](const std::string &path) { return DocumentOpener()(path); };
+  steps.tell = [](const std::string &message) { kova::Prompts().Tell(message); };
+  return spreadsheet::ExportWorkbook(steps, [&](spreadsheet::Workbook &book) {
+    return FillWorkbook(book, grid, firstRow, lastRow, firstColumn, lastColumn);
+  });
 }
 
 } // namespace modMiscellaneousCode

@@ -196,15 +196,21 @@ TEST(GridOutput, FittingShortensFromBothEndsStartingAtTheEnd) {
   EXPECT_EQ(FitTextToWidth("ABC", 1, chars), "");
 }
 
-TEST(GridOutput, SpreadsheetExportKeepsNumbersAndPlacesCaptionsInRowOne) {
+// Export to Excel asks where the workbook goes, writes it there, opens it and says where it
+// went; before, it wrote a workbook of a made-up name into the program folder.
+TEST(GridOutput, SpreadsheetExportAsksWhereKeepsNumbersAndPlacesCaptionsInRowOne) {
+  kova::test::FakeAnalystPrompts prompts;
+  const std::string folder = kova::test::MakeScratchFolder("xlsx");
   std::string opened;
   SetDocumentOpener([&](const std::string &path) {
     opened = path;
     return true;
   });
+  prompts.files = {folder + "/grid.xlsx", folder + "/part.xlsx"};
   const std::string path = ExportGridToExcel(NumberedGrid(10), 0, 9, 0, 2);
-  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path, folder + "/grid.xlsx");
   EXPECT_EQ(opened, path);
+  EXPECT_EQ(prompts.told, std::vector<std::string>{"The workbook was written to " + path + "."});
   const auto cells = kova::test::ReadFirstSheet(path);
   EXPECT_EQ(cells.at("A1").value, "Label");
   EXPECT_EQ(cells.at("B1").value, "Value");
@@ -223,6 +229,12 @@ TEST(GridOutput, SpreadsheetExportKeepsNumbersAndPlacesCaptionsInRowOne) {
   EXPECT_EQ(part.at("A2").value, "6");
   EXPECT_EQ(part.at("A3").value, "7.5");
   EXPECT_EQ(part.size(), 3u);
+
+  // Cancelled: nothing is written and nothing is said.
+  prompts.told.clear();
+  EXPECT_EQ(ExportGridToExcel(NumberedGrid(2), 0, 1, 0, 2), "");
+  EXPECT_TRUE(prompts.told.empty());
+  EXPECT_EQ(prompts.dialogs, 3);
   SetDocumentOpener([](const std::string &) { return true; });
 }
 
@@ -230,6 +242,7 @@ namespace {
 
 TEST(GridOutput, AWorkbookNoProgramOpensIsToldWhereItLies) {
   kova::test::FakeAnalystPrompts prompts;
+  prompts.files = {kova::test::MakeScratchFolder("xlsx") + "/unopened.xlsx"};
   modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return false; });
   const std::string path = modMiscellaneousCode::ExportGridToExcel(kova::test::NumberedGrid(2), 0, 1, 0, 2);
   modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
@@ -238,7 +251,36 @@ TEST(GridOutput, AWorkbookNoProgramOpensIsToldWhereItLies) {
   EXPECT_EQ(prompts.told, (std::vector<std::string>{"The workbook was written to " + path +
                                                     ". No program to open workbooks was found; open it "
                                                     "from there."}));
-  QFile::remove(QString::fromStdString(path));
+}
+
+// The grid's empty new-row line is no row of the workbook, and a workbook that cannot be
+// written says why and leaves the file that was there.
+TEST(GridOutput, AWorkbookHoldsTheDataRowsOnlyAndAFailedOneKeepsTheOldFile) {
+  kova::test::FakeAnalystPrompts prompts;
+  const std::string folder = kova::test::MakeScratchFolder("xlsx");
+  const QVariant none;
+  const FixedGrid grid({"A", "B"}, {{QVariant("x"), QVariant(1.5)}, {QVariant(""), none}});
+  prompts.files = {folder + "/rows.xlsx"};
+  const auto cells = kova::test::ReadFirstSheet(ExportGridToExcel(grid, 0, 1, 0, 1));
+  EXPECT_EQ(cells.size(), 4u) << "captions and one data row";
+
+  const std::string kept = folder + "/kept.xlsx";
+  { std::ofstream(kept, std::ios::binary) << "the analyst's workbook"; }
+  prompts.files = {kept};
+  prompts.answers = {kova::QuestionAnswer::Yes};
+  prompts.told.clear();
+  const int code = kova::test::RunWithFileSizeLimit(10, [&] {
+    const bool refused = ExportGridToExcel(grid, 0, 1, 0, 1).empty();
+    return refused && prompts.told.size() == 1 &&
+                   prompts.told[0].rfind("An error occured exporting to excel. The workbook " + kept +
+                                             " was not written: ",
+                                         0) == 0
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadAll(kept), "the analyst's workbook");
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"kept.xlsx", "rows.xlsx"}));
 }
 
 } // namespace

@@ -237,11 +237,14 @@ TEST_F(frmInfoGridTest, TheWorkbookKeepsTheNumbersTheGridShowsInTheGeneralForm) 
     opened = path;
     return true;
   });
+  // Export to Excel asks where the workbook goes and says where it went.
+  responder.queueOpenFile(QString::fromStdString(dir + "/blocks.xlsx"));
   window.Toolbar1_ButtonClick("excel");
   modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
-  ASSERT_FALSE(opened.empty()) << "the workbook was written and handed to the desktop";
+  ASSERT_EQ(opened, dir + "/blocks.xlsx") << "the workbook was written where asked and handed to the desktop";
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString("The workbook was written to " + opened + ".")});
   const auto cells = kova::test::ReadFirstSheet(opened);
-  QFile::remove(QString::fromStdString(opened));
   EXPECT_EQ(cells.at("G1").value, "Value");
   EXPECT_EQ(cells.at("A1").value, "Row");
   ASSERT_TRUE(cells.at("G2").isNumber);

@@ -207,8 +207,7 @@ void frmTheMainForm::SetTheAnalysisTypeFromTheComboBox(clsAnalysisTypes &aclsAna
                                                        long alSelectedItem) {
   if (!TheSession().Records().mediaData)
     return;
-  const std::vector<long> listed =
-      ListedAnalysisTypes(aclsAnalysisTypes, *TheSession().Records().mediaData);
+  const std::vector<long> listed = ListedAnalysisTypes(aclsAnalysisTypes, *TheSession().Records().mediaData);
   if (alSelectedItem >= 0 && alSelectedItem < static_cast<long>(listed.size()))
     aclsAnalysisTypes.setSelectedAnalysis(listed[static_cast<size_t>(alSelectedItem)]);
 }
@@ -234,10 +233,10 @@ void frmTheMainForm::PutTheAnalysisListBack() {
 long frmTheMainForm::PositionOfTheSelectedAnalysis() {
   if (!TheSession().Records().analysisTypes || !TheSession().Records().mediaData)
     return mlLastAcceptedAnalysisPosition;
-  const std::vector<long> listed = ListedAnalysisTypes(*TheSession().Records().analysisTypes,
-                                                       *TheSession().Records().mediaData);
-  const auto at = std::find(listed.begin(), listed.end(),
-                            TheSession().Records().analysisTypes->SelectedAnalysis());
+  const std::vector<long> listed =
+      ListedAnalysisTypes(*TheSession().Records().analysisTypes, *TheSession().Records().mediaData);
+  const auto at =
+      std::find(listed.begin(), listed.end(), TheSession().Records().analysisTypes->SelectedAnalysis());
   return at == listed.end() ? mlLastAcceptedAnalysisPosition : static_cast<long>(at - listed.begin());
 }
 
@@ -267,8 +266,7 @@ void frmTheMainForm::cmbAnalysisType_Click() {
     mlLastAcceptedAnalysisPosition = cmbAnalysisType->ListIndex();
   }
   step([&] {
-    SetTheAnalysisTypeFromTheComboBox(*TheSession().Records().analysisTypes,
-                                      cmbAnalysisType->ListIndex());
+    SetTheAnalysisTypeFromTheComboBox(*TheSession().Records().analysisTypes, cmbAnalysisType->ListIndex());
   });
   // The analysis becomes the accepted one on every way out, a failed store included, so
   // that the data name and layer lists answer their clicks again and the selection names
@@ -314,9 +312,7 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   }
   gbSuppressClickEvent = true;
   TheSession().SetCurrentContaminant(contaminant);
-  step([&] {
-    RefillGoalList(CurrentMedium(), 0, IsPooledEntry(TheSession().CurrentContaminant()));
-  });
+  step([&] { RefillGoalList(CurrentMedium(), 0, IsPooledEntry(TheSession().CurrentContaminant())); });
   acceptTheAnalysis();
   if (!(gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
     SwitchToNewContaminantInformation();
@@ -352,8 +348,7 @@ void frmTheMainForm::cmbMedia_Click() {
     }
   } else {
     ClicksSuppressed suppressed;
-    cmbMedia->SetListIndex(
-        static_cast<int>(ComboBoxIndexFromMediaId(*TheSession().Records().mediaData)));
+    cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*TheSession().Records().mediaData)));
   }
   if (const clsSelectionState *selection = TheSession().Selection();
       !selection || selection->NumberOfContaminantsInAnalyteComboBox() < 1) {
@@ -378,8 +373,8 @@ void frmTheMainForm::AnalyteComboBox_Click() {
   const bool pooledDataEntry =
       position == AnalyteComboBox->ListCount() - 1 && SelectedAnalysis() != kMARSSIMDataAnalysis &&
       CurrentMedium() != kGeobayesianMedium && CurrentMedium() != kResultsGalleryMedium;
-  const long contaminant = pooledDataEntry ? TheSession().Contaminants().count + 1
-                                           : ContaminantAtDataNamePosition(position);
+  const long contaminant =
+      pooledDataEntry ? TheSession().Contaminants().count + 1 : ContaminantAtDataNamePosition(position);
   frmControlPanel *panel = LoadedStepPanel();
   if (panel)
     panel->grdPointInformation->clear();
@@ -411,8 +406,7 @@ void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
   }
   ShowTheCurrentContaminantAsTheDataName();
   ClicksSuppressed suppressed;
-  cmbMedia->SetListIndex(
-      static_cast<int>(ComboBoxIndexFromMediaId(*TheSession().Records().mediaData)));
+  cmbMedia->SetListIndex(static_cast<int>(ComboBoxIndexFromMediaId(*TheSession().Records().mediaData)));
 }
 
 void frmTheMainForm::SetTheMedium(long medium) {
@@ -427,14 +421,13 @@ void frmTheMainForm::FillTheDataNameList(long medium) {
                          ? TheSession().Contaminants().countPerMedium[at]
                          : 0;
   const std::vector<long> none(1, 0);
-  const std::vector<long> &ofMedium = at < TheSession().Contaminants().ofMedium.size()
-                                          ? TheSession().Contaminants().ofMedium[at]
-                                          : none;
+  const std::vector<long> &ofMedium =
+      at < TheSession().Contaminants().ofMedium.size() ? TheSession().Contaminants().ofMedium[at] : none;
   const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
   modDatabaseOperations::FillAnalyteCombo(
-      TheSession().ProjectDatabase().get(), count, TheSession().Contaminants().included,
-      ofMedium, *TheSession().Records().mediaData, TheSession().Contaminants().names,
-      galContaminantOfAnalytePosition, *AnalyteComboBox, offerPooledData, TheSession().Selection());
+      TheSession().ProjectDatabase().get(), count, TheSession().Contaminants().included, ofMedium,
+      *TheSession().Records().mediaData, TheSession().Contaminants().names, galContaminantOfAnalytePosition,
+      *AnalyteComboBox, offerPooledData, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
@@ -477,9 +470,8 @@ void frmTheMainForm::LabelCombo_Click() {
     modDatabaseOperations::RetrieveLabeledContaminantData(
         *TheSession().ProjectDatabase(), *TheSession().Records().mediaData,
         *TheSession().Records().duplicatesData, TheSession().Contaminants().count,
-        TheSession().CurrentContaminant(), *TheSession().Records().queryParameters,
-        labels, TheSession().DataColumns().primary, TheSession().DataColumns().names,
-        progress, canceled);
+        TheSession().CurrentContaminant(), *TheSession().Records().queryParameters, labels,
+        TheSession().DataColumns().primary, TheSession().DataColumns().names, progress, canceled);
     if (canceled)
       return;
     analyte.sampleLabels = std::move(labels);
@@ -501,9 +493,8 @@ void frmTheMainForm::cmbLayers_Click() {
     TheSession().Records().layers->setCurrentLayerID(cmbLayers->ListIndex() + 1);
   UnloadThePolygon();
   // A judgmental design's samples show on the layer they were placed in.
-  if (glPictureContent == kNewSamplesPicture &&
-      TheSession().Settings().sampleDesignID == kJudgmentalDesign && gcolUserSamples &&
-      TheSession().Records().layers)
+  if (glPictureContent == kNewSamplesPicture && TheSession().Settings().sampleDesignID == kJudgmentalDesign &&
+      gcolUserSamples && TheSession().Records().layers)
     if (const auto layer = TheSession().Records().layers->CurrentLayer())
       Map().RevealJudgementalVertices(*gcolUserSamples, layer->ZMinimum(), layer->ZMaximum());
   if (frmStepEmptyFileExtents *site = SiteStep()) {
@@ -516,9 +507,8 @@ void frmTheMainForm::cmbLayers_Click() {
       }
     } layersOnly;
     site->SetPolygonFrameValues(
-        TheSession().Records().layerDesigns
-            ? TheSession().Records().layerDesigns->CurrentLayerDesign().get()
-            : nullptr,
+        TheSession().Records().layerDesigns ? TheSession().Records().layerDesigns->CurrentLayerDesign().get()
+                                            : nullptr,
         gbShowOnlyActivePolygons, TheSession().Settings().useOnlySelectedData, SelectedAnalysis(),
         CurrentGoalId(), CurrentMedium(), TheSession().Records().marssimSampleDesign.get());
   }
@@ -550,10 +540,8 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
 
   const bool loading = gr::gbProjectIsLoading;
   const long medium = CurrentMedium();
-  if (!loading &&
-      TheSession().CurrentContaminant() != TheSession().PreviousContaminant() &&
-      IsPooledEntry(TheSession().CurrentContaminant()) !=
-          IsPooledEntry(TheSession().PreviousContaminant())) {
+  if (!loading && TheSession().CurrentContaminant() != TheSession().PreviousContaminant() &&
+      IsPooledEntry(TheSession().CurrentContaminant()) != IsPooledEntry(TheSession().PreviousContaminant())) {
     glInterviewId = FirstGoalOfMedium(medium);
     if (clsSelectionState *selection = TheSession().Selection())
       selection->setInterview(glInterviewId);
@@ -568,27 +556,23 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
         break;
       }
   if (const clsSelectionState *selection = TheSession().Selection();
-      TheSession().Records().layerDesigns && TheSession().Records().analysisTypes &&
-      selection)
+      TheSession().Records().layerDesigns && TheSession().Records().analysisTypes && selection)
     modDatabaseOperations::SelectLayerDesignForAnalysis(
         TheSession().ProjectKind(), medium, *TheSession().Records().layerDesigns,
         TheSession().Records().layers, *TheSession().Records().analysisTypes,
         TheSession().Settings().defaultLayerDesignName, *selection,
-        TheSession().Records().marssimSampleDesign.get(),
-        TheSession().Records().result.get(),
+        TheSession().Records().marssimSampleDesign.get(), TheSession().Records().result.get(),
         TheSession().Settings().priorLayerDesignName);
   CurrentStepPanelHost().DetermineCurrentSiteBoundaries();
   if (site && TheSession().Records().siteBoundaries)
-    site->FillInEmptyFileExtents(*TheSession().Records().siteBoundaries,
-                                 gbUserBoundariesAreDefined);
+    site->FillInEmptyFileExtents(*TheSession().Records().siteBoundaries, gbUserBoundariesAreDefined);
   if (TheSession().Records().layers)
     TheSession().Records().layers->setSiteBoundary(TheSession().Records().siteBoundaries);
   if (!loading) {
     if (site && TheSession().Records().layerDesigns)
       site->PopulateVerticalLayeringInformation(
-          TheSession().Records().layerDesigns->CurrentLayerDesign(),
-          TheSession().Records().siteBoundaries, TheSession().Records().dataExtent.get(),
-          gbShowOnlyActivePolygons, CurrentGoalId(), true);
+          TheSession().Records().layerDesigns->CurrentLayerDesign(), TheSession().Records().siteBoundaries,
+          TheSession().Records().dataExtent.get(), gbShowOnlyActivePolygons, CurrentGoalId(), true);
     if (TheSession().Records().dataExtent && TheSession().Records().layers)
       modGeneralModeling::WarnAboutDataOutsideLayering(*TheSession().Records().dataExtent,
                                                        *TheSession().Records().layers);
@@ -601,8 +585,7 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
     clsErrorReport errors;
     model::CurrentModellingCore().ConfigureSpatialInclusions(
         content, TheSession().Records().layers.get(),
-        parameters ? parameters->GridDefinition().get() : nullptr, errors,
-        *TheSession().Records().mediaData);
+        parameters ? parameters->GridDefinition().get() : nullptr, errors, *TheSession().Records().mediaData);
   }
   if (!loading) {
     if (const clsSelectionState *selection = TheSession().Selection();
@@ -632,21 +615,19 @@ void frmTheMainForm::RetrieveDataOfTheCurrentContaminant() {
 void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
   if (!TheSession().ProjectDatabase() || !TheSession().Records().results)
     vbrt::Raise(91, "Object variable or With block variable not set");
-  TheSession().Records().result =
-      TheSession().Records().results->Item(TheSession().Contaminants().names.at(
-          static_cast<size_t>(TheSession().CurrentContaminant())));
+  TheSession().Records().result = TheSession().Records().results->Item(
+      TheSession().Contaminants().names.at(static_cast<size_t>(TheSession().CurrentContaminant())));
   clsErrorReport errors;
-  results::CurrentResultsGalleryReader().ReadAResultGalleryResult(
-      *TheSession().ProjectDatabase(), *TheSession().Records().result, errors);
+  results::CurrentResultsGalleryReader().ReadAResultGalleryResult(*TheSession().ProjectDatabase(),
+                                                                  *TheSession().Records().result, errors);
   TheSession().Records().gridDefinition = TheSession().Records().result->GridDefinition();
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters()) {
     parameters->setGridDefinition(TheSession().Records().gridDefinition);
     if (TheSession().Records().layerDesigns)
-      parameters->setLayers(
-          TheSession()
-              .Records()
-              .layerDesigns->Item(TheSession().Records().result->LayerDesignName())
-              ->Layers());
+      parameters->setLayers(TheSession()
+                                .Records()
+                                .layerDesigns->Item(TheSession().Records().result->LayerDesignName())
+                                ->Layers());
   }
 }
 
@@ -680,19 +661,17 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;
   TheSession().Settings().dataAre3D = spreadIn3D;
-  TheSession().Settings().priorHoldsOnlyDefaultValues =
-      medium == kGeobayesianMedium && onlyDefaults;
+  TheSession().Settings().priorHoldsOnlyDefaultValues = medium == kGeobayesianMedium && onlyDefaults;
   if (TheSession().Records().remedialDesign)
-    TheSession().Records().remedialDesign->setProbabilisticThreshold(
-        medium == kGeobayesianMedium ? threshold : 0);
+    TheSession().Records().remedialDesign->setProbabilisticThreshold(medium == kGeobayesianMedium ? threshold
+                                                                                                  : 0);
   if (medium == kGeobayesianMedium) {
     clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters();
     if (!parameters || !TheSession().Records().layerDesigns)
       vbrt::Raise(91, "Object variable or With block variable not set");
-    const std::string &prior = TheSession().Contaminants().names.at(
-        static_cast<size_t>(TheSession().CurrentContaminant()));
-    modDatabaseOperations::ReadPriorGridDefinition(*TheSession().ProjectDatabase(), prior,
-                                                   *parameters);
+    const std::string &prior =
+        TheSession().Contaminants().names.at(static_cast<size_t>(TheSession().CurrentContaminant()));
+    modDatabaseOperations::ReadPriorGridDefinition(*TheSession().ProjectDatabase(), prior, *parameters);
     modDatabaseOperations::ReadPriorLayerDesign(*TheSession().ProjectDatabase(), prior, *parameters,
                                                 *TheSession().Records().layerDesigns);
     // The prior's hidden copy of its layer design is the design its pictures are drawn on.
@@ -716,10 +695,15 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   analyte.sampleLabels.resize(n);
   analyte.dataIncluded.assign(n, true);
   analyte.dataIncluded[0] = false;
+  // The point results of a stored result recalled before (its values and screened-out flags
+  // at its own samples) belong to that picture: kept, the next data map would take them for
+  // these samples.
+  analyte.pointValues.clear();
+  analyte.pointScreenedOut.clear();
+  analyte.pointIncluded.clear();
   // The windows that list the samples (the information grid, the point information, the
   // label search) read their number from the session.
-  TheSession().TakeAnalyte(TheSession().CurrentContaminant(), std::move(analyte),
-                           static_cast<long>(n) - 1);
+  TheSession().TakeAnalyte(TheSession().CurrentContaminant(), std::move(analyte), static_cast<long>(n) - 1);
 }
 
 void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
@@ -785,10 +769,9 @@ void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool poo
   if (!TheSession().Records().analysisTypes || !panel)
     return;
   ClicksSuppressed suppressed;
-  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *TheSession().Records().analysisTypes,
-                                pooledEntry, TheSession().ProjectKind(),
-                                TheSession().ProjectHasSampleData(), cmbInterviewComboBox,
-                                TheSession().Selection());
+  panel->SetupInterviewComboBox(newMediumId, oldMediumId, *TheSession().Records().analysisTypes, pooledEntry,
+                                TheSession().ProjectKind(), TheSession().ProjectHasSampleData(),
+                                cmbInterviewComboBox, TheSession().Selection());
 }
 
 void frmTheMainForm::ShowTheNullPicture() {

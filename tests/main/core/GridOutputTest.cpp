@@ -95,14 +95,7 @@ TEST(GridOutput, CommaDelimitedFileHoldsTheDataRowsOnly) {
 
 namespace {
 
-// Whether `folder` holds exactly the files named.
-std::vector<std::string> FilesIn(const std::string &folder) {
-  std::vector<std::string> names;
-  for (const auto &entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using kova::test::FileNamesIn;
 
 // The file the writer replaces, its content before and the complete new one.
 struct Replacement {
@@ -118,7 +111,7 @@ struct Replacement {
     Restore();
   }
   void Restore() {
-    for (const std::string &name : FilesIn(folder))
+    for (const std::string &name : FileNamesIn(folder))
       std::filesystem::remove(folder + "/" + name);
     std::ofstream(path, std::ios::binary) << before;
   }
@@ -149,7 +142,7 @@ TEST(GridOutput, CommaDelimitedFileOnAFullDiskKeepsThePreviousFileAndSaysWhy) {
     ASSERT_TRUE(code == 0 || code == 1) << "exit " << code;
     written += code == 0;
     EXPECT_EQ(ReadAll(file.path), code == 0 ? file.whole : file.before);
-    EXPECT_EQ(FilesIn(file.folder), std::vector<std::string>{"grid.csv"});
+    EXPECT_EQ(FileNamesIn(file.folder), std::vector<std::string>{"grid.csv"});
   }
   EXPECT_EQ(written, 1) << "only a disk with room for the whole file takes it";
 }
@@ -280,7 +273,7 @@ TEST(GridOutput, AWorkbookHoldsTheDataRowsOnlyAndAFailedOneKeepsTheOldFile) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(ReadAll(kept), "the analyst's workbook");
-  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"kept.xlsx", "rows.xlsx"}));
+  EXPECT_EQ(FileNamesIn(folder), (std::vector<std::string>{"kept.xlsx", "rows.xlsx"}));
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "tests/main/core/FixedGrid.h"
 #include "tests/main/results/sections/SectionsTestSupport.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/TestHome.h"
 
 namespace fs = std::filesystem;
 
@@ -185,14 +186,6 @@ TEST_F(ReportPages, AnUpdateOnAFullDiskLeavesEachSectionWholeOrAsBefore) {
   }
 }
 
-// The names in the report's folder.
-std::set<std::string> FilesIn(const std::string &folder) {
-  std::set<std::string> names;
-  for (const auto &entry : fs::directory_iterator(folder))
-    names.insert(entry.path().filename().string());
-  return names;
-}
-
 // Saving the report killed at every step: the report file is the old or the new page, never
 // a part of one, and what the broken-off save left beside it is gone once the report is opened
 // again (its working copy made), saved again or closed.
@@ -202,7 +195,7 @@ TEST_F(ReportPages, ASaveKilledAtAnyStepLeavesTheOldOrTheNewReportAndNoLeftover)
   tracker.AutoDocumentation(21)->setValue(true);
   ASSERT_TRUE(results::UpdateReport(&report, tracker, 1, picture));
   const std::string updated = sectionstest::FileText(report.WorkingReportName());
-  const std::set<std::string> files = FilesIn(reportFolder);
+  const std::vector<std::string> files = kova::test::FileNamesIn(reportFolder);
   int exitCode = -1;
   long olds = 0, leftovers = 0;
   const long kills = kova::test::KillAtEverySystemCall(
@@ -218,12 +211,12 @@ TEST_F(ReportPages, ASaveKilledAtAnyStepLeavesTheOldOrTheNewReportAndNoLeftover)
         const std::string saved = sectionstest::FileText(report.FullReportName());
         EXPECT_TRUE(saved == old || saved == updated) << saved.size() << " bytes";
         olds += saved == old;
-        leftovers += FilesIn(reportFolder) != files;
+        leftovers += kova::test::FileNamesIn(reportFolder) != files;
         if (!killed)
           EXPECT_EQ(saved, updated);
         std::string reason;
         ASSERT_TRUE(modAutoDocumentationHTML::MakeWorkingCopy(report, reason)) << reason;
-        EXPECT_EQ(FilesIn(reportFolder), files);
+        EXPECT_EQ(kova::test::FileNamesIn(reportFolder), files);
       },
       exitCode);
   EXPECT_EQ(exitCode, 0);

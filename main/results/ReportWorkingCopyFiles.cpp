@@ -37,19 +37,28 @@ std::string Describe(const std::error_code &error, const std::string &path) {
 
 } // namespace
 
+namespace {
+
+// A new copy of the report that a save broken off left: the replacing writer's temporary
+// (the report's name, with or without a leading ".", then ".part" and six characters) or,
+// from before, "." + name + ".saving".
+bool IsALeftoverOfASave(const std::string &fileName, const std::string &reportName) {
+  if (fileName == "." + reportName + ".saving")
+    return true;
+  const std::string bare = fileName.size() > 0 && fileName[0] == '.' ? fileName.substr(1) : fileName;
+  const std::string part = reportName + ".part";
+  return bare.size() == part.size() + 6 && bare.compare(0, part.size(), part) == 0;
+}
+
+} // namespace
+
 void RemoveLeftoversOfSaves(const clsHTMLReport &report) {
-  // A save that was broken off (the program killed, the machine stopped) leaves its new
-  // copy beside the report: under the name the replacing writer gives it (the report's name,
-  // ".part" and six characters) or, from before, "." + name + ".saving".
   const fs::path folder = fs::path(report.FullReportName()).parent_path();
-  const std::string part = report.ReportName() + ".part";
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    const bool leftover = name == "." + report.ReportName() + ".saving" ||
-                          (name.size() == part.size() + 6 && name.compare(0, part.size(), part) == 0);
     std::error_code ignored;
-    if (leftover && fs::is_regular_file(fs::symlink_status(it->path(), ignored)))
+    if (IsALeftoverOfASave(it->path().filename().string(), report.ReportName()) &&
+        fs::is_regular_file(fs::symlink_status(it->path(), ignored)))
       fs::remove(it->path(), ignored);
   }
 }

@@ -22,4 +22,13 @@ public:
   virtual double ColumnWidth(long k) const = 0;
   virtual double HeaderRowHeight() const = 0;
   virtual double RowHeight(long row) const = 0;
+
+  // A row without a value in any cell: the empty line a grid shows for a new row, which the
+  // files and reports made from the grid leave out.
+  bool IsEmptyRow(long row) const {
+    for (long c = 0; c < DataColCount(); ++c)
+      if (!CellText(row, c).empty())
+        return false;
+    return true;
+  }
 };

@@ -11,11 +11,15 @@
 namespace modCommonDatabase {
 
 void ChooseCommaDelimitedOutputFile(std::string &path, bool &ok) {
+  ChooseOutputFile("*.csv", "Comma Delimited(*.csv)|*.csv|All Files(*.*)|*.*", path, ok);
+}
+
+void ChooseOutputFile(const std::string &initialName, const std::string &filter, std::string &path,
+                      bool &ok) {
   for (;;) {
     ok = false;
     std::string chosen;
-    if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, "*.csv",
-                                    "Comma Delimited(*.csv)|*.csv|All Files(*.*)|*.*", chosen))
+    if (!kova::Prompts().ChooseFile(kova::FileDialogKind::Save, initialName, filter, chosen))
       return;
     const QFileInfo info(QString::fromStdString(chosen));
     if (chosen.empty() || info.fileName().isEmpty()) {

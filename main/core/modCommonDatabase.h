@@ -12,6 +12,9 @@ namespace modCommonDatabase {
 
 // Save dialog for a comma-delimited output file with the replace question and the checks.
 void ChooseCommaDelimitedOutputFile(std::string &path, bool &ok);
+// The same for an output file of another kind: the dialog's initial name ("*.xlsx") and
+// filter ("Excel Workbook(*.xlsx)|*.xlsx|All Files(*.*)|*.*").
+void ChooseOutputFile(const std::string &initialName, const std::string &filter, std::string &path, bool &ok);
 // Number of records; 0 for an unset or empty recordset, -1 when the walk fails. The
 // recordset is left on its first record.
 long CountRecords(const std::shared_ptr<dao::Recordset> &rs);

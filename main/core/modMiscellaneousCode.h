@@ -68,11 +68,14 @@ bool TextsAreEqual(const std::string &a, const std::string &b);
 std::string GridClipboardText(const GridOutputSource &grid);
 void CopyGridToClipboard(const GridOutputSource &grid);
 // Writes the grid as comma-delimited text (captions line, then one line per data row,
-// CR LF after each). Values holding a comma, a quotation mark or a line break are quoted
-// with inner quotation marks doubled; the first column is always quoted. A file that cannot
-// be written raises vbrt::RtError with what the analyst is told.
+// CR LF after each; a row without any value, such as the grid's new-row line, is left out).
+// Values holding a comma, a quotation mark or a line break are quoted with inner quotation
+// marks doubled; the first column is always quoted. The file is written beside the
+// destination and takes its place once complete; a file that cannot be written raises
+// vbrt::RtError with what the analyst is told (and why), and leaves the file that was there.
 void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path);
-// The same into a file the analyst chooses; nothing is written when none is chosen.
+// The same into a file the analyst chooses; nothing is written when none is chosen. A
+// failed write raises as above.
 void WriteGridToCSVFile(const GridOutputSource &grid);
 // Fits a text into a width: while too wide, a text of at most two characters becomes
 // empty; otherwise one character goes, alternately from the end and the start.
@@ -80,10 +83,12 @@ std::string FitTextToWidth(const std::string &text, double availableWidth,
                            const std::function<double(const std::string &)> &measure);
 // Replaces how a written workbook is opened (the desktop's default program); for tests.
 void SetDocumentOpener(std::function<bool(const std::string &)> opener);
-// Writes the chosen rows and columns to a new workbook and opens it with the desktop's
-// program for it (where none opens it, the analyst is told where it lies); returns the
-// workbook's path. A workbook that cannot be written is removed
-// and raises vbrt::RtError with what the analyst is told.
+// Asks where the workbook goes (the save dialog, with the replace question), writes the chosen
+// rows and columns there (captions in row 1, numbers as numbers, no empty new-row line),
+// opens it with the desktop's program and tells the analyst where it went (and to open it
+// from there when no program opened it). A workbook that cannot be written is told with its
+// reason and leaves the file that was there. Returns the workbook's path, empty when none
+// was written.
 std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long lastRow, long firstColumn,
                               long lastColumn);
 

@@ -4,7 +4,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <algorithm>
 
@@ -12,8 +11,8 @@
 #include "main/core/GridOutputSource.h"
 #include "main/core/modCommonDatabase.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "platform/forms/AppPaths.h"
-#include "platform/spreadsheet/Workbook.h"
+#include "platform/gridconvert/ReplacingTextFile.h"
+#include "platform/spreadsheet/WorkbookExport.h"
 #include "platform/vbrt/RtError.h"
 
 namespace modMiscellaneousCode {
@@ -75,36 +74,30 @@ void CopyGridToClipboard(const GridOutputSource &grid) {
 }
 
 void WriteGridToCSVStream(const GridOutputSource &grid, const std::string &path) {
-  QFile file(QString::fromStdString(path));
-  auto fail = [&] {
-    file.close();
-    vbrt::Raise(
-        kFileAccessError,
-        "Error writing to the output file.  Make sure the file is not in use by another application.");
-  };
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    fail();
-  auto writeLine = [&](const std::string &line) {
-    const std::string withEnd = line + "\r\n";
-    return file.write(withEnd.data(), static_cast<qint64>(withEnd.size())) ==
-           static_cast<qint64>(withEnd.size());
-  };
+  // The lines go to a new file beside the destination, which takes its place only when every
+  // line, the flush and the close went through: a failure leaves the file that was there.
+  gridconvert::ReplacingTextFile file(path);
   std::string header;
   for (long k = 1; k <= grid.DataColCount(); ++k) {
     if (k > 1)
       header += ',';
     header += CsvField(grid.ColumnCaption(k));
   }
-  if (!writeLine(header))
-    fail();
+  file.AppendLine(header);
   for (long r = 0; r < grid.DataRowCount(); ++r) {
-    std::string line = grid.DataColCount() > 0 ? Quoted(grid.CellText(r, 0)) : std::string();
+    if (grid.IsEmptyRow(r))
+      continue;
+    std::string &line = file.Buffer();
+    line += grid.DataColCount() > 0 ? Quoted(grid.CellText(r, 0)) : std::string();
     for (long c = 1; c < grid.DataColCount(); ++c)
       line += "," + CsvField(grid.CellText(r, c));
-    if (!writeLine(line))
-      fail();
+    file.EndLine();
   }
-  file.close();
+  std::string reason;
+  if (!file.Commit(reason))
+    vbrt::Raise(kFileAccessError, "Error writing to the output file.  Make sure the file is not in use by "
+                                  "another application. (" +
+                                      path + ": " + reason + ")");
 }
 
 void WriteGridToCSVFile(const GridOutputSource &grid) {
@@ -113,8 +106,7 @@ void WriteGridToCSVFile(const GridOutputSource &grid) {
   modCommonDatabase::ChooseCommaDelimitedOutputFile(path, ok);
   if (!ok)
     return;
-  // A failed write has told the analyst; nothing else depends on the file.
-  (void)WriteGridToCSVStream(grid, path);
+  WriteGridToCSVStream(grid, path);
 }
 
 std::string FitTextToWidth(const std::string &text, double availableWidth,
@@ -133,39 +125,62 @@ std::string FitTextToWidth(const std::string &text, double availableWidth,
   return fitted;
 }
 
+namespace {
+
+bool IsNumber(const QVariant &value) {
+  switch (value.typeId()) {
+  case QMetaType::Double:
+  case QMetaType::Int:
+  case QMetaType::LongLong:
+  case QMetaType::Float:
+  case QMetaType::UInt:
+  case QMetaType::ULongLong:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The chosen rows and columns into the workbook: captions in row 1, then the data rows (a row
+// without any value, the grid's new-row line, is no data), numbers as numbers.
+bool FillWorkbook(spreadsheet::Workbook &book, const GridOutputSource &grid, long firstRow, long lastRow,
+                  long firstColumn, long lastColumn) {
+  for (long c = firstColumn; c <= lastColumn; ++c)
+    if (!book.SetText(1, c - firstColumn + 1, grid.ColumnCaption(c + 1)))
+      return false;
+  long row = 2;
+  for (long r = firstRow; r <= lastRow; ++r) {
+    if (grid.IsEmptyRow(r))
+      continue;
+    for (long c = firstColumn; c <= lastColumn; ++c) {
+      const QVariant value = grid.CellValue(r, c);
+      const long column = c - firstColumn + 1;
+      if (!(IsNumber(value) ? book.SetNumber(row, column, value.toDouble())
+                            : book.SetText(row, column, value.toString().toStdString())))
+        return false;
+    }
+    ++row;
+  }
+  return true;
+}
+
+} // namespace
+
 std::string ExportGridToExcel(const GridOutputSource &grid, long firstRow, long lastRow, long firstColumn,
                               long lastColumn) {
-  QTemporaryFile reserve(forms::AppPaths::programFolder() + "/GridExport-XXXXXX.xlsx");
-  reserve.setAutoRemove(false);
-  if (!reserve.open())
-    vbrt::Raise(kFileAccessError, "An error occured exporting to excel.The workbook file cannot be created.");
-  const std::string path = reserve.fileName().toStdString();
-  reserve.close();
-  spreadsheet::Workbook book(path);
-  bool ok = book.Error().empty();
-  for (long c = firstColumn; ok && c <= lastColumn; ++c)
-    ok = book.SetText(1, c - firstColumn + 1, grid.ColumnCaption(c + 1));
-  for (long r = firstRow; ok && r <= lastRow; ++r) {
-    for (long c = firstColumn; ok && c <= lastColumn; ++c) {
-      const QVariant value = grid.CellValue(r, c);
-      const long row = r - firstRow + 2, column = c - firstColumn + 1;
-      const bool numeric = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int ||
-                           value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Float ||
-                           value.typeId() == QMetaType::UInt || value.typeId() == QMetaType::ULongLong;
-      ok = numeric ? book.SetNumber(row, column, value.toDouble())
-                   : book.SetText(row, column, value.toString().toStdString());
-    }
-  }
-  if (ok)
-    ok = book.Close();
-  if (!ok) {
-    QFile::remove(QString::fromStdString(path));
-    vbrt::Raise(kFileAccessError, "An error occured exporting to excel." + book.Error());
-  }
-  if (!DocumentOpener()(path))
-    kova::Prompts().Tell("The workbook was written to " + path +
-                         ". No program to open workbooks was found; open it from there.");
-  return path;
+  spreadsheet::WorkbookExportSteps steps;
+  steps.choosePath = [] {
+    std::string path;
+    bool ok = false;
+    modCommonDatabase::ChooseOutputFile("*.xlsx", "Excel Workbook(*.xlsx)|*.xlsx|All Files(*.*)|*.*", path,
+                                        ok);
+    return ok ? path : std::string();
+  };
+  steps.open = [](const std::string &path) { return DocumentOpener()(path); };
+  steps.tell = [](const std::string &message) { kova::Prompts().Tell(message); };
+  return spreadsheet::ExportWorkbook(steps, [&](spreadsheet::Workbook &book) {
+    return FillWorkbook(book, grid, firstRow, lastRow, firstColumn, lastColumn);
+  });
 }
 
 } // namespace modMiscellaneousCode

@@ -204,6 +204,13 @@ void LoadCostCurveGraphLines(clsGraphStructure &graph, const std::vector<double>
 template <class Description>
 void ApplyStructureFontToCanvas(long labelIndex, bool isLegend, bool isXAxis, const Description &description,
                                 forms::Canvas &canvas, std::string &label);
+// The labels of the tick marks 0..tickMarks of an axis from `minimum` to `maximum` in the
+// axis's number format. Where the format would show two different ticks alike (a picture with
+// one significant digit: 1.5 and 2 both "2.e0"), the labels get the fewest added decimal
+// places that tell every tick apart, or the general number form when the format has none to
+// add. A value the format refuses keeps its general form.
+std::vector<std::string> AxisTickLabels(double minimum, double maximum, long tickMarks,
+                                        const std::string &format);
 // The tick marks and labels of both axes, the axis titles, the main title and, on screen,
 // the caption of the window showing the picture. The caller has drawn the axis lines and
 // set the canvas scale. A failure before the main title is kept with the failures and ends

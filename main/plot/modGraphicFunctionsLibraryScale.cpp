@@ -47,15 +47,14 @@ template <class Description> double HorizontalRoom(const Description &d, forms::
     widest = std::max(widest, std::abs(WidthFraction(t, std::string(1, c))));
   const double yTitle = 2 * widest;
   const double ySpacing = 2 * d.SpacingPercentBetweenYTitleAndYAxis;
-  const double r = d.VerticalPlotMaximum - d.VerticalPlotMinimum;
   const long n = d.NumberOfTickMarks;
-  const double step = vbrt::Div(r, static_cast<double>(n));
   double w = 0;
-  for (long i = 0; i <= n; ++i) {
-    std::string label = vbrt::GeneralNumber(static_cast<double>(i) * step + d.VerticalPlotMinimum);
-    ApplyStructureFontToCanvas(i, false, false, d, t, label);
+  // The labels the axis will show, so the room fits them.
+  std::string font = vbrt::GeneralNumber(d.VerticalPlotMinimum);
+  ApplyStructureFontToCanvas(0, false, false, d, t, font);
+  for (const std::string &label :
+       AxisTickLabels(d.VerticalPlotMinimum, d.VerticalPlotMaximum, n, d.YAxisFontType))
     w = std::max(w, t.TextWidth(QString::fromStdString(label)));
-  }
   const double yLabels = 2 * std::abs(vbrt::Div(w, t.ScaleWidth()));
   double legend = 0;
   if constexpr (std::is_same_v<Description, clsGraphStructure>) {

@@ -93,6 +93,18 @@ private:
   double mLast = -1e20;
 };
 
+// The font of an axis's tick labels on the canvas; a printer target gets an empty line first.
+template <class Description> void ApplyAxisFont(bool isXAxis, const Description &d, forms::Canvas &canvas) {
+  vbrt::IgnoreErrors([&] {
+    if (IsPrinter(d.PictureBox))
+      PrintLine(*d.PictureBox, "");
+    if (isXAxis)
+      SetFont(canvas, d.XAxisFontName, d.XAxisFontSize, d.XAxisFontBold, d.XAxisFontItalic);
+    else
+      SetFont(canvas, d.YAxisFontName, d.YAxisFontSize, d.YAxisFontBold, d.YAxisFontItalic);
+  });
+}
+
 // Tick marks and labels of the bottom axis; gives the bottom of the lowest label.
 template <class Description>
 double DrawHorizontalAxis(Description &d, forms::Canvas &canvas, const Converter<Description> &to) {
@@ -101,11 +113,14 @@ double DrawHorizontalAxis(Description &d, forms::Canvas &canvas, const Converter
   const double h = d.HorizontalTickMarkPercentSize * std::abs(ScaleHeightOf(d));
   double lowest = 1e20;
   AxisLabelRoom room;
+  const std::vector<std::string> labels =
+      AxisTickLabels(d.HorizontalPlotMinimum, d.HorizontalPlotMaximum, n, d.XAxisFontType);
   for (long i = 0; i <= n; ++i) {
     const double x = d.HorizontalPlotMinimum + static_cast<double>(i) * step;
     canvas.Line(to.x(x), to.y(d.VerticalPlotMinimum + h), to.x(x), to.y(d.VerticalPlotMinimum - h), 0);
-    std::string label = vbrt::GeneralNumber(x);
-    ApplyStructureFontToCanvas(i, false, true, d, canvas, label);
+    const std::string &label = labels[static_cast<std::size_t>(i)];
+    if (i == 0)
+      ApplyAxisFont(true, d, canvas);
     const double left = to.x(x) - TextWidth(canvas, label) / 2;
     const double y = to.y(d.VerticalPlotMinimum - h);
     const double gap = std::abs(canvas.ToDevice(TextWidth(canvas, " "), y).x() - canvas.ToDevice(0, y).x());
@@ -128,11 +143,14 @@ double DrawVerticalAxis(Description &d, forms::Canvas &canvas, const Converter<D
   const double w = d.VerticalTickMarkPercentSize * ScaleWidthOf(d);
   double leftmost = 1e20;
   AxisLabelRoom room;
+  const std::vector<std::string> labels =
+      AxisTickLabels(d.VerticalPlotMinimum, d.VerticalPlotMaximum, n, d.YAxisFontType);
   for (long i = 0; i <= n; ++i) {
     const double y = d.VerticalPlotMinimum + static_cast<double>(i) * step;
     canvas.Line(to.x(d.HorizontalPlotMinimum - w), to.y(y), to.x(d.HorizontalPlotMinimum + w), to.y(y), 0);
-    std::string label = vbrt::GeneralNumber(y);
-    ApplyStructureFontToCanvas(i, false, false, d, canvas, label);
+    const std::string &label = labels[static_cast<std::size_t>(i)];
+    if (i == 0)
+      ApplyAxisFont(false, d, canvas);
     const double x = to.x(d.HorizontalPlotMinimum - w) - TextWidth(canvas, label);
     const double top = to.y(y) - TextHeight(canvas, label) / 2;
     // Upward on the screen is toward smaller device rows.

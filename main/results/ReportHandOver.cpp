@@ -4,6 +4,10 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/ReportServices.h"
+#include "main/results/sections/modHTMLOutput.h"
+#include "platform/vbrt/RtError.h"
+
+#include <filesystem>
 
 namespace results {
 
@@ -19,12 +23,29 @@ ReportPlace CurrentReportPlace() {
   return {reports->CurrentReportDirectory(), reports->CurrentWorkingReportName()};
 }
 
+namespace {
+
+// Whether there is a working copy at `path` to hand over or take back.
+bool IsAPage(const std::string &path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
 ReportPlace ReleaseCurrentReport() {
   CurrentReportServices().PrepareCurrentlyLoadedReportForOutsideControl();
-  return CurrentReportPlace();
+  const ReportPlace place = CurrentReportPlace();
+  // The outside writer only appends: it writes into the body, which is closed again after it.
+  if (IsAPage(place.workingReportName))
+    vbrt::IgnoreErrors([&] { modHTMLOutput::OpenPageForAppending(place.workingReportName); });
+  return place;
 }
 
 void ReloadCurrentReport() {
+  const ReportPlace place = CurrentReportPlace();
+  if (IsAPage(place.workingReportName))
+    vbrt::IgnoreErrors([&] { modHTMLOutput::ClosePage(place.workingReportName); });
   CurrentReportServices().UpdateTheReportAfterAnExternalSourceHasModified();
 }
 

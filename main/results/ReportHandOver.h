@@ -21,9 +21,11 @@ struct ReportPlace {
 
 // The current report's place, from the project's reports (none without a project).
 ReportPlace CurrentReportPlace();
-// Has the viewer let go of the current report and gives its place.
+// Has the viewer let go of the current report and gives its place; the working copy's
+// closing tags come off, so that what the writer appends lands in the page's body.
 ReportPlace ReleaseCurrentReport();
-// Has the viewer reload the current report after the outside writer.
+// Closes the working copy's page again and has the viewer reload the current report after the
+// outside writer.
 void ReloadCurrentReport();
 
 } // namespace results

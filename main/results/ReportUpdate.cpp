@@ -92,50 +92,55 @@ Outcome Picture(clsHTMLReport &report, ReportPictureSource &picture) {
   return written;
 }
 
+bool IndicatorKrigingIsChosen() {
+  return ChosenInterpolationScheme() == kIndicatorKriging;
+}
+
+// The sections run after this has returned: they keep what they use by value, or refer to
+// what outlives the update (the report and the picture source).
 std::vector<Step> Steps(clsHTMLReport &report, long pictureContent, ReportPictureSource &picture) {
   namespace doc = modAutoDocumentationHTML;
-  const auto indicator = [] { return ChosenInterpolationScheme() == kIndicatorKriging; };
   return {
-      {0, true, [&] { return Picture(report, picture); }},
-      {1, true, [&] { return Outcome(doc::Document3DViewerParameters(report)); }},
-      {2, true, [&] { return Outcome(doc::DocumentDXFLayers(report)); }},
-      {3, true, [&] { return Outcome(doc::DocumentShapeFileLayers(report)); }},
-      {4, true, [&] { return Outcome(doc::DocumentPolygonScheme(report)); }},
-      {5, true, [&] { return Outcome(doc::DocumentLayerDesign(report)); }},
-      {6, true, [&] { return Outcome(doc::DocumentGridDefinition(report)); }},
-      {7, true, [&] { return Outcome(doc::DocumentInterpolationMethod(report)); }},
+      {0, true, [&report, &picture] { return Picture(report, picture); }},
+      {1, true, [&report] { return Outcome(doc::Document3DViewerParameters(report)); }},
+      {2, true, [&report] { return Outcome(doc::DocumentDXFLayers(report)); }},
+      {3, true, [&report] { return Outcome(doc::DocumentShapeFileLayers(report)); }},
+      {4, true, [&report] { return Outcome(doc::DocumentPolygonScheme(report)); }},
+      {5, true, [&report] { return Outcome(doc::DocumentLayerDesign(report)); }},
+      {6, true, [&report] { return Outcome(doc::DocumentGridDefinition(report)); }},
+      {7, true, [&report] { return Outcome(doc::DocumentInterpolationMethod(report)); }},
       {8, true,
-       [&] {
-         return Outcome(indicator() ? doc::DocumentIndicatorVariographyParameters(report)
-                                    : doc::DocumentOrdinaryVariographyParameters(report));
+       [&report] {
+         return Outcome(IndicatorKrigingIsChosen() ? doc::DocumentIndicatorVariographyParameters(report)
+                                                   : doc::DocumentOrdinaryVariographyParameters(report));
        }},
       {9, true,
-       [&] {
-         return Outcome(indicator() ? doc::DocumentIndicatorCorrelationParameters(report)
-                                    : doc::DocumentOrdinaryCorrelationParameters(report));
+       [&report] {
+         return Outcome(IndicatorKrigingIsChosen() ? doc::DocumentIndicatorCorrelationParameters(report)
+                                                   : doc::DocumentOrdinaryCorrelationParameters(report));
        }},
-      {10, true, [&] { return Outcome(doc::DocumentGeospatialParameters(report)); }},
-      {12, true, [&] { return Outcome(doc::DocumentDecisionFramework(report)); }},
-      {13, true, [&] { return Outcome(doc::DocumentHumanHealthRiskParameters(report)); }},
-      {14, true, [&] { return Outcome(doc::DocumentEcologicalFrameworkParameters(report)); }},
-      {15, true, [&] { return Outcome(doc::DocumentEcologicalBenchmarkParameters(report)); }},
-      {16, true, [&] { return Outcome(doc::DocumentEcologicalDoseParameters(report)); }},
-      {17, true, [&] { return Outcome(doc::DocumentCustomAnalysisDecisionParameters(report)); }},
-      {18, true, [&] { return Outcome(doc::DocumentDecisionCriteria(report)); }},
-      {19, true, [&] { return Outcome(doc::DocumentCostPerBlock(report)); }},
-      {20, true, [&] { return Outcome(doc::DocumentSampleDesignParameters(report)); }},
-      {21, true, [&] { return AsciiResults(report, pictureContent); }},
-      {22, true, [&] { return Outcome(doc::DocumentMediaType(report)); }},
-      {23, false, [&] { return Outcome(doc::DocumentBayesianParameters(report)); }},
+      {10, true, [&report] { return Outcome(doc::DocumentGeospatialParameters(report)); }},
+      {12, true, [&report] { return Outcome(doc::DocumentDecisionFramework(report)); }},
+      {13, true, [&report] { return Outcome(doc::DocumentHumanHealthRiskParameters(report)); }},
+      {14, true, [&report] { return Outcome(doc::DocumentEcologicalFrameworkParameters(report)); }},
+      {15, true, [&report] { return Outcome(doc::DocumentEcologicalBenchmarkParameters(report)); }},
+      {16, true, [&report] { return Outcome(doc::DocumentEcologicalDoseParameters(report)); }},
+      {17, true, [&report] { return Outcome(doc::DocumentCustomAnalysisDecisionParameters(report)); }},
+      {18, true, [&report] { return Outcome(doc::DocumentDecisionCriteria(report)); }},
+      {19, true, [&report] { return Outcome(doc::DocumentCostPerBlock(report)); }},
+      {20, true, [&report] { return Outcome(doc::DocumentSampleDesignParameters(report)); }},
+      {21, true, [&report, pictureContent] { return AsciiResults(report, pictureContent); }},
+      {22, true, [&report] { return Outcome(doc::DocumentMediaType(report)); }},
+      {23, false, [&report] { return Outcome(doc::DocumentBayesianParameters(report)); }},
       {25, false,
-       [&] {
+       [&report] {
          std::string reason;
          RaiseUnlessWritten(doc::DocumentLISAParameters(report, reason), reason);
          return Outcome(true);
        }},
-      {26, true, [&] { return Outcome(doc::DocumentCrossValidation(report)); }},
+      {26, true, [&report] { return Outcome(doc::DocumentCrossValidation(report)); }},
       {27, true,
-       [&] {
+       [&report] {
          std::string reason;
          RaiseUnlessWritten(doc::DocumentSiteBoundaries(report, reason), reason);
          return Outcome();
@@ -155,8 +160,13 @@ bool UpdateReport(clsHTMLReport *report, const clsDocumentationTracker &tracker,
   for (const Step &step : Steps(*report, pictureContent, picture)) {
     if (!tracker.AutoDocumentation(step.item)->Value() || (step.gated && !flag))
       continue;
-    if (const Outcome outcome = step.write())
+    // A section that fails leaves the working copy as it was before it: no half table.
+    modHTMLOutput::PageSection section(report->WorkingReportName());
+    const Outcome outcome = step.write();
+    if (outcome)
       flag = *outcome;
+    if (!section.Keep(outcome.value_or(true)))
+      flag = false;
   }
   return true;
 }

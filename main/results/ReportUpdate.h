@@ -2,7 +2,8 @@
 // One "Update" of the current report: the dated separator, then one section for every
 // ticked documentation item in a fixed order. A section that fails stops the sections that
 // depend on the success of those before them; the Bayesian and LISA sections are written
-// whenever they are ticked.
+// whenever they are ticked. A section that fails, or one of whose writes failed, leaves the
+// working copy as it was before that section and stops the sections that depend on it.
 #include <string>
 
 class clsDocumentationTracker;

@@ -9,6 +9,7 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/results/sections/modHTMLOutput.h"
+#include "platform/gridconvert/ReplacingTextFile.h"
 #include "platform/vbrt/DateTime.h"
 #include "platform/vbrt/RtError.h"
 
@@ -36,7 +37,34 @@ std::string Describe(const std::error_code &error, const std::string &path) {
 
 } // namespace
 
+namespace {
+
+// A new copy of the report that a save broken off left: the replacing writer's temporary
+// (the report's name, with or without a leading ".", then ".part" and six characters) or,
+// from before, "." + name + ".saving".
+bool IsALeftoverOfASave(const std::string &fileName, const std::string &reportName) {
+  if (fileName == "." + reportName + ".saving")
+    return true;
+  const std::string bare = fileName.size() > 0 && fileName[0] == '.' ? fileName.substr(1) : fileName;
+  const std::string part = reportName + ".part";
+  return bare.size() == part.size() + 6 && bare.compare(0, part.size(), part) == 0;
+}
+
+} // namespace
+
+void RemoveLeftoversOfSaves(const clsHTMLReport &report) {
+  const fs::path folder = fs::path(report.FullReportName()).parent_path();
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (IsALeftoverOfASave(it->path().filename().string(), report.ReportName()) &&
+        fs::is_regular_file(fs::symlink_status(it->path(), ignored)))
+      fs::remove(it->path(), ignored);
+  }
+}
+
 bool MakeWorkingCopy(const clsHTMLReport &report, std::string &errorDescription) {
+  RemoveLeftoversOfSaves(report);
   std::error_code error;
   fs::copy_file(report.FullReportName(), report.WorkingReportName(), fs::copy_options::overwrite_existing,
                 error);
@@ -46,18 +74,22 @@ bool MakeWorkingCopy(const clsHTMLReport &report, std::string &errorDescription)
 }
 
 bool SaveReport(const clsHTMLReport &report, std::string &errorDescription) {
-  const fs::path target = report.FullReportName();
-  const fs::path temporary = target.parent_path() / ("." + report.ReportName() + ".saving");
-  std::error_code error;
-  fs::copy_file(report.WorkingReportName(), temporary, fs::copy_options::overwrite_existing, error);
-  if (!error)
-    fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    errorDescription = Describe(error, report.FullReportName());
+  RemoveLeftoversOfSaves(report);
+  std::string page;
+  if (!ReadWhole(report.WorkingReportName(), page)) {
+    errorDescription =
+        Describe(std::make_error_code(std::errc::no_such_file_or_directory), report.WorkingReportName());
+    return false;
   }
-  return !error;
+  // The report file is replaced only by a complete new one: a failure leaves it as it was.
+  gridconvert::ReplacingTextFile file(report.FullReportName());
+  file.Buffer() = std::move(page);
+  std::string reason;
+  if (!file.Commit(reason)) {
+    errorDescription = reason + " (" + report.FullReportName() + ")";
+    return false;
+  }
+  return true;
 }
 
 void SaveAllReports(const colHTMLReports &reports, bool &ok) {
@@ -76,6 +108,7 @@ void DeleteWorkingCopiesOfReports(const colHTMLReports &reports) {
   for (const auto &report : reports) {
     std::error_code ignored;
     fs::remove(report->WorkingReportName(), ignored);
+    RemoveLeftoversOfSaves(*report);
   }
 }
 
@@ -86,7 +119,8 @@ bool WorkingCopyDiffers(const clsHTMLReport &report) {
   std::string saved;
   if (!ReadWhole(report.FullReportName(), saved))
     return true;
-  return working != saved;
+  // The closing tags the working copy of a report from before got are no change of the analyst's.
+  return working != saved && working != saved + modHTMLOutput::kPageEnd;
 }
 
 namespace {
@@ -132,10 +166,17 @@ void AskToSaveReportChanges(const colHTMLReports &reports, dao::Database *projec
 }
 
 bool BeginReportUpdate(const clsHTMLReport &report) {
-  modHTMLOutput::WriteHorizontalRule(report);
   try {
+    // A report from before pages were kept complete is closed before it grows.
+    std::error_code error;
+    if (fs::exists(report.WorkingReportName(), error))
+      modHTMLOutput::ClosePage(report.WorkingReportName());
+    // The rule and the date stand together or not at all.
+    modHTMLOutput::PageSection separator(report.WorkingReportName());
+    modHTMLOutput::WriteHorizontalRule(report);
     modHTMLOutput::WriteText(report.WorkingReportName(), vbrt::GeneralDateText(vbrt::Now()), 0, true, false,
                              false, true, false, 0);
+    return separator.Keep();
   } catch (const vbrt::RtError &e) {
     kova::Prompts().Tell(
         "An error has occured while incorporating previously created reports. The error (" + e.Description() +
@@ -144,7 +185,6 @@ bool BeginReportUpdate(const clsHTMLReport &report) {
         "reopen it after the KOVA file is loaded.");
     return false;
   }
-  return true;
 }
 
 } // namespace modAutoDocumentationHTML

@@ -14,16 +14,21 @@ class Database;
 namespace modAutoDocumentationHTML {
 
 // Copies the report file over its working copy; false with the reason when it was not made.
+// What a save broken off left beside the report is removed first.
 [[nodiscard]] bool MakeWorkingCopy(const clsHTMLReport &report, std::string &errorDescription);
 
-// Replaces the report file by its working copy. The copy goes to a temporary file in the
-// report's folder first and is renamed over the report, so a failed save leaves the report
-// file as it was; false with the reason then.
+// Replaces the report file by its working copy. The copy goes to a new file in the report's
+// folder first, which takes the report's place once it is complete, so a failed save leaves
+// the report file as it was; false with the reason then. What an earlier save broken off
+// left beside the report is removed first.
 [[nodiscard]] bool SaveReport(const clsHTMLReport &report, std::string &errorDescription);
 
 // Saves every report in collection order; the first failure is told to the analyst and
 // stops the loop. `ok` tells whether all were saved.
 void SaveAllReports(const colHTMLReports &reports, bool &ok);
+
+// Deletes the new copies that saves broken off (the program killed) left beside the report.
+void RemoveLeftoversOfSaves(const clsHTMLReport &report);
 
 // Deletes every report's working copy; a copy that cannot be deleted is left.
 void DeleteWorkingCopiesOfReports(const colHTMLReports &reports);
@@ -41,8 +46,10 @@ bool WorkingCopyDiffers(const clsHTMLReport &report);
 void AskToSaveReportChanges(const colHTMLReports &reports, dao::Database *projectDatabase,
                             const std::filesystem::path &projectFolder);
 
-// Starts an update of the report: the rule and the present date and time are appended to
-// its working copy; false after telling the analyst that the working copy cannot be written.
+// Starts an update of the report: the rule and the present date and time are added to its
+// working copy (whose page gets its closing tags first when it has none, as reports made
+// before pages were kept complete); false after telling the analyst that the working copy
+// cannot be written, and then the working copy is as it was.
 bool BeginReportUpdate(const clsHTMLReport &report);
 
 } // namespace modAutoDocumentationHTML

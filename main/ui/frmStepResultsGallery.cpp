@@ -21,6 +21,8 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/plot/PictureContentTests.h"
+#include "main/project/CorrelationModelingTable.h"
+#include "main/project/NewContaminantEntries.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
@@ -81,46 +83,17 @@ void RaiseRecordedError(const clsErrorReport &errors) {
 // The program-wide values that registering the result as a contaminant changes, so that a
 // failed registration leaves them as they were.
 struct RegistrationSnapshot {
-  ProjectContaminantList contaminants = kova::CurrentSession().Contaminants();
-  std::vector<long> contaminantsPerMedium = kova::CurrentSession().Contaminants().countPerMedium;
-  std::vector<double> estimationA = kova::CurrentSession().Settings().estimationValuesA;
-  std::vector<double> estimationB = kova::CurrentSession().Settings().estimationValuesB;
+  modGlobalizedRoutines::ContaminantStateSnapshot contaminants;
   bool galleryAvailable = kova::CurrentSession().Records().mediaData &&
                           kova::CurrentSession().Records().mediaData->MediaIsAvailable(kResultsGalleryMedium);
   bool rebuild = modGlobalVariables::gbRebuildAnalysis;
-  std::shared_ptr<colGeospatialParameters> geospatial =
-      kova::CurrentSession().Records().geospatialParameters
-          ? std::make_shared<colGeospatialParameters>(*kova::CurrentSession().Records().geospatialParameters)
-          : nullptr;
-  // The entry that the new contaminant takes over keeps its own record, whose method the
-  // registration sets.
-  std::shared_ptr<clsGeospatialParameters> takenOver;
-  long takenOverScheme = 0;
-
-  RegistrationSnapshot() {
-    const std::string key = std::to_string(kova::CurrentSession().Contaminants().count + 1);
-    if (kova::CurrentSession().Records().geospatialParameters)
-      for (auto it = kova::CurrentSession().Records().geospatialParameters->begin();
-           it != kova::CurrentSession().Records().geospatialParameters->end(); ++it)
-        if (it.Key() == key) {
-          takenOver = *it;
-          takenOverScheme = takenOver->ChosenInterpolationScheme();
-        }
-  }
 
   void Restore() const {
-    kova::CurrentSession().Contaminants() = contaminants;
-    kova::CurrentSession().Contaminants().countPerMedium = contaminantsPerMedium;
-    kova::CurrentSession().Settings().estimationValuesA = estimationA;
-    kova::CurrentSession().Settings().estimationValuesB = estimationB;
+    contaminants.Restore();
     if (kova::CurrentSession().Records().mediaData)
       kova::CurrentSession().Records().mediaData->setMediaIsAvailable(kResultsGalleryMedium,
                                                                       galleryAvailable);
     modGlobalVariables::gbRebuildAnalysis = rebuild;
-    if (geospatial)
-      *kova::CurrentSession().Records().geospatialParameters = *geospatial;
-    if (takenOver)
-      takenOver->setChosenInterpolationScheme(takenOverScheme);
   }
 };
 
@@ -397,30 +370,47 @@ void RegisterTheResult(dao::Database &db, results::ResultsGalleryStore &store, c
   registration = std::make_unique<RegistrationSnapshot>();
   const long before = kova::CurrentSession().Contaminants().count;
   store.SaveAllCorrelationModels(db, before, kova::CurrentSession().Records().variographySets.get());
-  SetAt(kova::CurrentSession().Contaminants().mediumOf, before + 1, kResultsGalleryMedium);
   if (kova::CurrentSession().Records().mediaData) {
     kova::CurrentSession().Records().mediaData->setMediaIsAvailable(kResultsGalleryMedium, true);
     // The project keeps which media hold data in its own table; the reopened project offers
     // the results gallery only when that table says so.
     modDatabaseOperations::WriteAvailableMedia(db, *kova::CurrentSession().Records().mediaData);
   }
+  // The result takes number n + 1, where the first pooled entry stood: every pooled entry
+  // moves one number up with its name, flags and settings (as for a new prior), so "Pooled
+  // Data" of each medium keeps its own name and samples.
+  const long added = modGlobalizedRoutines::MakeRoomForANewContaminant(kResultsGalleryMedium);
   long registeredAs = 0;
   store.AddResultToContaminantTables(name, db, *kova::CurrentSession().Records().analysisTypes,
                                      *kova::CurrentSession().Records().mediaData,
                                      kova::CurrentSession().Contaminants().mediumOf, before, registeredAs);
-  kova::CurrentSession().Contaminants().count = before + 1;
-  const long added = kova::CurrentSession().Contaminants().count;
-  modGlobalizedRoutines::AddGalleryItemAsDataItem(kResultsGalleryMedium);
-  // The tables just written name the new contaminant; the names in memory follow them.
   SetAt(kova::CurrentSession().Contaminants().names, added, name);
+  SetAt(kova::CurrentSession().Contaminants().mayBeIncluded, added, true);
   SetAt(kova::CurrentSession().Contaminants().included, added, true);
   SetAt(kova::CurrentSession().Contaminants().backgroundMatches, added, 0L);
+  SetAt(kova::CurrentSession().Contaminants().softDataSupport, added, 0L);
+  if (kova::CurrentSession().Records().geospatialParameters)
+    kova::CurrentSession()
+        .Records()
+        .geospatialParameters->Item(std::to_string(added))
+        ->setChosenInterpolationScheme(1);
+  // Its variography set is the one its new rows of the project hold.
+  if (kova::CurrentSession().Records().variographySets)
+    modDatabaseOperations::ReadCorrelationModels(
+        db, added, *kova::CurrentSession().Records().variographySets->Item(std::to_string(added)));
+  modGlobalizedRoutines::CountIncludedContaminantsPerMedia();
   modGlobalVariables::gbRebuildAnalysis = true;
   panelRefreshed = true;
-  RefreshPanel();
-  kova::CurrentSession().Contaminants().softDataSupport.resize(
-      static_cast<size_t>(kova::CurrentSession().Contaminants().count) + 12, 0);
-  kova::CurrentSession().Contaminants().softDataSupport[static_cast<size_t>(added)] = 0;
+  {
+    // As after a project load (and a new prior): the panel refills the main window's lists
+    // from the program-wide state, so the results gallery and the new result are offered at
+    // once. The flag drops again on every way out.
+    struct Loading {
+      Loading() { modGlobalizedRoutines::gbProjectIsLoading = true; }
+      ~Loading() { modGlobalizedRoutines::gbProjectIsLoading = false; }
+    } loading;
+    RefreshPanel();
+  }
   modDatabaseOperations::WriteDataSummary(
       db, kova::CurrentSession().Contaminants().count, kova::CurrentSession().Contaminants().logTransformed,
       kova::CurrentSession().Contaminants().included, *kova::CurrentSession().Records().geospatialParameters,

@@ -76,4 +76,13 @@ bool Workbook::Close() {
   return false;
 }
 
+void Workbook::Discard() {
+  if (mImpl->book)
+    workbook_close(mImpl->book);
+  mImpl->book = nullptr;
+  mImpl->sheet = nullptr;
+  if (mError.empty())
+    mError = "The workbook was not completed.";
+}
+
 } // namespace spreadsheet

@@ -20,6 +20,8 @@ public:
   bool SetText(long row, long column, const std::string &value);
   // Writes the file; false with Error() set when it cannot be written.
   bool Close();
+  // Leaves the file as it was: nothing of this workbook is written.
+  void Discard();
   const std::string &Error() const { return mError; }
 
 private:

@@ -2,13 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
-#include "platform/forms/AppPaths.h"
 #include "platform/forms/FlexGrid.h"
-#include "platform/forms/OpenUrl.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
@@ -141,20 +138,7 @@ bool SaveResultGridAs(const modOutputFunctions::GridCells &grid, const std::stri
 }
 
 bool ExportResultGridToExcel(const modOutputFunctions::GridCells &grid) {
-  QTemporaryFile reserve(forms::AppPaths::programFolder() + "/GridExport-XXXXXX.xlsx");
-  reserve.setAutoRemove(false);
-  std::string error = "The workbook file cannot be created";
-  if (reserve.open()) {
-    const std::string path = reserve.fileName().toStdString();
-    reserve.close();
-    if (modOutputFunctions::ExportGridToWorkbook(grid, path, error)) {
-      forms::OpenUrl(QString::fromStdString(path));
-      return true;
-    }
-    QFile::remove(QString::fromStdString(path));
-  }
-  Inform("An error has occurred. " + error + ".");
-  return false;
+  return !modOutputFunctions::ExportGridToExcel(grid).empty();
 }
 
 void CopyResultGrid(const modOutputFunctions::GridCells &grid) {

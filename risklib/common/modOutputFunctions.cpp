@@ -1,17 +1,15 @@
 #include "risklib/common/modOutputFunctions.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QString>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
-#include "platform/forms/AppPaths.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/vbrt/FileReplacement.h"
+#include "platform/spreadsheet/WorkbookExport.h"
 #include "platform/vbrt/Format.h"
 #include "risklib/common/LibraryMessage.h"
 
@@ -81,19 +79,25 @@ bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string 
   return true;
 }
 
-bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error) {
-  spreadsheet::Workbook workbook(path);
-  bool written = true;
-  for (long r = 0; r < grid.rows && written; ++r)
-    for (long c = 0; c < grid.columns && written; ++c) {
+namespace {
+
+// Every cell at (row + 1, column + 1); a text that reads as a number is stored as that number.
+bool FillWorkbook(spreadsheet::Workbook &workbook, const GridCells &grid) {
+  for (long r = 0; r < grid.rows; ++r)
+    for (long c = 0; c < grid.columns; ++c) {
       const std::string text = grid.text(r, c);
-      written = vbrt::IsNumeric(text) ? workbook.SetNumber(r + 1, c + 1, vbrt::CDbl(text))
-                                      : workbook.SetText(r + 1, c + 1, text);
+      if (!(vbrt::IsNumeric(text) ? workbook.SetNumber(r + 1, c + 1, vbrt::CDbl(text))
+                                  : workbook.SetText(r + 1, c + 1, text)))
+        return false;
     }
-  written = workbook.Close() && written;
-  if (!written)
-    error = workbook.Error();
-  return written;
+  return true;
+}
+
+} // namespace
+
+bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error) {
+  return spreadsheet::WriteWorkbookFile(
+      path, [&](spreadsheet::Workbook &workbook) { return FillWorkbook(workbook, grid); }, error);
 }
 
 void AddIdToList(std::vector<long> &modifiedReports, long reportId) {
@@ -102,22 +106,12 @@ void AddIdToList(std::vector<long> &modifiedReports, long reportId) {
 }
 
 std::string ExportGridToExcel(const GridCells &grid) {
-  QTemporaryFile reserve(forms::AppPaths::programFolder() + "/GridExport-XXXXXX.xlsx");
-  reserve.setAutoRemove(false);
-  std::string error = "the workbook file cannot be created";
-  if (reserve.open()) {
-    const std::string path = reserve.fileName().toStdString();
-    reserve.close();
-    if (ExportGridToWorkbook(grid, path, error)) {
-      if (!forms::OpenUrl(QString::fromStdString(path)))
-        plova::Inform("The workbook was written to " + path +
-                      ". No program to open workbooks was found; open it from there.");
-      return path;
-    }
-    QFile::remove(QString::fromStdString(path));
-  }
-  plova::Inform("An error has occurred: " + error + ". The workbook could not be written.");
-  return {};
+  spreadsheet::WorkbookExportSteps steps;
+  steps.choosePath = [] { return ChooseOutputFile("*.xlsx", "xlsx"); };
+  steps.open = [](const std::string &path) { return forms::OpenUrl(QString::fromStdString(path)); };
+  steps.tell = [](const std::string &message) { plova::Inform(message); };
+  return spreadsheet::ExportWorkbook(
+      steps, [&](spreadsheet::Workbook &workbook) { return FillWorkbook(workbook, grid); });
 }
 
 } // namespace modOutputFunctions

@@ -32,12 +32,14 @@ void CopyGridToClipboard(const GridCells &grid, long row1, long row2, long colum
 bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string &error);
 
 // Writes every cell at (row + 1, column + 1) of a new workbook's sheet; a text that reads
-// as a number is stored as that number, as a typed entry would be. False with error set
-// when the file cannot be written.
+// as a number is stored as that number, as a typed entry would be. The file at `path` is
+// replaced only by a complete workbook; false with error set when it cannot be written, and
+// then it is as it was.
 bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error);
-// The grid as a new workbook in the program folder ("GridExport-....xlsx"), opened with the
-// desktop's program for workbooks (or saying where it lies when no such program opens it);
-// gives the workbook's path, or "" after saying why it could not be written.
+// Export to Excel: asks where the workbook goes, writes the grid there, opens it with the
+// desktop's program for workbooks and says where it went (and to open it from there when no
+// such program opened it); gives the workbook's path, or "" when cancelled or after saying
+// why it could not be written.
 std::string ExportGridToExcel(const GridCells &grid);
 
 // Lets the analyst choose a file to write with the save dialog (the default name, the

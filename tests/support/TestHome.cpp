@@ -1,5 +1,6 @@
 #include "tests/support/TestHome.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -27,6 +28,14 @@ std::string MakeScratchFolder(const std::string &hint) {
   const char *home = std::getenv("KOVA4_HOME");
   const std::string parent = home ? home : std::filesystem::temp_directory_path().string();
   return MakeTempDir(parent, hint);
+}
+
+std::vector<std::string> FileNamesIn(const std::string &folder) {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 } // namespace kova::test

@@ -72,9 +72,10 @@ void DocumentCrossValidatedDataPoints(const clsHTMLReport &report) {
     for (std::size_t i = 1; i < analyte.sampleEastings.size(); ++i) {
       if (!Included(analyte, i))
         continue;
-      // Data without depths have no depth to show: the cell stays empty.
+      // The depth of every sample, of two-dimensional data too; a sample without one (no
+      // depth list) has an empty cell.
       rows.push_back({CStr(analyte.sampleEastings[i]), CStr(Element(analyte.sampleNorthings, i)),
-                      analyte.depthsPresent ? CStr(Element(analyte.sampleDepths, i)) : std::string(),
+                      i < analyte.sampleDepths.size() ? CStr(analyte.sampleDepths[i]) : std::string(),
                       CStr(Element(analyte.sampleValues, i))});
     }
     WriteDataTable(report.WorkingReportName(), "Cross Validated Data Points", rows);

@@ -54,10 +54,11 @@ double Element(const std::vector<double> &values, std::size_t i) {
   return values[i];
 }
 
-// The cell of a new sample's vertical coordinate: empty when the design has no depth for it
-// (two-dimensional data), never a value left from another design or contaminant.
+// The cell of a new sample's vertical coordinate, for two- and three-dimensional data alike;
+// empty only when the design gave no vertical coordinate for it (the design step sets the
+// three coordinate lists together, so none is left from another design).
 std::string DepthCell(const CurrentAnalyteData &analyte, std::size_t i) {
-  if (!analyte.depthsPresent || i >= analyte.newSampleDepths.size())
+  if (i >= analyte.newSampleDepths.size())
     return {};
   return CStr(analyte.newSampleDepths[i]);
 }

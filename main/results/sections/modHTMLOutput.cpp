@@ -3,11 +3,17 @@
 #include "risklib/common/HTMLOutput.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <initializer_list>
+#include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
+#include <utility>
 
 #include <QImage>
 #include <QString>
@@ -17,6 +23,7 @@
 #include "main/core/GridOutputSource.h"
 #include "main/core/clsHTMLReport.h"
 #include "platform/forms/JpegWriter.h"
+#include "platform/gridconvert/ReplacingTextFile.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -26,20 +33,125 @@ namespace {
 
 constexpr const char *kLineEnd = "\r\n";
 
-// Appends the lines to the file (Output empties it first) and closes it; every failure on
-// the way raises the runtime's file error.
-void Append(const std::string &filePath, const std::vector<std::string> &lines, bool startAnew = false) {
-  std::FILE *file = std::fopen(filePath.c_str(), startAnew ? "wb" : "ab");
-  if (!file)
-    vbrt::RaiseFileError(errno, filePath);
+// The sections being written, innermost first: a failed write puts each of them back.
+thread_local PageSection *gInnermostSection = nullptr;
+
+void NoteFailedWrite() {
+  for (PageSection *section = gInnermostSection; section; section = section->Outer())
+    section->NoteFailure();
+}
+
+// The page file opened for reading and writing, closed on every way out.
+class PageFile {
+public:
+  PageFile(const std::string &path, bool create) : mPath(path) {
+    mFd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    if (mFd < 0)
+      vbrt::RaiseFileError(errno, path);
+  }
+  ~PageFile() {
+    if (mFd >= 0)
+      ::close(mFd);
+  }
+  PageFile(const PageFile &) = delete;
+  PageFile &operator=(const PageFile &) = delete;
+
+  int Fd() const { return mFd; }
+  // Closes the file; a failed close raises the runtime's file error.
+  void Close() {
+    const int fd = std::exchange(mFd, -1);
+    if (::close(fd) != 0)
+      vbrt::RaiseFileError(errno, mPath);
+  }
+
+private:
+  std::string mPath;
+  int mFd = -1;
+};
+
+off_t SizeOf(int fd, const std::string &path) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0)
+    vbrt::RaiseFileError(errno, path);
+  return st.st_size;
+}
+
+// Writes all of `bytes` at `at`; false (errno set) when the system took only a part.
+bool WriteAt(int fd, std::string_view bytes, off_t at) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      if (n == 0)
+        errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    at += n;
+  }
+  return true;
+}
+
+// Puts the file back to `size` bytes ending in `tail`. It writes only where the file had bytes
+// before, so it needs no room on a full disk.
+void PutBack(int fd, off_t size, const std::string &tail) {
+  if (!tail.empty())
+    (void)WriteAt(fd, tail, size - static_cast<off_t>(tail.size()));
+  (void)::ftruncate(fd, size);
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool EndsWithTag(std::string_view text, std::size_t &end, std::string_view tag) {
+  while (end > 0 && IsBlank(text[end - 1]))
+    --end;
+  if (end < tag.size())
+    return false;
+  for (std::size_t i = 0; i < tag.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[end - tag.size() + i])) != tag[i])
+      return false;
+  end -= tag.size();
+  return true;
+}
+
+// The page's closing tags as they stand at its end ("</body>", then "</html>", with blanks
+// between and after), empty when the page is not closed.
+std::string ClosingOf(int fd, off_t size, const std::string &path) {
+  std::string last(static_cast<std::size_t>(std::min<off_t>(size, 256)), '\0');
+  const off_t from = size - static_cast<off_t>(last.size());
+  if (!last.empty() && ::pread(fd, last.data(), last.size(), from) != static_cast<ssize_t>(last.size()))
+    vbrt::RaiseFileError(errno != 0 ? errno : EIO, path);
+  std::size_t end = last.size();
+  if (!EndsWithTag(last, end, "</html>") || !EndsWithTag(last, end, "</body>"))
+    return {};
+  return last.substr(end);
+}
+
+// Adds the lines to the page: before its closing tags when it is closed, at its end when not.
+// A failed write puts the file back as it was and raises the runtime's file error.
+void Append(const std::string &filePath, const std::vector<std::string> &lines) {
+  PageFile file(filePath, true);
+  const off_t size = SizeOf(file.Fd(), filePath);
+  const std::string closing = ClosingOf(file.Fd(), size, filePath);
   std::string text;
   for (const auto &line : lines)
     text += line + kLineEnd;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const int writeError = errno;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed)
-    vbrt::RaiseFileError(written ? errno : writeError, filePath);
+  text += closing;
+  if (!WriteAt(file.Fd(), text, size - static_cast<off_t>(closing.size()))) {
+    const int error = errno;
+    PutBack(file.Fd(), size, closing);
+    NoteFailedWrite();
+    vbrt::RaiseFileError(error, filePath);
+  }
+  try {
+    file.Close();
+  } catch (const vbrt::RtError &) {
+    NoteFailedWrite();
+    throw;
+  }
 }
 
 std::string Quoted(const std::string &text) {
@@ -103,10 +215,80 @@ std::string HtmlText(const std::string &text) {
 }
 
 void BeginHTMLPage(const std::string &filePath, const std::string &title) {
-  Append(filePath,
-         {"<!DOCTYPE html>", "<html>", "<head>", "<title>" + HtmlText(title) + "</title>",
-          "<meta charset=\"utf-8\">", "</head>", "<body bgcolor=" + Quoted("#FFFFFF") + ">"},
-         true);
+  // A complete page from the start, written beside its place and moved there once whole.
+  gridconvert::ReplacingTextFile file(filePath);
+  for (const std::string &line :
+       {std::string("<!DOCTYPE html>"), std::string("<html>"), std::string("<head>"),
+        "<title>" + HtmlText(title) + "</title>", std::string("<meta charset=\"utf-8\">"),
+        std::string("</head>"), "<body bgcolor=" + Quoted("#FFFFFF") + ">"})
+    file.AppendLine(line);
+  file.Buffer() += kPageEnd;
+  std::string reason;
+  if (!file.Commit(reason))
+    vbrt::Raise(75, reason + " (" + filePath + ")");
+}
+
+bool PageIsClosed(const std::string &filePath) {
+  PageFile file(filePath, false);
+  return !ClosingOf(file.Fd(), SizeOf(file.Fd(), filePath), filePath).empty();
+}
+
+void ClosePage(const std::string &filePath) {
+  if (PageIsClosed(filePath))
+    return;
+  PageFile file(filePath, false);
+  const off_t size = SizeOf(file.Fd(), filePath);
+  if (!WriteAt(file.Fd(), kPageEnd, size)) {
+    const int error = errno;
+    PutBack(file.Fd(), size, {});
+    vbrt::RaiseFileError(error, filePath);
+  }
+  file.Close();
+}
+
+void OpenPageForAppending(const std::string &filePath) {
+  PageFile file(filePath, false);
+  const off_t size = SizeOf(file.Fd(), filePath);
+  const std::string closing = ClosingOf(file.Fd(), size, filePath);
+  if (!closing.empty() && ::ftruncate(file.Fd(), size - static_cast<off_t>(closing.size())) != 0)
+    vbrt::RaiseFileError(errno, filePath);
+  file.Close();
+}
+
+PageSection::PageSection(std::string filePath) : mPath(std::move(filePath)), mOuter(gInnermostSection) {
+  gInnermostSection = this;
+  try {
+    PageFile file(mPath, false);
+    mSize = SizeOf(file.Fd(), mPath);
+    mClosing = ClosingOf(file.Fd(), mSize, mPath);
+  } catch (const vbrt::RtError &) {
+    mSize = -1; // a page that cannot be read now has nothing to put back
+  }
+}
+
+PageSection::~PageSection() {
+  if (!mKept)
+    PutPageBack();
+  gInnermostSection = mOuter;
+}
+
+bool PageSection::Keep(bool sectionSucceeded) {
+  if (!sectionSucceeded || mFailed)
+    return false;
+  mKept = true;
+  return true;
+}
+
+void PageSection::PutPageBack() {
+  if (mSize < 0)
+    return;
+  const int fd = ::open(mPath.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0)
+    return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size != mSize)
+    PutBack(fd, mSize, mClosing);
+  ::close(fd);
 }
 
 void WriteText(const std::string &filePath, const std::string &text, long fontSize, bool lineBreak,
@@ -196,7 +378,8 @@ bool MakeTableFromGrid(const clsHTMLReport &report, const std::string &title, co
     std::vector<std::string> lines{"<br><b>" + HtmlText(title) + "</b>", TableOpening(columns)};
     GridRow(lines, columns, [&](long c) { return grid.ColumnCaption(c + 1); });
     for (long r = 0; r < grid.DataRowCount(); ++r)
-      GridRow(lines, columns, [&](long c) { return ShownText(grid.CellValue(r, c)); });
+      if (!grid.IsEmptyRow(r))
+        GridRow(lines, columns, [&](long c) { return ShownText(grid.CellValue(r, c)); });
     lines.emplace_back("</table>");
     Append(report.WorkingReportName(), lines);
     return true;

@@ -536,8 +536,31 @@ long frmControlPanel::DeterminePictureContentForPrimaryInterviewFunction(long go
   return kContent[goalId];
 }
 
+namespace {
+
+constexpr long kResultsGalleryMedium = 10;
+
+// While the data category changes to the results gallery, its goal list is set up (and its
+// first step shown) before a stored result is chosen as data and read back: until then there
+// is no stored picture to draw, and the draw that follows the choice shows it.
+bool AStoredResultIsStillToBeRead() {
+  const kova::Session &session = kova::CurrentSession();
+  if (!session.Records().mediaData || session.Records().mediaData->MediaId() != kResultsGalleryMedium)
+    return false;
+  const auto current = static_cast<size_t>(session.CurrentContaminant());
+  const auto &mediumOf = session.Contaminants().mediumOf;
+  const auto &names = session.Contaminants().names;
+  return current >= mediumOf.size() || mediumOf[current] != kResultsGalleryMedium ||
+         current >= names.size() || !session.Records().result ||
+         session.Records().result->Name() != names[current];
+}
+
+} // namespace
+
 void frmControlPanel::ShowResultsNow() {
   if (gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile())
+    return;
+  if (AStoredResultIsStillToBeRead())
     return;
   const long analysis = kova::CurrentSession().Records().analysisTypes
                             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()

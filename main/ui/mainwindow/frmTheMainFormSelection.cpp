@@ -700,6 +700,12 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   analyte.sampleLabels.resize(n);
   analyte.dataIncluded.assign(n, true);
   analyte.dataIncluded[0] = false;
+  // The point results of a stored result recalled before (its values and screened-out flags
+  // at its own samples) belong to that picture: kept, the next data map would take them for
+  // these samples.
+  analyte.pointValues.clear();
+  analyte.pointScreenedOut.clear();
+  analyte.pointIncluded.clear();
   // The windows that list the samples (the information grid, the point information, the
   // label search) read their number from the session.
   TheSession().TakeAnalyte(TheSession().CurrentContaminant(), std::move(analyte), static_cast<long>(n) - 1);

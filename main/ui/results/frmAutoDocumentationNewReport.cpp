@@ -108,7 +108,9 @@ void frmAutoDocumentationNewReport::cmdOK_Click() {
       return;
   } else {
     try {
-      modHTMLOutput::BeginHTMLPage(fullName, fullName);
+      // The page is titled with the report's name, which a browser shows for it; the folder
+      // it lies in is no part of the report.
+      modHTMLOutput::BeginHTMLPage(fullName, fs::path(place.fileName).stem().string());
     } catch (const vbrt::RtError &e) {
       kova::Prompts().Tell("The report " + fullName + " could not be made. " + e.Description());
       if (!folderExisted)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -304,6 +306,33 @@ TEST_F(GraphSetupsTest, HistogramOnThePdfPrinter) {
     for (int x = 0; x < page.width(); ++x)
       barPixels += page.pixelColor(x, y) == barColour;
   EXPECT_GT(barPixels, 100) << "the bars are printed";
+}
+
+// The Beta density's y axis has the one-digit picture "#.e-##": its printed labels still tell
+// every tick apart (before, 1.5 and 2 both read "2.e0").
+TEST_F(GraphSetupsTest, BetaDensityAxisLabelsAreAllDifferent) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "no PDF reader in this build";
+  ASSERT_EQ(axisFormats->Item("38")->YAxisNumberFormat, "#.e-##");
+  forms::PrinterCanvas printer;
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  const QString pdf = QString::fromStdString(::testing::TempDir()) + "/kova-beta-setup.pdf";
+  QFile::remove(pdf);
+  printer.SetOutputFileName(pdf);
+  in.target = &printer;
+  in.source = &image;
+  in.plotWindow = nullptr;
+  std::shared_ptr<clsGraphStructure> beta;
+  QWidget shape;
+  ASSERT_TRUE(lib::SetupBetaDistributionGraph(2, 3, beta, in, &shape));
+  printer.EndDoc();
+  QStringList scientific;
+  for (const QString &word : pdfpage::Text(pdf).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    if (word.contains(QRegularExpression("^[0-9]*\\.[0-9]*e-?[0-9]+$")))
+      scientific << word;
+  ASSERT_GE(scientific.size(), 5) << scientific.join(" ").toStdString();
+  EXPECT_EQ(QSet<QString>(scientific.begin(), scientific.end()).size(), scientific.size())
+      << scientific.join(" ").toStdString();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "main/ui/data/frmCreationProgress.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
+#include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
 
 #include <algorithm>
@@ -361,14 +362,7 @@ TEST_F(ProjectWithDataSaveProbe, EveryFailedWriteOfASaveKeepsTheFileAndTheWorkin
   EXPECT_NE(Content(*kova::CurrentSession().ProjectDatabase()), saved);
 }
 
-// Names of the files in a folder.
-std::vector<std::string> FilesIn(const std::string &folder) {
-  std::vector<std::string> names;
-  for (const auto &entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using kova::test::FileNamesIn;
 
 // The import part of a project's creation (from the data editor on, the conversion before
 // it has its own test) with each write failing in turn: a complete project file, or none
@@ -433,7 +427,7 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
     complete = kova::test::DumpDatabase(*OpenFile(path));
     reset();
   }
-  const std::vector<std::string> folderBefore = FilesIn(dir);
+  const std::vector<std::string> folderBefore = FileNamesIn(dir);
   {
     const long failures = kova::test::ProbeEveryWrite(mode, 2000, [&](kova::test::FaultProbe &probe) {
       const auto messagesBefore = responder.promptTexts().size();
@@ -451,7 +445,7 @@ void ProjectImportProbe::Probe(kova::test::FaultMode mode) {
       } else {
         EXPECT_FALSE(kova::CurrentSession().ProjectDatabase()) << what;
         EXPECT_FALSE(std::filesystem::exists(path)) << what;
-        EXPECT_EQ(FilesIn(dir), folderBefore) << what;
+        EXPECT_EQ(FileNamesIn(dir), folderBefore) << what;
         EXPECT_GT(responder.promptTexts().size(), messagesBefore) << what;
       }
       reset();

@@ -17,6 +17,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/results/DocumentationTracker.h"
 #include "main/results/sections/ReportPictureSource.h"
+#include "main/results/sections/modHTMLOutput.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/support/FakeAnalystPrompts.h"
 
@@ -45,7 +46,7 @@ protected:
     fs::create_directories(folder);
     report.setReportDirectory(folder.string() + "/");
     report.setReportName("Site.html");
-    std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
+    StartThePage();
     saved = {kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Records().mediaData,
              kova::CurrentSession().Settings().costPerBlock, kova::CurrentSession().CurrentContaminant()};
     kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
@@ -61,16 +62,30 @@ protected:
              kova::CurrentSession().Settings().costPerBlock, std::ignore) = saved;
     fs::remove_all(folder.parent_path());
   }
+  // A page with its head and closing tags, as every report's working copy is.
+  void StartThePage() {
+    std::ofstream(report.WorkingReportName(), std::ios::binary) << kHead << modHTMLOutput::kPageEnd;
+  }
   void Tick(std::initializer_list<long> items) {
     for (long i : items) {
       tracker.AutoDocumentation(i)->setAvailable(true);
       tracker.AutoDocumentation(i)->setValue(true);
     }
   }
-  // The working copy after its first line.
+  // What the working copy's page holds after its head, before its closing tags (which stay at
+  // its end).
   std::string Appended() {
-    return Read(report.WorkingReportName()).substr(std::string("<html><body>\r\n").size());
+    const std::string page = Read(report.WorkingReportName());
+    const std::string end = modHTMLOutput::kPageEnd;
+    if (page.rfind(kHead, 0) != 0 || page.size() < kHead.size() + end.size() ||
+        page.compare(page.size() - end.size(), end.size(), end) != 0) {
+      ADD_FAILURE() << "not a closed page: " << page;
+      return page;
+    }
+    return page.substr(kHead.size(), page.size() - kHead.size() - end.size());
   }
+
+  const std::string kHead = "<html><body>\r\n";
 
   fs::path folder;
   clsHTMLReport report;
@@ -136,12 +151,28 @@ TEST_F(ReportUpdate, AsciiResultsFollowThePictureContent) {
                                                  {8, "<br><b>Included Data Points</b>"},
                                                  {1, "<br><b>Included Data Points</b>"}};
   for (const auto &[content, title] : cases) {
-    std::ofstream(report.WorkingReportName(), std::ios::binary) << "<html><body>\r\n";
+    StartThePage();
     ASSERT_TRUE(results::UpdateReport(&report, tracker, content, picture));
     const std::string text = Appended();
     EXPECT_NE(text.find(title), std::string::npos) << content << "\n" << text;
   }
   EXPECT_TRUE(prompts.told.empty());
+}
+
+// The sections run one after the other once the list of sections is made: with sections
+// ticked before it, the data table still follows the picture the update was given.
+TEST_F(ReportUpdate, AsciiResultsFollowThePictureContentAfterOtherSections) {
+  Tick({18, 19, 21, 22});
+  const std::pair<long, const char *> cases[] = {{36, "<br><b>Cross Validated Data Points</b>"},
+                                                 {2, "<br><b>Histogram Values</b>"},
+                                                 {6, "<br><b>Histogram Values</b>"}};
+  for (const auto &[content, title] : cases) {
+    StartThePage();
+    ASSERT_TRUE(results::UpdateReport(&report, tracker, content, picture));
+    const std::string text = Appended();
+    EXPECT_NE(text.find(title), std::string::npos) << content << "\n" << text;
+    EXPECT_EQ(text.find("Included Data Points"), std::string::npos) << content << "\n" << text;
+  }
 }
 
 TEST_F(ReportUpdate, EachPictureGetsItsOwnFileAndNoSavedPictureIsOverwritten) {

@@ -69,6 +69,26 @@ TEST_F(ReportWorkingCopies, SaveReplacesTheReportByTheWorkingCopyAndLeavesNoTemp
   EXPECT_EQ(std::distance(fs::directory_iterator(root / "Site"), fs::directory_iterator()), 2);
 }
 
+// What a save broken off (the program killed) left beside the report goes when the report is
+// opened again; the analyst's other files stay.
+TEST_F(ReportWorkingCopies, LeftoversOfABrokenOffSaveGoWhenTheReportIsOpened) {
+  const auto report = AddReport("Site", "saved", "working");
+  const fs::path folder = root / "Site";
+  const char *leftovers[] = {".Site.html.saving", "Site.html.partAb12Cd", ".Site.html.partXy34Zw"};
+  const char *kept[] = {"Site.html.partial", "Other.html.partAb12Cd", "Site.html.part", "notes.txt"};
+  for (const char *name : leftovers)
+    Write(folder / name, "half");
+  for (const char *name : kept)
+    Write(folder / name, "the analyst's");
+  std::string reason;
+  ASSERT_TRUE(modAutoDocumentationHTML::MakeWorkingCopy(*report, reason)) << reason;
+  for (const char *name : leftovers)
+    EXPECT_FALSE(fs::exists(folder / name)) << name;
+  for (const char *name : kept)
+    EXPECT_EQ(Read(folder / name), "the analyst's") << name;
+  EXPECT_EQ(Read(report->WorkingReportName()), "saved");
+}
+
 TEST_F(ReportWorkingCopies, AFailedSaveKeepsTheReportFileAndSaysWhy) {
   const auto report = AddReport("Site", "old", "new");
   fs::remove(report->WorkingReportName());
@@ -178,8 +198,9 @@ TEST_F(ReportWorkingCopies, EachFailedListWriteAtCloseKeepsDatabaseAndReportFile
       EXPECT_EQ(fs::exists(one->WorkingReportName()), probe.reached) << probe.What();
       if (probe.reached) {
         ASSERT_EQ(prompts.told.size(), 2u) << probe.What();
-        EXPECT_EQ(prompts.told[1], "The reports were not saved. Your changes are kept in their working copies:\n" +
-                                       one->WorkingReportName() + "\n" + two->WorkingReportName())
+        EXPECT_EQ(prompts.told[1],
+                  "The reports were not saved. Your changes are kept in their working copies:\n" +
+                      one->WorkingReportName() + "\n" + two->WorkingReportName())
             << probe.What();
         EXPECT_EQ(Read(one->WorkingReportName()), "a+") << probe.What();
         EXPECT_EQ(kova::test::DumpDatabase(*db), before) << probe.What();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
@@ -156,10 +157,19 @@ TEST_F(PanelLifeCycleTest, SelectionColoursOnlyTheClickedLabelRedAndShowsItsForm
 }
 
 TEST_F(PanelLifeCycleTest, ShowTheResultsStepsAskForThePictureAndStillBecomeCurrent) {
+  // Contaminant 2 is a stored result of the results gallery, read back.
+  auto &contaminants = kova::CurrentSession().Contaminants();
+  contaminants.mediumOf.resize(std::max<size_t>(contaminants.mediumOf.size(), 3));
+  contaminants.names.resize(std::max<size_t>(contaminants.names.size(), 3));
+  contaminants.mediumOf[2] = 10;
+  contaminants.names[2] = "Stored";
+  kova::CurrentSession().Records().result = std::make_shared<clsResult>();
+  kova::CurrentSession().Records().result->setName("Stored");
   struct Case {
-    long goal, medium, stepId, content;
-  } cases[] = {{1, 2, 4, 1}, {23, 10, 31, 41}};
+    long goal, medium, contaminant, stepId, content;
+  } cases[] = {{1, 2, 1, 4, 1}, {23, 10, 2, 31, 41}};
   for (const Case &c : cases) {
+    kova::CurrentSession().SetCurrentContaminant(c.contaminant);
     kova::CurrentSession().Records().mediaData->setMediaId(c.medium);
     UseGoal(c.goal, 1, true, c.medium);
     dispatcher.requestedContents.clear();
@@ -171,6 +181,24 @@ TEST_F(PanelLifeCycleTest, ShowTheResultsStepsAskForThePictureAndStillBecomeCurr
     EXPECT_EQ(gcolStepForms->CurrentStepForm(), gcolStepForms->Item(c.stepId)) << c.goal;
     EXPECT_EQ(kova::CurrentSession().Selection()->Step(), c.stepId) << c.goal;
   }
+}
+
+// While the data category changes to the results gallery, its goal's first step is shown
+// before a stored result is chosen and read back: there is no stored picture to ask for yet
+// (the draw that follows the choice shows it), but the step still becomes current.
+TEST_F(PanelLifeCycleTest, TheResultsGalleryStepAsksForNoPictureBeforeAResultIsRead) {
+  kova::CurrentSession().SetCurrentContaminant(1);
+  kova::CurrentSession().Records().result = std::make_shared<clsResult>();
+  kova::CurrentSession().Records().mediaData->setMediaId(10);
+  UseGoal(23, 1, true, 10);
+  dispatcher.requestedContents.clear();
+  const long position = PositionOf(31);
+  ASSERT_GT(position, 0);
+  panel.lblStep_Click(position);
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
+  EXPECT_TRUE(Shows(static_cast<size_t>(position), kRed));
+  EXPECT_EQ(kova::CurrentSession().Selection()->Step(), 31);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(PanelLifeCycleTest, ShowTheResultsStepWhileAProjectLoadsOnlySelects) {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/spreadsheet/Workbook.h"
+#include "platform/spreadsheet/WorkbookExport.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
@@ -84,4 +85,37 @@ TEST(Workbook, AFullDiskOrAKillLeavesTheOldFileOrTheWholeWorkbook) {
       folder, "grid.xlsx", "the workbook exported before", WriteSmallBook,
       [&](const std::string &content, const std::string &) { return HoldsTheSmallBook(content, readBack); },
       {kova::test::DestinationKind::Plain});
+}
+
+TEST(Workbook, ADiscardedWorkbookLeavesTheFileAsItWas) {
+  const std::string path = kova::test::MakeScratchFolder("book") + "/kept.xlsx";
+  {
+    spreadsheet::Workbook book(path);
+    book.SetText(1, 1, "first");
+    ASSERT_TRUE(book.Close());
+  }
+  {
+    spreadsheet::Workbook book(path);
+    book.SetText(1, 1, "second");
+    book.Discard();
+    EXPECT_FALSE(book.Error().empty());
+    EXPECT_FALSE(book.Close());
+  }
+  EXPECT_EQ(kova::test::ReadFirstSheet(path).at("A1").value, "first");
+}
+
+TEST(Workbook, AnExportWhoseCellsFailKeepsTheFileItWouldReplace) {
+  const std::string path = kova::test::MakeScratchFolder("book") + "/export.xlsx";
+  std::string error;
+  ASSERT_TRUE(spreadsheet::WriteWorkbookFile(
+      path, [](spreadsheet::Workbook &book) { return book.SetText(1, 1, "first"); }, error));
+  EXPECT_FALSE(spreadsheet::WriteWorkbookFile(
+      path,
+      [](spreadsheet::Workbook &book) {
+        book.SetText(1, 1, "second");
+        return false;
+      },
+      error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(kova::test::ReadFirstSheet(path).at("A1").value, "first");
 }

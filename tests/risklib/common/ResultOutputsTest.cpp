@@ -60,17 +60,30 @@ TEST_F(ResultOutputs, AFileThatCannotBeWrittenSaysSo) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
-TEST_F(ResultOutputs, TheWorkbookIsWrittenInTheProgramFolderAndOpened) {
+// Export to Excel asks where the workbook goes, opens it and says where it went; before, it
+// wrote a workbook of a made-up name into the program folder without a word.
+TEST_F(ResultOutputs, TheWorkbookGoesWhereTheAnalystSaysAndIsOpened) {
+  const std::string path = (std::filesystem::path(::testing::TempDir()) / "result-grid.xlsx").string();
+  std::filesystem::remove(path);
   std::string opened;
   forms::SetUrlOpener([&](const QUrl &url) {
     opened = url.toLocalFile().toStdString();
     return true;
   });
+  responder.queueDialog(forms::FileDialogAnswer{true, QString::fromStdString(path), 1});
   EXPECT_TRUE(plova::ExportResultGridToExcel(plova::CellsOf(kGrid)));
   forms::SetUrlOpener({});
-  ASSERT_FALSE(opened.empty());
-  EXPECT_TRUE(std::filesystem::exists(opened));
-  EXPECT_EQ(std::filesystem::path(opened).extension(), ".xlsx");
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_EQ(opened, path);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString("The workbook was written to " + path + ".")});
+
+  responder.clear();
+  responder.queueDialogCancel();
+  EXPECT_FALSE(plova::ExportResultGridToExcel(plova::CellsOf(kGrid))) << "a cancelled dialog writes nothing";
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  std::filesystem::remove(path);
 }
 
 TEST_F(ResultOutputs, PrintLayoutFitsTheWidestTextOfEachColumn) {

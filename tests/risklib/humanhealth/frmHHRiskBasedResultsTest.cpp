@@ -222,9 +222,14 @@ TEST_F(ResultsWindow, CommaSeparatedFileWorkbookAndClipboardHoldTheTable) {
     opened = url.toLocalFile().toStdString();
     return true;
   });
+  const std::string workbook = folder + "/table.xlsx";
+  responder.queueDialog(forms::FileDialogAnswer{true, QString::fromStdString(workbook), 1});
   w->RunToolbarCommand("excel");
   forms::SetUrlOpener({});
-  ASSERT_FALSE(opened.empty());
+  ASSERT_EQ(opened, workbook) << "written where the analyst said";
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString("The workbook was written to " + workbook + ".")});
+  responder.clear();
   const auto cells = kova::test::ReadFirstSheet(opened);
   EXPECT_EQ(cells.at("A2").value, "Arsenic");
   EXPECT_EQ(cells.at("C2").value, "5");
@@ -245,6 +250,7 @@ TEST_F(ResultsWindow, AWorkbookNoProgramOpensIsToldWhereItLies) {
     offered = url.toLocalFile().toStdString();
     return false;
   });
+  responder.queueDialog(forms::FileDialogAnswer{true, QString::fromStdString(folder + "/unopened.xlsx"), 1});
   w->RunToolbarCommand("excel");
   forms::SetUrlOpener({});
   ASSERT_FALSE(offered.empty());

@@ -141,8 +141,9 @@ TEST_F(MARSSIMAnalysisOutputs, EachOutputOfTheSignTestIsReadBackEqual) {
     opened = url.toLocalFile();
     return true;
   });
+  responder.queueOpenFile(QString::fromStdString(folder + "/sign.xlsx"));
   window.Toolbar1_ButtonClick("excel");
-  ASSERT_FALSE(opened.isEmpty());
+  ASSERT_EQ(opened.toStdString(), folder + "/sign.xlsx") << "written where the analyst said";
   EXPECT_EQ(kova::test::ReadSheetCells(opened.toStdString(), 7, 2), shown);
 
   // The report: the table under its title, the picture beside the report and its line.

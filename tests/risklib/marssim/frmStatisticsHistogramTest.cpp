@@ -230,9 +230,10 @@ TEST_F(HistogramWindowTest, EachOutputOfTheStatisticsIsReadBackEqual) {
     opened = url.toLocalFile();
     return true;
   });
+  responder.queueOpenFile(QString::fromStdString(folder + "/stats.xlsx"));
   window.Toolbar1_ButtonClick("excel");
   forms::SetUrlOpener({});
-  ASSERT_FALSE(opened.isEmpty());
+  ASSERT_EQ(opened.toStdString(), folder + "/stats.xlsx") << "written where the analyst said";
   // The workbook holds the numbers as numbers; read back as texts they are the grid's. Its
   // header cells keep their padding.
   EXPECT_EQ(kova::test::ReadSheetCells(opened.toStdString(), shown.size(), 2), shown);

@@ -138,6 +138,7 @@ TEST(UnivariateWindow, SavedFileAndWorkbookReadBackEqual) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
   responder.queueOpenFile(QString::fromStdString(folder + "/stats.csv"));
+  responder.queueOpenFile(QString::fromStdString(folder + "/stats.xlsx"));
   std::string workbook;
   forms::SetUrlOpener([&](const QUrl &url) {
     workbook = url.toLocalFile().toStdString();
@@ -152,8 +153,10 @@ TEST(UnivariateWindow, SavedFileAndWorkbookReadBackEqual) {
   });
   window.ShowTheForm("", "");
   forms::SetUrlOpener({});
-  ASSERT_EQ(responder.dialogs().size(), 1u);
+  ASSERT_EQ(responder.dialogs().size(), 2u)
+      << "the file and the workbook are each put where the analyst says";
   EXPECT_EQ(responder.dialogs()[0].fileName, "univariatestatistics.csv");
+  EXPECT_EQ(workbook, folder + "/stats.xlsx");
   const plova::TextGrid &table = window.ExportTable();
   ASSERT_EQ(table[0], (std::vector<std::string>{"Analyte", "N", "Mean", "Coefficient of Variance"}));
   EXPECT_EQ(table[1][0], "Zinc");

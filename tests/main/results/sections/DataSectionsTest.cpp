@@ -75,22 +75,30 @@ TEST_F(DataSections, AnIncludedPointBeyondTheValuesWritesNoOpenTable) {
   EXPECT_EQ(prompts.told, Lines{"Error while documenting the Included Data. Error: Subscript out of range"});
 }
 
-// Data without depths have an empty Depth cell; before, such a report raised a subscript
-// error at the first point and left its table open.
-TEST_F(DataSections, CrossValidatedPointsOf2DDataHaveAnEmptyDepthCell) {
+// The depth of every point is listed, of two-dimensional data as well (their depths are
+// usually all one value); only points without a depth list have an empty Depth cell (before,
+// such a report raised a subscript error at the first point and left its table open).
+TEST_F(DataSections, CrossValidatedPointsListTheirDepthsIn2DAnd3D) {
   Points({1, 4}, false);
+  kova::CurrentSession().Analyte().sampleDepths = {0, 0, 0, 0.5, 0};
   BeginPageAgain();
   DocumentCrossValidatedDataPoints(report);
   EXPECT_EQ(Appended(), Joined({kSpacer}, sectionstest::TableLines("Cross Validated Data Points",
                                                                    {{"Easting", "Northing", "Depth", "Value"},
-                                                                    {"10", "20", "", "1.5"},
-                                                                    {"40", "80", "", "4.5"}})));
+                                                                    {"10", "20", "0", "1.5"},
+                                                                    {"40", "80", "0", "4.5"}})));
   Points({2}, true);
   BeginPageAgain();
   DocumentCrossValidatedDataPoints(report);
   EXPECT_EQ(Appended(), Joined({kSpacer}, sectionstest::TableLines("Cross Validated Data Points",
                                                                    {{"Easting", "Northing", "Depth", "Value"},
                                                                     {"20", "40", "-2", "2.5"}})));
+  Points({1}, false);
+  BeginPageAgain();
+  DocumentCrossValidatedDataPoints(report);
+  EXPECT_EQ(Appended(), Joined({kSpacer}, sectionstest::TableLines("Cross Validated Data Points",
+                                                                   {{"Easting", "Northing", "Depth", "Value"},
+                                                                    {"10", "20", "", "1.5"}})));
   EXPECT_TRUE(prompts.told.empty());
 }
 
@@ -176,7 +184,9 @@ TEST_F(DataSections, InformationGridAsATableWithItsCaptions) {
       {"Row", "Column", "Layer", "Easting", "Northing", "Vertical", "Value"},
       {{1, 1, 1, 2.5, 7.5, 0.5, 0.1 + 0.2},
        {1, 2, 1, 7.5, 7.5, 0.5, QString("Not Estimated")},
-       {QString(), QString(), QString(), QString(), QString(), QString(), QString("<b>")}});
+       {QString(), QString(), QString(), QString(), QString(), QString(), QString("<b>")},
+       // The grid's empty new-row line is no data.
+       {QString(), QString(), QString(), QString(), QString(), QString(), QVariant()}});
   const auto row = [](const Lines &cells) {
     Lines lines{"<tr>"};
     for (const auto &cell : cells)

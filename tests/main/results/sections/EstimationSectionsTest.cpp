@@ -146,18 +146,19 @@ TEST_F(EstimationSections, LagTablesOfTheParameterizedDirectionsOnly) {
   EXPECT_EQ(lines[expected.size() + 3], " <tr><td>10</td><td>0.333333333333333</td></tr>");
 }
 
-TEST_F(EstimationSections, NewSampleCoordinatesWithoutDepthFor2DData) {
+// The vertical coordinate of each new sample, for two-dimensional data as well; a sample the
+// design gave none has an empty cell.
+TEST_F(EstimationSections, NewSampleCoordinatesWithTheirVerticalCoordinateIn2DAnd3D) {
   CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   analyte.newSampleEastings = {0, 1500.25, 1510};
   analyte.newSampleNorthings = {0, 2500, 2490.5};
-  // A depth list left from an earlier three-dimensional design.
-  analyte.newSampleDepths = {0, 7, 8};
+  analyte.newSampleDepths = {0, 0, 0};
   analyte.depthsPresent = false;
   ASSERT_TRUE(DocumentNewSamplePoints(report));
   const Lines expected =
       Joined({" <p> <b> New Sample Information </b> </p>"},
              Table("Sample Coordinates",
-                   {{"Index", "X", "Y", "Z"}, {"1", "1500.25", "2500", ""}, {"2", "1510", "2490.5", ""}}));
+                   {{"Index", "X", "Y", "Z"}, {"1", "1500.25", "2500", "0"}, {"2", "1510", "2490.5", "0"}}));
   EXPECT_EQ(Appended(), expected);
 
   BeginPageAgain();

@@ -186,9 +186,10 @@ TEST_F(ReportPage, EveryDataModelAndRiskSectionGivesAValidHtml5PageWithTheProjec
   ASSERT_EQ(lead.size(), 1u);
   ASSERT_EQ(lead[0].size(), static_cast<std::size_t>(leadRows + 1));
   using Table = sectionstest::ParsedTable;
+  // The QuickStart file is two-dimensional: every depth is 0, and the table lists it.
   Table crossValidated{{"Easting", "Northing", "Depth", "Value"}};
   for (std::size_t r = 1; r < lead[0].size(); ++r)
-    crossValidated.push_back({lead[0][r][0], lead[0][r][1], "", lead[0][r][2]});
+    crossValidated.push_back({lead[0][r][0], lead[0][r][1], "0", lead[0][r][2]});
   const std::string caption = "<script>alert('x')</script>";
   const Table variogram{{"Caption", caption, caption},
                         {"Lag Number", "10", "10"},

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -150,8 +151,9 @@ void SectionsTest::SetUp() {
 }
 
 void SectionsTest::BeginPageAgain() {
-  modHTMLOutput::BeginHTMLPage(report.WorkingReportName(), report.FullReportName());
-  headLines = CrLfLines(report.WorkingReportName()).size();
+  modHTMLOutput::BeginHTMLPage(report.WorkingReportName(), report.ReportName());
+  // The page head, then the closing tags the page keeps at its end.
+  headLines = CrLfLines(report.WorkingReportName()).size() - 2;
 }
 
 void SectionsTest::TearDown() {
@@ -160,8 +162,15 @@ void SectionsTest::TearDown() {
 }
 
 std::vector<std::string> SectionsTest::Appended() const {
-  const auto lines = CrLfLines(report.WorkingReportName());
-  return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(headLines, lines.size())), lines.end()};
+  auto lines = CrLfLines(report.WorkingReportName());
+  // Whatever a section wrote, the page stays closed.
+  const std::vector<std::string> closing{"</body>", "</html>"};
+  if (lines.size() < headLines + 2 || !std::equal(closing.begin(), closing.end(), lines.end() - 2)) {
+    ADD_FAILURE() << "the page does not end with its closing tags";
+    return lines;
+  }
+  lines.resize(lines.size() - 2);
+  return {lines.begin() + static_cast<std::ptrdiff_t>(headLines), lines.end()};
 }
 
 void SectionsTest::BreakTheWorkingCopy() const {

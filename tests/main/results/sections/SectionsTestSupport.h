@@ -49,7 +49,8 @@ class SectionsTest : public projecttest::ProjectTest {
 protected:
   void SetUp() override;
   void TearDown() override;
-  // The lines appended to the working copy since the page head.
+  // The lines written into the working copy's page since its head (the page's closing tags,
+  // which must stay at its end, left out).
   std::vector<std::string> Appended() const;
   // Starts the working copy afresh with the page head.
   void BeginPageAgain();

@@ -36,11 +36,11 @@ protected:
 
 TEST_F(HTMLOutput, PageHeadReplacesTheFileAndDeclaresUtf8) {
   std::ofstream(file) << "old report text\n";
-  modHTMLOutput::BeginHTMLPage(file, "/reports/A&B <site>.htm");
+  modHTMLOutput::BeginHTMLPage(file, "A&B <site>");
   EXPECT_EQ(CrLfLines(file),
             (std::vector<std::string>{"<!DOCTYPE html>", "<html>", "<head>",
-                                      "<title>/reports/A&amp;B &lt;site&gt;.htm</title>",
-                                      "<meta charset=\"utf-8\">", "</head>", "<body bgcolor=\"#FFFFFF\">"}));
+                                      "<title>A&amp;B &lt;site&gt;</title>", "<meta charset=\"utf-8\">",
+                                      "</head>", "<body bgcolor=\"#FFFFFF\">", "</body>", "</html>"}));
 }
 
 struct TextCase {

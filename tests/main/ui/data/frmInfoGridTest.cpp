@@ -21,10 +21,13 @@
 #include "main/ui/data/InformationGridModel.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "platform/forms/FormsToolBar.h"
+#include "platform/forms/MsgBox.h"
 #include "tests/main/core/XlsxTestSupport.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/support/StrictCsv.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -148,8 +151,10 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
   QFile file(QString::fromStdString(csv));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 14);
+  // The header and the twelve blocks; the grid's empty new-row line is no data.
+  ASSERT_EQ(lines.size(), 13);
   EXPECT_EQ(lines[0], "Row,Column,Layer,Easting,Northing,Vertical,Value");
+  EXPECT_EQ(kova::test::StrictCsvFaults(csv), "");
   // The first cell of a row stands in double quotes.
   EXPECT_EQ(lines[1], "\"1\",1,1,105,210,1,4.5");
   EXPECT_EQ(lines[3], "\"2\",1,1,105,230,1,Not Estimated");
@@ -174,6 +179,38 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
 // The grid shows a double in the general number form (at most 15 significant digits) and the
 // comma-delimited file and the clipboard carry that text, while the workbook keeps the number
 // itself and writes the "Not Estimated" marker as text.
+// Copy to File on a disk that is full: the window says that the file was not written, and
+// the file that was there stays. Run in a child process, whose files may not grow.
+TEST_F(frmInfoGridTest, CopyToFileOnAFullDiskIsToldAndKeepsTheOldFile) {
+  source.pictureContent = 9;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  const std::string csv = dir + "/full.csv";
+  {
+    QFile old(QString::fromStdString(csv));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old file\r\n");
+  }
+  const int code = kova::test::RunWithFileSizeLimit(20, [&] {
+    responder.queueOpenFile(QString::fromStdString(csv));
+    responder.queueMessage(forms::vbYes);
+    window.Toolbar1_ButtonClick("CopyToFloppyTool");
+    const QStringList told = responder.promptTexts();
+    // The question whether to replace the file, then why it was not written.
+    return told.size() == 2 && told[0].endsWith("full.csv already exists.  Do you want to replace it?") &&
+                   told[1].startsWith("Error writing to the output file.") &&
+                   told[1].contains("full.csv: File too large")
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(code, 0) << "the analyst is told once why the file was not written";
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().toStdString(), "old file\r\n");
+}
+
 TEST_F(frmInfoGridTest, TheWorkbookKeepsTheNumbersTheGridShowsInTheGeneralForm) {
   analyte.blockValues[1] = 1.0 / 3.0;
   analyte.blockValues[2] = 1.5e-7;
@@ -200,11 +237,14 @@ TEST_F(frmInfoGridTest, TheWorkbookKeepsTheNumbersTheGridShowsInTheGeneralForm) 
     opened = path;
     return true;
   });
+  // Export to Excel asks where the workbook goes and says where it went.
+  responder.queueOpenFile(QString::fromStdString(dir + "/blocks.xlsx"));
   window.Toolbar1_ButtonClick("excel");
   modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
-  ASSERT_FALSE(opened.empty()) << "the workbook was written and handed to the desktop";
+  ASSERT_EQ(opened, dir + "/blocks.xlsx") << "the workbook was written where asked and handed to the desktop";
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString("The workbook was written to " + opened + ".")});
   const auto cells = kova::test::ReadFirstSheet(opened);
-  QFile::remove(QString::fromStdString(opened));
   EXPECT_EQ(cells.at("G1").value, "Value");
   EXPECT_EQ(cells.at("A1").value, "Row");
   ASSERT_TRUE(cells.at("G2").isNumber);
@@ -271,6 +311,25 @@ TEST_F(SampleGridTest, ThePictureSamplesWithTheirFieldsAndAGroupsRowInBlue) {
   EXPECT_EQ(model.data(model.index(1, 5), Qt::DisplayRole).toString(), "5.5");
   EXPECT_EQ(model.data(model.index(1, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
   EXPECT_FALSE(model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
+}
+
+// Information > Copy to File of a data plot: the samples, each with every field, and not the
+// grid's empty new-row line, which a statistics program would read as a sample of missing
+// values.
+TEST_F(SampleGridTest, TheCommaDelimitedFileOfTheSamplesHoldsTheSamplesOnly) {
+  source.pictureContent = 1;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(window.Model().DataRowCount(), 3);
+  const std::string csv = dir + "/samples.csv";
+  modMiscellaneousCode::WriteGridToCSVStream(TableViewGridSource(*window.Grid), csv);
+  QFile file(QString::fromStdString(csv));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_EQ(lines.size(), 3) << lines.join("|").toStdString();
+  EXPECT_EQ(kova::test::StrictCsvFaults(csv), "");
 }
 
 TEST_F(SampleGridTest, APressOnAGroupsRowOpensItsDuplicatesUnderADataPlotOnly) {

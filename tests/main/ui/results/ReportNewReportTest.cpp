@@ -66,7 +66,9 @@ protected:
   kova::test::FakeAnalystPrompts prompts;
 };
 
-TEST_F(ReportNewReportDialog, ANewNameGetsAFolderAndAPageHeadTitledWithItsPath) {
+// The page is titled with the report's name (a browser's tab shows it), not with the path of
+// the file, and it is a complete page from the start.
+TEST_F(ReportNewReportDialog, ANewNameGetsAFolderAndACompletePageTitledWithItsName) {
   ASSERT_EQ(dialog.ParentFolder().toStdString(), parent.string());
   Ok("Site A");
   EXPECT_FALSE(dialog.Canceled());
@@ -74,8 +76,10 @@ TEST_F(ReportNewReportDialog, ANewNameGetsAFolderAndAPageHeadTitledWithItsPath) 
   EXPECT_EQ(dialog.NewReportName(), "Site A.html");
   EXPECT_EQ(dialog.NewReportDirectory(), (parent / "Site A").string() + "/");
   const std::string head = Read(full);
-  EXPECT_NE(head.find("<title>" + full + "</title>"), std::string::npos) << head;
+  EXPECT_NE(head.find("<title>Site A</title>"), std::string::npos) << head;
+  EXPECT_EQ(head.find(parent.string()), std::string::npos) << head;
   EXPECT_NE(head.find("charset=\"utf-8\""), std::string::npos) << head;
+  EXPECT_EQ(head.substr(head.size() - 18), "</body>\r\n</html>\r\n") << head;
   EXPECT_TRUE(prompts.told.empty());
 }
 

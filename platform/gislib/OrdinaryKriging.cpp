@@ -53,46 +53,100 @@ inline std::size_t Stride(std::size_t m) {
     StoreLanes(b + i, (LoadLanes(b + i) - LoadLanes(a + i) * xs) - LoadLanes(c + i) * ys);
 }
 
-// Takes the root of pivot k and scales column k below it by its inverse, keeping the
-// column also as row k of L' and in `column`. False at a pivot below the minimum.
-[[gnu::always_inline]] inline bool ScaleColumn(double *f, std::size_t m, std::size_t stride, std::size_t k,
-                                               double *inverseDiagonal, double *column) {
-  double *lk = f + k * stride;
-  const double pivot = lk[k];
+// b[i] *= x for i in [begin, end) and possibly up to kLanes - 1 entries beyond end.
+[[gnu::always_inline]] inline void ScalePadded(double *b, double x, std::size_t begin, std::size_t end) {
+  const Lanes xs = {x, x, x, x};
+  for (std::size_t i = begin; i < end; i += kLanes)
+    StoreLanes(b + i, LoadLanes(b + i) * xs);
+}
+
+// b[i] = (((b[i] - a[0][i] * x[0]) - a[1][i] * x[1]) - a[2][i] * x[2]) - a[3][i] * x[3] for i in
+// [begin, end) and possibly up to kLanes - 1 entries beyond end: four subtractions of
+// SubtractScaledPadded in one pass, in that order.
+[[gnu::always_inline]] inline void SubtractFourScaledPadded(double *b, const double *const a[4],
+                                                            const double x[4], std::size_t begin,
+                                                            std::size_t end) {
+  const Lanes x0 = {x[0], x[0], x[0], x[0]}, x1 = {x[1], x[1], x[1], x[1]}, x2 = {x[2], x[2], x[2], x[2]},
+              x3 = {x[3], x[3], x[3], x[3]};
+  for (std::size_t i = begin; i < end; i += kLanes)
+    StoreLanes(b + i, (((LoadLanes(b + i) - LoadLanes(a[0] + i) * x0) - LoadLanes(a[1] + i) * x1) -
+                       LoadLanes(a[2] + i) * x2) -
+                          LoadLanes(a[3] + i) * x3);
+}
+
+// Takes the root of pivot k and scales row k of the upper triangle beyond it by its inverse.
+// False at a pivot below the minimum.
+[[gnu::always_inline]] inline bool ScaleRow(double *f, std::size_t m, std::size_t stride, std::size_t k,
+                                            double *inverseDiagonal) {
+  double *uk = f + k * stride;
+  const double pivot = uk[k];
   if (!(pivot >= kMinimumPivot))
     return false;
-  lk[k] = std::sqrt(pivot);
-  const double inverse = 1.0 / lk[k];
+  uk[k] = std::sqrt(pivot);
+  const double inverse = 1.0 / uk[k];
   inverseDiagonal[k] = inverse;
-  for (std::size_t i = k + 1; i < m; ++i)
-    lk[i] = column[i] = f[i * stride + k] *= inverse;
+  ScalePadded(uk, inverse, k + 1, m);
   return true;
 }
 
-// Outer-product Cholesky of the m × m matrix whose lower triangle is in `f` (row-major,
-// `stride` doubles a row): once column k is scaled, each later row i subtracts L(i, k)
-// times the column from its own entries. Columns go in pairs: column k + 1 takes column
-// k's terms and is scaled, then every later row subtracts both columns' terms in one pass,
-// each entry still in the order k, k + 1. The rows run along contiguous memory in whole
-// vectors, whose lanes past the diagonal land in the row's upper part (rewritten when its
-// own column is scaled) or in its padding. Leaves L below and L' above the diagonal.
-// False at a pivot below the minimum. `columns` holds 2 × stride doubles, 0 past the
-// first m of each half.
-GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
-                                         double *inverseDiagonal, double *columns) {
-  double *c0 = columns, *c1 = columns + stride;
-  std::size_t k = 0;
-  for (; k + 1 < m; k += 2) {
-    if (!ScaleColumn(f, m, stride, k, inverseDiagonal, c0))
-      return false;
-    for (std::size_t i = k + 1; i < m; ++i)
-      f[i * stride + k + 1] -= c0[i] * c0[k + 1];
-    if (!ScaleColumn(f, m, stride, k + 1, inverseDiagonal, c1))
-      return false;
-    for (std::size_t i = k + 2; i < m; ++i)
-      SubtractTwoScaledPadded(f + i * stride, c0, c0[i], c1, c1[i], k + 2, i + 1);
+// Copies the upper triangle of the m × m matrix in `f` (row-major, `stride` doubles a row) to
+// its lower triangle, for the backward solves: four by four rows and columns at a time away from
+// the diagonal, where whole four-by-four tiles of the upper triangle turn into tiles of the lower
+// one. The rows past m up to the next multiple of four are scratch.
+GISLIB_WIDE_VECTORS void LowerFromUpper(double *f, std::size_t m, std::size_t stride) {
+  using Mask = long long __attribute__((vector_size(4 * sizeof(long long))));
+  for (std::size_t i0 = 0; i0 < m; i0 += kLanes) {
+    for (std::size_t k0 = 0; k0 < i0; k0 += kLanes) {
+      const double *from = f + k0 * stride + i0;
+      const Lanes r0 = LoadLanes(from), r1 = LoadLanes(from + stride), r2 = LoadLanes(from + 2 * stride),
+                  r3 = LoadLanes(from + 3 * stride);
+      const Lanes t0 = __builtin_shuffle(r0, r1, Mask{0, 4, 2, 6}),
+                  t1 = __builtin_shuffle(r0, r1, Mask{1, 5, 3, 7}),
+                  t2 = __builtin_shuffle(r2, r3, Mask{0, 4, 2, 6}),
+                  t3 = __builtin_shuffle(r2, r3, Mask{1, 5, 3, 7});
+      double *to = f + i0 * stride + k0;
+      StoreLanes(to, __builtin_shuffle(t0, t2, Mask{0, 1, 4, 5}));
+      StoreLanes(to + stride, __builtin_shuffle(t1, t3, Mask{0, 1, 4, 5}));
+      StoreLanes(to + 2 * stride, __builtin_shuffle(t0, t2, Mask{2, 3, 6, 7}));
+      StoreLanes(to + 3 * stride, __builtin_shuffle(t1, t3, Mask{2, 3, 6, 7}));
+    }
+    for (std::size_t i = i0 + 1; i < std::min(m, i0 + kLanes); ++i)
+      for (std::size_t k = i0; k < i; ++k)
+        f[i * stride + k] = f[k * stride + i];
   }
-  return k == m || ScaleColumn(f, m, stride, k, inverseDiagonal, c0);
+}
+
+// Outer-product Cholesky C = L·L' of the m × m matrix whose upper triangle is in `f`
+// (row-major, `stride` doubles a row, 0 in the padding past column m): once row k of L' (column
+// k of L) is scaled, each later row j subtracts L(j, k) times it from its own entries, along
+// contiguous memory in whole vectors whose lanes past the last column land in the padding.
+// Rows go in panels of four: the panel's rows are scaled and take each other's terms first, then
+// every later row subtracts the four rows' terms in one pass, each entry still in the order k,
+// k + 1, k + 2, k + 3, so that every entry is the same sum, in the same order, as in a
+// factorisation one column at a time. Leaves L' above the diagonal and L below it. False at a
+// pivot below the minimum.
+GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
+                                         double *inverseDiagonal) {
+  for (std::size_t k0 = 0; k0 < m; k0 += kLanes) {
+    const std::size_t k1 = std::min(m, k0 + kLanes);
+    for (std::size_t k = k0; k < k1; ++k) {
+      if (!ScaleRow(f, m, stride, k, inverseDiagonal))
+        return false;
+      const double *uk = f + k * stride;
+      for (std::size_t j = k + 1; j < k1; ++j)
+        SubtractScaledPadded(f + j * stride, uk, uk[j], j, m);
+    }
+    if (k1 - k0 < kLanes)
+      break; // the last panel: no later rows
+    const double *const panel[4] = {f + k0 * stride, f + (k0 + 1) * stride, f + (k0 + 2) * stride,
+                                    f + (k0 + 3) * stride};
+    for (std::size_t j = k1; j < m; ++j) {
+      const double x[4] = {panel[0][j], panel[1][j], panel[2][j], panel[3][j]};
+      SubtractFourScaledPadded(f + j * stride, panel, x, j, m);
+    }
+  }
+  LowerFromUpper(f, m, stride);
+  return true;
 }
 
 // Overwrites b (m + kLanes - 1 doubles, the last ones scratch) with C⁻¹·b through the factor.
@@ -146,17 +200,20 @@ GISLIB_WIDE_VECTORS void SolveTwoWithFactor(const double *f, std::size_t stride,
     }
   }
 }
-// Row i of the lower triangle (i = 0..m-1, `stride` doubles a row) takes the covariances
-// of the samples in slots slot[i] and slot[j], j < i, from the slots' full matrix; the
-// diagonal is 1.
-GISLIB_WIDE_VECTORS void GatherLowerTriangle(double *f, std::size_t stride, const double *covariances,
+// Row i of the upper triangle (i = 0..m-1, `stride` doubles a row) takes the covariances of
+// the samples in slots slot[i] and slot[j], j > i, from the slots' full matrix; the diagonal
+// is 1 and the padding past column m is 0.
+GISLIB_WIDE_VECTORS void GatherUpperTriangle(double *f, std::size_t stride, const double *covariances,
                                              std::size_t slots, const int *slot, std::size_t m) {
   for (std::size_t i = 0; i < m; ++i) {
     const double *of = covariances + static_cast<std::size_t>(slot[i]) * slots;
     double *row = f + i * stride;
-    for (std::size_t j = 0; j < i; ++j)
-      row[j] = of[slot[j]];
     row[i] = 1.0;
+#pragma GCC unroll 4
+    for (std::size_t j = i + 1; j < m; ++j)
+      row[j] = of[slot[j]];
+    for (std::size_t j = m; j < m + kLanes - 1; ++j) // the padding: stride is m + kLanes - 1
+      row[j] = 0.0;
   }
 }
 } // namespace
@@ -241,33 +298,36 @@ void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const Sample
       }
     }
   };
-  offsets_.Clear();
+  const std::size_t fresh = freshPositions_.size(),
+                    pairs = fresh == 0 ? 0 : fresh * (m - 1) - fresh * (fresh - 1) / 2;
+  offsets_.Resize(pairs);
+  freshEntries_.resize(pairs);
+  std::size_t k = 0;
   forEachFreshPair([&](std::size_t i, std::size_t j) {
     const auto &a = selected_[i], &b = selected_[j];
-    offsets_.Add(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+    offsets_.Set(k, a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+    const auto sa = static_cast<std::size_t>(selectionSlots_[i]),
+               sb = static_cast<std::size_t>(selectionSlots_[j]);
+    freshEntries_[k++] = {sa * slots_ + sb, sb * slots_ + sa};
   });
-  const double *fresh = offsets_.Covariances(model);
-  forEachFreshPair([&](std::size_t i, std::size_t j) {
-    const auto a = static_cast<std::size_t>(selectionSlots_[i]),
-               b = static_cast<std::size_t>(selectionSlots_[j]);
-    slotCovariances_[a * slots_ + b] = slotCovariances_[b * slots_ + a] = *fresh++ * scale;
-  });
-  factor_.resize(m * Stride(m));
-  GatherLowerTriangle(factor_.data(), Stride(m), slotCovariances_.data(), slots_, selectionSlots_.data(), m);
+  const double *covariances = offsets_.Covariances(model);
+  for (std::size_t n = 0; n < pairs; ++n)
+    slotCovariances_[freshEntries_[n][0]] = slotCovariances_[freshEntries_[n][1]] = covariances[n] * scale;
+  factor_.resize((m + kLanes - 1) / kLanes * kLanes * Stride(m));
+  GatherUpperTriangle(factor_.data(), Stride(m), slotCovariances_.data(), slots_, selectionSlots_.data(), m);
 }
 
 bool OrdinaryKrigingSystem::Factorise() {
   inverseDiagonal_.resize(m_);
-  column_.assign(2 * Stride(m_), 0.0);
-  return CholeskyInPlace(factor_.data(), m_, Stride(m_), inverseDiagonal_.data(), column_.data());
+  return CholeskyInPlace(factor_.data(), m_, Stride(m_), inverseDiagonal_.data());
 }
 
 void OrdinaryKrigingSystem::RightHandSide(const VariogramModel &model, double x, double y, double z,
                                           double scale) {
   const std::size_t m = selected_.size();
-  offsets_.Clear();
-  for (const auto &a : selected_)
-    offsets_.Add(a[0] - x, a[1] - y, a[2] - z);
+  offsets_.Resize(m);
+  for (std::size_t i = 0; i < m; ++i)
+    offsets_.Set(i, selected_[i][0] - x, selected_[i][1] - y, selected_[i][2] - z);
   const double *c = offsets_.Covariances(model);
   rhs_.resize(m);
   for (std::size_t i = 0; i < m; ++i)

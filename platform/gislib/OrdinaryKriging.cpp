@@ -30,10 +30,12 @@ constexpr std::size_t kLanes = 4;
 [[gnu::always_inline]] inline void StoreLanes(double *p, Lanes v) {
   std::memcpy(p, &v, sizeof v);
 }
-// Doubles a row of the factor of m samples: room for whole vectors running past the last
-// column.
+// Right-hand sides carried as extra columns of the matrix while it is factorised.
+constexpr std::size_t kCarried = 2;
+// Doubles a row of the factor of m samples: the carried right-hand sides after the last
+// column, then room for whole vectors running past them.
 inline std::size_t Stride(std::size_t m) {
-  return m + kLanes - 1;
+  return m + kCarried + kLanes - 1;
 }
 // b[i] -= a[i] * x for i in [begin, end) and possibly up to kLanes - 1 entries beyond end.
 [[gnu::always_inline]] inline void SubtractScaledPadded(double *b, const double *a, double x,
@@ -41,16 +43,6 @@ inline std::size_t Stride(std::size_t m) {
   const Lanes xs = {x, x, x, x};
   for (std::size_t i = begin; i < end; i += kLanes)
     StoreLanes(b + i, LoadLanes(b + i) - LoadLanes(a + i) * xs);
-}
-
-// b[i] = (b[i] - a[i] * x) - c[i] * y for i in [begin, end) and possibly up to kLanes - 1
-// entries beyond end: the two subtractions of SubtractScaledPadded in one pass.
-[[gnu::always_inline]] inline void SubtractTwoScaledPadded(double *b, const double *a, double x,
-                                                           const double *c, double y, std::size_t begin,
-                                                           std::size_t end) {
-  const Lanes xs = {x, x, x, x}, ys = {y, y, y, y};
-  for (std::size_t i = begin; i < end; i += kLanes)
-    StoreLanes(b + i, (LoadLanes(b + i) - LoadLanes(a + i) * xs) - LoadLanes(c + i) * ys);
 }
 
 // b[i] *= x for i in [begin, end) and possibly up to kLanes - 1 entries beyond end.
@@ -74,9 +66,10 @@ inline std::size_t Stride(std::size_t m) {
                           LoadLanes(a[3] + i) * x3);
 }
 
-// Takes the root of pivot k and scales row k of the upper triangle beyond it by its inverse.
+// Takes the root of pivot k and scales row k of the upper triangle beyond it, up to column
+// `end`, by its inverse.
 // False at a pivot below the minimum.
-[[gnu::always_inline]] inline bool ScaleRow(double *f, std::size_t m, std::size_t stride, std::size_t k,
+[[gnu::always_inline]] inline bool ScaleRow(double *f, std::size_t end, std::size_t stride, std::size_t k,
                                             double *inverseDiagonal) {
   double *uk = f + k * stride;
   const double pivot = uk[k];
@@ -85,7 +78,7 @@ inline std::size_t Stride(std::size_t m) {
   uk[k] = std::sqrt(pivot);
   const double inverse = 1.0 / uk[k];
   inverseDiagonal[k] = inverse;
-  ScalePadded(uk, inverse, k + 1, m);
+  ScalePadded(uk, inverse, k + 1, end);
   return true;
 }
 
@@ -117,24 +110,27 @@ GISLIB_WIDE_VECTORS void LowerFromUpper(double *f, std::size_t m, std::size_t st
 }
 
 // Outer-product Cholesky C = L·L' of the m × m matrix whose upper triangle is in `f`
-// (row-major, `stride` doubles a row, 0 in the padding past column m): once row k of L' (column
-// k of L) is scaled, each later row j subtracts L(j, k) times it from its own entries, along
-// contiguous memory in whole vectors whose lanes past the last column land in the padding.
-// Rows go in panels of four: the panel's rows are scaled and take each other's terms first, then
-// every later row subtracts the four rows' terms in one pass, each entry still in the order k,
-// k + 1, k + 2, k + 3, so that every entry is the same sum, in the same order, as in a
-// factorisation one column at a time. Leaves L' above the diagonal and L below it. False at a
-// pivot below the minimum.
+// (row-major, `stride` doubles a row), with two right-hand sides b and c as columns m and m + 1
+// and 0 in the padding after them: once row k of L' (column k of L) is scaled, each later row j
+// subtracts L(j, k) times it from its own entries, along contiguous memory in whole vectors
+// whose lanes past the last column land in the padding. The carried columns so take the forward
+// substitution L·y = b as SolveWithFactor computes it, term by term. Rows go in panels of four:
+// the panel's rows are scaled and take each other's terms first, then every later row subtracts
+// the four rows' terms in one pass, each entry still in the order k, k + 1, k + 2, k + 3, so
+// that every entry is the same sum, in the same order, as in a factorisation one column at a
+// time. Leaves L' above the diagonal, L below it and L⁻¹·b, L⁻¹·c in the carried columns. False
+// at a pivot below the minimum.
 GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
                                          double *inverseDiagonal) {
+  const std::size_t end = m + kCarried;
   for (std::size_t k0 = 0; k0 < m; k0 += kLanes) {
     const std::size_t k1 = std::min(m, k0 + kLanes);
     for (std::size_t k = k0; k < k1; ++k) {
-      if (!ScaleRow(f, m, stride, k, inverseDiagonal))
+      if (!ScaleRow(f, end, stride, k, inverseDiagonal))
         return false;
       const double *uk = f + k * stride;
       for (std::size_t j = k + 1; j < k1; ++j)
-        SubtractScaledPadded(f + j * stride, uk, uk[j], j, m);
+        SubtractScaledPadded(f + j * stride, uk, uk[j], j, end);
     }
     if (k1 - k0 < kLanes)
       break; // the last panel: no later rows
@@ -142,7 +138,7 @@ GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t s
                                     f + (k0 + 3) * stride};
     for (std::size_t j = k1; j < m; ++j) {
       const double x[4] = {panel[0][j], panel[1][j], panel[2][j], panel[3][j]};
-      SubtractFourScaledPadded(f + j * stride, panel, x, j, m);
+      SubtractFourScaledPadded(f + j * stride, panel, x, j, end);
     }
   }
   LowerFromUpper(f, m, stride);
@@ -166,45 +162,36 @@ GISLIB_WIDE_VECTORS void SolveWithFactor(const double *f, std::size_t stride, co
       b[k] -= li[k] * xi;
   }
 }
-// Overwrites b and c (each m + kLanes - 1 doubles, the last ones scratch) with C⁻¹·b and C⁻¹·c
-// through the factor in one pass over it, each as SolveWithFactor computes it.
-GISLIB_WIDE_VECTORS void SolveTwoWithFactor(const double *f, std::size_t stride,
-                                            const double *inverseDiagonal, std::size_t m, double *b,
-                                            double *c) {
-  for (std::size_t k = 0; k < m; ++k) {
-    b[k] *= inverseDiagonal[k];
-    c[k] *= inverseDiagonal[k];
-    const double *lk = f + k * stride;
-    const Lanes bs = {b[k], b[k], b[k], b[k]}, cs = {c[k], c[k], c[k], c[k]};
-    for (std::size_t i = k + 1; i < m; i += kLanes) {
-      const Lanes l = LoadLanes(lk + i);
-      StoreLanes(b + i, LoadLanes(b + i) - l * bs);
-      StoreLanes(c + i, LoadLanes(c + i) - l * cs);
-    }
-  }
+// Overwrites y and z (each m + kLanes - 1 doubles, the last ones scratch) with L'⁻¹·y and
+// L'⁻¹·z through the factor in one pass over it, each as SolveWithFactor computes its
+// backward substitution.
+GISLIB_WIDE_VECTORS void BackwardTwoWithFactor(const double *f, std::size_t stride,
+                                               const double *inverseDiagonal, std::size_t m, double *y,
+                                               double *z) {
   for (std::size_t i = m; i-- > 0;) {
-    b[i] *= inverseDiagonal[i];
-    c[i] *= inverseDiagonal[i];
-    const double xb = b[i], xc = c[i];
+    y[i] *= inverseDiagonal[i];
+    z[i] *= inverseDiagonal[i];
+    const double xy = y[i], xz = z[i];
     const double *li = f + i * stride;
     const std::size_t whole = i - i % kLanes;
-    const Lanes bs = {xb, xb, xb, xb}, cs = {xc, xc, xc, xc};
+    const Lanes ys = {xy, xy, xy, xy}, zs = {xz, xz, xz, xz};
     for (std::size_t k = 0; k < whole; k += kLanes) {
       const Lanes l = LoadLanes(li + k);
-      StoreLanes(b + k, LoadLanes(b + k) - l * bs);
-      StoreLanes(c + k, LoadLanes(c + k) - l * cs);
+      StoreLanes(y + k, LoadLanes(y + k) - l * ys);
+      StoreLanes(z + k, LoadLanes(z + k) - l * zs);
     }
     for (std::size_t k = whole; k < i; ++k) {
-      b[k] -= li[k] * xb;
-      c[k] -= li[k] * xc;
+      y[k] -= li[k] * xy;
+      z[k] -= li[k] * xz;
     }
   }
 }
 // Row i of the upper triangle (i = 0..m-1, `stride` doubles a row) takes the covariances of
 // the samples in slots slot[i] and slot[j], j > i, from the slots' full matrix; the diagonal
-// is 1 and the padding past column m is 0.
+// is 1, the carried columns take 1 and rhs[i], and the padding after them is 0.
 GISLIB_WIDE_VECTORS void GatherUpperTriangle(double *f, std::size_t stride, const double *covariances,
-                                             std::size_t slots, const int *slot, std::size_t m) {
+                                             std::size_t slots, const int *slot, std::size_t m,
+                                             const double *rhs) {
   for (std::size_t i = 0; i < m; ++i) {
     const double *of = covariances + static_cast<std::size_t>(slot[i]) * slots;
     double *row = f + i * stride;
@@ -212,7 +199,9 @@ GISLIB_WIDE_VECTORS void GatherUpperTriangle(double *f, std::size_t stride, cons
 #pragma GCC unroll 4
     for (std::size_t j = i + 1; j < m; ++j)
       row[j] = of[slot[j]];
-    for (std::size_t j = m; j < m + kLanes - 1; ++j) // the padding: stride is m + kLanes - 1
+    row[m] = 1.0;
+    row[m + 1] = rhs[i];
+    for (std::size_t j = m + kCarried; j < m + kCarried + kLanes - 1; ++j) // the padding
       row[j] = 0.0;
   }
 }
@@ -313,8 +302,13 @@ void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const Sample
   const double *covariances = offsets_.Covariances(model);
   for (std::size_t n = 0; n < pairs; ++n)
     slotCovariances_[freshEntries_[n][0]] = slotCovariances_[freshEntries_[n][1]] = covariances[n] * scale;
+}
+
+void OrdinaryKrigingSystem::GatherSystem() {
+  const std::size_t m = selected_.size();
   factor_.resize((m + kLanes - 1) / kLanes * kLanes * Stride(m));
-  GatherUpperTriangle(factor_.data(), Stride(m), slotCovariances_.data(), slots_, selectionSlots_.data(), m);
+  GatherUpperTriangle(factor_.data(), Stride(m), slotCovariances_.data(), slots_, selectionSlots_.data(), m,
+                      rhs_.data());
 }
 
 bool OrdinaryKrigingSystem::Factorise() {
@@ -353,14 +347,21 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
     ids_ = ids;
     m_ = m;
     factorised_ = true;
+    // C⁻¹·1 and C⁻¹·c: the forward substitutions ride along with the factorisation, the
+    // backward ones go in one pass over the factor.
+    RightHandSide(model, x, y, z, scale);
+    GatherSystem();
     singular_ = !Factorise();
     if (singular_)
       return false;
-    // C⁻¹·1 and C⁻¹·c in one pass over the factor.
-    RightHandSide(model, x, y, z, scale);
-    inverseOnes_.assign(m + kLanes - 1, 1.0);
-    SolveTwoWithFactor(factor_.data(), Stride(m_), inverseDiagonal_.data(), m_, inverseOnes_.data(),
-                       weights_.data());
+    const std::size_t stride = Stride(m);
+    inverseOnes_.resize(m + kLanes - 1);
+    for (std::size_t i = 0; i < m; ++i) {
+      inverseOnes_[i] = factor_[i * stride + m];
+      weights_[i] = factor_[i * stride + m + 1];
+    }
+    BackwardTwoWithFactor(factor_.data(), stride, inverseDiagonal_.data(), m_, inverseOnes_.data(),
+                          weights_.data());
     onesInverseOnes_ = 0.0;
     bool finite = true;
     for (std::size_t i = 0; i < m; ++i) {

@@ -51,12 +51,14 @@ private:
     std::size_t n_ = 0;
   };
 
-  // Gives every selected sample a slot (kept while consecutive nodes select it), computes
-  // the covariances of the pairs with a newly selected sample and copies the selection's
-  // covariances into the factor's upper triangle.
+  // Gives every selected sample a slot (kept while consecutive nodes select it) and computes
+  // the covariances of the pairs with a newly selected sample.
   void FillMatrix(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids, double scale,
                   bool reuse);
   void AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse);
+  // The selection's covariances into the factor's upper triangle, with 1 and the right-hand
+  // side as the carried columns.
+  void GatherSystem();
   bool Factorise();
   // The covariances of the selected samples with the node (divided by the sill) into rhs_,
   // and a copy into weights_ (with room for whole vectors) to be solved.
@@ -67,7 +69,8 @@ private:
   std::size_t m_ = 0;
   std::vector<int> ids_;
   bool factorised_ = false, singular_ = false;
-  std::vector<double> factor_;          // Cholesky factor L below and L' above the diagonal, row-major
+  // Cholesky factor L below and L' above the diagonal, row-major, then L⁻¹·1 and L⁻¹·c
+  std::vector<double> factor_;
   std::vector<double> inverseDiagonal_; // 1 / factor diagonal
   // Covariances (divided by the sill) of the selected samples by slot, both triangles of a
   // slots_ × slots_ matrix; a sample keeps its slot while it stays selected.

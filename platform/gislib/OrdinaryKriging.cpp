@@ -267,45 +267,34 @@ void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const Sample
   const std::size_t m = ids.size();
   AssignSlots(ids, s.size(), reuse);
   // The selected samples' places side by side, read once a node.
-  selected_.resize(m);
+  for (auto *p : {&px_, &py_, &pz_})
+    p->resize(m);
   for (std::size_t i = 0; i < m; ++i) {
     const auto a = static_cast<std::size_t>(ids[i]);
-    selected_[i] = {s.x[a], s.y[a], s.z[a]};
+    px_[i] = s.x[a], py_[i] = s.y[a], pz_[i] = s.z[a];
   }
-  // The pairs with a newly selected sample, each pair once as (later, earlier) position:
-  // their offsets are gathered first and their covariances computed together.
-  auto forEachFreshPair = [&](auto &&visit) {
-    for (std::size_t n = 0; n < freshPositions_.size(); ++n) {
-      const auto i = static_cast<std::size_t>(freshPositions_[n]);
-      for (std::size_t j = 0; j < i; ++j)
-        visit(i, j);
-      for (std::size_t k = n + 1, j = i + 1; j < m; ++j) {
-        if (k < freshPositions_.size() && static_cast<std::size_t>(freshPositions_[k]) == j)
-          ++k; // a later new sample takes this pair
-        else
-          visit(j, i);
-      }
-    }
-  };
-  const std::size_t fresh = freshPositions_.size(),
-                    pairs = fresh == 0 ? 0 : fresh * (m - 1) - fresh * (fresh - 1) / 2;
-  offsets_.Resize(pairs);
-  freshEntries_.resize(pairs);
-  std::size_t k = 0;
-  forEachFreshPair([&](std::size_t i, std::size_t j) {
-    const auto &a = selected_[i], &b = selected_[j];
-    offsets_.Set(k, a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-    const auto sa = static_cast<std::size_t>(selectionSlots_[i]),
-               sb = static_cast<std::size_t>(selectionSlots_[j]);
-    freshEntries_[k++] = {sa * slots_ + sb, sb * slots_ + sa};
-  });
+  // The offsets of every selected sample from each new one, their covariances computed
+  // together, into the new sample's row and column of the slots' matrix.
+  const std::size_t fresh = freshPositions_.size();
+  offsets_.Resize(fresh * m);
+  for (std::size_t n = 0; n < fresh; ++n) {
+    const auto i = static_cast<std::size_t>(freshPositions_[n]);
+    offsets_.SetFrom(n * m, px_[i], py_[i], pz_[i], px_.data(), py_.data(), pz_.data(), m);
+  }
   const double *covariances = offsets_.Covariances(model);
-  for (std::size_t n = 0; n < pairs; ++n)
-    slotCovariances_[freshEntries_[n][0]] = slotCovariances_[freshEntries_[n][1]] = covariances[n] * scale;
+  for (std::size_t n = 0; n < fresh; ++n) {
+    const auto si = static_cast<std::size_t>(selectionSlots_[static_cast<std::size_t>(freshPositions_[n])]);
+    double *row = slotCovariances_.data() + si * slots_;
+    const double *c = covariances + n * m;
+    for (std::size_t j = 0; j < m; ++j) {
+      const auto sj = static_cast<std::size_t>(selectionSlots_[j]);
+      row[sj] = slotCovariances_[sj * slots_ + si] = c[j] * scale;
+    }
+  }
 }
 
 void OrdinaryKrigingSystem::GatherSystem() {
-  const std::size_t m = selected_.size();
+  const std::size_t m = px_.size();
   factor_.resize((m + kLanes - 1) / kLanes * kLanes * Stride(m));
   GatherUpperTriangle(factor_.data(), Stride(m), slotCovariances_.data(), slots_, selectionSlots_.data(), m,
                       rhs_.data());
@@ -318,10 +307,9 @@ bool OrdinaryKrigingSystem::Factorise() {
 
 void OrdinaryKrigingSystem::RightHandSide(const VariogramModel &model, double x, double y, double z,
                                           double scale) {
-  const std::size_t m = selected_.size();
+  const std::size_t m = px_.size();
   offsets_.Resize(m);
-  for (std::size_t i = 0; i < m; ++i)
-    offsets_.Set(i, selected_[i][0] - x, selected_[i][1] - y, selected_[i][2] - z);
+  offsets_.SetFrom(0, x, y, z, px_.data(), py_.data(), pz_.data(), m);
   const double *c = offsets_.Covariances(model);
   rhs_.resize(m);
   for (std::size_t i = 0; i < m; ++i)

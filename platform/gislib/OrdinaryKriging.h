@@ -40,7 +40,13 @@ private:
           v->resize(n);
       n_ = n;
     }
-    void Set(std::size_t k, double dx, double dy, double dz) { dx_[k] = dx, dy_[k] = dy, dz_[k] = dz; }
+    // Offsets at..at+n-1: those of the places (px, py, pz)[j] from (x, y, z).
+    void SetFrom(std::size_t at, double x, double y, double z, const double *px, const double *py,
+                 const double *pz, std::size_t n) {
+      double *dx = dx_.data() + at, *dy = dy_.data() + at, *dz = dz_.data() + at;
+      for (std::size_t j = 0; j < n; ++j)
+        dx[j] = px[j] - x, dy[j] = py[j] - y, dz[j] = pz[j] - z;
+    }
     const double *Covariances(const VariogramModel &model) {
       model.Covariances(dx_.data(), dy_.data(), dz_.data(), n_, out_.data());
       return out_.data();
@@ -52,7 +58,9 @@ private:
   };
 
   // Gives every selected sample a slot (kept while consecutive nodes select it) and computes
-  // the covariances of the pairs with a newly selected sample.
+  // the covariances of every newly selected sample with each selected one (a covariance does
+  // not depend on the sign of the offset, so a pair of new samples gets the same number from
+  // either).
   void FillMatrix(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids, double scale,
                   bool reuse);
   void AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse);
@@ -76,16 +84,14 @@ private:
   // slots_ × slots_ matrix; a sample keeps its slot while it stays selected.
   std::vector<double> slotCovariances_;
   std::size_t slots_ = 0;
-  std::vector<int> slotOf_;         // slot of a sample, -1 when not selected
-  std::vector<int> sampleInSlot_;   // sample of a slot, -1 when free
-  std::vector<char> slotKept_;      // scratch: slots whose sample stays selected
-  std::vector<int> selectionSlots_; // slot of each selected sample, in selection order
-  std::vector<int> freshPositions_; // positions of the newly selected samples, ascending
-  std::vector<std::array<std::size_t, 2>>
-      freshEntries_;                            // both entries of each fresh pair in slotCovariances_
-  std::vector<std::array<double, 3>> selected_; // places of the selected samples
-  std::vector<double> inverseOnes_;             // C⁻¹·1 (scratch after the first m_)
-  double onesInverseOnes_ = 0.0;                // 1'·C⁻¹·1
+  std::vector<int> slotOf_;          // slot of a sample, -1 when not selected
+  std::vector<int> sampleInSlot_;    // sample of a slot, -1 when free
+  std::vector<char> slotKept_;       // scratch: slots whose sample stays selected
+  std::vector<int> selectionSlots_;  // slot of each selected sample, in selection order
+  std::vector<int> freshPositions_;  // positions of the newly selected samples, ascending
+  std::vector<double> px_, py_, pz_; // places of the selected samples
+  std::vector<double> inverseOnes_;  // C⁻¹·1 (scratch after the first m_)
+  double onesInverseOnes_ = 0.0;     // 1'·C⁻¹·1
   std::vector<double> rhs_, weights_;
   Offsets offsets_;
   double variance_ = 0.0;

@@ -66,6 +66,23 @@ inline std::size_t Stride(std::size_t m) {
                           LoadLanes(a[3] + i) * x3);
 }
 
+// b[i] = ((b[i] - a[0][i] * x[0]) - ...) - a[7][i] * x[7] for i in [begin, end) and possibly up
+// to kLanes - 1 entries beyond end: eight subtractions of SubtractScaledPadded in one pass, in
+// that order.
+[[gnu::always_inline]] inline void SubtractEightScaledPadded(double *b, const double *const a[8],
+                                                             const double x[8], std::size_t begin,
+                                                             std::size_t end) {
+  const auto all = [](double v) { return Lanes{v, v, v, v}; };
+  const Lanes xs[8] = {all(x[0]), all(x[1]), all(x[2]), all(x[3]),
+                       all(x[4]), all(x[5]), all(x[6]), all(x[7])};
+  for (std::size_t i = begin; i < end; i += kLanes) {
+    Lanes v = LoadLanes(b + i);
+    for (int t = 0; t < 8; ++t)
+      v = v - LoadLanes(a[t] + i) * xs[t];
+    StoreLanes(b + i, v);
+  }
+}
+
 // Takes the root of pivot k and scales row k of the upper triangle beyond it, up to column
 // `end`, by its inverse.
 // False at a pivot below the minimum.
@@ -114,31 +131,46 @@ GISLIB_WIDE_VECTORS void LowerFromUpper(double *f, std::size_t m, std::size_t st
 // and 0 in the padding after them: once row k of L' (column k of L) is scaled, each later row j
 // subtracts L(j, k) times it from its own entries, along contiguous memory in whole vectors
 // whose lanes past the last column land in the padding. The carried columns so take the forward
-// substitution L·y = b as SolveWithFactor computes it, term by term. Rows go in panels of four:
+// substitution L·y = b as SolveWithFactor computes it, term by term. Rows go in panels of eight:
 // the panel's rows are scaled and take each other's terms first, then every later row subtracts
-// the four rows' terms in one pass, each entry still in the order k, k + 1, k + 2, k + 3, so
+// the eight rows' terms in one pass, each entry still in the order k, k + 1, ..., k + 7, so
 // that every entry is the same sum, in the same order, as in a factorisation one column at a
 // time. Leaves L' above the diagonal, L below it and L⁻¹·b, L⁻¹·c in the carried columns. False
 // at a pivot below the minimum.
 GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
                                          double *inverseDiagonal) {
   const std::size_t end = m + kCarried;
-  for (std::size_t k0 = 0; k0 < m; k0 += kLanes) {
-    const std::size_t k1 = std::min(m, k0 + kLanes);
-    for (std::size_t k = k0; k < k1; ++k) {
-      if (!ScaleRow(f, end, stride, k, inverseDiagonal))
-        return false;
-      const double *uk = f + k * stride;
-      for (std::size_t j = k + 1; j < k1; ++j)
-        SubtractScaledPadded(f + j * stride, uk, uk[j], j, end);
+  const auto row = [&](std::size_t k) { return f + k * stride; };
+  for (std::size_t k0 = 0; k0 < m; k0 += 2 * kLanes) {
+    const std::size_t k1 = std::min(m, k0 + 2 * kLanes);
+    // The panel: four rows at a time, each four taking each other's terms and then giving
+    // theirs to the rest of the panel.
+    for (std::size_t h0 = k0; h0 < k1; h0 += kLanes) {
+      const std::size_t h1 = std::min(k1, h0 + kLanes);
+      for (std::size_t k = h0; k < h1; ++k) {
+        if (!ScaleRow(f, end, stride, k, inverseDiagonal))
+          return false;
+        const double *uk = row(k);
+        for (std::size_t j = k + 1; j < h1; ++j)
+          SubtractScaledPadded(row(j), uk, uk[j], j, end);
+      }
+      if (h1 - h0 < kLanes)
+        break; // the last rows: none after them
+      const double *const four[4] = {row(h0), row(h0 + 1), row(h0 + 2), row(h0 + 3)};
+      for (std::size_t j = h1; j < k1; ++j) {
+        const double x[4] = {four[0][j], four[1][j], four[2][j], four[3][j]};
+        SubtractFourScaledPadded(row(j), four, x, j, end);
+      }
     }
-    if (k1 - k0 < kLanes)
+    if (k1 - k0 < 2 * kLanes)
       break; // the last panel: no later rows
-    const double *const panel[4] = {f + k0 * stride, f + (k0 + 1) * stride, f + (k0 + 2) * stride,
-                                    f + (k0 + 3) * stride};
+    const double *const panel[8] = {row(k0),     row(k0 + 1), row(k0 + 2), row(k0 + 3),
+                                    row(k0 + 4), row(k0 + 5), row(k0 + 6), row(k0 + 7)};
     for (std::size_t j = k1; j < m; ++j) {
-      const double x[4] = {panel[0][j], panel[1][j], panel[2][j], panel[3][j]};
-      SubtractFourScaledPadded(f + j * stride, panel, x, j, end);
+      double x[8];
+      for (int t = 0; t < 8; ++t)
+        x[t] = panel[t][j];
+      SubtractEightScaledPadded(row(j), panel, x, j, end);
     }
   }
   LowerFromUpper(f, m, stride);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace gislib {
@@ -252,12 +253,10 @@ double CoincidenceTolerance2(const SampleSet &samples) {
   return tol * tol;
 }
 
-void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse) {
+void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, bool reuse) {
   const std::size_t m = ids.size();
-  if (!reuse || slotOf_.size() < sampleCount) {
-    slotOf_.assign(sampleCount, -1);
+  if (!reuse)
     sampleInSlot_.assign(slots_, -1);
-  }
   if (m > slots_) { // more room, keeping the slots' covariances
     std::vector<double> wider(m * m);
     for (std::size_t a = 0; a < slots_; ++a)
@@ -266,38 +265,55 @@ void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, std::size_t
     slots_ = m;
     sampleInSlot_.resize(m, -1);
   }
-  // Slots of samples that are no longer selected become free.
+  // The slot of each selected sample that was selected before, from a small open-addressing
+  // table of the slots' samples (a table over every sample would cost each thread memory and
+  // time in proportion to the data).
+  std::size_t bits = 1;
+  while ((std::size_t{1} << bits) < 2 * slots_)
+    ++bits;
+  const std::size_t mask = (std::size_t{1} << bits) - 1;
+  const auto home = [bits](int id) {
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 2654435769u) >> (32 - bits));
+  };
+  slotTable_.assign(mask + 1, {-1, -1});
+  for (std::size_t a = 0; a < slots_; ++a)
+    if (const int id = sampleInSlot_[a]; id >= 0) {
+      std::size_t at = home(id);
+      while (slotTable_[at][0] >= 0)
+        at = (at + 1) & mask;
+      slotTable_[at] = {id, static_cast<int>(a)};
+    }
+  selectionSlots_.resize(m);
   slotKept_.assign(slots_, 0);
-  for (int id : ids) {
-    const int slot = slotOf_[static_cast<std::size_t>(id)];
+  for (std::size_t i = 0; i < m; ++i) {
+    std::size_t at = home(ids[i]);
+    while (slotTable_[at][0] >= 0 && slotTable_[at][0] != ids[i])
+      at = (at + 1) & mask;
+    const int slot = slotTable_[at][1];
+    selectionSlots_[i] = slot;
     if (slot >= 0)
       slotKept_[static_cast<std::size_t>(slot)] = 1;
   }
+  // Slots of samples that are no longer selected become free, and take the new samples.
   for (std::size_t a = 0; a < slots_; ++a)
-    if (!slotKept_[a] && sampleInSlot_[a] >= 0) {
-      slotOf_[static_cast<std::size_t>(sampleInSlot_[a])] = -1;
+    if (!slotKept_[a])
       sampleInSlot_[a] = -1;
-    }
-  selectionSlots_.resize(m);
   freshPositions_.clear();
   std::size_t free = 0;
-  for (std::size_t i = 0; i < m; ++i) {
-    int &slot = slotOf_[static_cast<std::size_t>(ids[i])];
-    if (slot < 0) {
+  for (std::size_t i = 0; i < m; ++i)
+    if (selectionSlots_[i] < 0) {
       while (sampleInSlot_[free] >= 0)
         ++free;
-      slot = static_cast<int>(free);
       sampleInSlot_[free] = ids[i];
+      selectionSlots_[i] = static_cast<int>(free);
       freshPositions_.push_back(static_cast<int>(i));
     }
-    selectionSlots_[i] = slot;
-  }
 }
 
 void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const SampleSet &s,
                                        const std::vector<int> &ids, double scale, bool reuse) {
   const std::size_t m = ids.size();
-  AssignSlots(ids, s.size(), reuse);
+  AssignSlots(ids, reuse);
   // The selected samples' places side by side, read once a node.
   for (auto *p : {&px_, &py_, &pz_})
     p->resize(m);
@@ -306,21 +322,26 @@ void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const Sample
     px_[i] = s.x[a], py_[i] = s.y[a], pz_[i] = s.z[a];
   }
   // The offsets of every selected sample from each new one, their covariances computed
-  // together, into the new sample's row and column of the slots' matrix.
-  const std::size_t fresh = freshPositions_.size();
-  offsets_.Resize(fresh * m);
-  for (std::size_t n = 0; n < fresh; ++n) {
-    const auto i = static_cast<std::size_t>(freshPositions_[n]);
-    offsets_.SetFrom(n * m, px_[i], py_[i], pz_[i], px_.data(), py_.data(), pz_.data(), m);
-  }
-  const double *covariances = offsets_.Covariances(model);
-  for (std::size_t n = 0; n < fresh; ++n) {
-    const auto si = static_cast<std::size_t>(selectionSlots_[static_cast<std::size_t>(freshPositions_[n])]);
-    double *row = slotCovariances_.data() + si * slots_;
-    const double *c = covariances + n * m;
-    for (std::size_t j = 0; j < m; ++j) {
-      const auto sj = static_cast<std::size_t>(selectionSlots_[j]);
-      row[sj] = slotCovariances_[sj * slots_ + si] = c[j] * scale;
+  // together (for a few new samples at a time, which bounds the scratch of a selection that is
+  // new throughout), into the new sample's row and column of the slots' matrix.
+  constexpr std::size_t kFreshPerPass = 8;
+  for (std::size_t first = 0; first < freshPositions_.size(); first += kFreshPerPass) {
+    const std::size_t fresh = std::min(kFreshPerPass, freshPositions_.size() - first);
+    const int *positions = freshPositions_.data() + first;
+    offsets_.Resize(fresh * m);
+    for (std::size_t n = 0; n < fresh; ++n) {
+      const auto i = static_cast<std::size_t>(positions[n]);
+      offsets_.SetFrom(n * m, px_[i], py_[i], pz_[i], px_.data(), py_.data(), pz_.data(), m);
+    }
+    const double *covariances = offsets_.Covariances(model);
+    for (std::size_t n = 0; n < fresh; ++n) {
+      const auto si = static_cast<std::size_t>(selectionSlots_[static_cast<std::size_t>(positions[n])]);
+      double *row = slotCovariances_.data() + si * slots_;
+      const double *c = covariances + n * m;
+      for (std::size_t j = 0; j < m; ++j) {
+        const auto sj = static_cast<std::size_t>(selectionSlots_[j]);
+        row[sj] = slotCovariances_[sj * slots_ + si] = c[j] * scale;
+      }
     }
   }
 }

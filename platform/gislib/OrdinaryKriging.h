@@ -63,7 +63,7 @@ private:
   // either).
   void FillMatrix(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids, double scale,
                   bool reuse);
-  void AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse);
+  void AssignSlots(const std::vector<int> &ids, bool reuse);
   // The selection's covariances into the factor's upper triangle, with 1 and the right-hand
   // side as the carried columns.
   void GatherSystem();
@@ -84,14 +84,14 @@ private:
   // slots_ × slots_ matrix; a sample keeps its slot while it stays selected.
   std::vector<double> slotCovariances_;
   std::size_t slots_ = 0;
-  std::vector<int> slotOf_;          // slot of a sample, -1 when not selected
-  std::vector<int> sampleInSlot_;    // sample of a slot, -1 when free
-  std::vector<char> slotKept_;       // scratch: slots whose sample stays selected
-  std::vector<int> selectionSlots_;  // slot of each selected sample, in selection order
-  std::vector<int> freshPositions_;  // positions of the newly selected samples, ascending
-  std::vector<double> px_, py_, pz_; // places of the selected samples
-  std::vector<double> inverseOnes_;  // C⁻¹·1 (scratch after the first m_)
-  double onesInverseOnes_ = 0.0;     // 1'·C⁻¹·1
+  std::vector<std::array<int, 2>> slotTable_; // scratch: (sample, slot) of the slots' samples by hash
+  std::vector<int> sampleInSlot_;             // sample of a slot, -1 when free
+  std::vector<char> slotKept_;                // scratch: slots whose sample stays selected
+  std::vector<int> selectionSlots_;           // slot of each selected sample, in selection order
+  std::vector<int> freshPositions_;           // positions of the newly selected samples, ascending
+  std::vector<double> px_, py_, pz_;          // places of the selected samples
+  std::vector<double> inverseOnes_;           // C⁻¹·1 (scratch after the first m_)
+  double onesInverseOnes_ = 0.0;              // 1'·C⁻¹·1
   std::vector<double> rhs_, weights_;
   Offsets offsets_;
   double variance_ = 0.0;

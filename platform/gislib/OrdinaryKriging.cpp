@@ -266,22 +266,25 @@ void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, bool reuse)
     sampleInSlot_.resize(m, -1);
   }
   // The slot of each selected sample that was selected before, from a small open-addressing
-  // table of the slots' samples (a table over every sample would cost each thread memory and
-  // time in proportion to the data).
-  std::size_t bits = 1;
-  while ((std::size_t{1} << bits) < 2 * slots_)
+  // table of the slots' samples, mostly empty so that a sample is found at its first place (a
+  // table over every sample would cost each thread memory and time in proportion to the data).
+  std::size_t bits = 4;
+  while ((std::size_t{1} << bits) < 8 * slots_)
     ++bits;
   const std::size_t mask = (std::size_t{1} << bits) - 1;
+  if (slotTable_.size() != mask + 1)
+    slotTable_.assign(mask + 1, {-1, -1});
   const auto home = [bits](int id) {
     return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 2654435769u) >> (32 - bits));
   };
-  slotTable_.assign(mask + 1, {-1, -1});
+  tableUsed_.clear();
   for (std::size_t a = 0; a < slots_; ++a)
     if (const int id = sampleInSlot_[a]; id >= 0) {
       std::size_t at = home(id);
       while (slotTable_[at][0] >= 0)
         at = (at + 1) & mask;
       slotTable_[at] = {id, static_cast<int>(a)};
+      tableUsed_.push_back(at);
     }
   selectionSlots_.resize(m);
   slotKept_.assign(slots_, 0);
@@ -294,6 +297,8 @@ void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, bool reuse)
     if (slot >= 0)
       slotKept_[static_cast<std::size_t>(slot)] = 1;
   }
+  for (std::size_t at : tableUsed_)
+    slotTable_[at] = {-1, -1};
   // Slots of samples that are no longer selected become free, and take the new samples.
   for (std::size_t a = 0; a < slots_; ++a)
     if (!slotKept_[a])

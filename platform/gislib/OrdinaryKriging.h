@@ -85,6 +85,7 @@ private:
   std::vector<double> slotCovariances_;
   std::size_t slots_ = 0;
   std::vector<std::array<int, 2>> slotTable_; // scratch: (sample, slot) of the slots' samples by hash
+  std::vector<std::size_t> tableUsed_;        // scratch: the table's places taken
   std::vector<int> sampleInSlot_;             // sample of a slot, -1 when free
   std::vector<char> slotKept_;                // scratch: slots whose sample stays selected
   std::vector<int> selectionSlots_;           // slot of each selected sample, in selection order

@@ -63,6 +63,12 @@ public:
   mutable long asked = 0;
 };
 
+// The next number of a fixed sequence in [0, 1).
+double NextFraction(unsigned &state) {
+  state = state * 1103515245u + 12345u;
+  return double((state >> 8) % 100000) / 100000.0;
+}
+
 // One isotropic spherical structure of sill 1 over the nugget.
 void Spherical(clsVariographySet &variography, double nugget, double range) {
   clsVariographyCutoff &model = variography.Cutoff(0);
@@ -112,10 +118,7 @@ protected:
     }
     // Samples spread over the site by a fixed sequence, values positive for the logarithms.
     unsigned state = 12345;
-    const auto next = [&state] {
-      state = state * 1103515245u + 12345u;
-      return double((state >> 8) % 100000) / 100000.0;
-    };
+    const auto next = [&state] { return NextFraction(state); };
     for (int i = 0; i < 150; ++i) {
       const double x = 2 + next() * (kSide - 4), y = 2 + next() * (kSide - 4);
       const double depth = !c.threeDimensional ? 1 : i == 0 ? 0 : i == 1 ? 3.5 : 3.5 * next();
@@ -285,13 +288,9 @@ TEST(NaturalNeighbourRedo, TheBlocksToRedoHoldEveryBlockTheNewSampleChanges) {
   estimation::InstallEstimationEngine();
   f.settings.setChosenInterpolationScheme(5);
   unsigned state = 777;
-  const auto next = [&state] {
-    state = state * 1103515245u + 12345u;
-    return double((state >> 8) % 100000) / 100000.0;
-  };
   for (int i = 0; i < 150; ++i) {
-    const double x = 2 + next() * (kSide - 4), y = 2 + next() * (kSide - 4);
-    f.Sample(x, y, 1, 1 + 10 * next() + 0.05 * x);
+    const double x = 2 + NextFraction(state) * (kSide - 4), y = 2 + NextFraction(state) * (kSide - 4);
+    f.Sample(x, y, 1, 1 + 10 * NextFraction(state) + 0.05 * x);
   }
   const std::vector<bool> blocks(std::size_t(kBlocks) + 1, true);
   const auto estimateEveryBlock = [&](const estimation::SampleArrays &data) {

@@ -222,8 +222,8 @@ std::vector<double> NearestDistances2(const std::vector<double> &x, const std::v
     const int id = tree.Nearest({px[i], py[i], pz[i]});
     d2 = std::numeric_limits<double>::infinity();
     if (id >= 0) {
-      const KdTree::Point &p = tree.point(id);
-      const double dx = p[0] - px[i], dy = p[1] - py[i], dz = p[2] - pz[i];
+      const auto at = static_cast<std::size_t>(id);
+      const double dx = x[at] - px[i], dy = y[at] - py[i], dz = z[at] - pz[i];
       d2 = dx * dx + dy * dy + dz * dz;
     }
   });

@@ -9,27 +9,28 @@ namespace {
 constexpr int kLeafSize = 12;
 }
 
-KdTree::KdTree(std::vector<Point> points) : points_(std::move(points)) {
-  order_.resize(points_.size());
+KdTree::KdTree(std::vector<Point> points) {
+  order_.resize(points.size());
   for (std::size_t i = 0; i < order_.size(); ++i)
     order_[i] = static_cast<int>(i);
-  if (!points_.empty()) {
-    nodes_.reserve(2 * points_.size() / kLeafSize + 2);
-    Build(0, static_cast<int>(points_.size()));
+  if (!points.empty()) {
+    nodes_.reserve(2 * points.size() / kLeafSize + 2);
+    Build(points, 0, static_cast<int>(points.size()));
   }
-  inOrder_.reserve(points_.size());
+  // Only the points in tree order are kept.
+  inOrder_.reserve(points.size());
   for (int id : order_)
-    inOrder_.push_back(points_[static_cast<std::size_t>(id)]);
+    inOrder_.push_back(points[static_cast<std::size_t>(id)]);
 }
 
-int KdTree::Build(int begin, int end) {
+int KdTree::Build(const std::vector<Point> &points, int begin, int end) {
   Node node;
   node.begin = begin;
   node.end = end;
   node.left = node.right = -1;
-  node.lo = node.hi = points_[static_cast<std::size_t>(order_[static_cast<std::size_t>(begin)])];
+  node.lo = node.hi = points[static_cast<std::size_t>(order_[static_cast<std::size_t>(begin)])];
   for (int i = begin; i < end; ++i) {
-    const Point &p = points_[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])];
+    const Point &p = points[static_cast<std::size_t>(order_[static_cast<std::size_t>(i)])];
     for (int k = 0; k < 3; ++k) {
       node.lo[k] = std::min(node.lo[k], p[k]);
       node.hi[k] = std::max(node.hi[k], p[k]);
@@ -47,10 +48,10 @@ int KdTree::Build(int begin, int end) {
     return index; // all points coincide: keep them in one leaf
   const int mid = begin + (end - begin) / 2;
   std::nth_element(order_.begin() + begin, order_.begin() + mid, order_.begin() + end, [&](int a, int b) {
-    return points_[static_cast<std::size_t>(a)][axis] < points_[static_cast<std::size_t>(b)][axis];
+    return points[static_cast<std::size_t>(a)][axis] < points[static_cast<std::size_t>(b)][axis];
   });
-  const int left = Build(begin, mid);
-  const int right = Build(mid, end);
+  const int left = Build(points, begin, mid);
+  const int right = Build(points, mid, end);
   nodes_[static_cast<std::size_t>(index)].left = left;
   nodes_[static_cast<std::size_t>(index)].right = right;
   return index;

@@ -12,8 +12,7 @@ public:
   using Point = std::array<double, 3>;
   explicit KdTree(std::vector<Point> points);
 
-  std::size_t size() const { return points_.size(); }
-  const Point &point(int id) const { return points_[static_cast<std::size_t>(id)]; }
+  std::size_t size() const { return inOrder_.size(); }
 
   // Visitor: `double Bound2() const` (squared pruning distance, points beyond it are not
   // offered) and `void Offer(int id, double d2)`, or `void OfferAt(int id, double d2,
@@ -36,7 +35,7 @@ private:
     int begin, end;  // range in order_
     int left, right; // children, -1 for a leaf
   };
-  int Build(int begin, int end);
+  int Build(const std::vector<Point> &points, int begin, int end);
   static double BoxDistance2(const Node &n, const Point &q) {
     double d2 = 0.0;
     for (int k = 0; k < 3; ++k) {
@@ -72,9 +71,8 @@ private:
       Visit(second, q, visitor);
   }
 
-  std::vector<Point> points_;
   std::vector<int> order_;
-  std::vector<Point> inOrder_; // points_ in tree order, so that a leaf is read in one run
+  std::vector<Point> inOrder_; // the points in tree order, so that a leaf is read in one run
   std::vector<Node> nodes_;
 };
 

@@ -47,10 +47,14 @@ int Octant(double dx, double dy, double dz) {
 }
 
 namespace {
-std::vector<KdTree::Point> Transformed(const SampleSet &s, const Mat3 &r) {
+// The samples' rotated coordinates, and their largest magnitudes into `extent`.
+std::vector<KdTree::Point> TransformedWithExtent(const SampleSet &s, const Mat3 &r, double extent[3]) {
   std::vector<KdTree::Point> points(s.size());
-  for (std::size_t i = 0; i < s.size(); ++i)
+  for (std::size_t i = 0; i < s.size(); ++i) {
     points[i] = Apply(r, s.x[i], s.y[i], s.z[i]);
+    for (int k = 0; k < 3; ++k)
+      extent[k] = std::max(extent[k], std::fabs(points[i][static_cast<std::size_t>(k)]));
+  }
   return points;
 }
 
@@ -163,10 +167,8 @@ NeighbourSearch::NeighbourSearch(std::shared_ptr<const SampleSet> samples, const
     : samples_(std::move(samples)), parameters_(parameters), serial_(nextSerial++),
       rotation_(
           SetRot(parameters.ang1, parameters.ang2, parameters.ang3, parameters.anis1, parameters.anis2)),
-      radius2_(parameters.radius * parameters.radius), tree_(Transformed(*samples_, rotation_)) {
-  for (std::size_t i = 0; i < tree_.size(); ++i)
-    for (int k = 0; k < 3; ++k)
-      extent_[k] = std::max(extent_[k], std::fabs(tree_.point(static_cast<int>(i))[k]));
+      radius2_(parameters.radius * parameters.radius),
+      tree_(TransformedWithExtent(*samples_, rotation_, extent_)) {
   places_.reserve(tree_.size());
   for (int id : tree_.Order()) {
     const auto i = static_cast<std::size_t>(id);

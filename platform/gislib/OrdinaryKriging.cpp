@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace gislib {
@@ -30,10 +31,12 @@ constexpr std::size_t kLanes = 4;
 [[gnu::always_inline]] inline void StoreLanes(double *p, Lanes v) {
   std::memcpy(p, &v, sizeof v);
 }
-// Doubles a row of the factor of m samples: room for whole vectors running past the last
-// column.
+// Right-hand sides carried as extra columns of the matrix while it is factorised.
+constexpr std::size_t kCarried = 2;
+// Doubles a row of the factor of m samples: the carried right-hand sides after the last
+// column, then room for whole vectors running past them.
 inline std::size_t Stride(std::size_t m) {
-  return m + kLanes - 1;
+  return m + kCarried + kLanes - 1;
 }
 // b[i] -= a[i] * x for i in [begin, end) and possibly up to kLanes - 1 entries beyond end.
 [[gnu::always_inline]] inline void SubtractScaledPadded(double *b, const double *a, double x,
@@ -43,56 +46,136 @@ inline std::size_t Stride(std::size_t m) {
     StoreLanes(b + i, LoadLanes(b + i) - LoadLanes(a + i) * xs);
 }
 
-// b[i] = (b[i] - a[i] * x) - c[i] * y for i in [begin, end) and possibly up to kLanes - 1
-// entries beyond end: the two subtractions of SubtractScaledPadded in one pass.
-[[gnu::always_inline]] inline void SubtractTwoScaledPadded(double *b, const double *a, double x,
-                                                           const double *c, double y, std::size_t begin,
-                                                           std::size_t end) {
-  const Lanes xs = {x, x, x, x}, ys = {y, y, y, y};
+// b[i] *= x for i in [begin, end) and possibly up to kLanes - 1 entries beyond end.
+[[gnu::always_inline]] inline void ScalePadded(double *b, double x, std::size_t begin, std::size_t end) {
+  const Lanes xs = {x, x, x, x};
   for (std::size_t i = begin; i < end; i += kLanes)
-    StoreLanes(b + i, (LoadLanes(b + i) - LoadLanes(a + i) * xs) - LoadLanes(c + i) * ys);
+    StoreLanes(b + i, LoadLanes(b + i) * xs);
 }
 
-// Takes the root of pivot k and scales column k below it by its inverse, keeping the
-// column also as row k of L' and in `column`. False at a pivot below the minimum.
-[[gnu::always_inline]] inline bool ScaleColumn(double *f, std::size_t m, std::size_t stride, std::size_t k,
-                                               double *inverseDiagonal, double *column) {
-  double *lk = f + k * stride;
-  const double pivot = lk[k];
+// b[i] = (((b[i] - a[0][i] * x[0]) - a[1][i] * x[1]) - a[2][i] * x[2]) - a[3][i] * x[3] for i in
+// [begin, end) and possibly up to kLanes - 1 entries beyond end: four subtractions of
+// SubtractScaledPadded in one pass, in that order.
+[[gnu::always_inline]] inline void SubtractFourScaledPadded(double *b, const double *const a[4],
+                                                            const double x[4], std::size_t begin,
+                                                            std::size_t end) {
+  const Lanes x0 = {x[0], x[0], x[0], x[0]}, x1 = {x[1], x[1], x[1], x[1]}, x2 = {x[2], x[2], x[2], x[2]},
+              x3 = {x[3], x[3], x[3], x[3]};
+  for (std::size_t i = begin; i < end; i += kLanes)
+    StoreLanes(b + i, (((LoadLanes(b + i) - LoadLanes(a[0] + i) * x0) - LoadLanes(a[1] + i) * x1) -
+                       LoadLanes(a[2] + i) * x2) -
+                          LoadLanes(a[3] + i) * x3);
+}
+
+// b[i] = ((b[i] - a[0][i] * x[0]) - ...) - a[7][i] * x[7] for i in [begin, end) and possibly up
+// to kLanes - 1 entries beyond end: eight subtractions of SubtractScaledPadded in one pass, in
+// that order.
+[[gnu::always_inline]] inline void SubtractEightScaledPadded(double *b, const double *const a[8],
+                                                             const double x[8], std::size_t begin,
+                                                             std::size_t end) {
+  const auto all = [](double v) { return Lanes{v, v, v, v}; };
+  const Lanes xs[8] = {all(x[0]), all(x[1]), all(x[2]), all(x[3]),
+                       all(x[4]), all(x[5]), all(x[6]), all(x[7])};
+  for (std::size_t i = begin; i < end; i += kLanes) {
+    Lanes v = LoadLanes(b + i);
+    for (int t = 0; t < 8; ++t)
+      v = v - LoadLanes(a[t] + i) * xs[t];
+    StoreLanes(b + i, v);
+  }
+}
+
+// Takes the root of pivot k and scales row k of the upper triangle beyond it, up to column
+// `end`, by its inverse.
+// False at a pivot below the minimum.
+[[gnu::always_inline]] inline bool ScaleRow(double *f, std::size_t end, std::size_t stride, std::size_t k,
+                                            double *inverseDiagonal) {
+  double *uk = f + k * stride;
+  const double pivot = uk[k];
   if (!(pivot >= kMinimumPivot))
     return false;
-  lk[k] = std::sqrt(pivot);
-  const double inverse = 1.0 / lk[k];
+  uk[k] = std::sqrt(pivot);
+  const double inverse = 1.0 / uk[k];
   inverseDiagonal[k] = inverse;
-  for (std::size_t i = k + 1; i < m; ++i)
-    lk[i] = column[i] = f[i * stride + k] *= inverse;
+  ScalePadded(uk, inverse, k + 1, end);
   return true;
 }
 
-// Outer-product Cholesky of the m × m matrix whose lower triangle is in `f` (row-major,
-// `stride` doubles a row): once column k is scaled, each later row i subtracts L(i, k)
-// times the column from its own entries. Columns go in pairs: column k + 1 takes column
-// k's terms and is scaled, then every later row subtracts both columns' terms in one pass,
-// each entry still in the order k, k + 1. The rows run along contiguous memory in whole
-// vectors, whose lanes past the diagonal land in the row's upper part (rewritten when its
-// own column is scaled) or in its padding. Leaves L below and L' above the diagonal.
-// False at a pivot below the minimum. `columns` holds 2 × stride doubles, 0 past the
-// first m of each half.
-GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
-                                         double *inverseDiagonal, double *columns) {
-  double *c0 = columns, *c1 = columns + stride;
-  std::size_t k = 0;
-  for (; k + 1 < m; k += 2) {
-    if (!ScaleColumn(f, m, stride, k, inverseDiagonal, c0))
-      return false;
-    for (std::size_t i = k + 1; i < m; ++i)
-      f[i * stride + k + 1] -= c0[i] * c0[k + 1];
-    if (!ScaleColumn(f, m, stride, k + 1, inverseDiagonal, c1))
-      return false;
-    for (std::size_t i = k + 2; i < m; ++i)
-      SubtractTwoScaledPadded(f + i * stride, c0, c0[i], c1, c1[i], k + 2, i + 1);
+// Copies the upper triangle of the m × m matrix in `f` (row-major, `stride` doubles a row) to
+// its lower triangle, for the backward solves: four by four rows and columns at a time away from
+// the diagonal, where whole four-by-four tiles of the upper triangle turn into tiles of the lower
+// one. The rows past m up to the next multiple of four are scratch.
+GISLIB_WIDE_VECTORS void LowerFromUpper(double *f, std::size_t m, std::size_t stride) {
+  using Mask = long long __attribute__((vector_size(4 * sizeof(long long))));
+  for (std::size_t i0 = 0; i0 < m; i0 += kLanes) {
+    for (std::size_t k0 = 0; k0 < i0; k0 += kLanes) {
+      const double *from = f + k0 * stride + i0;
+      const Lanes r0 = LoadLanes(from), r1 = LoadLanes(from + stride), r2 = LoadLanes(from + 2 * stride),
+                  r3 = LoadLanes(from + 3 * stride);
+      const Lanes t0 = __builtin_shuffle(r0, r1, Mask{0, 4, 2, 6}),
+                  t1 = __builtin_shuffle(r0, r1, Mask{1, 5, 3, 7}),
+                  t2 = __builtin_shuffle(r2, r3, Mask{0, 4, 2, 6}),
+                  t3 = __builtin_shuffle(r2, r3, Mask{1, 5, 3, 7});
+      double *to = f + i0 * stride + k0;
+      StoreLanes(to, __builtin_shuffle(t0, t2, Mask{0, 1, 4, 5}));
+      StoreLanes(to + stride, __builtin_shuffle(t1, t3, Mask{0, 1, 4, 5}));
+      StoreLanes(to + 2 * stride, __builtin_shuffle(t0, t2, Mask{2, 3, 6, 7}));
+      StoreLanes(to + 3 * stride, __builtin_shuffle(t1, t3, Mask{2, 3, 6, 7}));
+    }
+    for (std::size_t i = i0 + 1; i < std::min(m, i0 + kLanes); ++i)
+      for (std::size_t k = i0; k < i; ++k)
+        f[i * stride + k] = f[k * stride + i];
   }
-  return k == m || ScaleColumn(f, m, stride, k, inverseDiagonal, c0);
+}
+
+// Outer-product Cholesky C = L·L' of the m × m matrix whose upper triangle is in `f`
+// (row-major, `stride` doubles a row), with two right-hand sides b and c as columns m and m + 1
+// and 0 in the padding after them: once row k of L' (column k of L) is scaled, each later row j
+// subtracts L(j, k) times it from its own entries, along contiguous memory in whole vectors
+// whose lanes past the last column land in the padding. The carried columns so take the forward
+// substitution L·y = b as SolveWithFactor computes it, term by term. Rows go in panels of eight:
+// the panel's rows are scaled and take each other's terms first, then every later row subtracts
+// the eight rows' terms in one pass, each entry still in the order k, k + 1, ..., k + 7, so
+// that every entry is the same sum, in the same order, as in a factorisation one column at a
+// time. Leaves L' above the diagonal, L below it and L⁻¹·b, L⁻¹·c in the carried columns. False
+// at a pivot below the minimum.
+GISLIB_WIDE_VECTORS bool CholeskyInPlace(double *f, std::size_t m, std::size_t stride,
+                                         double *inverseDiagonal) {
+  const std::size_t end = m + kCarried;
+  const auto row = [&](std::size_t k) { return f + k * stride; };
+  for (std::size_t k0 = 0; k0 < m; k0 += 2 * kLanes) {
+    const std::size_t k1 = std::min(m, k0 + 2 * kLanes);
+    // The panel: four rows at a time, each four taking each other's terms and then giving
+    // theirs to the rest of the panel.
+    for (std::size_t h0 = k0; h0 < k1; h0 += kLanes) {
+      const std::size_t h1 = std::min(k1, h0 + kLanes);
+      for (std::size_t k = h0; k < h1; ++k) {
+        if (!ScaleRow(f, end, stride, k, inverseDiagonal))
+          return false;
+        const double *uk = row(k);
+        for (std::size_t j = k + 1; j < h1; ++j)
+          SubtractScaledPadded(row(j), uk, uk[j], j, end);
+      }
+      if (h1 - h0 < kLanes)
+        break; // the last rows: none after them
+      const double *const four[4] = {row(h0), row(h0 + 1), row(h0 + 2), row(h0 + 3)};
+      for (std::size_t j = h1; j < k1; ++j) {
+        const double x[4] = {four[0][j], four[1][j], four[2][j], four[3][j]};
+        SubtractFourScaledPadded(row(j), four, x, j, end);
+      }
+    }
+    if (k1 - k0 < 2 * kLanes)
+      break; // the last panel: no later rows
+    const double *const panel[8] = {row(k0),     row(k0 + 1), row(k0 + 2), row(k0 + 3),
+                                    row(k0 + 4), row(k0 + 5), row(k0 + 6), row(k0 + 7)};
+    for (std::size_t j = k1; j < m; ++j) {
+      double x[8];
+      for (int t = 0; t < 8; ++t)
+        x[t] = panel[t][j];
+      SubtractEightScaledPadded(row(j), panel, x, j, end);
+    }
+  }
+  LowerFromUpper(f, m, stride);
+  return true;
 }
 
 // Overwrites b (m + kLanes - 1 doubles, the last ones scratch) with C⁻¹·b through the factor.
@@ -112,51 +195,47 @@ GISLIB_WIDE_VECTORS void SolveWithFactor(const double *f, std::size_t stride, co
       b[k] -= li[k] * xi;
   }
 }
-// Overwrites b and c (each m + kLanes - 1 doubles, the last ones scratch) with C⁻¹·b and C⁻¹·c
-// through the factor in one pass over it, each as SolveWithFactor computes it.
-GISLIB_WIDE_VECTORS void SolveTwoWithFactor(const double *f, std::size_t stride,
-                                            const double *inverseDiagonal, std::size_t m, double *b,
-                                            double *c) {
-  for (std::size_t k = 0; k < m; ++k) {
-    b[k] *= inverseDiagonal[k];
-    c[k] *= inverseDiagonal[k];
-    const double *lk = f + k * stride;
-    const Lanes bs = {b[k], b[k], b[k], b[k]}, cs = {c[k], c[k], c[k], c[k]};
-    for (std::size_t i = k + 1; i < m; i += kLanes) {
-      const Lanes l = LoadLanes(lk + i);
-      StoreLanes(b + i, LoadLanes(b + i) - l * bs);
-      StoreLanes(c + i, LoadLanes(c + i) - l * cs);
-    }
-  }
+// Overwrites y and z (each m + kLanes - 1 doubles, the last ones scratch) with L'⁻¹·y and
+// L'⁻¹·z through the factor in one pass over it, each as SolveWithFactor computes its
+// backward substitution.
+GISLIB_WIDE_VECTORS void BackwardTwoWithFactor(const double *f, std::size_t stride,
+                                               const double *inverseDiagonal, std::size_t m, double *y,
+                                               double *z) {
   for (std::size_t i = m; i-- > 0;) {
-    b[i] *= inverseDiagonal[i];
-    c[i] *= inverseDiagonal[i];
-    const double xb = b[i], xc = c[i];
+    y[i] *= inverseDiagonal[i];
+    z[i] *= inverseDiagonal[i];
+    const double xy = y[i], xz = z[i];
     const double *li = f + i * stride;
     const std::size_t whole = i - i % kLanes;
-    const Lanes bs = {xb, xb, xb, xb}, cs = {xc, xc, xc, xc};
+    const Lanes ys = {xy, xy, xy, xy}, zs = {xz, xz, xz, xz};
     for (std::size_t k = 0; k < whole; k += kLanes) {
       const Lanes l = LoadLanes(li + k);
-      StoreLanes(b + k, LoadLanes(b + k) - l * bs);
-      StoreLanes(c + k, LoadLanes(c + k) - l * cs);
+      StoreLanes(y + k, LoadLanes(y + k) - l * ys);
+      StoreLanes(z + k, LoadLanes(z + k) - l * zs);
     }
     for (std::size_t k = whole; k < i; ++k) {
-      b[k] -= li[k] * xb;
-      c[k] -= li[k] * xc;
+      y[k] -= li[k] * xy;
+      z[k] -= li[k] * xz;
     }
   }
 }
-// Row i of the lower triangle (i = 0..m-1, `stride` doubles a row) takes the covariances
-// of the samples in slots slot[i] and slot[j], j < i, from the slots' full matrix; the
-// diagonal is 1.
-GISLIB_WIDE_VECTORS void GatherLowerTriangle(double *f, std::size_t stride, const double *covariances,
-                                             std::size_t slots, const int *slot, std::size_t m) {
+// Row i of the upper triangle (i = 0..m-1, `stride` doubles a row) takes the covariances of
+// the samples in slots slot[i] and slot[j], j > i, from the slots' full matrix; the diagonal
+// is 1, the carried columns take 1 and rhs[i], and the padding after them is 0.
+GISLIB_WIDE_VECTORS void GatherUpperTriangle(double *f, std::size_t stride, const double *covariances,
+                                             std::size_t slots, const int *slot, std::size_t m,
+                                             const double *rhs) {
   for (std::size_t i = 0; i < m; ++i) {
     const double *of = covariances + static_cast<std::size_t>(slot[i]) * slots;
     double *row = f + i * stride;
-    for (std::size_t j = 0; j < i; ++j)
-      row[j] = of[slot[j]];
     row[i] = 1.0;
+#pragma GCC unroll 4
+    for (std::size_t j = i + 1; j < m; ++j)
+      row[j] = of[slot[j]];
+    row[m] = 1.0;
+    row[m + 1] = rhs[i];
+    for (std::size_t j = m + kCarried; j < m + kCarried + kLanes - 1; ++j) // the padding
+      row[j] = 0.0;
   }
 }
 } // namespace
@@ -174,12 +253,10 @@ double CoincidenceTolerance2(const SampleSet &samples) {
   return tol * tol;
 }
 
-void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse) {
+void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, bool reuse) {
   const std::size_t m = ids.size();
-  if (!reuse || slotOf_.size() < sampleCount) {
-    slotOf_.assign(sampleCount, -1);
+  if (!reuse)
     sampleInSlot_.assign(slots_, -1);
-  }
   if (m > slots_) { // more room, keeping the slots' covariances
     std::vector<double> wider(m * m);
     for (std::size_t a = 0; a < slots_; ++a)
@@ -188,86 +265,109 @@ void OrdinaryKrigingSystem::AssignSlots(const std::vector<int> &ids, std::size_t
     slots_ = m;
     sampleInSlot_.resize(m, -1);
   }
-  // Slots of samples that are no longer selected become free.
+  // The slot of each selected sample that was selected before, from a small open-addressing
+  // table of the slots' samples, mostly empty so that a sample is found at its first place (a
+  // table over every sample would cost each thread memory and time in proportion to the data).
+  std::size_t bits = 4;
+  while ((std::size_t{1} << bits) < 8 * slots_)
+    ++bits;
+  const std::size_t mask = (std::size_t{1} << bits) - 1;
+  if (slotTable_.size() != mask + 1)
+    slotTable_.assign(mask + 1, {-1, -1});
+  const auto home = [bits](int id) {
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(id) * 2654435769u) >> (32 - bits));
+  };
+  tableUsed_.clear();
+  for (std::size_t a = 0; a < slots_; ++a)
+    if (const int id = sampleInSlot_[a]; id >= 0) {
+      std::size_t at = home(id);
+      while (slotTable_[at][0] >= 0)
+        at = (at + 1) & mask;
+      slotTable_[at] = {id, static_cast<int>(a)};
+      tableUsed_.push_back(at);
+    }
+  selectionSlots_.resize(m);
   slotKept_.assign(slots_, 0);
-  for (int id : ids) {
-    const int slot = slotOf_[static_cast<std::size_t>(id)];
+  for (std::size_t i = 0; i < m; ++i) {
+    std::size_t at = home(ids[i]);
+    while (slotTable_[at][0] >= 0 && slotTable_[at][0] != ids[i])
+      at = (at + 1) & mask;
+    const int slot = slotTable_[at][1];
+    selectionSlots_[i] = slot;
     if (slot >= 0)
       slotKept_[static_cast<std::size_t>(slot)] = 1;
   }
+  for (std::size_t at : tableUsed_)
+    slotTable_[at] = {-1, -1};
+  // Slots of samples that are no longer selected become free, and take the new samples.
   for (std::size_t a = 0; a < slots_; ++a)
-    if (!slotKept_[a] && sampleInSlot_[a] >= 0) {
-      slotOf_[static_cast<std::size_t>(sampleInSlot_[a])] = -1;
+    if (!slotKept_[a])
       sampleInSlot_[a] = -1;
-    }
-  selectionSlots_.resize(m);
   freshPositions_.clear();
   std::size_t free = 0;
-  for (std::size_t i = 0; i < m; ++i) {
-    int &slot = slotOf_[static_cast<std::size_t>(ids[i])];
-    if (slot < 0) {
+  for (std::size_t i = 0; i < m; ++i)
+    if (selectionSlots_[i] < 0) {
       while (sampleInSlot_[free] >= 0)
         ++free;
-      slot = static_cast<int>(free);
       sampleInSlot_[free] = ids[i];
+      selectionSlots_[i] = static_cast<int>(free);
       freshPositions_.push_back(static_cast<int>(i));
     }
-    selectionSlots_[i] = slot;
-  }
 }
 
 void OrdinaryKrigingSystem::FillMatrix(const VariogramModel &model, const SampleSet &s,
                                        const std::vector<int> &ids, double scale, bool reuse) {
   const std::size_t m = ids.size();
-  AssignSlots(ids, s.size(), reuse);
+  AssignSlots(ids, reuse);
   // The selected samples' places side by side, read once a node.
-  selected_.resize(m);
+  for (auto *p : {&px_, &py_, &pz_})
+    p->resize(m);
   for (std::size_t i = 0; i < m; ++i) {
     const auto a = static_cast<std::size_t>(ids[i]);
-    selected_[i] = {s.x[a], s.y[a], s.z[a]};
+    px_[i] = s.x[a], py_[i] = s.y[a], pz_[i] = s.z[a];
   }
-  // The pairs with a newly selected sample, each pair once as (later, earlier) position:
-  // their offsets are gathered first and their covariances computed together.
-  auto forEachFreshPair = [&](auto &&visit) {
-    for (std::size_t n = 0; n < freshPositions_.size(); ++n) {
-      const auto i = static_cast<std::size_t>(freshPositions_[n]);
-      for (std::size_t j = 0; j < i; ++j)
-        visit(i, j);
-      for (std::size_t k = n + 1, j = i + 1; j < m; ++j) {
-        if (k < freshPositions_.size() && static_cast<std::size_t>(freshPositions_[k]) == j)
-          ++k; // a later new sample takes this pair
-        else
-          visit(j, i);
+  // The offsets of every selected sample from each new one, their covariances computed
+  // together (for a few new samples at a time, which bounds the scratch of a selection that is
+  // new throughout), into the new sample's row and column of the slots' matrix.
+  constexpr std::size_t kFreshPerPass = 8;
+  for (std::size_t first = 0; first < freshPositions_.size(); first += kFreshPerPass) {
+    const std::size_t fresh = std::min(kFreshPerPass, freshPositions_.size() - first);
+    const int *positions = freshPositions_.data() + first;
+    offsets_.Resize(fresh * m);
+    for (std::size_t n = 0; n < fresh; ++n) {
+      const auto i = static_cast<std::size_t>(positions[n]);
+      offsets_.SetFrom(n * m, px_[i], py_[i], pz_[i], px_.data(), py_.data(), pz_.data(), m);
+    }
+    const double *covariances = offsets_.Covariances(model);
+    for (std::size_t n = 0; n < fresh; ++n) {
+      const auto si = static_cast<std::size_t>(selectionSlots_[static_cast<std::size_t>(positions[n])]);
+      double *row = slotCovariances_.data() + si * slots_;
+      const double *c = covariances + n * m;
+      for (std::size_t j = 0; j < m; ++j) {
+        const auto sj = static_cast<std::size_t>(selectionSlots_[j]);
+        row[sj] = slotCovariances_[sj * slots_ + si] = c[j] * scale;
       }
     }
-  };
-  offsets_.Clear();
-  forEachFreshPair([&](std::size_t i, std::size_t j) {
-    const auto &a = selected_[i], &b = selected_[j];
-    offsets_.Add(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-  });
-  const double *fresh = offsets_.Covariances(model);
-  forEachFreshPair([&](std::size_t i, std::size_t j) {
-    const auto a = static_cast<std::size_t>(selectionSlots_[i]),
-               b = static_cast<std::size_t>(selectionSlots_[j]);
-    slotCovariances_[a * slots_ + b] = slotCovariances_[b * slots_ + a] = *fresh++ * scale;
-  });
-  factor_.resize(m * Stride(m));
-  GatherLowerTriangle(factor_.data(), Stride(m), slotCovariances_.data(), slots_, selectionSlots_.data(), m);
+  }
+}
+
+void OrdinaryKrigingSystem::GatherSystem() {
+  const std::size_t m = px_.size();
+  factor_.resize((m + kLanes - 1) / kLanes * kLanes * Stride(m));
+  GatherUpperTriangle(factor_.data(), Stride(m), slotCovariances_.data(), slots_, selectionSlots_.data(), m,
+                      rhs_.data());
 }
 
 bool OrdinaryKrigingSystem::Factorise() {
   inverseDiagonal_.resize(m_);
-  column_.assign(2 * Stride(m_), 0.0);
-  return CholeskyInPlace(factor_.data(), m_, Stride(m_), inverseDiagonal_.data(), column_.data());
+  return CholeskyInPlace(factor_.data(), m_, Stride(m_), inverseDiagonal_.data());
 }
 
 void OrdinaryKrigingSystem::RightHandSide(const VariogramModel &model, double x, double y, double z,
                                           double scale) {
-  const std::size_t m = selected_.size();
-  offsets_.Clear();
-  for (const auto &a : selected_)
-    offsets_.Add(a[0] - x, a[1] - y, a[2] - z);
+  const std::size_t m = px_.size();
+  offsets_.Resize(m);
+  offsets_.SetFrom(0, x, y, z, px_.data(), py_.data(), pz_.data(), m);
   const double *c = offsets_.Covariances(model);
   rhs_.resize(m);
   for (std::size_t i = 0; i < m; ++i)
@@ -293,14 +393,21 @@ bool OrdinaryKrigingSystem::Solve(const VariogramModel &model, const SampleSet &
     ids_ = ids;
     m_ = m;
     factorised_ = true;
+    // C⁻¹·1 and C⁻¹·c: the forward substitutions ride along with the factorisation, the
+    // backward ones go in one pass over the factor.
+    RightHandSide(model, x, y, z, scale);
+    GatherSystem();
     singular_ = !Factorise();
     if (singular_)
       return false;
-    // C⁻¹·1 and C⁻¹·c in one pass over the factor.
-    RightHandSide(model, x, y, z, scale);
-    inverseOnes_.assign(m + kLanes - 1, 1.0);
-    SolveTwoWithFactor(factor_.data(), Stride(m_), inverseDiagonal_.data(), m_, inverseOnes_.data(),
-                       weights_.data());
+    const std::size_t stride = Stride(m);
+    inverseOnes_.resize(m + kLanes - 1);
+    for (std::size_t i = 0; i < m; ++i) {
+      inverseOnes_[i] = factor_[i * stride + m];
+      weights_[i] = factor_[i * stride + m + 1];
+    }
+    BackwardTwoWithFactor(factor_.data(), stride, inverseDiagonal_.data(), m_, inverseOnes_.data(),
+                          weights_.data());
     onesInverseOnes_ = 0.0;
     bool finite = true;
     for (std::size_t i = 0; i < m; ++i) {

@@ -33,24 +33,40 @@ private:
   // Offsets whose covariances are computed in one pass.
   class Offsets {
   public:
-    void Clear() { dx_.clear(), dy_.clear(), dz_.clear(); }
-    void Add(double dx, double dy, double dz) { dx_.push_back(dx), dy_.push_back(dy), dz_.push_back(dz); }
+    // Room for n offsets, each to be set before the covariances are computed.
+    void Resize(std::size_t n) {
+      if (dx_.size() < n)
+        for (auto *v : {&dx_, &dy_, &dz_, &out_})
+          v->resize(n);
+      n_ = n;
+    }
+    // Offsets at..at+n-1: those of the places (px, py, pz)[j] from (x, y, z).
+    void SetFrom(std::size_t at, double x, double y, double z, const double *px, const double *py,
+                 const double *pz, std::size_t n) {
+      double *dx = dx_.data() + at, *dy = dy_.data() + at, *dz = dz_.data() + at;
+      for (std::size_t j = 0; j < n; ++j)
+        dx[j] = px[j] - x, dy[j] = py[j] - y, dz[j] = pz[j] - z;
+    }
     const double *Covariances(const VariogramModel &model) {
-      out_.resize(dx_.size());
-      model.Covariances(dx_.data(), dy_.data(), dz_.data(), dx_.size(), out_.data());
+      model.Covariances(dx_.data(), dy_.data(), dz_.data(), n_, out_.data());
       return out_.data();
     }
 
   private:
     std::vector<double> dx_, dy_, dz_, out_;
+    std::size_t n_ = 0;
   };
 
-  // Gives every selected sample a slot (kept while consecutive nodes select it), computes
-  // the covariances of the pairs with a newly selected sample and copies the selection's
-  // covariances into the factor's lower triangle.
+  // Gives every selected sample a slot (kept while consecutive nodes select it) and computes
+  // the covariances of every newly selected sample with each selected one (a covariance does
+  // not depend on the sign of the offset, so a pair of new samples gets the same number from
+  // either).
   void FillMatrix(const VariogramModel &model, const SampleSet &s, const std::vector<int> &ids, double scale,
                   bool reuse);
-  void AssignSlots(const std::vector<int> &ids, std::size_t sampleCount, bool reuse);
+  void AssignSlots(const std::vector<int> &ids, bool reuse);
+  // The selection's covariances into the factor's upper triangle, with 1 and the right-hand
+  // side as the carried columns.
+  void GatherSystem();
   bool Factorise();
   // The covariances of the selected samples with the node (divided by the sill) into rhs_,
   // and a copy into weights_ (with room for whole vectors) to be solved.
@@ -61,21 +77,22 @@ private:
   std::size_t m_ = 0;
   std::vector<int> ids_;
   bool factorised_ = false, singular_ = false;
-  std::vector<double> factor_;          // Cholesky factor L below and L' above the diagonal, row-major
+  // Cholesky factor L below and L' above the diagonal, row-major, then L⁻¹·1 and L⁻¹·c
+  std::vector<double> factor_;
   std::vector<double> inverseDiagonal_; // 1 / factor diagonal
-  std::vector<double> column_;          // the factor's current two columns while factorising
   // Covariances (divided by the sill) of the selected samples by slot, both triangles of a
   // slots_ × slots_ matrix; a sample keeps its slot while it stays selected.
   std::vector<double> slotCovariances_;
   std::size_t slots_ = 0;
-  std::vector<int> slotOf_;                     // slot of a sample, -1 when not selected
-  std::vector<int> sampleInSlot_;               // sample of a slot, -1 when free
-  std::vector<char> slotKept_;                  // scratch: slots whose sample stays selected
-  std::vector<int> selectionSlots_;             // slot of each selected sample, in selection order
-  std::vector<int> freshPositions_;             // positions of the newly selected samples, ascending
-  std::vector<std::array<double, 3>> selected_; // places of the selected samples
-  std::vector<double> inverseOnes_;             // C⁻¹·1 (scratch after the first m_)
-  double onesInverseOnes_ = 0.0;                // 1'·C⁻¹·1
+  std::vector<std::array<int, 2>> slotTable_; // scratch: (sample, slot) of the slots' samples by hash
+  std::vector<std::size_t> tableUsed_;        // scratch: the table's places taken
+  std::vector<int> sampleInSlot_;             // sample of a slot, -1 when free
+  std::vector<char> slotKept_;                // scratch: slots whose sample stays selected
+  std::vector<int> selectionSlots_;           // slot of each selected sample, in selection order
+  std::vector<int> freshPositions_;           // positions of the newly selected samples, ascending
+  std::vector<double> px_, py_, pz_;          // places of the selected samples
+  std::vector<double> inverseOnes_;           // C⁻¹·1 (scratch after the first m_)
+  double onesInverseOnes_ = 0.0;              // 1'·C⁻¹·1
   std::vector<double> rhs_, weights_;
   Offsets offsets_;
   double variance_ = 0.0;

@@ -153,19 +153,31 @@ std::vector<GridNode> GridWithBoundary(const SibsonInterpolator &interpolator, d
                                        std::int32_t gnx, double gy0, double gdy, std::int32_t gny) {
   std::vector<GridNode> nodes;
   nodes.reserve(static_cast<std::size_t>(std::max(0, gnx)) * static_cast<std::size_t>(std::max(0, gny)));
+  ForGridNodes(
+      interpolator, bx0, bx1, bmx, by0, by1, bmy, gx0, gdx, gnx, gy0, gdy, gny,
+      [](std::int32_t, std::int32_t) { return true; },
+      [&](std::int32_t, std::int32_t, const GridNode &node) { nodes.push_back(node); });
+  return nodes;
+}
+
+void ForGridNodes(const SibsonInterpolator &interpolator, double bx0, double bx1, double bmx, double by0,
+                  double by1, double bmy, double gx0, double gdx, std::int32_t gnx, double gy0, double gdy,
+                  std::int32_t gny, const std::function<bool(std::int32_t, std::int32_t)> &wanted,
+                  const std::function<void(std::int32_t, std::int32_t, const GridNode &)> &take) {
   SibsonInterpolator::Cursor cursor;
   for (std::int32_t r = 1; r <= gny; ++r) {
     const double y = gy0 + (r - 0.5) * gdy;
     for (std::int32_t q = 1; q <= gnx; ++q) {
+      if (!wanted(r, q))
+        continue;
       const double x = gx0 + (q - 0.5) * gdx;
       double value = kMissing;
       if (!InsideBoundary(x, y, bx0, bx1, bmx, by0, by1, bmy) ||
           !interpolator.Interpolate(x, y, cursor, value))
         value = kMissing;
-      nodes.push_back({x, y, value});
+      take(r, q, {x, y, value});
     }
   }
-  return nodes;
 }
 
 std::int32_t calcNNAtPoint(const std::string &dataFile, const std::string &outFile, double x0, double x1,

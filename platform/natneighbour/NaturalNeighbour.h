@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct GridNode {
 std::vector<GridNode> GridWithBoundary(const SibsonInterpolator &interpolator, double bx0, double bx1,
                                        double bmx, double by0, double by1, double bmy, double gx0, double gdx,
                                        std::int32_t gnx, double gy0, double gdy, std::int32_t gny);
+
+// The blocks of such a tile that `wanted(row, column)` (1-based, rows from the south) asks
+// for, each valued as GridWithBoundary values it and handed to `take(row, column, node)`.
+void ForGridNodes(const SibsonInterpolator &interpolator, double bx0, double bx1, double bmx, double by0,
+                  double by1, double bmy, double gx0, double gdx, std::int32_t gnx, double gy0, double gdy,
+                  std::int32_t gny, const std::function<bool(std::int32_t, std::int32_t)> &wanted,
+                  const std::function<void(std::int32_t, std::int32_t, const GridNode &)> &take);
 
 // Estimates the value at (px, py); the boundary is [x0, x1] x [y0, y1] widened by the
 // margins. natn.out: three header lines, then "px py value". Returns 0 on success.

@@ -31,6 +31,11 @@ Sample SibsonInterpolator::Location(int vertex) const {
   return mImpl->locations.vertices.at(static_cast<std::size_t>(vertex));
 }
 
+bool SibsonInterpolator::DisksChangedBy(const std::vector<Sample> &added, std::vector<Disk> &disks) const {
+  Delaunay copy = mImpl->locations.triangulation;
+  return triangulation::DisksChangedBy(copy, added, disks);
+}
+
 bool SibsonInterpolator::Coordinates(double x, double y, Cursor &cursor,
                                      std::vector<std::pair<int, double>> &weights) const {
   return triangulation::Coordinates(mImpl->locations.triangulation, x, y, cursor.mState->face, weights);

@@ -10,6 +10,13 @@ struct Sample {
   double value;
 };
 
+// A disk in the plane: its centre and squared radius.
+struct Disk {
+  double x;
+  double y;
+  double r2;
+};
+
 // Sibson's natural-neighbour interpolation over the Delaunay triangulation of a set of
 // samples. Samples at the same location are one vertex carrying the mean of their
 // values. A query outside the convex hull, or any query when the samples do not span an
@@ -42,6 +49,14 @@ public:
   // The Sibson coordinates at (x, y) as (vertex index, weight) pairs with weights
   // summing to 1; a vertex index refers to Location(i). False when there is none.
   bool Coordinates(double x, double y, Cursor &cursor, std::vector<std::pair<int, double>> &weights) const;
+
+  // The disks outside which the samples `added` (after this interpolator's, in order) leave
+  // every interpolated value as it was, to the bit: for a sample at a new place the
+  // circumcircles of the triangles it replaces and of those it makes, for one at a sample's
+  // place those of the triangles around it (whose mean value it changes). False when that
+  // cannot be told: a sample outside or on the convex hull of those before it, samples that
+  // do not span an area, or a circle without a finite centre and radius.
+  bool DisksChangedBy(const std::vector<Sample> &added, std::vector<Disk> &disks) const;
 
   int VertexCount() const;
   Sample Location(int vertex) const; // x, y and the (mean) value of a vertex

@@ -43,4 +43,13 @@ double MeanWithout(const Locations &locations, const std::vector<Sample> &sample
 bool Coordinates(const Delaunay &triangulation, double x, double y, FaceHandle &start,
                  std::vector<std::pair<int, double>> &weights);
 
+// Adds `added` in order to the triangulation and gives the disks outside which the samples
+// leave every interpolated value as it was: for a sample at a new place the circumcircles of
+// the triangles it takes the place of and of the triangles it makes, for a sample at a
+// vertex's place those of the triangles around the vertex, whose mean value it changes.
+// False when a sample does not lie inside the convex hull of the samples before it (it would
+// change where there is a value at all), when the samples do not span an area, or when a
+// circle has no finite centre or radius.
+bool DisksChangedBy(Delaunay &triangulation, const std::vector<Sample> &added, std::vector<Disk> &disks);
+
 } // namespace natneighbour::triangulation

@@ -19,13 +19,15 @@
 #include "platform/gislib/ArrayKriging.h"
 #include "platform/gislib/Rotation.h"
 #include "platform/gislib/WorkFiles.h"
+#include "platform/natneighbour/SibsonInterpolator.h"
 #include "platform/vbrt/RtError.h"
 
 namespace design {
 
 namespace {
 
-constexpr long kNearestNeighbour = 1, kInverseDistance = 2, kOrdinaryKriging = 3, kIndicatorKriging = 4;
+constexpr long kNearestNeighbour = 1, kInverseDistance = 2, kOrdinaryKriging = 3, kIndicatorKriging = 4,
+               kNaturalNeighbour = 5;
 // The library's estimation calls of one run take super blocks of 50 blocks on a side.
 constexpr long kSuperBlockSize = 50;
 // Relative room for the rounding of the places in the work files and of the block centres: a
@@ -231,9 +233,16 @@ void SelectionReach::Measure(const clsGeospatialParameters &settings, const clsV
                              const estimation::SampleArrays &data, bool threeDimensional, bool logNormal,
                              const std::vector<bool> *redo) {
   const long scheme = settings.ChosenInterpolationScheme();
-  const bool update = redo && !mReach2.empty() && SameSettings(settings, threeDimensional, logNormal);
-  if (scheme < kNearestNeighbour || scheme > kIndicatorKriging || data.Count() < 1) {
+  const bool update =
+      redo && mMeasured && !mReach2.empty() && SameSettings(settings, threeDimensional, logNormal);
+  if (scheme < kNearestNeighbour || scheme > kNaturalNeighbour || data.Count() < 1) {
     Forget();
+    return;
+  }
+  if (scheme == kNaturalNeighbour) {
+    // What a new sample changes follows from the triangulation of the data alone.
+    mReach2.clear();
+    KeepMeasured(scheme, settings, data, threeDimensional, logNormal);
     return;
   }
   try {
@@ -259,19 +268,64 @@ void SelectionReach::Measure(const clsGeospatialParameters &settings, const clsV
     Forget();
     return;
   }
-  mScheme = scheme;
-  mThreeDimensional = threeDimensional;
-  mLogNormal = logNormal;
   mAlwaysSolved = scheme != kIndicatorKriging || EverySystemSolved(variography);
   for (long i = mData.Count() + 1; update && i <= data.Count(); ++i)
     for (double c : PlaceOf(data, i, threeDimensional))
       mMagnitude = std::max(mMagnitude, std::fabs(c));
-  mData = data;
-  mSettings = SettingsList(settings);
+  KeepMeasured(scheme, settings, data, threeDimensional, logNormal);
   // A block estimated again took the new samples into its selection or kept it: its reach
   // did not grow.
   if (!update)
     MeasureExtent();
+}
+
+void SelectionReach::KeepMeasured(long scheme, const clsGeospatialParameters &settings,
+                                  const estimation::SampleArrays &data, bool threeDimensional,
+                                  bool logNormal) {
+  mScheme = scheme;
+  mThreeDimensional = threeDimensional;
+  mLogNormal = logNormal;
+  mData = data;
+  mSettings = SettingsList(settings);
+  mMeasured = true;
+}
+
+std::optional<std::vector<bool>>
+SelectionReach::NaturalNeighbourBlocks(const clsGeospatialParameters &settings,
+                                       const estimation::SampleArrays &data) const {
+  // The samples as the interpolation takes them: easting, northing and value.
+  std::vector<natneighbour::Sample> earlier, added;
+  for (long i = 1; i <= data.Count(); ++i) {
+    const auto k = std::size_t(i);
+    (i <= mData.Count() ? earlier : added)
+        .push_back({data.eastings.at(k), data.northings.at(k), data.values[k]});
+  }
+  std::vector<natneighbour::Disk> disks;
+  if (!natneighbour::SibsonInterpolator(earlier).DisksChangedBy(added, disks))
+    return std::nullopt;
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  const long nx = grid.NumberOfX(), ny = grid.NumberOfY();
+  double magnitude = 1;
+  for (const auto &s : earlier)
+    magnitude = std::max({magnitude, std::fabs(s.x), std::fabs(s.y)});
+  for (double c : {grid.Xbegin(), grid.Ybegin(), grid.XEnd(), grid.YEnd()})
+    magnitude = std::max(magnitude, std::fabs(c));
+  // Room for the rounding of the block centres the library computes and of the circles.
+  const double room = 8 * kRounding * magnitude;
+  std::vector<bool> redo(std::size_t(nx * ny) + 1, false);
+  for (const natneighbour::Disk &d : disks) {
+    const double radius = std::sqrt(d.r2) * (1 + kRounding) + room;
+    const auto [c0, c1] = Span(d.x, radius, grid.Xbegin(), grid.XSize(), nx);
+    const auto [r0, r1] = Span(d.y, radius, grid.Ybegin(), grid.YSize(), ny);
+    for (long r = r0; r <= r1; ++r)
+      for (long c = c0; c <= c1; ++c) {
+        const double dx = grid.Xbegin() + (double(c) - 0.5) * grid.XSize() - d.x;
+        const double dy = grid.Ybegin() + (double(r) - 0.5) * grid.YSize() - d.y;
+        if (!(dx * dx + dy * dy > radius * radius))
+          redo[std::size_t((r - 1) * nx + c)] = true;
+      }
+  }
+  return redo;
 }
 
 void SelectionReach::MeasureAgain(long scheme, const estimation::LibrarySamples &samples,
@@ -373,7 +427,7 @@ void SelectionReach::MarkBlocksReached(const clsGeospatialParameters &settings,
 std::optional<std::vector<bool>> SelectionReach::BlocksToRedo(const clsGeospatialParameters &settings,
                                                               const estimation::SampleArrays &data,
                                                               bool threeDimensional, bool logNormal) const {
-  if (mReach2.empty() || !SameSettings(settings, threeDimensional, logNormal) ||
+  if (!mMeasured || !SameSettings(settings, threeDimensional, logNormal) ||
       !SamePrefix(mData.values, data.values) || !SamePrefix(mData.eastings, data.eastings) ||
       !SamePrefix(mData.northings, data.northings) || !SamePrefix(mData.depths, data.depths))
     return std::nullopt;
@@ -381,6 +435,8 @@ std::optional<std::vector<bool>> SelectionReach::BlocksToRedo(const clsGeospatia
   std::vector<bool> redo(std::size_t(grid.NumberOfX() * grid.NumberOfY()) + 1, false);
   if (data.Count() == mData.Count())
     return redo;
+  if (mScheme == kNaturalNeighbour)
+    return NaturalNeighbourBlocks(settings, data);
   if (!SharedInputsKept(settings, data, threeDimensional, logNormal))
     return std::nullopt;
   const gislib::SearchParameters search = estimation::LibrarySearch(settings);

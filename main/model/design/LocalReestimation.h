@@ -2,7 +2,9 @@
 // Which blocks new samples can change when the grid is estimated again. Inverse distance and
 // the kriging methods take a block's data only from within its search ellipsoid, and nearest
 // neighbour only its nearest sample, so a sample that cannot join a block's selection leaves
-// the block's estimate exactly as it was. The inputs shared by every block stay as they are
+// the block's estimate exactly as it was. Natural neighbour takes a block's value from the
+// triangles whose circumcircles hold its centre, so a sample leaves the blocks outside the
+// circles of the triangles it changes as they were. The inputs shared by every block stay as they are
 // while the new samples lie inside the box of the earlier data (the tolerance for a sample at
 // a block centre follows the data's extent) and, for indicator kriging, within the range of
 // the earlier values (the tails of the local distributions) under cutoff models whose systems
@@ -37,9 +39,10 @@ std::optional<std::vector<bool>> BlocksWithinReach(const clsGeospatialParameters
 class SelectionReach {
 public:
   // After an estimate of every block (`redo` none) or of the blocks `redo` marks from the
-  // data (1-based, as the estimation was handed them): measures those blocks' reach. A method
-  // without local re-estimation (natural neighbour) or a refusal of the data leaves no
-  // reach, and the next estimate takes every block.
+  // data (1-based, as the estimation was handed them): measures those blocks' reach (natural
+  // neighbour keeps only the data, whose triangulation tells what a new sample changes). A
+  // method without local re-estimation or a refusal of the data leaves no reach, and the
+  // next estimate takes every block.
   void Measure(const clsGeospatialParameters &settings, const clsVariographySet *variography,
                const estimation::SampleArrays &data, bool threeDimensional, bool logNormal,
                const std::vector<bool> *redo);
@@ -49,7 +52,10 @@ public:
   std::optional<std::vector<bool>> BlocksToRedo(const clsGeospatialParameters &settings,
                                                 const estimation::SampleArrays &data, bool threeDimensional,
                                                 bool logNormal) const;
-  void Forget() { mReach2.clear(); }
+  void Forget() {
+    mMeasured = false;
+    mReach2.clear();
+  }
 
 private:
   bool SameSettings(const clsGeospatialParameters &settings, bool threeDimensional, bool logNormal) const;
@@ -66,7 +72,15 @@ private:
                     const clsGeospatialParameters &settings, const std::vector<bool> &redo);
   // The largest reach of each layer and the largest coordinate.
   void MeasureExtent();
+  // Keeps the method, the settings and the data of a measured estimate.
+  void KeepMeasured(long scheme, const clsGeospatialParameters &settings,
+                    const estimation::SampleArrays &data, bool threeDimensional, bool logNormal);
+  // Natural neighbour: the blocks whose centres lie in a circle that the samples after the
+  // earlier data change (see natneighbour::SibsonInterpolator::DisksChangedBy).
+  std::optional<std::vector<bool>> NaturalNeighbourBlocks(const clsGeospatialParameters &settings,
+                                                          const estimation::SampleArrays &data) const;
 
+  bool mMeasured = false;
   long mScheme = 0;
   bool mThreeDimensional = false, mLogNormal = false;
   // Every indicator cutoff's system is solved at every block with data.

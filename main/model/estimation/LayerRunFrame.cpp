@@ -185,8 +185,10 @@ private:
     c.settings.Layers()->setLayerBeingInterpolatedID(i);
     if (Canceled())
       return false;
-    for (SuperBlock &block :
-         LayerSuperBlocks(*c.settings.GridDefinition(), division, m.superBlockSize, i, layer)) {
+    // One super block at a time, in the order of LayerSuperBlocks.
+    for (long at = 0; at < division.Count(); ++at) {
+      SuperBlock block = LayerSuperBlock(*c.settings.GridDefinition(), division, m.superBlockSize, i, layer,
+                                         at / division.Across() + 1, at % division.Across() + 1);
       ++counter;
       if (m.runs && !m.runs(block))
         continue;
@@ -221,26 +223,31 @@ private:
 
 } // namespace
 
+SuperBlock LayerSuperBlock(const clsGridDefinition &grid, const SuperBlockDivision &division, long size,
+                           long layerNumber, const std::shared_ptr<clslayer> &layer, long j, long k) {
+  SuperBlock block;
+  block.j = j;
+  block.k = k;
+  block.size = size;
+  block.width = k <= division.fullX ? size : division.remainderX;
+  block.height = j <= division.fullY ? size : division.remainderY;
+  block.x0 = grid.Xbegin() + double(k - 1) * double(size) * grid.XSize();
+  block.y0 = grid.Ybegin() + double(j - 1) * double(size) * grid.YSize();
+  block.nx = grid.NumberOfX();
+  block.ny = grid.NumberOfY();
+  block.layerNumber = layerNumber;
+  block.layer = layer;
+  return block;
+}
+
 std::vector<SuperBlock> LayerSuperBlocks(const clsGridDefinition &grid, const SuperBlockDivision &division,
                                          long size, long layerNumber,
                                          const std::shared_ptr<clslayer> &layer) {
   std::vector<SuperBlock> blocks;
+  blocks.reserve(std::size_t(std::max(0L, division.Count())));
   for (long j = 1; j <= division.Up(); ++j)
-    for (long k = 1; k <= division.Across(); ++k) {
-      SuperBlock block;
-      block.j = j;
-      block.k = k;
-      block.size = size;
-      block.width = k <= division.fullX ? size : division.remainderX;
-      block.height = j <= division.fullY ? size : division.remainderY;
-      block.x0 = grid.Xbegin() + double(k - 1) * double(size) * grid.XSize();
-      block.y0 = grid.Ybegin() + double(j - 1) * double(size) * grid.YSize();
-      block.nx = grid.NumberOfX();
-      block.ny = grid.NumberOfY();
-      block.layerNumber = layerNumber;
-      block.layer = layer;
-      blocks.push_back(block);
-    }
+    for (long k = 1; k <= division.Across(); ++k)
+      blocks.push_back(LayerSuperBlock(grid, division, size, layerNumber, layer, j, k));
   return blocks;
 }
 

@@ -37,8 +37,12 @@ struct MethodSteps {
   std::function<bool(SuperBlock &)> runs;
 };
 
+// Super block (j, k) of a layer (super row from the south, super column from the west, both
+// 1-based), `size` blocks on a side.
+SuperBlock LayerSuperBlock(const clsGridDefinition &grid, const SuperBlockDivision &division, long size,
+                           long layerNumber, const std::shared_ptr<clslayer> &layer, long j, long k);
 // The super blocks of a layer in the order a run estimates them (super rows from the south,
-// each from the west), `size` blocks on a side.
+// each from the west).
 std::vector<SuperBlock> LayerSuperBlocks(const clsGridDefinition &grid, const SuperBlockDivision &division,
                                          long size, long layerNumber, const std::shared_ptr<clslayer> &layer);
 

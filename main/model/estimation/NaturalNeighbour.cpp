@@ -6,6 +6,7 @@
 #include "main/model/estimation/EstimationChecks.h"
 #include "main/model/estimation/LayerRunFrame.h"
 #include "main/model/estimation/LibraryOutput.h"
+#include "main/model/estimation/SingleValueMethod.h"
 #include "main/model/estimation/TemporaryDataFile.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/natneighbour/NaturalNeighbour.h"
@@ -88,6 +89,32 @@ void CalculateNaturalNeighborValuesInProcess(const natneighbour::SibsonInterpola
       estimate[block.Index(r, q)] = NaturalNeighbourValue(nodes[node].value);
 }
 
+// The blocks of a super block that `redo` (1-based, one layer) marks, interpolated in memory
+// as the library interpolates them from the files; the others keep their values.
+void CalculateMarkedNaturalNeighborValues(const natneighbour::SibsonInterpolator &interpolator,
+                                          const estimation::SuperBlock &block,
+                                          const clsGeospatialParameters &settings,
+                                          const std::vector<bool> &redo, std::vector<double> &estimate) {
+  const clsGridDefinition &grid = *settings.GridDefinition();
+  const double x1 = block.x0 + double(block.width) * grid.XSize();
+  const double y1 = block.y0 + double(block.height) * grid.YSize();
+  const auto inLayer = [&](long r, long q) {
+    return std::size_t(block.nx * ((block.j - 1) * block.size + r - 1) + (block.k - 1) * block.size + q);
+  };
+  natneighbour::ForGridNodes(
+      interpolator, block.x0, x1, (x1 - block.x0) * 0.01, block.y0, y1, (y1 - block.y0) * 0.01, block.x0,
+      grid.XSize(), std::int32_t(block.width), block.y0, grid.YSize(), std::int32_t(block.height),
+      [&](std::int32_t r, std::int32_t q) { return bool(redo.at(inLayer(r, q))); },
+      [&](std::int32_t r, std::int32_t q, const natneighbour::GridNode &node) {
+        estimate[std::size_t(block.Index(r, q))] = NaturalNeighbourValue(node.value);
+      });
+}
+
+bool AnyMarked(const estimation::SuperBlock &block, const std::vector<bool> &redo) {
+  estimation::SuperBlock cut = block;
+  return estimation::CutToBlocksToRedo(cut, redo);
+}
+
 } // namespace
 
 void CalculateNaturalNeighborValues(const estimation::SuperBlock &block,
@@ -143,19 +170,30 @@ void NaturalNeighborMethod(const estimation::EstimationContext &c, std::vector<d
       return;
   }
   std::shared_ptr<const natneighbour::SibsonInterpolator> inMemory;
+  // An earlier run's estimate with the blocks that new samples may change: only those are
+  // interpolated again, in memory (the library's calls take whole tiles).
+  bool resumed = false;
   estimation::MethodSteps steps;
   steps.locationName = "NaturalNeighborMethod";
   steps.superBlockSize = 500;
   steps.prepare = [&] {
-    if (c.inProcess)
+    const std::size_t blocks = std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1;
+    resumed = estimation::ResumesEarlierRun(c, blocks);
+    if (c.inProcess || resumed)
       inMemory = InterpolatorOf(c.samples);
-    else if (c.writeDataFile)
+    if (!c.inProcess && c.writeDataFile)
       SetupTheTemporaryDataFile(c.samples.values, c.samples.eastings, c.samples.northings, c.samples.depths,
                                 false, c.threeDimensional, c.settings, c.errors, c.folder);
-    estimate.assign(std::size_t(modGeneralModeling::NumberOfBlocks(c.settings)) + 1, 0.0);
+    if (resumed)
+      estimate = *c.keptEstimate;
+    else
+      estimate.assign(blocks, 0.0);
   };
+  steps.runs = [&](estimation::SuperBlock &block) { return !resumed || AnyMarked(block, *c.blocksToRedo); };
   steps.estimate = [&](const estimation::SuperBlock &block) {
-    if (inMemory)
+    if (resumed)
+      CalculateMarkedNaturalNeighborValues(*inMemory, block, c.settings, *c.blocksToRedo, estimate);
+    else if (inMemory)
       CalculateNaturalNeighborValuesInProcess(*inMemory, block, c.settings, estimate, c.errors);
     else
       CalculateNaturalNeighborValues(block, c.settings, estimate, c.errors, c.folder);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <random>
 #include <vector>
@@ -199,4 +200,55 @@ TEST(SibsonInterpolatorTest, KeepsItsAccuracyAtMapCoordinates) {
       worst = std::max(worst, std::fabs(v - field(east + x, north + y)));
     }
   EXPECT_LT(worst, 1e-7);
+}
+
+namespace {
+// Samples at whole-number places, so that the midpoint of two of them is exact.
+std::vector<Sample> WholeNumberSamples(int count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> place(0, 1000);
+  std::uniform_real_distribution<double> value(-5, 20);
+  std::map<std::pair<int, int>, bool> taken;
+  std::vector<Sample> samples;
+  while (static_cast<int>(samples.size()) < count) {
+    const int x = place(random), y = place(random);
+    if (taken[{x, y}])
+      continue;
+    taken[{x, y}] = true;
+    samples.push_back({double(x), double(y), value(random)});
+  }
+  return samples;
+}
+} // namespace
+
+// A point on an edge of the triangulation (the midpoint of a sample and its nearest one, an
+// edge of every Delaunay triangulation) is located in either face of the edge, whichever the
+// walk reaches first: its value is the same to the bit from a walk that comes from the west as
+// from one that comes from the east, as it is from a triangulation changed only away from it.
+TEST(SibsonInterpolatorTest, APointOnAnEdgeHasOneValueWhicheverFaceTheWalkFinds) {
+  const std::vector<Sample> samples = WholeNumberSamples(300, 4242);
+  const SibsonInterpolator interpolator(samples);
+  int compared = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    std::size_t nearest = i;
+    double best = 1e300;
+    for (std::size_t j = 0; j < samples.size(); ++j) {
+      const double d = std::hypot(samples[j].x - samples[i].x, samples[j].y - samples[i].y);
+      if (j != i && d < best)
+        best = d, nearest = j;
+    }
+    const double x = 0.5 * (samples[i].x + samples[nearest].x), y = 0.5 * (samples[i].y + samples[nearest].y);
+    SibsonInterpolator::Cursor fromWest, fromEast;
+    double west = 0, east = 0, ignored = 0;
+    interpolator.Interpolate(x - 300, y, fromWest, ignored);
+    interpolator.Interpolate(x + 300, y, fromEast, ignored);
+    const bool inWest = interpolator.Interpolate(x, y, fromWest, west);
+    const bool inEast = interpolator.Interpolate(x, y, fromEast, east);
+    ASSERT_EQ(inWest, inEast);
+    if (!inWest)
+      continue;
+    ++compared;
+    EXPECT_EQ(std::memcmp(&west, &east, sizeof west), 0) << "midpoint of samples " << i << " and " << nearest;
+  }
+  EXPECT_GT(compared, 200);
 }

@@ -4,7 +4,7 @@
 // search settings that keep a new sample's reach small, make it cover the grid, cap the data
 // taken, split them by octant, stretch the search ellipsoid, and krige logarithms for a
 // percentile; and for inverse distance, nearest neighbour and indicator kriging (with and
-// without a nugget, through the work files and in process).
+// without a nugget, through the work files and in process) and natural neighbour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +63,12 @@ public:
   mutable long asked = 0;
 };
 
+// The next number of a fixed sequence in [0, 1).
+double NextFraction(unsigned &state) {
+  state = state * 1103515245u + 12345u;
+  return double((state >> 8) % 100000) / 100000.0;
+}
+
 // One isotropic spherical structure of sill 1 over the nugget.
 void Spherical(clsVariographySet &variography, double nugget, double range) {
   clsVariographyCutoff &model = variography.Cutoff(0);
@@ -112,10 +118,7 @@ protected:
     }
     // Samples spread over the site by a fixed sequence, values positive for the logarithms.
     unsigned state = 12345;
-    const auto next = [&state] {
-      state = state * 1103515245u + 12345u;
-      return double((state >> 8) % 100000) / 100000.0;
-    };
+    const auto next = [&state] { return NextFraction(state); };
     for (int i = 0; i < 150; ++i) {
       const double x = 2 + next() * (kSide - 4), y = 2 + next() * (kSide - 4);
       const double depth = !c.threeDimensional ? 1 : i == 0 ? 0 : i == 1 ? 3.5 : 3.5 * next();
@@ -165,7 +168,13 @@ TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
   bool reachedPart = false, askedLess = false;
   for (long node : nodes) {
     design::NewNodePoints made;
-    ASSERT_TRUE(estimate.PointsOf(node, false, 1, made)) << f.errors.ErrorDescription();
+    // Natural neighbour values a new point by its block's estimate.
+    ASSERT_TRUE(estimate.PointsOf(node, false, GetParam().scheme == 5 ? 14 : 1, made))
+        << f.errors.ErrorDescription();
+    // Natural neighbour has no value outside the hull of the samples (the corner block): no
+    // point is made there.
+    if (GetParam().scheme == 5 && made.count == 0 && node == 1)
+      continue;
     ASSERT_EQ(made.count, 1);
     auto &data = estimate.Data();
     const long earlier = data.Count();
@@ -210,7 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"IndicatorKriging", 500, 500, 1, 12, 0, 0, false, false, false, false, 4},
         SearchCase{"IndicatorKrigingInProcess", 20, 20, 2, 16, 2, 0, false, false, true, false, 4, true},
         SearchCase{"IndicatorKrigingWithoutNugget", 20, 20, 1, 8, 0, 0, false, false, true, false, 4, false,
-                   0, false}),
+                   0, false},
+        // One tile takes the whole grid: the blocks to redo are counted by NaturalNeighbourRedo.
+        SearchCase{"NaturalNeighbour", 12, 12, 1, 8, 0, 0, false, false, false, false, 5, false, 0.1, false},
+        SearchCase{"NaturalNeighbourInProcess", 12, 12, 1, 8, 0, 0, false, false, false, false, 5, true, 0.1,
+                   false}),
     [](const auto &info) { return info.param.name; });
 
 // The entry of the kriging run itself: handed its kept results and the blocks to redo, it
@@ -263,6 +276,64 @@ TEST(LocalKrigingRun, SuperBlocksWithoutABlockToRedoKeepTheirResults) {
   request.keptKriging = &none;
   modGeneralModeling::ProduceRawContourMap(request, estimate, variance, f.errors);
   EXPECT_EQ(estimate, first);
+}
+
+// Natural neighbour: the blocks a new sample can change are those whose centres lie in the
+// circumcircle of a triangle the sample replaces or makes. Every block whose value differs
+// between estimates of every block before and after the sample is among them, and they are a
+// small part of the grid; a sample outside the hull of the earlier ones changes where there is
+// a value at all, so every block is estimated again.
+TEST(NaturalNeighbourRedo, TheBlocksToRedoHoldEveryBlockTheNewSampleChanges) {
+  DesignFixture f({{0, 2, true}}, kSide, kSide, 1, double(kSide));
+  estimation::InstallEstimationEngine();
+  f.settings.setChosenInterpolationScheme(5);
+  unsigned state = 777;
+  for (int i = 0; i < 150; ++i) {
+    const double x = 2 + NextFraction(state) * (kSide - 4), y = 2 + NextFraction(state) * (kSide - 4);
+    f.Sample(x, y, 1, 1 + 10 * NextFraction(state) + 0.05 * x);
+  }
+  const std::vector<bool> blocks(std::size_t(kBlocks) + 1, true);
+  const auto estimateEveryBlock = [&](const estimation::SampleArrays &data) {
+    modGeneralModeling::RawContourMapRequest request{f.settings, data, blocks};
+    request.showMessages = false;
+    std::vector<double> estimate, variance;
+    modGeneralModeling::ProduceRawContourMap(request, estimate, variance, f.errors);
+    EXPECT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+    return estimate;
+  };
+  const std::vector<double> before = estimateEveryBlock(f.samples);
+  design::SelectionReach reach;
+  reach.Measure(f.settings, nullptr, f.samples, false, false, nullptr);
+  struct Added {
+    double x, y, v;
+    bool everyBlock;
+  };
+  // Between samples; at the place of the first sample (its mean value changes); beyond the hull.
+  const std::vector<Added> cases{{60.3, 61.7, 50, false},
+                                 {f.samples.eastings[1], f.samples.northings[1], -20, false},
+                                 {0.4, 119.6, 5, true}};
+  for (const Added &a : cases) {
+    estimation::SampleArrays data = f.samples;
+    data.eastings.push_back(a.x);
+    data.northings.push_back(a.y);
+    data.depths.push_back(1);
+    data.values.push_back(a.v);
+    const auto redo = reach.BlocksToRedo(f.settings, data, false, false);
+    ASSERT_EQ(!redo, a.everyBlock) << a.x << ", " << a.y;
+    if (!redo)
+      continue;
+    const std::vector<double> after = estimateEveryBlock(data);
+    long changed = 0, marked = 0;
+    for (std::size_t b = 1; b <= std::size_t(kBlocks); ++b) {
+      marked += (*redo)[b] ? 1 : 0;
+      if (std::memcmp(&before[b], &after[b], sizeof(double)) != 0) {
+        ++changed;
+        EXPECT_TRUE((*redo)[b]) << "block " << b << " changed but is not estimated again";
+      }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(marked, kBlocks / 4) << "a sample changes only the blocks around it";
+  }
 }
 
 } // namespace

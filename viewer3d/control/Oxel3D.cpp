@@ -254,6 +254,11 @@ void Oxel3D::connectGridEvents() {
   mGrid->AllNumberValuesSetToAtLeastTwo = [this](CMorvelGrid &) {
     mPanels.panels->basicControls().AllNumberValuesSetToAtLeastTwo();
   };
+  // A long drawing lets the windows repaint and the status text take its cancel click.
+  mGrid->processPendingEvents = [this] {
+    if (mDrawBox)
+      mDrawBox->letEventsThroughWhileRendering(mStatus);
+  };
   // A cancelled block drawing shows the isosurface from the next picture on.
   mGrid->BlockDrawingCanceled = [this](CMorvelGrid &) {
     RestoringFlag quiet(mRespondToViewChanges, false);

@@ -150,6 +150,8 @@ void Oxel3DScene::drawBlocks(CView3D &view) {
   BlockDrawingRequest request;
   request.Viewpoint_XScreen_Pixels = viewport[2] / 2;
   request.Viewpoint_YScreen_Pixels = viewport[3] / 2;
+  // The overview (a view without an overview of its own) draws the main picture's faces.
+  request.bKeepOrder = view.ViewofView() == nullptr;
   // The shells and cuts come from the values alone, drawn once.
   if (view.bDrawIsoSurface()) {
     mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);

@@ -6,47 +6,294 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace oxel {
 
 namespace {
 
-struct Walk {
-  const CMorvelGrid &grid;
-  const BlockSelection &sel;
-  const std::array<double, 3> &origin;
-  std::int32_t bx, by, bz; // blocks per axis
-  std::vector<std::uint8_t> drawn;
+// The five faces of a block: the walls toward the lower and the higher y and x index, and
+// the top at the block's second z level.
+enum Kind : std::uint32_t { kY0 = 0, kX0 = 1, kY1 = 2, kX1 = 3, kTop = 4 };
+// The side the picture shows: the outside (the face's outward normal), the inside, or both
+// (a wall of a block open below, seen from either side).
+enum Side : std::uint32_t { kOutside = 0, kInside = 1, kBoth = 2 };
+constexpr std::uint32_t kSideShift = 3, kBlockShift = 5;
 
-  std::int64_t index(std::int32_t i, std::int32_t j, std::int32_t k) const {
-    return (i - 1) + std::int64_t{bx} * (j - 1) + std::int64_t{bx} * by * (k - 1);
-  }
-  bool isDrawn(std::int32_t i, std::int32_t j, std::int32_t k) const {
-    if (i < 1 || j < 1 || k < 1 || i > bx || j > by || k > bz)
-      return false;
-    return drawn[static_cast<std::size_t>(index(i, j, k))] != 0;
-  }
-  // A block has no bottom face (the one at its first z level): without a drawn block
-  // across it, the block is open to an eye on that side and all its faces show from inside.
-  bool isOpen(std::int32_t i, std::int32_t j, std::int32_t k) const { return !isDrawn(i, j, k - 1); }
-};
+std::uint32_t faceCode(std::size_t block, Kind kind, Side side) {
+  return static_cast<std::uint32_t>(block) << kBlockShift | side << kSideShift | kind;
+}
 
 std::uint8_t toByte(double fraction) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(fraction, 0.0, 1.0) * 255.0));
 }
 
-void markDrawn(Walk &w) {
-  const std::size_t n = static_cast<std::size_t>(std::int64_t{w.bx} * w.by * w.bz);
-  w.drawn.assign(n, 0);
-  for (std::size_t b = 0; b < n; ++b) {
-    if (w.sel.remediationBlocks) {
-      w.drawn[b] = w.sel.remediation[b] != 0;
-    } else {
-      const double v = w.sel.values[b];
-      w.drawn[b] = w.sel.include[b] && v >= w.sel.minimumViewValue && v <= w.sel.maximumViewValue;
+// Where the blocks lie, relative to the local origin.
+struct Geometry {
+  const CMorvelGrid &grid;
+  std::array<double, 3> origin;
+  std::int32_t bx, by, bz; // blocks per axis
+
+  struct Box {
+    double x0, x1, y0, y1, z0, z1;
+  };
+  Geometry(const CMorvelGrid &g, const std::array<double, 3> &o)
+      : grid(g), origin(o), bx(g.numberXValues() - 1), by(g.numberYValues() - 1), bz(g.numberZValues() - 1) {}
+  std::int64_t index(std::int32_t i, std::int32_t j, std::int32_t k) const {
+    return (i - 1) + std::int64_t{bx} * (j - 1) + std::int64_t{bx} * by * (k - 1);
+  }
+  Box box(std::int32_t i, std::int32_t j, std::int32_t k) const {
+    const auto &z = grid.getZValues();
+    const double x0 = grid.xBegin() + (i - 1) * grid.xDelta(), y0 = grid.yBegin() + (j - 1) * grid.yDelta();
+    return {x0,
+            x0 + grid.xDelta(),
+            y0,
+            y0 + grid.yDelta(),
+            z[static_cast<std::size_t>(k - 1)],
+            z[static_cast<std::size_t>(k)]};
+  }
+  Box box(std::size_t block) const {
+    const std::size_t perLayer = static_cast<std::size_t>(bx) * static_cast<std::size_t>(by);
+    const auto i = static_cast<std::int32_t>(block % static_cast<std::size_t>(bx)) + 1;
+    const auto j =
+        static_cast<std::int32_t>((block / static_cast<std::size_t>(bx)) % static_cast<std::size_t>(by)) + 1;
+    const auto k = static_cast<std::int32_t>(block / perLayer) + 1;
+    return box(i, j, k);
+  }
+  // The outward normal of a face and the face's centre, less the origin.
+  std::array<double, 3> normal(const Box &b, Kind kind) const {
+    const double sx = b.x1 < b.x0 ? -1 : 1, sy = b.y1 < b.y0 ? -1 : 1, sz = b.z1 < b.z0 ? -1 : 1;
+    switch (kind) {
+    case kY0:
+      return {0, -sy, 0};
+    case kX0:
+      return {-sx, 0, 0};
+    case kY1:
+      return {0, sy, 0};
+    case kX1:
+      return {sx, 0, 0};
+    default:
+      return {0, 0, sz};
     }
   }
+  std::array<double, 3> centre(const Box &b, Kind kind) const {
+    double x = (b.x0 + b.x1) / 2, y = (b.y0 + b.y1) / 2, z = (b.z0 + b.z1) / 2;
+    if (kind == kY0 || kind == kY1)
+      y = kind == kY0 ? b.y0 : b.y1;
+    else if (kind == kX0 || kind == kX1)
+      x = kind == kX0 ? b.x0 : b.x1;
+    else
+      z = b.z1;
+    return {x - origin[0], y - origin[1], z - origin[2]};
+  }
+};
+
+// The colour of a face: its block's colour and alpha, lit for the side shown.
+struct Colouring {
+  const Geometry &geometry;
+  const BlockSelection &sel;
+  const BlockShading &shading;
+
+  std::array<std::uint8_t, 4> rgba(std::uint32_t code) const {
+    const std::size_t block = code >> kBlockShift;
+    const auto kind = static_cast<Kind>(code & 7u);
+    const auto side = static_cast<Side>((code >> kSideShift) & 3u);
+    const std::array<float, 3> rgb = sel.remediationBlocks ? sel.remediationColour : sel.blockColours[block];
+    double alpha = sel.alpha;
+    if (!sel.remediationBlocks && sel.transparencyBasedOnValue)
+      alpha = alphaForValue(sel.values[block], sel.minimumViewValue, sel.maximumViewValue);
+    if (!shading.lit())
+      return {toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), toByte(alpha)};
+    const Geometry::Box b = geometry.box(block);
+    const std::array<double, 3> centre = geometry.centre(b, kind);
+    std::array<double, 3> normal = geometry.normal(b, kind);
+    if (side == kInside)
+      for (double &c : normal)
+        c = -c;
+    BlockShading::Shade shade = shading.at(centre, normal);
+    if (side == kBoth) {
+      const BlockShading::Shade other = shading.at(centre, {-normal[0], -normal[1], -normal[2]});
+      for (std::size_t c = 0; c < 3; ++c) {
+        shade.factor[c] = (shade.factor[c] + other.factor[c]) / 2;
+        shade.fixed[c] = (shade.fixed[c] + other.fixed[c]) / 2;
+      }
+    }
+    const std::array<unsigned char, 3> lit = BlockShading::apply(shade, rgb);
+    return {lit[0], lit[1], lit[2], toByte(alpha)};
+  }
+};
+
+struct Walk {
+  const Geometry &geometry;
+  const BlockSelection &sel;
+  std::vector<std::uint8_t> drawn;
+
+  bool isDrawn(std::int32_t i, std::int32_t j, std::int32_t k) const {
+    if (i < 1 || j < 1 || k < 1 || i > geometry.bx || j > geometry.by || k > geometry.bz)
+      return false;
+    return drawn[static_cast<std::size_t>(geometry.index(i, j, k))] != 0;
+  }
+  // A block has no bottom face (the one at its first z level): without a drawn block
+  // across it, the block is open to an eye on that side and all its faces show from inside.
+  bool isOpen(std::int32_t i, std::int32_t j, std::int32_t k) const { return !isDrawn(i, j, k - 1); }
+  void markDrawn() {
+    const std::size_t n = static_cast<std::size_t>(std::int64_t{geometry.bx} * geometry.by * geometry.bz);
+    drawn.assign(n, 0);
+    for (std::size_t b = 0; b < n; ++b) {
+      if (sel.remediationBlocks) {
+        drawn[b] = sel.remediation[b] != 0;
+      } else {
+        const double v = sel.values[b];
+        drawn[b] = sel.include[b] && v >= sel.minimumViewValue && v <= sel.maximumViewValue;
+      }
+    }
+  }
+  void leaveOutHiddenBlocks(int layers);
+};
+
+// How many translucent faces of the selection's constant alpha hide what lies behind them:
+// behind that many, a face changes no pixel by half a colour step. None (0) where every
+// face may show.
+int hidingLayers(const BlockSelection &sel) {
+  if (sel.opaque() || sel.transparencyBasedOnValue || sel.alpha <= 0)
+    return 0;
+  const int layers = static_cast<int>(std::ceil(std::log(0.5 / 255.0) / std::log(1.0 - sel.alpha)));
+  return layers <= 16 ? std::max(layers, 1) : 0;
 }
+
+// A ray from the eye reaching a block crosses at least one face for every block it passes
+// from the outside of the drawn blocks (each plane between two drawn blocks holds one face);
+// it comes in from the eye's side on every axis on which the eye lies outside the grid. A
+// block at least `layers` such steps from every way in is behind that many faces.
+void Walk::leaveOutHiddenBlocks(int layers) {
+  const std::size_t n = drawn.size();
+  constexpr std::uint8_t kFar = 255;
+  std::vector<std::uint8_t> depth(n, kFar);
+  const std::array<int, 3> &sides = sel.eyeSides;
+  const auto eachWayIn = [&](std::int32_t i, std::int32_t j, std::int32_t k, auto visit) {
+    const std::int32_t at[3] = {i, j, k};
+    for (int axis = 0; axis < 3; ++axis)
+      for (const int step : {1, -1}) {
+        if (sides[static_cast<std::size_t>(axis)] != 0 && sides[static_cast<std::size_t>(axis)] != step)
+          continue;
+        std::int32_t to[3] = {at[0], at[1], at[2]};
+        to[axis] += step;
+        if (visit(to[0], to[1], to[2]))
+          return true;
+      }
+    return false;
+  };
+  for (int pass = 0; pass < layers; ++pass) {
+    for (std::int32_t k = 1; k <= geometry.bz; ++k)
+      for (std::int32_t j = 1; j <= geometry.by; ++j)
+        for (std::int32_t i = 1; i <= geometry.bx; ++i) {
+          const std::size_t b = static_cast<std::size_t>(geometry.index(i, j, k));
+          if (!drawn[b] || depth[b] != kFar)
+            continue;
+          const bool reached = eachWayIn(i, j, k, [&](std::int32_t ni, std::int32_t nj, std::int32_t nk) {
+            if (!isDrawn(ni, nj, nk))
+              return pass == 0;
+            return pass > 0 && depth[static_cast<std::size_t>(geometry.index(ni, nj, nk))] == pass - 1;
+          });
+          if (reached)
+            depth[b] = static_cast<std::uint8_t>(pass);
+        }
+  }
+  for (std::size_t b = 0; b < n; ++b)
+    if (depth[b] == kFar)
+      drawn[b] = 0;
+}
+
+struct FaceChoice {
+  Kind kind;
+  Side side;
+};
+
+// The faces an opaque block keeps. A face against a drawn neighbour shows only from inside
+// an open block. Between two open blocks one wall is enough, the lower block's: two faces
+// in one plane would fight over its pixels.
+int opaqueFaces(const Walk &w, std::int32_t i, std::int32_t j, std::int32_t k, FaceChoice (&faces)[5]) {
+  const bool open = w.isOpen(i, j, k);
+  auto hidden = [&](std::int32_t ni, std::int32_t nj, std::int32_t nk, bool neighbourKeepsWall = false) {
+    return w.isDrawn(ni, nj, nk) && (!open || neighbourKeepsWall);
+  };
+  const Side wall = open ? kBoth : kOutside;
+  int count = 0;
+  if (!hidden(i, j - 1, k, w.isOpen(i, j - 1, k)))
+    faces[count++] = {kY0, wall};
+  if (!hidden(i - 1, j, k, w.isOpen(i - 1, j, k)))
+    faces[count++] = {kX0, wall};
+  if (!hidden(i, j + 1, k))
+    faces[count++] = {kY1, wall};
+  if (!hidden(i + 1, j, k))
+    faces[count++] = {kX1, wall};
+  // The top of an open block shows its inside through the open side, and its outside too
+  // when nothing is drawn on it.
+  if (!hidden(i, j, k + 1))
+    faces[count++] = {kTop, !open ? kOutside : w.isDrawn(i, j, k + 1) ? kInside : kBoth};
+  return count;
+}
+
+// The faces a translucent block keeps, each lit for the side toward the eye: the eye looks
+// from the end of each loop, that is from higher indexes on an axis walked upwards.
+int translucentFaces(const Walk &w, const std::array<std::int32_t, 3> &step, std::int32_t i, std::int32_t j,
+                     std::int32_t k, FaceChoice (&faces)[5]) {
+  auto side = [](bool towardsEye) { return towardsEye ? kOutside : kInside; };
+  int count = 0;
+  // A wall on the side of an earlier block that is drawn lies under that block's face.
+  if (!(step[1] > 0 && w.isDrawn(i, j - 1, k)))
+    faces[count++] = {kY0, side(step[1] < 0)};
+  if (!(step[0] > 0 && w.isDrawn(i - 1, j, k)))
+    faces[count++] = {kX0, side(step[0] < 0)};
+  if (!(step[1] < 0 && w.isDrawn(i, j + 1, k)))
+    faces[count++] = {kY1, side(step[1] > 0)};
+  if (!(step[0] < 0 && w.isDrawn(i + 1, j, k)))
+    faces[count++] = {kX1, side(step[0] > 0)};
+  faces[count++] = {kTop, side(step[2] > 0)};
+  return count;
+}
+
+void corners(const Geometry::Box &b, Kind kind, double (&c)[4][3]) {
+  const double x0 = b.x0, x1 = b.x1, y0 = b.y0, y1 = b.y1, z0 = b.z0, z1 = b.z1;
+  const double quads[5][4][3] = {
+      {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}},
+      {{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}},
+      {{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}},
+      {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}},
+      {{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}},
+  };
+  std::copy(&quads[kind][0][0], &quads[kind][0][0] + 12, &c[0][0]);
+}
+
+bool selectionFits(const Geometry &g, const BlockSelection &selection) {
+  const std::size_t blocks = static_cast<std::size_t>(std::int64_t{g.bx} * g.by * g.bz);
+  if (selection.values.size() < blocks)
+    return false;
+  if (selection.remediationBlocks)
+    return selection.remediation.size() >= blocks;
+  return selection.include.size() >= blocks && selection.blockColours.size() >= blocks;
+}
+
+// The vertices and colours of a run of faces.
+void fillRange(const Geometry &geometry, const Colouring &colouring, std::span<const std::uint32_t> faces,
+               float *vertices, std::uint8_t *rgba) {
+  for (const std::uint32_t code : faces) {
+    const std::array<std::uint8_t, 4> colour = colouring.rgba(code);
+    for (int v = 0; v < 4; ++v, rgba += 4)
+      std::copy(colour.begin(), colour.end(), rgba);
+    if (!vertices)
+      continue;
+    double c[4][3];
+    corners(geometry.box(code >> kBlockShift), static_cast<Kind>(code & 7u), c);
+    for (const auto &corner : c)
+      for (std::size_t a = 0; a < 3; ++a)
+        *vertices++ = static_cast<float>(corner[a] - geometry.origin[a]);
+  }
+}
+
+// Parts of a long run are filled side by side; each part writes its own slice.
+constexpr std::size_t kFacesPerThread = 1 << 14;
+constexpr unsigned kMostThreads = 8;
 
 } // namespace
 
@@ -56,83 +303,23 @@ double alphaForValue(double value, double minimumViewValue, double maximumViewVa
   return std::min(1.0, (value - minimumViewValue) * 0.8 * inverse + 0.1);
 }
 
-void BlockFaceArrays::clear() {
-  mVertices.clear();
-  mNormals.clear();
-  mColours.clear();
-}
-
-bool BlockFaceArrays::build(const CMorvelGrid &grid, const GridDrawingOrder &order,
-                            const BlockSelection &selection, const std::array<double, 3> &origin,
-                            const MiddleStep &middleStep) {
-  clear();
-  Walk w{
-      grid, selection, origin, grid.numberXValues() - 1, grid.numberYValues() - 1, grid.numberZValues() - 1,
-      {}};
-  if (w.bx < 1 || w.by < 1 || w.bz < 1)
+bool BlockFaceArrays::selectFaces(const CMorvelGrid &grid, const GridDrawingOrder &order,
+                                  const BlockSelection &selection, std::vector<std::uint32_t> &faces,
+                                  const MiddleStep &middleStep) {
+  faces.clear();
+  const Geometry geometry(grid, {});
+  if (geometry.bx < 1 || geometry.by < 1 || geometry.bz < 1 || !selectionFits(geometry, selection))
     return true;
-  const std::size_t blocks = static_cast<std::size_t>(std::int64_t{w.bx} * w.by * w.bz);
-  if (selection.values.size() < blocks ||
-      (selection.remediationBlocks && selection.remediation.size() < blocks) ||
-      (!selection.remediationBlocks &&
-       (selection.include.size() < blocks || selection.blockColours.size() < blocks)))
-    return true;
-  markDrawn(w);
-  mOpaque = selection.alpha >= 1 && (selection.remediationBlocks || !selection.transparencyBasedOnValue);
-  if (!mOpaque) {
-    // Every face of every drawn block: reserve once instead of growing through copies.
-    const std::size_t vertices = static_cast<std::size_t>(std::count(w.drawn.begin(), w.drawn.end(), 1)) * 20;
-    mVertices.reserve(vertices * 3);
-    mNormals.reserve(vertices * 3);
-    mColours.reserve(vertices * 4);
-  }
-
-  const auto &z = grid.getZValues();
-  const double dx = grid.xDelta(), dy = grid.yDelta();
-  const std::int8_t sx = dx < 0 ? -127 : 127, sy = dy < 0 ? -127 : 127;
-  auto addQuad = [&](const double(&corner)[4][3], std::int8_t nx, std::int8_t ny, std::int8_t nz,
-                     const std::array<std::uint8_t, 4> &rgba) {
-    for (const auto &c : corner) {
-      for (int a = 0; a < 3; ++a)
-        mVertices.push_back(static_cast<float>(c[a] - origin[static_cast<std::size_t>(a)]));
-      mNormals.insert(mNormals.end(), {nx, ny, nz});
-      mColours.insert(mColours.end(), rgba.begin(), rgba.end());
-    }
-  };
-  auto drawBlock = [&](std::int32_t i, std::int32_t j, std::int32_t k) {
-    const std::size_t b = static_cast<std::size_t>(w.index(i, j, k));
-    std::array<float, 3> rgb =
-        selection.remediationBlocks ? selection.remediationColour : selection.blockColours[b];
-    double alpha = selection.alpha;
-    if (!selection.remediationBlocks && selection.transparencyBasedOnValue)
-      alpha = alphaForValue(selection.values[b], selection.minimumViewValue, selection.maximumViewValue);
-    const std::array<std::uint8_t, 4> rgba = {toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), toByte(alpha)};
-    const double x0 = grid.xBegin() + (i - 1) * dx, x1 = x0 + dx;
-    const double y0 = grid.yBegin() + (j - 1) * dy, y1 = y0 + dy;
-    const double z0 = z[static_cast<std::size_t>(k - 1)], z1 = z[static_cast<std::size_t>(k)];
-    const std::int8_t sz = z1 < z0 ? -127 : 127;
-    // A face against a drawn neighbour shows only from inside an open block. Between two
-    // open blocks one wall is enough, the lower block's: two faces in one plane would
-    // fight over its pixels.
-    const bool open = w.isOpen(i, j, k);
-    auto hidden = [&](std::int32_t ni, std::int32_t nj, std::int32_t nk, bool neighbourKeepsWall = false) {
-      return mOpaque && w.isDrawn(ni, nj, nk) && (!open || neighbourKeepsWall);
-    };
-    if (!hidden(i, j - 1, k, w.isOpen(i, j - 1, k)))
-      addQuad({{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}}, 0, static_cast<std::int8_t>(-sy), 0,
-              rgba);
-    if (!hidden(i - 1, j, k, w.isOpen(i - 1, j, k)))
-      addQuad({{x0, y0, z0}, {x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}}, static_cast<std::int8_t>(-sx), 0, 0,
-              rgba);
-    if (!hidden(i, j + 1, k))
-      addQuad({{x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}}, 0, sy, 0, rgba);
-    if (!hidden(i + 1, j, k))
-      addQuad({{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}}, sx, 0, 0, rgba);
-    if (!hidden(i, j, k + 1))
-      addQuad({{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}}, 0, 0, sz, rgba);
-  };
-
+  Walk w{geometry, selection, {}};
+  w.markDrawn();
+  const bool opaque = selection.opaque();
+  if (const int layers = hidingLayers(selection); layers > 0)
+    w.leaveOutHiddenBlocks(layers);
   const std::array<int, 3> sides = {order.iMaxSide, order.iMaxSideSecond, order.iMaxSideThird};
+  std::array<std::int32_t, 3> stepOfAxis{1, 1, 1};
+  for (int s : sides)
+    stepOfAxis[static_cast<std::size_t>(order.RelevantLoopVariable[static_cast<std::size_t>(s)])] =
+        order.LoopStepFactorforSide[static_cast<std::size_t>(s)];
   auto loop = [&](int position) {
     const std::size_t s = static_cast<std::size_t>(sides[static_cast<std::size_t>(position)]);
     return std::array<std::int32_t, 3>{order.LoopStart[s], order.LoopStop[s], order.LoopStepFactorforSide[s]};
@@ -141,6 +328,7 @@ bool BlockFaceArrays::build(const CMorvelGrid &grid, const GridDrawingOrder &ord
   const auto outer = loop(0), middle = loop(1), inner = loop(2);
   std::int64_t visited = 0;
   std::int32_t ijk[3];
+  FaceChoice chosen[5];
   for (std::int32_t u = outer[0]; outer[2] > 0 ? u <= outer[1] : u >= outer[1]; u += outer[2]) {
     ijk[axes[0]] = u;
     for (std::int32_t m = middle[0]; middle[2] > 0 ? m <= middle[1] : m >= middle[1]; m += middle[2]) {
@@ -150,12 +338,117 @@ bool BlockFaceArrays::build(const CMorvelGrid &grid, const GridDrawingOrder &ord
       for (std::int32_t n = inner[0]; inner[2] > 0 ? n <= inner[1] : n >= inner[1]; n += inner[2]) {
         ijk[axes[2]] = n;
         ++visited;
-        if (w.isDrawn(ijk[0], ijk[1], ijk[2]))
-          drawBlock(ijk[0], ijk[1], ijk[2]);
+        if (!w.isDrawn(ijk[0], ijk[1], ijk[2]))
+          continue;
+        const int count = opaque ? opaqueFaces(w, ijk[0], ijk[1], ijk[2], chosen)
+                                 : translucentFaces(w, stepOfAxis, ijk[0], ijk[1], ijk[2], chosen);
+        const std::size_t block = static_cast<std::size_t>(geometry.index(ijk[0], ijk[1], ijk[2]));
+        for (int f = 0; f < count; ++f)
+          faces.push_back(faceCode(block, chosen[f].kind, chosen[f].side));
       }
     }
   }
   return true;
+}
+
+std::vector<FaceRun> BlockFaceArrays::orderByVisibility(const CMorvelGrid &grid,
+                                                        const std::array<double, 3> &origin, bool opaque,
+                                                        std::vector<std::uint32_t> &faces) {
+  const std::size_t quads = faces.size();
+  if (!opaque || quads == 0)
+    return {FaceRun{0, 0, 0, 0, quads}};
+  const Geometry geometry(grid, origin);
+  // Group 0 holds the faces seen from both sides; groups 1 + 2 * axis + (sign > 0) the
+  // others, each by the level of its plane.
+  const std::size_t levels = static_cast<std::size_t>(std::max({geometry.bx, geometry.by, geometry.bz})) + 2;
+  const std::size_t bx = static_cast<std::size_t>(geometry.bx), by = static_cast<std::size_t>(geometry.by);
+  const auto keyOf = [&](std::uint32_t code) -> std::size_t {
+    const auto kind = static_cast<Kind>(code & 7u);
+    const auto side = static_cast<Side>((code >> kSideShift) & 3u);
+    if (side == kBoth)
+      return 0;
+    const std::size_t block = code >> kBlockShift;
+    const std::array<double, 3> normal = geometry.normal(geometry.box(block), kind);
+    const std::size_t axis = kind == kTop ? 2 : kind == kX0 || kind == kX1 ? 0 : 1;
+    const bool positive = (normal[axis] > 0) != (side == kInside);
+    const std::size_t level = axis == 0   ? block % bx + (kind == kX1)
+                              : axis == 1 ? (block / bx) % by + (kind == kY1)
+                                          : block / (bx * by) + 1;
+    return (1 + 2 * axis + positive) * levels + level;
+  };
+  std::vector<std::size_t> start(7 * levels + 1, 0);
+  std::vector<std::uint32_t> keys(quads);
+  for (std::size_t q = 0; q < quads; ++q) {
+    keys[q] = static_cast<std::uint32_t>(keyOf(faces[q]));
+    ++start[keys[q] + 1];
+  }
+  for (std::size_t k = 1; k < start.size(); ++k)
+    start[k] += start[k - 1];
+  std::vector<FaceRun> runs;
+  const auto &z = grid.getZValues();
+  for (std::size_t key = 0; key + 1 < start.size(); ++key) {
+    const std::size_t count = start[key + 1] - start[key];
+    if (count == 0)
+      continue;
+    FaceRun run{0, 0, 0, start[key], count};
+    if (key >= levels) {
+      const std::size_t group = key / levels - 1, level = key % levels;
+      run.axis = static_cast<int>(group / 2);
+      run.sign = group % 2 ? 1 : -1;
+      run.coordinate = run.axis == 0 ? grid.xBegin() + static_cast<double>(level) * grid.xDelta() - origin[0]
+                       : run.axis == 1
+                           ? grid.yBegin() + static_cast<double>(level) * grid.yDelta() - origin[1]
+                           : z[level] - origin[2];
+    }
+    runs.push_back(run);
+  }
+  std::vector<std::uint32_t> ordered(quads);
+  for (std::size_t q = 0; q < quads; ++q)
+    ordered[start[keys[q]]++] = faces[q];
+  faces.swap(ordered);
+  return runs;
+}
+
+void BlockFaceArrays::fillQuads(const CMorvelGrid &grid, const BlockSelection &selection,
+                                const std::array<double, 3> &origin, const BlockShading &shading,
+                                std::span<const std::uint32_t> faces, float *vertices, std::uint8_t *rgba) {
+  const Geometry geometry(grid, origin);
+  const Colouring colouring{geometry, selection, shading};
+  const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), kMostThreads));
+  const std::size_t parts =
+      std::min<std::size_t>(cores, (faces.size() + kFacesPerThread - 1) / kFacesPerThread);
+  if (parts <= 1) {
+    fillRange(geometry, colouring, faces, vertices, rgba);
+    return;
+  }
+  const std::size_t each = (faces.size() + parts - 1) / parts;
+  std::vector<std::thread> workers;
+  for (std::size_t p = 1; p < parts; ++p) {
+    const std::size_t first = p * each, count = std::min(each, faces.size() - first);
+    workers.emplace_back(fillRange, std::cref(geometry), std::cref(colouring), faces.subspan(first, count),
+                         vertices ? vertices + 12 * first : nullptr, rgba + 16 * first);
+  }
+  fillRange(geometry, colouring, faces.subspan(0, each), vertices, rgba);
+  for (std::thread &worker : workers)
+    worker.join();
+}
+
+void BlockFaceArrays::clear() {
+  mVertices.clear();
+  mColours.clear();
+  mFaces.clear();
+}
+
+bool BlockFaceArrays::build(const CMorvelGrid &grid, const GridDrawingOrder &order,
+                            const BlockSelection &selection, const std::array<double, 3> &origin,
+                            const MiddleStep &middleStep, const BlockShading &shading) {
+  clear();
+  mOpaque = selection.opaque();
+  const bool finished = selectFaces(grid, order, selection, mFaces, middleStep);
+  mVertices.resize(mFaces.size() * 12);
+  mColours.resize(mFaces.size() * 16);
+  fillQuads(grid, selection, origin, shading, mFaces, mVertices.data(), mColours.data());
+  return finished;
 }
 
 void BlockFaceArrays::draw() const {
@@ -163,10 +456,8 @@ void BlockFaceArrays::draw() const {
     return;
   glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
   glEnableClientState(GL_VERTEX_ARRAY);
-  glEnableClientState(GL_NORMAL_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
   glVertexPointer(3, GL_FLOAT, 0, mVertices.data());
-  glNormalPointer(GL_BYTE, 0, mNormals.data());
   glColorPointer(4, GL_UNSIGNED_BYTE, 0, mColours.data());
   glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(mVertices.size() / 3));
   glPopClientAttrib();

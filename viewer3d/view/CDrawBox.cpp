@@ -1,9 +1,57 @@
 #include "viewer3d/view/CDrawBox.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
 
+#include <array>
+
 namespace oxel {
+
+namespace {
+// Holds back input and close requests while a picture is drawn, but for one widget.
+class InputHold : public QObject {
+public:
+  explicit InputHold(QObject *allowed) : mAllowed(allowed) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      return !allowed(watched, event);
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TabletPress:
+    case QEvent::TouchBegin:
+    case QEvent::Close:
+      return true;
+    default:
+      return false;
+    }
+  }
+
+private:
+  // The allowed widget itself, or the window below it when the click lands on it.
+  bool allowed(QObject *watched, QEvent *event) const {
+    if (!mAllowed)
+      return false;
+    if (watched == mAllowed)
+      return true;
+    if (!watched->isWindowType())
+      return false;
+    const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+    return QApplication::widgetAt(at) == mAllowed;
+  }
+  QObject *mAllowed;
+};
+} // namespace
 
 CDrawBox::CDrawBox(QWidget *parent) : QOpenGLWidget(parent) {
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
@@ -83,9 +131,33 @@ bool CDrawBox::repaintNow(bool bForce) {
   return painted;
 }
 
+void CDrawBox::letEventsThroughWhileRendering(QObject *allowInput) {
+  // Not inside Qt's own paint of the box, which must not meet another paint event.
+  if (!mRendering || !mFrame || mInPaintGL)
+    return;
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  {
+    InputHold hold(allowInput);
+    qApp->installEventFilter(&hold);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(&hold);
+  }
+  if (QOpenGLContext::currentContext() != context())
+    makeCurrent();
+  mFrame->bind();
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
 void CDrawBox::paintGL() {
-  if ((mRedrawNeeded && !mHoldPictures) || !mFrame)
+  // The frame being drawn is not shown half done: the window keeps the last one.
+  if (mRendering)
+    return;
+  if ((mRedrawNeeded && !mHoldPictures) || !mFrame) {
+    mInPaintGL = true;
     render();
+    mInPaintGL = false;
+  }
   if (mFrame)
     QOpenGLFramebufferObject::blitFramebuffer(nullptr, QRect(QPoint(), pixelSize()), mFrame.get(),
                                               QRect(QPoint(), mFrame->size()));

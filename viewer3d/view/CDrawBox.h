@@ -42,6 +42,13 @@ public:
   // Renders the picture now when something changed (or always with bForce); false when
   // the box cannot draw yet or the drawing failed. A box not shown yet draws when shown.
   bool repaintNow(bool bForce = false);
+  bool bRendering() const { return mRendering; }
+  // Inside a long picture of this box: lets the pending window messages be handled (the
+  // windows repaint, a status text shows) while the box's frame is being drawn. Input goes
+  // only to `allowInput` (a click on the control's status text cancels the drawing), so no
+  // key or mouse step starts anything in the middle of the frame. The picture's context,
+  // frame buffer and viewport are current again afterwards. Nothing outside a picture.
+  void letEventsThroughWhileRendering(QObject *allowInput);
   // The last finished frame with the box's visible child widgets (the titles) on it.
   QImage outputPicture();
   // The named thing nearest the eye under a position in the box (logical pixels), with the
@@ -70,6 +77,7 @@ private:
   bool mLeftButtonDown = false;
   bool mRedrawAll = false;
   bool mRendering = false;
+  bool mInPaintGL = false;
   bool mHoldPictures = false;
 };
 

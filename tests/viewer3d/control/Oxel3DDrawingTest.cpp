@@ -75,7 +75,7 @@ TEST(Oxel3DDrawing, AZoomStepRedrawsTheSceneCloser) {
   EXPECT_GT(whitePixels(box->outputPicture()), 50);
 }
 
-TEST(Oxel3DDrawing, TheFirstPictureShowsTheIsosurfaceOfTheMiddleOfTheValueRange) {
+TEST(Oxel3DDrawing, TheFirstPictureShowsTheBlocksAndTheIsosurfaceIsAtTheMiddleOfTheValueRange) {
   REQUIRE_GL_WIDGETS();
   Host host;
   // Values rising with x: the surface at the middle level 5 is the plane through x = 5.
@@ -86,14 +86,16 @@ TEST(Oxel3DDrawing, TheFirstPictureShowsTheIsosurfaceOfTheMiddleOfTheValueRange)
   host.setupGrid();
   host.control->setbUseLighting(false);
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  EXPECT_FALSE(host.control->view().bDrawIsoSurface());
+  EXPECT_GT(bluePixels(host.box()->outputPicture()), 100)
+      << "the blocks of the lower values show in the lower band's blue";
+  EXPECT_GT(redPixels(host.box()->outputPicture()), 100) << "and those of the upper values in red";
+  host.control->setModeDrawIsosurface(true);
   EXPECT_TRUE(host.control->view().bDrawIsoSurface());
   EXPECT_DOUBLE_EQ(host.control->view().dLevelToHitIfDrawingIsoSurface(), 5);
   // The level's colour is red (the upper band of the legend starts at the middle).
   EXPECT_GT(redPixels(host.box()->outputPicture()), 50);
-  host.control->setModeDrawIsosurface(false);
-  EXPECT_FALSE(host.control->view().bDrawIsoSurface());
-  EXPECT_GT(bluePixels(host.box()->outputPicture()), 100)
-      << "the blocks of the lower values show in the lower band's blue";
+  EXPECT_EQ(bluePixels(host.box()->outputPicture()), 0) << "no blocks are drawn with the isosurface";
 }
 
 TEST(Oxel3DDrawing, ARightClickOnABlockShowsItsValue) {

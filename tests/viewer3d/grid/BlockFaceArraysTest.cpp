@@ -132,9 +132,12 @@ TEST(BlockFaceArraysOpaque, ASolidGridKeepsItsOutsideFacesAndItsOpenBottomLayer)
     // layer's rim and the top layer's tops.
     const int expected = n == 1 ? 5 : 5 * n * n - 2 * n * (n - 1) + 4 * n * (n - 1) + n * n;
     EXPECT_EQ(opaque.quadCount(), static_cast<std::size_t>(expected)) << n;
+    // Translucent blocks keep their faces but the second face of each wall between two
+    // blocks: seen from below the minima, the walls toward lower x and y of every block,
+    // those toward higher x and y at the grid's far side, and every top.
     BlockSelection s = b.selection();
     s.alpha = 0.5;
-    EXPECT_EQ(b.build(s).quadCount(), static_cast<std::size_t>(5 * n * n * n)) << n;
+    EXPECT_EQ(b.build(s).quadCount(), static_cast<std::size_t>(2 * n * n * (n + 1) + n * n * n)) << n;
   }
 }
 

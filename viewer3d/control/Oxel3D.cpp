@@ -1,6 +1,7 @@
 #include "viewer3d/control/Oxel3D.h"
 
 #include <QGuiApplication>
+#include <QHideEvent>
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,9 @@
 #include <QPushButton>
 #include <QWheelEvent>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Hourglass.h"
@@ -50,6 +54,25 @@ const char *ProgramIdentifier() {
 namespace {
 
 constexpr int kFontListBlock = 1000;
+
+// The software renderer takes and frees its working memory for every picture (about a
+// hundred bytes a triangle, in small pieces); the C library would hand it to the system
+// after each picture and fault it in again for the next. It is kept instead, up to this
+// much, and given back when the view is hidden or its grid replaced.
+constexpr int kKeptFreeMemory = 256 * 1024 * 1024;
+
+void keepRendererWorkingMemory() {
+#if defined(__GLIBC__)
+  static const bool kept = mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory) != 0;
+  (void)kept;
+#endif
+}
+
+void giveFreeMemoryBack() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 // Qt's window-less software platforms cannot compose OpenGL widgets (and stall when asked
 // to), so there the control shows a note instead of a drawing box.
@@ -111,6 +134,7 @@ Oxel3D::Oxel3D(QWidget *parent)
                               [this] { return mStopWatch.Elapsed_Seconds(); }) {
   setObjectName(QStringLiteral("Oxel3D"));
   setFocusPolicy(Qt::StrongFocus);
+  keepRendererWorkingMemory();
   mSuspendPainting = true;
   createParts();
   connectTrace();
@@ -125,6 +149,8 @@ Oxel3D::Oxel3D(QWidget *parent)
 }
 
 Oxel3D::~Oxel3D() {
+  // The grid's buffers belong to the drawing box's context, which goes with the box.
+  releasePictureMemory();
   if (Oxel3DErrors::currentControl() == this)
     Oxel3DErrors::setCurrentControl(nullptr);
   // The view outlives the control when the host keeps it; it must not call back here.
@@ -345,6 +371,29 @@ void Oxel3D::showEvent(QShowEvent *event) {
   mTrace.logLeave("Leaving UserControl_Show");
 }
 
+void Oxel3D::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  // Not for a minimised window (the system hides it), which comes back as it was.
+  if (!event->spontaneous())
+    releasePictureMemory();
+}
+
+void Oxel3D::releasePictureMemory() {
+  // Nothing in the middle of a picture, which still draws from them.
+  if (mDrawBox && mDrawBox->bRendering())
+    return;
+  if (mDrawBox && mDrawBox->isValid()) {
+    mDrawBox->makeCurrent();
+    mGrid->releaseDrawingCaches();
+    mDrawBox->doneCurrent();
+  }
+  mValues.clear();
+  mInclude.clear();
+  mRemediation.clear();
+  setRedrawNeeded();
+  giveFreeMemoryBack();
+}
+
 void Oxel3D::showTheFormAsIfForFirstTime() {
   mPanels.panels->showTheFormAsIfForFirstTime();
 }
@@ -495,6 +544,8 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   Oxel3DGridChecks::checkGridSetup(numberXValues, numberYValues, zvalues, xDelta, yDelta);
   const bool retainView = options.bRetainCurrentView.value_or(false);
   const bool toDefault = options.bUpdateViewToDefault.value_or(true);
+  // What the pictures of the last grid kept goes before the new grid's are built.
+  releasePictureMemory();
   mSetupGridCalled = true;
   mGridIsSetUp = false;
   mSettingUpGrid = true;

@@ -359,6 +359,8 @@ public:
 protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  // The host hid the view: the memory of its pictures goes back.
+  void hideEvent(QHideEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -380,6 +382,10 @@ private:
   template <class Grids>
   void deleteFlatGrid(Grids &grids, const std::string &gridName, bool updateDisplayNow);
   void repaintAfterResize();
+  // Gives back what the pictures of the grid keep between them (the faces in the
+  // renderer's buffers, the block colours, the snapshots of the host's arrays); the next
+  // picture builds them again.
+  void releasePictureMemory();
   void connectGridEvents();
   void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
   std::optional<std::uint32_t> pickAt(double px, double py);

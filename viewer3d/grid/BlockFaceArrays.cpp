@@ -15,9 +15,10 @@ namespace {
 // The five faces of a block: the walls toward the lower and the higher y and x index, and
 // the top at the block's second z level.
 enum Kind : std::uint32_t { kY0 = 0, kX0 = 1, kY1 = 2, kX1 = 3, kTop = 4 };
-// The side the picture shows: the outside (the face's outward normal), the inside, or both
-// (a wall of a block open below, seen from either side).
-enum Side : std::uint32_t { kOutside = 0, kInside = 1, kBoth = 2 };
+// The side of a face a quad shows: the outside (the face's outward normal) or the inside. A
+// face seen from either side (a wall of a block open below) is two quads, one per side, each
+// lit for its own side; a picture draws the one that faces its eye.
+enum Side : std::uint32_t { kOutside = 0, kInside = 1 };
 constexpr std::uint32_t kSideShift = 3, kBlockShift = 5;
 
 std::uint32_t faceCode(std::size_t block, Kind kind, Side side) {
@@ -110,15 +111,7 @@ struct Colouring {
     if (side == kInside)
       for (double &c : normal)
         c = -c;
-    BlockShading::Shade shade = shading.at(centre, normal);
-    if (side == kBoth) {
-      const BlockShading::Shade other = shading.at(centre, {-normal[0], -normal[1], -normal[2]});
-      for (std::size_t c = 0; c < 3; ++c) {
-        shade.factor[c] = (shade.factor[c] + other.factor[c]) / 2;
-        shade.fixed[c] = (shade.fixed[c] + other.fixed[c]) / 2;
-      }
-    }
-    const std::array<unsigned char, 3> lit = BlockShading::apply(shade, rgb);
+    const std::array<unsigned char, 3> lit = BlockShading::apply(shading.at(centre, normal), rgb);
     return {lit[0], lit[1], lit[2], toByte(alpha)};
   }
 };
@@ -209,35 +202,44 @@ struct FaceChoice {
   Side side;
 };
 
-// The faces an opaque block keeps. A face against a drawn neighbour shows only from inside
+// The quads an opaque block keeps. A face against a drawn neighbour shows only from inside
 // an open block. Between two open blocks one wall is enough, the lower block's: two faces
 // in one plane would fight over its pixels.
-int opaqueFaces(const Walk &w, std::int32_t i, std::int32_t j, std::int32_t k, FaceChoice (&faces)[5]) {
+int opaqueFaces(const Walk &w, std::int32_t i, std::int32_t j, std::int32_t k, FaceChoice (&faces)[10]) {
   const bool open = w.isOpen(i, j, k);
   auto hidden = [&](std::int32_t ni, std::int32_t nj, std::int32_t nk, bool neighbourKeepsWall = false) {
     return w.isDrawn(ni, nj, nk) && (!open || neighbourKeepsWall);
   };
-  const Side wall = open ? kBoth : kOutside;
   int count = 0;
+  // The walls of an open block show their inside through the open side as well.
+  const auto wall = [&](Kind kind) {
+    faces[count++] = {kind, kOutside};
+    if (open)
+      faces[count++] = {kind, kInside};
+  };
   if (!hidden(i, j - 1, k, w.isOpen(i, j - 1, k)))
-    faces[count++] = {kY0, wall};
+    wall(kY0);
   if (!hidden(i - 1, j, k, w.isOpen(i - 1, j, k)))
-    faces[count++] = {kX0, wall};
+    wall(kX0);
   if (!hidden(i, j + 1, k))
-    faces[count++] = {kY1, wall};
+    wall(kY1);
   if (!hidden(i + 1, j, k))
-    faces[count++] = {kX1, wall};
-  // The top of an open block shows its inside through the open side, and its outside too
-  // when nothing is drawn on it.
-  if (!hidden(i, j, k + 1))
-    faces[count++] = {kTop, !open ? kOutside : w.isDrawn(i, j, k + 1) ? kInside : kBoth};
+    wall(kX1);
+  // The top of an open block shows its inside through the open side, and its outside
+  // only when nothing is drawn on it.
+  if (!hidden(i, j, k + 1)) {
+    if (!open || !w.isDrawn(i, j, k + 1))
+      faces[count++] = {kTop, kOutside};
+    if (open)
+      faces[count++] = {kTop, kInside};
+  }
   return count;
 }
 
 // The faces a translucent block keeps, each lit for the side toward the eye: the eye looks
 // from the end of each loop, that is from higher indexes on an axis walked upwards.
 int translucentFaces(const Walk &w, const std::array<std::int32_t, 3> &step, std::int32_t i, std::int32_t j,
-                     std::int32_t k, FaceChoice (&faces)[5]) {
+                     std::int32_t k, FaceChoice (&faces)[10]) {
   auto side = [](bool towardsEye) { return towardsEye ? kOutside : kInside; };
   int count = 0;
   // A wall on the side of an earlier block that is drawn lies under that block's face.
@@ -328,7 +330,7 @@ bool BlockFaceArrays::selectFaces(const CMorvelGrid &grid, const GridDrawingOrde
   const auto outer = loop(0), middle = loop(1), inner = loop(2);
   std::int64_t visited = 0;
   std::int32_t ijk[3];
-  FaceChoice chosen[5];
+  FaceChoice chosen[10];
   for (std::int32_t u = outer[0]; outer[2] > 0 ? u <= outer[1] : u >= outer[1]; u += outer[2]) {
     ijk[axes[0]] = u;
     for (std::int32_t m = middle[0]; middle[2] > 0 ? m <= middle[1] : m >= middle[1]; m += middle[2]) {
@@ -358,15 +360,13 @@ std::vector<FaceRun> BlockFaceArrays::orderByVisibility(const CMorvelGrid &grid,
   if (!opaque || quads == 0)
     return {FaceRun{0, 0, 0, 0, quads}};
   const Geometry geometry(grid, origin);
-  // Group 0 holds the faces seen from both sides; groups 1 + 2 * axis + (sign > 0) the
-  // others, each by the level of its plane.
+  // Group 1 + 2 * axis + (sign > 0) holds the quads that show the side of their plane that
+  // the sign points to, by the level of the plane (group 0 stays empty).
   const std::size_t levels = static_cast<std::size_t>(std::max({geometry.bx, geometry.by, geometry.bz})) + 2;
   const std::size_t bx = static_cast<std::size_t>(geometry.bx), by = static_cast<std::size_t>(geometry.by);
   const auto keyOf = [&](std::uint32_t code) -> std::size_t {
     const auto kind = static_cast<Kind>(code & 7u);
     const auto side = static_cast<Side>((code >> kSideShift) & 3u);
-    if (side == kBoth)
-      return 0;
     const std::size_t block = code >> kBlockShift;
     const std::array<double, 3> normal = geometry.normal(geometry.box(block), kind);
     const std::size_t axis = kind == kTop ? 2 : kind == kX0 || kind == kX1 ? 0 : 1;

@@ -137,7 +137,7 @@ BlockShading::Shade BlockShading::at(const std::array<double, 3> &centre,
 std::array<unsigned char, 3> BlockShading::apply(const Shade &shade, const RGB &colour) {
   std::array<unsigned char, 3> bytes{};
   for (std::size_t c = 0; c < 3; ++c) {
-    const float value = std::clamp(colour[c] * shade.factor[c] + shade.fixed[c], 0.0f, 1.0f);
+    const float value = std::clamp(colour[c] * std::min(shade.factor[c], 1.0f) + shade.fixed[c], 0.0f, 1.0f);
     bytes[c] = static_cast<unsigned char>(std::lround(value * 255.0f));
   }
   return bytes;

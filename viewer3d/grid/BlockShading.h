@@ -23,7 +23,7 @@ class CLighting;
 class BlockShading {
 public:
   using RGB = std::array<float, 3>;
-  // A face's colour is min(1, colour x factor + fixed) in each channel.
+  // The light a face gets, as OpenGL works it out: colour x factor + fixed in each channel.
   struct Shade {
     RGB factor{1, 1, 1}, fixed{0, 0, 0};
   };
@@ -38,7 +38,9 @@ public:
   // The shade of the side of a face at `centre` (grid coordinates less the local origin)
   // whose outward normal is `normal` (a unit vector along an axis, in grid coordinates).
   Shade at(const std::array<double, 3> &centre, const std::array<double, 3> &normal) const;
-  // A face's colour bytes for its colour fractions (alpha as it is).
+  // A face's colour bytes for its colour fractions: the colour times its factor, but at
+  // most the colour itself, so that a bright face shows the legend's colour and no channel
+  // is clipped into another hue; plus the fixed part (within 0 to 1 in each channel).
   static std::array<unsigned char, 3> apply(const Shade &shade, const RGB &colour);
 
   // Two shadings that give every face the same colour compare equal.

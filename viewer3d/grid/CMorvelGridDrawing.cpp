@@ -10,6 +10,7 @@
 #include "viewer3d/scene/ColorLegend.h"
 #include "viewer3d/scene/GLGuards.h"
 #include "viewer3d/scene/IAxisRanges.h"
+#include "viewer3d/scene/modLighting.h"
 #include "viewer3d/util/cls3dPoint.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
@@ -150,7 +151,7 @@ void CMorvelGrid::updateBlockColours(ColorLegend *legend, std::span<const double
 }
 
 bool CMorvelGrid::facesCurrent(const FaceKey &key, const BlockArrays &arrays, bool bKeepOrder) const {
-  if (!mFacesValid || mFacesStale || mStatusClicked)
+  if (!mFacesValid || mFacesStale)
     return false;
   FaceKey wanted = key;
   if (bKeepOrder) {
@@ -383,7 +384,10 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
     const double alpha = view.bTransparencyDependsonValue
                              ? alphaForValue(shell.dLevel(), view.MinimumValueToView, view.MaximumValueToView)
                              : mAlpha;
+    // Unlit the shell shows its colour; lit, the material made from it, as the cut faces do.
     glColor4d(rgb[0], rgb[1], rgb[2], alpha);
+    if (view.lighting)
+      modLighting::ApplyMaterial(*view.lighting, rgb[0], rgb[2], rgb[1], alpha);
     if (view.bDrawBackToFront)
       shell.spitOutInViewOrder(order, mOrigin);
     else

@@ -6,38 +6,45 @@
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
 
+#include <QPointer>
 #include <array>
 
 namespace oxel {
 
 namespace {
-// Holds back input and close requests while a picture is drawn, but for one widget.
+// Holds back input and close requests while a picture is drawn, but for one widget; what it
+// holds back is handed on once the picture is finished.
 class InputHold : public QObject {
 public:
-  explicit InputHold(QObject *allowed) : mAllowed(allowed) {}
+  using Held = std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>>;
+  InputHold(QObject *allowed, Held &held) : mAllowed(allowed), mHeld(held) {}
   bool eventFilter(QObject *watched, QEvent *event) override {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-      return !allowed(watched, event);
+      if (allowed(watched, event))
+        return false;
+      return hold(watched, event);
     case QEvent::MouseMove:
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
     case QEvent::ContextMenu:
-    case QEvent::TabletPress:
-    case QEvent::TouchBegin:
     case QEvent::Close:
-      return true;
+      return hold(watched, event);
     default:
       return false;
     }
   }
 
 private:
+  // Input from the system reaches a widget through its window, where it stops here.
+  bool hold(QObject *watched, QEvent *event) {
+    mHeld.emplace_back(watched, event->clone());
+    return true;
+  }
   // The allowed widget itself, or the window below it when the click lands on it.
   bool allowed(QObject *watched, QEvent *event) const {
     if (!mAllowed)
@@ -50,6 +57,7 @@ private:
     return QApplication::widgetAt(at) == mAllowed;
   }
   QObject *mAllowed;
+  Held &mHeld;
 };
 } // namespace
 
@@ -109,6 +117,11 @@ bool CDrawBox::render() {
   }
   mFrame->release();
   mRendering = false;
+  // What the analyst did while the picture was drawn follows it.
+  for (auto &[receiver, event] : mHeldInput)
+    if (receiver)
+      QCoreApplication::postEvent(receiver, event.release());
+  mHeldInput.clear();
   // While the scene is dragged the picture holds the axes only; the full one follows.
   if (painted && !mLeftButtonDown)
     mRedrawNeeded = false;
@@ -138,7 +151,7 @@ void CDrawBox::letEventsThroughWhileRendering(QObject *allowInput) {
   std::array<GLint, 4> viewport{};
   glGetIntegerv(GL_VIEWPORT, viewport.data());
   {
-    InputHold hold(allowInput);
+    InputHold hold(allowInput, mHeldInput);
     qApp->installEventFilter(&hold);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     qApp->removeEventFilter(&hold);

@@ -15,6 +15,7 @@
 #endif
 
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
@@ -259,6 +260,8 @@ void Oxel3D::createParts() {
   mHelp = new QPushButton(QStringLiteral("&Help"), this);
   mHelp->setObjectName(QStringLiteral("cmdHelp"));
   mHelp->hide();
+  // As F1 would: the help machinery shows the topic of the button's context id.
+  connect(mHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(mHelp); });
   mLegendBox = new forms::PictureBox(this);
   mLegendBox->setObjectName(QStringLiteral("pbxLegendOxel3d"));
   mLegendBox->hide();
@@ -455,8 +458,11 @@ void Oxel3D::setdisableAllPainting(bool value) {
 void Oxel3D::setHelpFileAndContextID(const std::string &helpfilename, long HelpContextID) {
   mHelpFile = helpfilename;
   mHelpContextId = HelpContextID;
+  forms::HelpViewer::instance().setHelpFile(QString::fromStdString(helpfilename));
+  // F1 in any part of the control (the drawing box, the panels) opens the control's topic.
+  forms::HelpViewer::SetHelpContextID(this, HelpContextID);
   for (QWidget *child : findChildren<QWidget *>())
-    child->setProperty("helpContextId", static_cast<qlonglong>(HelpContextID));
+    forms::HelpViewer::SetHelpContextID(child, HelpContextID);
   arrangeControls();
 }
 

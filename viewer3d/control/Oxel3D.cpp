@@ -744,6 +744,8 @@ bool Oxel3D::eventFilter(QObject *watched, QEvent *event) {
   // A click on the status text stops a block drawing under way (or the next one).
   if (watched == mStatus && event->type() == QEvent::MouseButtonPress)
     mGrid->setStatusClickedFlag(true);
+  if (watched == mStatus && event->type() == QEvent::Resize)
+    showStatusText();
   if (watched != mDrawBox)
     return QWidget::eventFilter(watched, event);
   try {
@@ -883,11 +885,20 @@ void Oxel3D::seterrorLogFile(const std::string &path) {
 }
 
 std::string Oxel3D::getStatusText() const {
-  return mStatus->text().toStdString();
+  return mStatusText;
+}
+
+void Oxel3D::showStatusText() {
+  // A text wider than the label keeps its start (a picked sample's name and group) and
+  // loses its end.
+  const QString text = QString::fromStdString(mStatusText);
+  const int room = mStatus->contentsRect().width();
+  mStatus->setText(room > 0 ? mStatus->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
 }
 
 void Oxel3D::updateStatusText(const std::string &text) {
-  mStatus->setText(QString::fromStdString(text));
+  mStatusText = text;
+  showStatusText();
   // Painting the label at once while a picture is drawn would make the window's own
   // context current in the middle of the picture; then it shows with the next frame.
   if (bInPaintHandler())

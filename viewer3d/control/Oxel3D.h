@@ -390,6 +390,8 @@ private:
   void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
   std::optional<std::uint32_t> pickAt(double px, double py);
   void showPicked(const QString &text, QPointF at);
+  // The status text as the label has room for it.
+  void showStatusText();
   // After the repaint of the button's release, which writes its own status texts.
   void showPickedAgain();
   bool mouseEvent(QEvent *event);
@@ -479,6 +481,7 @@ private:
   std::string mSavePrefix;
   QString mPickedText;
   QPointF mPickedAt;
+  std::string mStatusText = "Ready";
 };
 
 } // namespace oxel

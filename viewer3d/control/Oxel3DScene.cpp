@@ -51,7 +51,7 @@ const IMapLayerExtent *Oxel3DScene::mapLayers() const {
   return mParts.layers ? &mParts.layers->reach() : nullptr;
 }
 
-void Oxel3DScene::drawMapLayers(CView3D &) {
+void Oxel3DScene::drawMapLayers(CView3D &view) {
   if (!mParts.layers)
     return;
   // Lines in their own colours: unlit and untextured.
@@ -64,7 +64,8 @@ void Oxel3DScene::drawMapLayers(CView3D &) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   }
-  inSiteCoordinates(mParts.grid->localOrigin(), [&] { mParts.layers->WriteOpenGLforONLayers(false); });
+  inSiteCoordinates(mParts.grid->localOrigin(),
+                    [&] { mParts.layers->WriteOpenGLforONLayersOnBackground(view.BackgroundColor()); });
   glPopAttrib();
 }
 

@@ -6,8 +6,9 @@
 //
 // Counters: first_picture_ms, the grid set-up up to the first finished block picture;
 // peak_mb, the most resident memory the process held during the benchmark above what it
-// held once the host's arrays were filled; closed_mb, what is still held above that once
-// the view was closed. The drawing box needs a display (xvfb-run).
+// held once the host's arrays were filled; hidden_mb, what is still held above that once the
+// view was hidden (as the program closes it), and closed_mb once its window was gone. The
+// drawing box needs a display (xvfb-run).
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -96,6 +97,11 @@ struct HostWindow {
     window.resize(900, 700);
     window.show();
     waitFor([this] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 5000);
+    // The plot window is open long before an estimate is shown: its resizing has settled.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 600)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   CDrawBox *box() const { return static_cast<CDrawBox *>(control->pbxToDrawOn()); }
   // The picture is finished and shown in the window.
@@ -121,10 +127,6 @@ struct HostWindow {
     // Transparency 100 % (the option panel's slider at its end) or as the view starts.
     if (opaque)
       control->view().setAlpha_for_Transparency(1);
-    if (getenv("NOLIGHT"))
-      control->view().LightingProperties().setLightingEnabled(false);
-    if (getenv("NOFOG"))
-      control->view().LightingProperties().setbFogEnabled(false);
     control->setupGrid(arrays.nx + 1, arrays.ny + 1, 512000, 4380000, 2, 2, levels, low, high, true);
     finish();
   }
@@ -138,7 +140,7 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
   const bool opaque = state.range(3) == 0;
   state.SetLabel(opaque ? "opaque" : "translucent");
   state.SetLabel(opaque ? "opaque" : "translucent");
-  double baseline = 0, firstPicture = 0, peak = 0, closed = 0;
+  double baseline = 0, firstPicture = 0, peak = 0, hidden = 0, closed = 0;
   {
     HostArrays arrays(state.range(0), state.range(1), state.range(2));
     baseline = statusMegabytes("VmRSS");
@@ -160,13 +162,18 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
         host.finish();
       }
       peak = statusMegabytes("VmHWM") - baseline;
+      // The program closes the 3D view by hiding it.
+      host.control->hide();
+      QApplication::processEvents();
+      hidden = statusMegabytes("VmRSS") - baseline;
     }
-    // The view closed: the window and the control are gone, the host keeps its arrays.
+    // The plot window closed: the window and the control are gone, the host keeps its arrays.
     QApplication::processEvents();
     closed = statusMegabytes("VmRSS") - baseline;
   }
   state.counters["first_picture_ms"] = firstPicture;
   state.counters["peak_mb"] = peak;
+  state.counters["hidden_mb"] = hidden;
   state.counters["closed_mb"] = closed;
 }
 BENCHMARK(BM_DefaultViewRedraw)
@@ -176,15 +183,27 @@ BENCHMARK(BM_DefaultViewRedraw)
     ->Args({100, 100, 100, 1})
     ->ArgNames({"nx", "ny", "nz", "translucent"})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(10);
 
 } // namespace
+
+// A first small view, so that what the process takes once (the renderer's libraries and
+// compiler, the fonts) is not counted as a view's memory.
+void warmUp() {
+  if (!widgetsCanShowOpenGL())
+    return;
+  HostArrays arrays(4, 4, 2);
+  HostWindow host(arrays);
+  host.setupGrid(false);
+}
 
 int main(int argc, char **argv) {
   // Without a display the control's benchmarks say so instead of the program stopping.
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  warmUp();
+  QApplication::processEvents();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

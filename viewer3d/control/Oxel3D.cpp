@@ -8,8 +8,12 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+
+#include <GL/gl.h>
+#include <chrono>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -152,6 +156,8 @@ Oxel3D::Oxel3D(QWidget *parent)
 Oxel3D::~Oxel3D() {
   // The grid's buffers belong to the drawing box's context, which goes with the box.
   releasePictureMemory();
+  // What the renderer frees with the box's context goes back once the control is gone.
+  QTimer::singleShot(0, qApp, [] { giveFreeMemoryBack(); });
   if (Oxel3DErrors::currentControl() == this)
     Oxel3DErrors::setCurrentControl(nullptr);
   // The view outlives the control when the host keeps it; it must not call back here.
@@ -388,6 +394,8 @@ void Oxel3D::releasePictureMemory() {
   if (mDrawBox && mDrawBox->isValid()) {
     mDrawBox->makeCurrent();
     mGrid->releaseDrawingCaches();
+    // The renderer lets go of buffers its last picture drew from once it has finished it.
+    glFinish();
     mDrawBox->doneCurrent();
   }
   mValues.clear();
@@ -610,7 +618,8 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   arrangeControls();
   mTrace.logLeave("DONE arrangeControls call in setupGrid ");
   mTrace.logEnter("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
-  if (mDrawBox && mDrawBox->repaintNow(true))
+  // The first showing may have drawn the new grid already; nothing is drawn twice.
+  if (mDrawBox && mDrawBox->repaintNow())
     mPaintedOnce = true;
   mTrace.logLeave("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
 }

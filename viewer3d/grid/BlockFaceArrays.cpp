@@ -95,7 +95,7 @@ struct Colouring {
   const BlockSelection &sel;
   const BlockShading &shading;
 
-  std::array<std::uint8_t, 4> rgba(std::uint32_t code) const {
+  std::array<std::uint8_t, 4> rgba(std::uint32_t code, const Geometry::Box &b) const {
     const std::size_t block = code >> kBlockShift;
     const auto kind = static_cast<Kind>(code & 7u);
     const auto side = static_cast<Side>((code >> kSideShift) & 3u);
@@ -105,7 +105,6 @@ struct Colouring {
       alpha = alphaForValue(sel.values[block], sel.minimumViewValue, sel.maximumViewValue);
     if (!shading.lit())
       return {toByte(rgb[0]), toByte(rgb[1]), toByte(rgb[2]), toByte(alpha)};
-    const Geometry::Box b = geometry.box(block);
     const std::array<double, 3> centre = geometry.centre(b, kind);
     std::array<double, 3> normal = geometry.normal(b, kind);
     if (side == kInside)
@@ -116,30 +115,40 @@ struct Colouring {
   }
 };
 
+// Which blocks are drawn, in an array with a border of undrawn blocks around the grid, so
+// that a block's neighbours are read without range checks.
 struct Walk {
   const Geometry &geometry;
   const BlockSelection &sel;
+  std::size_t px = 0, pxy = 0; // strides of the padded array in y and z
   std::vector<std::uint8_t> drawn;
 
-  bool isDrawn(std::int32_t i, std::int32_t j, std::int32_t k) const {
-    if (i < 1 || j < 1 || k < 1 || i > geometry.bx || j > geometry.by || k > geometry.bz)
-      return false;
-    return drawn[static_cast<std::size_t>(geometry.index(i, j, k))] != 0;
+  Walk(const Geometry &g, const BlockSelection &s)
+      : geometry(g), sel(s), px(static_cast<std::size_t>(g.bx) + 2),
+        pxy(px * (static_cast<std::size_t>(g.by) + 2)) {}
+  // Block (i, j, k) with 0 <= i <= bx + 1 (and so on), 1 to bx being the grid's.
+  std::size_t at(std::int32_t i, std::int32_t j, std::int32_t k) const {
+    return static_cast<std::size_t>(i) + px * static_cast<std::size_t>(j) + pxy * static_cast<std::size_t>(k);
   }
+  bool isDrawn(std::int32_t i, std::int32_t j, std::int32_t k) const { return drawn[at(i, j, k)] != 0; }
   // A block has no bottom face (the one at its first z level): without a drawn block
   // across it, the block is open to an eye on that side and all its faces show from inside.
   bool isOpen(std::int32_t i, std::int32_t j, std::int32_t k) const { return !isDrawn(i, j, k - 1); }
   void markDrawn() {
-    const std::size_t n = static_cast<std::size_t>(std::int64_t{geometry.bx} * geometry.by * geometry.bz);
-    drawn.assign(n, 0);
-    for (std::size_t b = 0; b < n; ++b) {
-      if (sel.remediationBlocks) {
-        drawn[b] = sel.remediation[b] != 0;
-      } else {
-        const double v = sel.values[b];
-        drawn[b] = sel.include[b] && v >= sel.minimumViewValue && v <= sel.maximumViewValue;
+    drawn.assign(pxy * (static_cast<std::size_t>(geometry.bz) + 2), 0);
+    std::size_t b = 0;
+    for (std::int32_t k = 1; k <= geometry.bz; ++k)
+      for (std::int32_t j = 1; j <= geometry.by; ++j) {
+        std::uint8_t *row = drawn.data() + at(1, j, k);
+        for (std::int32_t i = 0; i < geometry.bx; ++i, ++b) {
+          if (sel.remediationBlocks) {
+            row[i] = sel.remediation[b] != 0;
+          } else {
+            const double v = sel.values[b];
+            row[i] = sel.include[b] && v >= sel.minimumViewValue && v <= sel.maximumViewValue;
+          }
+        }
       }
-    }
   }
   void leaveOutHiddenBlocks(int layers);
 };
@@ -159,40 +168,31 @@ int hidingLayers(const BlockSelection &sel) {
 // it comes in from the eye's side on every axis on which the eye lies outside the grid. A
 // block at least `layers` such steps from every way in is behind that many faces.
 void Walk::leaveOutHiddenBlocks(int layers) {
-  const std::size_t n = drawn.size();
   constexpr std::uint8_t kFar = 255;
-  std::vector<std::uint8_t> depth(n, kFar);
-  const std::array<int, 3> &sides = sel.eyeSides;
-  const auto eachWayIn = [&](std::int32_t i, std::int32_t j, std::int32_t k, auto visit) {
-    const std::int32_t at[3] = {i, j, k};
-    for (int axis = 0; axis < 3; ++axis)
-      for (const int step : {1, -1}) {
-        if (sides[static_cast<std::size_t>(axis)] != 0 && sides[static_cast<std::size_t>(axis)] != step)
-          continue;
-        std::int32_t to[3] = {at[0], at[1], at[2]};
-        to[axis] += step;
-        if (visit(to[0], to[1], to[2]))
-          return true;
-      }
-    return false;
-  };
-  for (int pass = 0; pass < layers; ++pass) {
+  std::vector<std::uint8_t> depth(drawn.size(), kFar);
+  // The neighbours through which a ray can come in: on the eye's side of each axis, or on
+  // both sides where the eye lies within the grid's range.
+  const std::ptrdiff_t strides[3] = {1, static_cast<std::ptrdiff_t>(px), static_cast<std::ptrdiff_t>(pxy)};
+  std::vector<std::ptrdiff_t> waysIn;
+  for (std::size_t axis = 0; axis < 3; ++axis)
+    for (const int step : {1, -1})
+      if (sel.eyeSides[axis] == 0 || sel.eyeSides[axis] == step)
+        waysIn.push_back(step * strides[axis]);
+  for (int pass = 0; pass < layers; ++pass)
     for (std::int32_t k = 1; k <= geometry.bz; ++k)
       for (std::int32_t j = 1; j <= geometry.by; ++j)
-        for (std::int32_t i = 1; i <= geometry.bx; ++i) {
-          const std::size_t b = static_cast<std::size_t>(geometry.index(i, j, k));
+        for (std::size_t b = at(1, j, k), last = b + static_cast<std::size_t>(geometry.bx); b < last; ++b) {
           if (!drawn[b] || depth[b] != kFar)
             continue;
-          const bool reached = eachWayIn(i, j, k, [&](std::int32_t ni, std::int32_t nj, std::int32_t nk) {
-            if (!isDrawn(ni, nj, nk))
-              return pass == 0;
-            return pass > 0 && depth[static_cast<std::size_t>(geometry.index(ni, nj, nk))] == pass - 1;
-          });
-          if (reached)
-            depth[b] = static_cast<std::uint8_t>(pass);
+          for (const std::ptrdiff_t way : waysIn) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(b) + way);
+            if (pass == 0 ? !drawn[n] : depth[n] == pass - 1) {
+              depth[b] = static_cast<std::uint8_t>(pass);
+              break;
+            }
+          }
         }
-  }
-  for (std::size_t b = 0; b < n; ++b)
+  for (std::size_t b = 0; b < drawn.size(); ++b)
     if (depth[b] == kFar)
       drawn[b] = 0;
 }
@@ -280,13 +280,14 @@ bool selectionFits(const Geometry &g, const BlockSelection &selection) {
 void fillRange(const Geometry &geometry, const Colouring &colouring, std::span<const std::uint32_t> faces,
                float *vertices, std::uint8_t *rgba) {
   for (const std::uint32_t code : faces) {
-    const std::array<std::uint8_t, 4> colour = colouring.rgba(code);
+    const Geometry::Box box = geometry.box(code >> kBlockShift);
+    const std::array<std::uint8_t, 4> colour = colouring.rgba(code, box);
     for (int v = 0; v < 4; ++v, rgba += 4)
       std::copy(colour.begin(), colour.end(), rgba);
     if (!vertices)
       continue;
     double c[4][3];
-    corners(geometry.box(code >> kBlockShift), static_cast<Kind>(code & 7u), c);
+    corners(box, static_cast<Kind>(code & 7u), c);
     for (const auto &corner : c)
       for (std::size_t a = 0; a < 3; ++a)
         *vertices++ = static_cast<float>(corner[a] - geometry.origin[a]);
@@ -312,7 +313,7 @@ bool BlockFaceArrays::selectFaces(const CMorvelGrid &grid, const GridDrawingOrde
   const Geometry geometry(grid, {});
   if (geometry.bx < 1 || geometry.by < 1 || geometry.bz < 1 || !selectionFits(geometry, selection))
     return true;
-  Walk w{geometry, selection, {}};
+  Walk w(geometry, selection);
   w.markDrawn();
   const bool opaque = selection.opaque();
   if (const int layers = hidingLayers(selection); layers > 0)
@@ -331,6 +332,7 @@ bool BlockFaceArrays::selectFaces(const CMorvelGrid &grid, const GridDrawingOrde
   std::int64_t visited = 0;
   std::int32_t ijk[3];
   FaceChoice chosen[10];
+  faces.reserve(std::size_t(std::count(w.drawn.begin(), w.drawn.end(), 1)) * (opaque ? 1 : 3));
   for (std::int32_t u = outer[0]; outer[2] > 0 ? u <= outer[1] : u >= outer[1]; u += outer[2]) {
     ijk[axes[0]] = u;
     for (std::int32_t m = middle[0]; middle[2] > 0 ? m <= middle[1] : m >= middle[1]; m += middle[2]) {

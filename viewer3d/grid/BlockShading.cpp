@@ -86,40 +86,40 @@ BlockShading::Shade BlockShading::at(const std::array<double, 3> &centre,
   Shade shade;
   if (!mLit)
     return shade;
-  std::array<float, 3> p{}, n{};
-  for (std::size_t a = 0; a < 3; ++a) {
-    p[a] = static_cast<float>(centre[a]) * mScale[a];
-    n[a] = mScale[a] != 0 ? static_cast<float>(normal[a]) / mScale[a] : 0.0f;
+  const float p0 = static_cast<float>(centre[0]) * mScale[0], p1 = static_cast<float>(centre[1]) * mScale[1],
+              p2 = static_cast<float>(centre[2]) * mScale[2];
+  // A face's normal lies along an axis: stretched, it keeps its direction.
+  float n0 = static_cast<float>(normal[0]), n1 = static_cast<float>(normal[1]),
+        n2 = static_cast<float>(normal[2]);
+  if (const float nl = std::sqrt(n0 * n0 + n1 * n1 + n2 * n2); nl > 0) {
+    n0 /= nl;
+    n1 /= nl;
+    n2 /= nl;
   }
-  if (const float nl = length(n); nl > 0)
-    for (float &c : n)
-      c /= nl;
   RGB ambient = mGlobalAmbient, diffuse{};
   for (const Light &light : mLights) {
-    std::array<float, 3> toLight{light.position[0] - p[0], light.position[1] - p[1],
-                                 light.position[2] - p[2]};
-    const float distance = length(toLight);
-    if (distance <= 0)
+    const float l0 = light.position[0] - p0, l1 = light.position[1] - p1, l2 = light.position[2] - p2;
+    const float squared = l0 * l0 + l1 * l1 + l2 * l2;
+    if (squared <= 0)
       continue;
-    for (float &c : toLight)
-      c /= distance;
+    const float distance = std::sqrt(squared), inverse = 1 / distance;
     float weight = 1;
-    const float denominator =
-        light.attenuation[0] + light.attenuation[1] * distance + light.attenuation[2] * distance * distance;
-    if (denominator > 0)
-      weight = 1 / denominator;
     if (light.spot) {
-      const float cosine = -(toLight[0] * light.direction[0] + toLight[1] * light.direction[1] +
-                             toLight[2] * light.direction[2]);
+      const float cosine =
+          -(l0 * light.direction[0] + l1 * light.direction[1] + l2 * light.direction[2]) * inverse;
       if (cosine < light.cosCutOff)
         continue;
       if (light.exponent != 0)
-        weight *= light.exponent == 1 ? cosine : std::pow(cosine, light.exponent);
+        weight = light.exponent == 1 ? cosine : std::pow(cosine, light.exponent);
     }
-    const float facing = std::max(0.0f, n[0] * toLight[0] + n[1] * toLight[1] + n[2] * toLight[2]);
+    const float denominator =
+        light.attenuation[0] + light.attenuation[1] * distance + light.attenuation[2] * squared;
+    if (denominator > 0 && denominator != 1)
+      weight /= denominator;
+    const float facing = std::max(0.0f, (n0 * l0 + n1 * l1 + n2 * l2) * inverse) * weight;
     for (std::size_t c = 0; c < 3; ++c) {
       ambient[c] += weight * light.ambient[c];
-      diffuse[c] += weight * facing * light.diffuse[c];
+      diffuse[c] += facing * light.diffuse[c];
     }
   }
   RGB total{};

@@ -323,6 +323,7 @@ private:
   FaceKey mFaceKey;
   ColourKey mColourKey;
   std::chrono::steady_clock::time_point mLastPump{};
+  long mShownPermille = -1;
   // The host's snapshots the faces were built from: a key names them by address, which a
   // new snapshot may reuse once the old one is freed.
   std::array<std::weak_ptr<const void>, 3> mFaceSnapshots;

@@ -233,6 +233,7 @@ bool CMorvelGrid::drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
   mLastPump = std::chrono::steady_clock::now();
+  mShownPermille = -1;
   if (!facesCurrent(key, arrays, request.bKeepOrder && !opaque)) {
     mFacesValid = false;
     mFacesStale = false;
@@ -268,7 +269,12 @@ bool CMorvelGrid::drawingStep(double fraction) {
     cancelBlockDrawing();
     return false;
   }
-  status("Render: " + vbrt::Format(fraction, "0.0%") + " (Click to cancel)");
+  // The text changes with every tenth of a percent; a step between only lets messages through.
+  const long permille = std::lround(fraction * 1000);
+  if (permille != mShownPermille) {
+    mShownPermille = permille;
+    status("Render: " + vbrt::Format(fraction, "0.0%") + " (Click to cancel)");
+  }
   if (processPendingEvents && std::chrono::steady_clock::now() - mLastPump >= kPumpInterval) {
     // What is drawn so far is worked on while the messages are handled.
     glFlush();

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QOpenGLContext>
 #include <QPushButton>
 #include <QTimer>
 #include <QWheelEvent>
@@ -493,10 +492,11 @@ void Oxel3D::forceUpdateOfAllDisplayLists() {
 }
 
 bool Oxel3D::bInPaintHandler() const {
-  // A picture is being drawn when the box's context is current: this control's own
-  // repaint, or Qt's when the box is exposed. The view's near and far planes change inside
-  // a picture and their change must not start another one into the same frame buffer.
-  return mDrawBox && QOpenGLContext::currentContext() == mDrawBox->context();
+  // A picture is being drawn: this control's own repaint, or Qt's when the box is exposed.
+  // The view's near and far planes change inside a picture and their change must not start
+  // another one into the same frame buffer. (The box's context stays current after Qt's
+  // own paint, so being current says nothing.)
+  return mDrawBox && mDrawBox->bRendering();
 }
 
 void Oxel3D::paintNow(bool force) {
@@ -512,9 +512,14 @@ void Oxel3D::paintNow(bool force) {
   // The small overview follows every picture while it is shown.
   if (mViewofViewBox && mViewofViewBox->isVisible())
     mViewofViewBox->repaintNow(true);
-  // A block drawing cancelled in this picture switched the view to the isosurface.
+  // A block drawing cancelled in this picture switched the view to the isosurface, which the
+  // option panel shows too.
   if (mSwitchedToIsosurface) {
     mSwitchedToIsosurface = false;
+    {
+      RestoringFlag suspended(mSuspendPainting, true);
+      mPanels.panels->loadValuesIntoOptionControls(mView.get());
+    }
     if (mDrawBox->repaintNow(true))
       mPaintedOnce = true;
   }

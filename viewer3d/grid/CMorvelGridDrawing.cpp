@@ -226,9 +226,11 @@ bool CMorvelGrid::drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &
     key.sides = {};
   const ColourKey colours{mColourGeneration, mAlpha, transparency, request.RGBColor,
                           BlockShading(view.lighting, modelViewScale())};
-  // The faces carry their lit colours.
+  // The faces carry their lit colours; opaque ones replace what lies behind them.
   glDisable(GL_LIGHTING);
-  if (!opaque) {
+  if (opaque) {
+    glDisable(GL_BLEND);
+  } else {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QWheelEvent>
 
@@ -209,14 +210,20 @@ TEST(Oxel3DDrawing, AClickOnTheStatusTextStopsALongDrawingWhileItIsDrawn) {
   ASSERT_FALSE(host.control->view().bDrawIsoSurface());
   QLabel *status = host.control->statusLabel();
   const QPointF middle(status->width() / 2.0, status->height() / 2.0);
-  QApplication::postEvent(status, new QMouseEvent(QEvent::MouseButtonPress, middle, status->mapToGlobal(middle),
-                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-  QApplication::postEvent(status, new QMouseEvent(QEvent::MouseButtonRelease, middle, status->mapToGlobal(middle),
-                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  QApplication::postEvent(status,
+                          new QMouseEvent(QEvent::MouseButtonPress, middle, status->mapToGlobal(middle),
+                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QApplication::postEvent(status,
+                          new QMouseEvent(QEvent::MouseButtonRelease, middle, status->mapToGlobal(middle),
+                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
   const double zoom = host.control->view().Translation().Z().Value();
   QApplication::postEvent(host.box(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier));
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
-  EXPECT_TRUE(host.control->view().bDrawIsoSurface()) << "the cancelled block drawing switched to the isosurface";
+  EXPECT_TRUE(host.control->view().bDrawIsoSurface())
+      << "the cancelled block drawing switched to the isosurface";
+  auto *isosurface = host.control->findChild<QRadioButton *>("optIsosurface");
+  ASSERT_NE(isosurface, nullptr);
+  EXPECT_TRUE(isosurface->isChecked()) << "and the option panel shows it";
   EXPECT_FALSE(host.control->grid().statusClicked());
   EXPECT_EQ(host.control->view().Translation().Z().Value(), zoom) << "the key waited for the picture";
   QApplication::processEvents();

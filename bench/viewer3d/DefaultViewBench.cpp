@@ -139,7 +139,6 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
   }
   const bool opaque = state.range(3) == 0;
   state.SetLabel(opaque ? "opaque" : "translucent");
-  state.SetLabel(opaque ? "opaque" : "translucent");
   double baseline = 0, firstPicture = 0, peak = 0, hidden = 0, closed = 0;
   {
     HostArrays arrays(state.range(0), state.range(1), state.range(2));

@@ -13,12 +13,21 @@ void glBufferData(GLenum target, GLsizeiptr size, const void *data, GLenum usage
 void glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void *data);
 GLboolean glIsBuffer(GLuint buffer);
 void glGetBufferParameteriv(GLenum target, GLenum value, GLint *data);
+// Sync objects (OpenGL 3.2), likewise exported.
+typedef struct __GLsync *GLsync;
+GLsync glFenceSync(GLenum condition, GLbitfield flags);
+GLenum glClientWaitSync(GLsync sync, GLbitfield flags, std::uint64_t timeout);
+void glDeleteSync(GLsync sync);
 }
 
 namespace oxel {
 
 namespace {
 constexpr std::size_t kVertexBytes = 12, kColourBytes = 4, kVerticesPerQuad = 4;
+constexpr GLenum kSyncGpuCommandsComplete = 0x9117;
+constexpr GLbitfield kSyncFlushCommands = 0x1;
+// How long the drawing waits at most for the renderer to finish one batch: 10 s.
+constexpr std::uint64_t kBatchWaitNanoseconds = 10'000'000'000ull;
 
 // Sends the data to a new buffer.
 GLuint upload(const void *data, std::size_t bytes) {
@@ -29,6 +38,32 @@ GLuint upload(const void *data, std::size_t bytes) {
   return buffer;
 }
 } // namespace
+
+// A software renderer sorts the triangles it is given into pictures of the window's tiles
+// that its threads then fill in; the more of them wait to be filled in, the more it keeps
+// for good. Each batch therefore waits until the batch before it is on screen: the renderer
+// works on one batch while it is given the next.
+class BlockFaceBuffers::BatchPacer {
+public:
+  BatchPacer() = default;
+  BatchPacer(const BatchPacer &) = delete;
+  BatchPacer &operator=(const BatchPacer &) = delete;
+  ~BatchPacer() {
+    if (mPrevious)
+      glDeleteSync(mPrevious);
+  }
+  // After a batch was given to the renderer.
+  void batchGiven() {
+    if (mPrevious) {
+      glClientWaitSync(mPrevious, kSyncFlushCommands, kBatchWaitNanoseconds);
+      glDeleteSync(mPrevious);
+    }
+    mPrevious = glFenceSync(kSyncGpuCommandsComplete, 0);
+  }
+
+private:
+  GLsync mPrevious = nullptr;
+};
 
 BlockFaceBuffers::~BlockFaceBuffers() {
   release();
@@ -130,8 +165,9 @@ bool BlockFaceBuffers::draw(const ViewingEye *eye, const std::function<bool(doub
       add(run.first, run.count);
   bool finished = true;
   std::size_t drawn = 0;
+  BatchPacer pacer;
   for (const auto &[first, last] : ranges)
-    if (!drawRange(first, last, drawn, total, between)) {
+    if (!drawRange(first, last, drawn, total, pacer, between)) {
       finished = false;
       break;
     }
@@ -142,7 +178,7 @@ bool BlockFaceBuffers::draw(const ViewingEye *eye, const std::function<bool(doub
 }
 
 bool BlockFaceBuffers::drawRange(std::size_t first, std::size_t last, std::size_t &drawn, std::size_t total,
-                                 const std::function<bool(double)> &between) const {
+                                 BatchPacer &pacer, const std::function<bool(double)> &between) const {
   for (const Batch &b : mBatches) {
     const std::size_t from = std::max(first, b.first), to = std::min(last, b.first + b.quads);
     if (from >= to)
@@ -151,9 +187,13 @@ bool BlockFaceBuffers::drawRange(std::size_t first, std::size_t last, std::size_
     glVertexPointer(3, GL_FLOAT, 0, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, b.colours);
     glColorPointer(4, GL_UNSIGNED_BYTE, 0, nullptr);
-    // The indices of quad q of a batch are 6 q .. 6 q + 5.
+    // The indices of quad q of a batch are 6 q .. 6 q + 5, naming its vertices 4 q .. 4 q + 3;
+    // told which vertices are drawn, the renderer need not read the indices to find out.
     const auto offset = reinterpret_cast<const void *>((from - b.first) * 6 * sizeof(GLuint));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT, offset);
+    glDrawRangeElements(GL_TRIANGLES, static_cast<GLuint>(4 * (from - b.first)),
+                        static_cast<GLuint>(4 * (to - b.first) - 1), static_cast<GLsizei>((to - from) * 6),
+                        GL_UNSIGNED_INT, offset);
+    pacer.batchGiven();
     drawn += to - from;
     if (between && drawn < total && !between(static_cast<double>(drawn) / static_cast<double>(total)))
       return false;

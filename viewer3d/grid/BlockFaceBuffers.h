@@ -52,9 +52,10 @@ private:
     unsigned vertices = 0, colours = 0;
     std::size_t first = 0, quads = 0;
   };
+  class BatchPacer;
   // Draws quads first .. last - 1 (of all held) from the batches holding them.
   bool drawRange(std::size_t first, std::size_t last, std::size_t &drawn, std::size_t total,
-                 const std::function<bool(double)> &between) const;
+                 BatchPacer &pacer, const std::function<bool(double)> &between) const;
 
   std::vector<Batch> mBatches;
   std::vector<std::uint32_t> mFaces;

@@ -63,7 +63,7 @@ std::vector<std::string> PointNames(const SampleArrays &samples, long count) {
   std::vector<std::string> names(static_cast<size_t>(count) + 1);
   for (long i = 1; i <= count; ++i) {
     const std::string label = LabelOf(samples, i);
-    names[static_cast<size_t>(i)] = label.empty() ? "Sample " + std::to_string(i)
+    names[static_cast<size_t>(i)] = label.empty()                    ? "Sample " + std::to_string(i)
                                     : uses[vbrt::FoldKey(label)] > 1 ? label + " (" + std::to_string(i) + ")"
                                                                      : label;
   }

@@ -81,8 +81,8 @@ std::string readablePattern(const std::vector<double> &values, const std::string
   for (std::string candidate = pattern;; candidate = build(++decimals)) {
     bool distinct = true;
     for (std::size_t k = 1; k < values.size() && distinct; ++k)
-      distinct = values[k] == values[k - 1] ||
-                 modUtilities::FormatNumber(values[k], candidate) != modUtilities::FormatNumber(values[k - 1], candidate);
+      distinct = values[k] == values[k - 1] || modUtilities::FormatNumber(values[k], candidate) !=
+                                                   modUtilities::FormatNumber(values[k - 1], candidate);
     if (distinct || decimals >= 14)
       return candidate;
   }
@@ -110,7 +110,8 @@ std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &number
   for (long k = 0; k < n; ++k) {
     const bool drawn = (k == 0 && mDrawBottom) || (k == n - 1 && mDrawTop) || (k > 0 && k < n - 1);
     if (drawn)
-      ticks.push_back({static_cast<double>(k) * step, modUtilities::FormatNumber(values[static_cast<std::size_t>(k)], pattern)});
+      ticks.push_back({static_cast<double>(k) * step,
+                       modUtilities::FormatNumber(values[static_cast<std::size_t>(k)], pattern)});
   }
   return ticks;
 }

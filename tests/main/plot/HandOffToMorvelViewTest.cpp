@@ -62,7 +62,9 @@ public:
     Log("setToViewDBMode", ensure);
   }
   oxel::IOxel3DView &getCView3D() override { return *this; }
-  void SetMinandMaxValuetoViewQuietly(double a, double b) override { Log("SetMinandMaxValuetoViewQuietly", a, b); }
+  void SetMinandMaxValuetoViewQuietly(double a, double b) override {
+    Log("SetMinandMaxValuetoViewQuietly", a, b);
+  }
   void setbLogMessagesToFile(bool v) override { Log("bLogMessagesToFile", v); }
   void setmaximumNumberOfShells(long v) override { Log("maximumNumberOfShells", v); }
   void setupGrid(long nx, long ny, double x0, double y0, double dx, double dy, const std::vector<double> &z,
@@ -136,8 +138,8 @@ protected:
     layers->Add(layer);
   }
   void HandOff(long content, bool blocks) {
-    const modGraphicFunctionsLibrary::SampleArrays samples{values, include, eastings, northings, depths,
-                                                           labels.empty() ? nullptr : &labels};
+    const modGraphicFunctionsLibrary::SampleArrays samples{
+        values, include, eastings, northings, depths, labels.empty() ? nullptr : &labels};
     modGraphicFunctionsLibrary::HandOffToMorvelView(content, window, map, blocks, estimation, samples);
   }
 
@@ -154,14 +156,37 @@ protected:
 
 TEST_F(HandOffTest, CallsTheControlInOrderWithTheDescriptionsValues) {
   HandOff(8, true);
-  const std::vector<std::string> expected = {
-      "bDrawMaps", "deletePointGroups", "addPoint", "addPoint", "FillContainer", "AllowShowBasicOptionsFrame",
-      "showHideLightingOptionsCheckbox", "setBlocksAndIsosurfaceEnabled", "bShowPerspectiveTab",
-      "bShowMirrorTab", "bShowTranslationTab", "bShowSlicingTab", "bShowElevationGridTab",
-      "bShow2DValueGridTab", "bAllowBorderShells", "bAllowMultipleIsosurfaceShells",
-      "setHelpFileAndContextID", "setToViewDBMode", "SetMinandMaxValuetoViewQuietly", "bLogMessagesToFile",
-      "maximumNumberOfShells", "setupGrid", "SetMinandMaxValuetoViewQuietly", "bDrawRemediationBlocks",
-      "bDrawKrigBlocks", "XAxisTitle", "YAxisTitle", "ZAxisTitle", "cLegend", "Maintitle", "Refresh"};
+  const std::vector<std::string> expected = {"bDrawMaps",
+                                             "deletePointGroups",
+                                             "addPoint",
+                                             "addPoint",
+                                             "FillContainer",
+                                             "AllowShowBasicOptionsFrame",
+                                             "showHideLightingOptionsCheckbox",
+                                             "setBlocksAndIsosurfaceEnabled",
+                                             "bShowPerspectiveTab",
+                                             "bShowMirrorTab",
+                                             "bShowTranslationTab",
+                                             "bShowSlicingTab",
+                                             "bShowElevationGridTab",
+                                             "bShow2DValueGridTab",
+                                             "bAllowBorderShells",
+                                             "bAllowMultipleIsosurfaceShells",
+                                             "setHelpFileAndContextID",
+                                             "setToViewDBMode",
+                                             "SetMinandMaxValuetoViewQuietly",
+                                             "bLogMessagesToFile",
+                                             "maximumNumberOfShells",
+                                             "setupGrid",
+                                             "SetMinandMaxValuetoViewQuietly",
+                                             "bDrawRemediationBlocks",
+                                             "bDrawKrigBlocks",
+                                             "XAxisTitle",
+                                             "YAxisTitle",
+                                             "ZAxisTitle",
+                                             "cLegend",
+                                             "Maintitle",
+                                             "Refresh"};
   EXPECT_EQ(viewer.Names(), expected);
   EXPECT_EQ(window.caption, "Lead Estimates");
   // Only included points, depth sent as negative z, without repaint.

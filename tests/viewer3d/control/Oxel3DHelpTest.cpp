@@ -51,7 +51,8 @@ TEST(Oxel3DHelp, TheShippedHelpHasTheViewersTopic) {
   const QString text = QString::fromUtf8(page.readAll());
   // The page tells what the analyst meets first: the blocks, moving the picture, and how
   // to stop a long drawing.
-  for (const char *subject : {"blocks", "Drag with the left mouse button", "Click to cancel", "Load Selected View"})
+  for (const char *subject :
+       {"blocks", "Drag with the left mouse button", "Click to cancel", "Load Selected View"})
     EXPECT_TRUE(text.contains(subject)) << subject;
 }
 

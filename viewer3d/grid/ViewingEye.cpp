@@ -5,19 +5,12 @@
 #include <cmath>
 #include <utility>
 
+#include "viewer3d/util/modGeometryCalculations.h"
+
 namespace oxel {
 
 namespace {
 using Matrix = std::array<double, 16>; // column-major, as OpenGL keeps it
-
-Matrix multiply(const Matrix &a, const Matrix &b) {
-  Matrix c{};
-  for (int column = 0; column < 4; ++column)
-    for (int row = 0; row < 4; ++row)
-      for (int k = 0; k < 4; ++k)
-        c[row + 4 * column] += a[row + 4 * k] * b[k + 4 * column];
-  return c;
-}
 
 // Solves m x = b by elimination with partial pivoting; false for a singular matrix.
 bool solve(const Matrix &m, std::array<double, 4> b, std::array<double, 4> &x) {
@@ -64,7 +57,7 @@ bool ViewingEye::current(ViewingEye &eye) {
   // The point (or direction) that the camera takes to the clip-space direction towards the
   // viewer: the centre of projection.
   std::array<double, 4> x{};
-  if (!solve(multiply(projection, model), {0, 0, -1, 0}, x))
+  if (!solve(modGeometryCalculations::MultiplyMatrices(projection, model), {0, 0, -1, 0}, x))
     return false;
   const double size = std::abs(x[0]) + std::abs(x[1]) + std::abs(x[2]);
   eye.atInfinity = std::abs(x[3]) <= 1e-12 * size;

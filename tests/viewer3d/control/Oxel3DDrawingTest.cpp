@@ -201,10 +201,11 @@ TEST(Oxel3DDrawing, BlocksOfASiteInMapCoordinatesDrawAsTheSameBlocksNearZero) {
 TEST(Oxel3DDrawing, AClickOnTheStatusTextStopsALongDrawingWhileItIsDrawn) {
   REQUIRE_GL_WIDGETS();
   Host host;
-  const long n = 150;
-  host.values.assign(std::size_t(n * n * 4 + 1), 8.0);
+  // Half a million faces: their drawing outlasts the time between two looks at the messages.
+  const long n = 150, layers = 8;
+  host.values.assign(std::size_t(n * n * layers + 1), 8.0);
   host.include.assign(host.values.size(), true);
-  host.control->setupGrid(n + 1, n + 1, 0, 0, 1, 1, {0, 0, 1, 2, 3, 4}, 0, 10, false);
+  host.control->setupGrid(n + 1, n + 1, 0, 0, 1, 1, {0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, 0, 10, false);
   host.control->view().setAlpha_for_Transparency(0.6);
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   ASSERT_FALSE(host.control->view().bDrawIsoSurface());

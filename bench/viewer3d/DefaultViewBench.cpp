@@ -6,9 +6,9 @@
 //
 // Counters: first_picture_ms, the grid set-up up to the first finished block picture;
 // peak_mb, the most resident memory the process held during the benchmark above what it
-// held once the host's arrays were filled; hidden_mb, what is still held above that once the
-// view was hidden (as the program closes it), and closed_mb once its window was gone. The
-// drawing box needs a display (xvfb-run).
+// held once the host's arrays were filled; shrunk_mb, what is still held above that once the
+// view shows a 50 x 50 x 5 grid instead; hidden_mb, once the view was hidden (as the program
+// closes it); closed_mb once its window was gone. The drawing box needs a display (xvfb-run).
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -87,12 +87,12 @@ struct HostArrays {
 struct HostWindow {
   QWidget window;
   Oxel3D *control = new Oxel3D(&window);
-  HostArrays &arrays;
-  explicit HostWindow(HostArrays &host) : arrays(host) {
+  HostArrays *arrays;
+  explicit HostWindow(HostArrays &host) : arrays(&host) {
     control->NeedValueAndIncludeArrays = [this] {
-      control->PassValueAndIncludeArrays(arrays.values, arrays.include);
+      control->PassValueAndIncludeArrays(arrays->values, arrays->include);
     };
-    control->NeedArrays = [this] { control->PassArrays(arrays.values, arrays.include, arrays.values); };
+    control->NeedArrays = [this] { control->PassArrays(arrays->values, arrays->include, arrays->values); };
     control->setFillContainer(true);
     window.resize(900, 700);
     window.show();
@@ -116,18 +116,18 @@ struct HostWindow {
   // The site's grid, set up as the program hands an estimate over: depths, the value
   // window over the estimate's range, the default view.
   void setupGrid(bool opaque) {
-    std::vector<double> levels(std::size_t(arrays.nz) + 2, 0.0);
-    for (long k = 1; k <= arrays.nz + 1; ++k)
+    std::vector<double> levels(std::size_t(arrays->nz) + 2, 0.0);
+    for (long k = 1; k <= arrays->nz + 1; ++k)
       levels[std::size_t(k)] = 0.5 * double(k - 1);
-    double low = arrays.values[1], high = arrays.values[1];
-    for (std::size_t b = 1; b < arrays.values.size(); ++b) {
-      low = std::min(low, arrays.values[b]);
-      high = std::max(high, arrays.values[b]);
+    double low = arrays->values[1], high = arrays->values[1];
+    for (std::size_t b = 1; b < arrays->values.size(); ++b) {
+      low = std::min(low, arrays->values[b]);
+      high = std::max(high, arrays->values[b]);
     }
     // Transparency 100 % (the option panel's slider at its end) or as the view starts.
     if (opaque)
       control->view().setAlpha_for_Transparency(1);
-    control->setupGrid(arrays.nx + 1, arrays.ny + 1, 512000, 4380000, 2, 2, levels, low, high, true);
+    control->setupGrid(arrays->nx + 1, arrays->ny + 1, 512000, 4380000, 2, 2, levels, low, high, true);
     finish();
   }
 };
@@ -139,9 +139,10 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
   }
   const bool opaque = state.range(3) == 0;
   state.SetLabel(opaque ? "opaque" : "translucent");
-  double baseline = 0, firstPicture = 0, peak = 0, hidden = 0, closed = 0;
+  double baseline = 0, firstPicture = 0, peak = 0, shrunk = 0, hidden = 0, closed = 0;
   {
     HostArrays arrays(state.range(0), state.range(1), state.range(2));
+    HostArrays small(50, 50, 5);
     baseline = statusMegabytes("VmRSS");
     resetPeakMemory();
     {
@@ -161,6 +162,10 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
         host.finish();
       }
       peak = statusMegabytes("VmHWM") - baseline;
+      // The host estimates a small grid next; its own large arrays stay.
+      host.arrays = &small;
+      host.setupGrid(opaque);
+      shrunk = statusMegabytes("VmRSS") - baseline;
       // The program closes the 3D view by hiding it.
       host.control->hide();
       QApplication::processEvents();
@@ -172,6 +177,7 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
   }
   state.counters["first_picture_ms"] = firstPicture;
   state.counters["peak_mb"] = peak;
+  state.counters["shrunk_mb"] = shrunk;
   state.counters["hidden_mb"] = hidden;
   state.counters["closed_mb"] = closed;
 }

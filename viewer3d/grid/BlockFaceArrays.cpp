@@ -20,9 +20,13 @@ enum Kind : std::uint32_t { kY0 = 0, kX0 = 1, kY1 = 2, kX1 = 3, kTop = 4 };
 // lit for its own side; a picture draws the one that faces its eye.
 enum Side : std::uint32_t { kOutside = 0, kInside = 1 };
 constexpr std::uint32_t kSideShift = 3, kBlockShift = 5;
+// Set on a quad that shows only from inside an open block: an inner side, or the outer side
+// of a wall with a drawn block across it.
+constexpr std::uint32_t kThroughOpening = 1u << 4;
 
-std::uint32_t faceCode(std::size_t block, Kind kind, Side side) {
-  return static_cast<std::uint32_t>(block) << kBlockShift | side << kSideShift | kind;
+std::uint32_t faceCode(std::size_t block, Kind kind, Side side, bool throughOpening) {
+  return static_cast<std::uint32_t>(block) << kBlockShift | (throughOpening ? kThroughOpening : 0u) |
+         side << kSideShift | kind;
 }
 
 std::uint8_t toByte(double fraction) {
@@ -98,7 +102,7 @@ struct Colouring {
   std::array<std::uint8_t, 4> rgba(std::uint32_t code, const Geometry::Box &b) const {
     const std::size_t block = code >> kBlockShift;
     const auto kind = static_cast<Kind>(code & 7u);
-    const auto side = static_cast<Side>((code >> kSideShift) & 3u);
+    const auto side = static_cast<Side>((code >> kSideShift) & 1u);
     const std::array<float, 3> rgb = sel.remediationBlocks ? sel.remediationColour : sel.blockColours[block];
     double alpha = sel.alpha;
     if (!sel.remediationBlocks && sel.transparencyBasedOnValue)
@@ -200,6 +204,7 @@ void Walk::leaveOutHiddenBlocks(int layers) {
 struct FaceChoice {
   Kind kind;
   Side side;
+  bool throughOpening = false;
 };
 
 // The quads an opaque block keeps. A face against a drawn neighbour shows only from inside
@@ -211,27 +216,28 @@ int opaqueFaces(const Walk &w, std::int32_t i, std::int32_t j, std::int32_t k, F
     return w.isDrawn(ni, nj, nk) && (!open || neighbourKeepsWall);
   };
   int count = 0;
-  // The walls of an open block show their inside through the open side as well.
-  const auto wall = [&](Kind kind) {
-    faces[count++] = {kind, kOutside};
+  // The walls of an open block show their inside through the open side as well; against a
+  // drawn block, the outside too shows only through an opening.
+  const auto wall = [&](Kind kind, bool neighbourDrawn) {
+    faces[count++] = {kind, kOutside, neighbourDrawn};
     if (open)
-      faces[count++] = {kind, kInside};
+      faces[count++] = {kind, kInside, true};
   };
   if (!hidden(i, j - 1, k, w.isOpen(i, j - 1, k)))
-    wall(kY0);
+    wall(kY0, w.isDrawn(i, j - 1, k));
   if (!hidden(i - 1, j, k, w.isOpen(i - 1, j, k)))
-    wall(kX0);
+    wall(kX0, w.isDrawn(i - 1, j, k));
   if (!hidden(i, j + 1, k))
-    wall(kY1);
+    wall(kY1, w.isDrawn(i, j + 1, k));
   if (!hidden(i + 1, j, k))
-    wall(kX1);
+    wall(kX1, w.isDrawn(i + 1, j, k));
   // The top of an open block shows its inside through the open side, and its outside
   // only when nothing is drawn on it.
   if (!hidden(i, j, k + 1)) {
     if (!open || !w.isDrawn(i, j, k + 1))
       faces[count++] = {kTop, kOutside};
     if (open)
-      faces[count++] = {kTop, kInside};
+      faces[count++] = {kTop, kInside, true};
   }
   return count;
 }
@@ -348,11 +354,18 @@ bool BlockFaceArrays::selectFaces(const CMorvelGrid &grid, const GridDrawingOrde
                                  : translucentFaces(w, stepOfAxis, ijk[0], ijk[1], ijk[2], chosen);
         const std::size_t block = static_cast<std::size_t>(geometry.index(ijk[0], ijk[1], ijk[2]));
         for (int f = 0; f < count; ++f)
-          faces.push_back(faceCode(block, chosen[f].kind, chosen[f].side));
+          faces.push_back(faceCode(block, chosen[f].kind, chosen[f].side, chosen[f].throughOpening));
       }
     }
   }
   return true;
+}
+
+bool FaceRun::seenBy(const ViewingEye *eye) const {
+  if (sign == 0 || !eye)
+    return true;
+  // The inside of a block shows only through its open bottom.
+  return eye->sees(axis, coordinate, sign) && (openingSign == 0 || eye->sees(2, opening, openingSign));
 }
 
 std::vector<FaceRun> BlockFaceArrays::orderByVisibility(const CMorvelGrid &grid,
@@ -363,22 +376,27 @@ std::vector<FaceRun> BlockFaceArrays::orderByVisibility(const CMorvelGrid &grid,
     return {FaceRun{0, 0, 0, 0, quads}};
   const Geometry geometry(grid, origin);
   // Group 1 + 2 * axis + (sign > 0) holds the quads that show the side of their plane that
-  // the sign points to, by the level of the plane (group 0 stays empty).
+  // the sign points to, by the level of the plane (group 0 stays empty); from key `inner`
+  // on, the inner sides of open blocks likewise, each level split by the blocks' layer.
   const std::size_t levels = static_cast<std::size_t>(std::max({geometry.bx, geometry.by, geometry.bz})) + 2;
-  const std::size_t bx = static_cast<std::size_t>(geometry.bx), by = static_cast<std::size_t>(geometry.by);
+  const std::size_t bx = static_cast<std::size_t>(geometry.bx), by = static_cast<std::size_t>(geometry.by),
+                    bz = static_cast<std::size_t>(geometry.bz), inner = 7 * levels;
   const auto keyOf = [&](std::uint32_t code) -> std::size_t {
     const auto kind = static_cast<Kind>(code & 7u);
-    const auto side = static_cast<Side>((code >> kSideShift) & 3u);
+    const auto side = static_cast<Side>((code >> kSideShift) & 1u);
     const std::size_t block = code >> kBlockShift;
     const std::array<double, 3> normal = geometry.normal(geometry.box(block), kind);
     const std::size_t axis = kind == kTop ? 2 : kind == kX0 || kind == kX1 ? 0 : 1;
     const bool positive = (normal[axis] > 0) != (side == kInside);
+    const std::size_t layer = block / (bx * by);
     const std::size_t level = axis == 0   ? block % bx + (kind == kX1)
                               : axis == 1 ? (block / bx) % by + (kind == kY1)
-                                          : block / (bx * by) + 1;
+                                          : layer + 1;
+    if (code & kThroughOpening)
+      return inner + ((2 * axis + positive) * levels + level) * bz + layer;
     return (1 + 2 * axis + positive) * levels + level;
   };
-  std::vector<std::size_t> start(7 * levels + 1, 0);
+  std::vector<std::size_t> start(inner + 6 * levels * bz + 1, 0);
   std::vector<std::uint32_t> keys(quads);
   for (std::size_t q = 0; q < quads; ++q) {
     keys[q] = static_cast<std::uint32_t>(keyOf(faces[q]));
@@ -394,13 +412,21 @@ std::vector<FaceRun> BlockFaceArrays::orderByVisibility(const CMorvelGrid &grid,
       continue;
     FaceRun run{0, 0, 0, start[key], count};
     if (key >= levels) {
-      const std::size_t group = key / levels - 1, level = key % levels;
+      const bool inside = key >= inner;
+      const std::size_t planeKey = inside ? (key - inner) / bz + levels : key;
+      const std::size_t group = planeKey / levels - 1, level = planeKey % levels;
       run.axis = static_cast<int>(group / 2);
       run.sign = group % 2 ? 1 : -1;
       run.coordinate = run.axis == 0 ? grid.xBegin() + static_cast<double>(level) * grid.xDelta() - origin[0]
                        : run.axis == 1
                            ? grid.yBegin() + static_cast<double>(level) * grid.yDelta() - origin[1]
                            : z[level] - origin[2];
+      if (inside) {
+        // The open bottom of the layer's blocks faces away from their tops.
+        const std::size_t layer = (key - inner) % bz;
+        run.opening = z[layer] - origin[2];
+        run.openingSign = z[layer + 1] < z[layer] ? 1 : -1;
+      }
     }
     runs.push_back(run);
   }

@@ -22,6 +22,7 @@
 // origin in double precision before they become floats.
 #include "viewer3d/grid/BlockShading.h"
 #include "viewer3d/grid/GridDrawingOrder.h"
+#include "viewer3d/grid/ViewingEye.h"
 
 #include <array>
 #include <cstdint>
@@ -36,10 +37,18 @@ class CMorvelGrid;
 // Quads first .. first + count - 1 of the arrays, which all show the side their normal
 // `sign` (+1 or -1 along `axis`) points to and lie in one plane at `coordinate` across
 // the axis (grid coordinates less the local origin); sign 0: seen from either side.
+// Quads seen only from inside blocks open below (their inner sides, and the outer sides of
+// walls with a drawn block across) also need the eye
+// beyond the plane of those blocks' openings: `opening` across z, on the side
+// `openingSign` points to (0: quads seen from outside).
 struct FaceRun {
   int axis = 0, sign = 0;
   double coordinate = 0;
   std::size_t first = 0, count = 0;
+  int openingSign = 0;
+  double opening = 0;
+  // Whether the eye can see quads of the run (no eye known: all of them).
+  bool seenBy(const ViewingEye *eye) const;
 };
 
 // Which blocks are drawn and in what colour.
@@ -77,8 +86,9 @@ public:
   static bool selectFaces(const CMorvelGrid &grid, const GridDrawingOrder &order,
                           const BlockSelection &selection, std::vector<std::uint32_t> &faces,
                           const MiddleStep &middleStep = {});
-  // Puts the faces of opaque blocks in order of the side they show and their plane, so that
-  // a picture draws only the planes that face its eye; gives the runs of that order.
+  // Puts the faces of opaque blocks in order of the side they show and their plane (the
+  // quads seen only from inside open blocks apart, by their blocks' layer), so that a picture draws only
+  // the planes that face its eye; gives the runs of that order.
   // Translucent faces keep their drawing order in one run.
   static std::vector<FaceRun> orderByVisibility(const CMorvelGrid &grid, const std::array<double, 3> &origin,
                                                 bool opaque, std::vector<std::uint32_t> &faces);

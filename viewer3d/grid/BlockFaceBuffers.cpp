@@ -161,7 +161,7 @@ bool BlockFaceBuffers::draw(const ViewingEye *eye, const std::function<bool(doub
   if (mRuns.empty())
     add(0, mFaces.size());
   for (const FaceRun &run : mRuns)
-    if (run.sign == 0 || !eye || eye->sees(run.axis, run.coordinate, run.sign))
+    if (run.seenBy(eye))
       add(run.first, run.count);
   bool finished = true;
   std::size_t drawn = 0;

@@ -316,3 +316,77 @@ TEST(BlockFaceArraysTranslucent, BlocksDeepBehindOthersAreLeftOut) {
 
 } // namespace
 } // namespace oxel
+
+namespace oxel {
+namespace {
+
+// Of a solid 3 x 3 x 3 grid's opaque faces in their runs, those a picture draws for an eye;
+// each quad's facing worked out from its own corners (wound counter-clockwise seen from
+// outside) and the side its code says it shows.
+struct SeenQuads {
+  std::size_t drawn = 0, inside = 0, facingLeftOut = 0;
+};
+
+SeenQuads seenFrom(const ViewingEye &eye) {
+  Blocks b(3);
+  const BlockSelection s = b.selection();
+  std::vector<std::uint32_t> faces;
+  BlockFaceArrays::selectFaces(b.grid, GridDrawingOrder::compute(b.grid, false, 1.5, 1.5, 100), s, faces);
+  const std::vector<FaceRun> runs = BlockFaceArrays::orderByVisibility(b.grid, {0, 0, 0}, true, faces);
+  std::vector<float> v(faces.size() * 12);
+  std::vector<std::uint8_t> rgba(faces.size() * 16);
+  BlockFaceArrays::fillQuads(b.grid, s, {0, 0, 0}, {}, faces, v.data(), rgba.data());
+  SeenQuads seen;
+  for (const FaceRun &run : runs)
+    for (std::size_t q = run.first; q < run.first + run.count; ++q) {
+      const float *c = v.data() + 12 * q;
+      const std::array<double, 3> a{c[3] - c[0], c[4] - c[1], c[5] - c[2]},
+          d{c[6] - c[0], c[7] - c[1], c[8] - c[2]};
+      std::array<double, 3> n{a[1] * d[2] - a[2] * d[1], a[2] * d[0] - a[0] * d[2],
+                              a[0] * d[1] - a[1] * d[0]};
+      const bool insideQuad = (faces[q] >> 3) & 1u;
+      double toward = 0;
+      for (std::size_t i = 0; i < 3; ++i)
+        toward += (insideQuad ? -n[i] : n[i]) * (eye.atInfinity ? eye.at[i] : eye.at[i] - c[i]);
+      if (run.seenBy(&eye)) {
+        ++seen.drawn;
+        seen.inside += insideQuad;
+      } else if (toward > 0) {
+        // Facing the eye, and not into a block whose open bottom (at z = 0) the eye is above.
+        bool intoBlock = true;
+        for (std::size_t i = 0; i < 3; ++i) {
+          const double centre = (c[i] + c[6 + i]) / 2 + 0.01 * (insideQuad ? -n[i] : n[i]);
+          intoBlock = intoBlock && centre > 0 && centre < 3;
+        }
+        seen.facingLeftOut += !(intoBlock && eye.at[2] > 0);
+      }
+    }
+  return seen;
+}
+
+// What faces into the bottom layer's blocks (their inner sides, and the walls between them)
+// shows only through their open bottoms: an eye above the grid's bottom is given none of
+// it, one below it all that faces it.
+TEST(BlockFaceArraysOpaque, TheInsideOfBlocksOpenBelowIsDrawnOnlyForAnEyeBelowThem) {
+  struct Case {
+    ViewingEye eye;
+    bool below;
+  };
+  const Case cases[] = {
+      {{false, {1.5, 1.5, 100}}, false}, {{false, {100, 1.5, 1.5}}, false}, {{true, {1, 0.5, 2}}, false},
+      {{false, {1.5, 1.5, -100}}, true}, {{true, {0.3, 0.2, -1}}, true},    {{false, {-5, 8, -0.5}}, true},
+  };
+  for (const Case &c : cases) {
+    const SeenQuads seen = seenFrom(c.eye);
+    EXPECT_EQ(seen.facingLeftOut, 0u) << c.eye.at[0] << " " << c.eye.at[1] << " " << c.eye.at[2];
+    if (c.below)
+      EXPECT_GT(seen.inside, 0u) << c.eye.at[2];
+    else
+      EXPECT_EQ(seen.inside, 0u) << c.eye.at[0] << " " << c.eye.at[1] << " " << c.eye.at[2];
+  }
+  // Straight above the middle only the nine tops face the eye.
+  EXPECT_EQ(seenFrom({false, {1.5, 1.5, 100}}).drawn, 9u);
+}
+
+} // namespace
+} // namespace oxel

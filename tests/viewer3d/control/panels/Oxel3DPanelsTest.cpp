@@ -60,7 +60,7 @@ TEST_F(PanelsTest, TheDefaultViewIsAskedForAndNoChangesNothing) {
   click("DefaultView");
   EXPECT_TRUE(host.calls.empty());
   ASSERT_EQ(responder.prompts().size(), 1u);
-  const forms::PromptRequest &asked = responder.prompts()[0];
+  const forms::PromptRequest asked = responder.prompts()[0];
   EXPECT_EQ(asked.text, "Update view to the default (this will remove any of your current view settings)");
   EXPECT_EQ(asked.title, "Update View to Default");
   EXPECT_EQ(asked.buttons, forms::vbYesNo);

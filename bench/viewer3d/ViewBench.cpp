@@ -1,6 +1,7 @@
 // How long one interaction step of the 3D view takes on the software renderer: a trackball
 // move followed by a full paint of a scene of N blocks kept in a display list (as the grid
-// keeps them), and a right-click pick over the same scene.
+// keeps them), and a right-click pick over the same scene. The program's main is that of
+// DefaultViewBench.cpp.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -108,5 +109,3 @@ void BM_PickStep(benchmark::State &state) {
 }
 BENCHMARK(BM_PickStep)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

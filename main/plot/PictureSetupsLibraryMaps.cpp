@@ -40,8 +40,12 @@ struct MapState {
   const std::vector<double> &values;
   std::vector<long> screenFlags;
   lib::MapFillerInputs inputs;
-  lib::SampleArrays samples{values, analyte.dataIncluded, analyte.sampleEastings, analyte.sampleNorthings,
-                            analyte.sampleDepths};
+  lib::SampleArrays samples{values,
+                            analyte.dataIncluded,
+                            analyte.sampleEastings,
+                            analyte.sampleNorthings,
+                            analyte.sampleDepths,
+                            &analyte.sampleLabels};
   lib::MapDrawing drawing;
   lib::CurrentRecords current;
 };

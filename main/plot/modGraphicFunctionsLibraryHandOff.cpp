@@ -9,8 +9,12 @@
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/clsSpatialMapper.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "platform/vbrt/Collection.h"
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/control/IOxel3DControl.h"
+
+#include <map>
+#include <string>
 
 namespace modGraphicFunctionsLibrary {
 
@@ -36,13 +40,45 @@ double At(const std::vector<double> &values, long i) {
   return values[static_cast<size_t>(i)];
 }
 
+bool Included(const SampleArrays &samples, long i) {
+  return static_cast<size_t>(i) < samples.include.size() && samples.include[static_cast<size_t>(i)];
+}
+
+std::string LabelOf(const SampleArrays &samples, long i) {
+  if (!samples.labels || static_cast<size_t>(i) >= samples.labels->size())
+    return {};
+  const std::string &label = (*samples.labels)[static_cast<size_t>(i)];
+  const auto first = label.find_first_not_of(' '), last = label.find_last_not_of(' ');
+  return first == std::string::npos ? std::string() : label.substr(first, last - first + 1);
+}
+
+// The name a sample's point takes in the viewer, which shows it when the point is picked
+// and keeps one point per name: the sample's label, with its number where another included
+// sample has the same label, or "Sample" and its number without a label.
+std::vector<std::string> PointNames(const SampleArrays &samples, long count) {
+  std::map<std::string, int> uses;
+  for (long i = 1; i <= count; ++i)
+    if (Included(samples, i))
+      ++uses[vbrt::FoldKey(LabelOf(samples, i))];
+  std::vector<std::string> names(static_cast<size_t>(count) + 1);
+  for (long i = 1; i <= count; ++i) {
+    const std::string label = LabelOf(samples, i);
+    names[static_cast<size_t>(i)] = label.empty()                    ? "Sample " + std::to_string(i)
+                                    : uses[vbrt::FoldKey(label)] > 1 ? label + " (" + std::to_string(i) + ")"
+                                                                     : label;
+  }
+  return names;
+}
+
 void SendPoints(oxel::IOxel3DControl &viewer, const SampleArrays &samples) {
   const long count = samples.eastings.empty() ? 0 : static_cast<long>(samples.eastings.size()) - 1;
+  const std::vector<std::string> names = PointNames(samples, count);
   oxel::AddPointOptions later;
   later.doNotRepaintYet = true;
   for (long i = 1; i <= count; ++i) {
-    if (static_cast<size_t>(i) >= samples.include.size() || !samples.include[static_cast<size_t>(i)])
+    if (!Included(samples, i))
       continue;
+    later.pointName = names[static_cast<size_t>(i)];
     vbrt::IgnoreErrors([&] {
       viewer.addPoint(At(samples.eastings, i), At(samples.northings, i), -At(samples.depths, i),
                       At(samples.values, i), later);

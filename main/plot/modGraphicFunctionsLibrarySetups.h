@@ -48,6 +48,10 @@ struct SampleArrays {
   const std::vector<double> &eastings;
   const std::vector<double> &northings;
   const std::vector<double> &depths;
+  // The text shown beside each sample on a 2D map (the data label the analyst chose, such as
+  // a sample name field), which the 3D viewer shows as the sample's name; none or empty
+  // entries give the sample's number.
+  const std::vector<std::string> *labels = nullptr;
 };
 
 // --- 3D view hand-off

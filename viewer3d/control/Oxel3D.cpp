@@ -1,16 +1,24 @@
 #include "viewer3d/control/Oxel3D.h"
 
 #include <QGuiApplication>
+#include <QHideEvent>
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QOpenGLContext>
 #include <QPushButton>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
+#include <GL/gl.h>
+#include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/forms/AppPaths.h"
+#include "platform/forms/HelpViewer.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PictureBox.h"
@@ -50,6 +58,25 @@ const char *ProgramIdentifier() {
 namespace {
 
 constexpr int kFontListBlock = 1000;
+
+// The software renderer takes and frees its working memory for every picture (about a
+// hundred bytes a triangle, in small pieces); the C library would hand it to the system
+// after each picture and fault it in again for the next. It is kept instead, up to this
+// much, and given back when the view is hidden or its grid replaced.
+constexpr int kKeptFreeMemory = 256 * 1024 * 1024;
+
+void keepRendererWorkingMemory() {
+#if defined(__GLIBC__)
+  static const bool kept = mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory) != 0;
+  (void)kept;
+#endif
+}
+
+void giveFreeMemoryBack() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 // Qt's window-less software platforms cannot compose OpenGL widgets (and stall when asked
 // to), so there the control shows a note instead of a drawing box.
@@ -111,6 +138,7 @@ Oxel3D::Oxel3D(QWidget *parent)
                               [this] { return mStopWatch.Elapsed_Seconds(); }) {
   setObjectName(QStringLiteral("Oxel3D"));
   setFocusPolicy(Qt::StrongFocus);
+  keepRendererWorkingMemory();
   mSuspendPainting = true;
   createParts();
   connectTrace();
@@ -125,6 +153,10 @@ Oxel3D::Oxel3D(QWidget *parent)
 }
 
 Oxel3D::~Oxel3D() {
+  // The grid's buffers belong to the drawing box's context, which goes with the box.
+  releasePictureMemory();
+  // What the renderer frees with the box's context goes back once the control is gone.
+  QTimer::singleShot(0, qApp, [] { giveFreeMemoryBack(); });
   if (Oxel3DErrors::currentControl() == this)
     Oxel3DErrors::setCurrentControl(nullptr);
   // The view outlives the control when the host keeps it; it must not call back here.
@@ -233,6 +265,8 @@ void Oxel3D::createParts() {
   mHelp = new QPushButton(QStringLiteral("&Help"), this);
   mHelp->setObjectName(QStringLiteral("cmdHelp"));
   mHelp->hide();
+  // As F1 would: the help machinery shows the topic of the button's context id.
+  connect(mHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(mHelp); });
   mLegendBox = new forms::PictureBox(this);
   mLegendBox->setObjectName(QStringLiteral("pbxLegendOxel3d"));
   mLegendBox->hide();
@@ -253,6 +287,11 @@ void Oxel3D::connectGridEvents() {
   };
   mGrid->AllNumberValuesSetToAtLeastTwo = [this](CMorvelGrid &) {
     mPanels.panels->basicControls().AllNumberValuesSetToAtLeastTwo();
+  };
+  // A long drawing lets the windows repaint and the status text take its cancel click.
+  mGrid->processPendingEvents = [this] {
+    if (mDrawBox)
+      mDrawBox->letEventsThroughWhileRendering(mStatus);
   };
   // A cancelled block drawing shows the isosurface from the next picture on.
   mGrid->BlockDrawingCanceled = [this](CMorvelGrid &) {
@@ -340,6 +379,31 @@ void Oxel3D::showEvent(QShowEvent *event) {
   mTrace.logLeave("Leaving UserControl_Show");
 }
 
+void Oxel3D::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  // Not for a minimised window (the system hides it), which comes back as it was.
+  if (!event->spontaneous())
+    releasePictureMemory();
+}
+
+void Oxel3D::releasePictureMemory() {
+  // Nothing in the middle of a picture, which still draws from them.
+  if (mDrawBox && mDrawBox->bRendering())
+    return;
+  if (mDrawBox && mDrawBox->isValid()) {
+    mDrawBox->makeCurrent();
+    mGrid->releaseDrawingCaches();
+    // The renderer lets go of buffers its last picture drew from once it has finished it.
+    glFinish();
+    mDrawBox->doneCurrent();
+  }
+  mValues.clear();
+  mInclude.clear();
+  mRemediation.clear();
+  setRedrawNeeded();
+  giveFreeMemoryBack();
+}
+
 void Oxel3D::showTheFormAsIfForFirstTime() {
   mPanels.panels->showTheFormAsIfForFirstTime();
 }
@@ -401,8 +465,11 @@ void Oxel3D::setdisableAllPainting(bool value) {
 void Oxel3D::setHelpFileAndContextID(const std::string &helpfilename, long HelpContextID) {
   mHelpFile = helpfilename;
   mHelpContextId = HelpContextID;
+  forms::HelpViewer::instance().setHelpFile(QString::fromStdString(helpfilename));
+  // F1 in any part of the control (the drawing box, the panels) opens the control's topic.
+  forms::HelpViewer::SetHelpContextID(this, HelpContextID);
   for (QWidget *child : findChildren<QWidget *>())
-    child->setProperty("helpContextId", static_cast<qlonglong>(HelpContextID));
+    forms::HelpViewer::SetHelpContextID(child, HelpContextID);
   arrangeControls();
 }
 
@@ -425,10 +492,11 @@ void Oxel3D::forceUpdateOfAllDisplayLists() {
 }
 
 bool Oxel3D::bInPaintHandler() const {
-  // A picture is being drawn when the box's context is current: this control's own
-  // repaint, or Qt's when the box is exposed. The view's near and far planes change inside
-  // a picture and their change must not start another one into the same frame buffer.
-  return mDrawBox && QOpenGLContext::currentContext() == mDrawBox->context();
+  // A picture is being drawn: this control's own repaint, or Qt's when the box is exposed.
+  // The view's near and far planes change inside a picture and their change must not start
+  // another one into the same frame buffer. (The box's context stays current after Qt's
+  // own paint, so being current says nothing.)
+  return mDrawBox && mDrawBox->bRendering();
 }
 
 void Oxel3D::paintNow(bool force) {
@@ -444,9 +512,14 @@ void Oxel3D::paintNow(bool force) {
   // The small overview follows every picture while it is shown.
   if (mViewofViewBox && mViewofViewBox->isVisible())
     mViewofViewBox->repaintNow(true);
-  // A block drawing cancelled in this picture switched the view to the isosurface.
+  // A block drawing cancelled in this picture switched the view to the isosurface, which the
+  // option panel shows too.
   if (mSwitchedToIsosurface) {
     mSwitchedToIsosurface = false;
+    {
+      RestoringFlag suspended(mSuspendPainting, true);
+      mPanels.panels->loadValuesIntoOptionControls(mView.get());
+    }
     if (mDrawBox->repaintNow(true))
       mPaintedOnce = true;
   }
@@ -490,6 +563,8 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   Oxel3DGridChecks::checkGridSetup(numberXValues, numberYValues, zvalues, xDelta, yDelta);
   const bool retainView = options.bRetainCurrentView.value_or(false);
   const bool toDefault = options.bUpdateViewToDefault.value_or(true);
+  // What the pictures of the last grid kept goes before the new grid's are built.
+  releasePictureMemory();
   mSetupGridCalled = true;
   mGridIsSetUp = false;
   mSettingUpGrid = true;
@@ -548,7 +623,8 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   arrangeControls();
   mTrace.logLeave("DONE arrangeControls call in setupGrid ");
   mTrace.logEnter("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
-  if (mDrawBox && mDrawBox->repaintNow(true))
+  // The first showing may have drawn the new grid already; nothing is drawn twice.
+  if (mDrawBox && mDrawBox->repaintNow())
     mPaintedOnce = true;
   mTrace.logLeave("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
 }
@@ -682,6 +758,8 @@ bool Oxel3D::eventFilter(QObject *watched, QEvent *event) {
   // A click on the status text stops a block drawing under way (or the next one).
   if (watched == mStatus && event->type() == QEvent::MouseButtonPress)
     mGrid->setStatusClickedFlag(true);
+  if (watched == mStatus && event->type() == QEvent::Resize)
+    showStatusText();
   if (watched != mDrawBox)
     return QWidget::eventFilter(watched, event);
   try {
@@ -821,11 +899,20 @@ void Oxel3D::seterrorLogFile(const std::string &path) {
 }
 
 std::string Oxel3D::getStatusText() const {
-  return mStatus->text().toStdString();
+  return mStatusText;
+}
+
+void Oxel3D::showStatusText() {
+  // A text wider than the label keeps its start (a picked sample's name and group) and
+  // loses its end.
+  const QString text = QString::fromStdString(mStatusText);
+  const int room = mStatus->contentsRect().width();
+  mStatus->setText(room > 0 ? mStatus->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
 }
 
 void Oxel3D::updateStatusText(const std::string &text) {
-  mStatus->setText(QString::fromStdString(text));
+  mStatusText = text;
+  showStatusText();
   // Painting the label at once while a picture is drawn would make the window's own
   // context current in the middle of the picture; then it shows with the next frame.
   if (bInPaintHandler())

@@ -359,6 +359,8 @@ public:
 protected:
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
+  // The host hid the view: the memory of its pictures goes back.
+  void hideEvent(QHideEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -380,10 +382,16 @@ private:
   template <class Grids>
   void deleteFlatGrid(Grids &grids, const std::string &gridName, bool updateDisplayNow);
   void repaintAfterResize();
+  // Gives back what the pictures of the grid keep between them (the faces in the
+  // renderer's buffers, the block colours, the snapshots of the host's arrays); the next
+  // picture builds them again.
+  void releasePictureMemory();
   void connectGridEvents();
   void RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat);
   std::optional<std::uint32_t> pickAt(double px, double py);
   void showPicked(const QString &text, QPointF at);
+  // The status text as the label has room for it.
+  void showStatusText();
   // After the repaint of the button's release, which writes its own status texts.
   void showPickedAgain();
   bool mouseEvent(QEvent *event);
@@ -473,6 +481,7 @@ private:
   std::string mSavePrefix;
   QString mPickedText;
   QPointF mPickedAt;
+  std::string mStatusText = "Ready";
 };
 
 } // namespace oxel

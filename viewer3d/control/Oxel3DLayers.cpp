@@ -112,6 +112,16 @@ void Oxel3DLayers::WriteOpenGLforONLayers(bool overrideColor, long lngColorIfOve
       layer->WriteOpenGL(overrideColor, lngColorIfOverride);
 }
 
+void Oxel3DLayers::WriteOpenGLforONLayersOnBackground(long background) const {
+  if (!mDrawMaps)
+    return;
+  for (const Layer &layer : mLayers)
+    if (layer->LayerOn()) {
+      const bool shows = modColorUtilities::showsOnBackground(layer->LayerColor(), background);
+      layer->WriteOpenGL(!shows, shows ? 0 : modColorUtilities::getContrastingColor(background));
+    }
+}
+
 bool Oxel3DLayers::bAnyLayerTransparent() const {
   return std::any_of(mLayers.begin(), mLayers.end(), [](const Layer &layer) {
     return layer->LayerOn() && layer->AlphaforTransparency() < 1;

@@ -51,6 +51,9 @@ public:
   void WriteOpenGL_BoundingRect_CalculateBasedOnCurrentLayersUnlessPassed(
       long theColor, std::optional<std::array<double, 4>> xMinxMaxyMinyMax = std::nullopt) const;
   void WriteOpenGLforONLayers(bool overrideColor, long lngColorIfOverride = 0) const;
+  // The layers that are on, each in its own colour, or in the background's contrasting
+  // colour where its own would not show on the background (a black line on black).
+  void WriteOpenGLforONLayersOnBackground(long background) const;
   // Whether a layer that is on is drawn with an alpha below 1 (blending is needed then).
   bool bAnyLayerTransparent() const;
   // A null layer adds a new, unread layer of the viewer; an empty key adds it without one.

@@ -16,6 +16,7 @@
 #include "viewer3d/grid/PointGroups.h"
 #include "viewer3d/scene/ColorLegend.h"
 #include "viewer3d/scene/clsGISStructurePrintOxel3D.h"
+#include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
 #include "viewer3d/view/CView3D.h"
 
@@ -434,6 +435,8 @@ std::shared_ptr<IMapLayer> Oxel3D::addMapLayer(const std::string &filename, long
     Oxel3DErrors::RaiseControlError(ERR_UNSUPPORTED_MAPFILE_TYPE, "Oxel3D",
                                     " No support for type = " + std::to_string(MapType));
   auto layer = std::make_shared<clsGISStructurePrintOxel3D>();
+  // A new layer starts in a colour that shows on the background in use.
+  layer->setLayerColor(modColorUtilities::getContrastingColor(mView->BackgroundColor()));
   layer->setDXFFile(filename);
   layer->Translate();
   layer->setZ(mGrid->boundingCube() ? mGrid->zMax() : 0);

@@ -51,7 +51,7 @@ const IMapLayerExtent *Oxel3DScene::mapLayers() const {
   return mParts.layers ? &mParts.layers->reach() : nullptr;
 }
 
-void Oxel3DScene::drawMapLayers(CView3D &) {
+void Oxel3DScene::drawMapLayers(CView3D &view) {
   if (!mParts.layers)
     return;
   // Lines in their own colours: unlit and untextured.
@@ -64,7 +64,8 @@ void Oxel3DScene::drawMapLayers(CView3D &) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   }
-  inSiteCoordinates(mParts.grid->localOrigin(), [&] { mParts.layers->WriteOpenGLforONLayers(false); });
+  inSiteCoordinates(mParts.grid->localOrigin(),
+                    [&] { mParts.layers->WriteOpenGLforONLayersOnBackground(view.BackgroundColor()); });
   glPopAttrib();
 }
 
@@ -150,6 +151,8 @@ void Oxel3DScene::drawBlocks(CView3D &view) {
   BlockDrawingRequest request;
   request.Viewpoint_XScreen_Pixels = viewport[2] / 2;
   request.Viewpoint_YScreen_Pixels = viewport[3] / 2;
+  // The overview (a view without an overview of its own) draws the main picture's faces.
+  request.bKeepOrder = view.ViewofView() == nullptr;
   // The shells and cuts come from the values alone, drawn once.
   if (view.bDrawIsoSurface()) {
     mParts.holder->SpitOutOpenGLCode(*mParts.grid, request);

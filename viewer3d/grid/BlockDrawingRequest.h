@@ -14,6 +14,10 @@ struct BlockDrawingRequest {
   bool bRemediationBlocks = false;
   // Colour of remediation blocks; negative means the grid's RemediationColor.
   std::int32_t RGBColor = -1;
+  // Translucent blocks are drawn in the order of the faces kept from the last drawing
+  // whatever this viewpoint's order (the small overview picture, which would otherwise
+  // build them anew for its own eye and again for the main picture's).
+  bool bKeepOrder = false;
 };
 
 struct BlockArrays {

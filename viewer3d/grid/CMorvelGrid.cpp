@@ -30,6 +30,7 @@ void CMorvelGrid::setupGrid(std::int32_t numberXValues, double xBegin, double xD
                             std::span<const double> zLevels, bool bInterpretPositiveZasNegativeZ,
                             double XTwiddle, double YTwiddle, double ZTwiddle) {
   mBlockListCurrent = false;
+  mFacesStale = true;
   mXTwiddle = XTwiddle;
   mYTwiddle = YTwiddle;
   mZTwiddle = ZTwiddle;

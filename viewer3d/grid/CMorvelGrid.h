@@ -5,6 +5,8 @@
 // drawing) it asks the host through the arrays holder and works while the host answers.
 #include "viewer3d/grid/BlockDrawingRequest.h"
 #include "viewer3d/grid/BlockFaceArrays.h"
+#include "viewer3d/grid/BlockFaceBuffers.h"
+#include "viewer3d/grid/BlockShading.h"
 #include "viewer3d/grid/BoxCutRecord.h"
 #include "viewer3d/grid/CBasicIsosurfaceOptions.h"
 #include "viewer3d/grid/CutMessages.h"
@@ -12,9 +14,9 @@
 #include "viewer3d/grid/UnitBlockLists.h"
 #include "viewer3d/grid/cshells.h"
 #include "viewer3d/util/CViewSaver.h"
-#include "viewer3d/util/DisplayListIDs.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -228,33 +230,54 @@ public:
   // The unit block's solid and outline lists, compiled for the present spacings by every
   // block drawing.
   const UnitBlockLists &unitBlockLists() const { return mUnitBlocks; }
-  // The quads of the last block drawing.
-  const BlockFaceArrays &blockFaces() const { return mFaces; }
+  // The quads of the last block drawing, kept in the renderer's buffers.
+  const BlockFaceBuffers &blockFaces() const { return mFaceBuffers; }
   // The legend colours of the blocks, computed once per set-up, legend and colour range.
   const std::vector<std::array<float, 3>> &blockColours() const { return mBlockColours; }
+  // Gives back the faces kept between pictures and the block colours, with the context the
+  // faces were drawn in current; the next block drawing builds them again.
+  void releaseDrawingCaches();
 
 private:
+  // What the faces depend on: which blocks are drawn, opaque or not, and for translucent
+  // blocks the drawing order (the loops' sides).
   struct FaceKey {
     const void *values = nullptr, *include = nullptr, *remediation = nullptr;
-    double minView = 0, maxView = 0, alpha = 0;
-    bool transparency = false, remediationBlocks = false;
-    std::int32_t rgb = 0;
-    std::array<int, 3> loop{};
-    std::uint64_t colourGeneration = 0;
+    double minView = 0, maxView = 0;
+    bool opaque = true, remediationBlocks = false;
+    std::array<int, 3> sides{}, eyeSides{};
     bool operator==(const FaceKey &) const = default;
+  };
+  // What their colours depend on besides.
+  struct ColourKey {
+    std::uint64_t colourGeneration = 0;
+    double alpha = 0;
+    bool transparency = false;
+    std::int32_t rgb = 0;
+    BlockShading shading;
+    bool operator==(const ColourKey &) const = default;
   };
   void status(const std::string &text);
   void updateBlockColours(ColorLegend *legend, std::span<const double> values);
   bool drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &order,
                   const BlockDrawingRequest &request);
-  bool facesCurrent(const FaceKey &key, const BlockArrays &arrays) const;
-  // Draws the faces through a display list compiled once per build, so that later
-  // pictures hand the renderer no vertex arrays to copy.
-  void drawFaces();
-  // Builds the faces of the drawn blocks; false when the walk was cancelled (the blocks
-  // reached so far are drawn).
-  bool buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order,
-                  const BlockDrawingRequest &request);
+  bool facesCurrent(const FaceKey &key, const BlockArrays &arrays, bool bKeepOrder) const;
+  // Per axis the side of the blocks the eye of the picture being drawn looks from, in the
+  // direction of the axis's levels (BlockSelection::eyeSides).
+  std::array<int, 3> eyeSidesOfBlocks() const;
+  // What a drawing shows of the arrays, less the include flags, which only a build reads.
+  BlockSelection blockSelection(const BlockArrays &arrays, const BlockDrawingRequest &request) const;
+  // Builds the faces of the drawn blocks into the buffers; false when the walk was
+  // cancelled (the blocks reached so far are drawn).
+  bool buildFaces(const BlockSelection &selection, const GridDrawingOrder &order,
+                  const BlockShading &shading);
+  // Draws the kept faces, letting window messages through between batches; false when
+  // the drawing was cancelled.
+  bool drawFaces();
+  // One step of a long drawing: false when the analyst cancelled it, else the progress
+  // shown and window messages let through (at most every pump interval).
+  bool drawingStep(double fraction);
+  void cancelBlockDrawing();
   void drawIsosurface(std::span<const double> values, ColorLegend *legend, const GridDrawingOrder &order,
                       const std::array<double, 3> &eye, const std::string &formerStatus);
   // Rebuilds the cuts that are on and marked; false when neither cut is on.
@@ -296,14 +319,17 @@ private:
   std::vector<std::array<float, 3>> mBlockColours;
   double mColourMin = 0, mColourMax = 0;
   std::uint64_t mColourGeneration = 0;
-  BlockFaceArrays mFaces;
+  BlockFaceBuffers mFaceBuffers;
   FaceKey mFaceKey;
+  ColourKey mColourKey;
+  std::chrono::steady_clock::time_point mLastPump{};
+  long mShownPermille = -1;
   // The host's snapshots the faces were built from: a key names them by address, which a
   // new snapshot may reuse once the old one is freed.
   std::array<std::weak_ptr<const void>, 3> mFaceSnapshots;
   bool mFacesValid = false;
-  DisplayListIDs mFaceList;
-  bool mFaceListCompiled = false;
+  // The faces of an earlier grid wait to be given back at the next drawing.
+  bool mFacesStale = false;
   std::string mPrefix;
   UnitBlockLists mUnitBlocks;
   std::unique_ptr<clsCube> mBoundingCube;

@@ -4,11 +4,13 @@
 
 #include "viewer3d/grid/GridViewState.h"
 #include "viewer3d/grid/IStatusLogger.h"
+#include "viewer3d/grid/ViewingEye.h"
 #include "viewer3d/grid/cShellOptions.h"
 #include "viewer3d/scene/CLighting.h"
 #include "viewer3d/scene/ColorLegend.h"
 #include "viewer3d/scene/GLGuards.h"
 #include "viewer3d/scene/IAxisRanges.h"
+#include "viewer3d/scene/modLighting.h"
 #include "viewer3d/util/cls3dPoint.h"
 #include "viewer3d/util/modColorUtilities.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
@@ -18,12 +20,35 @@
 #include <GL/gl.h>
 
 #include <chrono>
+#include <cmath>
 
 namespace oxel {
 
 namespace {
 // Window messages are let through at most this often while blocks are walked.
 constexpr auto kPumpInterval = std::chrono::milliseconds(30);
+// Quads per vertex buffer: the unit in which faces are sent to the renderer and drawn, and
+// between which window messages are let through.
+constexpr std::size_t kBatchQuads = 1 << 16;
+
+// The scale of each axis in the model-view transform the picture is drawn with, to six
+// digits: the lights shine on the blocks as the view's scale factors stretch them.
+std::array<double, 3> modelViewScale() {
+  GLdouble m[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, m);
+  std::array<double, 3> scale{};
+  for (std::size_t a = 0; a < 3; ++a) {
+    const double length =
+        std::sqrt(m[4 * a] * m[4 * a] + m[4 * a + 1] * m[4 * a + 1] + m[4 * a + 2] * m[4 * a + 2]);
+    if (length <= 0 || !std::isfinite(length)) {
+      scale[a] = 1;
+      continue;
+    }
+    const double unit = std::pow(10.0, std::floor(std::log10(length)) - 5);
+    scale[a] = std::round(length / unit) * unit;
+  }
+  return scale;
+}
 
 std::array<float, 3> fractionsOf(long colour) {
   using namespace modColorUtilities;
@@ -90,14 +115,9 @@ void CMorvelGrid::spitOutOpenGL(const BlockArrays &arrays, ColorLegend *legend,
       if (!request.bRemediationBlocks)
         updateBlockColours(legend, *pinned.values);
       mUnitBlocks.setUpGLListForUnitCube(mXDelta, mYDelta);
+      // The fog and the light lines; the blocks are lit where their faces are built.
       if (view.lighting)
         view.lighting->spitOutOpenGLLighting(true);
-      // Each block's colour gives its ambient and diffuse material unless a predefined
-      // material is in use.
-      if (!view.lighting || !view.lighting->bUsePredefinedMaterial()) {
-        glEnable(GL_COLOR_MATERIAL);
-        glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-      }
       if (!drawBlocks(pinned, order, request)) {
         announceEnd("DONE CMorvelGrid Writing OpenGL...");
         return;
@@ -119,7 +139,8 @@ void CMorvelGrid::updateBlockColours(ColorLegend *legend, std::span<const double
     return;
   status("Initializing colors for this grid and legend...");
   const std::size_t blocks = static_cast<std::size_t>(std::max(NumberBlocks_NOT_ISOSURFACE_BLOCKS(), 0));
-  mBlockColours.assign(std::min(blocks, values.size()), {0.f, 0.f, 0.f});
+  // A new array, so that a smaller grid gives the memory of a larger one back.
+  mBlockColours = std::vector<std::array<float, 3>>(std::min(blocks, values.size()), {0.f, 0.f, 0.f});
   for (std::size_t b = 0; b < mBlockColours.size(); ++b)
     mBlockColours[b] = fractionsOf(legend ? legend->InterpretColorLegendAsColor(values[b], low, high) : 0);
   mColourMin = low;
@@ -129,80 +150,51 @@ void CMorvelGrid::updateBlockColours(ColorLegend *legend, std::span<const double
   status("DONE Initializing colors for this grid and legend");
 }
 
-bool CMorvelGrid::facesCurrent(const FaceKey &key, const BlockArrays &arrays) const {
-  if (!mFacesValid || mStatusClicked || !(key == mFaceKey))
+bool CMorvelGrid::facesCurrent(const FaceKey &key, const BlockArrays &arrays, bool bKeepOrder) const {
+  if (!mFacesValid || mFacesStale)
+    return false;
+  FaceKey wanted = key;
+  if (bKeepOrder) {
+    wanted.sides = mFaceKey.sides;
+    wanted.eyeSides = mFaceKey.eyeSides;
+  }
+  if (!(wanted == mFaceKey))
     return false;
   const void *addresses[3] = {arrays.values.get(), arrays.include.get(), arrays.remediation.get()};
   for (std::size_t a = 0; a < 3; ++a)
     if (addresses[a] && mFaceSnapshots[a].expired())
       return false;
-  return true;
+  return mFaceBuffers.usable();
 }
 
-bool CMorvelGrid::drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &order,
-                             const BlockDrawingRequest &request) {
-  const GridViewState fallback;
-  const GridViewState &view = mView ? *mView : fallback;
-  const bool remediationBlocks = request.bRemediationBlocks;
-  const bool transparency = view.bTransparencyDependsonValue;
-  const bool opaque = mAlpha >= 1 && (remediationBlocks || !transparency);
-  FaceKey key{arrays.values.get(),
-              arrays.include.get(),
-              arrays.remediation.get(),
-              view.MinimumValueToView,
-              view.MaximumValueToView,
-              mAlpha,
-              transparency,
-              remediationBlocks,
-              request.RGBColor,
-              order.loopAxes(),
-              mColourGeneration};
-  // Opaque faces do not depend on the viewpoint: every later view draws the same arrays.
-  if (opaque)
-    key.loop = {};
-  if (!facesCurrent(key, arrays)) {
-    mFacesValid = false;
-    if (!buildFaces(arrays, order, request))
-      return false;
-    mFaceKey = key;
-    mFaceSnapshots = {arrays.values, arrays.include, arrays.remediation};
-    mFacesValid = true;
-    mFaceListCompiled = false;
+std::array<int, 3> CMorvelGrid::eyeSidesOfBlocks() const {
+  ViewingEye eye;
+  if (!ViewingEye::current(eye) || mZ.size() < 2)
+    return {};
+  // Where the levels run from and to on each axis, in grid coordinates.
+  const double first[3] = {mXBegin, mYBegin, mZ.front()};
+  const double last[3] = {mXBegin + (mNx - 1) * mXDelta, mYBegin + (mNy - 1) * mYDelta, mZ.back()};
+  std::array<int, 3> sides{};
+  for (std::size_t a = 0; a < 3; ++a) {
+    const double run = last[a] - first[a];
+    if (run == 0)
+      continue;
+    if (eye.atInfinity) {
+      sides[a] = eye.at[a] * run > 0 ? 1 : eye.at[a] * run < 0 ? -1 : 0;
+      continue;
+    }
+    const double along = (eye.at[a] + mOrigin[a] - first[a]) / run;
+    sides[a] = along > 1 ? 1 : along < 0 ? -1 : 0;
   }
-  if (!opaque) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  }
-  drawFaces();
-  return true;
+  return sides;
 }
 
-void CMorvelGrid::drawFaces() {
-  const auto list = static_cast<GLuint>(mFaceList.first());
-  // A context made since the list was compiled (the box moved to another window) has no
-  // list of that number yet.
-  if (mFaceListCompiled && glIsList(list)) {
-    glCallList(list);
-    return;
-  }
-  glNewList(list, GL_COMPILE_AND_EXECUTE);
-  mFaces.draw();
-  glEndList();
-  mFaceListCompiled = true;
-}
-
-bool CMorvelGrid::buildFaces(const BlockArrays &arrays, const GridDrawingOrder &order,
-                             const BlockDrawingRequest &request) {
+BlockSelection CMorvelGrid::blockSelection(const BlockArrays &arrays,
+                                           const BlockDrawingRequest &request) const {
   const GridViewState fallback;
   const GridViewState &view = mView ? *mView : fallback;
   BlockSelection sel;
   sel.values = *arrays.values;
-  std::unique_ptr<bool[]> include;
-  if (arrays.include) {
-    include = std::make_unique<bool[]>(arrays.include->size());
-    std::copy(arrays.include->begin(), arrays.include->end(), include.get());
-    sel.include = std::span<const bool>(include.get(), arrays.include->size());
-  }
   if (arrays.remediation)
     sel.remediation = *arrays.remediation;
   sel.remediationBlocks = request.bRemediationBlocks;
@@ -212,28 +204,142 @@ bool CMorvelGrid::buildFaces(const BlockArrays &arrays, const GridDrawingOrder &
   sel.alpha = mAlpha;
   sel.blockColours = mBlockColours;
   sel.remediationColour = fractionsOf(request.RGBColor >= 0 ? request.RGBColor : mRemediationColor);
+  return sel;
+}
 
-  const double blocks = std::max(NumberBlocks_NOT_ISOSURFACE_BLOCKS(), 1);
-  auto lastPump = std::chrono::steady_clock::now();
-  const bool finished = mFaces.build(*this, order, sel, mOrigin, [&](std::int64_t visited) {
-    if (mStatusClicked) {
-      status("Rendering blocks Canceled");
-      mStatusClicked = false;
-      if (BlockDrawingCanceled)
-        BlockDrawingCanceled(*this);
+bool CMorvelGrid::drawBlocks(const BlockArrays &arrays, const GridDrawingOrder &order,
+                             const BlockDrawingRequest &request) {
+  const GridViewState fallback;
+  const GridViewState &view = mView ? *mView : fallback;
+  const bool transparency = view.bTransparencyDependsonValue;
+  BlockSelection selection = blockSelection(arrays, request);
+  const bool opaque = selection.opaque();
+  if (!opaque)
+    selection.eyeSides = eyeSidesOfBlocks();
+  FaceKey key{arrays.values.get(),        arrays.include.get(),
+              arrays.remediation.get(),   view.MinimumValueToView,
+              view.MaximumValueToView,    opaque,
+              request.bRemediationBlocks, {order.iMaxSide, order.iMaxSideSecond, order.iMaxSideThird},
+              selection.eyeSides};
+  // Opaque faces do not depend on the viewpoint: every later view draws the same buffers.
+  if (opaque)
+    key.sides = {};
+  const ColourKey colours{mColourGeneration, mAlpha, transparency, request.RGBColor,
+                          BlockShading(view.lighting, modelViewScale())};
+  // The faces carry their lit colours; opaque ones replace what lies behind them.
+  glDisable(GL_LIGHTING);
+  if (opaque) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  mLastPump = std::chrono::steady_clock::now();
+  mShownPermille = -1;
+  if (!facesCurrent(key, arrays, request.bKeepOrder && !opaque)) {
+    mFacesValid = false;
+    mFacesStale = false;
+    // The old faces go before the new ones are built, so both never take memory at once.
+    mFaceBuffers.release();
+    // Only a build reads the include flags, as plain booleans.
+    std::unique_ptr<bool[]> include;
+    if (arrays.include) {
+      include = std::make_unique<bool[]>(arrays.include->size());
+      std::copy(arrays.include->begin(), arrays.include->end(), include.get());
+      selection.include = std::span<const bool>(include.get(), arrays.include->size());
+    }
+    if (!buildFaces(selection, order, colours.shading)) {
+      // A cancelled walk still shows the blocks it reached.
+      mFaceBuffers.draw();
       return false;
     }
-    status("Render: " + vbrt::Format(static_cast<double>(visited) / blocks, "0.0%") + " (Click to cancel)");
-    if (processPendingEvents && std::chrono::steady_clock::now() - lastPump >= kPumpInterval) {
-      processPendingEvents();
-      lastPump = std::chrono::steady_clock::now();
+    mFaceKey = key;
+    mColourKey = colours;
+    mFaceSnapshots = {arrays.values, arrays.include, arrays.remediation};
+    mFacesValid = true;
+  } else if (!(colours == mColourKey)) {
+    mFaceBuffers.recolour([&](std::span<const std::uint32_t> faces, std::uint8_t *rgba) {
+      BlockFaceArrays::fillQuads(*this, selection, mOrigin, colours.shading, faces, nullptr, rgba);
+    });
+    mColourKey = colours;
+  }
+  return drawFaces();
+}
+
+bool CMorvelGrid::drawingStep(double fraction) {
+  if (mStatusClicked) {
+    cancelBlockDrawing();
+    return false;
+  }
+  // The text changes with every tenth of a percent; a step between only lets messages through.
+  const long permille = std::lround(fraction * 1000);
+  if (permille != mShownPermille) {
+    mShownPermille = permille;
+    status("Render: " + vbrt::Format(fraction, "0.0%") + " (Click to cancel)");
+  }
+  if (processPendingEvents && std::chrono::steady_clock::now() - mLastPump >= kPumpInterval) {
+    // What is drawn so far is worked on while the messages are handled.
+    glFlush();
+    processPendingEvents();
+    mLastPump = std::chrono::steady_clock::now();
+  }
+  return true;
+}
+
+void CMorvelGrid::cancelBlockDrawing() {
+  status("Rendering blocks Canceled");
+  mStatusClicked = false;
+  if (BlockDrawingCanceled)
+    BlockDrawingCanceled(*this);
+}
+
+bool CMorvelGrid::drawFaces() {
+  ViewingEye eye;
+  const bool known = ViewingEye::current(eye);
+  return mFaceBuffers.draw(known ? &eye : nullptr, [&](double drawn) { return drawingStep(drawn); });
+}
+
+bool CMorvelGrid::buildFaces(const BlockSelection &selection, const GridDrawingOrder &order,
+                             const BlockShading &shading) {
+  const double blocks = std::max(NumberBlocks_NOT_ISOSURFACE_BLOCKS(), 1);
+  std::vector<std::uint32_t> faces;
+  const bool finished =
+      BlockFaceArrays::selectFaces(*this, order, selection, faces, [&](std::int64_t visited) {
+        return drawingStep(0.5 * static_cast<double>(visited) / blocks);
+      });
+  // Opaque faces (the outside of the drawn blocks) go in order of their planes; translucent
+  // ones keep their drawing order.
+  std::vector<FaceRun> runs = BlockFaceArrays::orderByVisibility(*this, mOrigin, selection.opaque(), faces);
+  // Sent to the renderer a batch at a time, so that no copy of them all is ever made.
+  std::vector<float> vertices;
+  std::vector<std::uint8_t> rgba;
+  bool sent = true;
+  for (std::size_t first = 0; first < faces.size(); first += kBatchQuads) {
+    const std::span<const std::uint32_t> batch(faces.data() + first,
+                                               std::min(kBatchQuads, faces.size() - first));
+    vertices.resize(batch.size() * 12);
+    rgba.resize(batch.size() * 16);
+    BlockFaceArrays::fillQuads(*this, selection, mOrigin, shading, batch, vertices.data(), rgba.data());
+    mFaceBuffers.append(vertices.data(), rgba.data(), batch);
+    if (!drawingStep(0.5 +
+                     0.5 * static_cast<double>(first + batch.size()) / static_cast<double>(faces.size()))) {
+      sent = false;
+      break;
     }
-    return true;
-  });
-  // A cancelled walk still shows the blocks it reached.
-  if (!finished)
-    mFaces.draw();
-  return finished;
+  }
+  if (sent)
+    mFaceBuffers.setRuns(std::move(runs));
+  return finished && sent;
+}
+
+void CMorvelGrid::releaseDrawingCaches() {
+  mFaceBuffers.release();
+  mFacesValid = false;
+  mFacesStale = false;
+  mFaceSnapshots = {};
+  mBlockColours.clear();
+  mBlockColours.shrink_to_fit();
+  mBlockListCurrent = false;
 }
 
 void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *legend,
@@ -286,7 +392,10 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
     const double alpha = view.bTransparencyDependsonValue
                              ? alphaForValue(shell.dLevel(), view.MinimumValueToView, view.MaximumValueToView)
                              : mAlpha;
+    // Unlit the shell shows its colour; lit, the material made from it, as the cut faces do.
     glColor4d(rgb[0], rgb[1], rgb[2], alpha);
+    if (view.lighting)
+      modLighting::ApplyMaterial(*view.lighting, rgb[0], rgb[2], rgb[1], alpha);
     if (view.bDrawBackToFront)
       shell.spitOutInViewOrder(order, mOrigin);
     else

@@ -190,6 +190,11 @@ bool CLighting::bIncludeAttenuation(int index) const {
   return light(index).includeAttenuation;
 }
 
+std::array<float, 3> CLighting::lightAttenuation(int index) const {
+  const Light &l = light(index);
+  return {l.constantAttenuation, l.linearAttenuation, l.quadraticAttenuation};
+}
+
 short CLighting::selectedMaterialListIndex() const {
   if (mCurrentMaterial < 1 || mCurrentMaterial > kMaterialCount)
     return -1;

@@ -97,6 +97,8 @@ public:
   void setbUseLightModelLocalViewer(bool value);
   bool DrawLightLines() const { return mDrawLightLines; }
   bool bIncludeAttenuation(int light) const;
+  // The light's constant, linear and quadratic attenuation terms.
+  std::array<float, 3> lightAttenuation(int light) const;
 
   short selectedMaterialListIndex() const;
   void loadMaterialNamesIntoComboBox(QComboBox &list);

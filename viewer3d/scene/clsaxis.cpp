@@ -1,5 +1,8 @@
 #include "viewer3d/scene/clsaxis.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "viewer3d/scene/ColorArray.h"
 #include "viewer3d/util/modOpenGLUtilities.h"
 #include "viewer3d/util/modUtilities.h"
@@ -61,20 +64,54 @@ void clsaxis::setbasePoint(std::shared_ptr<cls3dPoint> point) {
   UpdateVectorforDeterminingRotation();
 }
 
-std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &numberFormat) {
+namespace {
+// The view's number pattern ("0." and zeros, then the exponent) with as many significant
+// digits as it takes for neighbouring ticks of different values to read differently, up
+// to the fifteen a double holds. Any other pattern is kept.
+std::string readablePattern(const std::vector<double> &values, const std::string &pattern) {
+  const std::size_t exponent = pattern.find('E');
+  if (exponent == std::string::npos || pattern.rfind("0", 0) != 0)
+    return pattern;
+  const std::string mantissa = pattern.substr(0, exponent), rest = pattern.substr(exponent);
+  if (mantissa.find_first_not_of("0.") != std::string::npos)
+    return pattern;
+  const std::size_t point = mantissa.find('.');
+  std::size_t decimals = point == std::string::npos ? 0 : mantissa.size() - point - 1;
+  const auto build = [&](std::size_t d) { return d == 0 ? "0" + rest : "0." + std::string(d, '0') + rest; };
+  for (std::string candidate = pattern;; candidate = build(++decimals)) {
+    bool distinct = true;
+    for (std::size_t k = 1; k < values.size() && distinct; ++k)
+      distinct = values[k] == values[k - 1] || modUtilities::FormatNumber(values[k], candidate) !=
+                                                   modUtilities::FormatNumber(values[k - 1], candidate);
+    if (distinct || decimals >= 14)
+      return candidate;
+  }
+}
+} // namespace
+
+std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &numberFormat, double minimumSpacing,
+                                          std::string *formatUsed) {
   if (mTicks < 1)
     mTicks = 5;
-  const long n = mTicks;
+  long n = mTicks;
+  const double range = std::abs(mMaximum - mMinimum);
+  if (minimumSpacing > 0 && range > 0 && n > 1)
+    n = std::min(n, static_cast<long>(std::floor(range / minimumSpacing)) + 1);
   // One tick mark has no step: it sits at Minimum.
-  const double step = n > 1 ? std::abs((mMaximum - mMinimum) / static_cast<double>(n - 1)) : 0.0;
+  const double step = n > 1 ? range / static_cast<double>(n - 1) : 0.0;
   const double sign = negate ? -1.0 : 1.0;
+  std::vector<double> values;
+  for (long k = 0; k < n; ++k)
+    values.push_back((static_cast<double>(k) * step + mMinimum) * sign);
+  const std::string pattern = readablePattern(values, numberFormat);
+  if (formatUsed)
+    *formatUsed = pattern;
   std::vector<Tick> ticks;
   for (long k = 0; k < n; ++k) {
     const bool drawn = (k == 0 && mDrawBottom) || (k == n - 1 && mDrawTop) || (k > 0 && k < n - 1);
-    if (!drawn)
-      continue;
-    const double position = static_cast<double>(k) * step;
-    ticks.push_back({position, modUtilities::FormatNumber((position + mMinimum) * sign, numberFormat)});
+    if (drawn)
+      ticks.push_back({static_cast<double>(k) * step,
+                       modUtilities::FormatNumber(values[static_cast<std::size_t>(k)], pattern)});
   }
   return ticks;
 }

@@ -91,8 +91,13 @@ public:
     std::string text;
   };
   // The ticks a draw shows (subject to the end flags): the range in N - 1 equal steps, a
-  // single tick at Minimum for one tick mark. A count below 1 becomes 5 for good.
-  std::vector<Tick> Ticks(bool negate, const std::string &numberFormat);
+  // single tick at Minimum for one tick mark. A count below 1 becomes 5 for good. Fewer
+  // ticks are drawn where N would put their numbers closer than `minimumSpacing` along the
+  // axis (on top of each other; 0: no limit), down to the one at Minimum. The numbers take
+  // the pattern's digits, and more where two neighbouring ticks would read alike; the
+  // pattern used is given in `formatUsed`.
+  std::vector<Tick> Ticks(bool negate, const std::string &numberFormat, double minimumSpacing = 0,
+                          std::string *formatUsed = nullptr);
 
   // Draws the axis into the current context (matrices and attributes left as found).
   void SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int viewpointYPixels, bool negate,

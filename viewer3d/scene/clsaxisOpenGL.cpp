@@ -79,9 +79,11 @@ void clsaxis::SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int
                                 double unscaleWidth, bool selectionMode) {
   const double lh = (letterHeight > 0 ? letterHeight : mLetterHeight) / unscaleHeight;
   const double lw = (letterWidth > 0 ? letterWidth : mLetterWidth) / unscaleWidth;
-  const std::vector<Tick> ticks = Ticks(negate, numberFormat);
   const double h0 = text.HeightofSmallestBoxContainingCharacter("0");
-  const double titleOffset = h0 + text.WidthofString("0" + modUtilities::FormatNumber(0, numberFormat));
+  // A number takes h0 letters along the axis; neighbouring ones keep a quarter of that apart.
+  std::string pattern;
+  const std::vector<Tick> ticks = Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern);
+  const double titleOffset = h0 + text.WidthofString("0" + modUtilities::FormatNumber(0, pattern));
   const double extrusion = text.ExtrusionValueintheNegativeZDirection();
   const double zScale = extrusion == 0 ? 1.0 : extrusion * lw;
 

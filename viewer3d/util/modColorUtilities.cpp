@@ -1,5 +1,7 @@
 #include "viewer3d/util/modColorUtilities.h"
 
+#include <cmath>
+
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/util/modErrorHandling.h"
@@ -37,6 +39,13 @@ long RGBFromFractions(double red, double green, double blue) {
 long getContrastingColor(long colour) {
   return RGBFromFractions(1.0 - getRedFraction(colour), 1.0 - getGreenFraction(colour),
                           1.0 - getBlueFraction(colour));
+}
+
+bool showsOnBackground(long colour, long background) {
+  const auto brightness = [](long c) {
+    return 0.299 * getRedFraction(c) + 0.587 * getGreenFraction(c) + 0.114 * getBlueFraction(c);
+  };
+  return std::abs(brightness(colour) - brightness(background)) >= 0.2;
 }
 
 double TransparencyForValue(double value, double minimum, double maximum) {

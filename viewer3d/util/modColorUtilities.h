@@ -12,6 +12,9 @@ double getBlueFraction(long colour);
 // Each fraction times 255, rounded half to even.
 long RGBFromFractions(double red, double green, double blue);
 long getContrastingColor(long colour);
+// Whether lines of the colour can be told from the background: their brightness (by the
+// eye's weights of red, green and blue) differs by at least a fifth of the range.
+bool showsOnBackground(long colour, long background);
 // 0.1 at the minimum to 0.9 at the maximum, not clamped; 1 when the range is empty.
 double TransparencyForValue(double value, double minimum, double maximum);
 

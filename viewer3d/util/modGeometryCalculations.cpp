@@ -68,4 +68,13 @@ double CrossProductLength(double a1, double a2, double a3, double b1, double b2,
   return modOpenGLUtilities::VectorLength(cross);
 }
 
+Matrix4 MultiplyMatrices(const Matrix4 &a, const Matrix4 &b) {
+  Matrix4 c{};
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row)
+      for (int k = 0; k < 4; ++k)
+        c[row + 4 * column] += a[row + 4 * k] * b[k + 4 * column];
+  return c;
+}
+
 } // namespace oxel::modGeometryCalculations

@@ -1,7 +1,14 @@
 #pragma once
 // Angle routines the viewer uses with plain numbers. The arc functions are exact at their
 // ends, so a view straight down an axis gives exactly 0 or pi.
+#include <array>
+
 namespace oxel::modGeometryCalculations {
+
+// 4 x 4 matrices in column-major order, as OpenGL keeps them.
+using Matrix4 = std::array<double, 16>;
+// a b: b applied first, then a.
+Matrix4 MultiplyMatrices(const Matrix4 &a, const Matrix4 &b);
 
 // |x| > 1 raises 5 (no such angle).
 double ArcSin(double x);

@@ -1,9 +1,65 @@
 #include "viewer3d/view/CDrawBox.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPainter>
 
+#include <QPointer>
+#include <array>
+
 namespace oxel {
+
+namespace {
+// Holds back input and close requests while a picture is drawn, but for one widget; what it
+// holds back is handed on once the picture is finished.
+class InputHold : public QObject {
+public:
+  using Held = std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>>;
+  InputHold(QObject *allowed, Held &held) : mAllowed(allowed), mHeld(held) {}
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      if (allowed(watched, event))
+        return false;
+      return hold(watched, event);
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::Close:
+      return hold(watched, event);
+    default:
+      return false;
+    }
+  }
+
+private:
+  // Input from the system reaches a widget through its window, where it stops here.
+  bool hold(QObject *watched, QEvent *event) {
+    mHeld.emplace_back(watched, event->clone());
+    return true;
+  }
+  // The allowed widget itself, or the window below it when the click lands on it.
+  bool allowed(QObject *watched, QEvent *event) const {
+    if (!mAllowed)
+      return false;
+    if (watched == mAllowed)
+      return true;
+    if (!watched->isWindowType())
+      return false;
+    const QPoint at = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+    return QApplication::widgetAt(at) == mAllowed;
+  }
+  QObject *mAllowed;
+  Held &mHeld;
+};
+} // namespace
 
 CDrawBox::CDrawBox(QWidget *parent) : QOpenGLWidget(parent) {
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
@@ -61,6 +117,11 @@ bool CDrawBox::render() {
   }
   mFrame->release();
   mRendering = false;
+  // What the analyst did while the picture was drawn follows it.
+  for (auto &[receiver, event] : mHeldInput)
+    if (receiver)
+      QCoreApplication::postEvent(receiver, event.release());
+  mHeldInput.clear();
   // While the scene is dragged the picture holds the axes only; the full one follows.
   if (painted && !mLeftButtonDown)
     mRedrawNeeded = false;
@@ -83,9 +144,33 @@ bool CDrawBox::repaintNow(bool bForce) {
   return painted;
 }
 
+void CDrawBox::letEventsThroughWhileRendering(QObject *allowInput) {
+  // Not inside Qt's own paint of the box, which must not meet another paint event.
+  if (!mRendering || !mFrame || mInPaintGL)
+    return;
+  std::array<GLint, 4> viewport{};
+  glGetIntegerv(GL_VIEWPORT, viewport.data());
+  {
+    InputHold hold(allowInput, mHeldInput);
+    qApp->installEventFilter(&hold);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(&hold);
+  }
+  if (QOpenGLContext::currentContext() != context())
+    makeCurrent();
+  mFrame->bind();
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
 void CDrawBox::paintGL() {
-  if ((mRedrawNeeded && !mHoldPictures) || !mFrame)
+  // The frame being drawn is not shown half done: the window keeps the last one.
+  if (mRendering)
+    return;
+  if ((mRedrawNeeded && !mHoldPictures) || !mFrame) {
+    mInPaintGL = true;
     render();
+    mInPaintGL = false;
+  }
   if (mFrame)
     QOpenGLFramebufferObject::blitFramebuffer(nullptr, QRect(QPoint(), pixelSize()), mFrame.get(),
                                               QRect(QPoint(), mFrame->size()));

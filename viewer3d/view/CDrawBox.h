@@ -6,10 +6,14 @@
 // output (copy, save, print) takes the kept frame with the title labels laid over it.
 #include <QOpenGLWidget>
 
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "viewer3d/view/CRenderPath.h"
 
@@ -42,6 +46,14 @@ public:
   // Renders the picture now when something changed (or always with bForce); false when
   // the box cannot draw yet or the drawing failed. A box not shown yet draws when shown.
   bool repaintNow(bool bForce = false);
+  bool bRendering() const { return mRendering; }
+  // Inside a long picture of this box: lets the pending window messages be handled (the
+  // windows repaint, a status text shows) while the box's frame is being drawn. Input goes
+  // only to `allowInput` (a click on the control's status text cancels the drawing); other
+  // input and close requests wait until the picture is finished, so no key or mouse step
+  // starts anything in the middle of the frame. The picture's context, frame buffer and
+  // viewport are current again afterwards. Nothing outside a picture.
+  void letEventsThroughWhileRendering(QObject *allowInput);
   // The last finished frame with the box's visible child widgets (the titles) on it.
   QImage outputPicture();
   // The named thing nearest the eye under a position in the box (logical pixels), with the
@@ -70,6 +82,9 @@ private:
   bool mLeftButtonDown = false;
   bool mRedrawAll = false;
   bool mRendering = false;
+  bool mInPaintGL = false;
+  // Input that came while a picture was drawn, handed on after it.
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> mHeldInput;
   bool mHoldPictures = false;
 };
 

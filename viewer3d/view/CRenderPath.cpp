@@ -7,6 +7,7 @@
 
 #include "platform/vbrt/RtError.h"
 #include "viewer3d/scene/clsCube.h"
+#include "viewer3d/util/modGeometryCalculations.h"
 #include "viewer3d/util/modLogger.h"
 #include "viewer3d/view/CView3D.h"
 #include "viewer3d/view/ScopedFlag.h"
@@ -53,14 +54,7 @@ private:
 
 using Matrix4 = CRenderPath::Matrix4;
 
-Matrix4 multiply(const Matrix4 &a, const Matrix4 &b) {
-  Matrix4 c{};
-  for (int column = 0; column < 4; ++column)
-    for (int row = 0; row < 4; ++row)
-      for (int k = 0; k < 4; ++k)
-        c[row + 4 * column] += a[row + 4 * k] * b[k + 4 * column];
-  return c;
-}
+using modGeometryCalculations::MultiplyMatrices;
 
 double fraction(long colour, int shift) {
   return ((colour >> shift) & 0xFF) / 255.0;
@@ -125,11 +119,13 @@ CRenderPath::Matrix4 CRenderPath::ModelMatrix(CView3D &view, const clsCube *cube
   const Matrix4 rotation = view.Rotation().getRotationMatrix();
   const Matrix4 scaling{sx, 0, 0, 0, 0, sy, 0, 0, 0, 0, sz, 0, 0, 0, 0, 1};
   if (!cube)
-    return multiply(multiply(translation(-sx * origin[0], -sy * origin[1], -sz * origin[2]), rotation),
-                    multiply(translation(sx * origin[0], sy * origin[1], sz * origin[2]), scaling));
+    return MultiplyMatrices(
+        MultiplyMatrices(translation(-sx * origin[0], -sy * origin[1], -sz * origin[2]), rotation),
+        MultiplyMatrices(translation(sx * origin[0], sy * origin[1], sz * origin[2]), scaling));
   const double cx = sx * (cube->xMidPoint() - origin[0]), cy = sy * (cube->yMidPoint() - origin[1]),
                cz = sz * (cube->zMidPoint() - origin[2]);
-  return multiply(multiply(translation(cx, cy, cz), rotation), multiply(translation(-cx, -cy, -cz), scaling));
+  return MultiplyMatrices(MultiplyMatrices(translation(cx, cy, cz), rotation),
+                          MultiplyMatrices(translation(-cx, -cy, -cz), scaling));
 }
 
 template <class Paint> bool CRenderPath::guarded(Paint paint, bool bLogFailure) {

@@ -24,6 +24,7 @@ namespace {
 class RecordingViewer : public oxel::IOxel3DControl, public oxel::IOxel3DView, public oxel::IOxel3DGrid {
 public:
   std::vector<std::string> calls;
+  std::vector<std::string> pointNames;
   std::vector<double> lastZ;
   bool failPoints = false;
   oxel::IHasDBForSavingViews *savedViewsHost = nullptr;
@@ -40,6 +41,7 @@ public:
     if (failPoints)
       vbrt::Raise(5);
     Log("addPoint", x, y, z, v, o.doNotRepaintYet.value_or(false), o.groupName.has_value());
+    pointNames.push_back(o.pointName.value_or("(none)"));
   }
   void setbDrawMaps(bool v) override { Log("bDrawMaps", v); }
   void setFillContainer(bool v) override { Log("FillContainer", v); }
@@ -60,7 +62,9 @@ public:
     Log("setToViewDBMode", ensure);
   }
   oxel::IOxel3DView &getCView3D() override { return *this; }
-  void SetMinandMaxValuetoViewQuietly(double a, double b) override { Log("SetMinandMaxValuetoViewQuietly", a, b); }
+  void SetMinandMaxValuetoViewQuietly(double a, double b) override {
+    Log("SetMinandMaxValuetoViewQuietly", a, b);
+  }
   void setbLogMessagesToFile(bool v) override { Log("bLogMessagesToFile", v); }
   void setmaximumNumberOfShells(long v) override { Log("maximumNumberOfShells", v); }
   void setupGrid(long nx, long ny, double x0, double y0, double dx, double dy, const std::vector<double> &z,
@@ -134,7 +138,8 @@ protected:
     layers->Add(layer);
   }
   void HandOff(long content, bool blocks) {
-    const modGraphicFunctionsLibrary::SampleArrays samples{values, include, eastings, northings, depths};
+    const modGraphicFunctionsLibrary::SampleArrays samples{
+        values, include, eastings, northings, depths, labels.empty() ? nullptr : &labels};
     modGraphicFunctionsLibrary::HandOffToMorvelView(content, window, map, blocks, estimation, samples);
   }
 
@@ -146,18 +151,42 @@ protected:
   std::vector<double> values{0, 7, 9, 11}, eastings{0, 101, 102, 103}, northings{0, 201, 202, 203},
       depths{0, 3.5, 1, 0};
   std::vector<bool> include{false, true, false, true};
+  std::vector<std::string> labels;
 };
 
 TEST_F(HandOffTest, CallsTheControlInOrderWithTheDescriptionsValues) {
   HandOff(8, true);
-  const std::vector<std::string> expected = {
-      "bDrawMaps", "deletePointGroups", "addPoint", "addPoint", "FillContainer", "AllowShowBasicOptionsFrame",
-      "showHideLightingOptionsCheckbox", "setBlocksAndIsosurfaceEnabled", "bShowPerspectiveTab",
-      "bShowMirrorTab", "bShowTranslationTab", "bShowSlicingTab", "bShowElevationGridTab",
-      "bShow2DValueGridTab", "bAllowBorderShells", "bAllowMultipleIsosurfaceShells",
-      "setHelpFileAndContextID", "setToViewDBMode", "SetMinandMaxValuetoViewQuietly", "bLogMessagesToFile",
-      "maximumNumberOfShells", "setupGrid", "SetMinandMaxValuetoViewQuietly", "bDrawRemediationBlocks",
-      "bDrawKrigBlocks", "XAxisTitle", "YAxisTitle", "ZAxisTitle", "cLegend", "Maintitle", "Refresh"};
+  const std::vector<std::string> expected = {"bDrawMaps",
+                                             "deletePointGroups",
+                                             "addPoint",
+                                             "addPoint",
+                                             "FillContainer",
+                                             "AllowShowBasicOptionsFrame",
+                                             "showHideLightingOptionsCheckbox",
+                                             "setBlocksAndIsosurfaceEnabled",
+                                             "bShowPerspectiveTab",
+                                             "bShowMirrorTab",
+                                             "bShowTranslationTab",
+                                             "bShowSlicingTab",
+                                             "bShowElevationGridTab",
+                                             "bShow2DValueGridTab",
+                                             "bAllowBorderShells",
+                                             "bAllowMultipleIsosurfaceShells",
+                                             "setHelpFileAndContextID",
+                                             "setToViewDBMode",
+                                             "SetMinandMaxValuetoViewQuietly",
+                                             "bLogMessagesToFile",
+                                             "maximumNumberOfShells",
+                                             "setupGrid",
+                                             "SetMinandMaxValuetoViewQuietly",
+                                             "bDrawRemediationBlocks",
+                                             "bDrawKrigBlocks",
+                                             "XAxisTitle",
+                                             "YAxisTitle",
+                                             "ZAxisTitle",
+                                             "cLegend",
+                                             "Maintitle",
+                                             "Refresh"};
   EXPECT_EQ(viewer.Names(), expected);
   EXPECT_EQ(window.caption, "Lead Estimates");
   // Only included points, depth sent as negative z, without repaint.
@@ -218,3 +247,25 @@ TEST_F(HandOffTest, AWindowWithoutTheControlRaises) {
 }
 
 } // namespace
+
+// A picked sample is named in the viewer as the 2D map labels it: by the label the analyst
+// chose (a sample name field), told apart by its number where included samples share a
+// label, and by its number without one; never by the viewer's own counter.
+TEST_F(HandOffTest, SamplesAreNamedByTheirLabels) {
+  struct Case {
+    std::vector<std::string> labels;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {{"", "MW-1", "MW-2", " MW-3 "}, {"MW-1", "MW-3"}},
+      {{"", "MW-1", "MW-1", "mw-1"}, {"MW-1 (1)", "mw-1 (3)"}}, // 1 and 3 share it, whatever the case
+      {{"", "", "B-7", ""}, {"Sample 1", "Sample 3"}},
+      {{}, {"Sample 1", "Sample 3"}},
+  };
+  for (const Case &c : cases) {
+    labels = c.labels;
+    viewer.pointNames.clear();
+    HandOff(8, true);
+    EXPECT_EQ(viewer.pointNames, c.names);
+  }
+}

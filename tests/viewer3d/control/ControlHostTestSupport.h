@@ -69,7 +69,7 @@ struct Host {
     control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
     waitFor([this] { return box()->isValid(); });
   }
-  // The first showing draws the isosurface, lit; these pictures show the blocks unlit.
+  // The first showing draws the blocks, lit; these pictures show them unlit.
   void showBlocksUnlit() {
     control->setbUseLighting(false);
     control->setModeDrawIsosurface(false);

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QWheelEvent>
 
 #include "tests/viewer3d/control/ControlHostTestSupport.h"
+#include "viewer3d/grid/CMorvelGrid.h"
 
 using namespace oxel;
 using namespace oxel::controltest;
@@ -75,7 +79,7 @@ TEST(Oxel3DDrawing, AZoomStepRedrawsTheSceneCloser) {
   EXPECT_GT(whitePixels(box->outputPicture()), 50);
 }
 
-TEST(Oxel3DDrawing, TheFirstPictureShowsTheIsosurfaceOfTheMiddleOfTheValueRange) {
+TEST(Oxel3DDrawing, TheFirstPictureShowsTheBlocksAndTheIsosurfaceIsAtTheMiddleOfTheValueRange) {
   REQUIRE_GL_WIDGETS();
   Host host;
   // Values rising with x: the surface at the middle level 5 is the plane through x = 5.
@@ -86,14 +90,16 @@ TEST(Oxel3DDrawing, TheFirstPictureShowsTheIsosurfaceOfTheMiddleOfTheValueRange)
   host.setupGrid();
   host.control->setbUseLighting(false);
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  EXPECT_FALSE(host.control->view().bDrawIsoSurface());
+  EXPECT_GT(bluePixels(host.box()->outputPicture()), 100)
+      << "the blocks of the lower values show in the lower band's blue";
+  EXPECT_GT(redPixels(host.box()->outputPicture()), 100) << "and those of the upper values in red";
+  host.control->setModeDrawIsosurface(true);
   EXPECT_TRUE(host.control->view().bDrawIsoSurface());
   EXPECT_DOUBLE_EQ(host.control->view().dLevelToHitIfDrawingIsoSurface(), 5);
   // The level's colour is red (the upper band of the legend starts at the middle).
   EXPECT_GT(redPixels(host.box()->outputPicture()), 50);
-  host.control->setModeDrawIsosurface(false);
-  EXPECT_FALSE(host.control->view().bDrawIsoSurface());
-  EXPECT_GT(bluePixels(host.box()->outputPicture()), 100)
-      << "the blocks of the lower values show in the lower band's blue";
+  EXPECT_EQ(bluePixels(host.box()->outputPicture()), 0) << "no blocks are drawn with the isosurface";
 }
 
 TEST(Oxel3DDrawing, ARightClickOnABlockShowsItsValue) {
@@ -187,4 +193,58 @@ TEST(Oxel3DDrawing, BlocksOfASiteInMapCoordinatesDrawAsTheSameBlocksNearZero) {
     }
   ASSERT_GT(coloured, 2000);
   EXPECT_LT(double(different) / coloured, 0.01) << different << " of " << coloured << " pixels differ";
+}
+
+// A long picture of translucent blocks lets window messages through while it is drawn: a
+// click on the status text, made while the faces are being drawn, stops the drawing there
+// (the view then shows the isosurface), and a key pressed meanwhile waits for the picture.
+TEST(Oxel3DDrawing, AClickOnTheStatusTextStopsALongDrawingWhileItIsDrawn) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  // Half a million faces: their drawing outlasts the time between two looks at the messages.
+  const long n = 150, layers = 8;
+  host.values.assign(std::size_t(n * n * layers + 1), 8.0);
+  host.include.assign(host.values.size(), true);
+  host.control->setupGrid(n + 1, n + 1, 0, 0, 1, 1, {0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, 0, 10, false);
+  host.control->view().setAlpha_for_Transparency(0.6);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  ASSERT_FALSE(host.control->view().bDrawIsoSurface());
+  QLabel *status = host.control->statusLabel();
+  const QPointF middle(status->width() / 2.0, status->height() / 2.0);
+  QApplication::postEvent(status,
+                          new QMouseEvent(QEvent::MouseButtonPress, middle, status->mapToGlobal(middle),
+                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QApplication::postEvent(status,
+                          new QMouseEvent(QEvent::MouseButtonRelease, middle, status->mapToGlobal(middle),
+                                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  const double zoom = host.control->view().Translation().Z().Value();
+  QApplication::postEvent(host.box(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier));
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  EXPECT_TRUE(host.control->view().bDrawIsoSurface())
+      << "the cancelled block drawing switched to the isosurface";
+  auto *isosurface = host.control->findChild<QRadioButton *>("optIsosurface");
+  ASSERT_NE(isosurface, nullptr);
+  EXPECT_TRUE(isosurface->isChecked()) << "and the option panel shows it";
+  EXPECT_FALSE(host.control->grid().statusClicked());
+  EXPECT_EQ(host.control->view().Translation().Z().Value(), zoom) << "the key waited for the picture";
+  QApplication::processEvents();
+  EXPECT_NE(host.control->view().Translation().Z().Value(), zoom) << "and took its step after it";
+}
+
+// The faces and colours a grid's pictures keep between them go back when the host hides the
+// view, and come again with the next picture.
+TEST(Oxel3DDrawing, HidingTheViewGivesThePicturesMemoryBack) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  host.showBlocksUnlit();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  ASSERT_GT(host.control->grid().blockFaces().quadCount(), 0u);
+  ASSERT_FALSE(host.control->grid().blockColours().empty());
+  host.control->hide();
+  EXPECT_EQ(host.control->grid().blockFaces().quadCount(), 0u);
+  EXPECT_TRUE(host.control->grid().blockColours().empty());
+  host.control->show();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  EXPECT_GT(host.control->grid().blockFaces().quadCount(), 0u);
+  EXPECT_GT(redPixels(host.box()->outputPicture()), 100);
 }

@@ -201,3 +201,28 @@ TEST(Oxel3DLayers, TearDownLetsGoOfEveryLayerButKeepsTheRectangle) {
 }
 
 } // namespace
+
+// A layer whose colour would not show on the background in use (black lines on the new
+// view's black background) is drawn in the background's contrasting colour; the others in
+// their own colours, and the layer keeps its colour (the 2D map's).
+TEST(Oxel3DLayers, ALayerThatWouldNotShowOnTheBackgroundIsDrawnInItsContrastingColour) {
+  struct Case {
+    long layer, background, drawn; // -1: the layer's own colour
+  };
+  const long black = 0, white = 0xFFFFFF, red = 0x0000FF, darkGrey = 0x202020, yellow = 0x00FFFF;
+  const Case cases[] = {
+      {black, black, white}, {darkGrey, black, white}, {red, black, -1},
+      {white, white, black}, {yellow, white, black}, // too light on white
+      {black, white, -1},    {white, black, -1},
+  };
+  for (const Case &c : cases) {
+    Oxel3DLayers layers;
+    auto layer = std::make_shared<FakeLayer>(0, 1, 0, 1);
+    layer->setLayerColor(c.layer);
+    layers.Add(layer, "a");
+    layers.WriteOpenGLforONLayersOnBackground(c.background);
+    ASSERT_EQ(layer->drawings.size(), 1u);
+    EXPECT_EQ(layer->drawings[0], c.drawn) << std::hex << c.layer << " on " << c.background;
+    EXPECT_EQ(layer->LayerColor(), c.layer);
+  }
+}

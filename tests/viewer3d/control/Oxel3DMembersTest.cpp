@@ -140,17 +140,17 @@ TEST(Oxel3DMembers, TheRemediationColourIsTheGridsAndTheSwitchReachesThePanel) {
   EXPECT_TRUE(blocks->isEnabled());
 }
 
-TEST(Oxel3DMembers, TheFirstShowingDrawsTheIsosurfaceLitOnBlack) {
+TEST(Oxel3DMembers, TheFirstShowingDrawsTheBlocksLitOnBlack) {
   Oxel3D control;
-  control.view().setbDrawIsoSurface(false);
+  control.view().setbDrawIsoSurface(true);
   setUpGrid(control);
   EXPECT_TRUE(control.panels()->bShownFirstTime());
-  EXPECT_TRUE(control.view().bDrawIsoSurface());
+  EXPECT_FALSE(control.view().bDrawIsoSurface());
   EXPECT_TRUE(control.view().bDrawCubesWhenMoving());
   EXPECT_TRUE(control.bUseLighting());
   EXPECT_EQ(control.view().BackgroundColor(), 0);
   // A second grid leaves what the analyst chose since.
-  control.setModeDrawIsosurface(false);
+  control.setModeDrawIsosurface(true);
   setUpGrid(control);
-  EXPECT_FALSE(control.view().bDrawIsoSurface());
+  EXPECT_TRUE(control.view().bDrawIsoSurface());
 }

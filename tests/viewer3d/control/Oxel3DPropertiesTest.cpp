@@ -13,6 +13,7 @@
 #include "viewer3d/scene/ColorLegendOxel3D.h"
 #include "viewer3d/scene/Module1.h"
 #include "viewer3d/scene/colLegendsOxel3D.h"
+#include "viewer3d/view/CView3D.h"
 
 using namespace oxel;
 
@@ -133,6 +134,9 @@ TEST(Oxel3DProperties, AMapLayerIsReadLaidOnTheGridsTopAndKeptUnderItsOwnKey) {
   EXPECT_EQ(layer->IDName().front(), '_');
   EXPECT_EQ(shown.control.getMapLayer(layer->IDName()), layer);
   EXPECT_EQ(shown.control.mapLayers().Count(), 1);
+  // It starts in a colour that shows on the view's background: white on the new view's black.
+  EXPECT_EQ(shown.control.view().BackgroundColor(), 0);
+  EXPECT_EQ(layer->LayerColor(), 0xFFFFFF);
   shown.control.RemoveMapLayerIfThere(layer->IDName());
   EXPECT_EQ(shown.control.getMapLayer(layer->IDName()), nullptr);
   shown.control.RemoveMapLayerIfThere("no such key");

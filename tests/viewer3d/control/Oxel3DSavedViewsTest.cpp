@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/support/TestHome.h"
@@ -122,4 +123,28 @@ TEST(Oxel3DSavedViews, AFailingLoadIsToldAndPaintingComesBack) {
   EXPECT_TRUE(responder.promptTexts()[0].contains("There was an error loading the properties for Oxel3D"));
   EXPECT_FALSE(control.disableAllPainting());
   EXPECT_TRUE(control.bReadyToDraw());
+}
+
+// The option panel's Z-Scale and Z-Delta boxes show the z scale and step of a loaded view,
+// the ones its picture uses, at once rather than after the next layout.
+TEST(Oxel3DSavedViews, ALoadedViewShowsItsZScaleAndZStepInTheOptionPanel) {
+  Oxel3D control;
+  setUpGrid(control);
+  control.view().Scaling().Z().setValue(10);
+  control.view().Translation().Z().setDelta(250);
+  CViewSaver saver;
+  control.savePropertiesToSaver(saver);
+  control.view().Scaling().Z().setValue(1);
+  control.view().Translation().Z().setDelta(40);
+  auto *zScale = control.findChild<QLineEdit *>("txtZScale");
+  auto *zDelta = control.findChild<QLineEdit *>("txtZDelta");
+  ASSERT_NE(zScale, nullptr);
+  ASSERT_NE(zDelta, nullptr);
+  // What the boxes show before the load does not matter; the load must replace it.
+  zScale->setText("1");
+  zDelta->setText("40");
+  control.loadPropertiesFromSaver(saver);
+  EXPECT_EQ(control.view().Scaling().Z().Value(), 10);
+  EXPECT_EQ(zScale->text(), "10");
+  EXPECT_EQ(zDelta->text(), "250");
 }

@@ -225,3 +225,28 @@ TEST(Oxel3D, AMapLayerOfAnUnknownTypeIsRefusedAndAnEmptyNameIgnored) {
   }
   EXPECT_EQ(control.addMapLayer("", 1), nullptr);
 }
+
+// The status line shows a text wider than itself from its start (a picked sample's name
+// comes first), cut at its end, and the control keeps the whole text.
+TEST(Oxel3D, ALongStatusTextShowsItsStartWithinTheLabel) {
+  QWidget window;
+  auto *control = new Oxel3D(&window);
+  window.resize(500, 400);
+  control->resize(500, 400);
+  window.show();
+  control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  QLabel *status = control->statusLabel();
+  const std::string text = "Name:MW-12  Group: Default  (x,y,z): (512345.25,4380123.5,-3.25)  Value: 18.7  "
+                           "and more words than the label has room for";
+  control->updateStatusText(text);
+  EXPECT_EQ(control->getStatusText(), text);
+  EXPECT_TRUE(status->text().startsWith("Name:MW-12")) << status->text().toStdString();
+  EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->contentsRect().width())
+      << "nothing is cut off at either edge";
+  // A wider label shows more of it.
+  const QString narrow = status->text();
+  status->resize(status->width() * 3, status->height());
+  EXPECT_GT(status->text().size(), narrow.size());
+  control->updateStatusText("Ready");
+  EXPECT_EQ(status->text(), "Ready");
+}

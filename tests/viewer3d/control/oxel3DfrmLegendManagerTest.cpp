@@ -259,7 +259,7 @@ TEST_F(LegendEditor, ResetAllToDefaultAsksFirstAndThenDropsEveryEdit) {
   responder.queueMessage(forms::vbNo);
   editor->cmdResetToDefault_Click();
   ASSERT_EQ(responder.prompts().size(), 1u);
-  const forms::PromptRequest &question = responder.prompts().front();
+  const forms::PromptRequest question = responder.prompts().front();
   EXPECT_EQ(question.text, "Reset legends to default (this will delete any legends you have created)?");
   EXPECT_EQ(question.buttons, forms::vbYesNo);
   EXPECT_EQ(question.defaultButton, forms::vbDefaultButton2);

@@ -6,12 +6,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
 
 namespace oxel {
 namespace {
+
+// Faces, whichever sides of them show: quads with the same corners are one face.
+std::size_t distinctFaces(const BlockFaceArrays &faces) {
+  std::set<std::array<float, 12>> corners;
+  for (std::size_t q = 0; q < faces.quadCount(); ++q) {
+    std::array<float, 12> quad;
+    std::copy_n(faces.vertices().begin() + static_cast<std::ptrdiff_t>(12 * q), 12, quad.begin());
+    // The same corners in another order are the same face.
+    std::array<std::array<float, 3>, 4> points;
+    for (int v = 0; v < 4; ++v)
+      points[static_cast<std::size_t>(v)] = {quad[3 * v], quad[3 * v + 1], quad[3 * v + 2]};
+    std::sort(points.begin(), points.end());
+    for (int v = 0; v < 4; ++v)
+      std::copy(points[static_cast<std::size_t>(v)].begin(), points[static_cast<std::size_t>(v)].end(),
+                quad.begin() + 3 * v);
+    corners.insert(quad);
+  }
+  return corners.size();
+}
 
 struct Blocks {
   CMorvelGrid grid;
@@ -112,7 +132,9 @@ TEST(BlockFaceArraysRemediation, RemediationBlocksIgnoreFlagsAndWindow) {
   s.remediation = remediation;
   s.remediationColour = {0, 1, 0};
   const BlockFaceArrays faces = b.build(s);
-  ASSERT_EQ(faces.quadCount(), 5u);
+  // Open below, nothing above: each face shows from outside and from inside.
+  ASSERT_EQ(distinctFaces(faces), 5u);
+  EXPECT_EQ(faces.quadCount(), 10u);
   EXPECT_EQ(faces.colours()[0], 0);
   EXPECT_EQ(faces.colours()[1], 255);
   // Block 8 is (2, 2, 2): its top lies at z = 2.
@@ -131,10 +153,13 @@ TEST(BlockFaceArraysOpaque, ASolidGridKeepsItsOutsideFacesAndItsOpenBottomLayer)
     // wall between neighbours (2n(n-1) walls kept once); above it the four sides of each
     // layer's rim and the top layer's tops.
     const int expected = n == 1 ? 5 : 5 * n * n - 2 * n * (n - 1) + 4 * n * (n - 1) + n * n;
-    EXPECT_EQ(opaque.quadCount(), static_cast<std::size_t>(expected)) << n;
+    EXPECT_EQ(distinctFaces(opaque), static_cast<std::size_t>(expected)) << n;
+    // Translucent blocks keep their faces but the second face of each wall between two
+    // blocks: seen from below the minima, the walls toward lower x and y of every block,
+    // those toward higher x and y at the grid's far side, and every top.
     BlockSelection s = b.selection();
     s.alpha = 0.5;
-    EXPECT_EQ(b.build(s).quadCount(), static_cast<std::size_t>(5 * n * n * n)) << n;
+    EXPECT_EQ(b.build(s).quadCount(), static_cast<std::size_t>(2 * n * n * (n + 1) + n * n * n)) << n;
   }
 }
 
@@ -210,8 +235,157 @@ TEST(BlockFaceArraysOpaque, BlocksClosedBelowLoseTheirFacesAgainstDrawnNeighbour
     s.blockColours = colours;
     BlockFaceArrays faces;
     faces.build(grid, GridDrawingOrder::compute(grid, false, -100, -100, -100), s, {0, 0, 0});
-    EXPECT_EQ(faces.quadCount(), c.quads) << c.nx << "x" << c.ny << "x" << c.nz;
+    EXPECT_EQ(distinctFaces(faces), c.quads) << c.nx << "x" << c.ny << "x" << c.nz;
   }
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+// The layers of the middle column's blocks (3, 3, k) whose faces a build keeps, each block
+// known by its own colour: red and green bytes of its index in a 7 x 7 x 10 grid.
+std::set<int> middleColumnLayersDrawn(const BlockFaceArrays &faces) {
+  std::set<int> layers;
+  for (std::size_t q = 0; q < faces.quadCount(); ++q) {
+    const int block = faces.colours()[16 * q] + 256 * faces.colours()[16 * q + 1];
+    if (block % 7 == 3 && block / 7 % 7 == 3)
+      layers.insert(block / 49);
+  }
+  return layers;
+}
+
+// Translucent blocks, 7 x 7 x 10, seen by an eye above the grid and inside its x and y
+// range (one left out by its value at layer 5 where asked): a block behind so many faces of
+// the transparency that it cannot change a pixel by half a colour step, on every way the eye
+// can look in, is left out. The middle column is three blocks from the grid's sides.
+TEST(BlockFaceArraysTranslucent, BlocksDeepBehindOthersAreLeftOut) {
+  struct Case {
+    const char *what;
+    double alpha;
+    bool transparencyByValue;
+    std::array<int, 3> eyeSides;
+    bool hole;
+    std::set<int> kept;
+  };
+  const Case cases[] = {
+      // 0.05 of the light passes a face: three faces leave at most 0.05^3 of a block.
+      {"0.95 from above", 0.95, false, {0, 0, 1}, false, {7, 8, 9}},
+      {"0.95 from below", 0.95, false, {0, 0, -1}, false, {0, 1, 2}},
+      {"0.95 from above through a hole", 0.95, false, {0, 0, 1}, true, {2, 3, 4, 7, 8, 9}},
+      // From every side the middle column is three blocks deep at every layer.
+      {"0.95 from every side", 0.95, false, {0, 0, 0}, false, {0, 1, 2, 7, 8, 9}},
+      // 0.5 of the light passes a face: nine faces leave 0.5^9, under half a step.
+      {"0.5 from above", 0.5, false, {0, 0, 1}, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"transparency by value", 0.95, true, {0, 0, 1}, false, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+  };
+  for (const Case &c : cases) {
+    CMorvelGrid grid;
+    std::vector<double> z;
+    for (int k = 0; k <= 10; ++k)
+      z.push_back(k);
+    grid.setupGrid(8, 0, 1, 8, 0, 1, z, false, 0, 0, 0);
+    const std::size_t count = 7 * 7 * 10;
+    std::vector<double> values(count, 5.0);
+    if (c.hole)
+      values[3 + 7 * 3 + 49 * 5] = 20;
+    auto include = std::make_unique<bool[]>(count);
+    std::fill(include.get(), include.get() + count, true);
+    std::vector<std::array<float, 3>> colours(count);
+    for (std::size_t b = 0; b < count; ++b)
+      colours[b] = {float(b % 256) / 255.f, float(b / 256) / 255.f, 0.f};
+    BlockSelection s;
+    s.values = values;
+    s.include = std::span<const bool>(include.get(), count);
+    s.maximumViewValue = 10;
+    s.blockColours = colours;
+    s.alpha = c.alpha;
+    s.transparencyBasedOnValue = c.transparencyByValue;
+    s.eyeSides = c.eyeSides;
+    BlockFaceArrays faces;
+    faces.build(grid, GridDrawingOrder::compute(grid, false, 3.5, 3.5, c.eyeSides[2] < 0 ? -100 : 100), s,
+                {0, 0, 0});
+    std::set<int> expected = c.kept;
+    if (c.hole)
+      expected.erase(5);
+    EXPECT_EQ(middleColumnLayersDrawn(faces), expected) << c.what;
+  }
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+// Of a solid 3 x 3 x 3 grid's opaque faces in their runs, those a picture draws for an eye;
+// each quad's facing worked out from its own corners (wound counter-clockwise seen from
+// outside) and the side its code says it shows.
+struct SeenQuads {
+  std::size_t drawn = 0, inside = 0, facingLeftOut = 0;
+};
+
+SeenQuads seenFrom(const ViewingEye &eye) {
+  Blocks b(3);
+  const BlockSelection s = b.selection();
+  std::vector<std::uint32_t> faces;
+  BlockFaceArrays::selectFaces(b.grid, GridDrawingOrder::compute(b.grid, false, 1.5, 1.5, 100), s, faces);
+  const std::vector<FaceRun> runs = BlockFaceArrays::orderByVisibility(b.grid, {0, 0, 0}, true, faces);
+  std::vector<float> v(faces.size() * 12);
+  std::vector<std::uint8_t> rgba(faces.size() * 16);
+  BlockFaceArrays::fillQuads(b.grid, s, {0, 0, 0}, {}, faces, v.data(), rgba.data());
+  SeenQuads seen;
+  for (const FaceRun &run : runs)
+    for (std::size_t q = run.first; q < run.first + run.count; ++q) {
+      const float *c = v.data() + 12 * q;
+      const std::array<double, 3> a{c[3] - c[0], c[4] - c[1], c[5] - c[2]},
+          d{c[6] - c[0], c[7] - c[1], c[8] - c[2]};
+      std::array<double, 3> n{a[1] * d[2] - a[2] * d[1], a[2] * d[0] - a[0] * d[2],
+                              a[0] * d[1] - a[1] * d[0]};
+      const bool insideQuad = (faces[q] >> 3) & 1u;
+      double toward = 0;
+      for (std::size_t i = 0; i < 3; ++i)
+        toward += (insideQuad ? -n[i] : n[i]) * (eye.atInfinity ? eye.at[i] : eye.at[i] - c[i]);
+      if (run.seenBy(&eye)) {
+        ++seen.drawn;
+        seen.inside += insideQuad;
+      } else if (toward > 0) {
+        // Facing the eye, and not into a block whose open bottom (at z = 0) the eye is above.
+        bool intoBlock = true;
+        for (std::size_t i = 0; i < 3; ++i) {
+          const double centre = (c[i] + c[6 + i]) / 2 + 0.01 * (insideQuad ? -n[i] : n[i]);
+          intoBlock = intoBlock && centre > 0 && centre < 3;
+        }
+        seen.facingLeftOut += !(intoBlock && eye.at[2] > 0);
+      }
+    }
+  return seen;
+}
+
+// What faces into the bottom layer's blocks (their inner sides, and the walls between them)
+// shows only through their open bottoms: an eye above the grid's bottom is given none of
+// it, one below it all that faces it.
+TEST(BlockFaceArraysOpaque, TheInsideOfBlocksOpenBelowIsDrawnOnlyForAnEyeBelowThem) {
+  struct Case {
+    ViewingEye eye;
+    bool below;
+  };
+  const Case cases[] = {
+      {{false, {1.5, 1.5, 100}}, false}, {{false, {100, 1.5, 1.5}}, false}, {{true, {1, 0.5, 2}}, false},
+      {{false, {1.5, 1.5, -100}}, true}, {{true, {0.3, 0.2, -1}}, true},    {{false, {-5, 8, -0.5}}, true},
+  };
+  for (const Case &c : cases) {
+    const SeenQuads seen = seenFrom(c.eye);
+    EXPECT_EQ(seen.facingLeftOut, 0u) << c.eye.at[0] << " " << c.eye.at[1] << " " << c.eye.at[2];
+    if (c.below)
+      EXPECT_GT(seen.inside, 0u) << c.eye.at[2];
+    else
+      EXPECT_EQ(seen.inside, 0u) << c.eye.at[0] << " " << c.eye.at[1] << " " << c.eye.at[2];
+  }
+  // Straight above the middle only the nine tops face the eye.
+  EXPECT_EQ(seenFrom({false, {1.5, 1.5, 100}}).drawn, 9u);
 }
 
 } // namespace

@@ -306,3 +306,125 @@ TEST(CMorvelGridDrawing, TheViewsLightsSitOnTheAxesBoxCornersLessTheOriginAndLig
 
 } // namespace
 } // namespace oxel
+
+namespace oxel {
+namespace {
+
+// Two translucent blocks side by side in x, red and blue, seen along the x axis from either
+// end: the farther one is drawn first and the nearer one blended over it.
+struct SideBySide {
+  test::OffscreenGL gl{60, 60};
+  CMorvelGrid grid;
+  CHasArraysImpl holder;
+  std::shared_ptr<GridViewState> view = std::make_shared<GridViewState>();
+  SideBySide() {
+    grid.setupGrid(3, 0, 1, 2, 0, 1, std::vector<double>{0, 1}, false, 0, 0, 0);
+    grid.setView(view);
+    grid.Alpha_for_Transparency(0.5);
+    holder.setColorLegend(std::make_shared<testing::TwoBandLegend>());
+    view->MinimumValueToView = view->MinimumValueAllowedToView = 0;
+    view->MaximumValueToView = view->MaximumValueAllowedToView = 10;
+    holder.eventPassValueAndIncludeArrays = [this] {
+      holder.PassValueAndIncludeArrays(std::make_shared<const std::vector<double>>(std::vector<double>{8, 2}),
+                                       std::make_shared<const std::vector<bool>>(2, true));
+    };
+  }
+  // The middle pixel of the picture seen from beyond x maximum (+1) or minimum (-1).
+  std::array<int, 3> seenFrom(int side) {
+    gl.reset();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-2, 2, -2, 2, -100, 100);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(side > 0 ? -90 : 90, 0, 1, 0);
+    glTranslated(-1, -0.5, -0.5);
+    glEnable(GL_DEPTH_TEST);
+    BlockDrawingRequest request;
+    request.Viewpoint_XScreen_Pixels = 30;
+    request.Viewpoint_YScreen_Pixels = 30;
+    holder.SpitOutOpenGLCode(grid, request);
+    glFinish();
+    return gl.pixel(30, 30);
+  }
+};
+
+TEST(CMorvelGridDrawing, TranslucentBlocksSeenFromTheOtherEndAreDrawnInTheOtherOrder) {
+  SideBySide fresh;
+  OXEL_REQUIRE_GL(fresh.gl);
+  const std::array<int, 3> fromMinimum = fresh.seenFrom(-1);
+  // The nearer block shows over the farther one: from beyond x minimum the red one.
+  EXPECT_GT(fromMinimum[0], fromMinimum[2]);
+  SideBySide turned;
+  const std::array<int, 3> fromMaximum = turned.seenFrom(1);
+  EXPECT_GT(fromMaximum[2], fromMaximum[0]);
+  // The same grid turned round draws as a grid seen from there first.
+  EXPECT_EQ(turned.seenFrom(-1), fromMinimum);
+  EXPECT_EQ(turned.seenFrom(1), fromMaximum);
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+// A translucent grid of 60 x 60 x 10 blocks seen from above, whose faces take several of
+// the renderer's batches: a click on the status text while they are drawn stops the drawing
+// between two batches, and the faces already built stay for the next picture.
+TEST(CMorvelGridDrawing, ACancelWhileTheBuiltFacesAreDrawnStopsTheDrawingAndKeepsThem) {
+  test::OffscreenGL gl(120, 120);
+  OXEL_REQUIRE_GL(gl);
+  CMorvelGrid grid;
+  CHasArraysImpl holder;
+  auto view = std::make_shared<GridViewState>();
+  RecordingStatus status;
+  std::vector<double> z;
+  for (int k = 0; k <= 10; ++k)
+    z.push_back(k);
+  grid.setupGrid(61, 0, 1, 61, 0, 1, z, false, 0, 0, 0);
+  grid.setView(view);
+  grid.setStatusLogger(&status);
+  grid.Alpha_for_Transparency(0.5);
+  holder.setColorLegend(std::make_shared<testing::TwoBandLegend>());
+  view->MinimumValueToView = view->MinimumValueAllowedToView = 0;
+  view->MaximumValueToView = view->MaximumValueAllowedToView = 10;
+  const auto values = std::make_shared<const std::vector<double>>(36000, 8.0);
+  const auto include = std::make_shared<const std::vector<bool>>(36000, true);
+  holder.eventPassValueAndIncludeArrays = [&] { holder.PassValueAndIncludeArrays(values, include); };
+  int cancels = 0;
+  grid.BlockDrawingCanceled = [&](CMorvelGrid &) { ++cancels; };
+  const auto paint = [&] {
+    gl.reset();
+    gl.orthographic(0, 60, 0, 60, 100);
+    glEnable(GL_DEPTH_TEST);
+    BlockDrawingRequest request;
+    request.Viewpoint_XScreen_Pixels = request.Viewpoint_YScreen_Pixels = 60;
+    holder.SpitOutOpenGLCode(grid, request);
+    glFinish();
+    int red = 0;
+    for (int y = 0; y < 120; y += 2)
+      for (int x = 0; x < 120; x += 2)
+        red += gl.pixel(x, y)[0] > 60;
+    return red;
+  };
+  const int whole = paint();
+  ASSERT_GT(grid.blockFaces().quadCount(), std::size_t(1) << 16) << "more than one batch";
+  const std::size_t built = grid.blockFaces().quadCount();
+  grid.setStatusClickedFlag(true);
+  const int stopped = paint();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(status.current, "Rendering blocks Canceled");
+  EXPECT_FALSE(grid.statusClicked());
+  EXPECT_GT(stopped, 0) << "the batches drawn before the click stay in the frame";
+  EXPECT_LT(stopped, whole);
+  // The next picture draws the same faces, all of them.
+  status.shown.clear();
+  EXPECT_EQ(paint(), whole);
+  EXPECT_EQ(grid.blockFaces().quadCount(), built);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(gl.error(), 0u);
+}
+
+} // namespace
+} // namespace oxel

@@ -263,3 +263,69 @@ TEST(clsaxis, EndPointAndDistances) {
   axis.setbasePoint(std::make_shared<cls3dPoint>(1, 3, 1));
   EXPECT_EQ(axis.endPoint().strWriteOut(), "(1.00E+0, 3.00E+0, 1.00E+0)") << "coincident points";
 }
+
+namespace {
+std::vector<std::string> tickTexts(clsaxis &axis, double minimumSpacing = 0, std::string *pattern = nullptr) {
+  std::vector<std::string> texts;
+  for (const auto &tick : axis.Ticks(false, "0.00E+0", minimumSpacing, pattern))
+    texts.push_back(tick.text);
+  return texts;
+}
+} // namespace
+
+// The numbers of one axis read differently from one another: a northing axis of a UTM site
+// shows as many digits as its spacing needs, where three digits showed "4.38E+6" at every
+// tick; an axis whose numbers differ in three digits keeps three.
+TEST(clsaxis, NeighbouringTicksReadDifferently) {
+  struct Case {
+    double minimum, maximum;
+    long ticks;
+    std::string pattern;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {4380000, 4380896, 5, "0.0000E+0", {"4.3800E+6", "4.3802E+6", "4.3804E+6", "4.3807E+6", "4.3809E+6"}},
+      {512000, 512896, 3, "0.000E+0", {"5.120E+5", "5.124E+5", "5.129E+5"}},
+      {0, 0.825, 4, "0.00E+0", {"0.00E+0", "2.75E-1", "5.50E-1", "8.25E-1"}},
+      {7, 7, 3, "0.00E+0", {"7.00E+0", "7.00E+0", "7.00E+0"}}, // one value: nothing to tell apart
+  };
+  for (const Case &c : cases) {
+    clsaxis axis;
+    axis.setMinimum(c.minimum);
+    axis.setMaximum(c.maximum);
+    axis.setNumberofTickMarks(c.ticks);
+    std::string pattern;
+    EXPECT_EQ(tickTexts(axis, 0, &pattern), c.texts) << c.minimum;
+    EXPECT_EQ(pattern, c.pattern) << c.minimum;
+  }
+}
+
+// Numbers never print on top of each other: where the axis is too short for its tick count
+// at the numbers' height (a depth axis of a few metres at a Z-Scale of 1 among axes hundreds
+// of metres long), fewer ticks are drawn, evenly spread over the axis.
+TEST(clsaxis, TicksCloserThanTheirNumbersAreThinnedOut) {
+  struct Case {
+    double spacing;
+    std::vector<double> positions;
+  };
+  const Case cases[] = {
+      {0, {0, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25, 2.5}}, // no limit
+      {0.25, {0, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25, 2.5}},
+      {1, {0, 1.25, 2.5}},
+      {2.5, {0, 2.5}},
+      {40, {0}},
+  };
+  for (const Case &c : cases) {
+    clsaxis axis;
+    axis.setMinimum(0);
+    axis.setMaximum(2.5);
+    axis.setNumberofTickMarks(11);
+    std::vector<double> positions;
+    for (const auto &tick : axis.Ticks(false, "0.00E+0", c.spacing))
+      positions.push_back(tick.position);
+    ASSERT_EQ(positions.size(), c.positions.size()) << c.spacing;
+    for (std::size_t k = 0; k < positions.size(); ++k)
+      EXPECT_NEAR(positions[k], c.positions[k], 1e-12) << c.spacing;
+    EXPECT_EQ(axis.NumberofTickMarks(), 11) << "the axis keeps its setting";
+  }
+}

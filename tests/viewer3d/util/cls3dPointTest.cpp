@@ -135,3 +135,19 @@ TEST(modGeometryCalculations, CrossProductLengthIsTwiceTheTriangleArea) {
   EXPECT_DOUBLE_EQ(CrossProductLength(3, 0, 0, 0, 4, 0), 12);
   EXPECT_EQ(CrossProductLength(1, 2, 3, 2, 4, 6), 0);
 }
+
+TEST(modGeometryCalculations, AProductOfMatricesAppliesTheRightOneFirst) {
+  // Column-major: a translation by (1, 2, 3) and a scaling by 2.
+  const Matrix4 translation{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1};
+  const Matrix4 scaling{2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
+  const Matrix4 scaledThenMoved = MultiplyMatrices(translation, scaling);
+  const Matrix4 movedThenScaled = MultiplyMatrices(scaling, translation);
+  // The origin goes to the translation, or to twice the translation.
+  EXPECT_EQ((std::array<double, 3>{scaledThenMoved[12], scaledThenMoved[13], scaledThenMoved[14]}),
+            (std::array<double, 3>{1, 2, 3}));
+  EXPECT_EQ((std::array<double, 3>{movedThenScaled[12], movedThenScaled[13], movedThenScaled[14]}),
+            (std::array<double, 3>{2, 4, 6}));
+  EXPECT_EQ(scaledThenMoved[0], 2);
+  const Matrix4 identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  EXPECT_EQ(MultiplyMatrices(identity, translation), translation);
+}

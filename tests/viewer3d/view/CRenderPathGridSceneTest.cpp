@@ -17,8 +17,11 @@
 #include "tests/viewer3d/support/OffscreenGL.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
 #include "viewer3d/grid/CMorvelGrid.h"
+#include "viewer3d/grid/GridDrawingOrder.h"
 #include "viewer3d/grid/GridViewState.h"
+#include "viewer3d/util/cls3dPoint.h"
 #include "viewer3d/util/modColorUtilities.h"
+#include "viewer3d/util/modOpenGLUtilities.h"
 #include "viewer3d/view/CRenderPath.h"
 #include "viewer3d/view/CRenderPathGridScene.h"
 #include "viewer3d/view/CView3D.h"
@@ -128,6 +131,77 @@ private:
   GridWithHoles &mGrid;
 };
 
+// Every face of every drawn block, blended with the view's constant transparency in the
+// grid's drawing order for the picture's eye (the loops of the sides, farthest first): the
+// translucent picture the grid's faces must reproduce.
+class EveryTranslucentFaceScene : public IViewScene {
+public:
+  EveryTranslucentFaceScene(GridWithHoles &g, double alpha) : mGrid(g), mAlpha(alpha) {}
+  const clsCube *boundingCube() const override { return mGrid.grid.boundingCube(); }
+  void drawBlocks(CView3D &) override {
+    const auto &z = mGrid.grid.getZValues();
+    const auto &origin = mGrid.grid.localOrigin();
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const cls3dPoint eye = modOpenGLUtilities::UnProjectWindowPoint(viewport[2] / 2, viewport[3] / 2, 0.001);
+    const GridDrawingOrder order = GridDrawingOrder::compute(mGrid.grid, false, eye.x() + origin[0],
+                                                             eye.y() + origin[1], eye.z() + origin[2]);
+    const std::array<int, 3> sides = {order.iMaxSide, order.iMaxSideSecond, order.iMaxSideThird};
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBegin(GL_QUADS);
+    int ijk[3];
+    const auto loop = [&](int position, auto body) {
+      const std::size_t s = std::size_t(sides[std::size_t(position)]);
+      const int axis = order.RelevantLoopVariable[s], step = order.LoopStepFactorforSide[s];
+      for (int u = order.LoopStart[s]; step > 0 ? u <= order.LoopStop[s] : u >= order.LoopStop[s];
+           u += step) {
+        ijk[axis] = u - 1;
+        body();
+      }
+    };
+    loop(0, [&] {
+      loop(1, [&] {
+        loop(2, [&] {
+          const int i = ijk[0], j = ijk[1], k = ijk[2];
+          const std::size_t b = blockIndex(i, j, k);
+          if (!mGrid.drawn(b))
+            return;
+          const long colour = mGrid.legend->InterpretColorLegendAsColor((*mGrid.values)[b], 0, 100);
+          glColor4f(float(modColorUtilities::getRedFraction(colour)),
+                    float(modColorUtilities::getGreenFraction(colour)),
+                    float(modColorUtilities::getBlueFraction(colour)), float(mAlpha));
+          const double x0 = mGrid.grid.xBegin() + i * mGrid.grid.xDelta() - origin[0];
+          const double y0 = mGrid.grid.yBegin() + j * mGrid.grid.yDelta() - origin[1];
+          const double x1 = x0 + mGrid.grid.xDelta(), y1 = y0 + mGrid.grid.yDelta();
+          const double z0 = z[std::size_t(k)] - origin[2], z1 = z[std::size_t(k) + 1] - origin[2];
+          // The unit block's order: the sides y = 0, x = 0, y = 1, x = 1, then the top. The
+          // two faces of one wall have their corners in the same order, so that they cover
+          // the same pixels at the same depths and the second is refused exactly.
+          const double faces[5][4][3] = {
+              {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}},
+              {{x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1}, {x0, y0, z1}},
+              {{x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}},
+              {{x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}},
+              {{x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}},
+          };
+          for (const auto &face : faces)
+            for (const auto &corner : face)
+              glVertex3d(corner[0], corner[1], corner[2]);
+        });
+      });
+    });
+    glEnd();
+    glPopAttrib();
+  }
+
+private:
+  GridWithHoles &mGrid;
+  double mAlpha;
+};
+
 using Picture = std::vector<std::array<unsigned char, 4>>;
 
 Picture paint(CView3D &view, IViewScene &scene) {
@@ -222,6 +296,32 @@ TEST(CRenderPathGridScene, OutsideFacesPaintThePictureOfEveryFace) {
   }
 }
 
+// Translucent blocks draw one face of each wall (the one the depth test lets through) and
+// leave out the blocks so deep behind others that they change no pixel by half a colour
+// step; the picture is that of every face blended in the drawing order.
+TEST(CRenderPathGridScene, TranslucentFacesPaintThePictureOfEveryFaceInTheDrawingOrder) {
+  test::OffscreenGL gl(kWidth, kHeight);
+  OXEL_REQUIRE_GL(gl);
+  for (double alpha : {0.95, 0.6}) {
+    for (double turn : {0.0, 60.0, -90.0}) {
+      GridWithHoles g;
+      EveryTranslucentFaceScene everyFace(g, alpha);
+      CView3D view;
+      prepareView(view, g.grid.boundingCube(), turn);
+      view.setAlpha_for_Transparency(alpha);
+      const Picture translucent = paint(view, g.scene);
+      const Picture reference = paint(view, everyFace);
+      EXPECT_LT(g.grid.blockFaces().quadCount(), std::size_t(5 * (kNx * kNy * kNz - 5)))
+          << "the second face of each wall is left out";
+      const Comparison c = compare(translucent, reference);
+      EXPECT_GT(c.covered, long(translucent.size() / 10)) << "alpha " << alpha << ", turn " << turn;
+      EXPECT_LE(unmatched(translucent, reference, 1), long(kEdgeShare * translucent.size()))
+          << "alpha " << alpha << ", turn " << turn;
+      EXPECT_EQ(gl.error(), 0u);
+    }
+  }
+}
+
 TEST(CRenderPathGridScene, WithMirrorsOutsideFacesPaintThePictureOfEveryFace) {
   Painting p(40);
   OXEL_REQUIRE_GL(p.gl);
@@ -234,11 +334,12 @@ TEST(CRenderPathGridScene, WithMirrorsOutsideFacesPaintThePictureOfEveryFace) {
                       g.grid.yMax() + 6, g.grid.zMin() - 4, g.grid.zMax()};
   const Picture outside = paint(view, g.scene);
   const std::size_t outsideQuads = g.grid.blockFaces().quadCount();
-  // A constant transparency a hair under 1 makes the grid keep every face, while each
-  // colour's alpha byte still rounds to 255: the old picture, every face drawn.
+  // A constant transparency a hair under 1 makes the grid draw the faces as translucent
+  // blocks have them (each block's faces in the drawing order, not sorted and culled by the
+  // planes that face the eye), while each colour's alpha byte still rounds to 255.
   view.setAlpha_for_Transparency(0.999);
   const Picture everyFace = paint(view, g.scene);
-  EXPECT_GT(g.grid.blockFaces().quadCount(), outsideQuads);
+  EXPECT_NE(g.grid.blockFaces().quadCount(), outsideQuads) << "another set of faces";
   const Comparison c = compare(outside, everyFace);
   EXPECT_GT(c.covered, long(outside.size() / 5)) << "the mirror images show";
   EXPECT_LE(unmatched(outside, everyFace, 2), long(0.005 * outside.size()));

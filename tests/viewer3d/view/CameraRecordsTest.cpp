@@ -41,11 +41,13 @@ TEST(CScaling, OnlyAReplacedComponentIsHeardFromAfterwards) {
   CScaling scaling;
   int changes = 0;
   countChanges(scaling, changes);
-  CValueandDiff &old = scaling.X();
+  // The replaced component lives on with another holder of it.
+  auto old = std::make_shared<CValueandDiff>();
+  scaling.setX(old);
   auto replacement = std::make_shared<CValueandDiff>();
   scaling.setX(replacement);
   EXPECT_EQ(changes, 0);
-  old.setValue(7.0);
+  old->setValue(7.0);
   EXPECT_EQ(changes, 0);
   replacement->setValue(7.0);
   EXPECT_EQ(changes, 1);

@@ -37,7 +37,9 @@ class UpDownArrows;
 
 namespace oxel {
 
+struct BoxCutRecord;
 class CElevationGrid;
+class CMorvelGrid;
 class CValueGrid2D;
 class CView3D;
 class CViewSaver;
@@ -149,6 +151,8 @@ public:
   void updateBoxChairCut_Length_TextBoxFromSlider(int index);
   void updateHingeTextBoxFromSlider(int index);
   void loadHingeTestInfo(CView3D *view);
+  // The box chair cut's lengths in their boxes and on their sliders.
+  void showBoxChairLengths(const BoxCutRecord &record, const CMorvelGrid &valueGrid);
 
   // --- flat grids
   std::shared_ptr<CElevationGrid> getCurrentlySelectedElevationGrid() const;

@@ -239,8 +239,22 @@ bool frmOptions::applyShellOptions(bool &bPaintingWasOff) {
     if (valueGrid->bZInterpretedAsNegative())
       record.AtZMin = !record.AtZMin;
     valueGrid->setBoxCut(record);
+    // The boxes and sliders show the lengths in force (a length beyond the largest is the
+    // largest).
+    showBoxChairLengths(valueGrid->getBoxCut(), *valueGrid);
   }
   return true;
+}
+
+void frmOptions::showBoxChairLengths(const BoxCutRecord &record, const CMorvelGrid &valueGrid) {
+  const double lengths[] = {record.xLength, record.yLength, record.zLength};
+  for (int k = 0; k < 3; ++k) {
+    mShells.txtBoxChair_length[k]->setText(numberText(lengths[k]));
+    // The slider's full travel is the grid's largest length, as its own moves read it.
+    const double largest = valueGrid.maximumChairCutLength(k + 1);
+    mShells.sliderBoxChairCut_Length[k]->setPositionQuietly(largest > 0 ? sliderPosition(lengths[k] / largest)
+                                                                        : 0);
+  }
 }
 
 // --- enabling by the control's blocks-and-isosurface switch
@@ -353,14 +367,7 @@ void frmOptions::loadHingeTestInfo(CView3D *view) {
   const bool zMin = valueGrid->bZInterpretedAsNegative() ? !record.AtZMin : record.AtZMin;
   s.optBoxChairAtWhich[zMin ? 4 : 5]->SetValue(true);
 
-  const double lengths[] = {record.xLength, record.yLength, record.zLength};
-  const double extents[] = {std::abs(record.XMax - record.XMin), std::abs(record.YMax - record.YMin),
-                            std::abs(record.ZMax - record.ZMin)};
-  for (int k = 0; k < 3; ++k) {
-    s.txtBoxChair_length[k]->setText(numberText(lengths[k]));
-    s.sliderBoxChairCut_Length[k]->setPositionQuietly(
-        extents[k] != 0 ? sliderPosition(lengths[k] / extents[k]) : 0);
-  }
+  showBoxChairLengths(record, *valueGrid);
   const double bounds[] = {record.XMin, record.XMax, record.YMin, record.YMax, record.ZMin, record.ZMax};
   const double hinges[3][2] = {{valueGrid->minimumXHingeValue(), valueGrid->maximumXHingeValue()},
                                {valueGrid->minimumYHingeValue(), valueGrid->maximumYHingeValue()},

@@ -109,7 +109,8 @@ void Oxel3DPanels::showTheFormAsIfForFirstTime() {
   mHost.setbUseLighting(true);
   if (CView3D *view = mHost.getCView3D()) {
     view->setbDrawCubesWhenMoving(true);
-    view->setbDrawIsoSurface(true);
+    // A new view shows the blocks of the estimate; the isosurface is one click away.
+    view->setbDrawIsoSurface(false);
   }
   {
     TraceStep step(mHost, "load values into controls");

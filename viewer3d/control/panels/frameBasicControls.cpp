@@ -654,6 +654,9 @@ void frameBasicControls::loadFromView(CView3D &view) {
   updateValueToViewTextBox(1);
   updateValueToViewTextBox(0);
   updateScalingTextBoxes();
+  // The z scale and step the picture uses, also after a saved view was loaded.
+  updateZScaleTextBox();
+  updateZDeltaTextBox();
   setModeDrawIsosurface(view.bDrawIsoSurface());
   showCurrentIsoLevel(view.dLevelToHitIfDrawingIsoSurface());
   enableValueRangeControls(view.bDrawIsoSurface() || mHost.bDrawRemediationBlocks());

@@ -316,3 +316,63 @@ TEST_F(OptionsWindow, WithoutMultipleShellsTheViewReturnsToTheSingleShellOnce) {
   EXPECT_TRUE(control.viewChanges.empty());
   EXPECT_TRUE(dialog->shells().frmIsoshells[1]->isHidden());
 }
+
+// After Update the cut length boxes and sliders show the lengths in force: a typed length as
+// its share of the grid's largest, a length beyond the largest as the largest.
+TEST_F(OptionsWindow, AfterUpdateTheCutLengthSlidersShowTheLengthsInForce) {
+  // Block centres 5 to 95 in x and 2 to 6 in y: largest lengths about 90 and 4.
+  const std::vector<double> levels{0, 10, 20, 30};
+  control.grid.setupGrid(11, 0, 10, 6, 1.5, 1, levels, false, 0, 0, 0);
+  control.grid.setUseBoxCutWithIsosurfaceShells(true);
+  show();
+  dialog->LoadValuesIntoControls(&control.view);
+  const auto &s = dialog->shells();
+  EXPECT_EQ(s.sliderBoxChairCut_Length[0]->value(), 30) << "a new grid's cut: 30 % of each length";
+  s.txtBoxChair_length[0]->setText("45");
+  s.txtBoxChair_length[1]->setText("500");
+  s.txtBoxChair_length[2]->setText("0");
+  click(s.cmdApplyShellOptions);
+  const BoxCutRecord record = control.grid.getBoxCut();
+  EXPECT_EQ(record.xLength, 45);
+  EXPECT_EQ(record.yLength, control.grid.maximumChairCutLength(2));
+  EXPECT_EQ(s.sliderBoxChairCut_Length[0]->value(), 50);
+  EXPECT_EQ(s.sliderBoxChairCut_Length[1]->value(), 100);
+  EXPECT_EQ(s.sliderBoxChairCut_Length[2]->value(), 0);
+  EXPECT_EQ(s.txtBoxChair_length[1]->text().toDouble(), control.grid.maximumChairCutLength(2));
+  // Loading the record again shows the same.
+  dialog->LoadValuesIntoControls(&control.view);
+  EXPECT_EQ(s.sliderBoxChairCut_Length[0]->value(), 50);
+  EXPECT_EQ(s.sliderBoxChairCut_Length[1]->value(), 100);
+}
+
+// The Min and Max buttons of the x and y rows choose the side of the grid the chair cut
+// starts on: Update stores them, and a load shows the stored sides.
+TEST_F(OptionsWindow, TheChairCutsXAndYSideButtonsChooseTheSidesTheCutStartsOn) {
+  control.grid.setUseBoxChairCut(false);
+  control.grid.setUseBoxCutWithIsosurfaceShells(true);
+  show();
+  dialog->LoadValuesIntoControls(&control.view);
+  const auto &s = dialog->shells();
+  struct Case {
+    bool xMin, yMin;
+  };
+  for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+    clickIndicator(s.optBoxChairAtWhich[c.xMin ? 0 : 1]);
+    clickIndicator(s.optBoxChairAtWhich[c.yMin ? 2 : 3]);
+    click(s.cmdApplyShellOptions);
+    const BoxCutRecord record = control.grid.getBoxCut();
+    EXPECT_EQ(record.AtXMin, c.xMin) << c.xMin << c.yMin;
+    EXPECT_EQ(record.AtYMin, c.yMin) << c.xMin << c.yMin;
+  }
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    BoxCutRecord record = control.grid.getBoxCut();
+    record.AtXMin = c.xMin;
+    record.AtYMin = c.yMin;
+    control.grid.setBoxCut(record);
+    dialog->LoadValuesIntoControls(&control.view);
+    EXPECT_TRUE(s.optBoxChairAtWhich[c.xMin ? 0 : 1]->Value());
+    EXPECT_FALSE(s.optBoxChairAtWhich[c.xMin ? 1 : 0]->Value());
+    EXPECT_TRUE(s.optBoxChairAtWhich[c.yMin ? 2 : 3]->Value());
+    EXPECT_FALSE(s.optBoxChairAtWhich[c.yMin ? 3 : 2]->Value());
+  }
+}

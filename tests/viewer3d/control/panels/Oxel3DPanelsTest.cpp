@@ -60,7 +60,7 @@ TEST_F(PanelsTest, TheDefaultViewIsAskedForAndNoChangesNothing) {
   click("DefaultView");
   EXPECT_TRUE(host.calls.empty());
   ASSERT_EQ(responder.prompts().size(), 1u);
-  const forms::PromptRequest &asked = responder.prompts()[0];
+  const forms::PromptRequest asked = responder.prompts()[0];
   EXPECT_EQ(asked.text, "Update view to the default (this will remove any of your current view settings)");
   EXPECT_EQ(asked.title, "Update View to Default");
   EXPECT_EQ(asked.buttons, forms::vbYesNo);
@@ -119,14 +119,14 @@ TEST_F(PanelsTest, TheFirstShowingDressesTheButtonsAndTabs) {
 }
 
 TEST_F(PanelsTest, TheFirstShowingRunsItsStepsInOrderWithPaintingHeldOffUntilTheLayout) {
-  host.view->setbDrawIsoSurface(false);
+  host.view->setbDrawIsoSurface(true);
   host.view->setbDrawCubesWhenMoving(false);
   panels.showTheFormAsIfForFirstTime();
   const std::vector<std::string> expected = {
       "titles",  "prepareBoxes",         "background:0:quiet",        "useLighting", "resolutionLabel",
       "arrange", "text3DScale:0.500000", "RefreshMainPictureandView", "Refresh"};
   std::vector<std::string> calls = withoutTrace();
-  // Loading the panel switches the mode to the isosurface the showing asked for, painting
+  // Loading the panel switches the mode to the blocks the showing asked for, painting
   // held off; whatever it paints comes before the layout.
   calls.erase(std::remove_if(
                   calls.begin(), calls.end(),
@@ -136,7 +136,7 @@ TEST_F(PanelsTest, TheFirstShowingRunsItsStepsInOrderWithPaintingHeldOffUntilThe
   for (bool suspended : host.suspendedAtPaint)
     EXPECT_TRUE(suspended);
   EXPECT_FALSE(host.suspendPainting);
-  EXPECT_TRUE(host.view->bDrawIsoSurface());
+  EXPECT_FALSE(host.view->bDrawIsoSurface()) << "a new view shows the blocks";
   EXPECT_TRUE(host.view->bDrawCubesWhenMoving());
   EXPECT_TRUE(panels.bShownFirstTime());
   EXPECT_TRUE(panels.bHasBeenShown());

@@ -189,7 +189,7 @@ TEST_F(BasicControlsTest, TheBlockWarningIsAskedAboveOneHundredThousandBlocks) {
       continue;
     }
     ASSERT_EQ(responder.prompts().size(), 1u);
-    const forms::PromptRequest &asked = responder.prompts()[0];
+    const forms::PromptRequest asked = responder.prompts()[0];
     EXPECT_EQ(asked.title, "Warning");
     EXPECT_EQ(asked.defaultButton, forms::vbDefaultButton2);
     EXPECT_EQ(asked.text,

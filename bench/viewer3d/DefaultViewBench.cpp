@@ -1,0 +1,216 @@
+// A newly opened 3D view of a kriged grid as the analyst gets it, painted through the
+// control's own path: the control fills its host window, asks the host for the block
+// values while it draws (the host answers with its own arrays, as the plot window does),
+// and draws the blocks lit with the view's default lights. One iteration is one zoom step
+// (in, then out again), which redraws the picture without turning it.
+//
+// Counters: first_picture_ms, the grid set-up up to the first finished block picture;
+// peak_mb, the most resident memory the process held during the benchmark above what it
+// held once the host's arrays were filled; shrunk_mb, what is still held above that once the
+// view shows a 50 x 50 x 5 grid instead; hidden_mb, once the view was hidden (as the program
+// closes it); closed_mb once its window was gone. The drawing box needs a display (xvfb-run).
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "viewer3d/control/Oxel3D.h"
+#include "viewer3d/view/CDrawBox.h"
+#include "viewer3d/view/CView3D.h"
+
+using namespace oxel;
+
+namespace {
+
+// A value of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMegabytes(const std::string &field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0)
+      return std::stod(line.substr(field.size() + 1)) / 1024.0;
+  return 0;
+}
+
+// Lets the peak resident size start again from the present one.
+void resetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+bool widgetsCanShowOpenGL() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != "offscreen" && platform != "minimal";
+}
+
+void waitFor(const std::function<bool()> &done, int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < milliseconds)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The host's arrays of a kriged estimate over nx x ny x nz blocks: a smooth field of a few
+// plumes, every block inside the site. Element 0 is unused, as in the program.
+struct HostArrays {
+  long nx, ny, nz;
+  std::vector<double> values;
+  std::vector<bool> include;
+  HostArrays(long x, long y, long z) : nx(x), ny(y), nz(z) {
+    const std::size_t blocks = std::size_t(nx * ny * nz);
+    values.assign(blocks + 1, 0.0);
+    include.assign(blocks + 1, true);
+    for (long k = 0; k < nz; ++k)
+      for (long j = 0; j < ny; ++j)
+        for (long i = 0; i < nx; ++i) {
+          const double u = double(i) / nx, v = double(j) / ny, w = double(k) / nz;
+          values[std::size_t(1 + i + nx * (j + ny * k))] =
+              40 * std::exp(-((u - 0.3) * (u - 0.3) + (v - 0.6) * (v - 0.6)) * 12 - w) +
+              25 * std::exp(-((u - 0.75) * (u - 0.75) + (v - 0.25) * (v - 0.25)) * 20) +
+              3 * std::sin(9 * u * v);
+        }
+  }
+};
+
+// The plot window with the control filling it, answering the control's requests with the
+// host's arrays.
+struct HostWindow {
+  QWidget window;
+  Oxel3D *control = new Oxel3D(&window);
+  HostArrays *arrays;
+  explicit HostWindow(HostArrays &host) : arrays(&host) {
+    control->NeedValueAndIncludeArrays = [this] {
+      control->PassValueAndIncludeArrays(arrays->values, arrays->include);
+    };
+    control->NeedArrays = [this] { control->PassArrays(arrays->values, arrays->include, arrays->values); };
+    control->setFillContainer(true);
+    window.resize(900, 700);
+    window.show();
+    waitFor([this] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 5000);
+    // The plot window is open long before an estimate is shown: its resizing has settled.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 600)
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  CDrawBox *box() const { return static_cast<CDrawBox *>(control->pbxToDrawOn()); }
+  // The picture is finished and shown in the window.
+  void finish() {
+    if (box()->isValid()) {
+      box()->makeCurrent();
+      glFinish();
+      box()->doneCurrent();
+    }
+    QApplication::processEvents();
+  }
+  // The site's grid, set up as the program hands an estimate over: depths, the value
+  // window over the estimate's range, the default view.
+  void setupGrid(bool opaque) {
+    std::vector<double> levels(std::size_t(arrays->nz) + 2, 0.0);
+    for (long k = 1; k <= arrays->nz + 1; ++k)
+      levels[std::size_t(k)] = 0.5 * double(k - 1);
+    double low = arrays->values[1], high = arrays->values[1];
+    for (std::size_t b = 1; b < arrays->values.size(); ++b) {
+      low = std::min(low, arrays->values[b]);
+      high = std::max(high, arrays->values[b]);
+    }
+    // Transparency 100 % (the option panel's slider at its end) or as the view starts.
+    if (opaque)
+      control->view().setAlpha_for_Transparency(1);
+    control->setupGrid(arrays->nx + 1, arrays->ny + 1, 512000, 4380000, 2, 2, levels, low, high, true);
+    finish();
+  }
+};
+
+void BM_DefaultViewRedraw(benchmark::State &state) {
+  if (!widgetsCanShowOpenGL()) {
+    state.SkipWithError("the drawing box needs a display: run under xvfb-run");
+    return;
+  }
+  const bool opaque = state.range(3) == 0;
+  state.SetLabel(opaque ? "opaque" : "translucent");
+  double baseline = 0, firstPicture = 0, peak = 0, shrunk = 0, hidden = 0, closed = 0;
+  {
+    HostArrays arrays(state.range(0), state.range(1), state.range(2));
+    HostArrays small(50, 50, 5);
+    baseline = statusMegabytes("VmRSS");
+    resetPeakMemory();
+    {
+      HostWindow host(arrays);
+      QElapsedTimer timer;
+      timer.start();
+      host.setupGrid(opaque);
+      firstPicture = double(timer.nsecsElapsed()) / 1e6;
+      if (!host.box()->isValid()) {
+        state.SkipWithError("the drawing box got no OpenGL context");
+        return;
+      }
+      bool in = true;
+      for (auto _ : state) {
+        host.control->zoomInOrOut(in);
+        in = !in;
+        host.finish();
+      }
+      peak = statusMegabytes("VmHWM") - baseline;
+      // The host estimates a small grid next; its own large arrays stay.
+      host.arrays = &small;
+      host.setupGrid(opaque);
+      shrunk = statusMegabytes("VmRSS") - baseline;
+      // The program closes the 3D view by hiding it.
+      host.control->hide();
+      QApplication::processEvents();
+      hidden = statusMegabytes("VmRSS") - baseline;
+    }
+    // The plot window closed: the window and the control are gone, the host keeps its arrays.
+    QApplication::processEvents();
+    closed = statusMegabytes("VmRSS") - baseline;
+  }
+  state.counters["first_picture_ms"] = firstPicture;
+  state.counters["peak_mb"] = peak;
+  state.counters["shrunk_mb"] = shrunk;
+  state.counters["hidden_mb"] = hidden;
+  state.counters["closed_mb"] = closed;
+}
+BENCHMARK(BM_DefaultViewRedraw)
+    ->Args({448, 448, 5, 0})
+    ->Args({448, 448, 5, 1})
+    ->Args({100, 100, 100, 0})
+    ->Args({100, 100, 100, 1})
+    ->ArgNames({"nx", "ny", "nz", "translucent"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+} // namespace
+
+// A first small view, so that what the process takes once (the renderer's libraries and
+// compiler, the fonts) is not counted as a view's memory.
+void warmUp() {
+  if (!widgetsCanShowOpenGL())
+    return;
+  HostArrays arrays(4, 4, 2);
+  HostWindow host(arrays);
+  host.setupGrid(false);
+}
+
+int main(int argc, char **argv) {
+  // Without a display the control's benchmarks say so instead of the program stopping.
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  warmUp();
+  QApplication::processEvents();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

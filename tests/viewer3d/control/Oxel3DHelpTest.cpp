@@ -1,0 +1,82 @@
+// The viewer's help: its Help button, and F1 in any part of it, open the help topic the
+// host gave the control (the program's 3D viewer topic), which the shipped help has.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include "platform/forms/HelpViewer.h"
+#include "tests/support/TestPaths.h"
+#include "tests/viewer3d/control/ControlHostTestSupport.h"
+#include "viewer3d/control/Oxel3D.h"
+
+using namespace oxel;
+
+namespace {
+
+// The program's context id of the 3D viewer topic.
+constexpr long kViewerTopic = 525;
+
+QString shownTopic() {
+  forms::HelpViewer &viewer = forms::HelpViewer::instance();
+  auto *browser = viewer.window()->findChild<QTextBrowser *>();
+  if (!browser || !viewer.window()->isVisible())
+    return {};
+  return QFileInfo(browser->source().toLocalFile()).fileName();
+}
+
+struct HelpSetUp {
+  HelpSetUp() {
+    forms::HelpViewer &viewer = forms::HelpViewer::instance();
+    viewer.setTopicFolder(QDir(QString::fromStdString(kova::test::SourceDir())).filePath("data/help"));
+    viewer.installF1Handler();
+    viewer.window()->hide();
+  }
+  ~HelpSetUp() { forms::HelpViewer::instance().window()->hide(); }
+};
+
+} // namespace
+
+TEST(Oxel3DHelp, TheShippedHelpHasTheViewersTopic) {
+  HelpSetUp help;
+  const QString topic = forms::HelpViewer::instance().topicFile(kViewerTopic);
+  EXPECT_EQ(QFileInfo(topic).fileName(), "view-3d.html");
+  QFile page(topic);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString text = QString::fromUtf8(page.readAll());
+  // The page tells what the analyst meets first: the blocks, moving the picture, and how
+  // to stop a long drawing.
+  for (const char *subject :
+       {"blocks", "Drag with the left mouse button", "Click to cancel", "Load Selected View"})
+    EXPECT_TRUE(text.contains(subject)) << subject;
+}
+
+TEST(Oxel3DHelp, TheHelpButtonOpensTheControlsTopic) {
+  HelpSetUp help;
+  QWidget window;
+  auto *control = new Oxel3D(&window);
+  control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  control->setHelpFileAndContextID("KOVA4.hlp", kViewerTopic);
+  window.show();
+  QPushButton *button = control->helpButton();
+  ASSERT_TRUE(button->isVisibleTo(&window));
+  button->click();
+  QApplication::processEvents();
+  EXPECT_EQ(shownTopic(), "view-3d.html");
+  EXPECT_EQ(forms::HelpViewer::instance().helpFile(), "KOVA4.hlp");
+}
+
+TEST(Oxel3DHelp, F1InTheDrawingBoxOpensTheControlsTopic) {
+  REQUIRE_GL_WIDGETS();
+  HelpSetUp help;
+  controltest::Host host;
+  host.control->setHelpFileAndContextID("KOVA4.hlp", kViewerTopic);
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(host.box(), &f1);
+  EXPECT_EQ(shownTopic(), "view-3d.html");
+}

@@ -39,24 +39,24 @@ void GeneralModellingCore::ConfigureSpatialInclusions(long pictureContent, const
 }
 
 void GeneralModellingCore::SelectPooledContaminantsByRiskType(
-    long radId, long carcId, long mediumId, const std::vector<std::vector<long>> &contaminantsOfMedium,
-    long &count, std::vector<long> &list, clsErrorReport &errors) {
+    const kova::Session &session, long radId, long carcId, long mediumId,
+    const std::vector<std::vector<long>> &contaminantsOfMedium, long &count, std::vector<long> &list,
+    clsErrorReport &errors) {
   count = 0;
   list.assign(1, 0);
   const auto medium = static_cast<size_t>(std::max(0L, mediumId));
-  if (!kova::CurrentSession().ProjectDatabase() || medium >= contaminantsOfMedium.size()) {
+  if (!session.ProjectDatabase() || medium >= contaminantsOfMedium.size()) {
     errors.setErrorID(91);
     errors.setErrorDescription(vbrt::StandardDescription(91));
     return;
   }
-  const long mediaCount = medium < kova::CurrentSession().Contaminants().countPerMedium.size()
-                              ? kova::CurrentSession().Contaminants().countPerMedium[medium]
-                              : 0;
+  const ProjectContaminantList &contaminants = session.Contaminants();
+  const long mediaCount =
+      medium < contaminants.countPerMedium.size() ? contaminants.countPerMedium[medium] : 0;
   try {
     modGeneralModeling::SelectPooledContaminantsByRiskType(
-        *kova::CurrentSession().ProjectDatabase(), radId, carcId, mediaCount, contaminantsOfMedium[medium],
-        kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().registered,
-        kova::CurrentSession().Contaminants().analysisIndex, count, list);
+        *session.ProjectDatabase(), radId, carcId, mediaCount, contaminantsOfMedium[medium],
+        contaminants.included, contaminants.registered, contaminants.analysisIndex, count, list);
   } catch (const vbrt::RtError &error) {
     count = 0;
     list.assign(1, 0);
@@ -110,7 +110,8 @@ std::vector<bool> DetectFlags(const CurrentAnalyteData &samples) {
 
 } // namespace
 
-void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
+void GeneralModellingCore::ReportDataStatistics(const kova::Session &session,
+                                                const CurrentAnalyteData &samples, const clsMediaData &media,
                                                 const ProjectContaminantList &contaminants,
                                                 const colHTMLReports &reports, clsErrorReport &errors) {
   const long medium = media.MediaId();
@@ -122,7 +123,7 @@ void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &sample
   modGeneralModeling::ReportDataStatistics(
       points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members, contaminants.names,
       samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths, contaminants.included,
-      analysis::ProjectSamplesAtLocations(media), reports, errors);
+      analysis::ProjectSamplesAtLocations(session, media), reports, errors);
 }
 
 void GeneralModellingCore::ReportSelectedDataStatistics(const CurrentAnalyteData &samples,

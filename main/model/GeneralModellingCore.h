@@ -14,9 +14,10 @@ public:
   void ConfigureSpatialInclusions(long pictureContent, const colLayer *layers, const clsGridDefinition *grid,
                                   clsErrorReport &errors, const clsMediaData &media) override;
   // The included and registered contaminants of the medium whose toxicological parameters
-  // (in the open project's "Chemical Parameters") fit the choices; the reason in the record
-  // when they cannot be read.
-  void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
+  // (in the session's open project's "Chemical Parameters") fit the choices; the reason in
+  // the record when they cannot be read.
+  void SelectPooledContaminantsByRiskType(const kova::Session &session, long radId, long carcId,
+                                          long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
                                           long &count, std::vector<long> &list,
                                           clsErrorReport &errors) override;
@@ -27,11 +28,11 @@ public:
                                   const colLayer *layers, const std::vector<bool> &blockIncluded,
                                   const std::string &contaminantName, const colHTMLReports &reports,
                                   clsErrorReport &errors) override;
-  // The members of the pooled entry under the current data query at the included
-  // sample locations, retrieved from the open project.
-  void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
-                            const ProjectContaminantList &contaminants, const colHTMLReports &reports,
-                            clsErrorReport &errors) override;
+  // The members of the pooled entry under the session's data query at the included
+  // sample locations, retrieved from its open project.
+  void ReportDataStatistics(const kova::Session &session, const CurrentAnalyteData &samples,
+                            const clsMediaData &media, const ProjectContaminantList &contaminants,
+                            const colHTMLReports &reports, clsErrorReport &errors) override;
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
                                     const std::string &contaminantName, const colHTMLReports &reports,
                                     clsErrorReport &errors) override;

@@ -451,8 +451,8 @@ bool ValuesForTheAnalysis(Design &d, std::vector<double> &shown) {
   producers::AnalysisOfValues analysis = d.request.analysis;
   if (d.geobayesian)
     analysis.selectedAnalysis = 1;
-  return producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(d.inputs), d.request.contaminantNumber,
-                                         analysis, shown, d.errors);
+  return producers::ValuesForTheAnalysis(d.inputs.session, producers::CopyOfSampleValues(d.inputs),
+                                         d.request.contaminantNumber, analysis, shown, d.errors);
 }
 
 void ReportOutcome(Design &d, double &winningMetric) {

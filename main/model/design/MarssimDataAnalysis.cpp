@@ -115,7 +115,7 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
   request.names = kova::CurrentSession().Contaminants().names;
   request.retrieve = [](long contaminant, estimation::SampleArrays &samples) {
     bool spreadInDepth = false;
-    model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);
+    model::RetrieveProjectSamples(kova::CurrentSession(), contaminant, samples, spreadInDepth);
   };
   const results::ReportPlace report = results::ReleaseCurrentReport();
   request.reportFolder = report.directory;

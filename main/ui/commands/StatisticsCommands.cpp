@@ -111,7 +111,7 @@ bool StatisticsCommands::StatisticsTool() {
           analyte.blockValues, kova::CurrentSession().Records().gridDefinition.get(),
           kova::CurrentSession().Records().layers.get(), analyte.blockIncluded, name, reports, errors);
     } else if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
-      core.ReportDataStatistics(analyte, *kova::CurrentSession().Records().mediaData,
+      core.ReportDataStatistics(kova::CurrentSession(), analyte, *kova::CurrentSession().Records().mediaData,
                                 kova::CurrentSession().Contaminants(), reports, errors);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.

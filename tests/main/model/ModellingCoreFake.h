@@ -19,7 +19,7 @@ public:
     ++inclusionRuns;
     lastInclusionContent = pictureContent;
   }
-  void SelectPooledContaminantsByRiskType(long, long, long mediumId,
+  void SelectPooledContaminantsByRiskType(const kova::Session &, long, long, long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
                                           long &count, std::vector<long> &list, clsErrorReport &) override {
     list.assign(1, 0);
@@ -48,8 +48,9 @@ public:
     reports.push_back({"model values", contaminantName, {}});
     Refuse(errors);
   }
-  void ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &, const ProjectContaminantList &,
-                            const colHTMLReports &, clsErrorReport &errors) override {
+  void ReportDataStatistics(const kova::Session &, const CurrentAnalyteData &, const clsMediaData &,
+                            const ProjectContaminantList &, const colHTMLReports &,
+                            clsErrorReport &errors) override {
     reports.push_back({"data", "", {}});
     Refuse(errors);
   }

@@ -65,22 +65,21 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
   }
 }
 
-void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) {
-  if (!kova::CurrentSession().Records().riskParameters || !kova::CurrentSession().Records().mediaData ||
-      !kova::CurrentSession().Records().remedialDesign || !kova::CurrentSession().Records().analysisTypes) {
+void GeneralModellingCore::DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors,
+                                                 bool showGoal) {
+  if (!session.Records().riskParameters || !session.Records().mediaData ||
+      !session.Records().remedialDesign || !session.Records().analysisTypes) {
     errors.setErrorID(91);
     errors.setErrorDescription(vbrt::StandardDescription(91));
     return;
   }
-  const long marssimClass = kova::CurrentSession().Records().marssimSampleDesign
-                                ? kova::CurrentSession().Records().marssimSampleDesign->Class()
-                                : 0;
+  const long marssimClass =
+      session.Records().marssimSampleDesign ? session.Records().marssimSampleDesign->Class() : 0;
   modGeneralModeling::DetermineDecisionGoal(
-      *kova::CurrentSession().Records().riskParameters, kova::CurrentSession().CurrentContaminant(),
-      kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().mediaData,
-      *kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Contaminants().analysisIndex,
-      kova::CurrentSession().Contaminants().names, *kova::CurrentSession().Records().analysisTypes,
-      marssimClass, errors, showGoal, CurrentDecisionGoalSources());
+      *session.Records().riskParameters, session.CurrentContaminant(), session.Contaminants().count,
+      *session.Records().mediaData, *session.Records().remedialDesign, session.Contaminants().analysisIndex,
+      session.Contaminants().names, *session.Records().analysisTypes, marssimClass, errors, showGoal,
+      CurrentDecisionGoalSources());
 }
 
 void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> &blockValues,

@@ -21,9 +21,9 @@ public:
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
                                           long &count, std::vector<long> &list,
                                           clsErrorReport &errors) override;
-  // The goal of the current contaminant from the program-wide state and the installed
+  // The goal of the session's current contaminant from its records and the installed
   // decision goal sources.
-  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
+  void DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors, bool showGoal) override;
   void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &blockIncluded,
                                   const std::string &contaminantName, const colHTMLReports &reports,

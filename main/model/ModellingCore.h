@@ -38,10 +38,10 @@ public:
                                                   long &count, std::vector<long> &list,
                                                   clsErrorReport &errors) = 0;
 
-  // Sets the decision goal of the selected analysis and its description in the remedial
-  // design record and, with showGoal, shows the description; a cancel or a goal that is
-  // not available leaves an error number in the record.
-  virtual void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) = 0;
+  // Sets the decision goal of the session's selected analysis for its current contaminant and
+  // the goal's description in its remedial design record and, with showGoal, shows the
+  // description; a cancel or a goal that is not available leaves an error number in the record.
+  virtual void DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors, bool showGoal) = 0;
   // The statistics windows below leave what keeps them from showing (no data, no estimated
   // block, a cancel) in the error record; the caller tells the analyst its description.
   // The statistics of the included estimated blocks of the interpolated layers.

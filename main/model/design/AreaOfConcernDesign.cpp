@@ -525,7 +525,7 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
     // Without the contaminant's grid and layers there is nothing to design over.
     if (!inputs.settings.GridDefinition() || !inputs.settings.Layers())
       vbrt::Raise(91);
-    core.DetermineDecisionGoal(errors, true);
+    core.DetermineDecisionGoal(inputs.session, errors, true);
     producers::ShowCalculating(inputs);
     std::unique_ptr<kova::Feedback> window = model::CreateEstimationWindow();
     window->SetMaximum(double(request.simulations));

@@ -51,7 +51,7 @@ bool DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
                                  CostCurve &curve, clsErrorReport &errors) {
   return producers::ProducerRan(errors, "DevelopCostEffectivenessMap", [&] {
     if (request.selectedAnalysis != kGeneral) {
-      core.DetermineDecisionGoal(errors, false);
+      core.DetermineDecisionGoal(inputs.session, errors, false);
       if (errors.ErrorID() != 0)
         return;
     }

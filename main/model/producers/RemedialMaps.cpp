@@ -100,7 +100,7 @@ void DevelopRemedialMap(const PictureInputs &inputs, const RemedialRequest &requ
                         model::ModellingCore &core, clsRemedialDesign &design,
                         producers::PictureResults &results, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
-    core.DetermineDecisionGoal(errors, true);
+    core.DetermineDecisionGoal(inputs.session, errors, true);
     producers::ShowCalculating(inputs);
     PictureOutputs out;
     if (errors.ErrorID() != 0 || !producers::IncludeSamplesAndBlocks(inputs, 10, out, errors))

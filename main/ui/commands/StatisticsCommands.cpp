@@ -175,7 +175,7 @@ void StatisticsCommands::mnuSignTest() {
   } else if (kova::CurrentSession().Records().remedialDesign) {
     clsErrorReport errors;
     errors.setErrorLocation("PerformSignTestVersusDecisionCriterion");
-    model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+    model::CurrentModellingCore().DetermineDecisionGoal(kova::CurrentSession(), errors, true);
     // A cancelled goal (-1) still tests against the goal in use; a failure does not.
     if (errors.ErrorID() <= 0)
       plova::Create<Statistics>()->ShowSignTest_VersusDecisionCriterion(
@@ -229,7 +229,7 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   std::string analyte = ProjectHasNoMeasuredData()
                             ? std::string()
                             : ContaminantName(kova::CurrentSession().CurrentContaminant());
-  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  model::CurrentModellingCore().DetermineDecisionGoal(kova::CurrentSession(), errors, true);
   if (errors.ErrorID() != 0) {
     forms::MsgBox("Process canceled.");
     return;
@@ -273,7 +273,7 @@ void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
   errors.setErrorLocation("mnuWilcoxonRankNumberofSamples_Click");
   const std::string analyte =
       ProjectHasNoMeasuredData() ? "Default" : ContaminantName(kova::CurrentSession().CurrentContaminant());
-  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  model::CurrentModellingCore().DetermineDecisionGoal(kova::CurrentSession(), errors, true);
   if (errors.ErrorID() != 0)
     return;
   std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();

@@ -31,13 +31,14 @@ public:
     count = static_cast<long>(list.size()) - 1;
   }
 
-  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override {
+  void DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors, bool showGoal) override {
     decisionGoalRuns.push_back(showGoal);
+    goalSessions.push_back(&session);
     if (goalErrorId != 0) {
       errors.setErrorID(goalErrorId);
       return;
     }
-    if (auto &design = kova::CurrentSession().Records().remedialDesign) {
+    if (auto &design = session.Records().remedialDesign) {
       design->setTheDecisionGoal(goal);
       design->setDecisionGoalDescription(goalDescription);
     }
@@ -74,6 +75,8 @@ public:
   long lastInclusionContent = 0;
   // The decision goal: the show-goal flag of each request, and what it gives.
   std::vector<bool> decisionGoalRuns;
+  // The session each decision goal was asked for.
+  std::vector<const kova::Session *> goalSessions;
   long goalErrorId = 0;
   double goal = 0;
   std::string goalDescription;

@@ -48,9 +48,9 @@ using Log = std::vector<std::string>;
 class LoggingModellingCore : public ModellingCoreFake {
 public:
   explicit LoggingModellingCore(Log &sharedLog) : log(sharedLog) {}
-  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override {
+  void DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors, bool showGoal) override {
     log.push_back("decision goal");
-    ModellingCoreFake::DetermineDecisionGoal(errors, showGoal);
+    ModellingCoreFake::DetermineDecisionGoal(session, errors, showGoal);
   }
   void ReportModelValueStatistics(const std::vector<double> &values, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &included,

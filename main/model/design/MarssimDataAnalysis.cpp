@@ -115,13 +115,13 @@ void PerformMARSSIMDataAnalysisOfTheCurrentDesign(kova::Session &session) {
     bool spreadInDepth = false;
     model::RetrieveProjectSamples(session, contaminant, samples, spreadInDepth);
   };
-  const results::ReportPlace report = results::ReleaseCurrentReport();
+  const results::ReportPlace report = results::ReleaseCurrentReport(session);
   request.reportFolder = report.directory;
   request.reportFile = report.workingReportName;
   // A refusal was told where it arose and the library tells its own; the report comes back
   // either way.
   static_cast<void>(PerformMARSSIMDataAnalysis(request));
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(session);
 }
 
 } // namespace modGeneralModeling

@@ -6,6 +6,7 @@
 #include "bench/common/BenchSite.h"
 #include "bench/common/BenchSupport.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -40,7 +41,7 @@ void BM_AdaptiveFill100On1e6Nodes(benchmark::State &state) {
   options.tieBreaker = 4;
   const double start = benchsupport::ProcessSeconds();
   for (auto _ : state) {
-    producers::PictureInputs inputs{samples, *layers, media, settings};
+    producers::PictureInputs inputs{kova::CurrentSession(), samples, *layers, media, settings};
     producers::PictureResults results;
     clsErrorReport errors;
     long identified = 0;

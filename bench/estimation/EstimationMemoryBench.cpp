@@ -7,6 +7,7 @@
 //   - the experimental variograms of a rose, per lag and azimuth (estimation::VariogramMemory).
 // Counters: "peak_bytes_per_block", "peak_bytes_per_lag_and_azimuth".
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -139,7 +140,7 @@ BENCHMARK(BM_EnginePeakBytesPerBlock)
 void BM_EstimationMapPeakBytesPerBlock(benchmark::State &state) {
   Run run(3);
   kova::Feedback progress;
-  producers::PictureInputs inputs{run.samples, *run.layers, run.media, run.settings};
+  producers::PictureInputs inputs{kova::CurrentSession(), run.samples, *run.layers, run.media, run.settings};
   inputs.variography = &run.variography;
   inputs.logNormal = state.range(0) != 0;
   inputs.showMessages = false;

@@ -9,6 +9,7 @@
 #include "bench/common/BenchModels.h"
 #include "bench/common/BenchSupport.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
@@ -71,7 +72,7 @@ void RunCrossValidationMap(benchmark::State &state, long method) {
   benchsupport::AddQuartileCutoffs(variography, samples.values);
   clsMediaData media;
   media.setMediaId(2);
-  producers::PictureInputs inputs{samples, *settings->Layers(), media, *settings};
+  producers::PictureInputs inputs{kova::CurrentSession(), samples, *settings->Layers(), media, *settings};
   inputs.variography = &variography;
   kova::Feedback progress;
   inputs.progress = &progress;

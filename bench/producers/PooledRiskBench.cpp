@@ -8,6 +8,7 @@
 #include "bench/common/BenchSupport.h"
 #include "main/analysis/HumanHealthRiskServices.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -59,15 +60,17 @@ estimation::SampleArrays FromCsv(const std::string &file, long scale) {
 // Risk 1e-3 per unit of concentration.
 class LinearRisk : public analysis::HumanHealthRiskServices {
 public:
-  void ProduceRiskForOneContaminant(long, bool, const std::vector<double> &c, std::vector<double> &risks,
-                                    clsErrorReport &) override {
+  void ProduceRiskForOneContaminant(const kova::Session &, long, bool, const std::vector<double> &c,
+                                    std::vector<double> &risks, clsErrorReport &) override {
     risks.resize(c.size());
     std::transform(c.begin(), c.end(), risks.begin(), [](double v) { return v == -1e20 ? v : 1e-3 * v; });
   }
-  double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 1e-3 * c; }
+  double ProduceRiskForContaminants(const kova::Session &, long, bool, double c, clsErrorReport &) override {
+    return 1e-3 * c;
+  }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
-  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
-  double ProducePRGValue(long) override { return 0; }
+  void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(const kova::Session &, long) override { return 0; }
 };
 
 std::shared_ptr<clsGeospatialParameters> Settings() {
@@ -104,7 +107,7 @@ void BM_PooledRiskMap(benchmark::State &state) {
   clsMediaData media;
   media.setMediaId(2);
   std::vector<estimation::SampleArrays> samples;
-  producers::PooledRiskRequest request{*db, *settings, *settings->Layers(), media};
+  producers::PooledRiskRequest request{kova::CurrentSession(), *db, *settings, *settings->Layers(), media};
   for (long k = 1; k <= gOptions.contaminants; ++k) {
     samples.push_back(gOptions.samplesFile.empty() ? Generated(unsigned(k))
                                                    : FromCsv(gOptions.samplesFile, k));

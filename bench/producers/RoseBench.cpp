@@ -7,6 +7,7 @@
 //   bench_rose [--samples=file.csv] [benchmark flags]
 // A samples file (x, y, value) replaces the generated samples of both sizes.
 #include "bench/common/BenchSupport.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -71,7 +72,7 @@ void BM_RoseDiagram(benchmark::State &state) {
   const auto settings = Settings();
   clsMediaData media;
   media.setMediaId(2);
-  producers::PictureInputs inputs{samples, *settings->Layers(), media, *settings};
+  producers::PictureInputs inputs{kova::CurrentSession(), samples, *settings->Layers(), media, *settings};
   QTemporaryDir folder;
   modGeneralModeling::RoseSettings rose;
   rose.workFolder = folder.path().toStdString();

@@ -11,6 +11,7 @@
 #include "bench/common/BenchSite.h"
 #include "bench/common/BenchSupport.h"
 #include "main/core/Feedback.h"
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -60,7 +61,7 @@ struct Site {
     options.tieBreaker = 3;
   }
   producers::PictureInputs Inputs() {
-    producers::PictureInputs inputs{samples, *layers, media, settings};
+    producers::PictureInputs inputs{kova::CurrentSession(), samples, *layers, media, settings};
     inputs.variography = &variography;
     inputs.showMessages = false;
     inputs.progress = &progress;

@@ -46,7 +46,9 @@ void BM_NewSamplePointsSection(benchmark::State &state) {
   FillPoints(analyte.newSampleEastings, analyte.newSampleNorthings, analyte.newSampleDepths,
              static_cast<std::size_t>(state.range(0)));
   analyte.depthsPresent = true;
-  WriteSection(state, modAutoDocumentationHTML::DocumentNewSamplePoints);
+  WriteSection(state, [](const clsHTMLReport &report) {
+    return modAutoDocumentationHTML::DocumentNewSamplePoints(kova::CurrentSession(), report);
+  });
 }
 BENCHMARK(BM_NewSamplePointsSection)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -60,7 +62,9 @@ void BM_IncludedDataPointsSection(benchmark::State &state) {
   analyte.dataIncluded.assign(count + 1, true);
   analyte.dataIncluded[0] = false;
   analyte.depthsPresent = true;
-  WriteSection(state, modAutoDocumentationHTML::DocumentIncludedDataPoints);
+  WriteSection(state, [](const clsHTMLReport &report) {
+    return modAutoDocumentationHTML::DocumentIncludedDataPoints(kova::CurrentSession(), report);
+  });
 }
 BENCHMARK(BM_IncludedDataPointsSection)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -23,48 +23,48 @@ void KeepMissing(const std::vector<double> &concentrations, std::vector<double> 
       results[i] = kMissing;
 }
 
-clsEcologicalRiskParameters &Choices() {
-  if (!kova::CurrentSession().Records().ecologicalRiskParameters)
-    kova::CurrentSession().Records().ecologicalRiskParameters =
-        std::make_shared<clsEcologicalRiskParameters>();
-  return *kova::CurrentSession().Records().ecologicalRiskParameters;
+clsEcologicalRiskParameters &Choices(kova::Session &session) {
+  if (!session.Records().ecologicalRiskParameters)
+    session.Records().ecologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();
+  return *session.Records().ecologicalRiskParameters;
 }
 
-long CurrentMediumId() {
-  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
-                                                    : 0;
+long CurrentMediumId(const kova::Session &session) {
+  return session.Records().mediaData ? session.Records().mediaData->MediaId() : 0;
 }
 
 } // namespace
 
-void LibraryEcologicalRiskServices::RetrieveBenchmarkRatios(const std::string &contaminantName,
+void LibraryEcologicalRiskServices::RetrieveBenchmarkRatios(kova::Session &session,
+                                                            const std::string &contaminantName,
                                                             const std::vector<double> &concentrations,
                                                             std::vector<double> &ratios,
                                                             bool askForBenchmarkType, bool &ok) {
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase())
+  if (!session.ProjectDatabase())
     return;
-  clsEcologicalRiskParameters &choices = Choices();
+  clsEcologicalRiskParameters &choices = Choices(session);
   std::string type = choices.BenchmarkChoice();
   double value = choices.BenchmarkValue();
   bool cancelled = false, exists = false;
   plova::Create<EcoBenchmarkScreening>()->KOVARetrieveBenchmarkRatios(
-      *kova::CurrentSession().ProjectDatabase(), CurrentMediumId(), contaminantName, type, value, cancelled,
-      exists, concentrations, ratios, askForBenchmarkType);
+      *session.ProjectDatabase(), CurrentMediumId(session), contaminantName, type, value, cancelled, exists,
+      concentrations, ratios, askForBenchmarkType);
   choices.setBenchmarkChoice(type);
   choices.setBenchmarkValue(value);
   KeepMissing(concentrations, ratios);
   ok = exists && !cancelled;
 }
 
-void LibraryEcologicalRiskServices::RetrieveDailyDose(const std::string &contaminantName,
+void LibraryEcologicalRiskServices::RetrieveDailyDose(kova::Session &session,
+                                                      const std::string &contaminantName,
                                                       const std::vector<double> &concentrations,
                                                       std::vector<double> &doses, bool askForDoseType,
                                                       bool &ok) {
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase())
+  if (!session.ProjectDatabase())
     return;
-  clsEcologicalRiskParameters &choices = Choices();
+  clsEcologicalRiskParameters &choices = Choices(session);
   std::string species = choices.CommonSpeciesName(), sexAge = choices.SexAge(),
               pathwayNames = choices.PathwayNamesSelected();
   std::array<bool, 5> pathways{};
@@ -72,8 +72,8 @@ void LibraryEcologicalRiskServices::RetrieveDailyDose(const std::string &contami
     pathways[size_t(p)] = choices.PathwaysSelected(p);
   bool cancelled = false;
   plova::Create<EcoRisk>()->KOVARetrieveDailyDose(contaminantName, concentrations, kSoil,
-                                                  *kova::CurrentSession().ProjectDatabase(), species, sexAge,
-                                                  pathwayNames, pathways, doses, cancelled, askForDoseType);
+                                                  *session.ProjectDatabase(), species, sexAge, pathwayNames,
+                                                  pathways, doses, cancelled, askForDoseType);
   choices.setCommonSpeciesName(species);
   choices.setSexAge(sexAge);
   choices.setPathwayNamesSelected(pathwayNames);
@@ -130,18 +130,18 @@ void RetrieveDosePRG(dao::Database &db, const std::string &contaminantName,
 
 } // namespace
 
-void LibraryEcologicalRiskServices::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
+void LibraryEcologicalRiskServices::RetrieveEcologicalPRG(kova::Session &session, long medium,
+                                                          const std::string &contaminantName,
                                                           std::string &description, double &value, bool &ok) {
   value = 0;
-  if (!kova::CurrentSession().ProjectDatabase())
+  if (!session.ProjectDatabase())
     return;
-  clsEcologicalRiskParameters &choices = Choices();
+  clsEcologicalRiskParameters &choices = Choices(session);
   if (choices.DecisionBasis() == 1)
-    RetrieveBenchmarkPRG(*kova::CurrentSession().ProjectDatabase(), medium, contaminantName, choices,
-                         description, value, ok);
+    RetrieveBenchmarkPRG(*session.ProjectDatabase(), medium, contaminantName, choices, description, value,
+                         ok);
   else if (choices.DecisionBasis() == 2)
-    RetrieveDosePRG(*kova::CurrentSession().ProjectDatabase(), contaminantName, choices, description, value,
-                    ok);
+    RetrieveDosePRG(*session.ProjectDatabase(), contaminantName, choices, description, value, ok);
 }
 
 } // namespace analysis

@@ -10,12 +10,14 @@ namespace analysis {
 
 class LibraryEcologicalRiskServices : public EcologicalRiskServices {
 public:
-  void RetrieveBenchmarkRatios(const std::string &contaminantName, const std::vector<double> &concentrations,
-                               std::vector<double> &ratios, bool askForBenchmarkType, bool &ok) override;
-  void RetrieveDailyDose(const std::string &contaminantName, const std::vector<double> &concentrations,
-                         std::vector<double> &doses, bool askForDoseType, bool &ok) override;
-  void RetrieveEcologicalPRG(long medium, const std::string &contaminantName, std::string &description,
-                             double &value, bool &ok) override;
+  void RetrieveBenchmarkRatios(kova::Session &session, const std::string &contaminantName,
+                               const std::vector<double> &concentrations, std::vector<double> &ratios,
+                               bool askForBenchmarkType, bool &ok) override;
+  void RetrieveDailyDose(kova::Session &session, const std::string &contaminantName,
+                         const std::vector<double> &concentrations, std::vector<double> &doses,
+                         bool askForDoseType, bool &ok) override;
+  void RetrieveEcologicalPRG(kova::Session &session, long medium, const std::string &contaminantName,
+                             std::string &description, double &value, bool &ok) override;
 };
 
 } // namespace analysis

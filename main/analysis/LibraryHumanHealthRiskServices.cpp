@@ -23,9 +23,8 @@ constexpr const char *kNoProfiles =
     "The contaminant has no human-health toxicological parameters: it is not matched to the human-health "
     "analysis.";
 
-long CurrentMediumId() {
-  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
-                                                    : 0;
+long CurrentMediumId(const kova::Session &session) {
+  return session.Records().mediaData ? session.Records().mediaData->MediaId() : 0;
 }
 
 std::vector<long> ComponentPathways(const clsRiskParameters &choices) {
@@ -35,51 +34,50 @@ std::vector<long> ComponentPathways(const clsRiskParameters &choices) {
   return components;
 }
 
-const clsRiskParameters &Choices() {
+const clsRiskParameters &Choices(const kova::Session &session) {
   static const clsRiskParameters none;
-  return kova::CurrentSession().Records().riskParameters ? *kova::CurrentSession().Records().riskParameters
-                                                         : none;
+  return session.Records().riskParameters ? *session.Records().riskParameters : none;
 }
 
 // A model for the open project holding the profiles of the contaminant's selection; none
 // (with the reason in the record) when there is no project or no matched contaminant.
-std::unique_ptr<HumanHealthModel> ModelFor(long contaminant, std::vector<long> &analyteIds,
-                                           clsErrorReport &errors) {
-  if (!kova::CurrentSession().ProjectDatabase()) {
+std::unique_ptr<HumanHealthModel> ModelFor(const kova::Session &session, long contaminant,
+                                           std::vector<long> &analyteIds, clsErrorReport &errors) {
+  if (!session.ProjectDatabase()) {
     errors.setErrorID(91);
     errors.setErrorDescription(kNoProject);
     return nullptr;
   }
-  analyteIds =
-      modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(contaminant));
-  const auto records =
-      modRiskFunctions::OpenToxicologicalProfiles(*kova::CurrentSession().ProjectDatabase(), analyteIds);
+  analyteIds = modRiskFunctions::SelectedAnalysisIndexes(
+      modRiskFunctions::ProgramContaminantSelection(session, contaminant));
+  const auto records = modRiskFunctions::OpenToxicologicalProfiles(*session.ProjectDatabase(), analyteIds);
   if (!records) {
     errors.setErrorID(-1);
     errors.setErrorDescription(kNoProfiles);
     return nullptr;
   }
   std::unique_ptr<HumanHealthModel> model = plova::Create<HumanHealthModel>();
-  model->SetScenarioDatabase(kova::CurrentSession().ProjectDatabase().get());
+  model->SetScenarioDatabase(session.ProjectDatabase().get());
   model->SetTableOfToxicologicalProfiles(*records);
   return model;
 }
 
 } // namespace
 
-void LibraryHumanHealthRiskServices::ProduceRiskForOneContaminant(long contaminant, bool correctedRisk,
+void LibraryHumanHealthRiskServices::ProduceRiskForOneContaminant(const kova::Session &session,
+                                                                  long contaminant, bool correctedRisk,
                                                                   const std::vector<double> &concentrations,
                                                                   std::vector<double> &risks,
                                                                   clsErrorReport &errors) {
   try {
     std::vector<long> ids;
-    const auto model = ModelFor(contaminant, ids, errors);
+    const auto model = ModelFor(session, contaminant, ids, errors);
     if (!model)
       return;
-    const clsRiskParameters &c = Choices();
+    const clsRiskParameters &c = Choices(session);
     std::vector<double> computed;
     model->ProduceMultipleRiskValuesForOneContaminants(
-        CurrentMediumId(), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(), c.PathwayId(),
+        CurrentMediumId(session), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(), c.PathwayId(),
         ComponentPathways(c), ids.at(1), correctedRisk, concentrations, computed);
     computed.resize(concentrations.size(), 0.0);
     // A missing concentration stays missing whatever the library put at its place.
@@ -93,18 +91,19 @@ void LibraryHumanHealthRiskServices::ProduceRiskForOneContaminant(long contamina
   }
 }
 
-double LibraryHumanHealthRiskServices::ProduceRiskForContaminants(long contaminant, bool correctedRisk,
+double LibraryHumanHealthRiskServices::ProduceRiskForContaminants(const kova::Session &session,
+                                                                  long contaminant, bool correctedRisk,
                                                                   double concentration,
                                                                   clsErrorReport &errors) {
   try {
     std::vector<long> ids;
-    const auto model = ModelFor(contaminant, ids, errors);
+    const auto model = ModelFor(session, contaminant, ids, errors);
     if (!model)
       return 0;
-    const clsRiskParameters &c = Choices();
+    const clsRiskParameters &c = Choices(session);
     std::vector<double> risks;
     model->ProduceSingleRiskValueForOneOrMoreContaminants(
-        CurrentMediumId(), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(), c.PathwayId(),
+        CurrentMediumId(session), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(), c.PathwayId(),
         ComponentPathways(c), {0, ids.at(1)}, correctedRisk, {0, concentration}, risks);
     return concentration == kMissing ? kMissing : risks.size() > 1 ? risks[1] : 0;
   } catch (const vbrt::RtError &error) {
@@ -119,15 +118,15 @@ void LibraryHumanHealthRiskServices::ShowSummedRiskReport(
   ShowSummedRiskReportWindow(lines);
 }
 
-void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRiskParameters &choices,
-                                                        clsErrorReport &errors) {
+void LibraryHumanHealthRiskServices::ChooseRiskScenario(const kova::Session &session, long contaminant,
+                                                        clsRiskParameters &choices, clsErrorReport &errors) {
   std::unique_ptr<HumanHealthScenarioChoices> scenario;
   std::vector<long> indexes;
   try {
-    if (!kova::CurrentSession().ProjectDatabase())
+    if (!session.ProjectDatabase())
       vbrt::Raise(91, kNoProject);
     scenario = plova::Create<HumanHealthScenarioChoices>();
-    scenario->MediaChoice = CurrentMediumId();
+    scenario->MediaChoice = CurrentMediumId(session);
     scenario->AgeChoice = choices.AgeId();
     scenario->AnatypeChoice = choices.RadId();
     scenario->CarcinogenicChoice = choices.CarcId();
@@ -135,10 +134,9 @@ void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRis
     scenario->ScenarioChoice = choices.ScenarioId();
     for (long i = 1; i <= choices.NumberOfComponentPathways(); ++i)
       scenario->SetComponentPathways(i, choices.ComponentPathways(i));
-    indexes =
-        modRiskFunctions::SelectedAnalysisIndexes(modRiskFunctions::ProgramContaminantSelection(contaminant));
-    const auto records =
-        modRiskFunctions::OpenToxicologicalProfiles(*kova::CurrentSession().ProjectDatabase(), indexes);
+    indexes = modRiskFunctions::SelectedAnalysisIndexes(
+        modRiskFunctions::ProgramContaminantSelection(session, contaminant));
+    const auto records = modRiskFunctions::OpenToxicologicalProfiles(*session.ProjectDatabase(), indexes);
     if (!records) {
       errors.setErrorID(-1);
       errors.setErrorDescription(kNoProfiles);
@@ -167,16 +165,16 @@ void LibraryHumanHealthRiskServices::ChooseRiskScenario(long contaminant, clsRis
     choices.setComponentPathways(i, scenario->ComponentPathways(i));
 }
 
-double LibraryHumanHealthRiskServices::ProducePRGValue(long contaminant) {
+double LibraryHumanHealthRiskServices::ProducePRGValue(const kova::Session &session, long contaminant) {
   clsErrorReport errors;
   try {
     std::vector<long> ids;
-    const auto model = ModelFor(contaminant, ids, errors);
+    const auto model = ModelFor(session, contaminant, ids, errors);
     if (!model)
       return 0;
-    const clsRiskParameters &c = Choices();
+    const clsRiskParameters &c = Choices(session);
     std::vector<double> prgs;
-    model->ProducePRGValues(CurrentMediumId(), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(),
+    model->ProducePRGValues(CurrentMediumId(session), c.ScenarioId(), c.RadId(), c.CarcId(), c.AgeId(),
                             c.PathwayId(), ComponentPathways(c), c.TargetRisk(), c.TargetIndex(), ids, prgs);
     return prgs.size() > 1 ? prgs[1] : 0;
   } catch (const vbrt::RtError &) {

@@ -33,8 +33,8 @@ namespace {
 
 enum TableKind { kRiskTable = 1, kPRGTable = 2, kScreenTable = 3 };
 
-bool IsPooledEntry() {
-  return kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
+bool IsPooledEntry(const kova::Session &session) {
+  return session.CurrentContaminant() > session.Contaminants().count;
 }
 
 template <class T> T At(const std::vector<T> &list, long k, T none) {
@@ -43,15 +43,13 @@ template <class T> T At(const std::vector<T> &list, long k, T none) {
 
 // The contaminants of the current medium registered for the analysis, included or not (any
 // number above the contaminants is the pooled entry of the current medium).
-std::vector<long> RegisteredContaminantsOfCurrentMedium() {
-  const long medium =
-      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
+std::vector<long> RegisteredContaminantsOfCurrentMedium(const kova::Session &session) {
+  const long medium = session.Records().mediaData ? session.Records().mediaData->MediaId() : 0;
   const std::vector<long> none;
-  const std::vector<long> &ofMedium =
-      medium >= 1 ? At(kova::CurrentSession().Contaminants().ofMedium, medium, none) : none;
+  const std::vector<long> &ofMedium = medium >= 1 ? At(session.Contaminants().ofMedium, medium, none) : none;
   std::vector<long> contaminants;
   for (size_t k = 1; k < ofMedium.size(); ++k)
-    if (At(kova::CurrentSession().Contaminants().registered, ofMedium[k], false))
+    if (At(session.Contaminants().registered, ofMedium[k], false))
       contaminants.push_back(ofMedium[k]);
   return contaminants;
 }
@@ -59,16 +57,15 @@ std::vector<long> RegisteredContaminantsOfCurrentMedium() {
 struct Report {
   std::string folder, workingCopy;
 };
-Report CurrentReport() {
-  const auto report = kova::CurrentSession().Records().htmlReports
-                          ? kova::CurrentSession().Records().htmlReports->CurrentHTMLReport()
-                          : nullptr;
+Report CurrentReport(const kova::Session &session) {
+  const auto report =
+      session.Records().htmlReports ? session.Records().htmlReports->CurrentHTMLReport() : nullptr;
   return report ? Report{report->ReportDirectory(), report->WorkingReportName()} : Report{};
 }
 
-bool CustomAnalysisSelected() {
-  return kova::CurrentSession().ProjectDatabase() && kova::CurrentSession().Records().analysisTypes &&
-         kova::CurrentSession().Records().analysisTypes->CurrentAnalysisIsCustom();
+bool CustomAnalysisSelected(const kova::Session &session) {
+  return session.ProjectDatabase() && session.Records().analysisTypes &&
+         session.Records().analysisTypes->CurrentAnalysisIsCustom();
 }
 
 void TellValuesUnreadable(const std::string &analysis, const vbrt::RtError &error) {
@@ -93,8 +90,8 @@ long NumberOfPoints(const CurrentAnalyteData &samples) {
 }
 
 // The included current samples that have a value.
-ExtractedSamples IncludedCurrentSamples() {
-  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+ExtractedSamples IncludedCurrentSamples(const kova::Session &session) {
+  const CurrentAnalyteData &analyte = session.Analyte();
   ExtractedSamples kept;
   long nonDetects = 0;
   std::vector<double> depths = analyte.sampleDepths;
@@ -106,16 +103,17 @@ ExtractedSamples IncludedCurrentSamples() {
   return kept;
 }
 
-std::string NameOf(long contaminant) {
-  return At(kova::CurrentSession().Contaminants().names, contaminant, std::string());
+std::string NameOf(const kova::Session &session, long contaminant) {
+  return At(session.Contaminants().names, contaminant, std::string());
 }
 
 // A concentration with no sample behind it is 0 in the tables; the analyst is told which.
-void TellContaminantsWithoutSamples(const std::vector<long> &contaminants, const std::vector<long> &counts) {
+void TellContaminantsWithoutSamples(const kova::Session &session, const std::vector<long> &contaminants,
+                                    const std::vector<long> &counts) {
   std::string names;
   for (size_t i = 1; i < contaminants.size() && i < counts.size(); ++i)
     if (counts[i] == 0)
-      names += (names.empty() ? "" : ", ") + NameOf(contaminants[i]);
+      names += (names.empty() ? "" : ", ") + NameOf(session, contaminants[i]);
   if (!names.empty())
     kova::Prompts().Tell("No sample of " + names +
                          " lies at an included location of the current picture: its representative "
@@ -146,16 +144,15 @@ bool TakeAsOneContaminant(const ExtractedSamples &kept, const std::string &name,
 
 } // namespace
 
-bool ProgramRiskScreening::PrepareTable(HumanHealthTable &table, std::vector<long> &indexes) {
-  if (!kova::CurrentSession().ProjectDatabase())
+bool ProgramRiskScreening::PrepareTable(const kova::Session &session, HumanHealthTable &table,
+                                        std::vector<long> &indexes) {
+  if (!session.ProjectDatabase())
     return false;
-  table.MediaId =
-      kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId() : 0;
-  table.ScenarioDatabase = kova::CurrentSession().ProjectDatabase().get();
+  table.MediaId = session.Records().mediaData ? session.Records().mediaData->MediaId() : 0;
+  table.ScenarioDatabase = session.ProjectDatabase().get();
   indexes = modRiskFunctions::SelectedAnalysisIndexes(
-      modRiskFunctions::ProgramContaminantSelection(kova::CurrentSession().CurrentContaminant()));
-  const auto records =
-      modRiskFunctions::OpenToxicologicalProfiles(*kova::CurrentSession().ProjectDatabase(), indexes);
+      modRiskFunctions::ProgramContaminantSelection(session, session.CurrentContaminant()));
+  const auto records = modRiskFunctions::OpenToxicologicalProfiles(*session.ProjectDatabase(), indexes);
   if (!records) {
     kova::Prompts().Tell(kNothingSetUp);
     return false;
@@ -166,16 +163,14 @@ bool ProgramRiskScreening::PrepareTable(HumanHealthTable &table, std::vector<lon
   return true;
 }
 
-void ProgramRiskScreening::Show(HumanHealthTable &table, long tableKind) {
+void ProgramRiskScreening::Show(const kova::Session &session, HumanHealthTable &table, long tableKind) {
   table.Results = table.Models = table.ScenarioParameters = table.ToxicologicalParameters = 1;
-  const std::string support = kova::CurrentSession().Records().htmlReports
-                                  ? kova::CurrentSession().Records().htmlReports->RiskSupportDirectory()
-                                  : std::string();
-  const std::string folder = kova::CurrentSession().Records().htmlReports
-                                 ? kova::CurrentSession().Records().htmlReports->CurrentReportDirectory()
-                                 : std::string();
-  const std::string report = kova::CurrentSession().Records().htmlReports
-                                 ? kova::CurrentSession().Records().htmlReports->CurrentWorkingReportName()
+  const std::string support =
+      session.Records().htmlReports ? session.Records().htmlReports->RiskSupportDirectory() : std::string();
+  const std::string folder =
+      session.Records().htmlReports ? session.Records().htmlReports->CurrentReportDirectory() : std::string();
+  const std::string report = session.Records().htmlReports
+                                 ? session.Records().htmlReports->CurrentWorkingReportName()
                                  : std::string();
   try {
     if (tableKind == kPRGTable)
@@ -189,14 +184,15 @@ void ProgramRiskScreening::Show(HumanHealthTable &table, long tableKind) {
   }
 }
 
-bool ProgramRiskScreening::RepresentativeConcentrationsOf(const std::vector<long> &members,
+bool ProgramRiskScreening::RepresentativeConcentrationsOf(const kova::Session &session,
+                                                          const std::vector<long> &members,
                                                           bool pictureHasEstimates, long statisticCode,
                                                           long blockStatistic,
                                                           std::vector<double> &concentrations) {
   concentrations = {0.0};
   if (pictureHasEstimates) {
     // The estimated picture's own value: its included blocks' mean (risk) or largest (screen).
-    const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+    const CurrentAnalyteData &analyte = session.Analyte();
     double value = modRiskFunctions::kNoValue;
     modRiskFunctions::CalculateStatisticForValues(analyte.blockValues, analyte.blockIncluded, value,
                                                   blockStatistic);
@@ -204,28 +200,28 @@ bool ProgramRiskScreening::RepresentativeConcentrationsOf(const std::vector<long
     return true;
   }
   bool ok = false;
-  if (IsPooledEntry()) {
-    CalculateRepresentativeConcentrations(members, statisticCode, concentrations, ok);
+  if (IsPooledEntry(session)) {
+    CalculateRepresentativeConcentrations(session, members, statisticCode, concentrations, ok);
     return ok;
   }
   double value = 0;
-  RepresentativeConcentrationOfCurrentData(statisticCode, value, ok);
+  RepresentativeConcentrationOfCurrentData(session, statisticCode, value, ok);
   if (ok)
     concentrations.push_back(value);
   return ok;
 }
 
-bool ProgramRiskScreening::Concentrations(HumanHealthTable &table, bool pictureHasEstimates,
-                                          long statisticCode, long blockStatistic) {
-  if (pictureHasEstimates && IsPooledEntry()) {
+bool ProgramRiskScreening::Concentrations(const kova::Session &session, HumanHealthTable &table,
+                                          bool pictureHasEstimates, long statisticCode, long blockStatistic) {
+  if (pictureHasEstimates && IsPooledEntry(session)) {
     kova::Prompts().Tell("The table of a pooled entry takes the representative concentrations of its data: "
                          "draw its data picture first.");
     return false;
   }
   const auto members = modRiskFunctions::SelectedContaminants(
-      modRiskFunctions::ProgramContaminantSelection(kova::CurrentSession().CurrentContaminant()));
+      modRiskFunctions::ProgramContaminantSelection(session, session.CurrentContaminant()));
   std::vector<double> concentrations;
-  if (!RepresentativeConcentrationsOf(members, pictureHasEstimates, statisticCode, blockStatistic,
+  if (!RepresentativeConcentrationsOf(session, members, pictureHasEstimates, statisticCode, blockStatistic,
                                       concentrations))
     return false;
   for (size_t i = 1; i < concentrations.size(); ++i)
@@ -233,66 +229,67 @@ bool ProgramRiskScreening::Concentrations(HumanHealthTable &table, bool pictureH
   return true;
 }
 
-void ProgramRiskScreening::ShowPRGTable(HumanHealthTable &table, double targetRisk, double targetIndex) {
+void ProgramRiskScreening::ShowPRGTable(const kova::Session &session, HumanHealthTable &table,
+                                        double targetRisk, double targetIndex) {
   std::vector<long> indexes;
-  if (!PrepareTable(table, indexes))
+  if (!PrepareTable(session, table, indexes))
     return;
   table.TargetRisk = targetRisk;
   table.TargetIndex = targetIndex;
-  Show(table, kPRGTable);
+  Show(session, table, kPRGTable);
 }
 
-void ProgramRiskScreening::ShowRiskTable(HumanHealthTable &table, bool pictureHasEstimates,
-                                         long exposureStatistic, bool &ok) {
+void ProgramRiskScreening::ShowRiskTable(const kova::Session &session, HumanHealthTable &table,
+                                         bool pictureHasEstimates, long exposureStatistic, bool &ok) {
   ok = false;
   std::vector<long> indexes;
-  if (!PrepareTable(table, indexes) || !Concentrations(table, pictureHasEstimates, exposureStatistic, 17))
+  if (!PrepareTable(session, table, indexes) ||
+      !Concentrations(session, table, pictureHasEstimates, exposureStatistic, 17))
     return;
-  Show(table, kRiskTable);
+  Show(session, table, kRiskTable);
   ok = true;
 }
 
-void ProgramRiskScreening::ShowPRGScreenTable(HumanHealthTable &table, bool pictureHasEstimates,
-                                              long screeningStatistic, double targetRisk, double targetIndex,
-                                              bool &ok) {
+void ProgramRiskScreening::ShowPRGScreenTable(const kova::Session &session, HumanHealthTable &table,
+                                              bool pictureHasEstimates, long screeningStatistic,
+                                              double targetRisk, double targetIndex, bool &ok) {
   ok = false;
   std::vector<long> indexes;
-  if (!PrepareTable(table, indexes))
+  if (!PrepareTable(session, table, indexes))
     return;
   table.TargetRisk = targetRisk;
   table.TargetIndex = targetIndex;
-  if (!Concentrations(table, pictureHasEstimates, screeningStatistic, 6))
+  if (!Concentrations(session, table, pictureHasEstimates, screeningStatistic, 6))
     return;
-  Show(table, kScreenTable);
+  Show(session, table, kScreenTable);
   ok = true;
 }
 
-void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool pictureHasEstimates,
-                                                     long screeningStatistic) {
-  if (!CustomAnalysisSelected())
+void ProgramRiskScreening::ScreenAgainstCustomValues(const kova::Session &session, CustomScreen &screen,
+                                                     bool pictureHasEstimates, long screeningStatistic) {
+  if (!CustomAnalysisSelected(session))
     return;
-  const clsAnalysisTypes &types = *kova::CurrentSession().Records().analysisTypes;
+  const clsAnalysisTypes &types = *session.Records().analysisTypes;
   const long s = types.SelectedAnalysis();
   std::string table;
   try {
-    table =
-        modAnalysisFunctions::CheckedAnalysisTableName(*kova::CurrentSession().ProjectDatabase(), types, s);
+    table = modAnalysisFunctions::CheckedAnalysisTableName(*session.ProjectDatabase(), types, s);
   } catch (const vbrt::RtError &error) {
     TellValuesUnreadable(types.Name(s), error);
     return;
   }
-  const bool pooled = IsPooledEntry();
+  const bool pooled = IsPooledEntry(session);
   // A picture of estimates is of one contaminant: a pooled entry then has nothing to screen,
   // which the screen itself tells.
   std::vector<long> contaminants{0};
   std::vector<double> concentrations{0.0};
   if (!pooled || !pictureHasEstimates) {
-    contaminants = pooled
-                       ? modRiskFunctions::SelectedContaminants(modRiskFunctions::ProgramContaminantSelection(
-                             kova::CurrentSession().CurrentContaminant()))
-                       : std::vector<long>{0, kova::CurrentSession().CurrentContaminant()};
+    contaminants =
+        pooled ? modRiskFunctions::SelectedContaminants(
+                     modRiskFunctions::ProgramContaminantSelection(session, session.CurrentContaminant()))
+               : std::vector<long>{0, session.CurrentContaminant()};
     // A cancel or a failure (the analyst told why) ends the screening.
-    if (!RepresentativeConcentrationsOf(contaminants, pictureHasEstimates, screeningStatistic, 6,
+    if (!RepresentativeConcentrationsOf(session, contaminants, pictureHasEstimates, screeningStatistic, 6,
                                         concentrations))
       return;
   }
@@ -300,24 +297,23 @@ void ProgramRiskScreening::ScreenAgainstCustomValues(CustomScreen &screen, bool 
     for (size_t i = 1; i < contaminants.size() && i < concentrations.size(); ++i) {
       screen.setRepresentativeConcentrations(static_cast<long>(i), concentrations[i]);
       screen.setCustomIndexes(static_cast<long>(i),
-                              At(kova::CurrentSession().Contaminants().analysisIndex, contaminants[i], 0L));
+                              At(session.Contaminants().analysisIndex, contaminants[i], 0L));
     }
     screen.setCASNumberFieldIndex(types.CasNumberFieldIndex(s));
-    screen.setCustomValuesRecordSet(
-        kova::CurrentSession().ProjectDatabase()->OpenRecordset(table, dao::dbOpenTable));
+    screen.setCustomValuesRecordSet(session.ProjectDatabase()->OpenRecordset(table, dao::dbOpenTable));
     screen.setNamesFieldIndex(types.NamesFieldIndex(s));
   } catch (const vbrt::RtError &error) {
     TellValuesUnreadable(types.Name(s), error);
     return;
   }
-  const Report report = CurrentReport();
+  const Report report = CurrentReport(session);
   screen.ShowScreeningResults(report.folder, report.workingCopy);
 }
 
-bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
-  if (!CustomAnalysisSelected())
+bool ProgramRiskScreening::ViewCustomValues(const kova::Session &session, ::ViewCustomValues &view) {
+  if (!CustomAnalysisSelected(session))
     return false;
-  const clsAnalysisTypes &types = *kova::CurrentSession().Records().analysisTypes;
+  const clsAnalysisTypes &types = *session.Records().analysisTypes;
   const long s = types.SelectedAnalysis();
   const std::string name = types.Name(s);
   std::vector<dao::Value> rows;
@@ -325,14 +321,13 @@ bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
   // The current contaminant's row, or the rows of every registered contaminant of the
   // pooled entry's medium, included or not.
   std::vector<long> contaminants;
-  if (IsPooledEntry())
-    contaminants = RegisteredContaminantsOfCurrentMedium();
-  else if (At(kova::CurrentSession().Contaminants().registered, kova::CurrentSession().CurrentContaminant(),
-              false))
-    contaminants = {kova::CurrentSession().CurrentContaminant()};
+  if (IsPooledEntry(session))
+    contaminants = RegisteredContaminantsOfCurrentMedium(session);
+  else if (At(session.Contaminants().registered, session.CurrentContaminant(), false))
+    contaminants = {session.CurrentContaminant()};
   for (long c : contaminants) {
     where += where.empty() ? " WHERE TableIndexer = ?" : " OR TableIndexer = ?";
-    rows.push_back(dao::Value(At(kova::CurrentSession().Contaminants().analysisIndex, c, 0L)));
+    rows.push_back(dao::Value(At(session.Contaminants().analysisIndex, c, 0L)));
   }
   // Nothing to look up: an empty spreadsheet would say nothing about why.
   if (rows.empty()) {
@@ -343,8 +338,8 @@ bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
     // The name comes from the project file: it reaches the statement only as the name of
     // the analysis's own table, and every value only as a parameter.
     const std::string table =
-        modAnalysisFunctions::CheckedAnalysisTableName(*kova::CurrentSession().ProjectDatabase(), types, s);
-    auto records = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+        modAnalysisFunctions::CheckedAnalysisTableName(*session.ProjectDatabase(), types, s);
+    auto records = session.ProjectDatabase()->OpenRecordset(
         "SELECT * FROM [" + table + "]" + where + " ORDER BY TableIndexer", rows);
     view.setFieldsToSuppress(1, modAnalysisFunctions::FieldIndexByName(*records, "TableIndexer"));
     view.setFieldsToBeFixed(1, types.NamesFieldIndex(s) - 1);
@@ -357,53 +352,54 @@ bool ProgramRiskScreening::ViewCustomValues(::ViewCustomValues &view) {
     TellValuesUnreadable(name, error);
     return false;
   }
-  const Report report = CurrentReport();
+  const Report report = CurrentReport(session);
   view.ViewCustomValuesInASpreadSheet(report.folder, report.workingCopy);
   return true;
 }
 
-void ProgramRiskScreening::CalculateRepresentativeConcentrations(const std::vector<long> &contaminants,
+void ProgramRiskScreening::CalculateRepresentativeConcentrations(const kova::Session &session,
+                                                                 const std::vector<long> &contaminants,
                                                                  long statisticCode,
                                                                  std::vector<double> &concentrations,
                                                                  bool &ok) {
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData)
+  if (!session.ProjectDatabase() || !session.Records().mediaData)
     return;
-  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  const CurrentAnalyteData &analyte = session.Analyte();
   std::vector<bool> lognormal{false};
   for (size_t i = 1; i < contaminants.size(); ++i)
-    lognormal.push_back(At(kova::CurrentSession().Contaminants().logTransformed, contaminants[i], false));
+    lognormal.push_back(At(session.Contaminants().logTransformed, contaminants[i], false));
   const auto result = modRiskFunctions::CalculateRepresentativeConcentrations(
       NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings, analyte.sampleNorthings,
-      analyte.sampleDepths, kova::CurrentSession().Contaminants().count, analyte.depthsPresent, contaminants,
-      lognormal, statisticCode, kova::CurrentSession().Contaminants().names,
-      ProjectSamplesAtLocations(*kova::CurrentSession().Records().mediaData));
+      analyte.sampleDepths, session.Contaminants().count, analyte.depthsPresent, contaminants, lognormal,
+      statisticCode, session.Contaminants().names,
+      ProjectSamplesAtLocations(session, *session.Records().mediaData));
   concentrations = result.concentrations;
   ok = result.ok;
   if (!result.failure.empty())
     kova::Prompts().Tell("The representative concentrations could not be worked out (" + result.failure +
                          ").");
   if (ok)
-    TellContaminantsWithoutSamples(contaminants, result.sampleCounts);
+    TellContaminantsWithoutSamples(session, contaminants, result.sampleCounts);
 }
 
-void ProgramRiskScreening::CalculateStatisticsForAllContaminants(const std::vector<long> &contaminants,
+void ProgramRiskScreening::CalculateStatisticsForAllContaminants(const kova::Session &session,
+                                                                 const std::vector<long> &contaminants,
                                                                  std::vector<long> &contaminantsWithSamples,
                                                                  Samples &samples, bool &ok) {
   ok = false;
-  if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().mediaData)
+  if (!session.ProjectDatabase() || !session.Records().mediaData)
     return;
-  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  const CurrentAnalyteData &analyte = session.Analyte();
   const IncludedLocations locations(NumberOfPoints(analyte), analyte.dataIncluded, analyte.sampleEastings,
                                     analyte.sampleNorthings, analyte.sampleDepths);
   contaminantsWithSamples = {0};
   Samples gathered;
   try {
     const auto progress = kova::CreateSingleProgress("", true);
-    ok = VisitSamplesAtLocations(locations, analyte.depthsPresent, contaminants,
-                                 kova::CurrentSession().Contaminants().names,
-                                 ProjectSamplesAtLocations(*kova::CurrentSession().Records().mediaData),
-                                 *progress, [&](long, long c, ExtractedSamples &kept) {
+    ok = VisitSamplesAtLocations(locations, analyte.depthsPresent, contaminants, session.Contaminants().names,
+                                 ProjectSamplesAtLocations(session, *session.Records().mediaData), *progress,
+                                 [&](long, long c, ExtractedSamples &kept) {
                                    if (kept.count == 0)
                                      return;
                                    contaminantsWithSamples.push_back(c);
@@ -417,28 +413,30 @@ void ProgramRiskScreening::CalculateStatisticsForAllContaminants(const std::vect
     samples = std::move(gathered);
 }
 
-void ProgramRiskScreening::RepresentativeConcentrationOfCurrentData(long statisticCode, double &value,
+void ProgramRiskScreening::RepresentativeConcentrationOfCurrentData(const kova::Session &session,
+                                                                    long statisticCode, double &value,
                                                                     bool &ok) {
-  ExtractedSamples kept = IncludedCurrentSamples();
+  ExtractedSamples kept = IncludedCurrentSamples(session);
   modStatisticalFunctions::StatisticsArray statistics{};
-  const bool lognormal = At(kova::CurrentSession().Contaminants().logTransformed,
-                            kova::CurrentSession().CurrentContaminant(), false);
+  const bool lognormal = At(session.Contaminants().logTransformed, session.CurrentContaminant(), false);
   modStatisticalFunctions::CalculateUnivariateStatistics(
-      kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count, statistics,
-      kept.eastings, kept.northings, kept.depths, kept.values, kept.detected,
-      kova::CurrentSession().Analyte().depthsPresent, lognormal);
+      session.CurrentContaminant(), session.Contaminants().count, statistics, kept.eastings, kept.northings,
+      kept.depths, kept.values, kept.detected, session.Analyte().depthsPresent, lognormal);
   value = modRiskFunctions::SelectExposureStatisticValue(lognormal, statistics, statisticCode);
   ok = true;
-  TellContaminantsWithoutSamples({0, kova::CurrentSession().CurrentContaminant()}, {0, kept.count});
+  TellContaminantsWithoutSamples(session, {0, session.CurrentContaminant()}, {0, kept.count});
 }
 
-void ProgramRiskScreening::CalculateSelectedDataStatistics(const std::string &name, Samples &samples,
+void ProgramRiskScreening::CalculateSelectedDataStatistics(const kova::Session &session,
+                                                           const std::string &name, Samples &samples,
                                                            bool &ok) {
-  ok = TakeAsOneContaminant(IncludedCurrentSamples(), name, "No data are currently selected.", samples);
+  ok =
+      TakeAsOneContaminant(IncludedCurrentSamples(session), name, "No data are currently selected.", samples);
 }
 
-void ProgramRiskScreening::CollectIncludedBlockValues(const std::string &name, Samples &samples, bool &ok) {
-  const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+void ProgramRiskScreening::CollectIncludedBlockValues(const kova::Session &session, const std::string &name,
+                                                      Samples &samples, bool &ok) {
+  const CurrentAnalyteData &analyte = session.Analyte();
   ExtractedSamples blocks;
   blocks.values.push_back(0.0);
   blocks.detected.push_back(false);

@@ -12,48 +12,55 @@ namespace analysis {
 
 class ProgramRiskScreening : public RiskScreening {
 public:
-  void ShowPRGTable(HumanHealthTable &table, double targetRisk, double targetIndex) override;
-  void ShowRiskTable(HumanHealthTable &table, bool pictureHasEstimates, long exposureStatistic,
-                     bool &ok) override;
-  void ShowPRGScreenTable(HumanHealthTable &table, bool pictureHasEstimates, long screeningStatistic,
-                          double targetRisk, double targetIndex, bool &ok) override;
+  void ShowPRGTable(const kova::Session &session, HumanHealthTable &table, double targetRisk,
+                    double targetIndex) override;
+  void ShowRiskTable(const kova::Session &session, HumanHealthTable &table, bool pictureHasEstimates,
+                     long exposureStatistic, bool &ok) override;
+  void ShowPRGScreenTable(const kova::Session &session, HumanHealthTable &table, bool pictureHasEstimates,
+                          long screeningStatistic, double targetRisk, double targetIndex, bool &ok) override;
   // The representative concentration of the current contaminant (of each registered and
   // included contaminant of the medium for a pooled entry) as the human-health tables take it:
   // by the screening statistic from the samples at the included points of a data picture, the
   // largest included block value of a picture of estimates. Each goes to the screen with the
   // TableIndexer of the contaminant's row of the analysis table. A pooled entry on a picture of
   // estimates has nothing to screen; a cancelled or failed computation shows no screen.
-  void ScreenAgainstCustomValues(CustomScreen &screen, bool pictureHasEstimates,
+  void ScreenAgainstCustomValues(const kova::Session &session, CustomScreen &screen, bool pictureHasEstimates,
                                  long screeningStatistic) override;
   // The rows of the analysis table matched to the current contaminant (every registered
   // contaminant of the medium for a pooled entry, included or not), their names (and CAS)
   // fields fixed and TableIndexer hidden; without a registered contaminant the analyst is
   // told so instead. The analysis's table name is used only when it is its own table.
-  [[nodiscard]] bool ViewCustomValues(::ViewCustomValues &view) override;
-  void CalculateRepresentativeConcentrations(const std::vector<long> &contaminants, long statisticCode,
+  [[nodiscard]] bool ViewCustomValues(const kova::Session &session, ::ViewCustomValues &view) override;
+  void CalculateRepresentativeConcentrations(const kova::Session &session,
+                                             const std::vector<long> &contaminants, long statisticCode,
                                              std::vector<double> &concentrations, bool &ok) override;
-  void CalculateStatisticsForAllContaminants(const std::vector<long> &contaminants,
+  void CalculateStatisticsForAllContaminants(const kova::Session &session,
+                                             const std::vector<long> &contaminants,
                                              std::vector<long> &contaminantsWithSamples, Samples &samples,
                                              bool &ok) override;
-  void RepresentativeConcentrationOfCurrentData(long statisticCode, double &value, bool &ok) override;
-  void CalculateSelectedDataStatistics(const std::string &name, Samples &samples, bool &ok) override;
-  void CollectIncludedBlockValues(const std::string &name, Samples &samples, bool &ok) override;
+  void RepresentativeConcentrationOfCurrentData(const kova::Session &session, long statisticCode,
+                                                double &value, bool &ok) override;
+  void CalculateSelectedDataStatistics(const kova::Session &session, const std::string &name,
+                                       Samples &samples, bool &ok) override;
+  void CollectIncludedBlockValues(const kova::Session &session, const std::string &name, Samples &samples,
+                                  bool &ok) override;
 
 private:
   // The media, the project and the contaminants' profiles and keys handed to the table;
   // false (the analyst told why) when the selection has no toxicological parameters.
-  bool PrepareTable(HumanHealthTable &table, std::vector<long> &indexes);
+  bool PrepareTable(const kova::Session &session, HumanHealthTable &table, std::vector<long> &indexes);
   // The representative concentrations (1-based) of the current contaminant, or of `members`
   // for a pooled entry: by `statisticCode` from the samples at the included points, or by
   // `blockStatistic` from the included blocks of a picture of estimates. False after a cancel
   // or a failure (the analyst told why).
-  [[nodiscard]] bool RepresentativeConcentrationsOf(const std::vector<long> &members,
+  [[nodiscard]] bool RepresentativeConcentrationsOf(const kova::Session &session,
+                                                    const std::vector<long> &members,
                                                     bool pictureHasEstimates, long statisticCode,
                                                     long blockStatistic, std::vector<double> &concentrations);
   // The concentrations of a risk or screen table; false when they could not be had.
-  [[nodiscard]] bool Concentrations(HumanHealthTable &table, bool pictureHasEstimates, long statisticCode,
-                                    long blockStatistic);
-  void Show(HumanHealthTable &table, long tableKind);
+  [[nodiscard]] bool Concentrations(const kova::Session &session, HumanHealthTable &table,
+                                    bool pictureHasEstimates, long statisticCode, long blockStatistic);
+  void Show(const kova::Session &session, HumanHealthTable &table, long tableKind);
 };
 
 } // namespace analysis

@@ -14,26 +14,26 @@
 
 namespace analysis {
 
-RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media) {
-  return [&media](long contaminant, const std::string &progressText, const std::vector<double> &eastings,
-                  const std::vector<double> &northings, const std::vector<double> &depths,
-                  LocatedSamples &located, bool &canceled) {
+RetrieveSamplesAtLocations ProjectSamplesAtLocations(const kova::Session &session,
+                                                     const clsMediaData &media) {
+  return [&session, &media](long contaminant, const std::string &progressText,
+                            const std::vector<double> &eastings, const std::vector<double> &northings,
+                            const std::vector<double> &depths, LocatedSamples &located, bool &canceled) {
     namespace gr = modGlobalizedRoutines;
-    if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().duplicatesData ||
-        !kova::CurrentSession().Records().queryParameters)
+    if (!session.ProjectDatabase() || !session.Records().duplicatesData || !session.Records().queryParameters)
       vbrt::Raise(91, "Object variable or With block variable not set");
     const auto progress = kova::CreateSingleProgress(progressText, true);
     modDatabaseOperations::SampleArrays samples;
     bool spreadIn3D = false;
     const modDatabaseOperations::SampleSource source{media,
-                                                     *kova::CurrentSession().Records().duplicatesData,
-                                                     kova::CurrentSession().Contaminants().count,
-                                                     *kova::CurrentSession().Records().queryParameters,
-                                                     kova::CurrentSession().DataColumns().names,
-                                                     kova::CurrentSession().DataColumns().primary};
+                                                     *session.Records().duplicatesData,
+                                                     session.Contaminants().count,
+                                                     *session.Records().queryParameters,
+                                                     session.DataColumns().names,
+                                                     session.DataColumns().primary};
     modDatabaseOperations::RetrieveContaminantDataAtLocations(
-        *kova::CurrentSession().ProjectDatabase(), source, contaminant, located.count, samples,
-        located.atLocation, true, spreadIn3D, {eastings, northings, depths}, *progress, canceled);
+        *session.ProjectDatabase(), source, contaminant, located.count, samples, located.atLocation, true,
+        spreadIn3D, {eastings, northings, depths}, *progress, canceled);
     located.eastings = std::move(samples.Eastings);
     located.northings = std::move(samples.Northings);
     located.depths = std::move(samples.Depths);

@@ -11,7 +11,8 @@ class clsMediaData;
 
 namespace kova {
 class Feedback;
-}
+class Session;
+} // namespace kova
 
 namespace analysis {
 
@@ -29,10 +30,10 @@ using RetrieveSamplesAtLocations =
                        const std::vector<double> &northings, const std::vector<double> &depths,
                        LocatedSamples &samples, bool &canceled)>;
 
-// The retrieval from the open project with the program-wide data query, duplicate settings
+// The retrieval from the project open in `session` with its data query, duplicate settings
 // and import columns, under its own progress window while duplicates are resolved. Raises
-// when no project is open.
-RetrieveSamplesAtLocations ProjectSamplesAtLocations(const clsMediaData &media);
+// when no project is open. The session and the media must outlive the retrieval.
+RetrieveSamplesAtLocations ProjectSamplesAtLocations(const kova::Session &session, const clsMediaData &media);
 
 // The coordinates of the included points (1..numberOfPoints), in point order (1-based).
 struct IncludedLocations {

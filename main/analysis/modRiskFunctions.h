@@ -14,6 +14,9 @@ namespace dao {
 class Database;
 class Recordset;
 } // namespace dao
+namespace kova {
+class Session;
+}
 
 namespace modRiskFunctions {
 
@@ -81,9 +84,9 @@ struct ContaminantSelection {
 };
 
 // The selection of a contaminant number (a pooled entry above the number of contaminants; 0
-// the medium as a whole, as its pooled entry) from the program-wide state: the current medium's contaminants,
+// the medium as a whole, as its pooled entry) from the session: its current medium's contaminants,
 // their matches to the selected analysis and their included flags.
-ContaminantSelection ProgramContaminantSelection(long contaminant);
+ContaminantSelection ProgramContaminantSelection(const kova::Session &session, long contaminant);
 
 // The contaminant numbers of the selection, in the medium's order (1-based): a single
 // contaminant when it is registered (its included flag is not consulted), else none.

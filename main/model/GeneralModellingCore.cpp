@@ -39,24 +39,24 @@ void GeneralModellingCore::ConfigureSpatialInclusions(long pictureContent, const
 }
 
 void GeneralModellingCore::SelectPooledContaminantsByRiskType(
-    long radId, long carcId, long mediumId, const std::vector<std::vector<long>> &contaminantsOfMedium,
-    long &count, std::vector<long> &list, clsErrorReport &errors) {
+    const kova::Session &session, long radId, long carcId, long mediumId,
+    const std::vector<std::vector<long>> &contaminantsOfMedium, long &count, std::vector<long> &list,
+    clsErrorReport &errors) {
   count = 0;
   list.assign(1, 0);
   const auto medium = static_cast<size_t>(std::max(0L, mediumId));
-  if (!kova::CurrentSession().ProjectDatabase() || medium >= contaminantsOfMedium.size()) {
+  if (!session.ProjectDatabase() || medium >= contaminantsOfMedium.size()) {
     errors.setErrorID(91);
     errors.setErrorDescription(vbrt::StandardDescription(91));
     return;
   }
-  const long mediaCount = medium < kova::CurrentSession().Contaminants().countPerMedium.size()
-                              ? kova::CurrentSession().Contaminants().countPerMedium[medium]
-                              : 0;
+  const ProjectContaminantList &contaminants = session.Contaminants();
+  const long mediaCount =
+      medium < contaminants.countPerMedium.size() ? contaminants.countPerMedium[medium] : 0;
   try {
     modGeneralModeling::SelectPooledContaminantsByRiskType(
-        *kova::CurrentSession().ProjectDatabase(), radId, carcId, mediaCount, contaminantsOfMedium[medium],
-        kova::CurrentSession().Contaminants().included, kova::CurrentSession().Contaminants().registered,
-        kova::CurrentSession().Contaminants().analysisIndex, count, list);
+        *session.ProjectDatabase(), radId, carcId, mediaCount, contaminantsOfMedium[medium],
+        contaminants.included, contaminants.registered, contaminants.analysisIndex, count, list);
   } catch (const vbrt::RtError &error) {
     count = 0;
     list.assign(1, 0);
@@ -65,22 +65,21 @@ void GeneralModellingCore::SelectPooledContaminantsByRiskType(
   }
 }
 
-void GeneralModellingCore::DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) {
-  if (!kova::CurrentSession().Records().riskParameters || !kova::CurrentSession().Records().mediaData ||
-      !kova::CurrentSession().Records().remedialDesign || !kova::CurrentSession().Records().analysisTypes) {
+void GeneralModellingCore::DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors,
+                                                 bool showGoal) {
+  if (!session.Records().riskParameters || !session.Records().mediaData ||
+      !session.Records().remedialDesign || !session.Records().analysisTypes) {
     errors.setErrorID(91);
     errors.setErrorDescription(vbrt::StandardDescription(91));
     return;
   }
-  const long marssimClass = kova::CurrentSession().Records().marssimSampleDesign
-                                ? kova::CurrentSession().Records().marssimSampleDesign->Class()
-                                : 0;
+  const long marssimClass =
+      session.Records().marssimSampleDesign ? session.Records().marssimSampleDesign->Class() : 0;
   modGeneralModeling::DetermineDecisionGoal(
-      *kova::CurrentSession().Records().riskParameters, kova::CurrentSession().CurrentContaminant(),
-      kova::CurrentSession().Contaminants().count, *kova::CurrentSession().Records().mediaData,
-      *kova::CurrentSession().Records().remedialDesign, kova::CurrentSession().Contaminants().analysisIndex,
-      kova::CurrentSession().Contaminants().names, *kova::CurrentSession().Records().analysisTypes,
-      marssimClass, errors, showGoal, CurrentDecisionGoalSources());
+      *session.Records().riskParameters, session.CurrentContaminant(), session.Contaminants().count,
+      *session.Records().mediaData, *session.Records().remedialDesign, session.Contaminants().analysisIndex,
+      session.Contaminants().names, *session.Records().analysisTypes, marssimClass, errors, showGoal,
+      CurrentDecisionGoalSources());
 }
 
 void GeneralModellingCore::ReportModelValueStatistics(const std::vector<double> &blockValues,
@@ -110,7 +109,8 @@ std::vector<bool> DetectFlags(const CurrentAnalyteData &samples) {
 
 } // namespace
 
-void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
+void GeneralModellingCore::ReportDataStatistics(const kova::Session &session,
+                                                const CurrentAnalyteData &samples, const clsMediaData &media,
                                                 const ProjectContaminantList &contaminants,
                                                 const colHTMLReports &reports, clsErrorReport &errors) {
   const long medium = media.MediaId();
@@ -122,7 +122,7 @@ void GeneralModellingCore::ReportDataStatistics(const CurrentAnalyteData &sample
   modGeneralModeling::ReportDataStatistics(
       points, samples.dataIncluded, static_cast<long>(members.size()) - 1, members, contaminants.names,
       samples.sampleEastings, samples.sampleNorthings, samples.sampleDepths, contaminants.included,
-      analysis::ProjectSamplesAtLocations(media), reports, errors);
+      analysis::ProjectSamplesAtLocations(session, media), reports, errors);
 }
 
 void GeneralModellingCore::ReportSelectedDataStatistics(const CurrentAnalyteData &samples,

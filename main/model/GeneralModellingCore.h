@@ -14,24 +14,25 @@ public:
   void ConfigureSpatialInclusions(long pictureContent, const colLayer *layers, const clsGridDefinition *grid,
                                   clsErrorReport &errors, const clsMediaData &media) override;
   // The included and registered contaminants of the medium whose toxicological parameters
-  // (in the open project's "Chemical Parameters") fit the choices; the reason in the record
-  // when they cannot be read.
-  void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
+  // (in the session's open project's "Chemical Parameters") fit the choices; the reason in
+  // the record when they cannot be read.
+  void SelectPooledContaminantsByRiskType(const kova::Session &session, long radId, long carcId,
+                                          long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
                                           long &count, std::vector<long> &list,
                                           clsErrorReport &errors) override;
-  // The goal of the current contaminant from the program-wide state and the installed
+  // The goal of the session's current contaminant from its records and the installed
   // decision goal sources.
-  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override;
+  void DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors, bool showGoal) override;
   void ReportModelValueStatistics(const std::vector<double> &blockValues, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &blockIncluded,
                                   const std::string &contaminantName, const colHTMLReports &reports,
                                   clsErrorReport &errors) override;
-  // The members of the pooled entry under the current data query at the included
-  // sample locations, retrieved from the open project.
-  void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
-                            const ProjectContaminantList &contaminants, const colHTMLReports &reports,
-                            clsErrorReport &errors) override;
+  // The members of the pooled entry under the session's data query at the included
+  // sample locations, retrieved from its open project.
+  void ReportDataStatistics(const kova::Session &session, const CurrentAnalyteData &samples,
+                            const clsMediaData &media, const ProjectContaminantList &contaminants,
+                            const colHTMLReports &reports, clsErrorReport &errors) override;
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
                                     const std::string &contaminantName, const colHTMLReports &reports,
                                     clsErrorReport &errors) override;

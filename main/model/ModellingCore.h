@@ -10,6 +10,9 @@
 
 struct CurrentAnalyteData;
 struct ProjectContaminantList;
+namespace kova {
+class Session;
+}
 class colHTMLReports;
 class colLayer;
 class clsGridDefinition;
@@ -27,16 +30,18 @@ public:
                                           const clsGridDefinition *grid, clsErrorReport &errors,
                                           const clsMediaData &media) = 0;
   // The contaminants (numbers, 1-based list; element 0 unused) of the medium that enter a
-  // pooled computation, and their number; a failure (count 0) is left in the error record.
-  virtual void SelectPooledContaminantsByRiskType(long radId, long carcId, long mediumId,
+  // pooled computation, and their number, by the matches and include flags of the session's
+  // contaminants in its open project; a failure (count 0) is left in the error record.
+  virtual void SelectPooledContaminantsByRiskType(const kova::Session &session, long radId, long carcId,
+                                                  long mediumId,
                                                   const std::vector<std::vector<long>> &contaminantsOfMedium,
                                                   long &count, std::vector<long> &list,
                                                   clsErrorReport &errors) = 0;
 
-  // Sets the decision goal of the selected analysis and its description in the remedial
-  // design record and, with showGoal, shows the description; a cancel or a goal that is
-  // not available leaves an error number in the record.
-  virtual void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) = 0;
+  // Sets the decision goal of the session's selected analysis for its current contaminant and
+  // the goal's description in its remedial design record and, with showGoal, shows the
+  // description; a cancel or a goal that is not available leaves an error number in the record.
+  virtual void DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors, bool showGoal) = 0;
   // The statistics windows below leave what keeps them from showing (no data, no estimated
   // block, a cancel) in the error record; the caller tells the analyst its description.
   // The statistics of the included estimated blocks of the interpolated layers.
@@ -46,11 +51,11 @@ public:
                                           const std::string &contaminantName, const colHTMLReports &reports,
                                           clsErrorReport &errors) = 0;
   // The statistics of each included contaminant of the medium (the members of a pooled
-  // entry, from the project's contaminants) under the current data query, at the included
+  // entry, from the project's contaminants) under the session's data query, at the included
   // sample locations.
-  virtual void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
-                                    const ProjectContaminantList &contaminants, const colHTMLReports &reports,
-                                    clsErrorReport &errors) = 0;
+  virtual void ReportDataStatistics(const kova::Session &session, const CurrentAnalyteData &samples,
+                                    const clsMediaData &media, const ProjectContaminantList &contaminants,
+                                    const colHTMLReports &reports, clsErrorReport &errors) = 0;
   // The statistics of the samples whose include flag (1-based, like the samples) is set.
   virtual void ReportSelectedDataStatistics(const CurrentAnalyteData &samples,
                                             const std::vector<bool> &included,

@@ -11,19 +11,19 @@ namespace model {
 void RiskServiceDecisionGoals::RetrieveEcologicalPRG(long medium, const std::string &contaminantName,
                                                      std::string &description, double &value, bool &ok) {
   ok = false;
-  analysis::CurrentEcologicalRiskServices().RetrieveEcologicalPRG(medium, contaminantName, description, value,
-                                                                  ok);
+  analysis::CurrentEcologicalRiskServices().RetrieveEcologicalPRG(mSession, medium, contaminantName,
+                                                                  description, value, ok);
 }
 
 void RiskServiceDecisionGoals::ChooseRiskScenario(long contaminant, clsErrorReport &errors) {
   auto &risk = mSession.Records().riskParameters;
   if (!risk)
     risk = std::make_shared<clsRiskParameters>();
-  analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(contaminant, *risk, errors);
+  analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(mSession, contaminant, *risk, errors);
 }
 
 double RiskServiceDecisionGoals::ProducePRGValue(long contaminant) {
-  return analysis::CurrentHumanHealthRiskServices().ProducePRGValue(contaminant);
+  return analysis::CurrentHumanHealthRiskServices().ProducePRGValue(mSession, contaminant);
 }
 
 } // namespace model

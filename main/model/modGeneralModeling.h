@@ -31,7 +31,8 @@ class Database;
 }
 namespace kova {
 class Feedback;
-}
+class Session;
+} // namespace kova
 namespace model {
 class DecisionGoalSources;
 } // namespace model
@@ -381,19 +382,19 @@ using ProduceContaminantRisks =
     std::function<void(long contaminant, const std::vector<double> &values, std::vector<double> &risks)>;
 // Gives each pooled point (1..numberOfPoints) the sum of the risks of the first sample of
 // every pooled contaminant of the medium (selected for the risk choices' radionuclide and
-// carcinogen groups) at exactly its place (easting and northing, and depth for
-// three-dimensional samples); -1e20 where none is. Carcinogenic risks above 0.01 become
-// 1 - exp(-r). The include flags are recomputed for the layers and a point without risk
-// is excluded. ok false after any failure; when the include flags could not be decided,
-// the reason is also left in the error record.
-// The points of a pooled risk: numberOfPoints of them in 1-based parallel lists.
+// carcinogen groups, from the session's contaminants) at exactly its place (easting and northing, and depth
+// for three-dimensional samples); -1e20 where none is. Carcinogenic risks above 0.01 become 1 - exp(-r). The
+// include flags are recomputed for the layers and a point without risk is excluded. ok false after any
+// failure; when the include flags could not be decided, the reason is also left in the error record. The
+// points of a pooled risk: numberOfPoints of them in 1-based parallel lists.
 struct PooledPoints {
   long numberOfPoints;
   const std::vector<double> &eastings;
   const std::vector<double> &northings;
   const std::vector<double> &depths;
 };
-void CalculatePointRisks(const PooledPoints &points, const clsRiskParameters &riskParameters, long mediaId,
+void CalculatePointRisks(const kova::Session &session, const PooledPoints &points,
+                         const clsRiskParameters &riskParameters, long mediaId,
                          const std::vector<std::vector<long>> &contaminantsOfMedium, const colLayer &layers,
                          const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
                          std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok,

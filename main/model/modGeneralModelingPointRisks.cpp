@@ -68,7 +68,8 @@ void ApplyHighRiskCorrection(std::vector<double> &risks) {
   modRiskFunctions::ApplyHighRiskCorrection(risks);
 }
 
-void CalculatePointRisks(const PooledPoints &points, const clsRiskParameters &riskParameters, long mediaId,
+void CalculatePointRisks(const kova::Session &session, const PooledPoints &points,
+                         const clsRiskParameters &riskParameters, long mediaId,
                          const std::vector<std::vector<long>> &contaminantsOfMedium, const colLayer &layers,
                          const RetrievePooledMember &retrieve, const ProduceContaminantRisks &risksOf,
                          std::vector<double> &pointRisks, std::vector<bool> &included, bool &ok,
@@ -84,7 +85,8 @@ void CalculatePointRisks(const PooledPoints &points, const clsRiskParameters &ri
     long count = 0;
     std::vector<long> list;
     model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
-        riskParameters.RadId(), riskParameters.CarcId(), mediaId, contaminantsOfMedium, count, list, errors);
+        session, riskParameters.RadId(), riskParameters.CarcId(), mediaId, contaminantsOfMedium, count, list,
+        errors);
     if (errors.ErrorID() != 0)
       return;
     for (long c = 1; c <= count; ++c)

@@ -70,11 +70,11 @@ template <class Export> void Run(const QString &path, Export exportFile) {
   }
 }
 
-const clsGeospatialParameters &CurrentEstimation() {
-  if (!kova::CurrentSession().Records().geospatialParameters)
+const clsGeospatialParameters &CurrentEstimation(const kova::Session &session) {
+  if (!session.Records().geospatialParameters)
     vbrt::Raise(91);
-  const auto &estimation = kova::CurrentSession().Records().geospatialParameters->Item(
-      std::to_string(kova::CurrentSession().CurrentContaminant()));
+  const auto &estimation =
+      session.Records().geospatialParameters->Item(std::to_string(session.CurrentContaminant()));
   if (!estimation || !estimation->GridDefinition() || !estimation->Layers())
     vbrt::Raise(91);
   return *estimation;
@@ -97,15 +97,15 @@ long NumberOfPoints(const CurrentAnalyteData &a) {
 
 // The current layer's blocks as the grid file holds them; raises when the layer has no
 // range of values in the block array.
-gridconvert::IdwGrid CurrentLayerGrid() {
-  const clsGeospatialParameters &estimation = CurrentEstimation();
+gridconvert::IdwGrid CurrentLayerGrid(const kova::Session &session) {
+  const clsGeospatialParameters &estimation = CurrentEstimation(session);
   const clsGridDefinition &g = *estimation.GridDefinition();
   const colLayer &layers = *estimation.Layers();
   const auto layer = layers.CurrentLayer();
   if (!layer)
     vbrt::Raise(5, "there is no current layer");
   const long nx = g.NumberOfX(), ny = g.NumberOfY();
-  const std::vector<double> &values = kova::CurrentSession().Analyte().blockValues;
+  const std::vector<double> &values = session.Analyte().blockValues;
   const long first = (layer->ZOrder() - 1) * nx * ny + 1;
   if (nx < 1 || ny < 1 || layer->ZOrder() < 1 || layer->ZOrder() > layers.NumberOfLayers() ||
       static_cast<std::size_t>(first + nx * ny) > values.size())
@@ -137,7 +137,7 @@ void ConvertToEarthVision(EarthVisionConverter convert, const char *what, const 
 } // namespace
 
 void ExportFileWriters::ExportDataPoints(const QString &path) {
-  const kova::Session &session = kova::CurrentSession();
+  const kova::Session &session = mSession;
   const CurrentAnalyteData &a = session.Analyte();
   Run(path, [&](const std::string &p) {
     return modOutputFunctions::ExportDataPoints(p, Points(session), NumberOfPoints(a));
@@ -145,7 +145,7 @@ void ExportFileWriters::ExportDataPoints(const QString &path) {
 }
 
 void ExportFileWriters::ExportCrossValidationScreen(const QString &path) {
-  const kova::Session &session = kova::CurrentSession();
+  const kova::Session &session = mSession;
   const CurrentAnalyteData &a = session.Analyte();
   Run(path, [&](const std::string &p) {
     return modOutputFunctions::ExportCrossValidationScreen(p, Points(session), a.dataIncluded);
@@ -153,7 +153,7 @@ void ExportFileWriters::ExportCrossValidationScreen(const QString &path) {
 }
 
 void ExportFileWriters::ExportDataScreen(const std::vector<bool> &screenFlags, const QString &path) {
-  const kova::Session &session = kova::CurrentSession();
+  const kova::Session &session = mSession;
   const CurrentAnalyteData &a = session.Analyte();
   const std::string goal = session.Records().remedialDesign
                                ? session.Records().remedialDesign->DecisionGoalDescription()
@@ -165,17 +165,17 @@ void ExportFileWriters::ExportDataScreen(const std::vector<bool> &screenFlags, c
 
 void ExportFileWriters::ExportHistogramBins(const QString &path) {
   Run(path, [&](const std::string &p) {
-    return modOutputFunctions::ExportHistogramBins(p, kova::CurrentSession().Curves().histogramBinValues,
-                                                   kova::CurrentSession().Curves().histogramBinFrequencies,
-                                                   kova::CurrentSession().Settings().numberOfHistogramBins);
+    return modOutputFunctions::ExportHistogramBins(p, mSession.Curves().histogramBinValues,
+                                                   mSession.Curves().histogramBinFrequencies,
+                                                   mSession.Settings().numberOfHistogramBins);
   });
 }
 
 void ExportFileWriters::ExportGridEstimates(const QString &path) {
   Run(path, [&](const std::string &p) {
-    const clsGeospatialParameters &estimation = CurrentEstimation();
+    const clsGeospatialParameters &estimation = CurrentEstimation(mSession);
     const clsGridDefinition &g = *estimation.GridDefinition();
-    const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+    const CurrentAnalyteData &a = mSession.Analyte();
     modOutputFunctions::ExportBlocks blocks{g.NumberOfX(),
                                             g.NumberOfY(),
                                             g.Xbegin(),
@@ -196,7 +196,7 @@ void ExportFileWriters::ExportGridEstimates(const QString &path) {
 bool ExportFileWriters::WriteIdwGridFile(const QString &pathWithoutExtension) {
   std::string error;
   try {
-    if (gridconvert::WriteIdwFile(Std(pathWithoutExtension) + ".idw", CurrentLayerGrid(), error))
+    if (gridconvert::WriteIdwFile(Std(pathWithoutExtension) + ".idw", CurrentLayerGrid(mSession), error))
       return true;
   } catch (const vbrt::RtError &e) {
     error = e.Description();
@@ -231,14 +231,14 @@ void ExportFileWriters::ConvertIdwToEarthVision3DGrid(const QString &idwFolder, 
 
 void ExportFileWriters::ExportGridSpecification(const QString &path) {
   Run(path, [&](const std::string &p) {
-    return modOutputFunctions::ExportGridSpecification(p, *CurrentEstimation().GridDefinition());
+    return modOutputFunctions::ExportGridSpecification(p, *CurrentEstimation(mSession).GridDefinition());
   });
 }
 
 void ExportFileWriters::ExportNewSampleLocations(const QString &path) {
-  const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+  const CurrentAnalyteData &a = mSession.Analyte();
   const bool hasDepths =
-      kova::CurrentSession().Settings().dataAre3D && a.newSampleDepths.size() >= a.newSampleEastings.size();
+      mSession.Settings().dataAre3D && a.newSampleDepths.size() >= a.newSampleEastings.size();
   Run(path, [&](const std::string &p) {
     return modOutputFunctions::ExportNewSampleLocations(p, a.newSampleEastings, a.newSampleNorthings,
                                                         a.newSampleDepths, hasDepths);
@@ -247,8 +247,7 @@ void ExportFileWriters::ExportNewSampleLocations(const QString &path) {
 
 void ExportFileWriters::ExportBlockScaleCostCurve(const QString &path) {
   Run(path, [&](const std::string &p) {
-    return modOutputFunctions::ExportCostCurve(p, kova::CurrentSession().Curves().costCurveX,
-                                               kova::CurrentSession().Curves().costCurveY);
+    return modOutputFunctions::ExportCostCurve(p, mSession.Curves().costCurveX, mSession.Curves().costCurveY);
   });
 }
 
@@ -264,13 +263,12 @@ void ExportFileWriters::ExportCDFValues(const std::vector<double> &values,
 
 void ExportFileWriters::ExportVariogramValues(const QString &path) {
   Run(path, [&](const std::string &p) {
-    if (!kova::CurrentSession().Records().variographySets)
+    if (!mSession.Records().variographySets)
       vbrt::Raise(91);
     const clsVariographyCutoff cutoff =
-        kova::CurrentSession()
-            .Records()
-            .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
-            ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
+        mSession.Records()
+            .variographySets->Item(std::to_string(mSession.CurrentContaminant()))
+            ->Cutoff(mSession.Settings().cutoffIndex);
     return modOutputFunctions::ExportVariogramValues(p, cutoff);
   });
 }

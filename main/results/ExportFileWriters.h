@@ -1,14 +1,21 @@
 #pragma once
 // The picture export writers of the program: they take the numbers the current picture left
-// behind (the session's samples and blocks, the curves, the current contaminant's grid,
-// layers and variography), write the chosen file and tell the analyst what went wrong, and
-// that a file is incomplete when lines could not be formed.
+// behind in the session they are made for (its samples and blocks, the curves, the current
+// contaminant's grid, layers and variography), write the chosen file and tell the analyst
+// what went wrong, and that a file is incomplete when lines could not be formed.
 #include "main/results/ExportWriters.h"
+
+namespace kova {
+class Session;
+}
 
 namespace results {
 
 class ExportFileWriters : public ExportWriters {
 public:
+  // Writes the picture of `session`, which outlives the writers.
+  explicit ExportFileWriters(const kova::Session &session) : mSession(session) {}
+
   void ExportDataPoints(const QString &path) override;
   void ExportCrossValidationScreen(const QString &path) override;
   void ExportDataScreen(const std::vector<bool> &screenFlags, const QString &path) override;
@@ -28,6 +35,9 @@ public:
   void ExportCDFValues(const std::vector<double> &values, const std::vector<double> &frequencies,
                        const QString &path) override;
   void ExportVariogramValues(const QString &path) override;
+
+private:
+  const kova::Session &mSession;
 };
 
 } // namespace results

@@ -1,20 +1,17 @@
 #include "main/results/ExportWriters.h"
 
-#include "main/results/ExportFileWriters.h"
-
 namespace results {
 
 namespace {
 ExportWriters *gInstalled = nullptr;
 }
 
-ExportWriters &CurrentExportWriters() {
-  static ExportFileWriters fileWriters;
-  return gInstalled ? *gInstalled : fileWriters;
+ExportWriters *InstalledExportWriters() {
+  return gInstalled;
 }
 
 ExportWriters *SetExportWriters(ExportWriters *writers) {
-  ExportWriters *previous = &CurrentExportWriters();
+  ExportWriters *previous = gInstalled;
   gInstalled = writers;
   return previous;
 }

@@ -37,9 +37,11 @@ public:
   virtual void ExportVariogramValues(const QString &path) = 0;
 };
 
-// The writers in use (the file writers unless others are installed); never null.
-ExportWriters &CurrentExportWriters();
-// Installs writers (nullptr restores the default); gives the previous ones.
+// The writers installed in place of the file writers of the picture's session (a test's
+// recorder); null while none are.
+ExportWriters *InstalledExportWriters();
+// Installs writers (nullptr goes back to the file writers); gives the previous ones (null
+// when the file writers served).
 ExportWriters *SetExportWriters(ExportWriters *writers);
 
 } // namespace results

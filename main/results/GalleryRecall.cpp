@@ -9,7 +9,7 @@
 namespace results {
 
 void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &result, clsErrorReport &errors) {
-  CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+  CurrentAnalyteData &analyte = mSession.Analyte();
   // Nothing of the picture shown before may be drawn as part of the stored one.
   analyte.blockValues.clear();
   analyte.blockIncluded.clear();
@@ -24,8 +24,7 @@ void GalleryRecall::ReadAResultGalleryResult(dao::Database &db, clsResult &resul
   modResultsGalleryCode::ReadAResultGalleryGeneralInformation(db, result);
   if (result.IsALineGraph) {
     // The graph is drawn from the program's graph description: the stored lines replace it.
-    modResultsGalleryCode::ReadAResultGalleryLineGraph(db, kova::CurrentSession().Records().graphStructure,
-                                                       result.Name());
+    modResultsGalleryCode::ReadAResultGalleryLineGraph(db, mSession.Records().graphStructure, result.Name());
     return;
   }
   if (result.ResultType() == 34) {

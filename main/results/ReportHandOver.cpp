@@ -11,13 +11,13 @@
 
 namespace results {
 
-std::shared_ptr<clsHTMLReport> CurrentReport() {
-  const auto &reports = kova::CurrentSession().Records().htmlReports;
+std::shared_ptr<clsHTMLReport> CurrentReport(const kova::Session &session) {
+  const auto &reports = session.Records().htmlReports;
   return reports ? reports->CurrentHTMLReport() : nullptr;
 }
 
-ReportPlace CurrentReportPlace() {
-  const auto &reports = kova::CurrentSession().Records().htmlReports;
+ReportPlace CurrentReportPlace(const kova::Session &session) {
+  const auto &reports = session.Records().htmlReports;
   if (!reports)
     return {};
   return {reports->CurrentReportDirectory(), reports->CurrentWorkingReportName()};
@@ -33,17 +33,17 @@ bool IsAPage(const std::string &path) {
 
 } // namespace
 
-ReportPlace ReleaseCurrentReport() {
+ReportPlace ReleaseCurrentReport(const kova::Session &session) {
   CurrentReportServices().PrepareCurrentlyLoadedReportForOutsideControl();
-  const ReportPlace place = CurrentReportPlace();
+  const ReportPlace place = CurrentReportPlace(session);
   // The outside writer only appends: it writes into the body, which is closed again after it.
   if (IsAPage(place.workingReportName))
     vbrt::IgnoreErrors([&] { modHTMLOutput::OpenPageForAppending(place.workingReportName); });
   return place;
 }
 
-void ReloadCurrentReport() {
-  const ReportPlace place = CurrentReportPlace();
+void ReloadCurrentReport(const kova::Session &session) {
+  const ReportPlace place = CurrentReportPlace(session);
   if (IsAPage(place.workingReportName))
     vbrt::IgnoreErrors([&] { modHTMLOutput::ClosePage(place.workingReportName); });
   CurrentReportServices().UpdateTheReportAfterAnExternalSourceHasModified();

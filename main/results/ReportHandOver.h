@@ -7,10 +7,14 @@
 
 class clsHTMLReport;
 
+namespace kova {
+class Session;
+}
+
 namespace results {
 
-// The project's current report; none without a project or a current report.
-std::shared_ptr<clsHTMLReport> CurrentReport();
+// The current report of the session's project; none without a project or a current report.
+std::shared_ptr<clsHTMLReport> CurrentReport(const kova::Session &session);
 
 // Where an outside writer appends to the current report: its folder and the full path of
 // its working copy, both empty when no report is current.
@@ -19,13 +23,13 @@ struct ReportPlace {
   std::string workingReportName;
 };
 
-// The current report's place, from the project's reports (none without a project).
-ReportPlace CurrentReportPlace();
+// The current report's place, from the reports of the session's project (none without a project).
+ReportPlace CurrentReportPlace(const kova::Session &session);
 // Has the viewer let go of the current report and gives its place; the working copy's
 // closing tags come off, so that what the writer appends lands in the page's body.
-ReportPlace ReleaseCurrentReport();
+ReportPlace ReleaseCurrentReport(const kova::Session &session);
 // Closes the working copy's page again and has the viewer reload the current report after the
 // outside writer.
-void ReloadCurrentReport();
+void ReloadCurrentReport(const kova::Session &session);
 
 } // namespace results

@@ -32,26 +32,22 @@ struct Step {
   std::function<Outcome()> write;
 };
 
-std::string ContaminantKey() {
-  return std::to_string(kova::CurrentSession().CurrentContaminant());
+std::string ContaminantKey(const kova::Session &session) {
+  return std::to_string(session.CurrentContaminant());
 }
 
-long ChosenInterpolationScheme() {
-  if (!kova::CurrentSession().Records().geospatialParameters)
+long ChosenInterpolationScheme(const kova::Session &session) {
+  if (!session.Records().geospatialParameters)
     vbrt::Raise(91);
-  return kova::CurrentSession()
-      .Records()
-      .geospatialParameters->Item(ContaminantKey())
-      ->ChosenInterpolationScheme();
+  return session.Records().geospatialParameters->Item(ContaminantKey(session))->ChosenInterpolationScheme();
 }
 
-const clsVariographyCutoff &CurrentCutoff() {
-  if (!kova::CurrentSession().Records().variographySets)
+const clsVariographyCutoff &CurrentCutoff(const kova::Session &session) {
+  if (!session.Records().variographySets)
     vbrt::Raise(91);
-  return kova::CurrentSession()
-      .Records()
-      .variographySets->Item(ContaminantKey())
-      ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
+  return session.Records()
+      .variographySets->Item(ContaminantKey(session))
+      ->Cutoff(session.Settings().cutoffIndex);
 }
 
 // Sections that hand back their failure instead of telling it: the failure goes on as an
@@ -61,7 +57,7 @@ void RaiseUnlessWritten(bool written, const std::string &reason) {
     vbrt::Raise(5, reason);
 }
 
-Outcome AsciiResults(const clsHTMLReport &report, long pictureContent) {
+Outcome AsciiResults(const kova::Session &session, const clsHTMLReport &report, long pictureContent) {
   namespace doc = modAutoDocumentationHTML;
   switch (pictureContent) {
   case 2:
@@ -70,16 +66,17 @@ Outcome AsciiResults(const clsHTMLReport &report, long pictureContent) {
   case 3:
   case 5: {
     std::string reason;
-    RaiseUnlessWritten(doc::DocumentLagResults(report.WorkingReportName(), CurrentCutoff(), reason), reason);
+    RaiseUnlessWritten(doc::DocumentLagResults(report.WorkingReportName(), CurrentCutoff(session), reason),
+                       reason);
     return std::nullopt;
   }
   case 13:
-    return doc::DocumentNewSamplePoints(report);
+    return doc::DocumentNewSamplePoints(session, report);
   case 36:
-    doc::DocumentCrossValidatedDataPoints(report);
+    doc::DocumentCrossValidatedDataPoints(session, report);
     return std::nullopt;
   default:
-    return doc::DocumentIncludedDataPoints(report);
+    return doc::DocumentIncludedDataPoints(session, report);
   }
 }
 
@@ -92,57 +89,69 @@ Outcome Picture(clsHTMLReport &report, ReportPictureSource &picture) {
   return written;
 }
 
-bool IndicatorKrigingIsChosen() {
-  return ChosenInterpolationScheme() == kIndicatorKriging;
+bool IndicatorKrigingIsChosen(const kova::Session &session) {
+  return ChosenInterpolationScheme(session) == kIndicatorKriging;
 }
 
 // The sections run after this has returned: they keep what they use by value, or refer to
-// what outlives the update (the report and the picture source).
-std::vector<Step> Steps(clsHTMLReport &report, long pictureContent, ReportPictureSource &picture) {
+// what outlives the update (the session, the report and the picture source).
+std::vector<Step> Steps(const kova::Session &session, clsHTMLReport &report, long pictureContent,
+                        ReportPictureSource &picture) {
   namespace doc = modAutoDocumentationHTML;
   return {
       {0, true, [&report, &picture] { return Picture(report, picture); }},
       {1, true, [&report] { return Outcome(doc::Document3DViewerParameters(report)); }},
-      {2, true, [&report] { return Outcome(doc::DocumentDXFLayers(report)); }},
-      {3, true, [&report] { return Outcome(doc::DocumentShapeFileLayers(report)); }},
-      {4, true, [&report] { return Outcome(doc::DocumentPolygonScheme(report)); }},
-      {5, true, [&report] { return Outcome(doc::DocumentLayerDesign(report)); }},
-      {6, true, [&report] { return Outcome(doc::DocumentGridDefinition(report)); }},
-      {7, true, [&report] { return Outcome(doc::DocumentInterpolationMethod(report)); }},
+      {2, true, [&session, &report] { return Outcome(doc::DocumentDXFLayers(session, report)); }},
+      {3, true, [&session, &report] { return Outcome(doc::DocumentShapeFileLayers(session, report)); }},
+      {4, true, [&session, &report] { return Outcome(doc::DocumentPolygonScheme(session, report)); }},
+      {5, true, [&session, &report] { return Outcome(doc::DocumentLayerDesign(session, report)); }},
+      {6, true, [&session, &report] { return Outcome(doc::DocumentGridDefinition(session, report)); }},
+      {7, true, [&session, &report] { return Outcome(doc::DocumentInterpolationMethod(session, report)); }},
       {8, true,
-       [&report] {
-         return Outcome(IndicatorKrigingIsChosen() ? doc::DocumentIndicatorVariographyParameters(report)
-                                                   : doc::DocumentOrdinaryVariographyParameters(report));
+       [&session, &report] {
+         return Outcome(IndicatorKrigingIsChosen(session)
+                            ? doc::DocumentIndicatorVariographyParameters(session, report)
+                            : doc::DocumentOrdinaryVariographyParameters(session, report));
        }},
       {9, true,
-       [&report] {
-         return Outcome(IndicatorKrigingIsChosen() ? doc::DocumentIndicatorCorrelationParameters(report)
-                                                   : doc::DocumentOrdinaryCorrelationParameters(report));
+       [&session, &report] {
+         return Outcome(IndicatorKrigingIsChosen(session)
+                            ? doc::DocumentIndicatorCorrelationParameters(session, report)
+                            : doc::DocumentOrdinaryCorrelationParameters(session, report));
        }},
-      {10, true, [&report] { return Outcome(doc::DocumentGeospatialParameters(report)); }},
-      {12, true, [&report] { return Outcome(doc::DocumentDecisionFramework(report)); }},
-      {13, true, [&report] { return Outcome(doc::DocumentHumanHealthRiskParameters(report)); }},
-      {14, true, [&report] { return Outcome(doc::DocumentEcologicalFrameworkParameters(report)); }},
-      {15, true, [&report] { return Outcome(doc::DocumentEcologicalBenchmarkParameters(report)); }},
-      {16, true, [&report] { return Outcome(doc::DocumentEcologicalDoseParameters(report)); }},
-      {17, true, [&report] { return Outcome(doc::DocumentCustomAnalysisDecisionParameters(report)); }},
-      {18, true, [&report] { return Outcome(doc::DocumentDecisionCriteria(report)); }},
-      {19, true, [&report] { return Outcome(doc::DocumentCostPerBlock(report)); }},
-      {20, true, [&report] { return Outcome(doc::DocumentSampleDesignParameters(report)); }},
-      {21, true, [&report, pictureContent] { return AsciiResults(report, pictureContent); }},
-      {22, true, [&report] { return Outcome(doc::DocumentMediaType(report)); }},
-      {23, false, [&report] { return Outcome(doc::DocumentBayesianParameters(report)); }},
+      {10, true, [&session, &report] { return Outcome(doc::DocumentGeospatialParameters(session, report)); }},
+      {12, true, [&session, &report] { return Outcome(doc::DocumentDecisionFramework(session, report)); }},
+      {13, true,
+       [&session, &report] { return Outcome(doc::DocumentHumanHealthRiskParameters(session, report)); }},
+      {14, true,
+       [&session, &report] { return Outcome(doc::DocumentEcologicalFrameworkParameters(session, report)); }},
+      {15, true,
+       [&session, &report] { return Outcome(doc::DocumentEcologicalBenchmarkParameters(session, report)); }},
+      {16, true,
+       [&session, &report] { return Outcome(doc::DocumentEcologicalDoseParameters(session, report)); }},
+      {17, true,
+       [&session, &report] {
+         return Outcome(doc::DocumentCustomAnalysisDecisionParameters(session, report));
+       }},
+      {18, true, [&session, &report] { return Outcome(doc::DocumentDecisionCriteria(session, report)); }},
+      {19, true, [&session, &report] { return Outcome(doc::DocumentCostPerBlock(session, report)); }},
+      {20, true,
+       [&session, &report] { return Outcome(doc::DocumentSampleDesignParameters(session, report)); }},
+      {21, true,
+       [&session, &report, pictureContent] { return AsciiResults(session, report, pictureContent); }},
+      {22, true, [&session, &report] { return Outcome(doc::DocumentMediaType(session, report)); }},
+      {23, false, [&session, &report] { return Outcome(doc::DocumentBayesianParameters(session, report)); }},
       {25, false,
-       [&report] {
+       [&session, &report] {
          std::string reason;
-         RaiseUnlessWritten(doc::DocumentLISAParameters(report, reason), reason);
+         RaiseUnlessWritten(doc::DocumentLISAParameters(session, report, reason), reason);
          return Outcome(true);
        }},
-      {26, true, [&report] { return Outcome(doc::DocumentCrossValidation(report)); }},
+      {26, true, [&session, &report] { return Outcome(doc::DocumentCrossValidation(session, report)); }},
       {27, true,
-       [&report] {
+       [&session, &report] {
          std::string reason;
-         RaiseUnlessWritten(doc::DocumentSiteBoundaries(report, reason), reason);
+         RaiseUnlessWritten(doc::DocumentSiteBoundaries(session, report, reason), reason);
          return Outcome();
        }},
   };
@@ -150,14 +159,14 @@ std::vector<Step> Steps(clsHTMLReport &report, long pictureContent, ReportPictur
 
 } // namespace
 
-bool UpdateReport(clsHTMLReport *report, const clsDocumentationTracker &tracker, long pictureContent,
-                  ReportPictureSource &picture) {
+bool UpdateReport(const kova::Session &session, clsHTMLReport *report, const clsDocumentationTracker &tracker,
+                  long pictureContent, ReportPictureSource &picture) {
   if (!report || report->ReportName() == "NONE") {
     kova::Prompts().Tell("First Choose a valid Report.");
     return false;
   }
   bool flag = modAutoDocumentationHTML::BeginReportUpdate(*report);
-  for (const Step &step : Steps(*report, pictureContent, picture)) {
+  for (const Step &step : Steps(session, *report, pictureContent, picture)) {
     if (!tracker.AutoDocumentation(step.item)->Value() || (step.gated && !flag))
       continue;
     // A section that fails leaves the working copy as it was before it: no half table.

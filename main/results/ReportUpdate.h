@@ -9,15 +9,19 @@
 class clsDocumentationTracker;
 class clsHTMLReport;
 
+namespace kova {
+class Session;
+}
+
 namespace results {
 
 class ReportPictureSource;
 
-// Writes the ticked sections of the tracker to the report's working copy. False, after
-// "First Choose a valid Report.", when there is no report (or it is named "NONE"); true
-// otherwise, also when a section failed (that section has said so). A failure no section
-// traps (a missing estimation or variography entry for the current contaminant) raises.
-bool UpdateReport(clsHTMLReport *report, const clsDocumentationTracker &tracker, long pictureContent,
-                  ReportPictureSource &picture);
+// Writes the ticked sections of the tracker, from the session's records, to the report's working copy. False,
+// after "First Choose a valid Report.", when there is no report (or it is named "NONE"); true otherwise, also
+// when a section failed (that section has said so). A failure no section traps (a missing estimation or
+// variography entry for the current contaminant) raises.
+bool UpdateReport(const kova::Session &session, clsHTMLReport *report, const clsDocumentationTracker &tracker,
+                  long pictureContent, ReportPictureSource &picture);
 
 } // namespace results

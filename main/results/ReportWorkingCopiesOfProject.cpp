@@ -11,8 +11,8 @@
 
 namespace results {
 
-void ReportWorkingCopiesOfProject::AskToSaveReportChanges() {
-  const auto &reports = kova::CurrentSession().Records().htmlReports;
+void ReportWorkingCopiesOfProject::AskToSaveReportChanges(const kova::Session &session) {
+  const auto &reports = session.Records().htmlReports;
   if (!reports)
     return;
   try {
@@ -20,9 +20,8 @@ void ReportWorkingCopiesOfProject::AskToSaveReportChanges() {
   } catch (const vbrt::RtError &e) {
     kova::Prompts().Tell("The report viewer's text could not be kept. " + e.Description());
   }
-  modAutoDocumentationHTML::AskToSaveReportChanges(
-      *reports, kova::CurrentSession().ProjectDatabase().get(),
-      reportpaths::ProjectFolderOf(kova::CurrentSession().ProjectFileName()));
+  modAutoDocumentationHTML::AskToSaveReportChanges(*reports, session.ProjectDatabase().get(),
+                                                   reportpaths::ProjectFolderOf(session.ProjectFileName()));
 }
 
 } // namespace results

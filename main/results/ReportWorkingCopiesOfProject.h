@@ -7,7 +7,7 @@ namespace results {
 
 class ReportWorkingCopiesOfProject : public ReportWorkingCopies {
 public:
-  void AskToSaveReportChanges() override;
+  void AskToSaveReportChanges(const kova::Session &session) override;
 };
 
 } // namespace results

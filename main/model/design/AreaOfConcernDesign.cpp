@@ -451,8 +451,8 @@ bool ValuesForTheAnalysis(Design &d, std::vector<double> &shown) {
   producers::AnalysisOfValues analysis = d.request.analysis;
   if (d.geobayesian)
     analysis.selectedAnalysis = 1;
-  return producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(d.inputs), d.request.contaminantNumber,
-                                         analysis, shown, d.errors);
+  return producers::ValuesForTheAnalysis(d.inputs.session, producers::CopyOfSampleValues(d.inputs),
+                                         d.request.contaminantNumber, analysis, shown, d.errors);
 }
 
 void ReportOutcome(Design &d, double &winningMetric) {
@@ -525,7 +525,7 @@ void OptimizeAreaOfConcernSampleDesign(const PictureInputs &inputs, const AreaOf
     // Without the contaminant's grid and layers there is nothing to design over.
     if (!inputs.settings.GridDefinition() || !inputs.settings.Layers())
       vbrt::Raise(91);
-    core.DetermineDecisionGoal(errors, true);
+    core.DetermineDecisionGoal(inputs.session, errors, true);
     producers::ShowCalculating(inputs);
     std::unique_ptr<kova::Feedback> window = model::CreateEstimationWindow();
     window->SetMaximum(double(request.simulations));

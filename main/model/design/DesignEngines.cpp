@@ -74,33 +74,32 @@ bool SeedFits(long seed, clsErrorReport &errors) {
   return false;
 }
 
-clsSampleDesignParameters &DesignRecord() {
-  if (!kova::CurrentSession().Records().sampleDesignParameters)
+clsSampleDesignParameters &DesignRecord(const kova::Session &session) {
+  if (!session.Records().sampleDesignParameters)
     vbrt::Raise(91);
-  return *kova::CurrentSession().Records().sampleDesignParameters;
+  return *session.Records().sampleDesignParameters;
 }
 
 // The requested number, settled by the analyst's sample-count method; false after a
 // cancel, a refusal or a number no design can place.
-[[nodiscard]] bool SettleRequestedNumber(producers::PictureResults &results, clsErrorReport &errors) {
+[[nodiscard]] bool SettleRequestedNumber(kova::Session &session, producers::PictureResults &results,
+                                         clsErrorReport &errors) {
   SampleCountRequest request;
-  request.method = kova::CurrentSession().Settings().numberOfSamplesMethod;
+  request.method = session.Settings().numberOfSamplesMethod;
   request.projectHoldsData = true;
-  if (kova::CurrentSession().Records().analysisTypes)
-    request.analysisType = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
-  if (kova::CurrentSession().CurrentContaminant() >= 1 &&
-      std::size_t(kova::CurrentSession().CurrentContaminant()) <
-          kova::CurrentSession().Contaminants().names.size())
-    request.analyte =
-        kova::CurrentSession().Contaminants().names[std::size_t(kova::CurrentSession().CurrentContaminant())];
+  if (session.Records().analysisTypes)
+    request.analysisType = session.Records().analysisTypes->SelectedAnalysis();
+  if (session.CurrentContaminant() >= 1 &&
+      std::size_t(session.CurrentContaminant()) < session.Contaminants().names.size())
+    request.analyte = session.Contaminants().names[std::size_t(session.CurrentContaminant())];
   long requested = results.requiredNumberOfSamples;
   if (request.method != 0) {
-    if (!kova::CurrentSession().ProjectDatabase())
+    if (!session.ProjectDatabase())
       vbrt::Raise(91);
     std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
-    CalculateRequiredNumberOfSamples(
-        *kova::CurrentSession().ProjectDatabase(), request, model::CurrentModellingCore(),
-        *kova::CurrentSession().Records().remedialDesign, DesignRecord(), *statistics, requested, errors);
+    CalculateRequiredNumberOfSamples(session, *session.ProjectDatabase(), request,
+                                     model::CurrentModellingCore(), *session.Records().remedialDesign,
+                                     DesignRecord(session), *statistics, requested, errors);
     if (errors.ErrorID() != 0)
       return false;
   }
@@ -112,39 +111,40 @@ clsSampleDesignParameters &DesignRecord() {
 
 void RunSimpleRandom(const producers::PictureInputs &inputs, producers::PictureResults &results,
                      clsErrorReport &errors) {
-  const long seed = DesignRecord().RandomSeed();
-  if (!SeedFits(seed, errors) || !SettleRequestedNumber(results, errors))
+  kova::Session &session = inputs.session;
+  const long seed = DesignRecord(session).RandomSeed();
+  if (!SeedFits(seed, errors) || !SettleRequestedNumber(session, results, errors))
     return;
-  if (!kova::CurrentSession().Records().dataExtent)
+  if (!session.Records().dataExtent)
     vbrt::Raise(91);
-  const clsDataSpatialExtent &box = *kova::CurrentSession().Records().dataExtent;
+  const clsDataSpatialExtent &box = *session.Records().dataExtent;
   NewSamplePoints points;
   SimpleRandomDesign(points, results.requiredNumberOfSamples, box.EastingMinimum(), box.EastingMaximum(),
                      box.NorthingMinimum(), box.NorthingMaximum(), inputs.layers,
-                     kova::CurrentSession().Settings().coreSamples, seed, errors);
+                     session.Settings().coreSamples, seed, errors);
   if (errors.ErrorID() == 0)
     CommitWithNewSamples({}, std::move(points), results);
 }
 
 void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, producers::PictureResults &results,
                    std::optional<long> &returned, clsErrorReport &errors) {
-  const clsSampleDesignParameters &record = DesignRecord();
-  if (!SeedFits(record.RandomSeed(), errors) || !SettleRequestedNumber(results, errors))
+  kova::Session &session = inputs.session;
+  const clsSampleDesignParameters &record = DesignRecord(session);
+  if (!SeedFits(record.RandomSeed(), errors) || !SettleRequestedNumber(session, results, errors))
     return;
-  if (!kova::CurrentSession().Records().dataExtent)
+  if (!session.Records().dataExtent)
     vbrt::Raise(91);
   SimpleGridRequest request;
   request.requested = results.requiredNumberOfSamples;
   request.style = record.SimpleGridStyle() == 2 ? 2 : 1;
-  request.core = kova::CurrentSession().Settings().coreSamples;
+  request.core = session.Settings().coreSamples;
   request.unaligned = unaligned;
   request.seed = record.RandomSeed();
   request.mediaId = inputs.media.MediaId();
   NewSamplePoints points;
   long count = 0;
   kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
-  SimpleGridDesign(points, request, inputs.layers, *kova::CurrentSession().Records().dataExtent, count,
-                   errors, progress);
+  SimpleGridDesign(points, request, inputs.layers, *session.Records().dataExtent, count, errors, progress);
   if (errors.ErrorID() != 0)
     return;
   returned = count;
@@ -153,36 +153,39 @@ void RunSimpleGrid(bool unaligned, const producers::PictureInputs &inputs, produ
 
 void RunStandardGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
                      clsErrorReport &errors) {
-  const auto &standard = DesignRecord().StandardSampleDesignParameters();
+  kova::Session &session = inputs.session;
+  const auto &standard = DesignRecord(session).StandardSampleDesignParameters();
   if (!standard)
     vbrt::Raise(91);
   // A failure is in the error record, which the design's caller reads.
-  static_cast<void>(CalculateStandardGridSampleDesign(inputs, kova::CurrentSession().Settings().coreSamples,
-                                                      *standard, results, errors));
+  static_cast<void>(
+      CalculateStandardGridSampleDesign(inputs, session.Settings().coreSamples, *standard, results, errors));
 }
 
 // One random point in every included block of the standard sample grid.
 void RunStandardUnalignedGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
                               clsErrorReport &errors) {
-  const clsSampleDesignParameters &record = DesignRecord();
+  kova::Session &session = inputs.session;
+  const clsSampleDesignParameters &record = DesignRecord(session);
   const auto &standard = record.StandardSampleDesignParameters();
   if (!standard || !standard->GridDefinition())
     vbrt::Raise(91);
   // A failure is in the error record, which the design's caller reads.
   static_cast<void>(modGeneralModeling::CalculateStandardUnalignedGridSampleDesign(
-      inputs, kova::CurrentSession().Settings().coreSamples, *standard->GridDefinition(), record.RandomSeed(),
-      results, errors));
+      inputs, session.Settings().coreSamples, *standard->GridDefinition(), record.RandomSeed(), results,
+      errors));
 }
 
 void RunThresholdRadial(const producers::PictureInputs &inputs, producers::PictureResults &results,
                         std::optional<long> &returned, clsErrorReport &errors) {
-  const auto &radial = DesignRecord().RadialSampleDesign();
-  if (!radial || !kova::CurrentSession().Records().remedialDesign)
+  kova::Session &session = inputs.session;
+  const auto &radial = DesignRecord(session).RadialSampleDesign();
+  if (!radial || !session.Records().remedialDesign)
     vbrt::Raise(91);
   long centres = 0;
-  CalculateRadiallNestedSampleLocations(
-      inputs, model::CurrentModellingCore(), *kova::CurrentSession().Records().remedialDesign, *radial,
-      kova::CurrentSession().Settings().coreSamples, results, centres, errors);
+  CalculateRadiallNestedSampleLocations(inputs, model::CurrentModellingCore(),
+                                        *session.Records().remedialDesign, *radial,
+                                        session.Settings().coreSamples, results, centres, errors);
   if (errors.ErrorID() == 0)
     returned = centres;
 }
@@ -205,14 +208,14 @@ bool RankedDesignCanStart(const producers::PictureInputs &inputs, const producer
   return RequestedNumberFits(results.requiredNumberOfSamples, errors) && EstimationGridIsSet(inputs, errors);
 }
 
-RankedSearchOptions RankedOptions(long requested) {
-  const clsSampleDesignParameters &record = DesignRecord();
+RankedSearchOptions RankedOptions(const kova::Session &session, long requested) {
+  const clsSampleDesignParameters &record = DesignRecord(session);
   RankedSearchOptions options;
   options.requested = requested;
-  options.separation = kova::CurrentSession().Settings().useSeparationDistance;
-  options.separationDistance = kova::CurrentSession().Settings().separationDistance;
-  options.core = kova::CurrentSession().Settings().coreSamples;
-  options.selectedDataOnly = kova::CurrentSession().Settings().useOnlySelectedData;
+  options.separation = session.Settings().useSeparationDistance;
+  options.separationDistance = session.Settings().separationDistance;
+  options.core = session.Settings().coreSamples;
+  options.selectedDataOnly = session.Settings().useOnlySelectedData;
   options.tieBreaker = record.TieBreaker();
   options.tieBreakerSeed = record.TieBreakerSeed();
   return options;
@@ -220,33 +223,34 @@ RankedSearchOptions RankedOptions(long requested) {
 
 void RunAdaptiveFill(const producers::PictureInputs &inputs, producers::PictureResults &results,
                      clsErrorReport &errors) {
+  kova::Session &session = inputs.session;
   if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
-  CalculateAdaptiveFillSampleLocations(inputs, RankedOptions(results.requiredNumberOfSamples), results,
-                                       identified, errors);
+  CalculateAdaptiveFillSampleLocations(inputs, RankedOptions(session, results.requiredNumberOfSamples),
+                                       results, identified, errors);
 }
 
 // A pooled entry is a number above the contaminants'.
-bool IsPooledEntry() {
-  return kova::CurrentSession().Contaminants().count >= 1 &&
-         kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
+bool IsPooledEntry(const kova::Session &session) {
+  return session.Contaminants().count >= 1 && session.CurrentContaminant() > session.Contaminants().count;
 }
 
-StoredPrior CurrentPrior();
+StoredPrior CurrentPrior(const kova::Session &session);
 
 // The prior of Geobayesian data with the samples that support it (the current samples, none
 // without a supporting contaminant); none for measured data.
 std::unique_ptr<modGeneralModeling::BayesianRequest>
 PriorOfGeobayesianData(const producers::PictureInputs &inputs) {
+  kova::Session &session = inputs.session;
   if (inputs.media.MediaId() != kGeobayesianData)
     return nullptr;
-  if (!kova::CurrentSession().Records().remedialDesign)
+  if (!session.Records().remedialDesign)
     vbrt::Raise(91);
-  StoredPrior stored = CurrentPrior();
+  StoredPrior stored = CurrentPrior(session);
   auto request = std::make_unique<modGeneralModeling::BayesianRequest>(stored.db, inputs.samples);
   request->priorName = std::move(stored.name);
-  request->threshold = kova::CurrentSession().Records().remedialDesign->ProbabilisticThreshold();
+  request->threshold = session.Records().remedialDesign->ProbabilisticThreshold();
   return request;
 }
 
@@ -255,11 +259,12 @@ PriorOfGeobayesianData(const producers::PictureInputs &inputs) {
 void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
                      const producers::PooledRiskRequest *pooled, producers::PictureResults &results,
                      clsErrorReport &errors) {
+  kova::Session &session = inputs.session;
   if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
-  const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
-  if (IsPooledEntry()) {
+  const RankedSearchOptions options = RankedOptions(session, results.requiredNumberOfSamples);
+  if (IsPooledEntry(session)) {
     if (pooled)
       CalculateSamplesForPooledData(simulated, inputs, *pooled, options, results, identified, errors);
     else
@@ -276,37 +281,38 @@ void RunEstimateRank(bool simulated, const producers::PictureInputs &inputs,
 // The decision goal is worked out and shown first.
 void RunUncertaintyRank(bool simulated, const producers::PictureInputs &inputs,
                         producers::PictureResults &results, clsErrorReport &errors) {
+  kova::Session &session = inputs.session;
   // A blank number places nothing: the picture is the remediation of the map of the data.
   const bool blank = results.requiredNumberOfSamples == -999;
   if (!(blank ? EstimationGridIsSet(inputs, errors) : RankedDesignCanStart(inputs, results, errors)))
     return;
-  if (!kova::CurrentSession().Records().remedialDesign)
+  if (!session.Records().remedialDesign)
     vbrt::Raise(91);
-  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  model::CurrentModellingCore().DetermineDecisionGoal(session, errors, true);
   if (errors.ErrorID() != 0)
     return;
   long identified = 0;
-  const RankedSearchOptions options = RankedOptions(blank ? 0 : results.requiredNumberOfSamples);
+  const RankedSearchOptions options = RankedOptions(session, blank ? 0 : results.requiredNumberOfSamples);
   const auto prior = PriorOfGeobayesianData(inputs);
   if (simulated)
-    CalculateUncertaintyRankSampleLocations(inputs, options, *kova::CurrentSession().Records().remedialDesign,
-                                            results, identified, errors, prior.get());
+    CalculateUncertaintyRankSampleLocations(inputs, options, *session.Records().remedialDesign, results,
+                                            identified, errors, prior.get());
   else
-    CalculateSimpleUncertaintyRankSampleLocations(inputs, options,
-                                                  *kova::CurrentSession().Records().remedialDesign, results,
+    CalculateSimpleUncertaintyRankSampleLocations(inputs, options, *session.Records().remedialDesign, results,
                                                   identified, errors, prior.get());
 }
 
 // The three-dimensional hot spot search and its hit message.
 void RunHotSpotSearch(const producers::PictureInputs &inputs, producers::PictureResults &results,
                       clsErrorReport &errors) {
-  if (!kova::CurrentSession().Records().morvelEllipGridParameters)
+  kova::Session &session = inputs.session;
+  if (!session.Records().morvelEllipGridParameters)
     vbrt::Raise(91);
-  const clsMorvelEllipGridParameters &search = *kova::CurrentSession().Records().morvelEllipGridParameters;
+  const clsMorvelEllipGridParameters &search = *session.Records().morvelEllipGridParameters;
   NewSamplePoints points;
   modGeneralModeling::CalculateMorvelHotSpotSearchDesign(
-      *kova::CurrentSession().Records().morvelEllipGridParameters, points.eastings, points.northings,
-      points.depths, errors, inputs.status ? *inputs.status : kova::NoFeedback());
+      *session.Records().morvelEllipGridParameters, points.eastings, points.northings, points.depths, errors,
+      inputs.status ? *inputs.status : kova::NoFeedback());
   if (errors.ErrorID() != 0)
     return;
   CommitWithNewSamples({}, std::move(points), results);
@@ -316,76 +322,75 @@ void RunHotSpotSearch(const producers::PictureInputs &inputs, producers::Picture
 
 void RunSpatialStatistic(long type, const producers::PictureInputs &inputs,
                          producers::PictureResults &results, clsErrorReport &errors) {
+  kova::Session &session = inputs.session;
   if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
-  CalculateSpatialStatisticSampleLocations(type, inputs, RankedOptions(results.requiredNumberOfSamples),
-                                           results, identified, errors);
+  CalculateSpatialStatisticSampleLocations(
+      type, inputs, RankedOptions(session, results.requiredNumberOfSamples), results, identified, errors);
 }
 
 // The current contaminant is the prior: its name names the stored prior table.
-StoredPrior CurrentPrior() {
-  if (!kova::CurrentSession().ProjectDatabase())
+StoredPrior CurrentPrior(const kova::Session &session) {
+  if (!session.ProjectDatabase())
     vbrt::Raise(91);
-  const bool named = kova::CurrentSession().CurrentContaminant() >= 1 &&
-                     std::size_t(kova::CurrentSession().CurrentContaminant()) <
-                         kova::CurrentSession().Contaminants().names.size();
-  return {*kova::CurrentSession().ProjectDatabase(),
-          named ? kova::CurrentSession()
-                      .Contaminants()
-                      .names[std::size_t(kova::CurrentSession().CurrentContaminant())]
-                : std::string()};
+  const bool named = session.CurrentContaminant() >= 1 &&
+                     std::size_t(session.CurrentContaminant()) < session.Contaminants().names.size();
+  return {*session.ProjectDatabase(),
+          named ? session.Contaminants().names[std::size_t(session.CurrentContaminant())] : std::string()};
 }
 
 // The cleanup value the analyst types for prior data; an analysis record of its own
 // selects no analysis, so nothing but that value is asked.
-void AskPriorCleanupValue(clsRemedialDesign &remedial, clsErrorReport &errors) {
+void AskPriorCleanupValue(const kova::Session &session, clsRemedialDesign &remedial, clsErrorReport &errors) {
   clsMediaData prior;
   prior.setMediaId(kGeobayesianData);
   const clsAnalysisTypes noAnalysis;
   clsRiskParameters unused;
-  modGeneralModeling::DetermineDecisionGoal(unused, kova::CurrentSession().CurrentContaminant(),
-                                            kova::CurrentSession().Contaminants().count, prior, remedial,
-                                            kova::CurrentSession().Contaminants().analysisIndex,
-                                            kova::CurrentSession().Contaminants().names, noAnalysis, 0,
-                                            errors, false, model::CurrentDecisionGoalSources());
+  modGeneralModeling::DetermineDecisionGoal(
+      unused, session.CurrentContaminant(), session.Contaminants().count, prior, remedial,
+      session.Contaminants().analysisIndex, session.Contaminants().names, noAnalysis, 0, errors, false,
+      model::CurrentDecisionGoalSources());
 }
 
 void RunPriorDesign(long type, const producers::PictureInputs &inputs, producers::PictureResults &results,
                     clsErrorReport &errors) {
+  kova::Session &session = inputs.session;
   if (!RankedDesignCanStart(inputs, results, errors))
     return;
   long identified = 0;
-  const RankedSearchOptions options = RankedOptions(results.requiredNumberOfSamples);
+  const RankedSearchOptions options = RankedOptions(session, results.requiredNumberOfSamples);
   if (type == kHighestPriorValues) {
-    CalculateEstimateRankForSoftDataOnlySampleLocations(inputs, CurrentPrior(), options, results, identified,
-                                                        errors);
+    CalculateEstimateRankForSoftDataOnlySampleLocations(inputs, CurrentPrior(session), options, results,
+                                                        identified, errors);
     return;
   }
-  if (!kova::CurrentSession().Records().remedialDesign)
+  if (!session.Records().remedialDesign)
     vbrt::Raise(91);
-  CalculatePriorBoundarySampleLocations(inputs, CurrentPrior(), options,
-                                        *kova::CurrentSession().Records().remedialDesign,
-                                        AskPriorCleanupValue, results, identified, errors);
+  CalculatePriorBoundarySampleLocations(
+      inputs, CurrentPrior(session), options, *session.Records().remedialDesign,
+      [&session](clsRemedialDesign &remedial, clsErrorReport &told) {
+        AskPriorCleanupValue(session, remedial, told);
+      },
+      results, identified, errors);
 }
 
 // The MARSSIM grid of the current survey design over the picture's data extent.
 void RunMARSSIMGrid(const producers::PictureInputs &inputs, producers::PictureResults &results,
                     std::optional<long> &returned, clsErrorReport &errors) {
-  if (!kova::CurrentSession().Records().marssimSampleDesign || !kova::CurrentSession().ProjectDatabase() ||
-      !kova::CurrentSession().Records().dataExtent)
+  kova::Session &session = inputs.session;
+  if (!session.Records().marssimSampleDesign || !session.ProjectDatabase() || !session.Records().dataExtent)
     vbrt::Raise(91);
   MARSSIMGridRequest request;
-  request.project = kova::CurrentSession().ProjectDatabase();
-  request.siteBoundaries = kova::CurrentSession().Records().dataExtent.get();
+  request.project = session.ProjectDatabase();
+  request.siteBoundaries = session.Records().dataExtent.get();
   request.layers = &inputs.layers;
   request.mediaId = inputs.media.MediaId();
-  request.reports = kova::CurrentSession().Records().htmlReports.get();
+  request.reports = session.Records().htmlReports.get();
   NewSamplePoints points;
   long count = 0;
   kova::Feedback &progress = inputs.progress ? *inputs.progress : kova::NoFeedback();
-  MARSSIMGridDesign(request, *kova::CurrentSession().Records().marssimSampleDesign, points, count, errors,
-                    progress);
+  MARSSIMGridDesign(request, *session.Records().marssimSampleDesign, points, count, errors, progress);
   if (errors.ErrorID() != 0)
     return;
   returned = count;

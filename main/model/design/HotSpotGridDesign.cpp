@@ -163,7 +163,7 @@ bool IsTwoDHotSpotDesign(long type) {
 
 void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
                           producers::PictureResults &results, clsErrorReport &errors) {
-  if (!kova::CurrentSession().Records().elipGrid || !kova::CurrentSession().Records().dataExtent)
+  if (!inputs.session.Records().elipGrid || !inputs.session.Records().dataExtent)
     vbrt::Raise(91);
   const auto layer = inputs.layers.CurrentLayer();
   if (!layer || !layer->Interpolate())
@@ -171,13 +171,13 @@ void RunTwoDHotSpotDesign(long type, const producers::PictureInputs &inputs,
   if (inputs.layers.Count() > 1)
     model::TellAnalyst("Building hot spot design for layer [" + vbrt::GeneralNumber(layer->ZMinimum()) + "," +
                        vbrt::GeneralNumber(layer->ZMaximum()) + "].");
-  clsElipGrid &grid = *kova::CurrentSession().Records().elipGrid;
+  clsElipGrid &grid = *inputs.session.Records().elipGrid;
   long count = 0;
   std::vector<model::PlanePoint> gridPoints;
   std::string message;
   bool ok = false;
   modGeneralModeling::CalculateHotSpotGridDesign(grid, layer->PolygonLevel().get(), KindOf(type),
-                                                 BoxOf(*kova::CurrentSession().Records().dataExtent), count,
+                                                 BoxOf(*inputs.session.Records().dataExtent), count,
                                                  gridPoints, message, ok);
   if (!ok) {
     // Only the unknown hot spot design leaves the calculation's own message box alone.

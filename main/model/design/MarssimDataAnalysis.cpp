@@ -100,30 +100,28 @@ bool PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &r) {
   return ok;
 }
 
-void PerformMARSSIMDataAnalysisOfTheCurrentDesign() {
-  if (!kova::CurrentSession().Records().marssimSampleDesign || !kova::CurrentSession().ProjectDatabase() ||
-      !kova::CurrentSession().Records().mediaData || !kova::CurrentSession().Records().layers)
+void PerformMARSSIMDataAnalysisOfTheCurrentDesign(kova::Session &session) {
+  if (!session.Records().marssimSampleDesign || !session.ProjectDatabase() || !session.Records().mediaData ||
+      !session.Records().layers)
     vbrt::Raise(91);
-  MarssimAnalysisRequest request(
-      *kova::CurrentSession().Records().marssimSampleDesign, *kova::CurrentSession().ProjectDatabase(),
-      *kova::CurrentSession().Records().mediaData, *kova::CurrentSession().Records().layers);
-  request.contaminant = kova::CurrentSession().CurrentContaminant();
-  const auto &matches = kova::CurrentSession().Contaminants().backgroundMatches;
-  if (kova::CurrentSession().CurrentContaminant() >= 0 &&
-      std::size_t(kova::CurrentSession().CurrentContaminant()) < matches.size())
-    request.backgroundMatch = matches[std::size_t(kova::CurrentSession().CurrentContaminant())];
-  request.names = kova::CurrentSession().Contaminants().names;
-  request.retrieve = [](long contaminant, estimation::SampleArrays &samples) {
+  MarssimAnalysisRequest request(*session.Records().marssimSampleDesign, *session.ProjectDatabase(),
+                                 *session.Records().mediaData, *session.Records().layers);
+  request.contaminant = session.CurrentContaminant();
+  const auto &matches = session.Contaminants().backgroundMatches;
+  if (session.CurrentContaminant() >= 0 && std::size_t(session.CurrentContaminant()) < matches.size())
+    request.backgroundMatch = matches[std::size_t(session.CurrentContaminant())];
+  request.names = session.Contaminants().names;
+  request.retrieve = [&session](long contaminant, estimation::SampleArrays &samples) {
     bool spreadInDepth = false;
-    model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);
+    model::RetrieveProjectSamples(session, contaminant, samples, spreadInDepth);
   };
-  const results::ReportPlace report = results::ReleaseCurrentReport();
+  const results::ReportPlace report = results::ReleaseCurrentReport(session);
   request.reportFolder = report.directory;
   request.reportFile = report.workingReportName;
   // A refusal was told where it arose and the library tells its own; the report comes back
   // either way.
   static_cast<void>(PerformMARSSIMDataAnalysis(request));
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(session);
 }
 
 } // namespace modGeneralModeling

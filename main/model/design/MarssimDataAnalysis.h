@@ -17,6 +17,9 @@ class colLayer;
 namespace dao {
 class Database;
 }
+namespace kova {
+class Session;
+}
 
 namespace modGeneralModeling {
 
@@ -46,8 +49,8 @@ struct MarssimAnalysisRequest {
 // Otherwise what the library answers.
 [[nodiscard]] bool PerformMARSSIMDataAnalysis(const MarssimAnalysisRequest &request);
 
-// The same for the current MARSSIM design and contaminant of the open project, into the
-// current report.
-void PerformMARSSIMDataAnalysisOfTheCurrentDesign();
+// The same for the current MARSSIM design and contaminant of the project open in the
+// session, into the current report.
+void PerformMARSSIMDataAnalysisOfTheCurrentDesign(kova::Session &session);
 
 } // namespace modGeneralModeling

@@ -81,13 +81,14 @@ std::shared_ptr<clslayer> AcceptingLayer(const colLayer &layers, double x, doubl
 
 } // namespace
 
-void CalculateRequiredNumberOfSamples(dao::Database &db, const SampleCountRequest &request,
-                                      model::ModellingCore &core, const clsRemedialDesign &remedial,
+void CalculateRequiredNumberOfSamples(kova::Session &session, dao::Database &db,
+                                      const SampleCountRequest &request, model::ModellingCore &core,
+                                      const clsRemedialDesign &remedial,
                                       clsSampleDesignParameters &parameters, Statistics &statistics,
                                       long &requested, clsErrorReport &errors) {
   if (request.method != kSignTest && request.method != kRankSum)
     return;
-  core.DetermineDecisionGoal(errors, true);
+  core.DetermineDecisionGoal(session, errors, true);
   if (errors.ErrorID() > 0)
     return;
   if (request.method == kRankSum)

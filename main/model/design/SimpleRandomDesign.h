@@ -15,6 +15,9 @@ class colLayer;
 namespace dao {
 class Database;
 }
+namespace kova {
+class Session;
+}
 namespace model {
 class ModellingCore;
 }
@@ -30,11 +33,12 @@ struct SampleCountRequest {
   std::string reportFolder, reportName;
 };
 
-// Settles the requested number: unchanged for method 0; otherwise the decision goal is
-// worked out (and shown) and the library's window gives the number. A cancel leaves ErrorID
+// Settles the requested number: unchanged for method 0; otherwise the session's decision goal
+// is worked out (and shown) and the library's window gives the number. A cancel leaves ErrorID
 // -1 with the number and the test records unchanged.
-void CalculateRequiredNumberOfSamples(dao::Database &db, const SampleCountRequest &request,
-                                      model::ModellingCore &core, const clsRemedialDesign &remedial,
+void CalculateRequiredNumberOfSamples(kova::Session &session, dao::Database &db,
+                                      const SampleCountRequest &request, model::ModellingCore &core,
+                                      const clsRemedialDesign &remedial,
                                       clsSampleDesignParameters &parameters, Statistics &statistics,
                                       long &requested, clsErrorReport &errors);
 

@@ -92,7 +92,7 @@ void CalculateRadiallNestedSampleLocations(const producers::PictureInputs &input
     std::vector<bool> exceeding;
     {
       ErrorLocationScope manager(errors, "DataScreenManager");
-      core.DetermineDecisionGoal(errors, true);
+      core.DetermineDecisionGoal(inputs.session, errors, true);
       if (errors.ErrorID() != 0)
         return;
       long inside = 0, outside = 0;

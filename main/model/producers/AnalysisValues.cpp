@@ -13,14 +13,14 @@ constexpr long kHumanHealth = 2, kEcological = 3;
 constexpr long kBenchmarkRatios = 1, kDailyDoses = 2;
 
 // The analyst chose the benchmark or receptor with the decision goal; it is not asked again.
-bool EcologicalValues(const std::vector<double> &values, const AnalysisOfValues &analysis,
-                      std::vector<double> &shown, clsErrorReport &errors) {
+bool EcologicalValues(kova::Session &session, const std::vector<double> &values,
+                      const AnalysisOfValues &analysis, std::vector<double> &shown, clsErrorReport &errors) {
   auto &eco = analysis::CurrentEcologicalRiskServices();
   bool ok = false;
   if (analysis.ecologicalDecisionBasis == kBenchmarkRatios)
-    eco.RetrieveBenchmarkRatios(analysis.contaminantName, values, shown, false, ok);
+    eco.RetrieveBenchmarkRatios(session, analysis.contaminantName, values, shown, false, ok);
   else if (analysis.ecologicalDecisionBasis == kDailyDoses)
-    eco.RetrieveDailyDose(analysis.contaminantName, values, shown, false, ok);
+    eco.RetrieveDailyDose(session, analysis.contaminantName, values, shown, false, ok);
   if (!ok)
     Refuse(errors, kUnavailableEcologicalBenchmarkText);
   return ok;
@@ -28,16 +28,16 @@ bool EcologicalValues(const std::vector<double> &values, const AnalysisOfValues 
 
 } // namespace
 
-bool ValuesForTheAnalysis(const std::vector<double> &sampleValues, long contaminantNumber,
-                          const AnalysisOfValues &analysis, std::vector<double> &shown,
-                          clsErrorReport &errors) {
+bool ValuesForTheAnalysis(kova::Session &session, const std::vector<double> &sampleValues,
+                          long contaminantNumber, const AnalysisOfValues &analysis,
+                          std::vector<double> &shown, clsErrorReport &errors) {
   if (analysis.selectedAnalysis == kEcological)
-    return EcologicalValues(sampleValues, analysis, shown, errors);
+    return EcologicalValues(session, sampleValues, analysis, shown, errors);
   if (analysis.selectedAnalysis != kHumanHealth) {
     shown = sampleValues;
     return true;
   }
-  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(contaminantNumber, true,
+  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(session, contaminantNumber, true,
                                                                           sampleValues, shown, errors);
   return errors.ErrorID() == 0;
 }

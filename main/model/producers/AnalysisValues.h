@@ -8,6 +8,10 @@
 
 class clsErrorReport;
 
+namespace kova {
+class Session;
+}
+
 namespace producers {
 
 struct AnalysisOfValues {
@@ -20,10 +24,11 @@ struct AnalysisOfValues {
 
 inline constexpr const char *kUnavailableEcologicalBenchmarkText = "Unavailable ecological benchmark.";
 
-// The values (1-based) of the contaminant's samples for the analysis; false after a failure
-// (then in the record).
-[[nodiscard]] bool ValuesForTheAnalysis(const std::vector<double> &sampleValues, long contaminantNumber,
-                                        const AnalysisOfValues &analysis, std::vector<double> &shown,
-                                        clsErrorReport &errors);
+// The values (1-based) of the contaminant's samples for the analysis, the risk and
+// ecological services reading the session's project and choices; false after a failure (then
+// in the record).
+[[nodiscard]] bool ValuesForTheAnalysis(kova::Session &session, const std::vector<double> &sampleValues,
+                                        long contaminantNumber, const AnalysisOfValues &analysis,
+                                        std::vector<double> &shown, clsErrorReport &errors);
 
 } // namespace producers

@@ -17,12 +17,12 @@ using kova::analyses::kHumanHealth;
 
 // The concentrations of the curve turned into the analysis's decision values; false after a
 // failure (then in the record).
-[[nodiscard]] bool ExpressLevelsForAnalysis(const CostEffectivenessRequest &request,
+[[nodiscard]] bool ExpressLevelsForAnalysis(kova::Session &session, const CostEffectivenessRequest &request,
                                             std::vector<double> &levels, clsErrorReport &errors) {
   const std::vector<double> concentrations = levels;
   if (request.selectedAnalysis == kHumanHealth) {
     analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(
-        request.costs.contaminantNumber, true, concentrations, levels, errors);
+        session, request.costs.contaminantNumber, true, concentrations, levels, errors);
     return errors.ErrorID() == 0;
   }
   if (request.selectedAnalysis != kEcological)
@@ -30,9 +30,9 @@ using kova::analyses::kHumanHealth;
   auto &eco = analysis::CurrentEcologicalRiskServices();
   bool ok = false;
   if (request.ecologicalDecisionBasis == 1)
-    eco.RetrieveBenchmarkRatios(request.contaminantName, concentrations, levels, false, ok);
+    eco.RetrieveBenchmarkRatios(session, request.contaminantName, concentrations, levels, false, ok);
   else if (request.ecologicalDecisionBasis == 2)
-    eco.RetrieveDailyDose(request.contaminantName, concentrations, levels, false, ok);
+    eco.RetrieveDailyDose(session, request.contaminantName, concentrations, levels, false, ok);
   else
     ok = true;
   if (ok)
@@ -51,7 +51,7 @@ bool DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
                                  CostCurve &curve, clsErrorReport &errors) {
   return producers::ProducerRan(errors, "DevelopCostEffectivenessMap", [&] {
     if (request.selectedAnalysis != kGeneral) {
-      core.DetermineDecisionGoal(errors, false);
+      core.DetermineDecisionGoal(inputs.session, errors, false);
       if (errors.ErrorID() != 0)
         return;
     }
@@ -68,7 +68,7 @@ bool DevelopCostEffectivenessMap(const producers::PictureInputs &inputs,
     if (!done || errors.ErrorID() != 0)
       return;
     const bool pooled = request.costs.contaminantNumber > request.costs.numberOfContaminants;
-    if (!pooled && !ExpressLevelsForAnalysis(request, built.levels, errors))
+    if (!pooled && !ExpressLevelsForAnalysis(inputs.session, request, built.levels, errors))
       return;
     curve = std::move(built);
     producers::CommitOutputs(std::move(out), results);

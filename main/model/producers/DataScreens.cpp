@@ -47,7 +47,7 @@ void DevelopDataScreenMap(const PictureInputs &inputs, model::ModellingCore &cor
     if (!producers::PlotIncludedSamples(inputs, out, errors))
       return;
     ErrorLocationScope manager(errors, "DataScreenManager");
-    core.DetermineDecisionGoal(errors, true);
+    core.DetermineDecisionGoal(inputs.session, errors, true);
     if (errors.ErrorID() != 0)
       return;
     long inside = 0, outside = 0;

@@ -127,7 +127,7 @@ bool DevelopVarianceMap(const PictureInputs &inputs, PictureResults &results, cl
 bool DevelopProbabilityMap(const PictureInputs &inputs, model::ModellingCore &core,
                            const clsRemedialDesign &design, PictureResults &results, clsErrorReport &errors) {
   return producers::ProducerRan(errors, "DevelopProbabilityMap", [&] {
-    core.DetermineDecisionGoal(errors, true);
+    core.DetermineDecisionGoal(inputs.session, errors, true);
     producers::ShowCalculating(inputs);
     PictureOutputs out;
     std::vector<double> estimate, variance;

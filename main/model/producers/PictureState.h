@@ -1,9 +1,9 @@
 #pragma once
 // What the picture producers read and what they leave for the draw side. The dispatcher
-// hands the current contaminant's samples and records over in PictureInputs and keeps the
-// program-wide result arrays in PictureResults. A producer builds its arrays in a
-// PictureOutputs of its own and hands them over only when it succeeded, so a failed or
-// cancelled picture leaves the previous picture's data untouched.
+// hands the session the picture is made for, with the current contaminant's samples and
+// records, over in PictureInputs and keeps the program-wide result arrays in PictureResults.
+// A producer builds its arrays in a PictureOutputs of its own and hands them over only when
+// it succeeded, so a failed or cancelled picture leaves the previous picture's data untouched.
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +17,8 @@ class colLayer;
 
 namespace kova {
 class Feedback;
-}
+class Session;
+} // namespace kova
 namespace producers {
 
 // The status bar text while a producer works.
@@ -30,9 +31,13 @@ inline constexpr const char *kPostRemediationMissingText =
     "post-remediation concentration of the contaminant and try again.";
 
 struct PictureInputs {
-  PictureInputs(const estimation::SampleArrays &samples_, const colLayer &layers_, const clsMediaData &media_,
-                const clsGeospatialParameters &settings_)
-      : samples(samples_), layers(layers_), media(media_), settings(settings_) {}
+  PictureInputs(kova::Session &session_, const estimation::SampleArrays &samples_, const colLayer &layers_,
+                const clsMediaData &media_, const clsGeospatialParameters &settings_)
+      : session(session_), samples(samples_), layers(layers_), media(media_), settings(settings_) {}
+  // The session the picture is made for: its project, contaminants, settings and records
+  // (the risk choices, the sample design's) are what the producers and designs read, and the
+  // choices the analyst makes on the way go into its records.
+  kova::Session &session;
   // The current contaminant's samples under the data query (1-based).
   const estimation::SampleArrays &samples;
   // The current layer design's layers, with its site boundary.

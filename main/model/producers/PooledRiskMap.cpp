@@ -51,10 +51,11 @@ modGeneralModeling::RetrievePooledMember MemberRetrieval(const PooledRiskRequest
 }
 
 // The uncorrected risk of each value; a failure ends the point risks.
-modGeneralModeling::ProduceContaminantRisks UncorrectedRisks(analysis::HumanHealthRiskServices &risk) {
-  return [&risk](long contaminant, const std::vector<double> &values, std::vector<double> &risks) {
+modGeneralModeling::ProduceContaminantRisks UncorrectedRisks(const kova::Session &session,
+                                                             analysis::HumanHealthRiskServices &risk) {
+  return [&session, &risk](long contaminant, const std::vector<double> &values, std::vector<double> &risks) {
     clsErrorReport own;
-    risk.ProduceRiskForOneContaminant(contaminant, false, values, risks, own);
+    risk.ProduceRiskForOneContaminant(session, contaminant, false, values, risks, own);
     if (own.ErrorID() != 0)
       throw vbrt::RtError(own.ErrorID(), own.ErrorDescription());
   };
@@ -169,7 +170,7 @@ private:
     if (errors.ErrorID() != 0 || !Step(k, "Converting contours to risk (Please wait)"))
       return false;
     std::vector<double> risks;
-    risk.ProduceRiskForOneContaminant(c.number, false, estimate, risks, errors);
+    risk.ProduceRiskForOneContaminant(r.session, c.number, false, estimate, risks, errors);
     if (errors.ErrorID() != 0)
       return false;
     double residual = 0;
@@ -246,7 +247,7 @@ private:
   void Estimate(const PooledContaminant &c, const estimation::SampleArrays &data, bool spread, bool inProcess,
                 const std::vector<bool> &included, std::vector<double> &estimate,
                 std::vector<double> &variance) {
-    PictureInputs inputs{data, r.layers, r.media, *c.settings};
+    PictureInputs inputs{r.session, data, r.layers, r.media, *c.settings};
     inputs.inProcess = inProcess;
     inputs.variography = c.variography;
     inputs.logNormal = c.logNormal;
@@ -265,7 +266,8 @@ private:
                  " is not given. Enter it in the remedial design before the residual risk is worked out.");
       return false;
     }
-    residual = risk.ProduceRiskForContaminants(c.number, false, c.postRemediationConcentration, errors);
+    residual =
+        risk.ProduceRiskForContaminants(r.session, c.number, false, c.postRemediationConcentration, errors);
     return errors.ErrorID() == 0;
   }
 
@@ -338,10 +340,11 @@ bool PooledPointRisks(const PooledRiskRequest &request, const estimation::Sample
   included.assign(std::size_t(points.Count()) + 1, true);
   bool ok = false;
   modGeneralModeling::CalculatePointRisks(
-      {points.Count(), points.eastings, points.northings, points.depths}, choices, request.media.MediaId(),
-      request.contaminantsOfMedium, request.layers, MemberRetrieval(request),
-      UncorrectedRisks(request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()), risks,
-      included, ok, errors);
+      request.session, {points.Count(), points.eastings, points.northings, points.depths}, choices,
+      request.media.MediaId(), request.contaminantsOfMedium, request.layers, MemberRetrieval(request),
+      UncorrectedRisks(request.session,
+                       request.risk ? *request.risk : analysis::CurrentHumanHealthRiskServices()),
+      risks, included, ok, errors);
   if (!ok && errors.ErrorID() == 0)
     Refuse(errors, "An error occured summing the total point risk.");
   return ok;

@@ -26,7 +26,8 @@ class Database;
 }
 namespace kova {
 class Feedback;
-}
+class Session;
+} // namespace kova
 namespace producers {
 
 // One pooled contaminant with its own estimation settings.
@@ -49,9 +50,13 @@ struct SimulatedSamples {
 };
 
 struct PooledRiskRequest {
-  PooledRiskRequest(dao::Database &db_, const clsGeospatialParameters &pooledSettings_,
-                    const colLayer &layers_, const clsMediaData &media_)
-      : db(db_), pooledSettings(pooledSettings_), layers(layers_), media(media_) {}
+  PooledRiskRequest(kova::Session &session_, dao::Database &db_,
+                    const clsGeospatialParameters &pooledSettings_, const colLayer &layers_,
+                    const clsMediaData &media_)
+      : session(session_), db(db_), pooledSettings(pooledSettings_), layers(layers_), media(media_) {}
+  // The session the run is made for: the risk services read its project, contaminants and
+  // risk choices, and the pooled contaminants are chosen from its matches.
+  kova::Session &session;
   dao::Database &db;
   // The pooled entry's estimation parameters: the pooled grid and its layers.
   const clsGeospatialParameters &pooledSettings;

@@ -144,7 +144,7 @@ std::vector<double> CopyOfSampleValues(const PictureInputs &inputs) {
 namespace {
 PictureInputs OnSamplesAndLayers(const PictureInputs &inputs, const estimation::SampleArrays &samples,
                                  const colLayer &layers) {
-  PictureInputs moved{samples, layers, inputs.media, inputs.settings};
+  PictureInputs moved{inputs.session, samples, layers, inputs.media, inputs.settings};
   moved.variography = inputs.variography;
   moved.dataSpreadInDepth = inputs.dataSpreadInDepth;
   moved.useOnlySelectedData = inputs.useOnlySelectedData;

@@ -140,7 +140,7 @@ void WithPicture(kova::Session &session, const PictureCall &call, clsErrorReport
   static const clsGeospatialParameters noSettings;
   const estimation::SampleArrays samples = CurrentSamples(analyte);
   StatusBarFeedback status;
-  producers::PictureInputs inputs{samples, *session.Records().layers, *session.Records().mediaData,
+  producers::PictureInputs inputs{session, samples, *session.Records().layers, *session.Records().mediaData,
                                   call.settings ? *call.settings : noSettings};
   inputs.variography = call.variography;
   inputs.logNormal = call.logNormal;
@@ -180,8 +180,9 @@ bool LogNormalOf(kova::Session &session, long contaminant) {
 
 // The samples of a measured contaminant under the data query; none for a contaminant the
 // project does not hold.
-void RetrieveSamples(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth) {
-  model::RetrieveProjectSamples(contaminant, samples, spreadInDepth);
+void RetrieveSamples(const kova::Session &session, long contaminant, estimation::SampleArrays &samples,
+                     bool &spreadInDepth) {
+  model::RetrieveProjectSamples(session, contaminant, samples, spreadInDepth);
 }
 
 bool DatabaseIsOpen(kova::Session &session, clsErrorReport &errors) {
@@ -293,12 +294,13 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequest(kova::Session &sessi
   if (!pooledSettings || !session.ProjectDatabase() || !session.Records().riskParameters ||
       !session.Records().duplicatesData || !session.Records().queryParameters)
     vbrt::Raise(91);
-  auto request = std::make_unique<producers::PooledRiskRequest>(
-      *session.ProjectDatabase(), *pooledSettings, *session.Records().layers, *session.Records().mediaData);
+  auto request =
+      std::make_unique<producers::PooledRiskRequest>(session, *session.ProjectDatabase(), *pooledSettings,
+                                                     *session.Records().layers, *session.Records().mediaData);
   long count = 0;
   std::vector<long> members;
   CurrentModellingCore().SelectPooledContaminantsByRiskType(
-      session.Records().riskParameters->RadId(), session.Records().riskParameters->CarcId(),
+      session, session.Records().riskParameters->RadId(), session.Records().riskParameters->CarcId(),
       session.Records().mediaData->MediaId(), session.Contaminants().ofMedium, count, members, errors);
   if (errors.ErrorID() != 0)
     return nullptr;
@@ -313,7 +315,9 @@ std::unique_ptr<producers::PooledRiskRequest> PooledRequest(kova::Session &sessi
   request->radId = session.Records().riskParameters->RadId();
   request->contaminantsOfMedium = session.Contaminants().ofMedium;
   request->threeDimensionalFramework = session.Settings().threeDFramework;
-  request->retrieve = RetrieveSamples;
+  request->retrieve = [&session](long contaminant, estimation::SampleArrays &s, bool &spreadInDepth) {
+    RetrieveSamples(session, contaminant, s, spreadInDepth);
+  };
   request->pooledSamples = &samples;
   return request;
 }
@@ -464,7 +468,7 @@ void WithSupportingSamples(kova::Session &session, const std::string &priorName,
                            double threshold, Body body) {
   estimation::SampleArrays supporting;
   bool spread = false;
-  RetrieveSamples(supportingContaminant, supporting, spread);
+  RetrieveSamples(session, supportingContaminant, supporting, spread);
   modGeneralModeling::BayesianRequest request{*session.ProjectDatabase(), supporting};
   request.priorName = priorName;
   request.threshold = threshold;
@@ -527,7 +531,7 @@ void ProgramPictureProducers::DevelopBayesianCorrelationPlot(clsVariographyCutof
     return;
   WithPicture(mSession, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
     modGeneralModeling::SupportingSamples supporting;
-    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+    RetrieveSamples(mSession, supportingContaminant, supporting.samples, supporting.spreadInDepth);
     auto &variograms = mSession.ProducedResults().variograms;
     estimation::SampleArrays current;
     std::vector<bool> flags;
@@ -668,7 +672,7 @@ void PriorMap(kova::Session &session, bool mean, const std::string &priorName, l
         if (supportingContaminant > 0)
           request.retrieveLinkedData = [&](estimation::SampleArrays &samples, std::vector<std::string> &) {
             bool spread = false;
-            RetrieveSamples(supportingContaminant, samples, spread);
+            RetrieveSamples(session, supportingContaminant, samples, spread);
           };
         modGeneralModeling::APrioriSamples linked;
         const bool success =
@@ -865,7 +869,7 @@ void ProgramPictureProducers::DevelopBayesianRoseDiagram(clsVariographyCutoff &c
     return;
   WithPicture(mSession, {}, errors, [&](const producers::PictureInputs &inputs, producers::PictureResults &) {
     modGeneralModeling::SupportingSamples supporting;
-    RetrieveSamples(supportingContaminant, supporting.samples, supporting.spreadInDepth);
+    RetrieveSamples(mSession, supportingContaminant, supporting.samples, supporting.spreadInDepth);
     estimation::SampleArrays current;
     std::vector<bool> flags;
     const bool ok = modGeneralModeling::DevelopBayesianRoseDiagram(

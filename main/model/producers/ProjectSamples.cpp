@@ -7,10 +7,11 @@
 
 namespace model {
 
-void RetrieveProjectSamples(long contaminant, estimation::SampleArrays &samples, bool &spreadInDepth) {
+void RetrieveProjectSamples(const kova::Session &session, long contaminant, estimation::SampleArrays &samples,
+                            bool &spreadInDepth) {
   namespace db = modDatabaseOperations;
   db::AnalyteRetrievalResult retrieved = db::CurrentAnalyteRetrieval().Run(
-      db::OpenProjectRetrievalRequest(kova::CurrentSession(), contaminant), kova::NoFeedback());
+      db::OpenProjectRetrievalRequest(session, contaminant), kova::NoFeedback());
   if (retrieved.outcome != db::RetrievalOutcome::MissingAnalyte)
     db::RaiseRetrievalError(retrieved);
   CurrentAnalyteData &a = retrieved.analyte;

@@ -34,8 +34,9 @@ bool EstimateMeasuredData(const PictureInputs &inputs, const RemedialRequest &re
                           clsErrorReport &errors) {
   if (!producers::EstimateIncludedData(inputs, *out.dataIncluded, *out.blockIncluded,
                                        out.blockEstimates.emplace(), out.blockVariances.emplace(), errors) ||
-      !producers::ValuesForTheAnalysis(producers::CopyOfSampleValues(inputs), request.contaminantNumber,
-                                       request.analysis, out.plottedValues.emplace(), errors))
+      !producers::ValuesForTheAnalysis(inputs.session, producers::CopyOfSampleValues(inputs),
+                                       request.contaminantNumber, request.analysis,
+                                       out.plottedValues.emplace(), errors))
     return false;
   const double concentration = design.PostRemediationConcentration(request.contaminantNumber);
   if (design.DecisionFrameworkScale() == kSiteScale && concentration == -999) {
@@ -99,7 +100,7 @@ void DevelopRemedialMap(const PictureInputs &inputs, const RemedialRequest &requ
                         model::ModellingCore &core, clsRemedialDesign &design,
                         producers::PictureResults &results, clsErrorReport &errors) {
   producers::RunProducer(errors, "DevelopRemedialMap", [&] {
-    core.DetermineDecisionGoal(errors, true);
+    core.DetermineDecisionGoal(inputs.session, errors, true);
     producers::ShowCalculating(inputs);
     PictureOutputs out;
     if (errors.ErrorID() != 0 || !producers::IncludeSamplesAndBlocks(inputs, 10, out, errors))

@@ -68,25 +68,29 @@ void MaskUnestimatedBlocks(const std::vector<double> &estimate, std::vector<doub
       values[b] = -1e20;
 }
 
-bool HumanHealthValues(const RiskMapRequest &request, const std::vector<double> &samples,
-                       const std::vector<double> &estimate, PictureOutputs &out, clsErrorReport &errors) {
+bool HumanHealthValues(const PictureInputs &inputs, const RiskMapRequest &request,
+                       const std::vector<double> &samples, const std::vector<double> &estimate,
+                       PictureOutputs &out, clsErrorReport &errors) {
   auto &risk = analysis::CurrentHumanHealthRiskServices();
-  risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, samples, out.plottedValues.emplace(),
-                                    errors);
+  risk.ProduceRiskForOneContaminant(inputs.session, request.contaminantNumber, true, samples,
+                                    out.plottedValues.emplace(), errors);
   if (errors.ErrorID() != 0)
     return false;
-  risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, estimate, out.blockValues.emplace(),
-                                    errors);
+  risk.ProduceRiskForOneContaminant(inputs.session, request.contaminantNumber, true, estimate,
+                                    out.blockValues.emplace(), errors);
   return errors.ErrorID() == 0;
 }
 
-bool EcologicalValues(const RiskMapRequest &request, const std::vector<double> &samples,
-                      const std::vector<double> &estimate, PictureOutputs &out, clsErrorReport &errors) {
+bool EcologicalValues(const PictureInputs &inputs, const RiskMapRequest &request,
+                      const std::vector<double> &samples, const std::vector<double> &estimate,
+                      PictureOutputs &out, clsErrorReport &errors) {
   auto &eco = analysis::CurrentEcologicalRiskServices();
   bool ok = false;
-  eco.RetrieveBenchmarkRatios(request.contaminantName, samples, out.plottedValues.emplace(), true, ok);
+  eco.RetrieveBenchmarkRatios(inputs.session, request.contaminantName, samples, out.plottedValues.emplace(),
+                              true, ok);
   if (ok)
-    eco.RetrieveBenchmarkRatios(request.contaminantName, estimate, out.blockValues.emplace(), false, ok);
+    eco.RetrieveBenchmarkRatios(inputs.session, request.contaminantName, estimate, out.blockValues.emplace(),
+                                false, ok);
   if (!ok)
     Report(errors, "DevelopContourMap", "Unavailable ecological benchmark.");
   return ok;
@@ -112,7 +116,7 @@ bool PooledContouredRisk(const RiskMapRequest &request, PictureOutputs &out, cls
 // before the scenario was asked, and its members are those of that risk type.
 producers::PooledRiskRequest ChosenRiskType(const producers::PooledRiskRequest &request) {
   producers::PooledRiskRequest chosen = request;
-  if (const auto &choices = kova::CurrentSession().Records().riskParameters) {
+  if (const auto &choices = request.session.Records().riskParameters) {
     chosen.radId = choices->RadId();
     chosen.carcId = choices->CarcId();
   }
@@ -150,8 +154,8 @@ bool DevelopContouredRiskMap(const PictureInputs &inputs, const RiskMapRequest &
       return;
     const std::vector<double> samples = producers::CopyOfSampleValues(inputs);
     const bool valued = request.selectedAnalysis == kHumanHealth
-                            ? HumanHealthValues(request, samples, estimate, out, errors)
-                            : EcologicalValues(request, samples, estimate, out, errors);
+                            ? HumanHealthValues(inputs, request, samples, estimate, out, errors)
+                            : EcologicalValues(inputs, request, samples, estimate, out, errors);
     if (!valued)
       return;
     MaskUnestimatedBlocks(estimate, *out.blockValues);
@@ -168,7 +172,7 @@ bool DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
     if (request.selectedAnalysis == kEcological) {
       bool ok = false;
       analysis::CurrentEcologicalRiskServices().RetrieveBenchmarkRatios(
-          request.contaminantName, samples, out.plottedValues.emplace(), true, ok);
+          inputs.session, request.contaminantName, samples, out.plottedValues.emplace(), true, ok);
       if (!ok) {
         Report(errors, "", "Benchmark not available or process was canceled.");
         return;
@@ -189,7 +193,7 @@ bool DevelopTotalPointRiskMap(const PictureInputs &inputs, const RiskMapRequest 
       } else {
         if (!RiskBasedConcentrationIsPlausible(scenario, request.contaminantNumber, errors))
           return;
-        risk.ProduceRiskForOneContaminant(request.contaminantNumber, true, samples,
+        risk.ProduceRiskForOneContaminant(inputs.session, request.contaminantNumber, true, samples,
                                           out.plottedValues.emplace(), errors);
         if (errors.ErrorID() != 0)
           return;
@@ -204,8 +208,9 @@ bool DevelopPointDoseMap(const PictureInputs &inputs, const std::string &contami
   return producers::ProducerRan(errors, "DevelopPointDoseMap", [&] {
     PictureOutputs out;
     bool ok = false;
-    analysis::CurrentEcologicalRiskServices().RetrieveDailyDose(
-        contaminantName, producers::CopyOfSampleValues(inputs), out.plottedValues.emplace(), true, ok);
+    analysis::CurrentEcologicalRiskServices().RetrieveDailyDose(inputs.session, contaminantName,
+                                                                producers::CopyOfSampleValues(inputs),
+                                                                out.plottedValues.emplace(), true, ok);
     if (!ok) {
       Report(errors, "", "Benchmark not available or process was canceled.");
       return;
@@ -223,10 +228,10 @@ bool DevelopContouredEcologicalDoseMap(const PictureInputs &inputs, const std::s
       return;
     auto &eco = analysis::CurrentEcologicalRiskServices();
     bool ok = false;
-    eco.RetrieveDailyDose(contaminantName, producers::CopyOfSampleValues(inputs), out.plottedValues.emplace(),
-                          true, ok);
+    eco.RetrieveDailyDose(inputs.session, contaminantName, producers::CopyOfSampleValues(inputs),
+                          out.plottedValues.emplace(), true, ok);
     if (ok)
-      eco.RetrieveDailyDose(contaminantName, estimate, out.blockValues.emplace(), false, ok);
+      eco.RetrieveDailyDose(inputs.session, contaminantName, estimate, out.blockValues.emplace(), false, ok);
     if (!ok) {
       Report(errors, "DevelopContouredEcologicalDoseMap", "Unavailable ecological benchmark.");
       return;

@@ -96,7 +96,8 @@ bool DevelopBayesianRoseDiagram(const PictureInputs &inputs, const SupportingSam
                               indicators, errors))
       return;
     const estimation::SampleArrays indicatorSamples{indicators, data.eastings, data.northings, data.depths};
-    PictureInputs indicatorInputs{indicatorSamples, inputs.layers, inputs.media, inputs.settings};
+    PictureInputs indicatorInputs{inputs.session, indicatorSamples, inputs.layers, inputs.media,
+                                  inputs.settings};
     indicatorInputs.dataSpreadInDepth = supporting.spreadInDepth;
     indicatorInputs.status = inputs.status;
     std::vector<bool> flags;
@@ -119,7 +120,7 @@ bool DevelopSoftDataRoseDiagram(dao::Database &db, const std::string &priorName,
     estimation::SampleArrays nodes;
     if (!PickSoftDataNodes(db, priorName, inputs, nodes, errors))
       return;
-    PictureInputs nodeInputs{nodes, inputs.layers, inputs.media, inputs.settings};
+    PictureInputs nodeInputs{inputs.session, nodes, inputs.layers, inputs.media, inputs.settings};
     nodeInputs.dataSpreadInDepth = NodesSpreadInDepth(*inputs.settings.Layers());
     nodeInputs.status = inputs.status;
     std::vector<bool> flags;

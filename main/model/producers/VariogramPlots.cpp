@@ -131,7 +131,8 @@ bool PickSoftDataNodes(dao::Database &db, const std::string &priorName, const Pi
 bool SupportingIndicators(const PictureInputs &inputs, const SupportingSamples &supporting, double threshold,
                           bool useOnlySelectedData, estimation::SampleArrays &data,
                           std::vector<double> &indicators, clsErrorReport &errors) {
-  const PictureInputs retrieved{supporting.samples, inputs.layers, inputs.media, inputs.settings};
+  const PictureInputs retrieved{inputs.session, supporting.samples, inputs.layers, inputs.media,
+                                inputs.settings};
   std::vector<bool> included;
   if (!VariogramData(retrieved, useOnlySelectedData, included, data, errors))
     return false;

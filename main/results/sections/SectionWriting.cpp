@@ -29,14 +29,13 @@ void WriteTable(const std::string &path, const std::string &caption,
   modHTMLOutput::EndTable(path);
 }
 
-const clsGeospatialParameters &CurrentGeospatialParameters() {
-  return Required(Required(kova::CurrentSession().Records().geospatialParameters)
-                      .Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
+const clsGeospatialParameters &CurrentGeospatialParameters(const kova::Session &session) {
+  return Required(
+      Required(session.Records().geospatialParameters).Item(vbrt::CStr(session.CurrentContaminant())));
 }
 
-const clsVariographySet &CurrentVariographySet() {
-  return Required(Required(kova::CurrentSession().Records().variographySets)
-                      .Item(vbrt::CStr(kova::CurrentSession().CurrentContaminant())));
+const clsVariographySet &CurrentVariographySet(const kova::Session &session) {
+  return Required(Required(session.Records().variographySets).Item(vbrt::CStr(session.CurrentContaminant())));
 }
 
 } // namespace modAutoDocumentationHTML::sections

@@ -1,6 +1,6 @@
 #pragma once
 // What the report section writers share: the styles of their text lines, captioned tables,
-// the required program-wide records, and the two ways a section ends in failure (told to the
+// the required records of the session documented, and the two ways a section ends in failure (told to the
 // analyst, or handed to the caller with its description).
 #include <array>
 #include <memory>
@@ -12,6 +12,10 @@
 
 class clsGeospatialParameters;
 class clsVariographySet;
+
+namespace kova {
+class Session;
+}
 
 namespace modAutoDocumentationHTML::sections {
 
@@ -71,10 +75,10 @@ template <class T> const T &Required(const std::shared_ptr<T> &record) {
   return Required(static_cast<const T *>(record.get()));
 }
 
-// The current contaminant's estimation parameters (raises 5 when it has none).
-const clsGeospatialParameters &CurrentGeospatialParameters();
-// The current contaminant's variography set (raises 5 when it has none).
-const clsVariographySet &CurrentVariographySet();
+// The estimation parameters of the session's current contaminant (raises 5 when it has none).
+const clsGeospatialParameters &CurrentGeospatialParameters(const kova::Session &session);
+// The variography set of the session's current contaminant (raises 5 when it has none).
+const clsVariographySet &CurrentVariographySet(const kova::Session &session);
 
 template <class T, std::size_t N>
 void WriteMemberRows(const std::string &path, const std::array<MemberRow<T>, N> &rows,

@@ -63,21 +63,21 @@ void WriteHeading(const std::string &path) {
 
 } // namespace
 
-bool DocumentOrdinaryCorrelationParameters(const clsHTMLReport &report) {
+bool DocumentOrdinaryCorrelationParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped(kFailure, [&] {
     const std::string path = report.WorkingReportName();
     WriteHeading(path);
-    const clsVariographyCutoff &cutoff = CurrentVariographySet().Cutoff(0);
+    const clsVariographyCutoff &cutoff = CurrentVariographySet(session).Cutoff(0);
     if (cutoff.IsComplete())
       WriteModel(path, "Ordinary Semi-Variogram Model(s)", cutoff);
   });
 }
 
-bool DocumentIndicatorCorrelationParameters(const clsHTMLReport &report) {
+bool DocumentIndicatorCorrelationParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped(kFailure, [&] {
     const std::string path = report.WorkingReportName();
     WriteHeading(path);
-    const clsVariographySet &set = CurrentVariographySet();
+    const clsVariographySet &set = CurrentVariographySet(session);
     const long count = set.Count();
     for (long i = 1; i <= count; ++i) {
       const clsVariographyCutoff &cutoff = set.Cutoff(i);

@@ -39,15 +39,11 @@ void WriteDataTable(const std::string &path, const std::string &caption, const R
   WriteTable(path, caption, rows);
 }
 
-const CurrentAnalyteData &Analyte() {
-  return kova::CurrentSession().Analyte();
-}
-
 } // namespace
 
-bool DocumentIncludedDataPoints(const clsHTMLReport &report) {
+bool DocumentIncludedDataPoints(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped(kIncludedDataFailure, [&] {
-    const CurrentAnalyteData &analyte = Analyte();
+    const CurrentAnalyteData &analyte = session.Analyte();
     const bool threeD = analyte.depthsPresent;
     Rows rows{threeD ? std::vector<std::string>{"X", "Y", "Z", "Value"}
                      : std::vector<std::string>{"X", "Y", "Value"}};
@@ -65,9 +61,9 @@ bool DocumentIncludedDataPoints(const clsHTMLReport &report) {
   });
 }
 
-void DocumentCrossValidatedDataPoints(const clsHTMLReport &report) {
+void DocumentCrossValidatedDataPoints(const kova::Session &session, const clsHTMLReport &report) {
   Trapped(kIncludedDataFailure, [&] {
-    const CurrentAnalyteData &analyte = Analyte();
+    const CurrentAnalyteData &analyte = session.Analyte();
     Rows rows{{"Easting", "Northing", "Depth", "Value"}};
     for (std::size_t i = 1; i < analyte.sampleEastings.size(); ++i) {
       if (!Included(analyte, i))
@@ -82,39 +78,37 @@ void DocumentCrossValidatedDataPoints(const clsHTMLReport &report) {
   });
 }
 
-bool DocumentMediaType(const clsHTMLReport &report) {
+bool DocumentMediaType(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Media Data.  Error: ", [&] {
-    const clsMediaData &media = Required(kova::CurrentSession().Records().mediaData);
+    const clsMediaData &media = Required(session.Records().mediaData);
     WriteLine(report.WorkingReportName(), "Media Type: " + HtmlText(media.FullMediaName(media.MediaId())),
               kParagraphBold);
   });
 }
 
-bool DocumentCostPerBlock(const clsHTMLReport &report) {
+bool DocumentCostPerBlock(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Cost Parameters.  Error: ", [&] {
-    if (kova::CurrentSession().CurrentContaminant() < 0)
+    if (session.CurrentContaminant() < 0)
       vbrt::Raise(9);
     WriteLine(report.WorkingReportName(),
-              "Cost per Block is " +
-                  CStr(Element(kova::CurrentSession().Settings().costPerBlock,
-                               static_cast<std::size_t>(kova::CurrentSession().CurrentContaminant()))),
+              "Cost per Block is " + CStr(Element(session.Settings().costPerBlock,
+                                                  static_cast<std::size_t>(session.CurrentContaminant()))),
               kParagraphBold);
   });
 }
 
-bool DocumentDecisionCriteria(const clsHTMLReport &report) {
+bool DocumentDecisionCriteria(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Decision Criteria.  Error: ", [&] {
     WriteLine(report.WorkingReportName(),
-              "Decision Criteria : " +
-                  CStr(Required(kova::CurrentSession().Records().remedialDesign).TheDecisionGoal()),
+              "Decision Criteria : " + CStr(Required(session.Records().remedialDesign).TheDecisionGoal()),
               kParagraphBold);
   });
 }
 
-bool DocumentDecisionFramework(const clsHTMLReport &report) {
+bool DocumentDecisionFramework(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Decision Framework.  Error: ", [&] {
     const std::string path = report.WorkingReportName();
-    const clsRemedialDesign &design = Required(kova::CurrentSession().Records().remedialDesign);
+    const clsRemedialDesign &design = Required(session.Records().remedialDesign);
     if (design.DecisionFrameworkScale() == 2)
       WriteLine(path, "Decision framework is site scale.", kParagraphBold);
     else if (design.DecisionFrameworkScale() == 1)
@@ -122,13 +116,13 @@ bool DocumentDecisionFramework(const clsHTMLReport &report) {
     WriteLine(path, "Number of blocks to clean = " + CStr(design.NumberOfBlocksToClean()), kParagraphBold);
     WriteLine(path, "Volume to clean = " + CStr(design.VolumeToClean()), kParagraphBold);
     // Prior data have no density, mass or concentration after cleaning.
-    if (Required(kova::CurrentSession().Records().mediaData).MediaId() == kGeobayesianMedium)
+    if (Required(session.Records().mediaData).MediaId() == kGeobayesianMedium)
       return;
     WriteLine(path, "Density = " + CStr(design.Density()), kBreak);
     WriteLine(path, "Mass to Clean = " + CStr(design.Mass()), kParagraphBold);
     WriteLine(path,
               "Post Concentration = " +
-                  CStr(design.PostRemediationConcentration(kova::CurrentSession().CurrentContaminant())),
+                  CStr(design.PostRemediationConcentration(session.CurrentContaminant())),
               kParagraphBold);
   });
 }

@@ -65,10 +65,10 @@ std::string DepthCell(const CurrentAnalyteData &analyte, std::size_t i) {
 
 } // namespace
 
-bool DocumentInterpolationMethod(const clsHTMLReport &report) {
+bool DocumentInterpolationMethod(const kova::Session &session, const clsHTMLReport &report) {
   try {
     const std::string path = report.WorkingReportName();
-    const clsGeospatialParameters &parameters = CurrentGeospatialParameters();
+    const clsGeospatialParameters &parameters = CurrentGeospatialParameters(session);
     switch (parameters.ChosenInterpolationScheme()) {
     case kNearestNeighbour:
       WriteLine(path, "Interpolation Method : Nearest Neighbor ", kParagraphBold);
@@ -97,9 +97,9 @@ bool DocumentInterpolationMethod(const clsHTMLReport &report) {
   }
 }
 
-bool DocumentGeospatialParameters(const clsHTMLReport &report) {
+bool DocumentGeospatialParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Geospatial Parameters. Error: ", [&] {
-    const clsGeospatialParameters &p = CurrentGeospatialParameters();
+    const clsGeospatialParameters &p = CurrentGeospatialParameters(session);
     std::vector<std::vector<std::string>> rows{{"Name", "Value"},
                                                {"Major Search Radius", CStr(p.SearchRadiusAlongMajorAxis())},
                                                {"Minor Search Radius", CStr(p.SearchRadiusAlongMinorAxis())},
@@ -124,9 +124,9 @@ bool DocumentLagResults(const std::string &workingReportName, const clsVariograp
   });
 }
 
-bool DocumentNewSamplePoints(const clsHTMLReport &report) {
+bool DocumentNewSamplePoints(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error Documenting New Sample Data Points. Error: ", [&] {
-    const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+    const CurrentAnalyteData &analyte = session.Analyte();
     // Without a design's locations there is nothing to list: the section fails before it
     // writes, so no table is left open in the report.
     if (analyte.newSampleEastings.empty())
@@ -141,15 +141,15 @@ bool DocumentNewSamplePoints(const clsHTMLReport &report) {
   });
 }
 
-bool DocumentBayesianParameters(const clsHTMLReport &report) {
+bool DocumentBayesianParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Baysian Parameters. Error: ", [&] {
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Baysian Specific Parameters", kParagraphBold);
     WriteLine(path,
               "Probabilistic Threshold: " +
-                  CStr(Required(kova::CurrentSession().Records().remedialDesign).ProbabilisticThreshold()),
+                  CStr(Required(session.Records().remedialDesign).ProbabilisticThreshold()),
               {.lineBreak = true, .italic = true, .listItem = true});
-    const clsAlphaBetaData &classes = Required(kova::CurrentSession().Records().alphaBetaData);
+    const clsAlphaBetaData &classes = Required(session.Records().alphaBetaData);
     std::vector<std::vector<std::string>> rows{{"Alpha", "Beta", "Probability"}};
     for (long i = 1; i <= classes.NumberOfValues(); ++i)
       rows.push_back({CStr(classes.alpha(i)), CStr(classes.beta(i)), CStr(classes.Probability(i))});
@@ -157,19 +157,19 @@ bool DocumentBayesianParameters(const clsHTMLReport &report) {
   });
 }
 
-bool DocumentLISAParameters(const clsHTMLReport &report, std::string &errorDescription) {
+bool DocumentLISAParameters(const kova::Session &session, const clsHTMLReport &report,
+                            std::string &errorDescription) {
   return Untrapped(errorDescription, [&] {
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Local Index of Spatial Association :", kParagraphBold);
-    WriteLine(path, "(LISA) Search Radius = " + CStr(CurrentGeospatialParameters().LISASearchRadius()),
+    WriteLine(path, "(LISA) Search Radius = " + CStr(CurrentGeospatialParameters(session).LISASearchRadius()),
               kBreakListItem);
   });
 }
 
-bool DocumentCrossValidation(const clsHTMLReport &report) {
+bool DocumentCrossValidation(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error Documenting Cross Validation Parameters.  Error: ", [&] {
-    const clsCrossValidationInformation &statistics =
-        Required(kova::CurrentSession().Records().crossValidationInformation);
+    const clsCrossValidationInformation &statistics = Required(session.Records().crossValidationInformation);
     WriteTable(report.WorkingReportName(), "Cross Validation Statistics",
                {{"Name", "Value"},
                 {"Mean", CStr(statistics.Mean())},

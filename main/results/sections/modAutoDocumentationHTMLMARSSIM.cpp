@@ -65,9 +65,9 @@ std::vector<std::string> DesignRows(const clsMARSSIMSampleDesign &design) {
 
 } // namespace
 
-void DocumentMARSSIMDesignParameters(const clsHTMLReport &report) {
+void DocumentMARSSIMDesignParameters(const kova::Session &session, const clsHTMLReport &report) {
   WriteLine(report.WorkingReportName(), "MARSSIM Design Parameters: ", kBreakBold);
-  const std::shared_ptr<clsMARSSIMSampleDesign> design = kova::CurrentSession().Records().marssimSampleDesign;
+  const std::shared_ptr<clsMARSSIMSampleDesign> design = session.Records().marssimSampleDesign;
   const std::vector<std::string> rows = DesignRows(Required(design));
   WriteLine(report.WorkingReportName(), kNarrowTable);
   for (const std::string &row : rows)

@@ -43,11 +43,11 @@ const Codes &PathwayNames() {
 
 // The target risk belongs to the pictures a decision is made on: the remedial design map,
 // the cost versus cleanup graph, and the data screen of a human-health analysis.
-bool ShowsTargetRisk(long pictureContent) {
+bool ShowsTargetRisk(const kova::Session &session, long pictureContent) {
   if (pictureContent == kRemedialDesignMap || pictureContent == kCostVersusCleanup)
     return true;
   return pictureContent == kDataScreen &&
-         Required(kova::CurrentSession().Records().analysisTypes).SelectedAnalysis() == kHumanHealth;
+         Required(session.Records().analysisTypes).SelectedAnalysis() == kHumanHealth;
 }
 
 void WriteNamesAndValues(const std::string &path, const std::string &caption,
@@ -58,9 +58,9 @@ void WriteNamesAndValues(const std::string &path, const std::string &caption,
 
 } // namespace
 
-bool DocumentHumanHealthRiskParameters(const clsHTMLReport &report) {
+bool DocumentHumanHealthRiskParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Decision Framework.  Error: ", [&] {
-    const clsRiskParameters &risk = Required(kova::CurrentSession().Records().riskParameters);
+    const clsRiskParameters &risk = Required(session.Records().riskParameters);
     std::vector<std::vector<std::string>> rows{
         {"Age", CodeText({{1, "Child"}, {2, "Adult"}}, risk.AgeId())},
         {"Carcinogen", CodeText({{1, "Carcinogenic"}, {2, "Noncarcinogenic"}, {3, "Both"}}, risk.CarcId())},
@@ -79,38 +79,35 @@ bool DocumentHumanHealthRiskParameters(const clsHTMLReport &report) {
       rows.push_back({"Pathway", CodeText(PathwayNames(), risk.PathwayId())});
     }
     rows.push_back({"Target Index", CStr(risk.TargetIndex())});
-    if (ShowsTargetRisk(glPictureContent))
+    if (ShowsTargetRisk(session, glPictureContent))
       rows.push_back({"Target Zida", CStr(risk.TargetRisk())});
     WriteNamesAndValues(report.WorkingReportName(), "Human Health Zida Parameters", rows);
   });
 }
 
-bool DocumentEcologicalFrameworkParameters(const clsHTMLReport &report) {
+bool DocumentEcologicalFrameworkParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Ecological Decision Framework.  Error: ", [&] {
-    const std::string sentence =
-        Required(kova::CurrentSession().Records().ecologicalRiskParameters).DecisionBasis() == 2
-            ? "The framework is based on dose."
-            : "The framework is based on a benchmark value.";
+    const std::string sentence = Required(session.Records().ecologicalRiskParameters).DecisionBasis() == 2
+                                     ? "The framework is based on dose."
+                                     : "The framework is based on a benchmark value.";
     // The sentence is the table's one cell: text inside a table outside its cells would be
     // moved out of the table by every browser.
     WriteTable(report.WorkingReportName(), "Ecological Framework Parameters", {{sentence}});
   });
 }
 
-bool DocumentEcologicalBenchmarkParameters(const clsHTMLReport &report) {
+bool DocumentEcologicalBenchmarkParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Ecological Benchmark Values.  Error: ", [&] {
-    const clsEcologicalRiskParameters &eco =
-        Required(kova::CurrentSession().Records().ecologicalRiskParameters);
+    const clsEcologicalRiskParameters &eco = Required(session.Records().ecologicalRiskParameters);
     WriteNamesAndValues(
         report.WorkingReportName(), "Ecological Benchmark Parameters",
         {{"Benchmark Choice", eco.BenchmarkChoice()}, {"Benchmark Value", CStr(eco.BenchmarkValue())}});
   });
 }
 
-bool DocumentEcologicalDoseParameters(const clsHTMLReport &report) {
+bool DocumentEcologicalDoseParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Ecological Dose Criteria.  Error: ", [&] {
-    const clsEcologicalRiskParameters &eco =
-        Required(kova::CurrentSession().Records().ecologicalRiskParameters);
+    const clsEcologicalRiskParameters &eco = Required(session.Records().ecologicalRiskParameters);
     WriteNamesAndValues(report.WorkingReportName(), "Ecological Dose Parameters",
                         {{"Common Species Name", eco.CommonSpeciesName()},
                          {"Dose Criteria", CStr(eco.DoseCriteria())},
@@ -118,10 +115,10 @@ bool DocumentEcologicalDoseParameters(const clsHTMLReport &report) {
   });
 }
 
-bool DocumentCustomAnalysisDecisionParameters(const clsHTMLReport &report) {
+bool DocumentCustomAnalysisDecisionParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Custom Analysis Decision Criteria.  Error: ", [&] {
     const std::string path = report.WorkingReportName();
-    const clsRemedialDesign &design = Required(kova::CurrentSession().Records().remedialDesign);
+    const clsRemedialDesign &design = Required(session.Records().remedialDesign);
     WriteLine(path, "Custom Analysis Decision Parameters", kParagraphBold);
     WriteLine(path, "Criteria Name : " + HtmlText(design.SelectedCriteriaFieldName()), kBreakListItem);
     WriteLine(path, "Criteria Value : " + CStr(design.TheDecisionGoal()), kBreakListItem);

@@ -74,7 +74,9 @@ bool In(long kind, std::initializer_list<long> kinds) {
 // fully written once it ends.
 class SectionSteps {
 public:
-  explicit SectionSteps(std::string path) : mPath(std::move(path)) {}
+  SectionSteps(const kova::Session &session_, std::string path) : session(session_), mPath(std::move(path)) {}
+  // The session whose design the section documents.
+  const kova::Session &session;
   const std::string &Path() const { return mPath; }
   void SkipFailuresFromNowOn() { mSkipping = true; }
   template <class Step> void Run(Step &&step) {
@@ -106,30 +108,29 @@ private:
   bool mIncomplete = false;
 };
 
-const clsSampleDesignParameters &Design() {
-  return Required(kova::CurrentSession().Records().sampleDesignParameters);
+const clsSampleDesignParameters &Design(const kova::Session &session) {
+  return Required(session.Records().sampleDesignParameters);
 }
 
 void CoreLine(SectionSteps &steps) {
   steps.Run([&] {
-    if (Design().ShowSamplesOnOtherLayers())
+    if (Design(steps.session).ShowSamplesOnOtherLayers())
       WriteLine(steps.Path(), "Each Sample is Treated as a Core Sample", kPlain);
   });
 }
 
 void SeparationLine(SectionSteps &steps) {
   steps.Run([&] {
-    if (kova::CurrentSession().Settings().useSeparationDistance)
+    if (steps.session.Settings().useSeparationDistance)
       WriteLine(steps.Path(),
-                "Minimum Seperation Distance = " + CStr(kova::CurrentSession().Settings().separationDistance),
-                kPlain);
+                "Minimum Seperation Distance = " + CStr(steps.session.Settings().separationDistance), kPlain);
   });
 }
 
 void TieBreakBlock(SectionSteps &steps) {
   steps.Run([&] { WriteLine(steps.Path(), "Tie Break Option : ", kHeading); });
   steps.Run([&] {
-    const clsSampleDesignParameters &design = Design();
+    const clsSampleDesignParameters &design = Design(steps.session);
     if (design.TieBreaker() == 1) {
       WriteLine(steps.Path(), "Random", kList);
       WriteLine(steps.Path(),
@@ -146,7 +147,7 @@ void TieBreakBlock(SectionSteps &steps) {
 
 void SeedLine(SectionSteps &steps) {
   steps.Run([&] {
-    const long seed = Design().RandomSeed();
+    const long seed = Design(steps.session).RandomSeed();
     WriteLine(steps.Path(),
               seed == kNotGiven ? std::string("No Random Seed has been specified")
                                 : "Specified Random Seed = " + CStr(seed),
@@ -156,7 +157,7 @@ void SeedLine(SectionSteps &steps) {
 
 void GridStyleLine(SectionSteps &steps) {
   steps.Run([&] {
-    const long style = Design().SimpleGridStyle();
+    const long style = Design(steps.session).SimpleGridStyle();
     if (style == 1)
       WriteLine(steps.Path(), "The sample design uses a Square Grid style", kPlain);
     else if (style == 2)
@@ -166,9 +167,9 @@ void GridStyleLine(SectionSteps &steps) {
 
 void MethodLine(SectionSteps &steps) {
   steps.Run([&] {
-    const char *text = kova::CurrentSession().Settings().numberOfSamplesMethod == 0
+    const char *text = steps.session.Settings().numberOfSamplesMethod == 0
                            ? "The Number of Samples was determined by the User"
-                       : kova::CurrentSession().Settings().numberOfSamplesMethod == 1
+                       : steps.session.Settings().numberOfSamplesMethod == 1
                            ? "The Number of Samples was determined using the Sign Test"
                            : "The Number of Samples was determined using the Wilcox Rank "
                              "Sum Method";
@@ -191,8 +192,7 @@ void JudgementalBlocks(SectionSteps &steps) {
   CoreLine(steps);
   steps.Run([&] {
     WriteLine(steps.Path(),
-              "Judgemental Sample Design Name : " +
-                  HtmlText(kova::CurrentSession().Settings().customDesignName),
+              "Judgemental Sample Design Name : " + HtmlText(steps.session.Settings().customDesignName),
               kPlain);
   });
 }
@@ -200,11 +200,11 @@ void JudgementalBlocks(SectionSteps &steps) {
 void StandardGridBlocks(SectionSteps &steps) {
   CoreLine(steps);
   GridTable(steps, "Standard Grid Definition",
-            Required(Design().StandardSampleDesignParameters()).GridDefinition());
+            Required(Design(steps.session).StandardSampleDesignParameters()).GridDefinition());
 }
 
 void ThreeDHotSpotBlocks(SectionSteps &steps) {
-  const auto hotSpot = [] { return Required(kova::CurrentSession().Records().morvelEllipGridParameters); };
+  const auto hotSpot = [&steps] { return Required(steps.session.Records().morvelEllipGridParameters); };
   steps.Run([&] {
     WriteLine(steps.Path(), "Number of Simulations Performed = " + CStr(hotSpot().NumberOfSimulations()),
               kPlain);
@@ -244,34 +244,32 @@ void UserNumberBlocks(SectionSteps &steps, long kind) {
 void AreaOfConcernBlocks(SectionSteps &steps) {
   steps.Run([&] {
     WriteLine(steps.Path(),
-              Required(kova::CurrentSession().Records().aocSampleDesignParameters).MinimizeAreaOfConcern()
+              Required(steps.session.Records().aocSampleDesignParameters).MinimizeAreaOfConcern()
                   ? "Minimization of the area of concern"
                   : "Maximization of the area of concern",
               kList);
   });
   steps.Run([&] {
-    if (Required(kova::CurrentSession().Records().layers).NumberOfLayers() > 1 &&
-        kova::CurrentSession().Settings().coreSamples)
+    if (Required(steps.session.Records().layers).NumberOfLayers() > 1 && steps.session.Settings().coreSamples)
       WriteLine(steps.Path(), "Design was based on cores.", kPlain);
-    if (!kova::CurrentSession().Settings().coreSamples)
+    if (!steps.session.Settings().coreSamples)
       WriteLine(steps.Path(), "Design was not core based.", kPlain);
   });
   SeparationLine(steps);
   steps.Run([&] {
     WriteLine(steps.Path(), "The number of samples was determined by the user.", kHeading);
     WriteLine(steps.Path(), "Area of Concern Design Parameters : ", kHeading);
-    WriteLine(
-        steps.Path(),
-        "Number of Simulations = " +
-            CStr(Required(kova::CurrentSession().Records().aocSampleDesignParameters).NumberOfSimulations()),
-        kList);
+    WriteLine(steps.Path(),
+              "Number of Simulations = " +
+                  CStr(Required(steps.session.Records().aocSampleDesignParameters).NumberOfSimulations()),
+              kList);
   });
 }
 
 void RadialBlocks(SectionSteps &steps) {
   CoreLine(steps);
   steps.Run([&] {
-    const clsRadialSampleDesign &radial = Required(Design().RadialSampleDesign());
+    const clsRadialSampleDesign &radial = Required(Design(steps.session).RadialSampleDesign());
     static const std::map<long, std::string> types{
         {1, "Radial Type is Corners"},
         {2, "Radial Type is Neighbors (Adaptive Cluster Sampling)"},
@@ -286,12 +284,12 @@ void RadialBlocks(SectionSteps &steps) {
 }
 
 void MARSSIMTable(SectionSteps &steps, const clsHTMLReport &report) {
-  steps.Run([&] { DocumentMARSSIMDesignParameters(report); });
+  steps.Run([&] { DocumentMARSSIMDesignParameters(steps.session, report); });
 }
 
 void GridShapePicture(SectionSteps &steps, const clsHTMLReport &report) {
   steps.Run([&] {
-    const double gridType = Required(kova::CurrentSession().Records().elipGrid).GridType;
+    const double gridType = Required(steps.session.Records().elipGrid).GridType;
     const auto [name, caption] = gridType == 1   ? std::pair("squares", "Square")
                                  : gridType == 2 ? std::pair("triangles", "Trianglular")
                                                  : std::pair("rectangles", "Rectangular");
@@ -317,7 +315,7 @@ std::vector<std::vector<std::string>> SideRows(const clsElipGrid &grid, bool wit
 
 void HotSpotTable(SectionSteps &steps) {
   steps.Run([&] {
-    const clsElipGrid &grid = Required(kova::CurrentSession().Records().elipGrid);
+    const clsElipGrid &grid = Required(steps.session.Records().elipGrid);
     std::vector<std::vector<std::string>> rows{{"Parameter", "Value"}};
     for (auto &row : SideRows(grid, false))
       rows.push_back(row);
@@ -332,7 +330,7 @@ void HotSpotTable(SectionSteps &steps) {
 
 void CostTable(SectionSteps &steps) {
   steps.Run([&] {
-    const clsElipGrid &grid = Required(kova::CurrentSession().Records().elipGrid);
+    const clsElipGrid &grid = Required(steps.session.Records().elipGrid);
     std::vector<std::vector<std::string>> rows{{"Parameter", "Value", "Type"}};
     for (auto &row : SideRows(grid, true))
       rows.push_back(row);
@@ -346,13 +344,12 @@ void CostTable(SectionSteps &steps) {
 
 void CountLines(SectionSteps &steps) {
   WriteLine(steps.Path(),
-            "Number Samples/Cores Requested = " + CStr(kova::CurrentSession().Settings().numberOfNewSamples),
-            kPlain);
+            "Number Samples/Cores Requested = " + CStr(steps.session.Settings().numberOfNewSamples), kPlain);
   steps.SkipFailuresFromNowOn();
   steps.Run([&] {
     WriteLine(steps.Path(),
               "Number of New Samples/Cores Returned = " +
-                  CStr(kova::CurrentSession().Settings().numberOfNewSamplesReturned),
+                  CStr(steps.session.Settings().numberOfNewSamplesReturned),
               kPlain);
   });
 }
@@ -381,7 +378,7 @@ void KindBlocks(SectionSteps &steps, long kind, const clsHTMLReport &report) {
     MethodLine(steps);
   if (kind == 9)
     RadialBlocks(steps);
-  if (kind == kMARSSIMKind || Required(kova::CurrentSession().Selection()).interview() == kDetectElevatedArea)
+  if (kind == kMARSSIMKind || Required(steps.session.Selection()).interview() == kDetectElevatedArea)
     MARSSIMTable(steps, report);
   if (In(kind, {10, 11, 12, 18}))
     GridShapePicture(steps, report);
@@ -393,23 +390,24 @@ void KindBlocks(SectionSteps &steps, long kind, const clsHTMLReport &report) {
 
 } // namespace
 
-bool DocumentSampleDesignType(const clsHTMLReport &report, std::string &errorDescription) {
+bool DocumentSampleDesignType(const kova::Session &session, const clsHTMLReport &report,
+                              std::string &errorDescription) {
   return Untrapped(errorDescription, [&] {
-    const auto line = TypeLines().find(kova::CurrentSession().Settings().sampleDesignID);
+    const auto line = TypeLines().find(session.Settings().sampleDesignID);
     if (line != TypeLines().end())
       WriteLine(report.WorkingReportName(), "Sample Design Type = " + line->second, kParagraphBold);
   });
 }
 
-bool DocumentSampleDesignParameters(const clsHTMLReport &report) {
+bool DocumentSampleDesignParameters(const kova::Session &session, const clsHTMLReport &report) {
   bool written = false;
   const bool ranThrough = Trapped(kFailure, [&] {
-    SectionSteps steps(report.WorkingReportName());
-    long kind = kova::CurrentSession().Settings().sampleDesignID;
+    SectionSteps steps(session, report.WorkingReportName());
+    long kind = session.Settings().sampleDesignID;
     if (glPictureContent == kMARSSIMDataMap) {
       WriteLine(steps.Path(), "Sample Design Type = MARSSIM Sample Design", kBreakBold);
       kind = kMARSSIMKind;
-    } else if (std::string description; !DocumentSampleDesignType(report, description)) {
+    } else if (std::string description; !DocumentSampleDesignType(session, report, description)) {
       vbrt::Raise(5, description);
     }
     if (!In(kind, {6, 9, 10, 11, 12, 13, 18, 26, 29, 30}))

@@ -46,14 +46,14 @@ std::string OverlayFailure(const std::string &opening, const std::string &descri
 
 // Lists the overlays of one kind (shape files or DXF files) with their path and colour; any
 // failure goes to the analyst with the kind's message.
-bool DocumentOverlays(const clsHTMLReport &report, bool shapeFiles, const std::string &failureOpening) {
+bool DocumentOverlays(const kova::Session &session, const clsHTMLReport &report, bool shapeFiles,
+                      const std::string &failureOpening) {
   const std::string path = report.WorkingReportName();
   try {
-    for (long i = 1; i <= kova::CurrentSession().Records().numberOfGISLayers; ++i) {
-      if (i >= static_cast<long>(kova::CurrentSession().Records().gisDraw.size()))
+    for (long i = 1; i <= session.Records().numberOfGISLayers; ++i) {
+      if (i >= static_cast<long>(session.Records().gisDraw.size()))
         vbrt::Raise(9);
-      const clsGISDraw &overlay =
-          Required(kova::CurrentSession().Records().gisDraw[static_cast<std::size_t>(i)]);
+      const clsGISDraw &overlay = Required(session.Records().gisDraw[static_cast<std::size_t>(i)]);
       if (overlay.IsAShapeFile() != shapeFiles)
         continue;
       const LineStyle itemStyle = shapeFiles ? kBreakListItem : kParagraphListItem;
@@ -119,21 +119,22 @@ bool DocumentPicture(results::ReportPictureSource &pictureBox, const clsHTMLRepo
   return captured && modHTMLOutput::InsertPictureBox(picture, report);
 }
 
-bool DocumentDXFLayers(const clsHTMLReport &report) {
-  return DocumentOverlays(report, false, "An error has occured while DXF file information to a Report.");
+bool DocumentDXFLayers(const kova::Session &session, const clsHTMLReport &report) {
+  return DocumentOverlays(session, report, false,
+                          "An error has occured while DXF file information to a Report.");
 }
 
-bool DocumentShapeFileLayers(const clsHTMLReport &report) {
-  return DocumentOverlays(report, true,
+bool DocumentShapeFileLayers(const kova::Session &session, const clsHTMLReport &report) {
+  return DocumentOverlays(session, report, true,
                           "An error has occured while incorporating previously created reports.");
 }
 
-bool DocumentPolygonScheme(const clsHTMLReport &report) {
+bool DocumentPolygonScheme(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Polygon Scheme.  Error: ", [&] {
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Active Polygon Scheme Definition : ", kParagraphBold);
     const clsPolygonLevel &level =
-        Required(Required(Required(kova::CurrentSession().Records().layers).CurrentLayer()).PolygonLevel());
+        Required(Required(Required(session.Records().layers).CurrentLayer()).PolygonLevel());
     WriteLine(path, "Scheme Name : " + HtmlText(level.Name()), kParagraphBold);
     for (const auto &polygon : Required(level.CollectionOfPolygonsAtThisLevel()))
       if (!Required(polygon).Exclude())
@@ -141,19 +142,19 @@ bool DocumentPolygonScheme(const clsHTMLReport &report) {
   });
 }
 
-bool DocumentLayerDesign(const clsHTMLReport &report) {
+bool DocumentLayerDesign(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Layer Design. Error: ", [&] {
     const std::string path = report.WorkingReportName();
     WriteLine(path,
               "Layer Design Name: " +
-                  HtmlText(Required(kova::CurrentSession().Records().layerDesigns).CurrentLayerDesignName()),
+                  HtmlText(Required(session.Records().layerDesigns).CurrentLayerDesignName()),
               {.paragraph = true, .bold = true, .listItem = true});
     WriteLine(path, "<table width = 500 border = 1>");
     WriteLine(
         path,
         "<tr><td>Layer</td><td>Min</td><td>Max</td><td>Interpolation/Sample Point</td><td>Active</td></tr>");
     long number = 0;
-    for (const auto &layer : Required(kova::CurrentSession().Records().layers)) {
+    for (const auto &layer : Required(session.Records().layers)) {
       const clslayer &row = Required(layer);
       WriteLine(path, "<tr><td>" + CStr(++number) + "</td><td>" + CStr(row.ZMinimum()) + "</td><td>" +
                           CStr(row.ZMaximum()) + "</td><td>" + CStr(row.VerticalInterpolationPoint()) +
@@ -163,9 +164,9 @@ bool DocumentLayerDesign(const clsHTMLReport &report) {
   });
 }
 
-bool DocumentGridDefinition(const clsHTMLReport &report) {
+bool DocumentGridDefinition(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped("Error while documenting the Grid Specifications. Error: ", [&] {
-    const clsGridDefinition &grid = Required(kova::CurrentSession().Records().gridDefinition);
+    const clsGridDefinition &grid = Required(session.Records().gridDefinition);
     const std::string path = report.WorkingReportName();
     WriteLine(path, "Grid Definition:", kParagraphBold);
     WriteTable(
@@ -176,9 +177,10 @@ bool DocumentGridDefinition(const clsHTMLReport &report) {
   });
 }
 
-bool DocumentSiteBoundaries(const clsHTMLReport &report, std::string &errorDescription) {
+bool DocumentSiteBoundaries(const kova::Session &session, const clsHTMLReport &report,
+                            std::string &errorDescription) {
   return Untrapped(errorDescription, [&] {
-    const clsDataSpatialExtent &site = Required(kova::CurrentSession().Records().siteBoundaries);
+    const clsDataSpatialExtent &site = Required(session.Records().siteBoundaries);
     WriteTable(report.WorkingReportName(), "Site Boundaries",
                {{"Direction", "Begin", "End"},
                 {"East", CStr(site.EastingMinimum()), CStr(site.EastingMaximum())},

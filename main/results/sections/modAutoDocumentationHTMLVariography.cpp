@@ -56,19 +56,19 @@ void WriteDirections(const std::string &path, const std::string &heading,
 
 } // namespace
 
-bool DocumentOrdinaryVariographyParameters(const clsHTMLReport &report) {
+bool DocumentOrdinaryVariographyParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped(kFailure, [&] {
     const std::string path = report.WorkingReportName();
-    WriteDirections(path, "Ordinary Semi-variogram", CurrentVariographySet().Cutoff(0));
+    WriteDirections(path, "Ordinary Semi-variogram", CurrentVariographySet(session).Cutoff(0));
   });
 }
 
-bool DocumentIndicatorVariographyParameters(const clsHTMLReport &report) {
+bool DocumentIndicatorVariographyParameters(const kova::Session &session, const clsHTMLReport &report) {
   return Trapped(kFailure, [&] {
     const std::string path = report.WorkingReportName();
-    const long count = CurrentVariographySet().Count();
+    const long count = CurrentVariographySet(session).Count();
     for (long i = 1; i <= count; ++i) {
-      const clsVariographyCutoff &cutoff = CurrentVariographySet().Cutoff(i);
+      const clsVariographyCutoff &cutoff = CurrentVariographySet(session).Cutoff(i);
       WriteDirections(path, "Indicator Threshold Value = " + CStr(cutoff.Cutoff), cutoff);
     }
   });

@@ -115,7 +115,8 @@ void CustomCommands::mnuViewCustomValues() {
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   // A refusal was told where it arose; the report is handed back either way.
-  static_cast<void>(analysis::CurrentRiskScreening().ViewCustomValues(*mViewCustomValues));
+  static_cast<void>(
+      analysis::CurrentRiskScreening().ViewCustomValues(kova::CurrentSession(), *mViewCustomValues));
   mViewCustomValues.reset();
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
@@ -128,7 +129,7 @@ void CustomCommands::mnuScreenAgainstCustomValues() {
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   const bool estimates = CurrentPictureHasEstimates();
   analysis::CurrentRiskScreening().ScreenAgainstCustomValues(
-      *mCustomScreen, estimates,
+      kova::CurrentSession(), *mCustomScreen, estimates,
       kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(
           kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()));
   windows.UpdateTheReportAfterAnExternalSourceHasModified();

@@ -157,11 +157,11 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
       // The benchmark windows pair each analyte with its samples, so only the contaminants
       // that have samples are screened, and each keeps its own concentration.
       if (rule.benchmark) {
-        screening.CalculateStatisticsForAllContaminants(list, screened, samples, ok);
+        screening.CalculateStatisticsForAllContaminants(session, list, screened, samples, ok);
         if (!ok || screened.size() < 2)
           return;
       }
-      screening.CalculateRepresentativeConcentrations(screened, statistic, concentrations, ok);
+      screening.CalculateRepresentativeConcentrations(session, screened, statistic, concentrations, ok);
       if (!ok)
         return;
     } else {
@@ -180,16 +180,16 @@ void EcologicalCommands::RunEcologicalScreen(EcoScreen command) {
                                                       concentration, rule.blockStatistic);
         // The estimated blocks stand as the samples of the screens and ratios.
         if (rule.benchmark) {
-          screening.CollectIncludedBlockValues(CurrentContaminantName(), samples, ok);
+          screening.CollectIncludedBlockValues(session, CurrentContaminantName(), samples, ok);
           if (!ok)
             return;
         }
       } else {
-        screening.RepresentativeConcentrationOfCurrentData(statistic, concentration, ok);
+        screening.RepresentativeConcentrationOfCurrentData(session, statistic, concentration, ok);
         if (!ok)
           return;
         if (rule.benchmark) {
-          screening.CalculateSelectedDataStatistics(CurrentContaminantName(), samples, ok);
+          screening.CalculateSelectedDataStatistics(session, CurrentContaminantName(), samples, ok);
           if (!ok)
             return;
         }

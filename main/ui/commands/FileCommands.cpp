@@ -125,7 +125,7 @@ bool FileCommands::CloseTheOpenProjectFirst() {
     return true;
   if (!SettleOpenProject())
     return false;
-  results::CurrentReportWorkingCopies().AskToSaveReportChanges();
+  results::CurrentReportWorkingCopies().AskToSaveReportChanges(kova::CurrentSession());
   modMiscellaneousCode::ResetSession();
   return true;
 }
@@ -178,7 +178,7 @@ void FileCommands::CloseMenu() {
   if (ProjectIsOpen()) {
     if (!SettleOpenProject())
       return;
-    results::CurrentReportWorkingCopies().AskToSaveReportChanges();
+    results::CurrentReportWorkingCopies().AskToSaveReportChanges(kova::CurrentSession());
   }
   modMiscellaneousCode::ResetSession();
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
@@ -285,7 +285,8 @@ bool FileCommands::ExitMenu() {
       return false;
     // Changed reports are saved or dropped before the program ends: when that fails, the
     // analyst is told and the program stays, with the working copies of the reports.
-    if (!ui::RunShowingFailure([] { results::CurrentReportWorkingCopies().AskToSaveReportChanges(); }))
+    if (!ui::RunShowingFailure(
+            [] { results::CurrentReportWorkingCopies().AskToSaveReportChanges(kova::CurrentSession()); }))
       return false;
   }
   EndTheProgram();

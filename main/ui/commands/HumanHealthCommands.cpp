@@ -164,7 +164,8 @@ void HumanHealthCommands::CalculateRBGsMenu() {
   auto &windows = CurrentRiskCommandWindows();
   windows.PrepareCurrentlyLoadedReportForOutsideControl();
   const Targets targets = TargetsOf(kova::CurrentSession());
-  analysis::CurrentRiskScreening().ShowPRGTable(*mhHumanHealthTable, targets.risk, targets.index);
+  analysis::CurrentRiskScreening().ShowPRGTable(kova::CurrentSession(), *mhHumanHealthTable, targets.risk,
+                                                targets.index);
   windows.UpdateTheReportAfterAnExternalSourceHasModified();
 }
 
@@ -180,7 +181,7 @@ bool HumanHealthCommands::TableScreenTool() {
     const Targets targets = TargetsOf(kova::CurrentSession());
     bool ok = false;
     analysis::CurrentRiskScreening().ShowPRGScreenTable(
-        *mhHumanHealthTable, estimates,
+        kova::CurrentSession(), *mhHumanHealthTable, estimates,
         kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(kHumanHealth), targets.risk,
         targets.index, ok);
     windows.UpdateTheReportAfterAnExternalSourceHasModified();
@@ -205,7 +206,7 @@ bool HumanHealthCommands::DataRiskTool() {
     const bool estimates = CurrentPictureHasEstimates();
     bool ok = false;
     analysis::CurrentRiskScreening().ShowRiskTable(
-        *mhHumanHealthTable, estimates,
+        kova::CurrentSession(), *mhHumanHealthTable, estimates,
         kova::CurrentSession().Records().analysisTypes->ExposureStatistic(kHumanHealth), ok);
     if (!ok)
       return false;

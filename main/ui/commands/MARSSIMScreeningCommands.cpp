@@ -160,9 +160,9 @@ void MARSSIMScreeningCommands::mnuViewDCGLScreens() {
   }
   viewer->setUserCaption(std::string(kDCGLScreensName) + ": " + table);
   GiveReports(*viewer);
-  results::ReleaseCurrentReport();
+  results::ReleaseCurrentReport(kova::CurrentSession());
   viewer->ViewCustomValuesInASpreadSheet();
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
 }
 
 void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
@@ -201,9 +201,9 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
   screen->setCASNumberFieldIndex(
       kova::CurrentSession().Records().analysisTypes->CasNumberFieldIndex(kDCGLScreens));
   GiveReports(*screen);
-  results::ReleaseCurrentReport();
+  results::ReleaseCurrentReport(kova::CurrentSession());
   screen->ShowScreeningResults();
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
 }
 
 void MARSSIMScreeningCommands::mnuDeleteDCGLScreens() {

@@ -37,7 +37,8 @@ modAnalysisFunctions::MarssimSetupDialogs AnalystDialogs() {
 } // namespace
 
 void ProgramRiskLibrary::PerformMARSSIMDataAnalysis() {
-  vbrt::IgnoreErrors([] { modGeneralModeling::PerformMARSSIMDataAnalysisOfTheCurrentDesign(); });
+  vbrt::IgnoreErrors(
+      [] { modGeneralModeling::PerformMARSSIMDataAnalysisOfTheCurrentDesign(kova::CurrentSession()); });
 }
 
 void ProgramRiskLibrary::SetupMARSSIMDataAnalysis(bool &ok) {

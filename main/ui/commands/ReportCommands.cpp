@@ -32,7 +32,7 @@ bool KeepTheViewersText() {
     Reports().PrepareCurrentlyLoadedReportForOutsideControl();
     return true;
   } catch (const vbrt::RtError &e) {
-    const std::shared_ptr<clsHTMLReport> shown = results::CurrentReport();
+    const std::shared_ptr<clsHTMLReport> shown = results::CurrentReport(kova::CurrentSession());
     forms::MsgBox(
         QString::fromStdString("The report viewer's text could not be kept. " + e.Description() +
                                (shown ? " " + shown->ReportName() + " stays the current report." : "")),
@@ -90,7 +90,7 @@ void ReportCommands::mnuChangeReport() {
 
 void ReportCommands::mnuSaveReport() {
   SetShowReportCheck();
-  const std::shared_ptr<clsHTMLReport> report = results::CurrentReport();
+  const std::shared_ptr<clsHTMLReport> report = results::CurrentReport(kova::CurrentSession());
   if (!report) {
     forms::MsgBox("No current report selected.");
     return;
@@ -160,7 +160,7 @@ void ReportCommands::SetSaveReportCaption(const QString &caption) {
 }
 
 void ReportCommands::ShowCurrentReport() {
-  Reports().ShowForm(results::CurrentReport());
+  Reports().ShowForm(results::CurrentReport(kova::CurrentSession()));
 }
 
 } // namespace commands

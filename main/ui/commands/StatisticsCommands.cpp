@@ -97,7 +97,7 @@ void StatisticsCommands::mnuShowCDF() {
 
 bool StatisticsCommands::StatisticsTool() {
   mHost.ShowThePlotWindow();
-  results::ReleaseCurrentReport();
+  results::ReleaseCurrentReport(kova::CurrentSession());
   if (kova::CurrentSession().Records().htmlReports && kova::CurrentSession().Records().mediaData) {
     model::ModellingCore &core = model::CurrentModellingCore();
     const colHTMLReports &reports = *kova::CurrentSession().Records().htmlReports;
@@ -111,7 +111,7 @@ bool StatisticsCommands::StatisticsTool() {
           analyte.blockValues, kova::CurrentSession().Records().gridDefinition.get(),
           kova::CurrentSession().Records().layers.get(), analyte.blockIncluded, name, reports, errors);
     } else if (kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count) {
-      core.ReportDataStatistics(analyte, *kova::CurrentSession().Records().mediaData,
+      core.ReportDataStatistics(kova::CurrentSession(), analyte, *kova::CurrentSession().Records().mediaData,
                                 kova::CurrentSession().Contaminants(), reports, errors);
     } else if (glPictureContent == kCrossValidationMap) {
       // Every sample of the cross-validation map takes part, whatever its include flag.
@@ -126,7 +126,7 @@ bool StatisticsCommands::StatisticsTool() {
     if (errors.ErrorID() != 0 && !errors.ErrorDescription().empty())
       forms::MsgBox(QString::fromStdString(errors.ErrorDescription()));
   }
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
   return true;
 }
 
@@ -153,17 +153,17 @@ void StatisticsCommands::mnuHistogramStatistics() {
           : "";
   const std::string footnote = (medium.empty() ? std::string() : medium + ": ") +
                                std::to_string(values.size() - 1) + " included values";
-  const results::ReportPlace report = results::ReleaseCurrentReport();
+  const results::ReportPlace report = results::ReleaseCurrentReport(kova::CurrentSession());
   plova::Create<Statistics>()->ShowHistogram(values, flags,
                                              ContaminantName(kova::CurrentSession().CurrentContaminant()),
                                              footnote, report.directory, report.workingReportName);
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
 }
 
 // ---------------------------------------------------------------- statistical tests
 
 void StatisticsCommands::mnuSignTest() {
-  const results::ReportPlace report = results::ReleaseCurrentReport();
+  const results::ReportPlace report = results::ReleaseCurrentReport(kova::CurrentSession());
   const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   // The included values, 1-based as the library takes them.
   std::vector<double> included{0.0};
@@ -175,7 +175,7 @@ void StatisticsCommands::mnuSignTest() {
   } else if (kova::CurrentSession().Records().remedialDesign) {
     clsErrorReport errors;
     errors.setErrorLocation("PerformSignTestVersusDecisionCriterion");
-    model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+    model::CurrentModellingCore().DetermineDecisionGoal(kova::CurrentSession(), errors, true);
     // A cancelled goal (-1) still tests against the goal in use; a failure does not.
     if (errors.ErrorID() <= 0)
       plova::Create<Statistics>()->ShowSignTest_VersusDecisionCriterion(
@@ -184,7 +184,7 @@ void StatisticsCommands::mnuSignTest() {
           kova::CurrentSession().Records().remedialDesign->TheDecisionGoal(), report.directory,
           report.workingReportName);
   }
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
 }
 
 bool StatisticsCommands::ChooseTwoDataSets(TwoDataSets &chosen) {
@@ -198,13 +198,13 @@ bool StatisticsCommands::ChooseTwoDataSets(TwoDataSets &chosen) {
 }
 
 void StatisticsCommands::mnuWilcoxonRankSumTest() {
-  const results::ReportPlace report = results::ReleaseCurrentReport();
+  const results::ReportPlace report = results::ReleaseCurrentReport(kova::CurrentSession());
   TwoDataSets chosen;
   if (ChooseTwoDataSets(chosen))
     plova::Create<Statistics>()->ShowWilcoxonRankSum(chosen.firstName, chosen.secondName, chosen.first,
                                                      chosen.second, report.directory,
                                                      report.workingReportName);
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
 }
 
 void StatisticsCommands::mnuQuantileTest() {
@@ -229,7 +229,7 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   std::string analyte = ProjectHasNoMeasuredData()
                             ? std::string()
                             : ContaminantName(kova::CurrentSession().CurrentContaminant());
-  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  model::CurrentModellingCore().DetermineDecisionGoal(kova::CurrentSession(), errors, true);
   if (errors.ErrorID() != 0) {
     forms::MsgBox("Process canceled.");
     return;
@@ -237,7 +237,7 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
   std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
   if (analyte.empty())
     analyte = "Default";
-  const results::ReportPlace report = results::ReleaseCurrentReport();
+  const results::ReportPlace report = results::ReleaseCurrentReport(kova::CurrentSession());
   double criterion = kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
   double ratioOfShiftToDeviation = 0;
   const long analysis = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
@@ -250,7 +250,7 @@ void StatisticsCommands::mnuSignTestNumberOfSamples() {
       kova::CurrentSession().Records().analysisTypes->Name(analysis), standardDeviation, lbgr,
       ratioOfShiftToDeviation, !kova::CurrentSession().ProjectHasSampleData(), analysis, sampleSize,
       report.directory, report.workingReportName, ok);
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
   statistics.reset();
   if (!ok)
     return;
@@ -273,11 +273,11 @@ void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
   errors.setErrorLocation("mnuWilcoxonRankNumberofSamples_Click");
   const std::string analyte =
       ProjectHasNoMeasuredData() ? "Default" : ContaminantName(kova::CurrentSession().CurrentContaminant());
-  model::CurrentModellingCore().DetermineDecisionGoal(errors, true);
+  model::CurrentModellingCore().DetermineDecisionGoal(kova::CurrentSession(), errors, true);
   if (errors.ErrorID() != 0)
     return;
   std::unique_ptr<Statistics> statistics = plova::Create<Statistics>();
-  const results::ReportPlace report = results::ReleaseCurrentReport();
+  const results::ReportPlace report = results::ReleaseCurrentReport(kova::CurrentSession());
   double criterion = kova::CurrentSession().Records().remedialDesign->TheDecisionGoal();
   const long analysis = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
   long total = 0, survey = 0, reference = 0;
@@ -287,7 +287,7 @@ void StatisticsCommands::mnuWilcoxonRankNumberofSamples() {
       kova::CurrentSession().Records().analysisTypes->Name(analysis), standardDeviation, lbgr,
       !kova::CurrentSession().ProjectHasSampleData(), analysis, total, survey, reference, report.directory,
       report.workingReportName, ok);
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
   statistics.reset();
   if (!ok)
     return;

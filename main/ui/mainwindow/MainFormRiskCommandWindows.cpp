@@ -15,11 +15,11 @@
 namespace riskcommands {
 
 void MainFormRiskCommandWindows::PrepareCurrentlyLoadedReportForOutsideControl() {
-  results::ReleaseCurrentReport();
+  results::ReleaseCurrentReport(kova::CurrentSession());
 }
 
 void MainFormRiskCommandWindows::UpdateTheReportAfterAnExternalSourceHasModified() {
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
 }
 
 void MainFormRiskCommandWindows::ChooseContaminant(long suggestedMedium, long suggestedContaminant, bool &ok,

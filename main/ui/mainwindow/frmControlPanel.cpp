@@ -33,6 +33,7 @@
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/results/ExportFileWriters.h"
 #include "main/results/ExportWriters.h"
 #include "main/ui/AnalysisTypeChange.h"
 #include "main/ui/ExportSetup.h"
@@ -586,7 +587,9 @@ void frmControlPanel::SetDocumentFormatEnabledProperties(long, bool) {
 }
 
 void frmControlPanel::SetupExport(QString &folder, QString &fileName) {
-  RunPictureExport(CurrentExportSituation(), results::CurrentExportWriters(), folder, fileName);
+  results::ExportFileWriters fileWriters(kova::CurrentSession());
+  results::ExportWriters *installed = results::InstalledExportWriters();
+  RunPictureExport(CurrentExportSituation(), installed ? *installed : fileWriters, folder, fileName);
 }
 
 // ---------------------------------------------------------------- analysis type

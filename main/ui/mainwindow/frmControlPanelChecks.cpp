@@ -398,7 +398,7 @@ bool frmControlPanel::CheckThePooledRisk(long content, long design, long analysi
     if (kova::CurrentSession().Records().riskParameters) {
       clsErrorReport scenarioErrors;
       analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
-          0, *kova::CurrentSession().Records().riskParameters, scenarioErrors);
+          kova::CurrentSession(), 0, *kova::CurrentSession().Records().riskParameters, scenarioErrors);
       if (scenarioErrors.ErrorID() != 0)
         forms::MsgBox(QString::fromStdString(scenarioErrors.ErrorDescription()), forms::vbInformation);
     }
@@ -921,7 +921,7 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
       std::vector<long> list;
       clsErrorReport selection;
       model::CurrentModellingCore().SelectPooledContaminantsByRiskType(
-          session.Records().riskParameters ? session.Records().riskParameters->RadId() : 0,
+          session, session.Records().riskParameters ? session.Records().riskParameters->RadId() : 0,
           session.Records().riskParameters ? session.Records().riskParameters->CarcId() : 0, medium,
           session.Contaminants().ofMedium, count, list, selection);
       if (selection.ErrorID() != 0)

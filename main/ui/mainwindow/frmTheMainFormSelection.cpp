@@ -619,8 +619,8 @@ void frmTheMainForm::ReadTheStoredResultOfTheCurrentContaminant() {
   TheSession().Records().result = TheSession().Records().results->Item(
       TheSession().Contaminants().names.at(static_cast<size_t>(TheSession().CurrentContaminant())));
   clsErrorReport errors;
-  results::GalleryRecall().ReadAResultGalleryResult(*TheSession().ProjectDatabase(),
-                                                    *TheSession().Records().result, errors);
+  results::GalleryRecall(TheSession())
+      .ReadAResultGalleryResult(*TheSession().ProjectDatabase(), *TheSession().Records().result, errors);
   TheSession().Records().gridDefinition = TheSession().Records().result->GridDefinition();
   if (clsGeospatialParameters *parameters = panelsupport::CurrentGeospatialParameters()) {
     parameters->setGridDefinition(TheSession().Records().gridDefinition);

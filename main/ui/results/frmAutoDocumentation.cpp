@@ -136,7 +136,7 @@ void frmAutoDocumentation::cmbChangeReport_Click() {
 
 bool frmAutoDocumentation::UpdateReport(clsHTMLReport *report, const clsDocumentationTracker &tracker,
                                         long pictureContent) {
-  return results::UpdateReport(report, tracker, pictureContent, PictureSource());
+  return results::UpdateReport(kova::CurrentSession(), report, tracker, pictureContent, PictureSource());
 }
 
 void frmAutoDocumentation::cmbAdd_Click() {

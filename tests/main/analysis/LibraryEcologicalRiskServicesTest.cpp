@@ -71,13 +71,39 @@ TEST_F(LibraryEcologyTest, RatiosComeFromTheLibraryAndAMissingConcentrationStays
   kova::CurrentSession().Records().ecologicalRiskParameters->setBenchmarkChoice("Acute");
   std::vector<double> ratios;
   bool ok = false;
-  services.RetrieveBenchmarkRatios("Lead", {0, 10, kMissing, 2}, ratios, true, ok);
+  services.RetrieveBenchmarkRatios(kova::CurrentSession(), "Lead", {0, 10, kMissing, 2}, ratios, true, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(Log(), std::vector<std::string>{"KOVARetrieveBenchmarkRatios 2|Lead|Acute|ask"});
   // 10 / 4 and 2 / 4 by hand; the library's -2.5e19 for the missing value is not kept.
   EXPECT_EQ(ratios, (std::vector<double>{0, 2.5, kMissing, 0.5}));
   EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->BenchmarkChoice(), "Chronic");
   EXPECT_EQ(kova::CurrentSession().Records().ecologicalRiskParameters->BenchmarkValue(), 4);
+}
+
+// A second session with the project open and no ecological choices yet, while the
+// program's session has none open: the library is asked for the given session's project and
+// medium, and the benchmark it returns is kept in a record made in that session.
+TEST_F(LibraryEcologyTest, TheRatiosReadAndKeepTheChoicesOfTheSessionTheyAreGiven) {
+  std::vector<EcoBenchmarkScreening::Samples> given;
+  InstalledFake<EcoBenchmarkScreening> fake(
+      [&] { return std::make_unique<EcoBenchmarkScreeningFake>(given); });
+  kova::Session &program = kova::CurrentSession();
+  kova::Session second;
+  second.TakeProjectDatabase(program.ProjectDatabase());
+  second.Records().mediaData = std::make_shared<clsMediaData>();
+  second.Records().mediaData->setMediaId(3);
+  program.ForgetProjectDatabase();
+  std::vector<double> ratios;
+  bool ok = false;
+  services.RetrieveBenchmarkRatios(second, "Lead", {0, 8}, ratios, false, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Log(), std::vector<std::string>{"KOVARetrieveBenchmarkRatios 3|Lead||no ask"});
+  EXPECT_EQ(ratios, (std::vector<double>{0, 2}));
+  ASSERT_TRUE(second.Records().ecologicalRiskParameters);
+  EXPECT_EQ(second.Records().ecologicalRiskParameters->BenchmarkChoice(), "Chronic");
+  EXPECT_EQ(second.Records().ecologicalRiskParameters->BenchmarkValue(), 4);
+  EXPECT_EQ(program.Records().ecologicalRiskParameters->BenchmarkChoice(), "")
+      << "the program's is untouched";
 }
 
 TEST_F(LibraryEcologyTest, DosesComeFromTheLibraryForSoilAndTheChoicesAreKept) {
@@ -87,7 +113,7 @@ TEST_F(LibraryEcologyTest, DosesComeFromTheLibraryForSoilAndTheChoicesAreKept) {
   kova::CurrentSession().Records().ecologicalRiskParameters->setPathwaysSelected(1, true);
   std::vector<double> doses;
   bool ok = false;
-  services.RetrieveDailyDose("Zinc", {0, 3, kMissing}, doses, false, ok);
+  services.RetrieveDailyDose(kova::CurrentSession(), "Zinc", {0, 3, kMissing}, doses, false, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(Log(), std::vector<std::string>{"KOVARetrieveDailyDose Zinc|2|Vole|food|no ask"});
   EXPECT_EQ(doses, (std::vector<double>{0, 6, kMissing}));
@@ -105,11 +131,12 @@ TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpACancelledChoiceGivesNoRatio
   CancelTheBenchmarkChoice();
   std::vector<double> out;
   bool ratiosOk = true;
-  services.RetrieveBenchmarkRatios("Lead", {0, 10}, out, true, ratiosOk);
+  services.RetrieveBenchmarkRatios(kova::CurrentSession(), "Lead", {0, 10}, out, true, ratiosOk);
   EXPECT_FALSE(ratiosOk);
   const QStringList told = responder.promptTexts();
   ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
-  EXPECT_TRUE(told[0].startsWith("Cannot open Ecological Benchmark Hierarchies in ")) << told[0].toStdString();
+  EXPECT_TRUE(told[0].startsWith("Cannot open Ecological Benchmark Hierarchies in "))
+      << told[0].toStdString();
 }
 
 TEST_F(LibraryEcologyTest, DosesOfAProjectWithoutTheEcologicalSetUpAreRefused) {
@@ -118,7 +145,7 @@ TEST_F(LibraryEcologyTest, DosesOfAProjectWithoutTheEcologicalSetUpAreRefused) {
   kova::CurrentSession().Records().ecologicalRiskParameters->setPathwaysSelected(1, true);
   std::vector<double> out;
   bool dosesOk = true;
-  services.RetrieveDailyDose("Lead", {0, 10}, out, false, dosesOk);
+  services.RetrieveDailyDose(kova::CurrentSession(), "Lead", {0, 10}, out, false, dosesOk);
   EXPECT_FALSE(dosesOk);
   EXPECT_EQ(responder.promptTexts(),
             QStringList(
@@ -133,7 +160,7 @@ TEST_F(LibraryEcologyTest, WithoutAnOpenProjectNothingIsAsked) {
   kova::CurrentSession().ForgetProjectDatabase();
   std::vector<double> out;
   bool ok = true;
-  services.RetrieveDailyDose("Lead", {0, 10}, out, true, ok);
+  services.RetrieveDailyDose(kova::CurrentSession(), "Lead", {0, 10}, out, true, ok);
   EXPECT_FALSE(ok);
   EXPECT_TRUE(Log().empty());
 }
@@ -148,7 +175,7 @@ TEST_F(LibraryEcologyTest, ABenchmarkGoalIsTheChosenBenchmarkDescribedByItsType)
   std::string description = "left over";
   double value = -1;
   bool ok = false;
-  services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+  services.RetrieveEcologicalPRG(kova::CurrentSession(), 2, "Lead", description, value, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(Log(), std::vector<std::string>{"KOVARetrieveBenchmarkValue 2|Lead|Acute|ask|messages"});
   EXPECT_EQ(value, 4);
@@ -168,7 +195,7 @@ TEST_F(LibraryEcologyTest, AMissingBenchmarkIsNoGoal) {
   std::string description = "left over";
   double value = -1;
   bool ok = true;
-  services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+  services.RetrieveEcologicalPRG(kova::CurrentSession(), 2, "Lead", description, value, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(description, "");
 }
@@ -183,7 +210,7 @@ TEST_F(LibraryEcologyTest, ADoseGoalIsAskedWithoutPathwaysAndKeepsWhatTheLibrary
   std::string description;
   double value = -1;
   bool ok = false;
-  services.RetrieveEcologicalPRG(5, "Zinc", description, value, ok);
+  services.RetrieveEcologicalPRG(kova::CurrentSession(), 5, "Zinc", description, value, ok);
   EXPECT_TRUE(ok);
   // Soil (2) whatever the medium; no pathway set on the way in.
   EXPECT_EQ(Log(), std::vector<std::string>{
@@ -209,7 +236,7 @@ TEST_F(LibraryEcologyTest, AnotherDecisionBasisAsksNothingAndGivesZero) {
   std::string description = "as given";
   double value = 7;
   bool ok = true;
-  services.RetrieveEcologicalPRG(2, "Zinc", description, value, ok);
+  services.RetrieveEcologicalPRG(kova::CurrentSession(), 2, "Zinc", description, value, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(description, "as given");
   EXPECT_EQ(value, 0);
@@ -224,7 +251,7 @@ TEST_F(LibraryEcologyTest, WithoutTheEcologicalSetUpThereIsNoEcologicalGoal) {
     std::string description;
     double value = -1;
     bool ok = true;
-    services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+    services.RetrieveEcologicalPRG(kova::CurrentSession(), 2, "Lead", description, value, ok);
     EXPECT_FALSE(ok) << basis;
     EXPECT_FALSE(responder.promptTexts().isEmpty()) << basis;
   }
@@ -236,7 +263,7 @@ TEST_F(LibraryEcologyTest, ADoseGoalWithoutACriterionIsNoGoal) {
   std::string description;
   double value = -1;
   bool ok = true;
-  services.RetrieveEcologicalPRG(2, "Lead", description, value, ok);
+  services.RetrieveEcologicalPRG(kova::CurrentSession(), 2, "Lead", description, value, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(value, 0);
   EXPECT_EQ(responder.promptTexts(),

@@ -83,9 +83,11 @@ TEST_F(LibraryHumanHealthTest, IsTheDefaultServices) {
 
 TEST_F(LibraryHumanHealthTest, ThePRGAndTheRisksOfAContaminantComeFromTheEngine) {
   // RSL resident soil ingestion, arsenic with RBA 0.6: TR x ATc / (0.9 x 1e-6 x IFS_adj).
-  EXPECT_NEAR(services.ProducePRGValue(1), 1e-6 * kATc / (0.9 * 1e-6 * kIFSadj), 1e-12);
+  EXPECT_NEAR(services.ProducePRGValue(kova::CurrentSession(), 1), 1e-6 * kATc / (0.9 * 1e-6 * kIFSadj),
+              1e-12);
   std::vector<double> risks;
-  services.ProduceRiskForOneContaminant(1, false, {0, 10, kMissing, 0, 1e6}, risks, errors);
+  services.ProduceRiskForOneContaminant(kova::CurrentSession(), 1, false, {0, 10, kMissing, 0, 1e6}, risks,
+                                        errors);
   EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   ASSERT_EQ(risks.size(), 5u);
   const double slope = 0.9 * 1e-6 * kIFSadj / kATc;
@@ -93,43 +95,46 @@ TEST_F(LibraryHumanHealthTest, ThePRGAndTheRisksOfAContaminantComeFromTheEngine)
   EXPECT_EQ(risks[2], kMissing) << "a missing concentration stays missing";
   EXPECT_EQ(risks[3], 0);
   EXPECT_NEAR(risks[4], 1e6 * slope, 1e-9) << "uncorrected";
-  services.ProduceRiskForOneContaminant(1, true, {0, 1e6}, risks, errors);
+  services.ProduceRiskForOneContaminant(kova::CurrentSession(), 1, true, {0, 1e6}, risks, errors);
   EXPECT_NEAR(risks[1], 1 - std::exp(-1e6 * slope), 1e-12) << "corrected above 0.01";
-  EXPECT_NEAR(services.ProduceRiskForContaminants(2, false, 100, errors),
+  EXPECT_NEAR(services.ProduceRiskForContaminants(kova::CurrentSession(), 2, false, 100, errors),
               100 * 0.0085 * 1e-6 * kIFSadj / kATc, 1e-18);
-  EXPECT_EQ(services.ProduceRiskForContaminants(2, false, kMissing, errors), kMissing);
+  EXPECT_EQ(services.ProduceRiskForContaminants(kova::CurrentSession(), 2, false, kMissing, errors),
+            kMissing);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST_F(LibraryHumanHealthTest, APooledEntryTakesItsFirstMatchedContaminant) {
   // Entry 6 ("All Soil") stands for the registered and included contaminants 1 and 2.
-  EXPECT_NEAR(services.ProducePRGValue(6), 1e-6 * kATc / (0.9 * 1e-6 * kIFSadj), 1e-12);
+  EXPECT_NEAR(services.ProducePRGValue(kova::CurrentSession(), 6), 1e-6 * kATc / (0.9 * 1e-6 * kIFSadj),
+              1e-12);
 }
 
 TEST_F(LibraryHumanHealthTest, AContaminantWithoutParametersSaysSoAndIsNoValue) {
   std::vector<double> risks{0, 9};
-  services.ProduceRiskForOneContaminant(3, true, {0, 4}, risks, errors);
+  services.ProduceRiskForOneContaminant(kova::CurrentSession(), 3, true, {0, 4}, risks, errors);
   EXPECT_EQ(errors.ErrorID(), -1);
   EXPECT_NE(errors.ErrorDescription().find("no human-health toxicological parameters"), std::string::npos);
   EXPECT_EQ(risks, (std::vector<double>{0, 9})) << "left as it was";
-  EXPECT_EQ(services.ProducePRGValue(3), 0);
+  EXPECT_EQ(services.ProducePRGValue(kova::CurrentSession(), 3), 0);
 }
 
 TEST_F(LibraryHumanHealthTest, AProfileWithoutASlopeFactorGivesNoPRG) {
   kova::CurrentSession().Records().riskParameters->setRadId(2);
   kova::CurrentSession().Records().riskParameters->setCarcId(2); // lead has no reference dose
-  EXPECT_EQ(services.ProducePRGValue(2), 0) << "the risk map then says the risk cannot be computed";
+  EXPECT_EQ(services.ProducePRGValue(kova::CurrentSession(), 2), 0)
+      << "the risk map then says the risk cannot be computed";
 }
 
 TEST_F(LibraryHumanHealthTest, MissingScenarioTablesAreToldOnceAndGiveNoValue) {
   db->TableDefs().Delete("Excavation Soil");
   std::vector<double> risks;
-  services.ProduceRiskForOneContaminant(1, true, {0, 10, 20}, risks, errors);
+  services.ProduceRiskForOneContaminant(kova::CurrentSession(), 1, true, {0, 10, 20}, risks, errors);
   EXPECT_EQ(risks, (std::vector<double>{0, 0, 0})) << "no risk from values that could not be read";
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
       ") has occured while setting up the database information.  Setup terminating."));
-  EXPECT_EQ(services.ProducePRGValue(1), 0);
+  EXPECT_EQ(services.ProducePRGValue(kova::CurrentSession(), 1), 0);
 }
 
 class RecordedChoices : public HumanHealthScenarioChoices {
@@ -157,7 +162,7 @@ TEST_F(LibraryHumanHealthTest, TheChosenScenarioComesBackIntoTheRecord) {
   choices.setScenarioId(4);
   choices.setNumberOfComponentPathways(1);
   choices.setComponentPathways(1, 2);
-  services.ChooseRiskScenario(6, choices, errors);
+  services.ChooseRiskScenario(kova::CurrentSession(), 6, choices, errors);
   EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(Log(), (std::vector<std::string>{"profiles 2", "show 2|4|1"}));
   EXPECT_EQ(choices.ScenarioId(), 3);
@@ -165,7 +170,7 @@ TEST_F(LibraryHumanHealthTest, TheChosenScenarioComesBackIntoTheRecord) {
   EXPECT_EQ(choices.AgeId(), 1);
   ASSERT_EQ(choices.NumberOfComponentPathways(), 2);
   EXPECT_EQ(choices.ComponentPathways(2), 6);
-  services.ChooseRiskScenario(3, choices, errors);
+  services.ChooseRiskScenario(kova::CurrentSession(), 3, choices, errors);
   EXPECT_EQ(errors.ErrorID(), -1) << "no profile to choose for";
 }
 

@@ -98,7 +98,7 @@ protected:
 
 TEST_F(CustomValuesTest, ViewOfAContaminantShowsItsRowWithTheNamesFixedAndTableIndexerHidden) {
   ViewRecorder view;
-  EXPECT_TRUE(screening.ViewCustomValues(view));
+  EXPECT_TRUE(screening.ViewCustomValues(kova::CurrentSession(), view));
   EXPECT_EQ(view.rows, (std::vector<std::string>{"Arsenic"}));
   EXPECT_EQ(view.suppressed, (std::vector<long>{0})); // TableIndexer, wherever it stands
   EXPECT_EQ(view.fixed, (std::vector<long>{1, 2}));
@@ -113,7 +113,7 @@ TEST_F(CustomValuesTest, ViewOfThePooledEntryShowsEveryRegisteredContaminantOfTh
   kova::CurrentSession().Records().analysisTypes->setCasNumberFieldIndex(
       6, 0); // no CAS column: only the names are fixed
   ViewRecorder view;
-  EXPECT_TRUE(screening.ViewCustomValues(view));
+  EXPECT_TRUE(screening.ViewCustomValues(kova::CurrentSession(), view));
   // Lead is registered though not included; Copper is not registered.
   EXPECT_EQ(view.rows, (std::vector<std::string>{"Arsenic", "Lead"}));
   EXPECT_EQ(view.fixed, (std::vector<long>{1}));
@@ -126,7 +126,7 @@ TEST_F(CustomValuesTest, ViewOfASelectionWithoutARegisteredContaminantSaysSo) {
     kova::CurrentSession().Records().mediaData->setMediaId(entry == 3 ? 2 : 1);
     responder.clear();
     ViewRecorder view;
-    EXPECT_FALSE(screening.ViewCustomValues(view)) << entry;
+    EXPECT_FALSE(screening.ViewCustomValues(kova::CurrentSession(), view)) << entry;
     EXPECT_EQ(view.shown, 0) << entry;
     EXPECT_EQ(responder.promptTexts(),
               QStringList{"No contaminant of this selection is registered in the Metals analysis."})
@@ -140,10 +140,10 @@ TEST_F(CustomValuesTest, ATableNameFromTheProjectFileThatIsNoTableOfTheAnalysisI
   for (const std::string name : {"Metals] WHERE 1=1 OR [Metals", "Missing", "Selected Data"}) {
     kova::CurrentSession().Records().analysisTypes->setName(6, name);
     ViewRecorder view;
-    EXPECT_FALSE(screening.ViewCustomValues(view)) << name;
+    EXPECT_FALSE(screening.ViewCustomValues(kova::CurrentSession(), view)) << name;
     EXPECT_EQ(view.shown, 0) << name;
     ScreenRecorder screen;
-    screening.ScreenAgainstCustomValues(screen, true, 16);
+    screening.ScreenAgainstCustomValues(kova::CurrentSession(), screen, true, 16);
     EXPECT_EQ(screen.shown, 0) << name;
   }
   EXPECT_EQ(responder.promptTexts().size(), 6);
@@ -154,7 +154,7 @@ TEST_F(CustomValuesTest, ScreenOfAnEstimatedPictureTakesTheLargestIncludedBlock)
   analyte.blockValues = {0, 4, 9, -999, 12};
   analyte.blockIncluded = {false, true, true, true, false};
   ScreenRecorder screen;
-  screening.ScreenAgainstCustomValues(screen, true, 16);
+  screening.ScreenAgainstCustomValues(kova::CurrentSession(), screen, true, 16);
   EXPECT_EQ(screen.concentrations, (std::vector<double>{9}));
   EXPECT_EQ(screen.indexes, (std::vector<long>{2}));
   EXPECT_EQ(screen.names, 2);
@@ -166,7 +166,7 @@ TEST_F(CustomValuesTest, ScreenOfAnEstimatedPictureTakesTheLargestIncludedBlock)
 TEST_F(CustomValuesTest, ScreenOfThePooledEntryOnAnEstimatedPictureReachesTheLibraryWithNoEntries) {
   kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 1);
   ScreenRecorder screen;
-  screening.ScreenAgainstCustomValues(screen, true, 16);
+  screening.ScreenAgainstCustomValues(kova::CurrentSession(), screen, true, 16);
   EXPECT_TRUE(screen.concentrations.empty());
   EXPECT_TRUE(screen.indexes.empty());
   EXPECT_EQ(screen.shown, 1); // the library says there is nothing to screen

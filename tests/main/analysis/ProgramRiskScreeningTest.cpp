@@ -152,7 +152,7 @@ TEST_F(ProgramRiskScreeningTest, TheRiskTableOfDataTakesTheStatisticOfTheInclude
   for (const Case &c : cases) {
     RecordingTable shown;
     bool ok = false;
-    screening.ShowRiskTable(shown, false, c.code, ok);
+    screening.ShowRiskTable(kova::CurrentSession(), shown, false, c.code, ok);
     EXPECT_TRUE(ok) << c.code;
     EXPECT_EQ(shown.shown, "risk");
     EXPECT_EQ(shown.indexes, (std::vector<long>{7}));
@@ -165,12 +165,12 @@ TEST_F(ProgramRiskScreeningTest, TheRiskTableOfDataTakesTheStatisticOfTheInclude
 TEST_F(ProgramRiskScreeningTest, WithoutADetectedIncludedPointTheConcentrationIsZero) {
   kova::CurrentSession().Analyte().sampleDetects = {false, false, false, false, true};
   bool ok = false;
-  screening.ShowRiskTable(table, false, 20, ok);
+  screening.ShowRiskTable(kova::CurrentSession(), table, false, 20, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(table.concentrations, (std::vector<double>{0}));
   kova::CurrentSession().Analyte().dataIncluded = {false, false, false, false, true};
   kova::CurrentSession().Analyte().sampleValues = {0, 1, 2, 10, kNoValue};
-  screening.ShowRiskTable(table, false, 17, ok);
+  screening.ShowRiskTable(kova::CurrentSession(), table, false, 17, ok);
   EXPECT_EQ(table.concentrations, (std::vector<double>{0})) << "no included sample at all";
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0], "No sample of Arsenic lies at an included location of the current picture: its "
@@ -182,10 +182,10 @@ TEST_F(ProgramRiskScreeningTest, AnEstimatedPictureGivesTheMeanToTheRiskAndTheLa
   analyte.blockValues = {0, 3, 5, kNoValue, 100};
   analyte.blockIncluded = {false, true, true, true, false};
   bool ok = false;
-  screening.ShowRiskTable(table, true, 20, ok);
+  screening.ShowRiskTable(kova::CurrentSession(), table, true, 20, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(table.concentrations, (std::vector<double>{4}));
-  screening.ShowPRGScreenTable(table, true, 16, 1e-6, 1, ok);
+  screening.ShowPRGScreenTable(kova::CurrentSession(), table, true, 16, 1e-6, 1, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(table.shown, "screen");
   EXPECT_EQ(table.concentrations, (std::vector<double>{5}));
@@ -195,7 +195,7 @@ TEST_F(ProgramRiskScreeningTest, AnEstimatedPictureGivesTheMeanToTheRiskAndTheLa
 TEST_F(ProgramRiskScreeningTest, APooledTableTakesOneIndexAndConcentrationPerMemberInTheMediumsOrder) {
   kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   bool ok = false;
-  screening.ShowPRGScreenTable(table, false, 6, 1e-6, 1, ok);
+  screening.ShowPRGScreenTable(kova::CurrentSession(), table, false, 6, 1e-6, 1, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(table.indexes, (std::vector<long>{7, 9, 11}));
   // The samples at the included points (0,0), (10,10) and (20,0): arsenic 1, 2, 10; lead 4,
@@ -203,8 +203,40 @@ TEST_F(ProgramRiskScreeningTest, APooledTableTakesOneIndexAndConcentrationPerMem
   EXPECT_EQ(table.concentrations, (std::vector<double>{10, 6, 0}));
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_NE(prompts.told[0].find("No sample of Copper lies at an included location"), std::string::npos);
-  screening.ShowRiskTable(table, false, 16, ok);
+  screening.ShowRiskTable(kova::CurrentSession(), table, false, 16, ok);
   EXPECT_EQ(table.concentrations, (std::vector<double>{10, 6, 0})) << "lead's 4 is no detect";
+}
+
+// A second session over the same project whose current entry is the pooled soil and whose
+// picture includes only the point (10, 10), while the program's session has no project open
+// and its current contaminant is arsenic: the table is that of the session given, its
+// members, their rows and their samples at its included point.
+TEST_F(ProgramRiskScreeningTest, TheTablesReadTheSessionTheyAreGiven) {
+  kova::Session &program = kova::CurrentSession();
+  kova::Session second;
+  second.TakeProjectDatabase(program.ProjectDatabase());
+  second.Records() = program.Records();
+  second.Contaminants() = program.Contaminants();
+  second.DataColumns() = program.DataColumns();
+  second.Settings() = program.Settings();
+  second.SetCurrentContaminant(PooledSoil());
+  CurrentAnalyteData picture = program.Analyte();
+  picture.dataIncluded = {false, false, true, false, false};
+  second.TakeAnalyte(PooledSoil(), picture, 4);
+  const std::shared_ptr<dao::Database> database = program.ProjectDatabase();
+  program.ForgetProjectDatabase();
+
+  bool ok = false;
+  screening.ShowPRGScreenTable(second, table, false, 6, 1e-6, 1, ok);
+  program.TakeProjectDatabase(database);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(table.shown, "screen");
+  EXPECT_EQ(table.indexes, (std::vector<long>{7, 9, 11})) << "the members of the given session's entry";
+  // At (10, 10) arsenic has 2 and lead 6; copper has no sample there.
+  EXPECT_EQ(table.concentrations, (std::vector<double>{2, 6, 0}));
+  ASSERT_EQ(prompts.told.size(), 1u);
+  EXPECT_NE(prompts.told[0].find("No sample of Copper"), std::string::npos);
+  EXPECT_EQ(program.CurrentContaminant(), arsenic);
 }
 
 TEST_F(ProgramRiskScreeningTest, ACancelledPoolShowsNoTable) {
@@ -214,10 +246,10 @@ TEST_F(ProgramRiskScreeningTest, ACancelledPoolShowsNoTable) {
   kova::SetSingleProgressFactory([](const std::string &, bool) { return std::make_unique<Cancels>(); });
   kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   bool ok = true;
-  screening.ShowRiskTable(table, false, 20, ok);
+  screening.ShowRiskTable(kova::CurrentSession(), table, false, 20, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(table.shown, "");
-  screening.ShowPRGScreenTable(table, false, 20, 1e-6, 1, ok);
+  screening.ShowPRGScreenTable(kova::CurrentSession(), table, false, 20, 1e-6, 1, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(table.shown, "");
   EXPECT_TRUE(prompts.told.empty()) << "a cancel is the analyst's own";
@@ -225,14 +257,14 @@ TEST_F(ProgramRiskScreeningTest, ACancelledPoolShowsNoTable) {
 
 TEST_F(ProgramRiskScreeningTest, TheReportOptionsAreOneAtTheStartOfEveryTable) {
   table.Results = table.Models = table.ScenarioParameters = table.ToxicologicalParameters = 2;
-  screening.ShowPRGTable(table, 1e-5, 1);
+  screening.ShowPRGTable(kova::CurrentSession(), table, 1e-5, 1);
   EXPECT_EQ(table.shown, "PRG");
   EXPECT_EQ(table.options, 1111);
   EXPECT_EQ(table.targetRisk, 1e-5);
   EXPECT_TRUE(table.concentrations.empty());
   table.Results = table.Models = 0;
   bool ok = false;
-  screening.ShowRiskTable(table, false, 20, ok);
+  screening.ShowRiskTable(kova::CurrentSession(), table, false, 20, ok);
   EXPECT_EQ(table.options, 1111);
 }
 
@@ -240,10 +272,10 @@ TEST_F(ProgramRiskScreeningTest, ASelectionWithoutMatchedContaminantShowsNoTable
   kova::CurrentSession().Contaminants().registered.assign(
       kova::CurrentSession().Contaminants().registered.size(), false);
   bool ok = true;
-  screening.ShowRiskTable(table, false, 20, ok);
+  screening.ShowRiskTable(kova::CurrentSession(), table, false, 20, ok);
   EXPECT_FALSE(ok);
   kova::CurrentSession().SetCurrentContaminant(PooledSoil());
-  screening.ShowPRGTable(table, 1e-6, 1);
+  screening.ShowPRGTable(kova::CurrentSession(), table, 1e-6, 1);
   EXPECT_EQ(table.shown, "");
   EXPECT_EQ(prompts.told, (std::vector<std::string>(2, "No contaminant of this selection is set up for the "
                                                        "analysis.")));
@@ -254,7 +286,7 @@ TEST_F(ProgramRiskScreeningTest, APooledEntryOnAnEstimatedPictureIsRefused) {
   kova::CurrentSession().Analyte().blockValues = {0, 3};
   kova::CurrentSession().Analyte().blockIncluded = {false, true};
   bool ok = true;
-  screening.ShowRiskTable(table, true, 20, ok);
+  screening.ShowRiskTable(kova::CurrentSession(), table, true, 20, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(table.shown, "");
   ASSERT_EQ(prompts.told.size(), 1u);
@@ -264,7 +296,8 @@ TEST_F(ProgramRiskScreeningTest, TheBenchmarkSamplesAreThoseAtTheIncludedPoints)
   analysis::RiskScreening::Samples samples;
   std::vector<long> withSamples;
   bool ok = false;
-  screening.CalculateStatisticsForAllContaminants({0, arsenic, lead, copper}, withSamples, samples, ok);
+  screening.CalculateStatisticsForAllContaminants(kova::CurrentSession(), {0, arsenic, lead, copper},
+                                                  withSamples, samples, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(withSamples, (std::vector<long>{0, arsenic, lead}));
   EXPECT_EQ(samples.firstPositions, (std::vector<long>{0, 1, 4}));
@@ -278,23 +311,23 @@ TEST_F(ProgramRiskScreeningTest, TheBenchmarkSamplesAreThoseAtTheIncludedPoints)
 TEST_F(ProgramRiskScreeningTest, TheSelectedSamplesAndTheBlocksStandAsOneContaminant) {
   analysis::RiskScreening::Samples samples;
   bool ok = false;
-  screening.CalculateSelectedDataStatistics("Arsenic", samples, ok);
+  screening.CalculateSelectedDataStatistics(kova::CurrentSession(), "Arsenic", samples, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(samples.firstPositions, (std::vector<long>{0, 1}));
   EXPECT_EQ(samples.values, (std::vector<double>{0, 1, 2, 10}));
   CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   analyte.blockValues = {0, 3, kNoValue, 8};
   analyte.blockIncluded = {false, true, true, false};
-  screening.CollectIncludedBlockValues("Arsenic", samples, ok);
+  screening.CollectIncludedBlockValues(kova::CurrentSession(), "Arsenic", samples, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(samples.values, (std::vector<double>{0, 3}));
   EXPECT_EQ(samples.detects, (std::vector<bool>{false, true}));
   analyte.blockIncluded = {false, false, true, false};
   analyte.dataIncluded = {false, false, false, false, false};
-  screening.CollectIncludedBlockValues("Arsenic", samples, ok);
+  screening.CollectIncludedBlockValues(kova::CurrentSession(), "Arsenic", samples, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(samples.values, (std::vector<double>{0, 3})) << "left as they were";
-  screening.CalculateSelectedDataStatistics("Arsenic", samples, ok);
+  screening.CalculateSelectedDataStatistics(kova::CurrentSession(), "Arsenic", samples, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(prompts.told, (std::vector<std::string>{"No block values are currently available.",
                                                     "No data are currently selected."}));
@@ -313,7 +346,7 @@ TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfDataTakesTheStatisticOfTheIncl
   };
   for (const Case &c : cases) {
     kova::test::CustomScreenRecorder screen;
-    screening.ScreenAgainstCustomValues(screen, false, c.code);
+    screening.ScreenAgainstCustomValues(kova::CurrentSession(), screen, false, c.code);
     EXPECT_EQ(screen.shown, 1) << c.code;
     EXPECT_EQ(screen.indexes, (std::vector<long>{7}));
     ASSERT_EQ(screen.concentrations.size(), 1u);
@@ -326,7 +359,7 @@ TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryTakesItsMembersAtT
   SelectCustomAnalysis();
   kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   kova::test::CustomScreenRecorder screen;
-  screening.ScreenAgainstCustomValues(screen, false, 18);
+  screening.ScreenAgainstCustomValues(kova::CurrentSession(), screen, false, 18);
   EXPECT_EQ(screen.shown, 1);
   EXPECT_EQ(screen.indexes, (std::vector<long>{7, 9, 11}));
   // At the included points arsenic has 1, 2, 10 and lead 4 (no detect, taken at half by the
@@ -338,7 +371,7 @@ TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryTakesItsMembersAtT
   EXPECT_NEAR(screen.concentrations[1], 16.6275030294, 1e-8);
   EXPECT_EQ(screen.concentrations[2], 0);
   kova::test::CustomScreenRecorder minimum;
-  screening.ScreenAgainstCustomValues(minimum, false, 20);
+  screening.ScreenAgainstCustomValues(kova::CurrentSession(), minimum, false, 20);
   EXPECT_EQ(minimum.concentrations, (std::vector<double>{10, 6, 0}));
 }
 
@@ -348,7 +381,7 @@ TEST_F(ProgramRiskScreeningTest, TheCustomScreenOfAPooledEntryLeavesOutTheUnregi
   kova::CurrentSession().Contaminants().included[static_cast<size_t>(lead)] = false;
   kova::CurrentSession().Contaminants().registered[static_cast<size_t>(copper)] = false;
   kova::test::CustomScreenRecorder screen;
-  screening.ScreenAgainstCustomValues(screen, false, 6);
+  screening.ScreenAgainstCustomValues(kova::CurrentSession(), screen, false, 6);
   EXPECT_EQ(screen.indexes, (std::vector<long>{7}));
   EXPECT_EQ(screen.concentrations, (std::vector<double>{10}));
 }
@@ -361,7 +394,7 @@ TEST_F(ProgramRiskScreeningTest, ACancelledPoolShowsNoCustomScreen) {
   kova::SetSingleProgressFactory([](const std::string &, bool) { return std::make_unique<Cancels>(); });
   kova::CurrentSession().SetCurrentContaminant(PooledSoil());
   kova::test::CustomScreenRecorder screen;
-  screening.ScreenAgainstCustomValues(screen, false, 20);
+  screening.ScreenAgainstCustomValues(kova::CurrentSession(), screen, false, 20);
   EXPECT_EQ(screen.shown, 0);
   EXPECT_TRUE(screen.concentrations.empty());
   EXPECT_TRUE(prompts.told.empty()) << "a cancel is the analyst's own";

@@ -6,17 +6,20 @@
 
 class ScenarioCountingRisk : public analysis::HumanHealthRiskServices {
 public:
-  void ProduceRiskForOneContaminant(long, bool, const std::vector<double> &, std::vector<double> &,
-                                    clsErrorReport &errors) override {
+  void ProduceRiskForOneContaminant(const kova::Session &, long, bool, const std::vector<double> &,
+                                    std::vector<double> &, clsErrorReport &errors) override {
     errors.setErrorID(1);
   }
-  double ProduceRiskForContaminants(long, bool, double, clsErrorReport &errors) override {
+  double ProduceRiskForContaminants(const kova::Session &, long, bool, double,
+                                    clsErrorReport &errors) override {
     errors.setErrorID(1);
     return 0;
   }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
-  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override { ++scenarioChoices; }
-  double ProducePRGValue(long) override { return 0; }
+  void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &) override {
+    ++scenarioChoices;
+  }
+  double ProducePRGValue(const kova::Session &, long) override { return 0; }
 
   long scenarioChoices = 0;
 };

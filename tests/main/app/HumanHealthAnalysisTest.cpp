@@ -172,7 +172,7 @@ protected:
   void ChooseTheScenarioOfTheMedium() {
     clsErrorReport errors;
     analysis::CurrentHumanHealthRiskServices().ChooseRiskScenario(
-        0, *kova::CurrentSession().Records().riskParameters, errors);
+        kova::CurrentSession(), 0, *kova::CurrentSession().Records().riskParameters, errors);
     ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   }
 
@@ -319,13 +319,14 @@ TEST_F(HumanHealthAnalysisTest, AMissingConcentrationStaysMissingInTheRisks) {
   kova::CurrentSession().Records().riskParameters->setPathwayId(1);
   std::vector<double> risks;
   clsErrorReport errors;
-  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(1, false, {0, 4, -1e20}, risks,
-                                                                          errors);
+  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(kova::CurrentSession(), 1, false,
+                                                                          {0, 4, -1e20}, risks, errors);
   ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   ASSERT_EQ(risks.size(), 3u);
   EXPECT_NEAR(risks[1], 4 * 0.9 * 1e-6 * kIFSadj / kATc, 1e-15);
   EXPECT_EQ(risks[2], -1e20) << "a missing block is no risk of 0";
-  EXPECT_EQ(analysis::CurrentHumanHealthRiskServices().ProduceRiskForContaminants(1, false, -1e20, errors),
+  EXPECT_EQ(analysis::CurrentHumanHealthRiskServices().ProduceRiskForContaminants(kova::CurrentSession(), 1,
+                                                                                  false, -1e20, errors),
             -1e20);
 }
 
@@ -569,7 +570,8 @@ double ArsenicRisk(long pathway) {
   kova::CurrentSession().Records().riskParameters->setPathwayId(pathway);
   std::vector<double> risks;
   clsErrorReport errors;
-  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(1, false, {0, 4}, risks, errors);
+  analysis::CurrentHumanHealthRiskServices().ProduceRiskForOneContaminant(kova::CurrentSession(), 1, false,
+                                                                          {0, 4}, risks, errors);
   EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   return risks.size() == 2 ? risks[1] : -1;
 }

@@ -19,7 +19,7 @@ public:
     ++inclusionRuns;
     lastInclusionContent = pictureContent;
   }
-  void SelectPooledContaminantsByRiskType(long, long, long mediumId,
+  void SelectPooledContaminantsByRiskType(const kova::Session &, long, long, long mediumId,
                                           const std::vector<std::vector<long>> &contaminantsOfMedium,
                                           long &count, std::vector<long> &list, clsErrorReport &) override {
     list.assign(1, 0);
@@ -31,13 +31,14 @@ public:
     count = static_cast<long>(list.size()) - 1;
   }
 
-  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override {
+  void DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors, bool showGoal) override {
     decisionGoalRuns.push_back(showGoal);
+    goalSessions.push_back(&session);
     if (goalErrorId != 0) {
       errors.setErrorID(goalErrorId);
       return;
     }
-    if (auto &design = kova::CurrentSession().Records().remedialDesign) {
+    if (auto &design = session.Records().remedialDesign) {
       design->setTheDecisionGoal(goal);
       design->setDecisionGoalDescription(goalDescription);
     }
@@ -48,8 +49,9 @@ public:
     reports.push_back({"model values", contaminantName, {}});
     Refuse(errors);
   }
-  void ReportDataStatistics(const CurrentAnalyteData &, const clsMediaData &, const ProjectContaminantList &,
-                            const colHTMLReports &, clsErrorReport &errors) override {
+  void ReportDataStatistics(const kova::Session &, const CurrentAnalyteData &, const clsMediaData &,
+                            const ProjectContaminantList &, const colHTMLReports &,
+                            clsErrorReport &errors) override {
     reports.push_back({"data", "", {}});
     Refuse(errors);
   }
@@ -73,6 +75,8 @@ public:
   long lastInclusionContent = 0;
   // The decision goal: the show-goal flag of each request, and what it gives.
   std::vector<bool> decisionGoalRuns;
+  // The session each decision goal was asked for.
+  std::vector<const kova::Session *> goalSessions;
   long goalErrorId = 0;
   double goal = 0;
   std::string goalDescription;

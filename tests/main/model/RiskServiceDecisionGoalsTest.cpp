@@ -14,15 +14,20 @@ namespace {
 // Human-health services that remember the record a scenario was chosen into.
 class ScenarioRecorder : public analysis::HumanHealthRiskServices {
 public:
-  void ProduceRiskForOneContaminant(long, bool, const std::vector<double> &, std::vector<double> &,
-                                    clsErrorReport &) override {}
-  double ProduceRiskForContaminants(long, bool, double, clsErrorReport &) override { return 0; }
+  void ProduceRiskForOneContaminant(const kova::Session &, long, bool, const std::vector<double> &,
+                                    std::vector<double> &, clsErrorReport &) override {}
+  double ProduceRiskForContaminants(const kova::Session &, long, bool, double, clsErrorReport &) override {
+    return 0;
+  }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
-  void ChooseRiskScenario(long contaminant, clsRiskParameters &choices, clsErrorReport &) override {
+  void ChooseRiskScenario(const kova::Session &, long contaminant, clsRiskParameters &choices,
+                          clsErrorReport &) override {
     chosenFor = contaminant;
     chosenInto = &choices;
   }
-  double ProducePRGValue(long contaminant) override { return 10.0 * static_cast<double>(contaminant); }
+  double ProducePRGValue(const kova::Session &, long contaminant) override {
+    return 10.0 * static_cast<double>(contaminant);
+  }
 
   long chosenFor = 0;
   const clsRiskParameters *chosenInto = nullptr;

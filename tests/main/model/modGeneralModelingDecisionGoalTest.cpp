@@ -247,12 +247,12 @@ TEST(DecisionGoalOfTheProgram, TheModellingCoreAsksTheInstalledSourcesForTheCurr
   sources.typed = 6.5;
   model::DecisionGoalSources *previous = model::SetDecisionGoalSources(&sources);
   clsErrorReport errors;
-  model::GeneralModellingCore().DetermineDecisionGoal(errors, false);
+  model::GeneralModellingCore().DetermineDecisionGoal(kova::CurrentSession(), errors, false);
   EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->TheDecisionGoal(), 6.5);
   model::SetDecisionGoalSources(previous);
   kova::CurrentSession().Records().analysisTypes.reset();
-  model::GeneralModellingCore().DetermineDecisionGoal(errors, false);
+  model::GeneralModellingCore().DetermineDecisionGoal(kova::CurrentSession(), errors, false);
   EXPECT_EQ(errors.ErrorID(), 91) << "without the analysis types";
   kova::CurrentSession().Records().riskParameters = keptRisk;
   kova::CurrentSession().Records().mediaData = keptMedia;

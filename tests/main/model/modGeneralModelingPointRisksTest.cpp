@@ -74,9 +74,9 @@ void RunPointRisks(PooledProject &project, Points &p, long carcId) {
   risk.setCarcId(carcId);
   const auto layers = shapes::Layers({{-10, 10, true}});
   clsErrorReport errors;
-  modGeneralModeling::CalculatePointRisks({5, p.e, p.n, p.d}, risk, 1, project.Medium(), *layers,
-                                          project.Retrieval(), project.Risks(), p.risks, p.included, p.ok,
-                                          errors);
+  modGeneralModeling::CalculatePointRisks(kova::CurrentSession(), {5, p.e, p.n, p.d}, risk, 1,
+                                          project.Medium(), *layers, project.Retrieval(), project.Risks(),
+                                          p.risks, p.included, p.ok, errors);
   EXPECT_EQ(errors.ErrorID(), 0);
 }
 
@@ -134,7 +134,7 @@ TEST(CalculatePointRisksTest, AFailingRiskComputationGivesNotOk) {
   const auto layers = shapes::Layers({{-10, 10, true}});
   clsErrorReport errors;
   modGeneralModeling::CalculatePointRisks(
-      {5, p.e, p.n, p.d}, risk, 1, project.Medium(), *layers, project.Retrieval(),
+      kova::CurrentSession(), {5, p.e, p.n, p.d}, risk, 1, project.Medium(), *layers, project.Retrieval(),
       [](long, const Doubles &, Doubles &) { throw std::runtime_error("no risk model"); }, p.risks,
       p.included, p.ok, errors);
   EXPECT_FALSE(p.ok);
@@ -148,9 +148,9 @@ TEST(CalculatePointRisksTest, AnInclusionThatFailsIsReportedAndGivesNotOk) {
   clsRiskParameters risk;
   const auto layers = shapes::Layers({{-10, 10, true}});
   clsErrorReport errors;
-  modGeneralModeling::CalculatePointRisks({2, p.e, p.n, p.d}, risk, 1, project.Medium(), *layers,
-                                          project.Retrieval(), project.Risks(), p.risks, p.included, p.ok,
-                                          errors);
+  modGeneralModeling::CalculatePointRisks(kova::CurrentSession(), {2, p.e, p.n, p.d}, risk, 1,
+                                          project.Medium(), *layers, project.Retrieval(), project.Risks(),
+                                          p.risks, p.included, p.ok, errors);
   EXPECT_FALSE(p.ok);
   EXPECT_EQ(errors.ErrorID(), 9);
   EXPECT_FALSE(errors.ErrorDescription().empty());
@@ -195,9 +195,9 @@ TEST(CalculatePointRisksTest, ManyPointsGetTheRiskOfTheFirstSampleAtTheirPlace) 
   clsRiskParameters risk;
   const auto layers = shapes::Layers({{-100, 100, true}}, -10, -10, 100, 100);
   clsErrorReport errors;
-  modGeneralModeling::CalculatePointRisks({2000, p.e, p.n, p.d}, risk, 1, project.Medium(), *layers,
-                                          project.Retrieval(), project.Risks(), p.risks, p.included, p.ok,
-                                          errors);
+  modGeneralModeling::CalculatePointRisks(kova::CurrentSession(), {2000, p.e, p.n, p.d}, risk, 1,
+                                          project.Medium(), *layers, project.Retrieval(), project.Risks(),
+                                          p.risks, p.included, p.ok, errors);
   ASSERT_TRUE(p.ok);
   long matched = 0;
   for (std::size_t i = 1; i <= 2000; ++i) {

@@ -72,11 +72,11 @@ TEST_F(PooledSelection, TheProgramsCoreTakesTheOpenProjectAndSaysWhatKeepsItFrom
   long count = 0;
   std::vector<long> list;
   clsErrorReport errors;
-  core.SelectPooledContaminantsByRiskType(2, 2, 2, media, count, list, errors);
+  core.SelectPooledContaminantsByRiskType(kova::CurrentSession(), 2, 2, 2, media, count, list, errors);
   EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(list, (std::vector<long>{0, 3, 1}));
   db->TableDefs().Delete("Chemical Parameters");
-  core.SelectPooledContaminantsByRiskType(2, 2, 2, media, count, list, errors);
+  core.SelectPooledContaminantsByRiskType(kova::CurrentSession(), 2, 2, 2, media, count, list, errors);
   EXPECT_NE(errors.ErrorID(), 0) << "a project without toxicological parameters is told";
   EXPECT_EQ(count, 0);
   kova::CurrentSession().TakeProjectDatabase(kept);

@@ -73,7 +73,7 @@ protected:
 
   kova::Session session;
   kova::test::FakeAnalystPrompts prompts;
-  results::ExportFileWriters writers;
+  results::ExportFileWriters writers{session};
 
 private:
   std::shared_ptr<colGeospatialParameters> savedEstimation;
@@ -81,14 +81,13 @@ private:
   bool saved3D = false;
 };
 
-TEST(ExportWriters, TheFileWritersAreTheDefaultAndInstalledOnesServeUntilRestored) {
-  EXPECT_NE(dynamic_cast<results::ExportFileWriters *>(&results::CurrentExportWriters()), nullptr);
+TEST(ExportWriters, NoneAreInstalledUntilSomeAreAndTheyServeUntilRestored) {
+  EXPECT_EQ(results::InstalledExportWriters(), nullptr);
   ExportWritersFake fake;
-  EXPECT_NE(dynamic_cast<results::ExportFileWriters *>(results::SetExportWriters(&fake)), nullptr);
-  results::CurrentExportWriters().ExportDataPoints("F/points.csv");
-  EXPECT_EQ(fake.calls, QStringList{"DataPoints F/points.csv"});
+  EXPECT_EQ(results::SetExportWriters(&fake), nullptr);
+  EXPECT_EQ(results::InstalledExportWriters(), &fake);
   EXPECT_EQ(results::SetExportWriters(nullptr), &fake);
-  EXPECT_NE(dynamic_cast<results::ExportFileWriters *>(&results::CurrentExportWriters()), nullptr);
+  EXPECT_EQ(results::InstalledExportWriters(), nullptr);
 }
 
 TEST_F(ExportWritersProgram, TheGridFileHoldsTheCurrentLayersBlocks) {
@@ -218,6 +217,51 @@ TEST_F(ExportWritersProgram, DataPointsOfTwoDimensionalDataHaveNoDepthsAndShortA
   EXPECT_EQ(FileBytes(file), "Easting, Northing, Depth, Value\r\n1,4,,1.5\r\n2,5,,2.5\r\n");
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_NE(prompts.told[0].find("incomplete: 1 line(s)"), std::string::npos) << prompts.told[0];
+}
+
+// Writers made for a second session write that session's picture, not the program's: its
+// samples, its curve, its new samples and its contaminant's grid.
+TEST_F(ExportWritersProgram, TheFileWritersWriteThePictureOfTheSessionTheyAreMadeFor) {
+  kova::Session second;
+  CurrentAnalyteData &a = second.Analyte();
+  a.sampleValues = {0, 7.5}, a.sampleEastings = {0, 30}, a.sampleNorthings = {0, 40}, a.sampleDepths = {0, 2};
+  a.newSampleEastings = {0, 5}, a.newSampleNorthings = {0, 6}, a.newSampleDepths = {0, 1.5};
+  second.Settings().dataAre3D = true;
+  second.Curves().costCurveX = {0, 3}, second.Curves().costCurveY = {0, 900};
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setXbegin(1), grid->setYbegin(2), grid->setXSize(3), grid->setYSize(4);
+  grid->setNumberOfX(5), grid->setNumberOfY(6);
+  auto estimation = std::make_shared<clsGeospatialParameters>();
+  estimation->setGridDefinition(grid);
+  estimation->setLayers(std::make_shared<colLayer>());
+  second.Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+  second.Records().geospatialParameters->Add("4", estimation);
+  second.SetCurrentContaminant(4);
+  session.Analyte().sampleValues = {0, 1}, session.Analyte().sampleEastings = {0, 9};
+  session.Analyte().sampleNorthings = {0, 9}, session.Analyte().sampleDepths = {0, 9};
+
+  results::ExportFileWriters secondWriters(second);
+  const std::string folder = Folder();
+  const struct {
+    void (results::ExportFileWriters::*write)(const QString &);
+    const char *file;
+    std::string expected;
+  } cases[] = {
+      {&results::ExportFileWriters::ExportDataPoints, "points.csv",
+       "Easting, Northing, Depth, Value\r\n30,40,2,7.5\r\n"},
+      {&results::ExportFileWriters::ExportBlockScaleCostCurve, "cost.csv",
+       "Concentration Cleanup Goal, Cost $\r\n3,900\r\n"},
+      {&results::ExportFileWriters::ExportNewSampleLocations, "new.csv",
+       "Easting, Northing, Depth\r\n5,6,1.5\r\n"},
+      {&results::ExportFileWriters::ExportGridSpecification, "spec.csv",
+       "Block Specifications\r\nDirection, Begin, Size, Number\r\nEast: ,1,3,5\r\nNorth: ,2,4,6\r\n"},
+  };
+  for (const auto &c : cases) {
+    const std::string file = folder + "/" + c.file;
+    (secondWriters.*c.write)(QString::fromStdString(file));
+    EXPECT_EQ(FileBytes(file), c.expected) << c.file;
+  }
+  EXPECT_TRUE(prompts.told.empty());
 }
 
 TEST_F(ExportWritersProgram, AnExportThatCannotBeOpenedSaysSo) {

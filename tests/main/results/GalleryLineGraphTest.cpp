@@ -100,7 +100,7 @@ TEST_F(GalleryLineGraph, ARecallPutsTheStoredLinesIntoANewGraphDescription) {
   clsResult recalled;
   recalled.setName("Curves");
   clsErrorReport errors;
-  results::GalleryRecall().ReadAResultGalleryResult(*db, recalled, errors);
+  results::GalleryRecall(kova::CurrentSession()).ReadAResultGalleryResult(*db, recalled, errors);
   EXPECT_EQ(errors.ErrorID(), 0);
   const auto &graph = kova::CurrentSession().Records().graphStructure;
   ASSERT_TRUE(graph);

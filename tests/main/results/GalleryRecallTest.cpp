@@ -82,7 +82,7 @@ TEST_F(GalleryRecallTest, AKrigedMapComesBackAsItWasStored) {
   CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
   analyte.roseValues = {{1.0}};
   clsErrorReport errors;
-  results::GalleryRecall().ReadAResultGalleryResult(*db, recalled, errors);
+  results::GalleryRecall(kova::CurrentSession()).ReadAResultGalleryResult(*db, recalled, errors);
   EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
   EXPECT_EQ(recalled.ResultType(), 8);
   EXPECT_EQ(recalled.MediaId(), 2);
@@ -107,6 +107,24 @@ TEST_F(GalleryRecallTest, AKrigedMapComesBackAsItWasStored) {
   EXPECT_TRUE(prompts.told.empty());
 }
 
+// A recall for a second session fills that session's arrays and leaves the program's
+// picture as it was.
+TEST_F(GalleryRecallTest, TheRecallFillsTheSessionItIsMadeFor) {
+  StoreKrigedMap("map");
+  kova::CurrentSession().Analyte().sampleValues = {0, 9};
+  kova::CurrentSession().Analyte().blockValues = {0, 8};
+  kova::Session second;
+  clsResult recalled;
+  recalled.setName("map");
+  clsErrorReport errors;
+  results::GalleryRecall(second).ReadAResultGalleryResult(*db, recalled, errors);
+  EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  EXPECT_EQ(second.Analyte().blockValues, kBlocks);
+  EXPECT_EQ(second.Analyte().sampleValues, std::vector<double>({0, 3.5, -1e20}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().sampleValues, std::vector<double>({0, 9}));
+  EXPECT_EQ(kova::CurrentSession().Analyte().blockValues, std::vector<double>({0, 8}));
+}
+
 TEST_F(GalleryRecallTest, AFailedBlockReadStopsTheRecallBeforeThePoints) {
   StoreKrigedMap("map");
   db->TableDefs().Delete("map Gridded Gallery Results");
@@ -115,7 +133,7 @@ TEST_F(GalleryRecallTest, AFailedBlockReadStopsTheRecallBeforeThePoints) {
   clsErrorReport errors;
   kova::CurrentSession().Analyte().sampleValues = {0, 9};
   kova::CurrentSession().Analyte().sampleEastings = {0, 9};
-  results::GalleryRecall().ReadAResultGalleryResult(*db, recalled, errors);
+  results::GalleryRecall(kova::CurrentSession()).ReadAResultGalleryResult(*db, recalled, errors);
   EXPECT_EQ(errors.ErrorID(), 3078);
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_NE(prompts.told[0].find("occured while reading your result (map)"), std::string::npos);
@@ -135,7 +153,7 @@ TEST_F(GalleryRecallTest, ARoseDiagramReadsOnlyItsValues) {
   SaveAResultGalleryTwoDimensionalArray(*db, "rose", {{0, 0, 0}, {0, 1, 2}, {0, 3, 4}}, errors);
   clsResult recalled;
   recalled.setName("rose");
-  results::GalleryRecall().ReadAResultGalleryResult(*db, recalled, errors);
+  results::GalleryRecall(kova::CurrentSession()).ReadAResultGalleryResult(*db, recalled, errors);
   EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(kova::CurrentSession().Analyte().roseValues,
             (std::vector<std::vector<double>>{{0, 0, 0}, {0, 1, 2}, {0, 3, 4}}));

@@ -28,11 +28,11 @@ TEST_F(ReportHandOverTest, ReleaseTellsWhereTheCurrentReportIsAndReloadFollows) 
   report->setReportDirectory("/reports/");
   kova::CurrentSession().Records().htmlReports->Add(report);
   kova::CurrentSession().Records().htmlReports->ChangeCurrentReport("Site.htm");
-  const results::ReportPlace place = results::ReleaseCurrentReport();
-  results::ReloadCurrentReport();
+  const results::ReportPlace place = results::ReleaseCurrentReport(kova::CurrentSession());
+  results::ReloadCurrentReport(kova::CurrentSession());
   EXPECT_EQ(place.directory, "/reports/");
   EXPECT_EQ(place.workingReportName, "/reports/tempSite.htm");
-  EXPECT_EQ(results::CurrentReport(), report);
+  EXPECT_EQ(results::CurrentReport(kova::CurrentSession()), report);
   EXPECT_EQ(services.log, (std::vector<std::string>{"release report", "reload report"}));
 }
 
@@ -44,10 +44,10 @@ TEST_F(ReportHandOverTest, WithoutACurrentReportOrProjectThePlaceIsEmpty) {
   for (bool project : {true, false}) {
     if (!project)
       kova::CurrentSession().Records().htmlReports.reset();
-    const results::ReportPlace place = results::ReleaseCurrentReport();
+    const results::ReportPlace place = results::ReleaseCurrentReport(kova::CurrentSession());
     EXPECT_TRUE(place.directory.empty());
     EXPECT_TRUE(place.workingReportName.empty());
-    EXPECT_EQ(results::CurrentReport(), nullptr);
+    EXPECT_EQ(results::CurrentReport(kova::CurrentSession()), nullptr);
   }
 }
 

@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(ReportUpdate, NothingTickedAppendsOnlyTheRuleAndTheDateLine) {
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 8, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 8, picture));
   const std::regex separator("<br><hr><br>\r\n<br> <i> [0-9]{1,2}/[0-9]{1,2}/[0-9]{4} "
                              "[0-9]{1,2}:[0-9]{2}:[0-9]{2} (AM|PM) </i>\r\n");
   EXPECT_TRUE(std::regex_match(Appended(), separator)) << Appended();
@@ -105,16 +105,16 @@ TEST_F(ReportUpdate, NothingTickedAppendsOnlyTheRuleAndTheDateLine) {
 }
 
 TEST_F(ReportUpdate, NoReportOrOneNamedNoneWritesNothing) {
-  EXPECT_FALSE(results::UpdateReport(nullptr, tracker, 8, picture));
+  EXPECT_FALSE(results::UpdateReport(kova::CurrentSession(), nullptr, tracker, 8, picture));
   clsHTMLReport none;
   none.setReportName("NONE");
-  EXPECT_FALSE(results::UpdateReport(&none, tracker, 8, picture));
+  EXPECT_FALSE(results::UpdateReport(kova::CurrentSession(), &none, tracker, 8, picture));
   EXPECT_EQ(prompts.told, std::vector<std::string>(2, "First Choose a valid Report."));
 }
 
 TEST_F(ReportUpdate, PowerAndMarssimItemsWriteNothing) {
   Tick({11, 24});
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 42, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 42, picture));
   const std::string text = Appended();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
@@ -123,7 +123,7 @@ TEST_F(ReportUpdate, AFailedSectionStopsTheSectionsThatDependOnIt) {
   Tick({12, 18, 19, 22});
   const auto design = kova::CurrentSession().Records().remedialDesign;
   kova::CurrentSession().Records().remedialDesign.reset();
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 9, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 9, picture));
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0].rfind("Error while documenting the Decision Framework.  Error: ", 0), 0u);
   EXPECT_EQ(Appended().find("Cost per Block"), std::string::npos) << Appended();
@@ -131,7 +131,7 @@ TEST_F(ReportUpdate, AFailedSectionStopsTheSectionsThatDependOnIt) {
 
   kova::CurrentSession().Records().remedialDesign = design;
   prompts.told.clear();
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 9, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 9, picture));
   EXPECT_TRUE(prompts.told.empty());
   const std::string text = Appended();
   std::size_t at = 0;
@@ -143,6 +143,28 @@ TEST_F(ReportUpdate, AFailedSectionStopsTheSectionsThatDependOnIt) {
   }
 }
 
+// A second session whose goal, medium and cost differ from the program's: the update
+// documents the records of the session it is given.
+TEST_F(ReportUpdate, TheSectionsDocumentTheSessionTheyAreGiven) {
+  Tick({12, 18, 19, 22});
+  kova::Session second;
+  second.Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+  second.Records().remedialDesign->setTheDecisionGoal(25);
+  second.Records().mediaData = std::make_shared<clsMediaData>();
+  second.Records().mediaData->setMediaId(4);
+  second.Settings().costPerBlock = {0, 99};
+  second.SetCurrentContaminant(1);
+  ASSERT_TRUE(results::UpdateReport(second, &report, tracker, 9, picture));
+  EXPECT_TRUE(prompts.told.empty());
+  const std::string text = Appended();
+  for (const char *line :
+       {" <p> <b> Decision Criteria : 25 </b> </p>", " <p> <b> Cost per Block is 99 </b> </p>",
+        " <p> <b> Media Type: Sediment </b> </p>"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+  EXPECT_EQ(text.find("400"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Soil"), std::string::npos) << text;
+}
+
 TEST_F(ReportUpdate, AsciiResultsFollowThePictureContent) {
   Tick({21});
   const std::pair<long, const char *> cases[] = {{2, "<br><b>Histogram Values</b>"},
@@ -152,7 +174,7 @@ TEST_F(ReportUpdate, AsciiResultsFollowThePictureContent) {
                                                  {1, "<br><b>Included Data Points</b>"}};
   for (const auto &[content, title] : cases) {
     StartThePage();
-    ASSERT_TRUE(results::UpdateReport(&report, tracker, content, picture));
+    ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, content, picture));
     const std::string text = Appended();
     EXPECT_NE(text.find(title), std::string::npos) << content << "\n" << text;
   }
@@ -168,7 +190,7 @@ TEST_F(ReportUpdate, AsciiResultsFollowThePictureContentAfterOtherSections) {
                                                  {6, "<br><b>Histogram Values</b>"}};
   for (const auto &[content, title] : cases) {
     StartThePage();
-    ASSERT_TRUE(results::UpdateReport(&report, tracker, content, picture));
+    ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, content, picture));
     const std::string text = Appended();
     EXPECT_NE(text.find(title), std::string::npos) << content << "\n" << text;
     EXPECT_EQ(text.find("Included Data Points"), std::string::npos) << content << "\n" << text;
@@ -180,8 +202,8 @@ TEST_F(ReportUpdate, EachPictureGetsItsOwnFileAndNoSavedPictureIsOverwritten) {
   // The saved report already shows KOVAPic2.jpg, while the counter restarted at 2.
   std::ofstream(folder / "KOVAPic2.jpg", std::ios::binary) << "saved picture";
   report.setNumberOfJPG(2);
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 8, picture));
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 8, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 8, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 8, picture));
   EXPECT_EQ(Read(folder / "KOVAPic2.jpg"), "saved picture");
   EXPECT_TRUE(fs::exists(folder / "KOVAPic3.jpg"));
   EXPECT_TRUE(fs::exists(folder / "KOVAPic4.jpg"));
@@ -196,7 +218,7 @@ TEST_F(ReportUpdate, EachPictureGetsItsOwnFileAndNoSavedPictureIsOverwritten) {
 TEST_F(ReportUpdate, AMissingEstimationEntryEndsTheUpdateWithAnError) {
   Tick({8});
   kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
-  EXPECT_THROW(results::UpdateReport(&report, tracker, 8, picture), vbrt::RtError);
+  EXPECT_THROW(results::UpdateReport(kova::CurrentSession(), &report, tracker, 8, picture), vbrt::RtError);
   kova::CurrentSession().Records().geospatialParameters.reset();
 }
 

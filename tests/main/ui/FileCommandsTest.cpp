@@ -844,7 +844,8 @@ TEST_F(FileCommandsTest, AFailedWriteOfTheSaveQuestionsTrialAsksAndKeepsTheWorki
       EXPECT_TRUE(unsaved) << probe.What();
       EXPECT_EQ(Content(*kova::CurrentSession().ProjectDatabase()), workingBefore) << probe.What();
     }
-  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession())) << "nothing of the failed trials stays";
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()))
+      << "nothing of the failed trials stays";
 }
 
 // The load of a project with data writes its working copy (the included contaminants' table,
@@ -1327,7 +1328,7 @@ TEST_F(FileCommandsTest, ExitWithYesSavesFirst) {
 // with the project open.
 TEST_F(FileCommandsTest, AFailedReportSaveAtExitIsToldAndTheProgramStays) {
   struct FailingReports : results::ReportWorkingCopies {
-    void AskToSaveReportChanges() override { vbrt::Raise(61, "Disk full."); }
+    void AskToSaveReportChanges(const kova::Session &) override { vbrt::Raise(61, "Disk full."); }
   } failing;
   const std::string path = MakeOpenProject("exit-reports.kvd");
   results::ReportWorkingCopies *previous = results::SetReportWorkingCopies(&failing);

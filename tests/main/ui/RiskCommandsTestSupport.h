@@ -74,26 +74,27 @@ public:
 
 class RiskScreeningFake : public analysis::RiskScreening {
 public:
-  void ShowPRGTable(HumanHealthTable &, double risk, double index) override {
+  void ShowPRGTable(const kova::Session &, HumanHealthTable &, double risk, double index) override {
     Log().push_back("ShowPRGTable " + std::to_string(risk) + "|" + std::to_string(index));
   }
-  void ShowRiskTable(HumanHealthTable &, bool estimates, long code, bool &done) override {
+  void ShowRiskTable(const kova::Session &, HumanHealthTable &, bool estimates, long code,
+                     bool &done) override {
     Log().push_back("ShowRiskTable " + std::to_string(estimates) + "|" + std::to_string(code));
     done = ok;
   }
-  void ShowPRGScreenTable(HumanHealthTable &, bool estimates, long code, double, double,
-                          bool &done) override {
+  void ShowPRGScreenTable(const kova::Session &, HumanHealthTable &, bool estimates, long code, double,
+                          double, bool &done) override {
     Log().push_back("ShowPRGScreenTable " + std::to_string(estimates) + "|" + std::to_string(code));
     done = ok;
   }
-  void ScreenAgainstCustomValues(CustomScreen &, bool estimates, long code) override {
+  void ScreenAgainstCustomValues(const kova::Session &, CustomScreen &, bool estimates, long code) override {
     Log().push_back("ScreenAgainstCustomValues " + std::to_string(estimates) + "|" + std::to_string(code));
   }
-  bool ViewCustomValues(::ViewCustomValues &) override {
+  bool ViewCustomValues(const kova::Session &, ::ViewCustomValues &) override {
     Log().push_back("ViewCustomValues");
     return ok;
   }
-  void CalculateRepresentativeConcentrations(const std::vector<long> &list, long code,
+  void CalculateRepresentativeConcentrations(const kova::Session &, const std::vector<long> &list, long code,
                                              std::vector<double> &concentrations, bool &done) override {
     Log().push_back("concentrations " + Numbers(list) + "|" + std::to_string(code));
     concentrations = {0.0};
@@ -101,8 +102,9 @@ public:
       concentrations.push_back(10.0 * list[i]);
     done = ok;
   }
-  void CalculateStatisticsForAllContaminants(const std::vector<long> &list, std::vector<long> &withSamples,
-                                             Samples &samples, bool &done) override {
+  void CalculateStatisticsForAllContaminants(const kova::Session &, const std::vector<long> &list,
+                                             std::vector<long> &withSamples, Samples &samples,
+                                             bool &done) override {
     Log().push_back("samples " + Numbers(list));
     withSamples = {0};
     for (size_t i = 1; i < list.size(); ++i)
@@ -114,16 +116,19 @@ public:
       }
     done = ok;
   }
-  void RepresentativeConcentrationOfCurrentData(long code, double &value, bool &done) override {
+  void RepresentativeConcentrationOfCurrentData(const kova::Session &, long code, double &value,
+                                                bool &done) override {
     Log().push_back("current concentration " + std::to_string(code));
     value = 2.5;
     done = ok;
   }
-  void CalculateSelectedDataStatistics(const std::string &name, Samples &, bool &done) override {
+  void CalculateSelectedDataStatistics(const kova::Session &, const std::string &name, Samples &,
+                                       bool &done) override {
     Log().push_back("selected samples " + name);
     done = ok;
   }
-  void CollectIncludedBlockValues(const std::string &name, Samples &, bool &done) override {
+  void CollectIncludedBlockValues(const kova::Session &, const std::string &name, Samples &,
+                                  bool &done) override {
     Log().push_back("block samples " + name);
     done = ok;
   }

@@ -48,9 +48,9 @@ using Log = std::vector<std::string>;
 class LoggingModellingCore : public ModellingCoreFake {
 public:
   explicit LoggingModellingCore(Log &sharedLog) : log(sharedLog) {}
-  void DetermineDecisionGoal(clsErrorReport &errors, bool showGoal) override {
+  void DetermineDecisionGoal(kova::Session &session, clsErrorReport &errors, bool showGoal) override {
     log.push_back("decision goal");
-    ModellingCoreFake::DetermineDecisionGoal(errors, showGoal);
+    ModellingCoreFake::DetermineDecisionGoal(session, errors, showGoal);
   }
   void ReportModelValueStatistics(const std::vector<double> &values, const clsGridDefinition *grid,
                                   const colLayer *layers, const std::vector<bool> &included,
@@ -59,11 +59,11 @@ public:
     log.push_back("model value statistics");
     ModellingCoreFake::ReportModelValueStatistics(values, grid, layers, included, name, reports, errors);
   }
-  void ReportDataStatistics(const CurrentAnalyteData &samples, const clsMediaData &media,
-                            const ProjectContaminantList &contaminants, const colHTMLReports &reports,
-                            clsErrorReport &errors) override {
+  void ReportDataStatistics(const kova::Session &session, const CurrentAnalyteData &samples,
+                            const clsMediaData &media, const ProjectContaminantList &contaminants,
+                            const colHTMLReports &reports, clsErrorReport &errors) override {
     log.push_back("data statistics");
-    ModellingCoreFake::ReportDataStatistics(samples, media, contaminants, reports, errors);
+    ModellingCoreFake::ReportDataStatistics(session, samples, media, contaminants, reports, errors);
   }
   void ReportSelectedDataStatistics(const CurrentAnalyteData &samples, const std::vector<bool> &included,
                                     const std::string &name, const colHTMLReports &reports,

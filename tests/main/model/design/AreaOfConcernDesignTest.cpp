@@ -311,7 +311,7 @@ TEST_F(AreaOfConcern, SiteScaleWithoutPostRemediationConcentrationIsRefused) {
 
 TEST_F(AreaOfConcern, WithoutTheContaminantsGridTheDesignFailsInsteadOfReadingNothing) {
   clsGeospatialParameters noGrid;
-  producers::PictureInputs inputs{f.samples, *f.layers, f.media, noGrid};
+  producers::PictureInputs inputs{kova::CurrentSession(), f.samples, *f.layers, f.media, noGrid};
   core.goal = 6;
   modGeneralModeling::OptimizeAreaOfConcernSampleDesign(inputs, request, core, design, results, metric,
                                                         f.errors);

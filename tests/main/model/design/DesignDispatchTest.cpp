@@ -14,6 +14,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/model/PictureProducers.h"
 #include "main/model/design/DesignEngines.h"
+#include "main/model/producers/ProgramPictureProducers.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/ShapeBuilders.h"
 #include "tests/main/model/design/DesignTestSupport.h"
@@ -131,6 +132,45 @@ TEST_F(DesignDispatch, EveryBuiltDesignPlacesSamplesAndReportsItsReturnedCount) 
     EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamplesReturned, c.returned) << c.name;
     EXPECT_EQ(kova::CurrentSession().Settings().numberOfNewSamples, 6) << c.name;
   }
+}
+
+// The producers of a second session whose data extent (30 by 20) and seed are its own, while
+// the program's session has no data extent: the simple random design draws in the given
+// session's extent and leaves its samples there, and the uncertainty rank asks the decision
+// goal of that session.
+TEST_F(DesignDispatch, TheDesignsReadTheSessionTheyAreGiven) {
+  kova::Session &program = kova::CurrentSession();
+  kova::Session second;
+  second.Records() = program.Records();
+  second.Contaminants() = program.Contaminants();
+  second.Settings() = program.Settings();
+  second.SetCurrentContaminant(1);
+  second.TakeAnalyte(1, program.Analyte(), 4);
+  second.Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
+  second.Records().dataExtent->setEastingMaximum(30);
+  second.Records().dataExtent->setNorthingMaximum(20);
+  second.Records().sampleDesignParameters = std::make_shared<clsSampleDesignParameters>();
+  second.Records().sampleDesignParameters->setRandomSeed(5);
+  second.Settings().numberOfNewSamples = 6;
+  program.Records().dataExtent.reset();
+  program.Analyte().newSampleEastings = {0, 7};
+  model::ProgramPictureProducers producers(second);
+
+  producers.DevelopNewSampleMap(7, 0, errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  const CurrentAnalyteData &placed = second.Analyte();
+  ASSERT_EQ(placed.newSampleEastings.size(), 7u);
+  for (std::size_t k = 1; k < placed.newSampleEastings.size(); ++k) {
+    EXPECT_LE(placed.newSampleEastings[k], 30) << k;
+    EXPECT_LE(placed.newSampleNorthings[k], 20) << k;
+  }
+  EXPECT_EQ(second.Settings().numberOfNewSamplesReturned, 6);
+  EXPECT_EQ(program.Analyte().newSampleEastings, (std::vector<double>{0, 7})) << "the program's is untouched";
+
+  producers.DevelopNewSampleMap(15, 0, errors);
+  ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+  ASSERT_FALSE(core.goalSessions.empty());
+  EXPECT_EQ(core.goalSessions.back(), &second);
 }
 
 TEST_F(DesignDispatch, TheThreeDimensionalHotSpotSearchPlacesItsGridAndTellsItsHits) {

@@ -1,5 +1,6 @@
 #include "tests/main/model/design/DesignTestSupport.h"
 
+#include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/model/estimation/EstimationEngine.h"
 
@@ -42,7 +43,7 @@ void DesignFixture::Sample(double x, double y, double z, double v) {
 }
 
 producers::PictureInputs DesignFixture::Inputs() {
-  producers::PictureInputs inputs{samples, *layers, media, settings};
+  producers::PictureInputs inputs{kova::CurrentSession(), samples, *layers, media, settings};
   inputs.progress = &progress;
   return inputs;
 }

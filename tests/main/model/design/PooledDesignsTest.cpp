@@ -67,7 +67,7 @@ protected:
   }
   // The pooled entry has no samples of its own: every node qualifies.
   producers::PictureInputs Inputs(kova::Feedback *progress = nullptr) {
-    producers::PictureInputs inputs{pooledSamples, *pooled->Layers(), media, *pooled};
+    producers::PictureInputs inputs{kova::CurrentSession(), pooledSamples, *pooled->Layers(), media, *pooled};
     inputs.progress = progress;
     inputs.showMessages = false;
     return inputs;

@@ -142,7 +142,7 @@ protected:
     errors.Reset();
     design::SampleCountRequest request;
     request.method = method;
-    design::CalculateRequiredNumberOfSamples(*db, request, core,
+    design::CalculateRequiredNumberOfSamples(kova::CurrentSession(), *db, request, core,
                                              *kova::CurrentSession().Records().remedialDesign, parameters,
                                              statistics, requested, errors);
   }

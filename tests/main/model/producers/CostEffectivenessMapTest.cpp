@@ -19,17 +19,19 @@ namespace {
 // Risk = concentration / 1000, recorded with the corrected-risk choice.
 class ThousandthRisk : public analysis::HumanHealthRiskServices {
 public:
-  void ProduceRiskForOneContaminant(long, bool corrected, const std::vector<double> &c,
+  void ProduceRiskForOneContaminant(const kova::Session &, long, bool corrected, const std::vector<double> &c,
                                     std::vector<double> &risks, clsErrorReport &) override {
     correctedAsked = corrected;
     risks = c;
     for (std::size_t i = 1; i < risks.size(); ++i)
       risks[i] /= 1000;
   }
-  double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return c / 1000; }
+  double ProduceRiskForContaminants(const kova::Session &, long, bool, double c, clsErrorReport &) override {
+    return c / 1000;
+  }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
-  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
-  double ProducePRGValue(long) override { return 0; }
+  void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(const kova::Session &, long) override { return 0; }
   bool correctedAsked = false;
 };
 

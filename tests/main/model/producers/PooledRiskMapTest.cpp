@@ -37,22 +37,24 @@ using pooledtest::kNy;
 // Risk = slope of the contaminant × concentration; point risks 7; the summary recorded.
 class LinearRisk : public analysis::HumanHealthRiskServices {
 public:
-  void ProduceRiskForOneContaminant(long contaminant, bool corrected, const std::vector<double> &c,
-                                    std::vector<double> &risks, clsErrorReport &) override {
+  void ProduceRiskForOneContaminant(const kova::Session &, long contaminant, bool corrected,
+                                    const std::vector<double> &c, std::vector<double> &risks,
+                                    clsErrorReport &) override {
     EXPECT_FALSE(corrected) << "summed risks are asked uncorrected";
     risks.assign(c.size(), 0.0);
     for (std::size_t i = 1; i < c.size(); ++i)
       risks[i] = c[i] == -1e20 ? -1e20 : slopes.at(contaminant) * c[i];
   }
-  double ProduceRiskForContaminants(long contaminant, bool, double c, clsErrorReport &) override {
+  double ProduceRiskForContaminants(const kova::Session &, long contaminant, bool, double c,
+                                    clsErrorReport &) override {
     residualConcentrations.push_back(c);
     return slopes.at(contaminant) * c;
   }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &lines) override {
     shown.push_back(lines);
   }
-  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
-  double ProducePRGValue(long) override { return 0; }
+  void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(const kova::Session &, long) override { return 0; }
 
   std::map<long, double> slopes{{4, 0.01}, {9, 0.04}};
   std::vector<double> residualConcentrations;

@@ -43,7 +43,7 @@ public:
   // The pooled risk request over both contaminants with these factors, their samples
   // taken from `samples`.
   producers::PooledRiskRequest SiteRequest(double leadFactor, double zincFactor) {
-    producers::PooledRiskRequest request{*db, *pooled, *pooled->Layers(), media};
+    producers::PooledRiskRequest request{kova::CurrentSession(), *db, *pooled, *pooled->Layers(), media};
     request.contaminants = {{4, "Lead", lead.get(), nullptr, false, leadFactor},
                             {9, "Zinc", zinc.get(), nullptr, false, zincFactor}};
     request.retrieve = [this](long c, estimation::SampleArrays &s, bool &spread) {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 
@@ -44,7 +45,7 @@ void PictureFixture::Search(long maxData, double radius) {
 }
 
 producers::PictureInputs PictureFixture::Inputs() {
-  producers::PictureInputs inputs{samples, *layers, media, *settings};
+  producers::PictureInputs inputs{kova::CurrentSession(), samples, *layers, media, *settings};
   inputs.variography = &variography;
   inputs.logNormal = logNormal;
   inputs.useOnlySelectedData = useOnlySelectedData;

@@ -28,7 +28,7 @@ namespace {
 // Risk = 3 × concentration; -1e20 stays.
 class TriplingRisk : public analysis::HumanHealthRiskServices {
 public:
-  void ProduceRiskForOneContaminant(long, bool corrected, const std::vector<double> &c,
+  void ProduceRiskForOneContaminant(const kova::Session &, long, bool corrected, const std::vector<double> &c,
                                     std::vector<double> &risks, clsErrorReport &) override {
     EXPECT_EQ(corrected, expectCorrected)
         << "single-contaminant maps show corrected risks; sums add uncorrected ones";
@@ -37,10 +37,12 @@ public:
       if (risks[i] != -1e20)
         risks[i] *= 3;
   }
-  double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return 3 * c; }
+  double ProduceRiskForContaminants(const kova::Session &, long, bool, double c, clsErrorReport &) override {
+    return 3 * c;
+  }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override {}
-  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
-  double ProducePRGValue(long) override { return 0; }
+  void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(const kova::Session &, long) override { return 0; }
   bool expectCorrected = true;
 };
 
@@ -167,7 +169,7 @@ TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {
   ModellingCoreFake core;
   model::SetModellingCore(&core);
   auto db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/pointrisks.kvd");
-  producers::PooledRiskRequest pooled{*db, *f.settings, *f.layers, f.media};
+  producers::PooledRiskRequest pooled{kova::CurrentSession(), *db, *f.settings, *f.layers, f.media};
   pooled.contaminantsOfMedium.assign(std::size_t(f.media.MediaId()) + 1, {0});
   pooled.contaminantsOfMedium.back() = {0, 1, 2};
   pooled.retrieve = [&](long c, estimation::SampleArrays &s, bool &spread) {

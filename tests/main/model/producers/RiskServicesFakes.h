@@ -24,16 +24,19 @@ public:
   explicit MultiplyingRisk(double factor_ = 2)
       : factor(factor_), previous(analysis::SetHumanHealthRiskServices(this)) {}
   ~MultiplyingRisk() override { analysis::SetHumanHealthRiskServices(previous); }
-  void ProduceRiskForOneContaminant(long contaminant, bool corrected, const std::vector<double> &c,
-                                    std::vector<double> &risks, clsErrorReport &) override {
+  void ProduceRiskForOneContaminant(const kova::Session &, long contaminant, bool corrected,
+                                    const std::vector<double> &c, std::vector<double> &risks,
+                                    clsErrorReport &) override {
     askedContaminant = contaminant;
     correctedAsked = corrected;
     risks = Scaled(c, factor);
   }
-  double ProduceRiskForContaminants(long, bool, double c, clsErrorReport &) override { return factor * c; }
+  double ProduceRiskForContaminants(const kova::Session &, long, bool, double c, clsErrorReport &) override {
+    return factor * c;
+  }
   void ShowSummedRiskReport(const std::vector<std::array<std::string, 3>> &) override { ++summariesShown; }
-  void ChooseRiskScenario(long, clsRiskParameters &, clsErrorReport &) override {}
-  double ProducePRGValue(long) override { return 0; }
+  void ChooseRiskScenario(const kova::Session &, long, clsRiskParameters &, clsErrorReport &) override {}
+  double ProducePRGValue(const kova::Session &, long) override { return 0; }
 
   double factor;
   long askedContaminant = 0;
@@ -48,22 +51,22 @@ class FixedEcologicalValues : public analysis::EcologicalRiskServices {
 public:
   FixedEcologicalValues() : previous(analysis::SetEcologicalRiskServices(this)) {}
   ~FixedEcologicalValues() override { analysis::SetEcologicalRiskServices(previous); }
-  void RetrieveBenchmarkRatios(const std::string &name, const std::vector<double> &c,
+  void RetrieveBenchmarkRatios(kova::Session &, const std::string &name, const std::vector<double> &c,
                                std::vector<double> &ratios, bool ask, bool &ok) override {
     askedName = name;
     asked = ask;
     ratios = Scaled(c, 1 / benchmark);
     ok = true;
   }
-  void RetrieveDailyDose(const std::string &name, const std::vector<double> &c, std::vector<double> &doses,
-                         bool ask, bool &ok) override {
+  void RetrieveDailyDose(kova::Session &, const std::string &name, const std::vector<double> &c,
+                         std::vector<double> &doses, bool ask, bool &ok) override {
     askedName = name;
     asked = ask;
     doses = Scaled(c, intake);
     ok = true;
   }
-  void RetrieveEcologicalPRG(long, const std::string &name, std::string &description, double &value,
-                             bool &ok) override {
+  void RetrieveEcologicalPRG(kova::Session &, long, const std::string &name, std::string &description,
+                             double &value, bool &ok) override {
     askedName = name;
     description = "Eco PRG";
     value = benchmark;

@@ -74,8 +74,8 @@ protected:
   }
   Lines Written(bool indicator) {
     BeginPageAgain();
-    EXPECT_TRUE(indicator ? DocumentIndicatorCorrelationParameters(report)
-                          : DocumentOrdinaryCorrelationParameters(report));
+    EXPECT_TRUE(indicator ? DocumentIndicatorCorrelationParameters(kova::CurrentSession(), report)
+                          : DocumentOrdinaryCorrelationParameters(kova::CurrentSession(), report));
     return Appended();
   }
   static Lines WithHeading(const Lines &lines) {
@@ -141,8 +141,8 @@ TEST_F(CorrelationSections, IndicatorModelsOfTheCompleteCutoffsOnly) {
 
 TEST_F(CorrelationSections, WithoutASetOnlyTheHeadingIsWritten) {
   kova::CurrentSession().SetCurrentContaminant(9999);
-  EXPECT_FALSE(DocumentOrdinaryCorrelationParameters(report));
-  EXPECT_FALSE(DocumentIndicatorCorrelationParameters(report));
+  EXPECT_FALSE(DocumentOrdinaryCorrelationParameters(kova::CurrentSession(), report));
+  EXPECT_FALSE(DocumentIndicatorCorrelationParameters(kova::CurrentSession(), report));
   EXPECT_EQ(Appended(), Lines(2, kHeading));
   EXPECT_EQ(prompts.told,
             Lines(2, "Error while documenting the Correlation Parameters. Error: Invalid procedure "
@@ -151,10 +151,11 @@ TEST_F(CorrelationSections, WithoutASetOnlyTheHeadingIsWritten) {
 
 TEST_F(CorrelationSections, AWorkingCopyThatCannotBeWrittenIsTold) {
   BreakTheWorkingCopy();
-  ExpectEachFailsAndTells({{"Error while documenting the Correlation Parameters. Error: ",
-                            [&] { return DocumentOrdinaryCorrelationParameters(report); }},
-                           {"Error while documenting the Correlation Parameters. Error: ",
-                            [&] { return DocumentIndicatorCorrelationParameters(report); }}});
+  ExpectEachFailsAndTells(
+      {{"Error while documenting the Correlation Parameters. Error: ",
+        [&] { return DocumentOrdinaryCorrelationParameters(kova::CurrentSession(), report); }},
+       {"Error while documenting the Correlation Parameters. Error: ",
+        [&] { return DocumentIndicatorCorrelationParameters(kova::CurrentSession(), report); }}});
 }
 
 } // namespace

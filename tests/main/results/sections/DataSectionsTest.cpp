@@ -50,19 +50,19 @@ protected:
 
 TEST_F(DataSections, IncludedDataPointsListOnlyTheIncludedPoints) {
   Points({2, 4}, false);
-  EXPECT_EQ(Section([&] { return DocumentIncludedDataPoints(report); }),
+  EXPECT_EQ(Section([&] { return DocumentIncludedDataPoints(kova::CurrentSession(), report); }),
             Joined({kSpacer}, sectionstest::TableLines(
                                   "Included Data Points",
                                   {{"X", "Y", "Value"}, {"20", "40", "2.5"}, {"40", "80", "4.5"}})));
   Points({1, 3}, true);
-  const Lines threeD = Section([&] { return DocumentIncludedDataPoints(report); });
+  const Lines threeD = Section([&] { return DocumentIncludedDataPoints(kova::CurrentSession(), report); });
   EXPECT_EQ(threeD,
             Joined({kSpacer}, sectionstest::TableLines("Included Data Points", {{"X", "Y", "Z", "Value"},
                                                                                 {"10", "20", "-1", "1.5"},
                                                                                 {"30", "60", "-3", "3.5"}})));
   EXPECT_EQ(threeD[2], "<table width= 400 border= 1 > ");
   Points({}, false);
-  EXPECT_EQ(Section([&] { return DocumentIncludedDataPoints(report); }),
+  EXPECT_EQ(Section([&] { return DocumentIncludedDataPoints(kova::CurrentSession(), report); }),
             Joined({kSpacer}, sectionstest::TableLines("Included Data Points", {{"X", "Y", "Value"}})));
   EXPECT_TRUE(prompts.told.empty());
 }
@@ -70,7 +70,7 @@ TEST_F(DataSections, IncludedDataPointsListOnlyTheIncludedPoints) {
 TEST_F(DataSections, AnIncludedPointBeyondTheValuesWritesNoOpenTable) {
   Points({2, 4}, false);
   kova::CurrentSession().Analyte().sampleValues.resize(3);
-  EXPECT_FALSE(DocumentIncludedDataPoints(report));
+  EXPECT_FALSE(DocumentIncludedDataPoints(kova::CurrentSession(), report));
   EXPECT_TRUE(Appended().empty());
   EXPECT_EQ(prompts.told, Lines{"Error while documenting the Included Data. Error: Subscript out of range"});
 }
@@ -82,20 +82,20 @@ TEST_F(DataSections, CrossValidatedPointsListTheirDepthsIn2DAnd3D) {
   Points({1, 4}, false);
   kova::CurrentSession().Analyte().sampleDepths = {0, 0, 0, 0.5, 0};
   BeginPageAgain();
-  DocumentCrossValidatedDataPoints(report);
+  DocumentCrossValidatedDataPoints(kova::CurrentSession(), report);
   EXPECT_EQ(Appended(), Joined({kSpacer}, sectionstest::TableLines("Cross Validated Data Points",
                                                                    {{"Easting", "Northing", "Depth", "Value"},
                                                                     {"10", "20", "0", "1.5"},
                                                                     {"40", "80", "0", "4.5"}})));
   Points({2}, true);
   BeginPageAgain();
-  DocumentCrossValidatedDataPoints(report);
+  DocumentCrossValidatedDataPoints(kova::CurrentSession(), report);
   EXPECT_EQ(Appended(), Joined({kSpacer}, sectionstest::TableLines("Cross Validated Data Points",
                                                                    {{"Easting", "Northing", "Depth", "Value"},
                                                                     {"20", "40", "-2", "2.5"}})));
   Points({1}, false);
   BeginPageAgain();
-  DocumentCrossValidatedDataPoints(report);
+  DocumentCrossValidatedDataPoints(kova::CurrentSession(), report);
   EXPECT_EQ(Appended(), Joined({kSpacer}, sectionstest::TableLines("Cross Validated Data Points",
                                                                    {{"Easting", "Northing", "Depth", "Value"},
                                                                     {"10", "20", "", "1.5"}})));
@@ -107,12 +107,12 @@ TEST_F(DataSections, MediaTypeByItsFullName) {
       {1, "Surfacewater"}, {2, "Soil"}, {3, "Groundwater"}, {8, "Geobayesian Data"}, {11, "Background"}};
   for (const auto &[medium, name] : cases) {
     kova::CurrentSession().Records().mediaData->setMediaId(medium);
-    EXPECT_EQ(Section([&] { return DocumentMediaType(report); }),
+    EXPECT_EQ(Section([&] { return DocumentMediaType(kova::CurrentSession(), report); }),
               Lines{Bold(std::string("Media Type: ") + name)});
   }
   BeginPageAgain();
   kova::CurrentSession().Records().mediaData->setMediaId(12);
-  EXPECT_FALSE(DocumentMediaType(report));
+  EXPECT_FALSE(DocumentMediaType(kova::CurrentSession(), report));
   EXPECT_TRUE(Appended().empty());
   EXPECT_EQ(prompts.told, Lines{"Error while documenting the Media Data.  Error: Subscript out of range"});
 }
@@ -122,18 +122,19 @@ TEST_F(DataSections, CostPerBlockAndDecisionCriteria) {
       static_cast<std::size_t>(kova::CurrentSession().Contaminants().count + 12), 0.0);
   kova::CurrentSession().Settings().costPerBlock[static_cast<std::size_t>(
       kova::CurrentSession().CurrentContaminant())] = 1500.5; // format(1500.5, '.15G')
-  EXPECT_EQ(Section([&] { return DocumentCostPerBlock(report); }), Lines{Bold("Cost per Block is 1500.5")});
+  EXPECT_EQ(Section([&] { return DocumentCostPerBlock(kova::CurrentSession(), report); }),
+            Lines{Bold("Cost per Block is 1500.5")});
   const std::pair<double, const char *> goals[] = {{25, "25"},      {0.05, "0.05"},
                                                    {1e20, "1E+20"}, {1e-5, "1E-05"},
                                                    {-999, "-999"},  {1.0 / 3, "0.333333333333333"}};
   for (const auto &[goal, text] : goals) {
     kova::CurrentSession().Records().remedialDesign->setTheDecisionGoal(goal);
-    EXPECT_EQ(Section([&] { return DocumentDecisionCriteria(report); }),
+    EXPECT_EQ(Section([&] { return DocumentDecisionCriteria(kova::CurrentSession(), report); }),
               Lines{Bold(std::string("Decision Criteria : ") + text)});
   }
   BeginPageAgain();
   kova::CurrentSession().SetCurrentContaminant(kova::CurrentSession().Contaminants().count + 12);
-  EXPECT_FALSE(DocumentCostPerBlock(report));
+  EXPECT_FALSE(DocumentCostPerBlock(kova::CurrentSession(), report));
   EXPECT_EQ(prompts.told,
             Lines{"Error while documenting the Cost Parameters.  Error: Subscript out of range"});
   EXPECT_TRUE(Appended().empty());
@@ -155,16 +156,17 @@ TEST_F(DataSections, DecisionFrameworkLinesByScaleAndMedium) {
                                           {0, rest}};
   for (const auto &[scale, lines] : cases) {
     design.setDecisionFrameworkScale(scale);
-    EXPECT_EQ(Section([&] { return DocumentDecisionFramework(report); }), lines) << scale;
+    EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }), lines)
+        << scale;
   }
   kova::CurrentSession().Records().mediaData->setMediaId(8);
   design.setDecisionFrameworkScale(2);
-  EXPECT_EQ(Section([&] { return DocumentDecisionFramework(report); }),
+  EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }),
             (Lines{Bold("Decision framework is site scale."), rest[0], rest[1]}));
   // A new record: density 1, and no stored concentration after cleaning (-999).
   kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
   kova::CurrentSession().Records().mediaData->setMediaId(2);
-  EXPECT_EQ(Section([&] { return DocumentDecisionFramework(report); }),
+  EXPECT_EQ(Section([&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }),
             (Lines{Bold("Number of blocks to clean = 0"), Bold("Volume to clean = 0"), "<br> Density = 1",
                    Bold("Mass to Clean = 0"), Bold("Post Concentration = -999")}));
 }
@@ -223,16 +225,18 @@ TEST_F(DataSections, EachWriterTellsItsOwnMessageWhenTheWorkingCopyCannotBeWritt
   BreakTheWorkingCopy();
   ExpectEachFailsAndTells({
       {"Error while documenting the Included Data. Error: ",
-       [&] { return DocumentIncludedDataPoints(report); }},
-      {"Error while documenting the Media Data.  Error: ", [&] { return DocumentMediaType(report); }},
-      {"Error while documenting the Cost Parameters.  Error: ", [&] { return DocumentCostPerBlock(report); }},
+       [&] { return DocumentIncludedDataPoints(kova::CurrentSession(), report); }},
+      {"Error while documenting the Media Data.  Error: ",
+       [&] { return DocumentMediaType(kova::CurrentSession(), report); }},
+      {"Error while documenting the Cost Parameters.  Error: ",
+       [&] { return DocumentCostPerBlock(kova::CurrentSession(), report); }},
       {"Error while documenting the Decision Criteria.  Error: ",
-       [&] { return DocumentDecisionCriteria(report); }},
+       [&] { return DocumentDecisionCriteria(kova::CurrentSession(), report); }},
       {"Error while documenting the Decision Framework.  Error: ",
-       [&] { return DocumentDecisionFramework(report); }},
+       [&] { return DocumentDecisionFramework(kova::CurrentSession(), report); }},
       {"", [&] { return DocumentHistogramValues(report); }},
   });
-  DocumentCrossValidatedDataPoints(report);
+  DocumentCrossValidatedDataPoints(kova::CurrentSession(), report);
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0].rfind("Error while documenting the Included Data. Error: ", 0), 0u);
 }

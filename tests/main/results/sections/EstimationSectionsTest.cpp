@@ -61,7 +61,7 @@ TEST_F(EstimationSections, InterpolationMethodAndEstimateType) {
     Lead().setChosenInterpolationScheme(c.method);
     Lead().setEstimationOption(c.option);
     Lead().setEstimationPercentile(0.9);
-    EXPECT_TRUE(DocumentInterpolationMethod(report)) << c.method;
+    EXPECT_TRUE(DocumentInterpolationMethod(kova::CurrentSession(), report)) << c.method;
     EXPECT_EQ(Appended(), c.lines) << c.method << "/" << c.option;
   }
   EXPECT_TRUE(prompts.told.empty());
@@ -90,11 +90,11 @@ TEST_F(EstimationSections, SpatialParametersHaveAPowerRowForInverseDistanceOnly)
                                 {"Max Number of Data Values", "16"},
                                 {"Octant", "2"}};
   p.setChosenInterpolationScheme(3);
-  ASSERT_TRUE(DocumentGeospatialParameters(report));
+  ASSERT_TRUE(DocumentGeospatialParameters(kova::CurrentSession(), report));
   EXPECT_EQ(Appended(), Table("Spatial Parameters", rows));
   BeginPageAgain();
   p.setChosenInterpolationScheme(2);
-  ASSERT_TRUE(DocumentGeospatialParameters(report));
+  ASSERT_TRUE(DocumentGeospatialParameters(kova::CurrentSession(), report));
   auto withPower = rows;
   withPower.push_back({"Power", "2.5"});
   EXPECT_EQ(Appended(), Table("Spatial Parameters", withPower));
@@ -102,10 +102,10 @@ TEST_F(EstimationSections, SpatialParametersHaveAPowerRowForInverseDistanceOnly)
 
 TEST_F(EstimationSections, AContaminantWithoutParametersFailsBothMethodWriters) {
   kova::CurrentSession().SetCurrentContaminant(9999);
-  EXPECT_FALSE(DocumentInterpolationMethod(report));
-  EXPECT_FALSE(DocumentGeospatialParameters(report));
+  EXPECT_FALSE(DocumentInterpolationMethod(kova::CurrentSession(), report));
+  EXPECT_FALSE(DocumentGeospatialParameters(kova::CurrentSession(), report));
   std::string description;
-  EXPECT_FALSE(DocumentLISAParameters(report, description));
+  EXPECT_FALSE(DocumentLISAParameters(kova::CurrentSession(), report, description));
   EXPECT_FALSE(description.empty());
   ASSERT_EQ(prompts.told.size(), 2u);
   EXPECT_EQ(prompts.told[0], "An error occured while documenting the interpolation method.");
@@ -154,7 +154,7 @@ TEST_F(EstimationSections, NewSampleCoordinatesWithTheirVerticalCoordinateIn2DAn
   analyte.newSampleNorthings = {0, 2500, 2490.5};
   analyte.newSampleDepths = {0, 0, 0};
   analyte.depthsPresent = false;
-  ASSERT_TRUE(DocumentNewSamplePoints(report));
+  ASSERT_TRUE(DocumentNewSamplePoints(kova::CurrentSession(), report));
   const Lines expected =
       Joined({" <p> <b> New Sample Information </b> </p>"},
              Table("Sample Coordinates",
@@ -164,7 +164,7 @@ TEST_F(EstimationSections, NewSampleCoordinatesWithTheirVerticalCoordinateIn2DAn
   BeginPageAgain();
   analyte.depthsPresent = true;
   analyte.newSampleDepths = {0, 7.5};
-  ASSERT_TRUE(DocumentNewSamplePoints(report));
+  ASSERT_TRUE(DocumentNewSamplePoints(kova::CurrentSession(), report));
   EXPECT_EQ(Appended(), Joined({" <p> <b> New Sample Information </b> </p>"},
                                Table("Sample Coordinates", {{"Index", "X", "Y", "Z"},
                                                             {"1", "1500.25", "2500", "7.5"},
@@ -173,7 +173,7 @@ TEST_F(EstimationSections, NewSampleCoordinatesWithTheirVerticalCoordinateIn2DAn
 
 TEST_F(EstimationSections, NoNewSamplesFailsWithoutLeavingATableOpen) {
   kova::CurrentSession().Analyte().newSampleEastings.clear();
-  EXPECT_FALSE(DocumentNewSamplePoints(report));
+  EXPECT_FALSE(DocumentNewSamplePoints(kova::CurrentSession(), report));
   EXPECT_TRUE(Appended().empty());
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0], "Error Documenting New Sample Data Points. Error: Subscript out of range");
@@ -192,7 +192,7 @@ TEST_F(EstimationSections, BayesianClassesWithTheirBetaMeans) {
   ASSERT_EQ(classes.NumberOfValues(), 7);
   for (long i = 1; i <= 7; ++i)
     rows.push_back({std::to_string(i), "3", means[i - 1]});
-  ASSERT_TRUE(DocumentBayesianParameters(report));
+  ASSERT_TRUE(DocumentBayesianParameters(kova::CurrentSession(), report));
   EXPECT_EQ(Appended(), Joined({" <p> <b> Baysian Specific Parameters </b> </p>",
                                 "<br> <li> <i> Probabilistic Threshold: 0.8 </i> </li>"},
                                Table("Baysian Mapping Parameters", rows)));
@@ -201,11 +201,11 @@ TEST_F(EstimationSections, BayesianClassesWithTheirBetaMeans) {
 TEST_F(EstimationSections, LISARadiusAndCrossValidationStatistics) {
   Lead().setLISASearchRadius(75.5);
   std::string description;
-  ASSERT_TRUE(DocumentLISAParameters(report, description));
+  ASSERT_TRUE(DocumentLISAParameters(kova::CurrentSession(), report, description));
   // Errors 1, -3 and 2 with one point unestimated: mean 0, mean absolute error 2, mean
   // squared error 14 / 3.
   kova::CurrentSession().Records().crossValidationInformation->CalculateErrorSummaries({0, 1, -3, -1e20, 2});
-  ASSERT_TRUE(DocumentCrossValidation(report));
+  ASSERT_TRUE(DocumentCrossValidation(kova::CurrentSession(), report));
   EXPECT_EQ(Appended(),
             Joined({" <p> <b> Local Index of Spatial Association : </b> </p>",
                     "<br> <li> (LISA) Search Radius = 75.5 </li>"},
@@ -223,14 +223,15 @@ TEST_F(EstimationSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
   BreakTheWorkingCopy();
   ExpectEachFailsAndTells({
       {"An error occured while documenting the interpolation method.",
-       [&] { return DocumentInterpolationMethod(report); }},
+       [&] { return DocumentInterpolationMethod(kova::CurrentSession(), report); }},
       {"Error while documenting the Geospatial Parameters. Error: ",
-       [&] { return DocumentGeospatialParameters(report); }},
-      {"Error Documenting New Sample Data Points. Error: ", [&] { return DocumentNewSamplePoints(report); }},
+       [&] { return DocumentGeospatialParameters(kova::CurrentSession(), report); }},
+      {"Error Documenting New Sample Data Points. Error: ",
+       [&] { return DocumentNewSamplePoints(kova::CurrentSession(), report); }},
       {"Error while documenting the Baysian Parameters. Error: ",
-       [&] { return DocumentBayesianParameters(report); }},
+       [&] { return DocumentBayesianParameters(kova::CurrentSession(), report); }},
       {"Error Documenting Cross Validation Parameters.  Error: ",
-       [&] { return DocumentCrossValidation(report); }},
+       [&] { return DocumentCrossValidation(kova::CurrentSession(), report); }},
   });
   clsVariographyCutoff cutoff;
   cutoff.Major.Parameterized = true;
@@ -238,7 +239,7 @@ TEST_F(EstimationSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
   EXPECT_FALSE(DocumentLagResults(report.WorkingReportName(), cutoff, description));
   EXPECT_FALSE(description.empty());
   description.clear();
-  EXPECT_FALSE(DocumentLISAParameters(report, description));
+  EXPECT_FALSE(DocumentLISAParameters(kova::CurrentSession(), report, description));
   EXPECT_FALSE(description.empty());
   EXPECT_TRUE(prompts.told.empty());
 }

@@ -51,7 +51,7 @@ protected:
   clsMARSSIMSampleDesign &Design() { return *kova::CurrentSession().Records().marssimSampleDesign; }
   Lines Written() {
     BeginPageAgain();
-    DocumentMARSSIMDesignParameters(report);
+    DocumentMARSSIMDesignParameters(kova::CurrentSession(), report);
     return Appended();
   }
   // The section around the rows: heading, table tag, rows, table end.
@@ -130,17 +130,17 @@ TEST_F(MARSSIMSection, UnknownGridTypeOrTestGiveEmptyCells) {
 TEST_F(MARSSIMSection, AFailureReachesTheCallerWithTheHeadingWritten) {
   kova::CurrentSession().Records().marssimSampleDesign.reset();
   BeginPageAgain();
-  EXPECT_THROW(DocumentMARSSIMDesignParameters(report), vbrt::RtError);
+  EXPECT_THROW(DocumentMARSSIMDesignParameters(kova::CurrentSession(), report), vbrt::RtError);
   EXPECT_EQ(Appended(), Lines{"<br> <b> MARSSIM Design Parameters:  </b>"});
   BreakTheWorkingCopy();
-  EXPECT_THROW(DocumentMARSSIMDesignParameters(report), vbrt::RtError);
+  EXPECT_THROW(DocumentMARSSIMDesignParameters(kova::CurrentSession(), report), vbrt::RtError);
   EXPECT_TRUE(prompts.told.empty());
 }
 
 TEST_F(MARSSIMSection, EveryUpdateAppendsTheSectionAgain) {
   Design().setClass(2);
   const Lines once = Written();
-  DocumentMARSSIMDesignParameters(report);
+  DocumentMARSSIMDesignParameters(kova::CurrentSession(), report);
   EXPECT_EQ(Appended(), Joined({once, once}));
 }
 

@@ -86,7 +86,7 @@ TEST_F(ReportPages, EveryKindOfReportPageIsACompleteValidDocument) {
   // The pictures whose data table differs: samples, histogram, new samples, estimates and
   // the cross validation.
   for (const long content : {1L, 2L, 13L, 8L, 36L}) {
-    (void)results::UpdateReport(&report, tracker, content, picture);
+    (void)results::UpdateReport(kova::CurrentSession(), &report, tracker, content, picture);
     ExpectACompleteValidPage(report.WorkingReportName(), "an update of picture " + std::to_string(content));
   }
   const kova::test::FixedGrid grid({"Name", "Value"}, {{QString("Lead"), 0.5}, {QString(), QVariant()}});
@@ -100,11 +100,11 @@ TEST_F(ReportPages, EveryKindOfReportPageIsACompleteValidDocument) {
   current->setActive(true);
   reports->Add(current);
   kova::CurrentSession().Records().htmlReports = reports;
-  const results::ReportPlace place = results::ReleaseCurrentReport();
+  const results::ReportPlace place = results::ReleaseCurrentReport(kova::CurrentSession());
   ASSERT_EQ(place.workingReportName, report.WorkingReportName());
   HTMLOutput().MakeTableFromArray(place.workingReportName, "Risk Table",
                                   {{"Pathway", "Risk"}, {"Soil", "1E-06"}});
-  results::ReloadCurrentReport();
+  results::ReloadCurrentReport(kova::CurrentSession());
   kova::CurrentSession().Records().htmlReports = reportsBefore;
   ExpectACompleteValidPage(report.WorkingReportName(), "a table of the risk library");
   const std::string page = sectionstest::FileText(report.WorkingReportName());
@@ -123,7 +123,7 @@ TEST_F(ReportPages, AnOlderReportWithoutClosingTagsIsClosedAtItsNextUpdate) {
   std::ofstream(report.WorkingReportName(), std::ios::binary) << head << "<p>earlier</p>\r\n";
   tracker.AutoDocumentation(22)->setAvailable(true);
   tracker.AutoDocumentation(22)->setValue(true);
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 1, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 1, picture));
   ExpectACompleteValidPage(report.WorkingReportName(), "an older report after an update");
   const std::string page = sectionstest::FileText(report.WorkingReportName());
   EXPECT_LT(page.find("<p>earlier</p>"), page.find("Media Type"));
@@ -145,7 +145,7 @@ TEST_F(ReportPages, AnUpdateOnAFullDiskLeavesEachSectionWholeOrAsBefore) {
   tracker.AutoDocumentation(22)->setAvailable(true);
   tracker.AutoDocumentation(22)->setValue(true);
   const std::string before = sectionstest::FileText(report.WorkingReportName());
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 1, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 1, picture));
   const std::string whole = sectionstest::FileText(report.WorkingReportName());
   ASSERT_GT(leadRows, 10);
   // Every write of the update in turn: byte by byte over the separator, the spacer and the
@@ -161,8 +161,9 @@ TEST_F(ReportPages, AnUpdateOnAFullDiskLeavesEachSectionWholeOrAsBefore) {
   for (const std::uintmax_t limit : limits) {
     SCOPED_TRACE(limit);
     std::ofstream(report.WorkingReportName(), std::ios::binary) << before;
-    const int code = kova::test::RunWithFileSizeLimit(
-        limit, [&] { return results::UpdateReport(&report, tracker, 1, picture) ? 0 : 1; });
+    const int code = kova::test::RunWithFileSizeLimit(limit, [&] {
+      return results::UpdateReport(kova::CurrentSession(), &report, tracker, 1, picture) ? 0 : 1;
+    });
     ASSERT_EQ(code, 0) << "the update ends, having told what failed";
     const std::string page = sectionstest::FileText(report.WorkingReportName());
     ASSERT_EQ(page.rfind(before.substr(0, before.size() - std::strlen(modHTMLOutput::kPageEnd)), 0), 0u);
@@ -193,7 +194,7 @@ TEST_F(ReportPages, ASaveKilledAtAnyStepLeavesTheOldOrTheNewReportAndNoLeftover)
   const std::string old = sectionstest::FileText(report.FullReportName());
   tracker.AutoDocumentation(21)->setAvailable(true);
   tracker.AutoDocumentation(21)->setValue(true);
-  ASSERT_TRUE(results::UpdateReport(&report, tracker, 1, picture));
+  ASSERT_TRUE(results::UpdateReport(kova::CurrentSession(), &report, tracker, 1, picture));
   const std::string updated = sectionstest::FileText(report.WorkingReportName());
   const std::vector<std::string> files = kova::test::FileNamesIn(reportFolder);
   int exitCode = -1;

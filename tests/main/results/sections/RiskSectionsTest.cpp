@@ -39,7 +39,7 @@ protected:
     return Appended();
   }
   Lines HumanHealth() {
-    return Written([&] { return DocumentHumanHealthRiskParameters(report); });
+    return Written([&] { return DocumentHumanHealthRiskParameters(kova::CurrentSession(), report); });
   }
   void Choose(long age, long carc, long rad, long scenario, long pathway) {
     clsRiskParameters &risk = *kova::CurrentSession().Records().riskParameters;
@@ -137,19 +137,19 @@ TEST_F(RiskSections, EcologicalFrameworkBenchmarkAndDose) {
                                                  {3, "The framework is based on a benchmark value."}};
   for (const auto &[basis, sentence] : bases) {
     eco.setDecisionBasis(basis);
-    EXPECT_EQ(Written([&] { return DocumentEcologicalFrameworkParameters(report); }),
+    EXPECT_EQ(Written([&] { return DocumentEcologicalFrameworkParameters(kova::CurrentSession(), report); }),
               sectionstest::TableLines("Ecological Framework Parameters", {{sentence}}));
   }
   eco.setBenchmarkChoice("ORNL <Tier 2> & plants");
   eco.setBenchmarkValue(12.50);
-  EXPECT_EQ(Written([&] { return DocumentEcologicalBenchmarkParameters(report); }),
+  EXPECT_EQ(Written([&] { return DocumentEcologicalBenchmarkParameters(kova::CurrentSession(), report); }),
             NamesAndValues(
                 "Ecological Benchmark Parameters",
                 {{"Benchmark Choice", "ORNL &lt;Tier 2&gt; &amp; plants"}, {"Benchmark Value", "12.5"}}));
   eco.setCommonSpeciesName("");
   eco.setDoseCriteria(0.05);
   eco.setPathwayNamesSelected("Soil, Water");
-  EXPECT_EQ(Written([&] { return DocumentEcologicalDoseParameters(report); }),
+  EXPECT_EQ(Written([&] { return DocumentEcologicalDoseParameters(kova::CurrentSession(), report); }),
             NamesAndValues("Ecological Dose Parameters", {{"Common Species Name", ""},
                                                           {"Dose Criteria", "0.05"},
                                                           {"Selected Pathway Names", "Soil, Water"}}));
@@ -159,7 +159,7 @@ TEST_F(RiskSections, EcologicalFrameworkBenchmarkAndDose) {
 TEST_F(RiskSections, CustomCriterionAsTwoListItems) {
   kova::CurrentSession().Records().remedialDesign->setSelectedCriteriaFieldName("Soil Screen");
   kova::CurrentSession().Records().remedialDesign->setTheDecisionGoal(25);
-  EXPECT_EQ(Written([&] { return DocumentCustomAnalysisDecisionParameters(report); }),
+  EXPECT_EQ(Written([&] { return DocumentCustomAnalysisDecisionParameters(kova::CurrentSession(), report); }),
             (Lines{" <p> <b> Custom Analysis Decision Parameters </b> </p>",
                    "<br> <li> Criteria Name : Soil Screen </li>", "<br> <li> Criteria Value : 25 </li>"}));
 }
@@ -168,15 +168,15 @@ TEST_F(RiskSections, EachWriterTellsItsOwnMessageWhenTheWorkingCopyCannotBeWritt
   BreakTheWorkingCopy();
   ExpectEachFailsAndTells({
       {"Error while documenting the Decision Framework.  Error: ",
-       [&] { return DocumentHumanHealthRiskParameters(report); }},
+       [&] { return DocumentHumanHealthRiskParameters(kova::CurrentSession(), report); }},
       {"Error while documenting the Ecological Decision Framework.  Error: ",
-       [&] { return DocumentEcologicalFrameworkParameters(report); }},
+       [&] { return DocumentEcologicalFrameworkParameters(kova::CurrentSession(), report); }},
       {"Error while documenting the Ecological Benchmark Values.  Error: ",
-       [&] { return DocumentEcologicalBenchmarkParameters(report); }},
+       [&] { return DocumentEcologicalBenchmarkParameters(kova::CurrentSession(), report); }},
       {"Error while documenting the Ecological Dose Criteria.  Error: ",
-       [&] { return DocumentEcologicalDoseParameters(report); }},
+       [&] { return DocumentEcologicalDoseParameters(kova::CurrentSession(), report); }},
       {"Error while documenting the Custom Analysis Decision Criteria.  Error: ",
-       [&] { return DocumentCustomAnalysisDecisionParameters(report); }},
+       [&] { return DocumentCustomAnalysisDecisionParameters(kova::CurrentSession(), report); }},
   });
 }
 

@@ -110,7 +110,7 @@ protected:
   Lines Section(long kind) {
     BeginPageAgain();
     kova::CurrentSession().Settings().sampleDesignID = kind;
-    written = DocumentSampleDesignParameters(report);
+    written = DocumentSampleDesignParameters(kova::CurrentSession(), report);
     return Appended();
   }
   static std::shared_ptr<clsGridDefinition> Grid(double x, double y, double size, long n) {
@@ -319,7 +319,7 @@ TEST_F(SampleDesignSection, WithoutAMARSSIMDesignTheSectionEndsAfterTheHeading) 
 TEST_F(SampleDesignSection, AFailureBeforeTheCountLinesEndsTheSection) {
   BreakTheWorkingCopy();
   kova::CurrentSession().Settings().sampleDesignID = 7;
-  EXPECT_FALSE(DocumentSampleDesignParameters(report));
+  EXPECT_FALSE(DocumentSampleDesignParameters(kova::CurrentSession(), report));
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0].rfind("Error While Documenting Sample Design Specific Parameters.  Error: ", 0),
             0u);

@@ -90,8 +90,8 @@ TEST_F(SiteSections, OverlaysAreListedByKindInTheirOrder) {
   AddOverlay("C:\\data\\site.dxf", "", 255);
   AddOverlay("", "/gis/roads <new>.shp", 0x00FF00);
   AddOverlay("/gis/wells&pits.dxf", "", 0);
-  ASSERT_TRUE(DocumentDXFLayers(report));
-  ASSERT_TRUE(DocumentShapeFileLayers(report));
+  ASSERT_TRUE(DocumentDXFLayers(kova::CurrentSession(), report));
+  ASSERT_TRUE(DocumentShapeFileLayers(kova::CurrentSession(), report));
   EXPECT_EQ(
       Appended(),
       (Lines{" <p> <b> DXF File: </b> </p>", " <li> <p>  Path and Name - C:\\\\data\\\\site.dxf </p> </li>",
@@ -103,8 +103,8 @@ TEST_F(SiteSections, OverlaysAreListedByKindInTheirOrder) {
 }
 
 TEST_F(SiteSections, NoOverlaysWriteNothing) {
-  EXPECT_TRUE(DocumentDXFLayers(report));
-  EXPECT_TRUE(DocumentShapeFileLayers(report));
+  EXPECT_TRUE(DocumentDXFLayers(kova::CurrentSession(), report));
+  EXPECT_TRUE(DocumentShapeFileLayers(kova::CurrentSession(), report));
   EXPECT_TRUE(Appended().empty());
 }
 
@@ -135,7 +135,7 @@ TEST_F(SiteSections, PolygonSchemeListsTheShapesThatAreNotExclusions) {
   kova::CurrentSession().Records().layers->setCurrentLayerID(1);
   ASSERT_TRUE(kova::CurrentSession().Records().layers->CurrentLayer());
 
-  ASSERT_TRUE(DocumentPolygonScheme(report));
+  ASSERT_TRUE(DocumentPolygonScheme(kova::CurrentSession(), report));
   EXPECT_EQ(
       Appended(),
       (Lines{" <p> <b> Active Polygon Scheme Definition :  </b> </p>",
@@ -150,7 +150,7 @@ TEST_F(SiteSections, PolygonSchemeListsTheShapesThatAreNotExclusions) {
 
 TEST_F(SiteSections, PolygonSchemeWithoutACurrentLayerFailsAfterItsHeading) {
   kova::CurrentSession().Records().layers->setCurrentLayerID(99);
-  EXPECT_FALSE(DocumentPolygonScheme(report));
+  EXPECT_FALSE(DocumentPolygonScheme(kova::CurrentSession(), report));
   EXPECT_EQ(Appended(), Lines{" <p> <b> Active Polygon Scheme Definition :  </b> </p>"});
   ASSERT_EQ(prompts.told.size(), 1u);
   EXPECT_EQ(prompts.told[0],
@@ -173,7 +173,7 @@ TEST_F(SiteSections, LayerDesignNumbersItsLayers) {
   kova::CurrentSession().Records().layers->Create(zMinimum, zMaximum, levels, interpolate);
   for (const auto &layer : *kova::CurrentSession().Records().layers)
     layer->setLayerInterpolationOption(1);
-  ASSERT_TRUE(DocumentLayerDesign(report));
+  ASSERT_TRUE(DocumentLayerDesign(kova::CurrentSession(), report));
   EXPECT_EQ(Appended(),
             (Lines{" <li> <p> <b> Layer Design Name: Three &amp; more </b> </p> </li>",
                    " <table width = 500 border = 1>",
@@ -197,9 +197,9 @@ TEST_F(SiteSections, GridAndSiteBoundaryTables) {
   kova::CurrentSession().Records().siteBoundaries->setEastingMaximum(1e20);
   kova::CurrentSession().Records().siteBoundaries->setNorthingMinimum(0.1 + 0.2);
   kova::CurrentSession().Records().siteBoundaries->setNorthingMaximum(1.0 / 3);
-  ASSERT_TRUE(DocumentGridDefinition(report));
+  ASSERT_TRUE(DocumentGridDefinition(kova::CurrentSession(), report));
   std::string description = "stale";
-  ASSERT_TRUE(DocumentSiteBoundaries(report, description));
+  ASSERT_TRUE(DocumentSiteBoundaries(kova::CurrentSession(), report, description));
   EXPECT_EQ(description, "");
   const auto cell = [](const std::string &text) { return "     <td> &nbsp; " + text + "</td>"; };
   Lines expected{" <p> <b> Grid Definition: </b> </p>", "<br><b>Grid Information</b>",
@@ -239,13 +239,15 @@ TEST_F(SiteSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
   const auto messages = ExpectEachFailsAndTells({
       {"Error while capturing a Picture box. Error: ", [&] { return DocumentPicture(source, report); }},
       {"An error has occured while DXF file information to a Report. The error (",
-       [&] { return DocumentDXFLayers(report); }},
+       [&] { return DocumentDXFLayers(kova::CurrentSession(), report); }},
       {"An error has occured while incorporating previously created reports. The error (",
-       [&] { return DocumentShapeFileLayers(report); }},
-      {"Error while documenting the Polygon Scheme.  Error: ", [&] { return DocumentPolygonScheme(report); }},
-      {"Error while documenting the Layer Design. Error: ", [&] { return DocumentLayerDesign(report); }},
+       [&] { return DocumentShapeFileLayers(kova::CurrentSession(), report); }},
+      {"Error while documenting the Polygon Scheme.  Error: ",
+       [&] { return DocumentPolygonScheme(kova::CurrentSession(), report); }},
+      {"Error while documenting the Layer Design. Error: ",
+       [&] { return DocumentLayerDesign(kova::CurrentSession(), report); }},
       {"Error while documenting the Grid Specifications. Error: ",
-       [&] { return DocumentGridDefinition(report); }},
+       [&] { return DocumentGridDefinition(kova::CurrentSession(), report); }},
   });
   for (const char *overlay : {"DXF", "incorporating"}) {
     const auto told = std::find_if(messages.begin(), messages.end(), [&](const std::string &m) {
@@ -259,7 +261,7 @@ TEST_F(SiteSections, AWorkingCopyThatCannotBeWrittenFailsEveryWriter) {
         std::string::npos);
   }
   std::string description;
-  EXPECT_FALSE(DocumentSiteBoundaries(report, description));
+  EXPECT_FALSE(DocumentSiteBoundaries(kova::CurrentSession(), report, description));
   EXPECT_FALSE(description.empty());
   EXPECT_TRUE(prompts.told.empty());
   EXPECT_FALSE(std::filesystem::exists(reportFolder + "KOVAPic0.jpg")) << "no picture without its lines";

@@ -59,8 +59,8 @@ protected:
   }
   Lines Written(bool indicator) {
     BeginPageAgain();
-    EXPECT_TRUE(indicator ? DocumentIndicatorVariographyParameters(report)
-                          : DocumentOrdinaryVariographyParameters(report));
+    EXPECT_TRUE(indicator ? DocumentIndicatorVariographyParameters(kova::CurrentSession(), report)
+                          : DocumentOrdinaryVariographyParameters(kova::CurrentSession(), report));
     return Appended();
   }
 };
@@ -129,8 +129,8 @@ TEST_F(VariographySections, OneTablePerIndicatorThresholdInAscendingOrder) {
 
 TEST_F(VariographySections, AContaminantWithoutASetFailsBeforeWriting) {
   kova::CurrentSession().SetCurrentContaminant(9999);
-  EXPECT_FALSE(DocumentOrdinaryVariographyParameters(report));
-  EXPECT_FALSE(DocumentIndicatorVariographyParameters(report));
+  EXPECT_FALSE(DocumentOrdinaryVariographyParameters(kova::CurrentSession(), report));
+  EXPECT_FALSE(DocumentIndicatorVariographyParameters(kova::CurrentSession(), report));
   EXPECT_TRUE(Appended().empty());
   EXPECT_EQ(prompts.told,
             Lines(2, "Error while documenting the Variography Parameters. Error: Invalid procedure "
@@ -144,10 +144,11 @@ TEST_F(VariographySections, AWorkingCopyThatCannotBeWrittenIsTold) {
   cutoff.Cutoff = 3;
   ASSERT_TRUE(Set().AddCutoff(cutoff));
   BreakTheWorkingCopy();
-  ExpectEachFailsAndTells({{"Error while documenting the Variography Parameters. Error: ",
-                            [&] { return DocumentOrdinaryVariographyParameters(report); }},
-                           {"Error while documenting the Variography Parameters. Error: ",
-                            [&] { return DocumentIndicatorVariographyParameters(report); }}});
+  ExpectEachFailsAndTells(
+      {{"Error while documenting the Variography Parameters. Error: ",
+        [&] { return DocumentOrdinaryVariographyParameters(kova::CurrentSession(), report); }},
+       {"Error while documenting the Variography Parameters. Error: ",
+        [&] { return DocumentIndicatorVariographyParameters(kova::CurrentSession(), report); }}});
 }
 
 } // namespace

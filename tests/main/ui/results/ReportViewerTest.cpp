@@ -208,7 +208,7 @@ TEST_F(ReportViewer, CloseQuestionSeesUnappliedEditsOfEqualLength) {
   pane.setPlainText(text);
   pane.document()->setModified(true);
   prompts.answers.push_back(kova::QuestionAnswer::Yes);
-  results::CurrentReportWorkingCopies().AskToSaveReportChanges();
+  results::CurrentReportWorkingCopies().AskToSaveReportChanges(kova::CurrentSession());
   EXPECT_EQ(prompts.asked.size(), 1u);
   EXPECT_NE(Read(report->FullReportName()).find("Zinc 40"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(report->WorkingReportName()));

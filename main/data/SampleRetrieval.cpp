@@ -11,6 +11,7 @@
 #include "main/data/modDuplicates.h"
 
 #include "main/data/DataWindowSeams.h"
+#include "main/data/SampleSetReading.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
@@ -178,6 +179,24 @@ void ResolveDuplicateGroups(dao::Database &db, const SampleQueryClause &clause, 
     feedback.SetMaximum(0);
 }
 
+// The contaminant's samples under the data query read step by step, after their numbers were
+// checked: the count, the duplicate groups and the singles, each its own query.
+SampleSetReading ReadSampleSetInSteps(dao::Database &db, const SampleQueryClause &clause,
+                                      const std::vector<long> &roles, const std::string &labelField,
+                                      long nonDetectOption) {
+  SampleSetReading reading;
+  auto counter = db.OpenRecordset("Select Count(*) from [Selected Data] " + clause.Text, clause.Params,
+                                  dao::dbOpenSnapshot);
+  reading.total = static_cast<long>(counter->Fields(0).Value().AsLong());
+  counter->Close();
+  if (reading.total == 0)
+    return reading;
+  modDuplicates::ReadDuplicateIDs(db, clause, reading.groups);
+  Resize(reading.singles, 0, true);
+  ReadSingles(db, clause, roles, labelField, nonDetectOption, reading.singles);
+  return reading;
+}
+
 // The shared body of the retrievals; labels of a single contaminant without samples keep
 // their old contents.
 void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &duplicates,
@@ -188,24 +207,24 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
   std::string labelField;
   if (modDuplicates::UsesLabelField(query.LabelField()))
     labelField = db.TableDefs("Selected Data").Fields(query.LabelField()).Name();
-  CheckSampleNumbers(db, SampleSetClause(media, numberOfContaminants, contaminantNumber, roles, names), roles,
-                     names);
+  const SampleQueryClause set = SampleSetClause(media, numberOfContaminants, contaminantNumber, roles, names);
+  std::optional<SampleSetReading> reading;
+  if (contaminantNumber <= numberOfContaminants)
+    reading = ReadSampleSetOnce(db, set, query, roles, names, labelField, nonDetectOption);
+  if (!reading)
+    CheckSampleNumbers(db, set, roles, names);
   const SampleQueryClause clause =
       BuildSampleQueryClause(media, numberOfContaminants, contaminantNumber, query, roles, names);
-  const std::string e = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleEasting));
-  const std::string n = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleNorthing));
-  const std::string z = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleDepth));
-
   if (contaminantNumber > numberOfContaminants) {
+    const std::string e = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleEasting));
+    const std::string n = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleNorthing));
+    const std::string z = "[Selected Data]." + BracketName(RoleFieldName(roles, names, kRoleDepth));
     RetrievePooledLocations(db, clause, e, n, z, labelField, s, count);
     return;
   }
-
-  auto counter = db.OpenRecordset("Select Count(*) from [Selected Data] " + clause.Text, clause.Params,
-                                  dao::dbOpenSnapshot);
-  const long total = static_cast<long>(counter->Fields(0).Value().AsLong());
-  counter->Close();
-  if (total == 0) {
+  if (!reading)
+    reading = ReadSampleSetInSteps(db, clause, roles, labelField, nonDetectOption);
+  if (reading->total == 0) {
     modDatabaseOperations::CurrentImportWindows().ShowMessage(
         "No data was found for the given contaminant under the current data query choices.");
     std::vector<std::string> keep = s.Labels;
@@ -214,13 +233,9 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
     count = 0;
     return;
   }
-  std::vector<long> groups;
-  modDuplicates::ReadDuplicateIDs(db, clause, groups);
+  const std::vector<long> &groups = reading->groups;
   const long u = static_cast<long>(groups.size()) - 1;
-
-  SampleArrays read;
-  Resize(read, 0, true);
-  ReadSingles(db, clause, roles, labelField, nonDetectOption, read);
+  const SampleArrays &read = reading->singles;
   const long t = static_cast<long>(read.RecordIds.size()) - 1;
   long nonZeroGroups = 0;
   for (long k = 1; k <= u; ++k)

@@ -111,15 +111,18 @@ SampleQueryClause SampleSetClause(const clsMediaData &media, long numberOfContam
   return clause;
 }
 
-SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberOfContaminants,
-                                         long contaminantNumber, const clsQueryParameters &query,
-                                         const std::vector<long> &primaryDataColumns,
-                                         const std::vector<std::string> &fieldNames) {
-  SampleQueryClause clause =
-      SampleSetClause(media, numberOfContaminants, contaminantNumber, primaryDataColumns, fieldNames);
+SampleQueryClause SampleQueryConditions(const clsQueryParameters &query,
+                                        const std::vector<long> &primaryDataColumns,
+                                        const std::vector<std::string> &fieldNames) {
+  SampleQueryClause conditions;
   auto field = [&](int role) {
     return "[Selected Data]." + BracketName(RoleFieldName(primaryDataColumns, fieldNames, role));
   };
+  // A bound that is not a small whole number is bound as its text (the database layer's binding
+  // of numbers); compared with a number column as it is, SQLite would convert that text again for
+  // every row. Cast once, it is the same number (the text reads back exactly) and the comparison is
+  // the same.
+  static const std::string kBound = "CAST(? AS REAL)";
   // A date test needs a date column; without one the query covers every date.
   if (query.QueryByDate() && !RoleFieldName(primaryDataColumns, fieldNames, kRoleTime).empty()) {
     auto start = ParseDateText(query.StartingDate());
@@ -130,9 +133,9 @@ SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberO
     double endBound = *end;
     if (endBound == std::floor(endBound))
       endBound += 86399.0 / 86400.0;
-    clause.Text += " AND (" + field(kRoleTime) + " Between ? AND ?)";
-    clause.Params.push_back(dao::Value::Date(*start));
-    clause.Params.push_back(dao::Value::Date(endBound));
+    conditions.Text += " AND (" + field(kRoleTime) + " Between " + kBound + " AND " + kBound + ")";
+    conditions.Params.push_back(dao::Value::Date(*start));
+    conditions.Params.push_back(dao::Value::Date(endBound));
   }
   struct Box {
     int role;
@@ -141,10 +144,23 @@ SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberO
   for (Box box : {Box{kRoleEasting, query.EndingX(), query.BeginningX()},
                   Box{kRoleNorthing, query.EndingY(), query.BeginningY()},
                   Box{kRoleDepth, query.EndingZ(), query.BeginningZ()}}) {
-    clause.Text += " AND (" + field(box.role) + " <= ? AND " + field(box.role) + " >= ?)";
-    clause.Params.emplace_back(box.end);
-    clause.Params.emplace_back(box.begin);
+    conditions.Text +=
+        " AND (" + field(box.role) + " <= " + kBound + " AND " + field(box.role) + " >= " + kBound + ")";
+    conditions.Params.emplace_back(box.end);
+    conditions.Params.emplace_back(box.begin);
   }
+  return conditions;
+}
+
+SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberOfContaminants,
+                                         long contaminantNumber, const clsQueryParameters &query,
+                                         const std::vector<long> &primaryDataColumns,
+                                         const std::vector<std::string> &fieldNames) {
+  SampleQueryClause clause =
+      SampleSetClause(media, numberOfContaminants, contaminantNumber, primaryDataColumns, fieldNames);
+  const SampleQueryClause conditions = SampleQueryConditions(query, primaryDataColumns, fieldNames);
+  clause.Text += conditions.Text;
+  clause.Params.insert(clause.Params.end(), conditions.Params.begin(), conditions.Params.end());
   return clause;
 }
 

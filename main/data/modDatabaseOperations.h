@@ -157,6 +157,10 @@ std::string UniqueControlFieldName(const std::vector<std::string> &fieldNames, c
 SampleQueryClause SampleSetClause(const clsMediaData &media, long numberOfContaminants,
                                   long contaminantNumber, const std::vector<long> &primaryDataColumns,
                                   const std::vector<std::string> &fieldNames);
+// The data query's conditions on a sample ("AND (...)" for its dates and its box).
+SampleQueryClause SampleQueryConditions(const clsQueryParameters &query,
+                                        const std::vector<long> &primaryDataColumns,
+                                        const std::vector<std::string> &fieldNames);
 // The sample set narrowed by the data query: its dates and its box.
 SampleQueryClause BuildSampleQueryClause(const clsMediaData &media, long numberOfContaminants,
                                          long contaminantNumber, const clsQueryParameters &query,

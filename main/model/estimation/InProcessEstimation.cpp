@@ -136,6 +136,21 @@ NodePoints CentresOf(const gislib::NodeGrid &nodes) {
   return points;
 }
 
+NodePoints CentresAlongRows(const gislib::NodeGrid &nodes, std::vector<std::size_t> &order) {
+  NodePoints points;
+  order.clear();
+  const auto nx = static_cast<std::size_t>(std::max(0, nodes.nx));
+  for (std::size_t row = 0; row < nodes.Rows(); ++row)
+    for (std::size_t k = 0; k < nx; ++k) {
+      const std::size_t ix = row % 2 == 0 ? k : nx - 1 - k;
+      points.x.push_back(nodes.X(static_cast<int>(ix)));
+      points.y.push_back(nodes.Y(row));
+      points.z.push_back(nodes.Z(row));
+      order.push_back(row * nx + ix);
+    }
+  return points;
+}
+
 bool TakeSamples(const EstimationContext &context, bool logarithms, bool trimmed, LibrarySamples &samples) {
   try {
     samples = SamplesAsWritten(context.samples, context.threeDimensional, logarithms);

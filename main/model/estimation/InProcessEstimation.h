@@ -56,6 +56,11 @@ struct NodePoints {
   std::vector<double> x, y, z;
 };
 NodePoints CentresOf(const gislib::NodeGrid &nodes);
+// The same centres row by row with every second row from east to west, as the library's
+// kriging of a work file walks them, so that consecutive points are neighbours and a worker
+// keeps most of its selection from one to the next (at a row's end too); `order` receives for
+// each point its position in CentresOf.
+NodePoints CentresAlongRows(const gislib::NodeGrid &nodes, std::vector<std::size_t> &order);
 
 // The context's samples as the method's work file would hold them, within the trimming
 // limits when asked; false after a refusal (then in the record).

@@ -160,8 +160,9 @@ void CalculateOrdinaryKrigingValuesInProcess(const estimation::LibrarySamples &s
                                              OrdinaryKrigingResults &results, clsErrorReport &errors) {
   ErrorLocationScope scope(errors, "CalculateOrdinaryKrigingValues");
   try {
-    const estimation::NodePoints nodes =
-        estimation::CentresOf(estimation::ParameterFileNodes(block, settings, threeDimensional));
+    std::vector<std::size_t> order;
+    const estimation::NodePoints nodes = estimation::CentresAlongRows(
+        estimation::ParameterFileNodes(block, settings, threeDimensional), order);
     std::vector<gislib::PointEstimate> kriged;
     estimation::RunAsLibraryCall("Ordinary kriging", [&] {
       kriged = gislib::KrigeAtPoints(samples.Set(), estimation::LibrarySearch(settings), cutoff.Nugget,
@@ -170,10 +171,13 @@ void CalculateOrdinaryKrigingValuesInProcess(const estimation::LibrarySamples &s
     });
     if (kriged.empty())
       return;
+    std::vector<gislib::PointEstimate> byNode(kriged.size());
+    for (std::size_t k = 0; k < kriged.size(); ++k)
+      byNode[order[k]] = kriged[k];
     std::size_t node = 0;
     for (long r = 1; r <= block.height; ++r)
       for (long q = 1; q <= block.width; ++q, ++node) {
-        const gislib::PointEstimate &k = kriged[node];
+        const gislib::PointEstimate &k = byNode[node];
         StoreKrigedBlock(k.estimated ? k.estimate : gislib::kMissing,
                          k.estimated ? k.variance : gislib::kMissing, logNormal, block.Index(r, q), results);
       }

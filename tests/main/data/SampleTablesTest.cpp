@@ -57,9 +57,10 @@ TEST(BuildSampleQueryClause, SingleContaminantTextAndBoundValues) {
   SampleQueryClause c = BuildSampleQueryClause(media, 3, 3, datatest::UnboundedQuery(), roles, names);
   EXPECT_EQ(
       c.Text,
-      "WHERE [Selected Data].ChemicalId = 3 AND ([Selected Data].[E] <= ? AND [Selected Data].[E] >= ?) "
-      "AND ([Selected Data].[N] <= ? AND [Selected Data].[N] >= ?) AND ([Selected Data].[Z] <= ? AND "
-      "[Selected Data].[Z] >= ?)");
+      "WHERE [Selected Data].ChemicalId = 3 AND ([Selected Data].[E] <= CAST(? AS REAL) AND [Selected "
+      "Data].[E] >= CAST(? AS REAL)) AND ([Selected Data].[N] <= CAST(? AS REAL) AND [Selected Data].[N] >= "
+      "CAST(? AS REAL)) AND ([Selected Data].[Z] <= CAST(? AS REAL) AND [Selected Data].[Z] >= CAST(? AS "
+      "REAL))");
   ASSERT_EQ(c.Params.size(), 6u);
   EXPECT_EQ(c.Params[0].AsDouble(), 1e20);
   EXPECT_EQ(c.Params[1].AsDouble(), -1e20);
@@ -80,7 +81,7 @@ TEST(BuildSampleQueryClause, PooledClauseJoinsIncludedAndTestsMediumThenDates) {
           "[Selected Data] INNER JOIN [Contaminants Currently Included] ON [Selected Data].[Chemicalid] "
           "= [Contaminants Currently Included].[ChemicalID] Where [Contaminants Currently "
           "Included].[Included] = -1 AND [Selected Data].[Media] = ? AND ([Selected Data].[Date] "
-          "Between ? AND ?) AND ([Selected Data].[E] <= ?",
+          "Between CAST(? AS REAL) AND CAST(? AS REAL)) AND ([Selected Data].[E] <= CAST(? AS REAL)",
           0),
       0u)
       << c.Text;
@@ -123,6 +124,30 @@ TEST(OpenSampleRecordset, BoxBoundsAreInclusiveAndDepthIsTestedFor2DData) {
                                       datatest::UnboundedQuery(), p.roles, p.fieldNames);
   ASSERT_FALSE(same->Eof());
   EXPECT_EQ(same->Fields("Value").Value().AsString(), "6");
+}
+
+// Bounds that are no small whole numbers reach SQLite as text; they still bound the box as
+// numbers, each end inclusive, whatever their size.
+TEST(OpenSampleRecordset, FractionalAndHugeBoundsCompareAsNumbers) {
+  auto p = datatest::BuildProject(datatest::WriteFile("fraction.csv", "Easting,Northing,Name,Value\n"
+                                                                      "1.25,1,Lead,5\n2.5,2,Lead,6\n"
+                                                                      "10.75,3,Lead,7\n3e21,4,Lead,8\n"),
+                                  "fraction");
+  struct Case {
+    double begin, end;
+    long expected;
+  } cases[] = {{1.25, 2.5, 2},   {1.26, 2.5, 1}, {1.25, 2.49, 1}, {2.5, 10.75, 2},
+               {-1e20, 1e20, 3}, {1.5, 1e22, 3}, {2.75, 3e21, 2}};
+  for (const Case &c : cases) {
+    clsQueryParameters q = datatest::UnboundedQuery();
+    q.setBeginningX(c.begin);
+    q.setEndingX(c.end);
+    auto rs = OpenSampleRecordset(*p.db, p.mediaRecord, p.numberOfContaminants, 1, q, p.roles, p.fieldNames);
+    long n = 0;
+    for (; !rs->Eof(); rs->MoveNext())
+      ++n;
+    EXPECT_EQ(n, c.expected) << c.begin << " to " << c.end;
+  }
 }
 
 } // namespace

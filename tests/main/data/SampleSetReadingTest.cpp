@@ -1,0 +1,85 @@
+#include "main/data/SampleSetReading.h"
+#include "main/core/Feedback.h"
+#include "main/core/clsQueryParameters.h"
+#include "main/data/modDatabaseOperations.h"
+#include "main/data/modDuplicates.h"
+#include "tests/main/data/DataTestSupport.h"
+
+#include "platform/dao/Database.h"
+#include "platform/forms/ScriptedResponder.h"
+
+#include <gtest/gtest.h>
+
+using namespace modDatabaseOperations;
+
+namespace {
+
+long DuplicateIdOf(dao::Database &db, long tableIndexer) {
+  auto row = db.OpenRecordset("SELECT DuplicateID FROM [Selected Data] WHERE TableIndexer = ?",
+                              {dao::Value(tableIndexer)}, dao::dbOpenSnapshot);
+  const long id = row->Eof() ? -1 : static_cast<long>(row->Fields(0).Value().AsLong());
+  row->Close();
+  return id;
+}
+
+// One pass over a contaminant's rows gives what the count, the duplicate groups and the
+// singles give: only the rows under the query count, a group outside the box is no group,
+// another contaminant's rows are left out, and the singles come in TableIndexer order with
+// their non-detects halved.
+TEST(ReadSampleSetOnce, CountsGroupsAndSinglesUnderTheQuery) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto p = datatest::BuildProject(datatest::WriteFile("once.csv", "Easting,Northing,Name,Value,Detect,Lab\n"
+                                                                  "1,1,Lead,10,1,A\n"
+                                                                  "5,5,Lead,20,0,B\n"
+                                                                  "1,1,Lead,30,1,C\n"
+                                                                  "9,9,Lead,40,1,D\n"
+                                                                  "3,3,Lead,50,1,E\n"
+                                                                  "7,7,Zinc,60,1,F\n"
+                                                                  "8,8,Lead,70,1,G\n"
+                                                                  "8,8,Lead,80,1,H\n"
+                                                                  "10,10,Lead,90,1,I\n"
+                                                                  "10,10,Lead,95,1,J\n"),
+                                  "once");
+  std::vector<bool> found;
+  bool ok = false;
+  modDuplicates::SearchForDuplicates(*p.db, p.mediaRecord, p.numberOfContaminants, p.roles, p.fieldNames,
+                                     p.threeD, found, datatest::UnboundedQuery(), false, ok,
+                                     kova::NoFeedback());
+  // The second sample comes after the fifth in table order.
+  p.db->Execute("UPDATE [Selected Data] SET TableIndexer = 100 WHERE TableIndexer = 2");
+  const long first = DuplicateIdOf(*p.db, 1), second = DuplicateIdOf(*p.db, 7);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  ASSERT_NE(first, second);
+  ASSERT_GT(DuplicateIdOf(*p.db, 9), 0);
+
+  clsQueryParameters q = datatest::UnboundedQuery();
+  q.setBeginningX(0.5);
+  q.setEndingX(8.0);
+  const std::string label = p.db->TableDefs("Selected Data").Fields("Lab").Name();
+  const auto reading = ReadSampleSetOnce(
+      *p.db, SampleSetClause(p.mediaRecord, p.numberOfContaminants, 1, p.roles, p.fieldNames), q, p.roles,
+      p.fieldNames, label, 1);
+  ASSERT_TRUE(reading.has_value());
+  EXPECT_EQ(reading->total, 6);
+  EXPECT_EQ(reading->groups, (std::vector<long>{0, 0, std::min(first, second), std::max(first, second)}));
+  EXPECT_EQ(reading->singles.RecordIds, (std::vector<long>{0, 5, 100}));
+  EXPECT_EQ(reading->singles.Eastings, (std::vector<double>{0, 3, 5}));
+  EXPECT_EQ(reading->singles.Northings, (std::vector<double>{0, 3, 5}));
+  EXPECT_EQ(reading->singles.Values, (std::vector<double>{0, 50, 10}));
+  EXPECT_EQ(reading->singles.Detects, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(reading->singles.Labels, (std::vector<std::string>{"", "E", "B"}));
+
+  // A box that holds none of the contaminant's samples.
+  q.setBeginningX(20.0);
+  q.setEndingX(30.0);
+  const auto none = ReadSampleSetOnce(
+      *p.db, SampleSetClause(p.mediaRecord, p.numberOfContaminants, 1, p.roles, p.fieldNames), q, p.roles,
+      p.fieldNames, label, 1);
+  ASSERT_TRUE(none.has_value());
+  EXPECT_EQ(none->total, 0);
+  EXPECT_EQ(none->groups, (std::vector<long>{0}));
+}
+
+} // namespace

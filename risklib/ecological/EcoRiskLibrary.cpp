@@ -8,12 +8,12 @@
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/ecological/EcologicalTables.h"
-#include "risklib/ecological/frmEcoSelectTerrestrialPathways.h"
-#include "risklib/ecological/frmEcoSetTerrModelingContaminantParameters.h"
-#include "risklib/ecological/frmEcoSetTerrSpeciesExposureParameters.h"
-#include "risklib/ecological/frmEcoShowTerrDailyExposureDose.h"
-#include "risklib/ecological/frmEcoTRVSelection.h"
 #include "risklib/ecological/modEcoRiskRoutines.h"
+#include "risklib/ui/ecological/frmEcoSelectTerrestrialPathways.h"
+#include "risklib/ui/ecological/frmEcoSetTerrModelingContaminantParameters.h"
+#include "risklib/ui/ecological/frmEcoSetTerrSpeciesExposureParameters.h"
+#include "risklib/ui/ecological/frmEcoShowTerrDailyExposureDose.h"
+#include "risklib/ui/ecological/frmEcoTRVSelection.h"
 
 namespace {
 

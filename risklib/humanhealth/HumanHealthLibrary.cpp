@@ -3,10 +3,10 @@
 #include "platform/dao/TextOrder.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/humanhealth/HumanHealth.h"
-#include "risklib/humanhealth/frmHHSetContaminantParameters.h"
-#include "risklib/humanhealth/frmHHSetContaminantToxicity.h"
-#include "risklib/humanhealth/frmHHSetExposureParametersSoil.h"
-#include "risklib/humanhealth/frmHHSetExposureParametersWater.h"
+#include "risklib/ui/humanhealth/frmHHSetContaminantParameters.h"
+#include "risklib/ui/humanhealth/frmHHSetContaminantToxicity.h"
+#include "risklib/ui/humanhealth/frmHHSetExposureParametersSoil.h"
+#include "risklib/ui/humanhealth/frmHHSetExposureParametersWater.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "risklib/marssim/ElipgridResultTexts.h"
 
 #include "platform/vbrt/Format.h"
-#include "risklib/common/WindowPlacement.h"
 #include "risklib/common/modMain.h"
+#include "risklib/ui/common/WindowPlacement.h"
 
 namespace ElipgridResultTexts {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "risklib/common/ResultOutputs.h"
+#include "risklib/ui/common/ResultOutputs.h"
 
 namespace HistogramStatistics {
 

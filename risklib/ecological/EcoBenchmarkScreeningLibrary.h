@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "risklib/ecological/BenchmarkTable.h"
 #include "risklib/ecological/EcoBenchmarkScreening.h"
-#include "risklib/ui/ecological/modBenchmarkRoutines.h"
-
-class EcoBenchmarkPresenter;
 
 class EcoBenchmarkScreeningLibrary : public EcoBenchmarkScreening {
 public:
@@ -85,7 +83,6 @@ private:
                  const std::string &workingReport);
   std::optional<Fixed> mFixed;
   modBenchmarkRoutines::SiteStatistics mSite;
-  std::unique_ptr<EcoBenchmarkPresenter> mPresenter;
   long mWaterType = 0;
   double mHardness = 0, mPH = 0, mOrganicCarbonSediment = 0, mOrganicCarbonSoil = 0;
 };

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "risklib/common/TextGrid.h"
 #include "risklib/marssim/MARSSIMAnalysisWindows.h"
 #include "risklib/stats/ModMARSSIMPower.h"
-#include "risklib/ui/common/ResultOutputs.h"
 
 class CriticalValues;
 

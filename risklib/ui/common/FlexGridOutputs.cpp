@@ -8,6 +8,8 @@
 #include "platform/forms/PrinterCanvas.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/ui/common/ResultOutputs.h"
+#include "risklib/ui/common/modOutputChoice.h"
+#include "risklib/ui/common/modOutputPrinting.h"
 
 namespace FlexGridOutputs {
 

@@ -11,6 +11,8 @@
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/HTMLOutput.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/ui/common/modOutputChoice.h"
+#include "risklib/ui/common/modOutputPrinting.h"
 
 namespace plova {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "risklib/common/TextGrid.h"
 #include "risklib/common/modOutputFunctions.h"
 
 namespace forms {
@@ -18,8 +19,6 @@ namespace plova {
 modOutputFunctions::GridCells CellsOf(const forms::FlexGrid &grid);
 modOutputFunctions::GridLayout PrintLayoutOf(const forms::FlexGrid &grid);
 
-// A grid that holds its texts: row 0 first, every row as wide as the first.
-using TextGrid = std::vector<std::vector<std::string>>;
 modOutputFunctions::GridCells CellsOf(const TextGrid &grid);
 
 // The grid with every text longer than `widest` characters broken at blanks over as many

@@ -1,12 +1,14 @@
-// The file chooser of the library's grid windows.
+// The file chooser of the library's grid windows and the export to a workbook it places.
 #include <QString>
 
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/OpenUrl.h"
+#include "platform/spreadsheet/WorkbookExport.h"
 #include "platform/vbrt/RtError.h"
 #include "platform/vbrt/SeqFile.h"
 #include "risklib/common/LibraryMessage.h"
-#include "risklib/common/modOutputFunctions.h"
+#include "risklib/ui/common/modOutputChoice.h"
 
 namespace modOutputFunctions {
 
@@ -67,6 +69,15 @@ std::string ChooseOutputFile(const std::string &defaultFileName, const std::stri
       break;
     }
   }
+}
+
+std::string ExportGridToExcel(const GridCells &grid) {
+  spreadsheet::WorkbookExportSteps steps;
+  steps.choosePath = [] { return ChooseOutputFile("*.xlsx", "xlsx"); };
+  steps.open = [](const std::string &path) { return forms::OpenUrl(QString::fromStdString(path)); };
+  steps.tell = [](const std::string &message) { plova::Inform(message); };
+  return spreadsheet::ExportWorkbook(
+      steps, [&](spreadsheet::Workbook &workbook) { return FillWorkbook(workbook, grid); });
 }
 
 } // namespace modOutputFunctions

@@ -7,7 +7,7 @@
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
-#include "risklib/common/modOutputFunctions.h"
+#include "risklib/ui/common/modOutputPrinting.h"
 
 namespace modOutputFunctions {
 

@@ -5,6 +5,7 @@
 #include "platform/forms/MsgBox.h"
 #include "risklib/common/IndexedLists.h"
 #include "risklib/custom/CustomScreen.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
 #include "risklib/ui/custom/frmCustomAnalysisTable.h"
 
@@ -56,6 +57,6 @@ private:
 
 } // namespace
 
-template <> std::unique_ptr<CustomScreen> plova::MakeDefault<CustomScreen>() {
+template <> std::unique_ptr<CustomScreen> plova::MakeWindow<CustomScreen>() {
   return std::make_unique<CustomScreenLibrary>();
 }

@@ -13,6 +13,7 @@
 #include "risklib/common/SetupValuesCheck.h"
 #include "risklib/common/SetupValuesImport.h"
 #include "risklib/custom/CustomMatching.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/custom/frmColumnDefinitionsForCustomAnalysis.h"
 #include "risklib/ui/custom/frmContaminantMatch.h"
 #include "risklib/ui/custom/frmCustomAnalysisFileName.h"
@@ -237,6 +238,6 @@ void SetupCustomAnalysisLibrary::ResetACustomAnalysis(dao::Database &db, const s
   });
 }
 
-template <> std::unique_ptr<SetupCustomAnalysis> plova::MakeDefault<SetupCustomAnalysis>() {
+template <> std::unique_ptr<SetupCustomAnalysis> plova::MakeWindow<SetupCustomAnalysis>() {
   return std::make_unique<SetupCustomAnalysisLibrary>();
 }

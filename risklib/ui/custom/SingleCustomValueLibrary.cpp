@@ -1,5 +1,6 @@
 // The library's decision criterion of a custom analysis: a fresh field picker for each call.
 #include "risklib/custom/SingleCustomValue.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/custom/frmAnalysisBasedDecisionGoal.h"
 
 namespace {
@@ -18,6 +19,6 @@ public:
 
 } // namespace
 
-template <> std::unique_ptr<SingleCustomValue> plova::MakeDefault<SingleCustomValue>() {
+template <> std::unique_ptr<SingleCustomValue> plova::MakeWindow<SingleCustomValue>() {
   return std::make_unique<SingleCustomValueLibrary>();
 }

@@ -3,6 +3,7 @@
 
 #include "risklib/common/IndexedLists.h"
 #include "risklib/custom/ViewCustomValues.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
 #include "risklib/ui/custom/frmGeneralSpreadsheet.h"
 
@@ -33,6 +34,6 @@ private:
 
 } // namespace
 
-template <> std::unique_ptr<ViewCustomValues> plova::MakeDefault<ViewCustomValues>() {
+template <> std::unique_ptr<ViewCustomValues> plova::MakeWindow<ViewCustomValues>() {
   return std::make_unique<ViewCustomValuesLibrary>();
 }

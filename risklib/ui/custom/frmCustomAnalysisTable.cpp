@@ -9,8 +9,8 @@
 #include "platform/forms/FormsToolBar.h"
 #include "platform/vbrt/Format.h"
 #include "risklib/common/LibraryMessage.h"
-#include "risklib/common/ScreeningGrid.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
+#include "risklib/ui/common/ScreeningGridFill.h"
 #include "risklib/ui/common/WindowPlacement.h"
 
 namespace {

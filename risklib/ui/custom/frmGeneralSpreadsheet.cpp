@@ -10,6 +10,7 @@
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
 #include "risklib/ui/common/WindowPlacement.h"
+#include "risklib/ui/humanhealth/modHHCommonDatabaseGrid.h"
 
 frmGeneralSpreadsheet::frmGeneralSpreadsheet(QWidget *parent) : forms::DialogBase(parent) {
   setObjectName("frmGeneralSpreadsheet");

@@ -13,6 +13,7 @@
 #include "risklib/common/modMain.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "risklib/humanhealth/SingleMatch.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/ecological/frmEcoCheckEcoVersion.h"
 #include "risklib/ui/ecological/frmEcoDeleteEcoSetup.h"
 #include "risklib/ui/ecological/frmEcoRiskWizardFiles_Step1.h"
@@ -243,6 +244,6 @@ void EcologicalRiskSetupLibrary::SingleContaminantRematch(dao::Database &db, con
   replacementCasNumber = cas;
 }
 
-template <> std::unique_ptr<EcologicalRiskSetup> plova::MakeDefault<EcologicalRiskSetup>() {
+template <> std::unique_ptr<EcologicalRiskSetup> plova::MakeWindow<EcologicalRiskSetup>() {
   return std::make_unique<EcologicalRiskSetupLibrary>();
 }

@@ -32,6 +32,7 @@
 #include "risklib/ui/common/LibraryWindow.h"
 #include "risklib/ui/common/ResultOutputs.h"
 #include "risklib/ui/common/WindowPlacement.h"
+#include "risklib/ui/common/modOutputChoice.h"
 
 using forms::Twips;
 using plova::PlaceInTwips;

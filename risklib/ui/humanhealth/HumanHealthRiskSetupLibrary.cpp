@@ -7,6 +7,7 @@
 #include "risklib/humanhealth/HHProjectTables.h"
 #include "risklib/humanhealth/HumanHealth.h"
 #include "risklib/humanhealth/HumanHealthRiskSetup.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/humanhealth/frmHHRiskSetupWizard.h"
 #include "risklib/ui/humanhealth/frmHHRiskWizardFiles.h"
 #include "risklib/ui/humanhealth/frmHHRiskWizardStartup.h"
@@ -149,6 +150,6 @@ void HumanHealthRiskSetupLibrary::ShowRiskWizard() {
 
 } // namespace
 
-template <> std::unique_ptr<HumanHealthRiskSetup> plova::MakeDefault<HumanHealthRiskSetup>() {
+template <> std::unique_ptr<HumanHealthRiskSetup> plova::MakeWindow<HumanHealthRiskSetup>() {
   return std::make_unique<HumanHealthRiskSetupLibrary>();
 }

@@ -5,6 +5,7 @@
 #include "risklib/humanhealth/clsHHToxicologicalProfile.h"
 #include "risklib/humanhealth/colHHToxicologicalProfiles.h"
 #include "risklib/humanhealth/modHHRiskFunctions.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/humanhealth/frmHHHumanHealthRiskScenario.h"
 
 void HumanHealthScenarioChoicesLibrary::SetTableOfToxicologicalProfiles(dao::Recordset &records) {
@@ -62,6 +63,6 @@ void HumanHealthScenarioChoicesLibrary::ShowScenarioChoices() {
   TakeAnswer(dialog);
 }
 
-template <> std::unique_ptr<HumanHealthScenarioChoices> plova::MakeDefault<HumanHealthScenarioChoices>() {
+template <> std::unique_ptr<HumanHealthScenarioChoices> plova::MakeWindow<HumanHealthScenarioChoices>() {
   return std::make_unique<HumanHealthScenarioChoicesLibrary>();
 }

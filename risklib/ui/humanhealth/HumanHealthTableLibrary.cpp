@@ -3,6 +3,7 @@
 #include "platform/vbrt/RtError.h"
 #include "risklib/humanhealth/colHHToxicologicalProfiles.h"
 #include "risklib/humanhealth/modHHRiskFunctions.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/humanhealth/frmHHRiskBasedResults.h"
 
 HumanHealthTableLibrary::HumanHealthTableLibrary() = default;
@@ -83,6 +84,6 @@ void HumanHealthTableLibrary::ShowTabularRisk(const std::string &asHTMLSourceEqu
        asHTMLReportName);
 }
 
-template <> std::unique_ptr<HumanHealthTable> plova::MakeDefault<HumanHealthTable>() {
+template <> std::unique_ptr<HumanHealthTable> plova::MakeWindow<HumanHealthTable>() {
   return std::make_unique<HumanHealthTableLibrary>();
 }

@@ -5,6 +5,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/humanhealth/SingleMatchSource.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/humanhealth/frmSingleMatch.h"
 
 void SingleMatchLibrary::ShowMatchupOptions() {
@@ -35,6 +36,6 @@ void SingleMatchLibrary::ShowMatchupOptions() {
   ReplacementCasNumber = window.ReplacementCasNumber;
 }
 
-template <> std::unique_ptr<SingleMatch> plova::MakeDefault<SingleMatch>() {
+template <> std::unique_ptr<SingleMatch> plova::MakeWindow<SingleMatch>() {
   return std::make_unique<SingleMatchLibrary>();
 }

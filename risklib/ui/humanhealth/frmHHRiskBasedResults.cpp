@@ -25,6 +25,8 @@
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 #include "risklib/humanhealth/modHHRiskFunctions.h"
 #include "risklib/ui/common/WindowPlacement.h"
+#include "risklib/ui/common/modOutputChoice.h"
+#include "risklib/ui/common/modOutputPrinting.h"
 
 using forms::Twips;
 using ButtonStyle = forms::FormsToolBar::ButtonStyle;

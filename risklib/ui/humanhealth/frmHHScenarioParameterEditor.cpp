@@ -19,6 +19,7 @@
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
 #include "risklib/ui/common/WindowPlacement.h"
+#include "risklib/ui/humanhealth/modHHCommonDatabaseGrid.h"
 
 namespace {
 

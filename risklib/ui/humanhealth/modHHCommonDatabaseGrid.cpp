@@ -1,5 +1,5 @@
-// The grid editing helpers of the parameter editors: field-to-column maps, a table shown in
-// a grid, the grid written back, and the small file and value helpers beside them.
+// The grid editing helpers of the parameter editors: a table shown in a grid and the grid
+// written back.
 #include <QString>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "risklib/common/modFileFunctions.h"
 #include "risklib/common/modMain.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
+#include "risklib/ui/humanhealth/modHHCommonDatabaseGrid.h"
 
 namespace modHHCommonDatabase {
 
@@ -25,20 +26,6 @@ namespace {
 // The messages of the editors' helpers carry no title of their own.
 void Say(const std::string &text) {
   forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly);
-}
-
-long CountValid(const std::vector<long> &fixedFields) {
-  return static_cast<long>(
-      std::count_if(fixedFields.begin(), fixedFields.end(), [](long f) { return f >= 0; }));
-}
-
-bool Holds(const std::vector<long> &list, long value) {
-  return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-void RequireField(long field, long fieldCount) {
-  if (field < 0 || field >= fieldCount)
-    vbrt::Raise(9);
 }
 
 int Width(double measured, int present) {
@@ -51,58 +38,6 @@ void FitColumn(forms::FlexGrid &grid, int column, const std::string &text, doubl
 }
 
 } // namespace
-
-long FieldIndexInRecordset(const dao::Recordset &records, const std::string &fieldName) {
-  return modDatabaseRoutines::FieldIndexInRecordset(records, fieldName);
-}
-
-long CountRecords(dao::Recordset *records) {
-  return records ? modMain::CountRecords(*records) : 0;
-}
-
-std::string FileNameFromPath(const std::string &path) {
-  return modFileFunctions::FileNameFromPath(path);
-}
-
-void MapRecordsetFieldsToGrid(long fieldCount, const std::vector<long> &fixedFields,
-                              const std::vector<long> &hiddenFields, long hiddenMarker,
-                              std::vector<long> &fieldToColumn, std::vector<long> &columnToField,
-                              bool &success) {
-  success = false;
-  const long fixedCount = CountValid(fixedFields);
-  const std::vector<long> fixed(fixedFields.begin(), fixedFields.begin() + fixedCount);
-  for (long f : fixed)
-    if (Holds(hiddenFields, f)) {
-      Say("User is requesting a field to be both hidden and fixed at the same time. This is not allowed.");
-      return;
-    }
-  try {
-    for (long f : fixed)
-      RequireField(f, fieldCount);
-    for (long f : hiddenFields)
-      RequireField(f, fieldCount);
-    std::vector<long> toColumn(static_cast<size_t>(fieldCount));
-    long nextFree = fixedCount;
-    for (long f = 0; f < fieldCount; ++f) {
-      if (Holds(hiddenFields, f))
-        toColumn[static_cast<size_t>(f)] = hiddenMarker;
-      else if (const auto at = std::find(fixed.begin(), fixed.end(), f); at != fixed.end())
-        toColumn[static_cast<size_t>(f)] = static_cast<long>(at - fixed.begin());
-      else
-        toColumn[static_cast<size_t>(f)] = nextFree++;
-    }
-    std::vector<long> toField(static_cast<size_t>(std::max(0L, nextFree)), -1);
-    for (long f = fieldCount - 1; f >= 0; --f)
-      if (const long c = toColumn[static_cast<size_t>(f)]; c != hiddenMarker && c >= 0 && c < nextFree)
-        toField[static_cast<size_t>(c)] = f;
-    fieldToColumn = std::move(toColumn);
-    columnToField = std::move(toField);
-    success = true;
-  } catch (const vbrt::RtError &error) {
-    Say("An error (" + error.Description() +
-        ") has occured while processing the recordset information. Terminating . . .");
-  }
-}
 
 void LoadRecordsetIntoGrid(QWidget *gridWidget, dao::Recordset &records, long fixedRows, long fixedColumns,
                            const std::vector<long> &fieldToColumn, long hiddenMarker, bool &success) {
@@ -191,7 +126,7 @@ void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vec
         ") has occured while setting up the recordset editor.  Terminating.");
     return;
   }
-  LoadRecordsetIntoGrid(grid, *records, fixedRows, CountValid(fixedFields), fieldToColumn, kHiddenField,
+  LoadRecordsetIntoGrid(grid, *records, fixedRows, CountFixedFields(fixedFields), fieldToColumn, kHiddenField,
                         filled);
   filled = filled && mapped;
 }
@@ -224,31 +159,6 @@ void SaveGridToRecordset(QWidget *gridWidget, dao::Recordset &records, const std
     vbrt::IgnoreErrors([&] { records.CancelUpdate(); });
     Say("An error (" + error.Description() + " has occured while updating the recordset. Terminating . . .");
   }
-}
-
-vbrt::Variant MaximumOfTwoVariants(const vbrt::Variant &first, const vbrt::Variant &second) {
-  const std::optional<int> order = vbrt::Compare(second, first);
-  return order && *order > 0 ? second : first;
-}
-
-void CountCsvColumns(const std::string &path, long &columnCount) {
-  errno = 0;
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
-    vbrt::RaiseFileError(errno, path, "modHHCommonDatabase");
-  std::string line;
-  std::getline(file, line);
-  if (!line.empty() && line.back() == '\r')
-    line.pop_back();
-  long commas = 0;
-  bool quoted = false;
-  for (char c : line) {
-    if (c == '"')
-      quoted = !quoted;
-    else if (c == ',' && !quoted)
-      ++commas;
-  }
-  columnCount = commas + 1;
 }
 
 } // namespace modHHCommonDatabase

@@ -1,4 +1,5 @@
 #include "risklib/marssim/MARSSIMAnalysisWindows.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/marssim/frmMARSSIMPerformAnalysisSignTest.h"
 #include "risklib/ui/marssim/frmMARSSIMPerformAnalysisWRSTest.h"
 
@@ -29,6 +30,6 @@ private:
 
 } // namespace
 
-template <> std::unique_ptr<MARSSIMAnalysisWindows> plova::MakeDefault<MARSSIMAnalysisWindows>() {
+template <> std::unique_ptr<MARSSIMAnalysisWindows> plova::MakeWindow<MARSSIMAnalysisWindows>() {
   return std::make_unique<MARSSIMAnalysisWindowsLibrary>();
 }

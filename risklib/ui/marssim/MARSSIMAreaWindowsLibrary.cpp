@@ -1,4 +1,5 @@
 #include "risklib/marssim/MARSSIMAreaWindows.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/marssim/frmMARSSIMGetArea.h"
 #include "risklib/ui/marssim/frmMARSSIMGetAreaFactor.h"
 
@@ -25,6 +26,6 @@ public:
 
 } // namespace
 
-template <> std::unique_ptr<MARSSIMAreaWindows> plova::MakeDefault<MARSSIMAreaWindows>() {
+template <> std::unique_ptr<MARSSIMAreaWindows> plova::MakeWindow<MARSSIMAreaWindows>() {
   return std::make_unique<MARSSIMAreaWindowsLibrary>();
 }

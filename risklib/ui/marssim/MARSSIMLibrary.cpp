@@ -4,6 +4,7 @@
 #include "risklib/marssim/MARSSIMAnalysisWindows.h"
 #include "risklib/marssim/MARSSIMSampleSize.h"
 #include "risklib/marssim/modMARSSIM.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/marssim/frmMARSSIMElipgridFail.h"
 #include "risklib/ui/marssim/frmMARSSIMElipgridPass.h"
 #include "risklib/ui/marssim/frmMARSSIMInstrumentCheck.h"
@@ -260,6 +261,6 @@ void MARSSIMLibrary::MARSSIMSampleDesignStep2(dao::Database &, bool abInstrument
     alSampleSizeFinal = window.SampleSizeFinal();
 }
 
-template <> std::unique_ptr<MARSSIM> plova::MakeDefault<MARSSIM>() {
+template <> std::unique_ptr<MARSSIM> plova::MakeWindow<MARSSIM>() {
   return std::make_unique<MARSSIMLibrary>();
 }

@@ -5,6 +5,7 @@
 #include "risklib/common/IndexedLists.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/marssim/MARSSIMScreen.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
 #include "risklib/ui/marssim/MARSSIMGridOutputs.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisTable.h"
@@ -69,6 +70,6 @@ private:
 
 } // namespace
 
-template <> std::unique_ptr<MARSSIMScreen> plova::MakeDefault<MARSSIMScreen>() {
+template <> std::unique_ptr<MARSSIMScreen> plova::MakeWindow<MARSSIMScreen>() {
   return std::make_unique<MARSSIMScreenLibrary>();
 }

@@ -15,6 +15,7 @@
 #include "risklib/common/SetupValuesCheck.h"
 #include "risklib/common/SetupValuesImport.h"
 #include "risklib/marssim/MARSSIMMatching.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisFileName.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
 #include "risklib/ui/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
@@ -198,6 +199,6 @@ void MARSSIMSetupAnalysisLibrary::ResetACustomAnalysis(dao::Database &db, const 
   });
 }
 
-template <> std::unique_ptr<MARSSIMSetupAnalysis> plova::MakeDefault<MARSSIMSetupAnalysis>() {
+template <> std::unique_ptr<MARSSIMSetupAnalysis> plova::MakeWindow<MARSSIMSetupAnalysis>() {
   return std::make_unique<MARSSIMSetupAnalysisLibrary>();
 }

@@ -1,5 +1,6 @@
 // The library's analysis-based decision value: a fresh column picker for each call.
 #include "risklib/marssim/MARSSIMSingleCustomValue.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisBasedDecisionGoal.h"
 
 namespace {
@@ -18,6 +19,6 @@ public:
 
 } // namespace
 
-template <> std::unique_ptr<MARSSIMSingleCustomValue> plova::MakeDefault<MARSSIMSingleCustomValue>() {
+template <> std::unique_ptr<MARSSIMSingleCustomValue> plova::MakeWindow<MARSSIMSingleCustomValue>() {
   return std::make_unique<MARSSIMSingleCustomValueLibrary>();
 }

@@ -3,6 +3,7 @@
 
 #include "risklib/common/IndexedLists.h"
 #include "risklib/marssim/MARSSIMViewValues.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
 #include "risklib/ui/marssim/MARSSIMGridOutputs.h"
 #include "risklib/ui/marssim/frmMARSSIMGeneralSpreadsheet.h"
@@ -56,6 +57,6 @@ private:
 
 } // namespace
 
-template <> std::unique_ptr<MARSSIMViewValues> plova::MakeDefault<MARSSIMViewValues>() {
+template <> std::unique_ptr<MARSSIMViewValues> plova::MakeWindow<MARSSIMViewValues>() {
   return std::make_unique<MARSSIMViewValuesLibrary>();
 }

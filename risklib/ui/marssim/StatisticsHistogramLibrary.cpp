@@ -1,4 +1,5 @@
 #include "risklib/stats/StatisticsHistogram.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/marssim/frmStatisticsHistogram.h"
 
 namespace {
@@ -16,6 +17,6 @@ public:
 
 } // namespace
 
-template <> std::unique_ptr<StatisticsHistogram> plova::MakeDefault<StatisticsHistogram>() {
+template <> std::unique_ptr<StatisticsHistogram> plova::MakeWindow<StatisticsHistogram>() {
   return std::make_unique<StatisticsHistogramLibrary>();
 }

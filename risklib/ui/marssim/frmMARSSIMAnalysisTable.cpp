@@ -12,8 +12,8 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
-#include "risklib/common/ScreeningGrid.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
+#include "risklib/ui/common/ScreeningGridFill.h"
 #include "risklib/ui/common/WindowPlacement.h"
 
 namespace {

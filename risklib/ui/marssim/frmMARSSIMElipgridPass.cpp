@@ -5,8 +5,8 @@
 
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Twips.h"
-#include "risklib/marssim/ElipgridResultTexts.h"
 #include "risklib/ui/common/WindowPlacement.h"
+#include "risklib/ui/marssim/ElipgridResultTexts.h"
 
 using plova::PlaceInTwips;
 

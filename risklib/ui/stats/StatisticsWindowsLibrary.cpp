@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "risklib/common/ObjectFactory.h"
+#include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/stats/frmStatisticsPairedBivariate.h"
 #include "risklib/ui/stats/frmStatisticsQuantileTest.h"
 #include "risklib/ui/stats/frmStatisticsSignTest.h"
@@ -128,6 +129,6 @@ void StatisticsWindowsLibrary::UnivariateStatistics(
   window.ShowTheForm(report.directory, report.name);
 }
 
-template <> std::unique_ptr<StatisticsWindows> plova::MakeDefault<StatisticsWindows>() {
+template <> std::unique_ptr<StatisticsWindows> plova::MakeWindow<StatisticsWindows>() {
   return std::make_unique<StatisticsWindowsLibrary>();
 }

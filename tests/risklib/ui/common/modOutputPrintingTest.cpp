@@ -12,6 +12,8 @@
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/modOutputFunctions.h"
+#include "risklib/ui/common/modOutputChoice.h"
+#include "risklib/ui/common/modOutputPrinting.h"
 #include "tests/support/TestHome.h"
 
 namespace {

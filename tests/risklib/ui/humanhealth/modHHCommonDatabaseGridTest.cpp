@@ -1,3 +1,4 @@
+#include "risklib/ui/humanhealth/modHHCommonDatabaseGrid.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "risklib/marssim/ElipgridResultTexts.h"
+#include "risklib/ui/marssim/ElipgridResultTexts.h"
 
 #include "platform/vbrt/Format.h"
 #include "risklib/common/modMain.h"

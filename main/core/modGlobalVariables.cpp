@@ -200,7 +200,10 @@ void CreateQueryPictureAndRiskObjects() {
   kova::CurrentSession().Records().titles = std::make_shared<colTitles>();
   kova::CurrentSession().Records().axisFormats = std::make_shared<colAxisFormats>();
   kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
-  gHumanHealthTable = plova::Create<HumanHealthTable>();
+  // The library's table is a window: without the library's windows (a headless run) it is
+  // not made, and nothing else is held up by that.
+  gHumanHealthTable.reset();
+  vbrt::IgnoreErrors([] { gHumanHealthTable = plova::Create<HumanHealthTable>(); });
   gbNullPictureShown = false;
   kova::CurrentSession().Records().riskParameters = std::make_shared<clsRiskParameters>();
   kova::CurrentSession().Records().riskParameters->setScenarioId(1);

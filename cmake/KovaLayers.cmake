@@ -20,6 +20,11 @@ set(KOVA_MAIN_LAYERS
 # The layers that may use Qt Widgets (windows); every layer below them is headless.
 set(KOVA_WIDGET_LAYERS main_ui main_app)
 
+# The libraries below the main program that its headless layers link and that are headless
+# themselves: the risk library's computations (its windows are PLOVAv41Windows). They never
+# reach Qt Widgets, whatever KOVA_HEADLESS_WITHOUT_WIDGETS says.
+set(KOVA_HEADLESS_LIBRARIES PLOVAv41)
+
 # The headless part of platform/forms (library forms_headless, Qt Core and Gui only): the
 # program folder, the drawing surface over QPainter, twips and fonts, colours, pictures,
 # the clipboard, the cursor, the event pump, the registry, shell calls. Names without the
@@ -84,8 +89,10 @@ function(kova_add_layers)
 endfunction()
 
 # The links by which TARGET reaches Qt Widgets, as "a -> b -> Qt6::Widgets"; empty when it
-# does not. TARGET's own links count, and of every library it reaches what that library
-# passes on to those that link it.
+# does not. The links of TARGET and of every library of this build it reaches count, private
+# ones too (a shared library loads what it links privately: the risk library's windows link
+# Qt Widgets privately, and a headless layer linking them would load them), and of every
+# outside library what it passes on to those that link it.
 function(kova_widget_chain target out)
   set(queue ${target})
   set(seen ${target})
@@ -97,7 +104,8 @@ function(kova_widget_chain target out)
     if(NOT links)
       set(links "")
     endif()
-    if(current STREQUAL target)
+    get_target_property(imported ${current} IMPORTED)
+    if(NOT imported)
       get_target_property(own ${current} LINK_LIBRARIES)
       if(own)
         list(APPEND links ${own})
@@ -130,8 +138,17 @@ function(kova_widget_chain target out)
 endfunction()
 
 # Fails (with STRICT, else reports) each headless layer of the main program that reaches Qt
-# Widgets. Runs once every target of the build is defined.
+# Widgets; fails each of KOVA_HEADLESS_LIBRARIES that does. Runs once every target of the
+# build is defined.
 function(kova_check_headless_widgets strict)
+  foreach(target IN LISTS KOVA_HEADLESS_LIBRARIES)
+    if(TARGET ${target})
+      kova_widget_chain(${target} chain)
+      if(NOT chain STREQUAL "")
+        message(SEND_ERROR "a headless library links Qt Widgets: ${chain}")
+      endif()
+    endif()
+  endforeach()
   foreach(layer IN LISTS KOVA_MAIN_LAYERS)
     string(REGEX REPLACE "=.*" "" target "${layer}")
     if(NOT TARGET ${target} OR target IN_LIST KOVA_WIDGET_LAYERS)

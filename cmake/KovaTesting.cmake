@@ -65,12 +65,16 @@ function(kova_add_test)
   endif()
 endfunction()
 
-# kova_glob_tests(NAME <name> DIR <folder> LIBS <targets...> [QT] [EXCLUDE <folder>])
-# Builds one test executable from every *Test.cpp below DIR, except those below EXCLUDE
-# (a subfolder whose tests form an executable of their own).
+# kova_glob_tests(NAME <name> DIR <folder>... LIBS <targets...> [QT] [EXCLUDE <folder>])
+# Builds one test executable from every *Test.cpp below the DIR folders, except those below
+# EXCLUDE (a subfolder whose tests form an executable of their own).
 function(kova_glob_tests)
-  cmake_parse_arguments(ARG "QT" "NAME;DIR;EXCLUDE" "LIBS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*Test.cpp ${ARG_DIR}/*TestSupport.cpp ${ARG_DIR}/*TestSupport.h)
+  cmake_parse_arguments(ARG "QT" "NAME;EXCLUDE" "DIR;LIBS" ${ARGN})
+  set(srcs "")
+  foreach(dir IN LISTS ARG_DIR)
+    file(GLOB_RECURSE dir_srcs CONFIGURE_DEPENDS ${dir}/*Test.cpp ${dir}/*TestSupport.cpp ${dir}/*TestSupport.h)
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
   if(ARG_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "^${ARG_EXCLUDE}/")
   endif()

@@ -56,8 +56,12 @@ expect_reported("layer check" "${output}"
     "platform/vbrt/Runtime.cpp -> \"main/core/Upward.h\"  (a library below"
     "main/ui/frmStepSite.cpp -> \"main/ui/frmControlPanel.h\"  (a step form or the step panel"
     "main/ui/frmControlPanelFill.cpp -> \"main/ui/frmTheMainForm.h\"  (a step form or the step panel"
+    "main/model/SurveyAnalysis.cpp -> \"risklib/ui/marssim/frmMARSSIMPerformAnalysisWRSTest.h\"  (includes a window of the risk library)"
+    "risklib/stats/Histogram.cpp -> \"risklib/ui/stats/frmHistogram.h\"  (includes a window of the risk library)"
+    "risklib/stats/Histogram.cpp -> \"platform/forms/MsgBox.h\"  (a widget header of platform/forms in a headless layer)"
+    "risklib/stats/Histogram.cpp -> <QDialog>  (Qt Widgets header in a headless layer)"
     "still needs widgets: main/data/Grid.cpp -> \"platform/forms/MsgBox.h\""
-    "15 include(s) break the layers")
+    "19 include(s) break the layers")
 foreach(allowed "<QString>" "Twips.h")
   string(FIND "${output}" "${allowed}" at)
   if(NOT at EQUAL -1)
@@ -69,7 +73,7 @@ endforeach()
 run_check(check-layers.cmake "${FIXTURES}/bad" result output -DHEADLESS_WITHOUT_WIDGETS=ON)
 expect_reported("layer check" "${output}"
     "main/data/Grid.cpp -> \"platform/forms/MsgBox.h\"  (a widget header of platform/forms in a headless layer)"
-    "16 include(s) break the layers")
+    "20 include(s) break the layers")
 
 run_check(check-layers.cmake "${FIXTURES}/good" result output)
 expect_success("layer check" "${result}" "${output}")

@@ -7,7 +7,9 @@
 #         [-DHEADLESS_WITHOUT_WIDGETS=ON] -P scripts/check-layers.cmake
 #
 # Layers, bottom to top (cmake/KovaLayers.cmake):
-#   platform/<layer>, risklib/, viewer3d/   libraries below the main program
+#   platform/<layer>, risklib/, viewer3d/   libraries below the main program (risklib/ but
+#                                           risklib/ui/ are the risk library's headless
+#                                           computations, risklib/ui/ its windows)
 #   main/core, main/site, main/project, main/data, main/analysis + main/results, main/model,
 #   main/plot                               headless
 #   main/ui (with its subfolders)           windows
@@ -20,8 +22,11 @@
 # relative to the including file ("../ui/x.h"). The check fails on: an include of a higher
 # layer; a source of main/ in a folder that belongs to no layer; a Qt Widgets header, or a
 # widget header of platform/forms, in a headless layer; an include of main/ from risklib/,
-# viewer3d/ or platform/; an include of a higher window inside main/ui. Known violations
-# still to remove are listed below: they are reported but do not fail the check.
+# viewer3d/ or platform/; an include of a higher window inside main/ui; an include of the
+# risk library's windows (risklib/ui/) from anything below main/ui but those windows
+# themselves; a Qt Widgets header or a widget header of platform/forms in the risk library's
+# computations. Known violations still to remove are listed below: they are reported but do
+# not fail the check.
 #
 # Headless layers still show message boxes, common dialogs and help, and print through Qt
 # Print Support: their includes of those forms headers (KOVA_FORMS_PENDING_IN_HEADLESS) are
@@ -62,31 +67,50 @@ else()
        QStatusBar QTreeWidget QDialogButtonBox QSlider)
 endif()
 
+# What is wrong with a headless file including PATH (written as WRITTEN) as a widget
+# header; empty when nothing. Sets PENDING when it is a pending widget header of platform/forms
+# instead, unless STRICT (the risk library's computations have none pending).
+function(widget_include_problem written path strict out_problem out_pending)
+  set(problem "")
+  set(pending FALSE)
+  string(REGEX REPLACE "^QtWidgets/" "" bare "${path}")
+  if(written MATCHES "^<" AND (path MATCHES "^QtWidgets(/|$)" OR bare IN_LIST widget_headers))
+    set(problem "Qt Widgets header in a headless layer")
+  elseif(path MATCHES "^platform/forms/([^/]+)\\.h$" AND NOT CMAKE_MATCH_1 IN_LIST KOVA_FORMS_HEADLESS)
+    if(CMAKE_MATCH_1 IN_LIST KOVA_FORMS_PENDING_IN_HEADLESS AND NOT HEADLESS_WITHOUT_WIDGETS AND NOT strict)
+      set(pending TRUE)
+    else()
+      set(problem "a widget header of platform/forms in a headless layer")
+    endif()
+  endif()
+  set(${out_problem} "${problem}" PARENT_SCOPE)
+  set(${out_pending} ${pending} PARENT_SCOPE)
+endfunction()
+
 # What is wrong with FILE (of LEVEL) including PATH (written as WRITTEN); empty when nothing.
 # Sets PENDING when it is a pending widget header of a headless layer instead.
 function(include_problem file level written path out_problem out_pending)
   set(problem "")
   set(pending FALSE)
   kova_layer_of("${path}" to_layer to_level)
-  if(level EQUAL 0)
+  set(risk_computations FALSE)
+  if(file MATCHES "^risklib/" AND NOT file MATCHES "^risklib/ui/")
+    set(risk_computations TRUE)
+  endif()
+  if(path MATCHES "^risklib/ui/" AND NOT file MATCHES "^risklib/ui/" AND level LESS_EQUAL highest_headless)
+    set(problem "includes a window of the risk library")
+  elseif(level EQUAL 0)
     if(to_level GREATER 0 OR to_level EQUAL -1)
       set(problem "a library below the main program includes it")
+    elseif(risk_computations)
+      widget_include_problem("${written}" "${path}" TRUE problem pending)
     endif()
   elseif(to_level GREATER level)
     set(problem "includes a higher layer: ${to_layer}")
   elseif(to_level EQUAL -1)
     set(problem "includes a folder of main/ in no layer")
   elseif(level LESS_EQUAL highest_headless)
-    string(REGEX REPLACE "^QtWidgets/" "" bare "${path}")
-    if(written MATCHES "^<" AND (path MATCHES "^QtWidgets(/|$)" OR bare IN_LIST widget_headers))
-      set(problem "Qt Widgets header in a headless layer")
-    elseif(path MATCHES "^platform/forms/([^/]+)\\.h$" AND NOT CMAKE_MATCH_1 IN_LIST KOVA_FORMS_HEADLESS)
-      if(CMAKE_MATCH_1 IN_LIST KOVA_FORMS_PENDING_IN_HEADLESS AND NOT HEADLESS_WITHOUT_WIDGETS)
-        set(pending TRUE)
-      else()
-        set(problem "a widget header of platform/forms in a headless layer")
-      endif()
-    endif()
+    widget_include_problem("${written}" "${path}" FALSE problem pending)
   elseif(file MATCHES "^main/ui/" AND path MATCHES "^main/ui/")
     set(tiers ${ui_tiers})
     while(tiers)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/forms/FormsComboBox.h"
-#include "risklib/stats/frmStatisticsWilcoxonRankSumTest.h"
+#include "risklib/ui/stats/frmStatisticsWilcoxonRankSumTest.h"
 
 namespace {
 

@@ -51,6 +51,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/RtError.h"
+#include "risklib/ui/LibraryWindows.h"
 
 namespace app {
 
@@ -208,6 +209,7 @@ frmTheMainForm &InstallAppWindows(kova::Session &session) {
   kova::InstallProgramWindows(std::make_unique<AppWindows>(frame, creationProgress));
   UseCreationProgressWindow(creationProgress);
   ui::InstallAnalystPromptWindows();
+  plova::InstallLibraryWindows();
   InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frame));
   InstallPlotWindowHost(std::make_unique<MainFormPlotWindowHost>(frame));
   static riskcommands::MainFormRiskCommandWindows riskCommandWindows(frame);

@@ -48,9 +48,7 @@ bool gbDrawingSiteExtent = false;
 std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
 bool gbShowOnlyActivePolygons = false;
 long glDrawingTool = 0;
-std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
 std::shared_ptr<HumanHealthTable> gHumanHealthTable;
-std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
 bool gbNullPictureShown = false;
 double gdDragOffsetTop = 0;
 double gdDragOffsetLeft = 0;
@@ -202,9 +200,10 @@ void CreateQueryPictureAndRiskObjects() {
   kova::CurrentSession().Records().titles = std::make_shared<colTitles>();
   kova::CurrentSession().Records().axisFormats = std::make_shared<colAxisFormats>();
   kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
-  gScenarioParameterEditor = std::make_shared<ScenarioParameterEditor>();
-  gHumanHealthTable = plova::Create<HumanHealthTable>();
-  gToxicologicalEditor = std::make_shared<ToxicologicalEditor>();
+  // The library's table is a window: without the library's windows (a headless run) it is
+  // not made, and nothing else is held up by that.
+  gHumanHealthTable.reset();
+  vbrt::IgnoreErrors([] { gHumanHealthTable = plova::Create<HumanHealthTable>(); });
   gbNullPictureShown = false;
   kova::CurrentSession().Records().riskParameters = std::make_shared<clsRiskParameters>();
   kova::CurrentSession().Records().riskParameters->setScenarioId(1);
@@ -305,9 +304,7 @@ void ReleaseViewersAndEditors() {
 
   kova::CurrentSession().SetProjectKind(0);
   kova::CurrentSession().Records().geospatialParameters.reset();
-  gScenarioParameterEditor.reset();
   gHumanHealthTable.reset();
-  gToxicologicalEditor.reset();
 
   kova::CurrentSession().Records().gisDraw.assign(2, nullptr);
   glPictureContent = 0;

@@ -60,9 +60,7 @@ class colTitles;
 class colAxisFormats;
 class colGeospatialParameters;
 class clsGraphStructure;
-class ScenarioParameterEditor;
 class HumanHealthTable;
-class ToxicologicalEditor;
 
 namespace modGlobalVariables {
 
@@ -86,9 +84,7 @@ extern bool gbDrawingSiteExtent;
 extern std::shared_ptr<clsPolygonStructure> gclsCopiedPolygon;
 extern bool gbShowOnlyActivePolygons;
 extern long glDrawingTool;
-extern std::shared_ptr<ScenarioParameterEditor> gScenarioParameterEditor;
 extern std::shared_ptr<HumanHealthTable> gHumanHealthTable;
-extern std::shared_ptr<ToxicologicalEditor> gToxicologicalEditor;
 extern bool gbNullPictureShown;
 extern double gdDragOffsetTop;
 extern double gdDragOffsetLeft;

@@ -1,13 +1,36 @@
 #include "risklib/common/LibraryMessage.h"
 
-#include <QString>
-
-#include "platform/forms/MsgBox.h"
+#include <iostream>
 
 namespace plova {
 
+namespace {
+
+LibraryMessages gErrorStream;
+LibraryMessages *gInstalled = nullptr;
+
+} // namespace
+
+void LibraryMessages::Tell(const Note &note) {
+  std::cerr << (note.title && !note.title->empty() ? *note.title + ": " : std::string()) << note.text << '\n';
+}
+
+LibraryMessages &Messages() {
+  return gInstalled ? *gInstalled : gErrorStream;
+}
+
+LibraryMessages *InstallLibraryMessages(LibraryMessages *messages) {
+  LibraryMessages *previous = gInstalled;
+  gInstalled = messages;
+  return previous;
+}
+
+void Tell(const Note &note) {
+  Messages().Tell(note);
+}
+
 void Inform(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text), forms::vbInformation, QStringLiteral("KOVA"));
+  Tell({text, true, std::string("KOVA")});
 }
 
 } // namespace plova

@@ -1,10 +1,36 @@
 #pragma once
-// How the library's routines tell the analyst of a refused input: an information box
-// titled "KOVA".
+// How the library's routines tell the analyst what they refused or could not do: a note
+// with an OK button. The library's computations never show a window themselves: the notes
+// go through the installed messages, which the windows library installs with its windows
+// (a message box each); until then (tools, headless tests) a note goes to the error stream.
+#include <optional>
 #include <string>
 
 namespace plova {
 
+// A note: its text, whether it carries the information icon, and its title (none: the
+// program's own).
+struct Note {
+  std::string text;
+  bool information = false;
+  std::optional<std::string> title;
+};
+
+class LibraryMessages {
+public:
+  virtual ~LibraryMessages() = default;
+  virtual void Tell(const Note &note);
+};
+
+// The installed messages (the error stream until windows install theirs).
+LibraryMessages &Messages();
+// Installs messages the caller keeps alive and gives back the previous ones, so a scope can
+// put them back; null restores the error stream.
+LibraryMessages *InstallLibraryMessages(LibraryMessages *messages);
+
+// Shorthand for Messages().Tell(note).
+void Tell(const Note &note);
+// An information note titled "KOVA".
 void Inform(const std::string &text);
 
 } // namespace plova

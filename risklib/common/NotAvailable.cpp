@@ -1,8 +1,6 @@
 #include "risklib/common/NotAvailable.h"
 
-#include "platform/forms/MsgBox.h"
-
-#include <QString>
+#include "risklib/common/LibraryMessage.h"
 
 namespace plova {
 
@@ -11,7 +9,7 @@ std::string NotAvailableText(const std::string &feature, const std::string &cons
 }
 
 void SayNotAvailable(const std::string &feature, const std::string &consequence) {
-  forms::MsgBox(QString::fromStdString(NotAvailableText(feature, consequence)), forms::vbInformation);
+  Tell({NotAvailableText(feature, consequence), true, std::nullopt});
 }
 
 } // namespace plova

@@ -14,7 +14,7 @@ inline constexpr long kNotAvailableErrorID = 1;
 // yet; <consequence>."
 std::string NotAvailableText(const std::string &feature, const std::string &consequence = {});
 
-// Shows the text in an information box.
+// Tells the text as an information note (a message box once the windows are installed).
 void SayNotAvailable(const std::string &feature, const std::string &consequence = {});
 
 // Leaves the text and kNotAvailableErrorID in an error record (anything with

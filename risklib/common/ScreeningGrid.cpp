@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/dao/Recordset.h"
-#include "platform/forms/FlexGrid.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -58,28 +57,30 @@ std::string UnreadValuesMessage(const std::vector<UnreadValue> &unread) {
                    "separators (1000, 0.5, 1E-3), and set up the analysis again.";
 }
 
-void Fill(forms::FlexGrid &grid, dao::Recordset &records, const std::vector<long> &indexes,
-          const std::vector<std::optional<double>> &concentrations, long namesField, long casField,
-          int fixedColumns, const ValueCell &cell, std::vector<UnreadValue> *unread) {
+Table Screen(dao::Recordset &records, const std::vector<long> &indexes,
+             const std::vector<std::optional<double>> &concentrations, long namesField, long casField,
+             int fixedColumns, const ValueCell &cell, std::vector<UnreadValue> *unread) {
   const int fields = records.Fields().Count();
   const auto n = static_cast<int>(indexes.size());
-  grid.Clear();
-  grid.SetFixedRows(0);
-  grid.SetFixedCols(0);
-  grid.SetRows(n + 1);
-  grid.SetCols(fields);
-  grid.SetFixedRows(1);
-  grid.SetFixedCols(std::min(fixedColumns, std::max(fields - 1, 0)));
+  Table table;
+  table.rows = n + 1;
+  table.columns = fields;
+  table.fixedColumns = std::min(fixedColumns, std::max(fields - 1, 0));
+  table.texts.assign(static_cast<size_t>(table.rows), std::vector<QString>(static_cast<size_t>(fields)));
+  const auto set = [&table](int row, int column, const QString &text) {
+    table.texts[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+  };
   records.SetIndex("TableIndexer");
   for (int c = 0; c + 1 < fields; ++c)
-    grid.SetTextMatrix(0, c, QString::fromStdString(records.Fields(c).Name()));
-  grid.SetTextMatrix(0, fields - 1, "Conc");
+    set(0, c, QString::fromStdString(records.Fields(c).Name()));
+  if (fields > 0)
+    set(0, fields - 1, "Conc");
   for (int r = 1; r <= n; ++r) {
     const auto at = static_cast<size_t>(r) - 1;
     const std::optional<double> concentration =
         at < concentrations.size() ? concentrations[at] : std::nullopt;
-    if (concentration)
-      grid.SetTextMatrix(r, fields - 1, QString::fromStdString(vbrt::GeneralNumber(*concentration)));
+    if (concentration && fields > 0)
+      set(r, fields - 1, QString::fromStdString(vbrt::GeneralNumber(*concentration)));
     vbrt::IgnoreErrors([&] {
       records.Seek("=", static_cast<double>(indexes[at]));
       if (records.NoMatch())
@@ -88,9 +89,9 @@ void Fill(forms::FlexGrid &grid, dao::Recordset &records, const std::vector<long
         const dao::Value value = records.Fields(c).Value();
         if (c + 1 == namesField || c + 1 == casField) {
           if (!value.IsNull())
-            grid.SetTextMatrix(r, c, QString::fromStdString(value.AsString()));
+            set(r, c, QString::fromStdString(value.AsString()));
         } else if (concentration) {
-          grid.SetTextMatrix(r, c, cell(value, *concentration));
+          set(r, c, cell(value, *concentration));
           if (unread && !value.IsNull() && WrittenWithSeparators(value.AsString()))
             unread->push_back(
                 {r, NameOfRow(records, namesField), records.Fields(c).Name(), value.AsString()});
@@ -98,6 +99,7 @@ void Fill(forms::FlexGrid &grid, dao::Recordset &records, const std::vector<long
       }
     });
   }
+  return table;
 }
 
 } // namespace ScreeningGrid

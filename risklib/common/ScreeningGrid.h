@@ -21,10 +21,6 @@ namespace dao {
 class Recordset;
 class Value;
 } // namespace dao
-namespace forms {
-class FlexGrid;
-}
-
 namespace ScreeningGrid {
 
 // The text of a value cell (a field neither the names nor the CAS field) for the
@@ -43,12 +39,18 @@ struct UnreadValue {
 // commas, apostrophes and spaces are dropped or its commas read as decimal points.
 bool WrittenWithSeparators(const std::string &text);
 
+// The screened texts, row 0 the headings; a cell that is not written stays empty.
+struct Table {
+  int rows = 0, columns = 0, fixedColumns = 0;
+  std::vector<std::vector<QString>> texts;
+};
 // Indexes and concentrations per contaminant from element 0; a contaminant without a
-// concentration gets no "Conc" text and no value cells. Field positions are 1-based. The
-// value cells whose texts are written with separators are added to `unread`, in grid order.
-void Fill(forms::FlexGrid &grid, dao::Recordset &records, const std::vector<long> &indexes,
-          const std::vector<std::optional<double>> &concentrations, long namesField, long casField,
-          int fixedColumns, const ValueCell &cell, std::vector<UnreadValue> *unread = nullptr);
+// concentration gets no "Conc" text and no value cells. Field positions are 1-based; the
+// table's first `fixedColumns` columns are fixed (never all of them). The value cells whose
+// texts are written with separators are added to `unread`, in grid order.
+Table Screen(dao::Recordset &records, const std::vector<long> &indexes,
+             const std::vector<std::optional<double>> &concentrations, long namesField, long casField,
+             int fixedColumns, const ValueCell &cell, std::vector<UnreadValue> *unread = nullptr);
 
 // What the analyst is told of the unread values (the first ten named by row, contaminant
 // and column); empty when there are none.

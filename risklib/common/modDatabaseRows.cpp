@@ -1,13 +1,11 @@
 // The library's routines over the rows of one table: finding a field, listing a field's
 // values, selecting the rows of a list of keys, rewriting one field, storing one value
 // through an indexed seek and merging one row by key.
-#include <QString>
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Field.h"
 #include "platform/dao/Recordset.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
 #include "risklib/common/LibraryMessage.h"
@@ -31,7 +29,7 @@ std::shared_ptr<dao::Recordset> QueryWithNames(dao::Database &database, const st
 
 // The missing field message has no title of its own.
 void SayFieldMissing(const std::string &text) {
-  forms::MsgBox(QString::fromStdString(text), forms::vbOKOnly, QString());
+  plova::Tell({text, false, std::string()});
 }
 
 void StoreValue(const dao::Value &value, dao::Recordset &records, const std::string &indexName,

@@ -1,7 +1,6 @@
 // The library's list helpers over databases: counting a recordset's rows, reading one
 // field of a table in another file, flagging fields by name and gathering the distinct
 // pairs of two fields of several tables.
-#include <QString>
 
 #include <algorithm>
 #include <map>
@@ -13,9 +12,9 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/TextOrder.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/modMain.h"
 
@@ -79,8 +78,7 @@ void MakeResultTable(dao::Database &database, const dao::TableDef &first,
 
 // The engine's description with its number; this message has no title of its own.
 void SayReadFailed(const vbrt::RtError &error) {
-  forms::MsgBox(QString::fromStdString(error.Description() + "(" + std::to_string(error.Number()) + ")"),
-                forms::vbOKOnly, QString());
+  plova::Tell({error.Description() + "(" + std::to_string(error.Number()) + ")", false, std::string()});
 }
 
 } // namespace

@@ -6,12 +6,10 @@
 
 #include <algorithm>
 
-#include "platform/forms/OpenUrl.h"
 #include "platform/spreadsheet/Workbook.h"
-#include "platform/vbrt/FileReplacement.h"
 #include "platform/spreadsheet/WorkbookExport.h"
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/Format.h"
-#include "risklib/common/LibraryMessage.h"
 
 namespace modOutputFunctions {
 
@@ -79,9 +77,6 @@ bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string 
   return true;
 }
 
-namespace {
-
-// Every cell at (row + 1, column + 1); a text that reads as a number is stored as that number.
 bool FillWorkbook(spreadsheet::Workbook &workbook, const GridCells &grid) {
   for (long r = 0; r < grid.rows; ++r)
     for (long c = 0; c < grid.columns; ++c) {
@@ -93,8 +88,6 @@ bool FillWorkbook(spreadsheet::Workbook &workbook, const GridCells &grid) {
   return true;
 }
 
-} // namespace
-
 bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error) {
   return spreadsheet::WriteWorkbookFile(
       path, [&](spreadsheet::Workbook &workbook) { return FillWorkbook(workbook, grid); }, error);
@@ -103,15 +96,6 @@ bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::s
 void AddIdToList(std::vector<long> &modifiedReports, long reportId) {
   if (std::find(modifiedReports.begin(), modifiedReports.end(), reportId) == modifiedReports.end())
     modifiedReports.push_back(reportId);
-}
-
-std::string ExportGridToExcel(const GridCells &grid) {
-  spreadsheet::WorkbookExportSteps steps;
-  steps.choosePath = [] { return ChooseOutputFile("*.xlsx", "xlsx"); };
-  steps.open = [](const std::string &path) { return forms::OpenUrl(QString::fromStdString(path)); };
-  steps.tell = [](const std::string &message) { plova::Inform(message); };
-  return spreadsheet::ExportWorkbook(
-      steps, [&](spreadsheet::Workbook &workbook) { return FillWorkbook(workbook, grid); });
 }
 
 } // namespace modOutputFunctions

@@ -1,13 +1,14 @@
 #pragma once
 // The output commands of the library's result grids: the grid as a spreadsheet workbook,
 // a range of it on the clipboard as tab-separated text, and the grid as a comma-separated
-// file. A grid is read cell by cell, so large grids stream without a copy of their texts.
+// file (the windows' file choice and printing are risklib/ui/common/modOutputChoice.h and
+// modOutputPrinting.h). A grid is read cell by cell, so large grids stream without a copy of their texts.
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace forms {
-class PrinterCanvas;
+namespace spreadsheet {
+class Workbook;
 }
 
 namespace modOutputFunctions {
@@ -36,17 +37,9 @@ bool WriteGridToCsv(const GridCells &grid, const std::string &path, std::string 
 // replaced only by a complete workbook; false with error set when it cannot be written, and
 // then it is as it was.
 bool ExportGridToWorkbook(const GridCells &grid, const std::string &path, std::string &error);
-// Export to Excel: asks where the workbook goes, writes the grid there, opens it with the
-// desktop's program for workbooks and says where it went (and to open it from there when no
-// such program opened it); gives the workbook's path, or "" when cancelled or after saying
-// why it could not be written.
-std::string ExportGridToExcel(const GridCells &grid);
-
-// Lets the analyst choose a file to write with the save dialog (the default name, the
-// files of the extension). A file that exists is replaced only when the analyst says Yes
-// to "<path> already exists.  Do you want to replace it?"; No shows the dialog again. ""
-// when the analyst cancelled or the file cannot be written there (after saying why).
-std::string ChooseOutputFile(const std::string &defaultFileName, const std::string &extension);
+// Every cell at (row + 1, column + 1) of the workbook's sheet, as ExportGridToWorkbook
+// writes them; false when a cell cannot be stored.
+bool FillWorkbook(spreadsheet::Workbook &workbook, const GridCells &grid);
 
 // Adds the report id to the list of modified reports (the ids from index 0, in the order
 // of their first write) unless it is there already.
@@ -59,17 +52,5 @@ struct GridLayout {
   std::vector<double> columnWidths;
   double rowHeight = 240;
 };
-
-// The part of a text that fits a width as `measure` gives widths: cut at its end when
-// left-aligned, alternately at its end and its start when centred (its middle stays).
-using TextMeasure = std::function<double(const std::string &)>;
-std::string FitTextLeft(const std::string &text, double width, const TextMeasure &measure);
-std::string FitTextCentered(const std::string &text, double width, const TextMeasure &measure);
-
-// Prints the grid, 30 data rows a page under its header rows, spread over the page width
-// with a tenth of margin on each side. Gives the number of pages printed; 0 when there
-// are no data rows, or when the printer's font is taller than a row or the job failed
-// (after saying so; the job is then thrown away).
-long PrintGrid(const GridCells &grid, const GridLayout &layout, forms::PrinterCanvas &printer);
 
 } // namespace modOutputFunctions

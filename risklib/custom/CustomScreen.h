@@ -38,4 +38,7 @@ public:
                                     const std::string &asHTMLReportName) = 0;
 };
 
-template <> std::unique_ptr<CustomScreen> plova::MakeDefault<CustomScreen>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<CustomScreen> plova::MakeDefault<CustomScreen>() {
+  return plova::WindowMaker<CustomScreen>::Make("CustomScreen");
+}

@@ -50,4 +50,7 @@ public:
                                       bool &abMatchUpComplete) = 0;
 };
 
-template <> std::unique_ptr<SetupCustomAnalysis> plova::MakeDefault<SetupCustomAnalysis>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<SetupCustomAnalysis> plova::MakeDefault<SetupCustomAnalysis>() {
+  return plova::WindowMaker<SetupCustomAnalysis>::Make("SetupCustomAnalysis");
+}

@@ -25,4 +25,7 @@ public:
                                  std::string &asFieldNameReturnedOnly, bool &abOK) = 0;
 };
 
-template <> std::unique_ptr<SingleCustomValue> plova::MakeDefault<SingleCustomValue>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<SingleCustomValue> plova::MakeDefault<SingleCustomValue>() {
+  return plova::WindowMaker<SingleCustomValue>::Make("SingleCustomValue");
+}

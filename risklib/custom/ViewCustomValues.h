@@ -30,4 +30,7 @@ public:
                                               const std::string &asHTMLReportName) = 0;
 };
 
-template <> std::unique_ptr<ViewCustomValues> plova::MakeDefault<ViewCustomValues>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<ViewCustomValues> plova::MakeDefault<ViewCustomValues>() {
+  return plova::WindowMaker<ViewCustomValues>::Make("ViewCustomValues");
+}

@@ -8,21 +8,13 @@
 #include "platform/dao/Constants.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/common/modMath.h"
-#include "risklib/ecological/EcoBenchmarkPresenter.h"
-#include "risklib/ecological/EcoFileChoice.h"
 #include "risklib/ecological/EcologicalTables.h"
-#include "risklib/ecological/frmEcoBenchmarkScreening.h"
-#include "risklib/ecological/frmEcoBenchmarkShow.h"
-#include "risklib/ecological/frmEcoBrowseHistograms.h"
-#include "risklib/ecological/frmEcoBrowseTables.h"
-#include "risklib/ecological/frmEcoHistogramChart.h"
-#include "risklib/ecological/frmEcoSetPhysicalParameters.h"
+#include "risklib/ecological/EcologicalWindows.h"
 #include "risklib/ecological/modBenchmarkTransforms.h"
 #include "risklib/stats/modStats.h"
 
@@ -105,17 +97,11 @@ EcoBenchmarkScreeningLibrary::RetrieveBenchmarkRatios(double benchmark,
 
 void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkType(dao::Database &db, long medium,
                                                          std::vector<std::string> &types, bool &cancelled) {
-  frmEcoBenchmarkScreening choice;
-  choice.setMediaType(medium);
-  choice.SourceRecordSetName = ecotables::BenchmarkTableOf(medium);
-  if (choice.SourceRecordSetName.empty())
+  const std::string sourceTable = ecotables::BenchmarkTableOf(medium);
+  if (sourceTable.empty())
     plova::Inform("Invalid media type.");
-  choice.setDatabase(db);
-  while (!choice.RetrieveCanceled() && !choice.Finished())
-    choice.ShowModal();
-  cancelled = choice.RetrieveCanceled();
-  types = choice.BenchmarkType();
-  choice.Unload();
+  types = plova::Create<EcologicalWindows>()->ChooseSources(EcologicalWindows::Sources::Benchmarks, db,
+                                                            medium, sourceTable, cancelled);
 }
 
 void EcoBenchmarkScreeningLibrary::RetrieveBenchmarkValue(dao::Database &db, long medium,
@@ -179,7 +165,7 @@ void EcoBenchmarkScreeningLibrary::KOVARetrieve(dao::Database &db, long medium, 
     if (types.size() < 2) {
       exists = false;
       if (sayNoneSelected)
-        forms::MsgBox("No benchmark selected.", forms::vbOKOnly, "KOVA 4");
+        plova::Tell({"No benchmark selected.", false, std::string("KOVA 4")});
       return;
     }
     for (size_t i = 1; i < types.size() && !exists; ++i) {
@@ -268,40 +254,24 @@ void EcoBenchmarkScreeningLibrary::ShowBenchmarks(GridKind kind, long medium, co
   // Rows that cannot be selected have been reported; a window without them would show nothing.
   if (!rows || !selected)
     return;
-  mPresenter = std::make_unique<EcoBenchmarkPresenter>(medium);
-  mPresenter->setBenchmarkRecordset(rows);
-  mPresenter->setDatabase(db);
-  mPresenter->setSiteStatistics(mSite);
-  if (medium == kSurfaceWater) {
-    if (kind == GridKind::Values) {
-      mPresenter->setHardness(mHardness);
-      mPresenter->setpH(mPH);
-      mPresenter->setWaterType(mWaterType);
-    } else {
-      mPresenter->setWaterType(mWaterType);
-      mPresenter->setpH(mPH);
-      mPresenter->setHardness(mHardness);
-    }
-  } else if (medium == kSediment) {
-    mPresenter->setOrganicCarbonSediment(mOrganicCarbonSediment);
-  }
-  std::unique_ptr<frmEcoBenchmarkShow> window = EcoBenchmarkPresenter::MakeWindow(medium);
-  if (medium == kSediment)
-    window->setOrganicCarbonSediment(mOrganicCarbonSediment);
-  if (kind == GridKind::Values)
-    window->setDatabase(db);
-  mPresenter->Show(kind, window, reportFolder, workingReport);
+  EcologicalWindows::Physical shown;
+  shown.waterType = mWaterType;
+  shown.hardness = mHardness;
+  shown.pH = mPH;
+  shown.organicCarbonSediment = mOrganicCarbonSediment;
+  const EcologicalWindows::Physical confirmed = plova::Create<EcologicalWindows>()->ShowBenchmarks(
+      kind, medium, db, rows, mSite, shown, reportFolder, workingReport);
   if (!opened)
     return;
   if (medium == kSurfaceWater) {
-    setWaterType(mPresenter->WaterType());
-    setHardness(mPresenter->Hardness());
-    setpH(mPresenter->pH());
+    setWaterType(confirmed.waterType);
+    setHardness(confirmed.hardness);
+    setpH(confirmed.pH);
     StorePhysicalParameters(db, [&](dao::Recordset &records) {
       modBenchmarkTransforms::SaveSWPhysicalParameters(records, mWaterType, mHardness, mPH);
     });
   } else if (medium == kSediment) {
-    setOrganicCarbonSediment(mPresenter->OrganicCarbonSediment());
+    setOrganicCarbonSediment(confirmed.organicCarbonSediment);
     StorePhysicalParameters(db, [&](dao::Recordset &records) {
       modBenchmarkTransforms::SaveSedimentOrganicCarbon(records, mOrganicCarbonSediment);
     });
@@ -342,21 +312,13 @@ void EcoBenchmarkScreeningLibrary::SetPhysicalParameters(dao::Database &db, cons
   modBenchmarkTransforms::GetSWPhysicalParameters(db, mWaterType, mHardness, mPH);
   modBenchmarkTransforms::GetSedimentOrganicCarbon(db, mOrganicCarbonSediment);
   modBenchmarkTransforms::GetSoilOrganicCarbon(db, mOrganicCarbonSoil);
-  {
-    frmEcoSetPhysicalParameters window;
-    window.setHardness(mHardness);
-    window.setpH(mPH);
-    window.setWaterType(mWaterType);
-    window.setOrganicCarbonSediment(mOrganicCarbonSediment);
-    window.setOrganicCarbonSoil(mOrganicCarbonSoil);
-    window.ShowTheForm(reportFolder, workingReport);
-    mHardness = window.Hardness();
-    mPH = window.pH();
-    mWaterType = window.WaterType();
-    mOrganicCarbonSediment = window.OrganicCarbonSediment();
-    mOrganicCarbonSoil = window.OrganicCarbonSoil();
-    window.Unload();
-  }
+  const EcologicalWindows::Physical edited = plova::Create<EcologicalWindows>()->EditPhysicalParameters(
+      {mWaterType, mHardness, mPH, mOrganicCarbonSediment, mOrganicCarbonSoil}, reportFolder, workingReport);
+  mHardness = edited.hardness;
+  mPH = edited.pH;
+  mWaterType = edited.waterType;
+  mOrganicCarbonSediment = edited.organicCarbonSediment;
+  mOrganicCarbonSoil = edited.organicCarbonSoil;
   StorePhysicalParameters(db, [&](dao::Recordset &records) {
     modBenchmarkTransforms::SaveSWPhysicalParameters(records, mWaterType, mHardness, mPH);
     modBenchmarkTransforms::SaveSedimentOrganicCarbon(records, mOrganicCarbonSediment);
@@ -372,26 +334,25 @@ void EcoBenchmarkScreeningLibrary::ShowChart(dao::Database &db, long medium, con
   bool listed = false;
   const std::vector<std::string> sources = modDatabaseRoutines::ListFieldValues(
       db, ecotables::kHierarchies, ecotables::ChoicesFieldOf(medium), listed);
-  frmEcoHistogramChart chart;
-  chart.SetBenchmarks(sources, [&](const std::string &source, double &value) {
+  EcologicalWindows::Chart chart;
+  chart.sources = sources;
+  chart.value = [&](const std::string &source, double &value) {
     std::string type = source;
     bool cancelled = false, exists = false;
     KOVARetrieveBenchmarkValue(db, medium, analyte, type, value, cancelled, exists, false, false);
     return exists;
-  });
-  chart.Title = ChartTitleOf(medium) + analyte;
-  chart.YAxisText = medium == kSurfaceWater ? "mg/L" : "mg/kg";
-  chart.MediaType = medium;
+  };
+  chart.title = ChartTitleOf(medium) + analyte;
+  chart.yAxisText = medium == kSurfaceWater ? "mg/L" : "mg/kg";
+  chart.medium = medium;
   const Fixed shown = mFixed.value_or(Fixed{mWaterType, mHardness, mPH, mOrganicCarbonSediment});
-  if (medium == kSurfaceWater) {
-    chart.setWaterType(shown.waterType);
-    chart.setHardness(shown.hardness);
-    chart.setpH(shown.pH);
-  } else if (medium == kSediment) {
-    chart.setOrganicCarbonSediment(shown.organicCarbon);
-  }
-  chart.SetupHistogram(reportFolder, workingReport);
-  chart.Unload();
+  chart.showsWater = medium == kSurfaceWater;
+  chart.showsSediment = medium == kSediment;
+  chart.waterType = shown.waterType;
+  chart.hardness = shown.hardness;
+  chart.pH = shown.pH;
+  chart.organicCarbonSediment = shown.organicCarbon;
+  plova::Create<EcologicalWindows>()->ShowChart(chart, reportFolder, workingReport);
 }
 
 void EcoBenchmarkScreeningLibrary::ShowBenchmarkHistogram(dao::Database &db, long mediumId,
@@ -412,60 +373,43 @@ void EcoBenchmarkScreeningLibrary::ShowBenchmarkHistogram(dao::Database &db, lon
 
 void EcoBenchmarkScreeningLibrary::BrowseBenchmarkTables(long mediumId, const std::string &reportFolder,
                                                          const std::string &workingReport) {
-  const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
-  if (!file)
-    return;
-  BrowseUntilDone<frmEcoBrowseTables>(mediumId, *file, [&](const EcoBrowseDialog &browse) {
-    MediaType = browse.MediaType();
+  const auto chosen = [&](dao::Database &file, long medium, const std::vector<std::string> &analytes) {
+    MediaType = medium;
     mSite = {};
-    mSite.selectedAnalytes = browse.SelectedAnalytes();
+    mSite.selectedAnalytes = analytes;
     const std::vector<std::string> keys = FromOne(mSite.selectedAnalytes);
     if (keys.empty())
       return;
     bool selected = true;
     std::shared_ptr<dao::Recordset> rows = modDatabaseRoutines::SelectRowsByKeyList(
-        keys, *file, ecotables::BenchmarkTableOf(MediaType), "Analyte", selected);
+        keys, file, ecotables::BenchmarkTableOf(MediaType), "Analyte", selected);
     if (!rows)
       return;
-    mPresenter = std::make_unique<EcoBenchmarkPresenter>(MediaType);
-    mPresenter->setBenchmarkRecordset(rows);
-    mPresenter->setDatabase(*file);
-    mPresenter->setHardness(100);
-    mPresenter->setpH(7.8);
-    mPresenter->setWaterType(0);
-    mPresenter->setOrganicCarbonSediment(0.01);
-    std::unique_ptr<frmEcoBenchmarkShow> window = EcoBenchmarkPresenter::MakeWindow(MediaType);
-    if (!window)
-      return;
-    window->setDatabase(*file);
-    window->setSelectedAnalytes(mSite.selectedAnalytes);
-    window->setSuppressConcentrations(true);
-    if (MediaType == kSediment)
-      window->setOrganicCarbonSediment(0.01);
-    mPresenter->Show(GridKind::Values, window, reportFolder, workingReport);
-  });
-  mPresenter.reset();
+    plova::Create<EcologicalWindows>()->ShowBrowsedBenchmarks(MediaType, file, rows, mSite.selectedAnalytes,
+                                                              reportFolder, workingReport);
+  };
+  plova::Create<EcologicalWindows>()->BrowseEcologicalFile(EcologicalWindows::Browse::Tables, mediumId,
+                                                           InstallationPath, chosen);
 }
 
 void EcoBenchmarkScreeningLibrary::BrowseBenchmarkHistograms(long mediumId, const std::string &reportFolder,
                                                              const std::string &workingReport) {
   MediaType = mediumId;
-  const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
-  if (!file)
-    return;
   // The chart shows the benchmarks at the conditions its footnote names.
-  mFixed = Fixed{};
-  BrowseUntilDone<frmEcoBrowseHistograms>(MediaType, *file, [&](const EcoBrowseDialog &browse) {
-    MediaType = browse.MediaType();
-    mSite.selectedAnalytes = browse.SelectedAnalytes();
+  const auto chosen = [&](dao::Database &file, long medium, const std::vector<std::string> &analytes) {
+    MediaType = medium;
+    mSite.selectedAnalytes = analytes;
     if (mSite.selectedAnalytes.size() < 2)
       return;
     bool selected = true;
     if (!modDatabaseRoutines::SelectRowsByKeyList(
-            {mSite.selectedAnalytes[1]}, *file, ecotables::BenchmarkTableOf(MediaType), "Analyte", selected))
+            {mSite.selectedAnalytes[1]}, file, ecotables::BenchmarkTableOf(MediaType), "Analyte", selected))
       return;
-    ShowChart(*file, MediaType, mSite.selectedAnalytes[1], reportFolder, workingReport);
-  });
+    ShowChart(file, MediaType, mSite.selectedAnalytes[1], reportFolder, workingReport);
+  };
+  mFixed = Fixed{};
+  plova::Create<EcologicalWindows>()->BrowseEcologicalFile(EcologicalWindows::Browse::Histograms, MediaType,
+                                                           InstallationPath, chosen);
   mFixed.reset();
 }
 

@@ -9,22 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "risklib/ecological/BenchmarkTable.h"
 #include "risklib/ecological/EcoBenchmarkScreening.h"
-#include "risklib/ecological/modBenchmarkRoutines.h"
-
-class EcoBenchmarkPresenter;
 
 class EcoBenchmarkScreeningLibrary : public EcoBenchmarkScreening {
 public:
   EcoBenchmarkScreeningLibrary();
   ~EcoBenchmarkScreeningLibrary() override;
 
-  void ShowBenchmarkValues(long mediumId, const Samples &samples, dao::Database &db, const std::string &reportFolder,
-                           const std::string &workingReport) override;
-  void ShowBenchmarkScreens(long mediumId, const Samples &samples, dao::Database &db, const std::string &reportFolder,
-                            const std::string &workingReport) override;
-  void ShowBenchmarkRatios(long mediumId, const Samples &samples, dao::Database &db, const std::string &reportFolder,
-                           const std::string &workingReport) override;
+  void ShowBenchmarkValues(long mediumId, const Samples &samples, dao::Database &db,
+                           const std::string &reportFolder, const std::string &workingReport) override;
+  void ShowBenchmarkScreens(long mediumId, const Samples &samples, dao::Database &db,
+                            const std::string &reportFolder, const std::string &workingReport) override;
+  void ShowBenchmarkRatios(long mediumId, const Samples &samples, dao::Database &db,
+                           const std::string &reportFolder, const std::string &workingReport) override;
   void ShowBenchmarkHistogram(dao::Database &db, long mediumId, const std::vector<std::string> &names,
                               const std::string &reportFolder, const std::string &workingReport) override;
   void BrowseBenchmarkTables(long mediumId, const std::string &reportFolder,
@@ -34,22 +32,24 @@ public:
   void SetPhysicalParameters(dao::Database &db, const std::string &reportFolder,
                              const std::string &workingReport) override;
   void KOVARetrieveBenchmarkRatios(dao::Database &db, long mediumId, const std::string &analyteName,
-                                   std::string &benchmarkType, double &benchmarkValue, bool &cancelled, bool &exists,
-                                   const std::vector<double> &concentrations, std::vector<double> &ratios,
-                                   bool ask) override;
+                                   std::string &benchmarkType, double &benchmarkValue, bool &cancelled,
+                                   bool &exists, const std::vector<double> &concentrations,
+                                   std::vector<double> &ratios, bool ask) override;
   void KOVARetrieveBenchmarkValue(dao::Database &db, long mediumId, const std::string &analyteName,
-                                  std::string &benchmarkType, double &benchmarkValue, bool &cancelled, bool &exists,
-                                  bool ask, bool showMessages) override;
+                                  std::string &benchmarkType, double &benchmarkValue, bool &cancelled,
+                                  bool &exists, bool ask, bool showMessages) override;
 
   // The benchmark sources the analyst chooses for the medium, from index 1 (none when the
   // choice gave none).
-  void RetrieveBenchmarkType(dao::Database &db, long medium, std::vector<std::string> &types, bool &cancelled);
+  void RetrieveBenchmarkType(dao::Database &db, long medium, std::vector<std::string> &types,
+                             bool &cancelled);
   // The analyte's benchmark of one source, adjusted to the physical parameters read from
   // the database (or to `fixed` when given); `exists` when the stored value is above 0.
-  void RetrieveBenchmarkValue(dao::Database &db, long medium, const std::string &analyte, const std::string &type,
-                              double &value, bool &exists, bool &changed);
+  void RetrieveBenchmarkValue(dao::Database &db, long medium, const std::string &analyte,
+                              const std::string &type, double &value, bool &exists, bool &changed);
   // Ratios of every concentration (from index 1) to the benchmark.
-  static std::vector<double> RetrieveBenchmarkRatios(double benchmark, const std::vector<double> &concentrations);
+  static std::vector<double> RetrieveBenchmarkRatios(double benchmark,
+                                                     const std::vector<double> &concentrations);
 
   // The physical parameters as the setters accept them (out of range: message, default).
   long WaterType() const { return mWaterType; }
@@ -74,15 +74,15 @@ private:
     long waterType = 0;
     double hardness = 100, pH = 7.8, organicCarbon = 0.01;
   };
-  void ShowBenchmarks(modBenchmarkRoutines::GridKind kind, long medium, const Samples &samples, dao::Database &db,
-                      const std::string &reportFolder, const std::string &workingReport);
-  void KOVARetrieve(dao::Database &db, long medium, const std::string &analyte, std::string &type, double &value,
-                    bool &cancelled, bool &exists, bool ask, bool showMessages, bool alwaysSay, bool sayNoneSelected);
+  void ShowBenchmarks(modBenchmarkRoutines::GridKind kind, long medium, const Samples &samples,
+                      dao::Database &db, const std::string &reportFolder, const std::string &workingReport);
+  void KOVARetrieve(dao::Database &db, long medium, const std::string &analyte, std::string &type,
+                    double &value, bool &cancelled, bool &exists, bool ask, bool showMessages, bool alwaysSay,
+                    bool sayNoneSelected);
   void ShowChart(dao::Database &db, long medium, const std::string &analyte, const std::string &reportFolder,
                  const std::string &workingReport);
   std::optional<Fixed> mFixed;
   modBenchmarkRoutines::SiteStatistics mSite;
-  std::unique_ptr<EcoBenchmarkPresenter> mPresenter;
   long mWaterType = 0;
   double mHardness = 0, mPH = 0, mOrganicCarbonSediment = 0, mOrganicCarbonSoil = 0;
 };

@@ -8,11 +8,7 @@
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/ecological/EcologicalTables.h"
-#include "risklib/ecological/frmEcoSelectTerrestrialPathways.h"
-#include "risklib/ecological/frmEcoSetTerrModelingContaminantParameters.h"
-#include "risklib/ecological/frmEcoSetTerrSpeciesExposureParameters.h"
-#include "risklib/ecological/frmEcoShowTerrDailyExposureDose.h"
-#include "risklib/ecological/frmEcoTRVSelection.h"
+#include "risklib/ecological/EcologicalWindows.h"
 #include "risklib/ecological/modEcoRiskRoutines.h"
 
 namespace {
@@ -117,18 +113,15 @@ void EcoRiskLibrary::RetrieveDailyDose(const std::string &contaminantName,
   doses = ToOne(Values(c.size(), 0.0));
   bool listed = false;
   const std::vector<std::string> receptors = modEcoRiskRoutines::TerrestrialReceptorList(db, listed);
-  frmEcoSelectTerrestrialPathways dialog;
   std::vector<std::string> choices{std::string()};
   if (listed)
     choices.insert(choices.end(), receptors.begin(), receptors.end());
-  dialog.setSpeciesChoices(choices);
-  dialog.ShowModal();
-  species = dialog.SpeciesSelected;
-  sexAge = dialog.SexAgeSelected;
-  cancelled = dialog.RetrieveCanceled();
-  const Flags chosen{false, dialog.FoodIngestion, dialog.SoilIngestion, dialog.DermalContact,
-                     dialog.Inhalation};
-  dialog.Unload();
+  const EcologicalWindows::PathwayChoice choice =
+      plova::Create<EcologicalWindows>()->ChooseTerrestrialPathways(choices);
+  species = choice.species;
+  sexAge = choice.sexAge;
+  cancelled = choice.cancelled;
+  const Flags chosen = choice.pathways;
   if (cancelled)
     return;
   const PathwaySum sum = SumPathways(db, contaminantName, species, sexAge, chosen, c);
@@ -280,17 +273,11 @@ void EcoRiskLibrary::KOVARetrieveDailyDosePRGforGivenTRV(const std::string &cont
 
 void EcoRiskLibrary::RetrieveTRVType(dao::Database &db, long mediaType, std::vector<std::string> &types,
                                      bool &cancelled) {
-  frmEcoTRVSelection choice;
-  choice.setMediaType(mediaType);
-  choice.SourceRecordSetName = ecotables::BenchmarkTableOf(mediaType);
-  if (choice.SourceRecordSetName.empty())
+  const std::string sourceTable = ecotables::BenchmarkTableOf(mediaType);
+  if (sourceTable.empty())
     plova::Inform("Invalid media type.");
-  choice.setDatabase(db);
-  while (!choice.RetrieveCanceled() && !choice.Finished())
-    choice.ShowModal();
-  cancelled = choice.RetrieveCanceled();
-  types = choice.TRVType();
-  choice.Unload();
+  types = plova::Create<EcologicalWindows>()->ChooseSources(EcologicalWindows::Sources::TRVs, db, mediaType,
+                                                            sourceTable, cancelled);
 }
 
 void EcoRiskLibrary::RetrieveTRVValue(dao::Database &db, long mediaType, const std::string &analyte,
@@ -491,13 +478,8 @@ void EcoRiskLibrary::ShowDailyExposureDose(long mediumId, const std::vector<std:
   const std::vector<std::string> receptors = modEcoRiskRoutines::TerrestrialReceptorList(db, listed);
   std::vector<std::string> species{std::string()};
   species.insert(species.end(), receptors.begin(), receptors.end());
-  frmEcoShowTerrDailyExposureDose window;
-  window.setDatabase(db);
-  window.setContaminantChoices(analyteNames);
-  window.setConcentrations(concentrations);
-  window.setSpeciesChoices(species);
-  window.ShowTheForm(reportFolder, workingReport);
-  window.Unload();
+  plova::Create<EcologicalWindows>()->ShowDailyExposureDose(db, analyteNames, concentrations, species,
+                                                            reportFolder, workingReport);
 }
 
 namespace {
@@ -536,11 +518,7 @@ void EcoRiskLibrary::SetTerrestrialExposureParameters(dao::Database &db, const s
                     [&](bool &listed) { return modEcoRiskRoutines::TerrestrialReceptorList(db, listed); });
   if (species.size() < 2)
     return;
-  frmEcoSetTerrSpeciesExposureParameters window;
-  window.setDatabase(db);
-  window.setSpeciesChoices(species);
-  window.ShowTheForm(reportFolder, workingReport);
-  window.Unload();
+  plova::Create<EcologicalWindows>()->EditSpeciesExposureParameters(db, species, reportFolder, workingReport);
 }
 
 void EcoRiskLibrary::SetTerrestrialContaminantParameters(dao::Database &db,
@@ -554,12 +532,8 @@ void EcoRiskLibrary::SetTerrestrialContaminantParameters(dao::Database &db,
       });
   if (analytes.size() < 2)
     return;
-  frmEcoSetTerrModelingContaminantParameters window;
-  window.setDatabase(db);
-  window.setContaminantChoices(analytes);
-  window.ContaminantSelected = contaminantName;
-  window.ShowTheForm(reportFolder, workingReport);
-  window.Unload();
+  plova::Create<EcologicalWindows>()->EditContaminantParameters(db, analytes, contaminantName, reportFolder,
+                                                                workingReport);
 }
 
 template <> std::unique_ptr<EcoRisk> plova::MakeDefault<EcoRisk>() {

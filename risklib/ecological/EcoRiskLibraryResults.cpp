@@ -5,15 +5,8 @@
 #include "platform/dao/Recordset.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modDatabaseRoutines.h"
-#include "risklib/ecological/EcoFileChoice.h"
 #include "risklib/ecological/EcologicalTables.h"
-#include "risklib/ecological/clsEcoSOTRV.h"
-#include "risklib/ecological/frmEcoBrowseHistograms.h"
-#include "risklib/ecological/frmEcoBrowseTables.h"
-#include "risklib/ecological/frmEcoHistogramChart.h"
-#include "risklib/ecological/frmEcoShowTerrDailyRadDose.h"
-#include "risklib/ecological/frmEcoShowTerrRiskRatio.h"
-#include "risklib/ecological/frmEcoTRVShowSO.h"
+#include "risklib/ecological/EcologicalWindows.h"
 #include "risklib/ecological/modEcoRiskRoutines.h"
 
 namespace {
@@ -64,14 +57,7 @@ void EcoRiskLibrary::ShowDailyRiskRatio(long mediumId, const std::vector<std::st
     std::string source;
     FindTRV(db, analyteNames[i], sources, source, trvs[i]);
   }
-  frmEcoShowTerrRiskRatio window;
-  window.setDatabase(db);
-  window.setContaminantChoices(analyteNames);
-  window.setSpeciesChoices(species);
-  window.setConcentrations(concentrations);
-  window.setTRVs(trvs);
-  window.ShowTheForm("", "");
-  window.Unload();
+  plova::Create<EcologicalWindows>()->ShowDailyRiskRatio(db, analyteNames, concentrations, species, trvs);
 }
 
 void EcoRiskLibrary::ShowDailyRadDose(long mediumId, const std::vector<std::string> &analyteNames,
@@ -81,14 +67,10 @@ void EcoRiskLibrary::ShowDailyRadDose(long mediumId, const std::vector<std::stri
     plova::Inform("Invalid media for showing daily radiation dose.");
     return;
   }
-  frmEcoShowTerrDailyRadDose window;
-  window.setDatabase(db);
-  window.setContaminantChoices(analyteNames);
-  window.setSpeciesChoices(
-      {std::string(), modEcoRiskRoutines::kTerrestrialAnimal, modEcoRiskRoutines::kTerrestrialPlant});
-  window.setConcentrations(concentrations);
-  window.ShowTheForm(reportFolder, workingReport);
-  window.Unload();
+  plova::Create<EcologicalWindows>()->ShowDailyRadDose(
+      db, analyteNames, concentrations,
+      {std::string(), modEcoRiskRoutines::kTerrestrialAnimal, modEcoRiskRoutines::kTerrestrialPlant},
+      reportFolder, workingReport);
 }
 
 void EcoRiskLibrary::ShowSoilTRVTable(dao::Database &db, const std::vector<std::string> &analytes,
@@ -96,13 +78,7 @@ void EcoRiskLibrary::ShowSoilTRVTable(dao::Database &db, const std::vector<std::
   const std::shared_ptr<dao::Recordset> rows = SoilRows(db, analytes);
   if (!rows)
     return;
-  clsEcoSOTRV presenter;
-  presenter.SelectedAnalytes = analytes;
-  presenter.setSOTRVRecordset(rows);
-  presenter.setDatabase(db);
-  auto window = std::make_unique<frmEcoTRVShowSO>();
-  window->setSelectedAnalytes(analytes);
-  presenter.ShowSoilTRVs(window, reportFolder, workingReport);
+  plova::Create<EcologicalWindows>()->ShowSoilTRVs(db, rows, analytes, reportFolder, workingReport);
 }
 
 void EcoRiskLibrary::ShowTRVChart(dao::Database &db, const std::string &analyte,
@@ -112,18 +88,18 @@ void EcoRiskLibrary::ShowTRVChart(dao::Database &db, const std::string &analyte,
   bool listed = false;
   const std::vector<std::string> sources =
       modDatabaseRoutines::ListFieldValues(db, ecotables::kHierarchies, "Soil TRV Choices", listed);
-  frmEcoHistogramChart chart;
-  chart.SetBenchmarks(sources, [&](const std::string &source, double &value) {
+  EcologicalWindows::Chart chart;
+  chart.sources = sources;
+  chart.value = [&](const std::string &source, double &value) {
     std::string type = source;
     bool cancelled = false, exists = false;
     KOVARetrieveTRVValue(db, kSoil, analyte, type, value, cancelled, exists, false, false);
     return exists;
-  });
-  chart.Title = "Soil TRVs for " + analyte;
-  chart.YAxisText = "(mg/kg)/day";
-  chart.MediaType = kSoil;
-  chart.SetupHistogram(reportFolder, workingReport);
-  chart.Unload();
+  };
+  chart.title = "Soil TRVs for " + analyte;
+  chart.yAxisText = "(mg/kg)/day";
+  chart.medium = kSoil;
+  plova::Create<EcologicalWindows>()->ShowChart(chart, reportFolder, workingReport);
 }
 
 void EcoRiskLibrary::ShowTRVValues(long mediumId, const std::vector<std::string> &analyteNames,
@@ -170,11 +146,8 @@ void EcoRiskLibrary::ShowTRVHistogram(dao::Database &db, long mediumId, const st
 
 void EcoRiskLibrary::BrowseTRVTables(long mediumId, const std::string &reportFolder,
                                      const std::string &workingReport) {
-  const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
-  if (!file)
-    return;
-  BrowseUntilDone<frmEcoBrowseTables>(mediumId, *file, [&](const EcoBrowseDialog &browse) {
-    const long medium = browse.MediaType();
+  using Browse = EcologicalWindows::Browse;
+  const auto chosen = [&](dao::Database &file, long medium, const std::vector<std::string> &analytes) {
     if (medium == kSurfaceWater)
       plova::Inform("No TRVs for surface water.");
     else if (medium == kSediment)
@@ -182,18 +155,16 @@ void EcoRiskLibrary::BrowseTRVTables(long mediumId, const std::string &reportFol
     else if (medium == kBiota)
       plova::Inform("No TRVs for Biota.");
     else if (medium == kSoil)
-      ShowSoilTRVTable(*file, browse.SelectedAnalytes(), reportFolder, workingReport);
-  });
+      ShowSoilTRVTable(file, analytes, reportFolder, workingReport);
+  };
+  plova::Create<EcologicalWindows>()->BrowseEcologicalFile(Browse::Tables, mediumId, InstallationPath,
+                                                           chosen);
 }
 
 void EcoRiskLibrary::BrowseTRVHistograms(long mediumId, const std::string &reportFolder,
                                          const std::string &workingReport) {
-  const std::shared_ptr<dao::Database> file = ecofile::ChooseEcologicalFile(InstallationPath);
-  if (!file)
-    return;
-  BrowseUntilDone<frmEcoBrowseHistograms>(mediumId, *file, [&](const EcoBrowseDialog &browse) {
-    const long medium = browse.MediaType();
-    const std::vector<std::string> analytes = browse.SelectedAnalytes();
+  using Browse = EcologicalWindows::Browse;
+  const auto chosen = [&](dao::Database &file, long medium, const std::vector<std::string> &analytes) {
     if (medium == kSurfaceWater)
       plova::Inform("There are currently no TRVs for surface water.");
     else if (medium == kSediment)
@@ -201,6 +172,8 @@ void EcoRiskLibrary::BrowseTRVHistograms(long mediumId, const std::string &repor
     else if (medium == kBiota)
       plova::Inform("There are currently no TRVs for biota.");
     else if (medium == kSoil && analytes.size() > 1)
-      ShowTRVChart(*file, analytes[1], reportFolder, workingReport);
-  });
+      ShowTRVChart(file, analytes[1], reportFolder, workingReport);
+  };
+  plova::Create<EcologicalWindows>()->BrowseEcologicalFile(Browse::Histograms, mediumId, InstallationPath,
+                                                           chosen);
 }

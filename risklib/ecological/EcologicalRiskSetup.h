@@ -55,4 +55,7 @@ public:
                                         std::string &replacementName, std::string &replacementCasNumber) = 0;
 };
 
-template <> std::unique_ptr<EcologicalRiskSetup> plova::MakeDefault<EcologicalRiskSetup>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<EcologicalRiskSetup> plova::MakeDefault<EcologicalRiskSetup>() {
+  return plova::WindowMaker<EcologicalRiskSetup>::Make("EcologicalRiskSetup");
+}

@@ -2,11 +2,9 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TextOrder.h"
 #include "risklib/common/modDatabaseRoutines.h"
+#include "risklib/humanhealth/HHProjectTables.h"
 #include "risklib/humanhealth/HumanHealth.h"
-#include "risklib/humanhealth/frmHHSetContaminantParameters.h"
-#include "risklib/humanhealth/frmHHSetContaminantToxicity.h"
-#include "risklib/humanhealth/frmHHSetExposureParametersSoil.h"
-#include "risklib/humanhealth/frmHHSetExposureParametersWater.h"
+#include "risklib/humanhealth/HumanHealthWindows.h"
 
 #include <algorithm>
 
@@ -18,15 +16,14 @@ constexpr long kSurfaceWater = 1, kSoil = 2, kGroundwater = 3, kSediment = 4;
 // have a row each under the same name); empty when the table cannot be opened or holds no
 // name, after the routines' own message.
 std::vector<std::string> ContaminantChoices(dao::Database &db) {
+  const std::string &table = HHProjectTables::kChemicalParameters;
   bool opened = false;
-  if (const auto check =
-          modDatabaseRoutines::OpenRecordsetWithMessage(HHContaminantEditorWindow::kTable, db, opened))
+  if (const auto check = modDatabaseRoutines::OpenRecordsetWithMessage(table, db, opened))
     check->Close();
   if (!opened)
     return {};
   bool listed = false;
-  const std::vector<std::string> names =
-      modDatabaseRoutines::ListFieldValues(db, HHContaminantEditorWindow::kTable, "Names", listed);
+  const std::vector<std::string> names = modDatabaseRoutines::ListFieldValues(db, table, "Names", listed);
   if (!listed)
     return {};
   std::vector<std::string> choices;
@@ -37,47 +34,35 @@ std::vector<std::string> ContaminantChoices(dao::Database &db) {
   return choices;
 }
 
-template <class Window>
-void ShowContaminantWindow(dao::Database &db, const std::string &contaminantName,
-                           const std::string &reportFolder, const std::string &workingReport) {
-  std::vector<std::string> choices = ContaminantChoices(db);
-  if (choices.empty())
-    return;
-  Window window;
-  window.setDatabase(db);
-  window.ContaminantChoices = std::move(choices);
-  window.ContaminantSelected = contaminantName;
-  window.ShowTheForm(reportFolder, workingReport);
-}
-
-template <class Window>
-void ShowExposureWindow(dao::Database &db, long mediaId, const std::string &reportFolder,
-                        const std::string &workingReport) {
-  Window window;
-  window.setDatabase(db);
-  window.ShowTheForm(mediaId, reportFolder, workingReport);
-}
-
 // The parameter editors of the library: the exposure parameters of a medium, the physical
 // parameters and the toxicity of a contaminant, each in its modal window.
 class HumanHealthLibrary : public HumanHealth {
 public:
   void SetHumanHealthExposureParameters(dao::Database &db, long mediaId, const std::string &reportFolder,
                                         const std::string &workingReport) override {
+    using Media = HumanHealthWindows::ExposureMedia;
     if (mediaId == kSurfaceWater || mediaId == kGroundwater)
-      ShowExposureWindow<frmHHSetExposureParametersWater>(db, mediaId, reportFolder, workingReport);
+      plova::Create<HumanHealthWindows>()->EditExposureParameters(db, Media::Water, mediaId, reportFolder,
+                                                                  workingReport);
     else if (mediaId == kSoil || mediaId == kSediment)
-      ShowExposureWindow<frmHHSetExposureParametersSoil>(db, mediaId, reportFolder, workingReport);
+      plova::Create<HumanHealthWindows>()->EditExposureParameters(db, Media::SoilOrSediment, mediaId,
+                                                                  reportFolder, workingReport);
   }
   void SetHumanHealthContaminantToxicity(dao::Database &db, const std::string &contaminantName,
                                          const std::string &reportFolder,
                                          const std::string &workingReport) override {
-    ShowContaminantWindow<frmHHSetContaminantToxicity>(db, contaminantName, reportFolder, workingReport);
+    std::vector<std::string> choices = ContaminantChoices(db);
+    if (!choices.empty())
+      plova::Create<HumanHealthWindows>()->EditContaminantToxicity(db, std::move(choices), contaminantName,
+                                                                   reportFolder, workingReport);
   }
   void SetHumanHealthContaminantParameters(dao::Database &db, const std::string &contaminantName,
                                            const std::string &reportFolder,
                                            const std::string &workingReport) override {
-    ShowContaminantWindow<frmHHSetContaminantParameters>(db, contaminantName, reportFolder, workingReport);
+    std::vector<std::string> choices = ContaminantChoices(db);
+    if (!choices.empty())
+      plova::Create<HumanHealthWindows>()->EditContaminantParameters(db, std::move(choices), contaminantName,
+                                                                     reportFolder, workingReport);
   }
 };
 

@@ -46,4 +46,7 @@ public:
   std::vector<long> SubsetRecordsetPointers{0};
 };
 
-template <> std::unique_ptr<HumanHealthRiskSetup> plova::MakeDefault<HumanHealthRiskSetup>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<HumanHealthRiskSetup> plova::MakeDefault<HumanHealthRiskSetup>() {
+  return plova::WindowMaker<HumanHealthRiskSetup>::Make("HumanHealthRiskSetup");
+}

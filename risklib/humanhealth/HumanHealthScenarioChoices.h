@@ -54,4 +54,8 @@ private:
   std::vector<long> mToxicologicalIndex;
 };
 
-template <> std::unique_ptr<HumanHealthScenarioChoices> plova::MakeDefault<HumanHealthScenarioChoices>();
+// A window of the library implements it: the windows library installs its maker.
+template <>
+inline std::unique_ptr<HumanHealthScenarioChoices> plova::MakeDefault<HumanHealthScenarioChoices>() {
+  return plova::WindowMaker<HumanHealthScenarioChoices>::Make("HumanHealthScenarioChoices");
+}

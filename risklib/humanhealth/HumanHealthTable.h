@@ -77,4 +77,7 @@ private:
   std::vector<std::string> mReportDirectories, mAutoDocumentationReportNames, mFullReportPaths;
 };
 
-template <> std::unique_ptr<HumanHealthTable> plova::MakeDefault<HumanHealthTable>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<HumanHealthTable> plova::MakeDefault<HumanHealthTable>() {
+  return plova::WindowMaker<HumanHealthTable>::Make("HumanHealthTable");
+}

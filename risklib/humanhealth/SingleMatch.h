@@ -42,4 +42,7 @@ public:
   std::string ReplacementCasNumber;
 };
 
-template <> std::unique_ptr<SingleMatch> plova::MakeDefault<SingleMatch>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<SingleMatch> plova::MakeDefault<SingleMatch>() {
+  return plova::WindowMaker<SingleMatch>::Make("SingleMatch");
+}

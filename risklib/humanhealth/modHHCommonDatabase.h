@@ -1,14 +1,12 @@
 #pragma once
-// The human-health routines around the parameter tables: the grid editing helpers of the
-// parameter editors (which field goes to which grid column, filling a grid from a table and
-// writing it back), the checks of the outside toxicological and scenario parameter
-// databases, and the documentation of a risk calculation in the HTML report with the risk of
-// one pathway model for one contaminant.
+// The human-health routines around the parameter tables: which field goes to which grid
+// column of the parameter editors (the editors' grids are filled and written back by
+// risklib/ui/humanhealth/modHHCommonDatabaseGrid.h), the checks of the outside toxicological and scenario
+// parameter databases, and the documentation of a risk calculation in the HTML report with the risk of one
+// pathway model for one contaminant.
 #include <memory>
 #include <string>
 #include <vector>
-
-class QWidget;
 
 namespace dao {
 class Recordset;
@@ -34,6 +32,8 @@ long FieldIndexInRecordset(const dao::Recordset &records, const std::string &fie
 // The number of records, leaving the recordset on its first: 0 for none (or no recordset),
 // -1 when it cannot be walked.
 long CountRecords(dao::Recordset *records);
+// The number of fixed field positions that name a field (entries of 0 and above).
+long CountFixedFields(const std::vector<long> &fixedFields);
 
 // Which grid column each field goes to: the fixed fields (0-based positions; entries below 0
 // are fields not found and are not counted) first in list order, then the fields neither
@@ -44,26 +44,6 @@ void MapRecordsetFieldsToGrid(long fieldCount, const std::vector<long> &fixedFie
                               const std::vector<long> &hiddenFields, long hiddenMarker,
                               std::vector<long> &fieldToColumn, std::vector<long> &columnToField,
                               bool &success);
-// Fills the grid (a FlexGrid; anything else is passed over silently): row 0 the field names,
-// then one row per record, Null values left empty, column widths fitted to the texts. Too
-// few records for the fixed rows says so and fixes as many as it can; a missing map or no
-// visible field says so and fails.
-void LoadRecordsetIntoGrid(QWidget *grid, dao::Recordset &records, long fixedRows, long fixedColumns,
-                           const std::vector<long> &fieldToColumn, long hiddenMarker, bool &success);
-// Shows the table in the grid with the fixed and hidden fields (positions) and the number of
-// fixed rows; a missing or empty recordset is refused with its message.
-void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vector<long> &fixedFields,
-                          const std::vector<long> &hiddenFields, long fixedRows);
-// The same, telling whether the grid now shows every record (false after any message).
-void SetupRecordsetEditor(QWidget *grid, dao::Recordset *records, const std::vector<long> &fixedFields,
-                          const std::vector<long> &hiddenFields, long fixedRows, bool &filled);
-// Writes grid row i into record i, column c into the field columnToField[c], for every
-// record. All or nothing: a refused value or a grid with fewer rows than records shows the
-// update message and leaves the table as it was. An empty cell of a field that is Null stays
-// Null.
-void SaveGridToRecordset(QWidget *grid, dao::Recordset &records, const std::vector<long> &columnToField,
-                         bool &success);
-
 // The second value when it compares greater than the first, else the first.
 vbrt::Variant MaximumOfTwoVariants(const vbrt::Variant &first, const vbrt::Variant &second);
 // The number of comma-separated values on the file's first line (commas inside double

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "risklib/common/ResultOutputs.h"
+#include "risklib/common/TextGrid.h"
 
 namespace HistogramStatistics {
 

@@ -116,4 +116,7 @@ public:
                                         bool &abOK) = 0;
 };
 
-template <> std::unique_ptr<MARSSIM> plova::MakeDefault<MARSSIM>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<MARSSIM> plova::MakeDefault<MARSSIM>() {
+  return plova::WindowMaker<MARSSIM>::Make("MARSSIM");
+}

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "risklib/common/ResultOutputs.h"
+#include "risklib/common/TextGrid.h"
 #include "risklib/marssim/MARSSIMAnalysisWindows.h"
 #include "risklib/stats/ModMARSSIMPower.h"
 

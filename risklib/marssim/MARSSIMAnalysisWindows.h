@@ -32,4 +32,7 @@ public:
   virtual bool WRSTest(dao::Database &database, const Analysis &analysis, const Report &report) = 0;
 };
 
-template <> std::unique_ptr<MARSSIMAnalysisWindows> plova::MakeDefault<MARSSIMAnalysisWindows>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<MARSSIMAnalysisWindows> plova::MakeDefault<MARSSIMAnalysisWindows>() {
+  return plova::WindowMaker<MARSSIMAnalysisWindows>::Make("MARSSIMAnalysisWindows");
+}

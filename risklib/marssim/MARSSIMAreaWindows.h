@@ -20,4 +20,7 @@ public:
                        double suggestedAreaFactor, double &chosenArea) = 0;
 };
 
-template <> std::unique_ptr<MARSSIMAreaWindows> plova::MakeDefault<MARSSIMAreaWindows>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<MARSSIMAreaWindows> plova::MakeDefault<MARSSIMAreaWindows>() {
+  return plova::WindowMaker<MARSSIMAreaWindows>::Make("MARSSIMAreaWindows");
+}

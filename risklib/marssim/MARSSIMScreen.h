@@ -37,4 +37,7 @@ public:
   virtual void ShowScreeningResults() = 0;
 };
 
-template <> std::unique_ptr<MARSSIMScreen> plova::MakeDefault<MARSSIMScreen>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<MARSSIMScreen> plova::MakeDefault<MARSSIMScreen>() {
+  return plova::WindowMaker<MARSSIMScreen>::Make("MARSSIMScreen");
+}

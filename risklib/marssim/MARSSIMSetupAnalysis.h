@@ -51,4 +51,7 @@ public:
                                          const std::vector<long> &smartMatchIndexRecommendations) = 0;
 };
 
-template <> std::unique_ptr<MARSSIMSetupAnalysis> plova::MakeDefault<MARSSIMSetupAnalysis>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<MARSSIMSetupAnalysis> plova::MakeDefault<MARSSIMSetupAnalysis>() {
+  return plova::WindowMaker<MARSSIMSetupAnalysis>::Make("MARSSIMSetupAnalysis");
+}

@@ -22,4 +22,7 @@ public:
                                  std::string &asFieldNameReturnedOnly, bool &abOK) = 0;
 };
 
-template <> std::unique_ptr<MARSSIMSingleCustomValue> plova::MakeDefault<MARSSIMSingleCustomValue>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<MARSSIMSingleCustomValue> plova::MakeDefault<MARSSIMSingleCustomValue>() {
+  return plova::WindowMaker<MARSSIMSingleCustomValue>::Make("MARSSIMSingleCustomValue");
+}

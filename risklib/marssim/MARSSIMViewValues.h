@@ -33,4 +33,7 @@ public:
   virtual void ViewCustomValuesInASpreadSheet() = 0;
 };
 
-template <> std::unique_ptr<MARSSIMViewValues> plova::MakeDefault<MARSSIMViewValues>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<MARSSIMViewValues> plova::MakeDefault<MARSSIMViewValues>() {
+  return plova::WindowMaker<MARSSIMViewValues>::Make("MARSSIMViewValues");
+}

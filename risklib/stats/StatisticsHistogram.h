@@ -16,4 +16,7 @@ public:
                            const std::string &reportDirectory, const std::string &reportName) = 0;
 };
 
-template <> std::unique_ptr<StatisticsHistogram> plova::MakeDefault<StatisticsHistogram>();
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<StatisticsHistogram> plova::MakeDefault<StatisticsHistogram>() {
+  return plova::WindowMaker<StatisticsHistogram>::Make("StatisticsHistogram");
+}

@@ -1,12 +1,9 @@
 #include "risklib/stats/StatisticsLibrary.h"
 
-#include <QString>
-
 #include <memory>
 
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/LibraryTransaction.h"
@@ -203,8 +200,7 @@ void StatisticsLibrary::ShowSignTest_VersusDecisionCriterion(
     const std::string &asHTMLReportName) {
   const std::vector<double> values = FromElementOne(adValues);
   if (values.empty()) {
-    forms::MsgBox(QStringLiteral("No data to perform the test with."), forms::vbOKOnly,
-                  QStringLiteral("KOVA 4"));
+    plova::Tell({"No data to perform the test with.", false, std::string("KOVA 4")});
     return;
   }
   // Against a fixed criterion the test is the paired test with a constant second series.

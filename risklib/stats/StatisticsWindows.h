@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "risklib/common/ObjectFactory.h"
+
 namespace dao {
 class Database;
 }
@@ -46,3 +48,8 @@ public:
                                     const std::vector<double> &depths, const std::vector<double> &values,
                                     const std::vector<long> &detectFlags, const ReportPlace &report) = 0;
 };
+
+// A window of the library implements it: the windows library installs its maker.
+template <> inline std::unique_ptr<StatisticsWindows> plova::MakeDefault<StatisticsWindows>() {
+  return plova::WindowMaker<StatisticsWindows>::Make("StatisticsWindows");
+}

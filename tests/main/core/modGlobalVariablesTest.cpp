@@ -13,6 +13,8 @@
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "platform/forms/AppPaths.h"
+#include "risklib/common/ObjectFactory.h"
+#include "risklib/humanhealth/HumanHealthTable.h"
 
 using namespace modGlobalVariables;
 
@@ -65,6 +67,24 @@ TEST(CreateGlobalObjects, StartValues) {
             0u);
   EXPECT_EQ(kova::CurrentSession().Settings().variogramPairs.size(), 5u);
   EXPECT_EQ(kova::CurrentSession().Settings().variogramPairCounts.size(), 6u);
+}
+
+// The risk library's table is a window: a run without the library's windows makes the
+// program-wide state without it; with them, it is made with the rest.
+TEST(CreateGlobalObjects, WithoutTheRiskLibrarysWindowsTheRestIsStillMade) {
+  plova::WindowMaker<HumanHealthTable>::Maker windows =
+      plova::WindowMaker<HumanHealthTable>::Install(nullptr);
+  EXPECT_NO_THROW(CreateGlobalObjects());
+  plova::WindowMaker<HumanHealthTable>::Install(windows);
+  EXPECT_EQ(gHumanHealthTable, nullptr);
+  ASSERT_NE(kova::CurrentSession().Records().riskParameters, nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().riskParameters->PathwayId(), 1);
+  ASSERT_NE(kova::CurrentSession().Records().analysisTypes, nullptr);
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->Number(), 5);
+  EXPECT_EQ(kova::CurrentSession().Settings().variogramPairs.size(), 5u);
+
+  CreateGlobalObjects();
+  EXPECT_NE(gHumanHealthTable, nullptr);
 }
 
 TEST(CreateGlobalObjects, TwoRunsGiveTwoFreshSets) {

@@ -11,10 +11,10 @@
 #include <fstream>
 
 #include "main/core/Session.h"
-#include "risklib/common/AnalysisFileNamePage.h"
-#include "risklib/common/AnalysisStartupPage.h"
-#include "risklib/common/ColumnDefinitionsPage.h"
-#include "risklib/common/ContaminantMatchWindow.h"
+#include "risklib/ui/common/AnalysisFileNamePage.h"
+#include "risklib/ui/common/AnalysisStartupPage.h"
+#include "risklib/ui/common/ColumnDefinitionsPage.h"
+#include "risklib/ui/common/ContaminantMatchWindow.h"
 #include "tests/main/ui/RiskCommandsTestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QListWidget>
 
 #include "main/core/Session.h"
-#include "risklib/humanhealth/frmSingleMatch.h"
+#include "risklib/ui/humanhealth/frmSingleMatch.h"
 #include "tests/support/ModalAnswer.h"
 
 using namespace riskfakes;

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 
 #include "main/core/Session.h"
-#include "risklib/humanhealth/frmSingleMatch.h"
+#include "risklib/ui/humanhealth/frmSingleMatch.h"
 #include "tests/support/HumanHealthProjectTables.h"
 #include "tests/support/ModalAnswer.h"
 #include "tests/support/TestHome.h"

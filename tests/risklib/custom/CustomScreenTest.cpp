@@ -18,7 +18,7 @@
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/ScreeningGrid.h"
-#include "risklib/custom/frmCustomAnalysisTable.h"
+#include "risklib/ui/custom/frmCustomAnalysisTable.h"
 #include "tests/risklib/custom/CustomTestSupport.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The custom analysis set-up from end to end: the wizard's pages answered by a script, the
 // analysis table and index table it leaves, the files and names it refuses (saying where),
 // and a project left exactly as it was by every way out, a failed write included.
-#include "risklib/custom/SetupCustomAnalysisLibrary.h"
+#include "risklib/ui/custom/SetupCustomAnalysisLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include "platform/dao/Testing.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "risklib/custom/frmColumnDefinitionsForCustomAnalysis.h"
-#include "risklib/custom/frmContaminantMatch.h"
-#include "risklib/custom/frmCustomAnalysisFileName.h"
-#include "risklib/custom/frmCustomAnalysisNameAlreadyExists.h"
-#include "risklib/custom/frmCustomAnalysisStartup.h"
+#include "risklib/ui/custom/frmColumnDefinitionsForCustomAnalysis.h"
+#include "risklib/ui/custom/frmContaminantMatch.h"
+#include "risklib/ui/custom/frmCustomAnalysisFileName.h"
+#include "risklib/ui/custom/frmCustomAnalysisNameAlreadyExists.h"
+#include "risklib/ui/custom/frmCustomAnalysisStartup.h"
 #include "tests/risklib/custom/CustomTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ShippedDatabases.h"

@@ -12,7 +12,7 @@
 
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "risklib/custom/frmAnalysisBasedDecisionGoal.h"
+#include "risklib/ui/custom/frmAnalysisBasedDecisionGoal.h"
 #include "tests/risklib/custom/CustomTestSupport.h"
 
 namespace {

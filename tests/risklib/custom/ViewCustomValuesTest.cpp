@@ -15,7 +15,7 @@
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "risklib/custom/frmGeneralSpreadsheet.h"
+#include "risklib/ui/custom/frmGeneralSpreadsheet.h"
 #include "tests/risklib/custom/CustomTestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "risklib/ecological/EcologicalRiskSetupLibrary.h"
+#include "risklib/ui/ecological/EcologicalRiskSetupLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +14,15 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ecological/EcologicalTables.h"
-#include "risklib/ecological/frmEcoCheckEcoVersion.h"
-#include "risklib/ecological/frmEcoDeleteEcoSetup.h"
-#include "risklib/ecological/frmEcoRiskWizardFiles_Step1.h"
-#include "risklib/ecological/frmEcoRiskWizardSetup_Step2.h"
-#include "risklib/ecological/frmEcoRiskWizardStartup_Step0.h"
-#include "risklib/ecological/frmEcoRiskWizardToxicologicalFile.h"
 #include "risklib/humanhealth/SingleMatch.h"
 #include "risklib/humanhealth/SingleMatchSource.h"
-#include "risklib/humanhealth/frmSingleMatch.h"
+#include "risklib/ui/ecological/frmEcoCheckEcoVersion.h"
+#include "risklib/ui/ecological/frmEcoDeleteEcoSetup.h"
+#include "risklib/ui/ecological/frmEcoRiskWizardFiles_Step1.h"
+#include "risklib/ui/ecological/frmEcoRiskWizardSetup_Step2.h"
+#include "risklib/ui/ecological/frmEcoRiskWizardStartup_Step0.h"
+#include "risklib/ui/ecological/frmEcoRiskWizardToxicologicalFile.h"
+#include "risklib/ui/humanhealth/frmSingleMatch.h"
 #include "tests/risklib/common/ProbedWork.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"

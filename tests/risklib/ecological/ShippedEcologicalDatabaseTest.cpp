@@ -13,7 +13,7 @@
 #include "risklib/ecological/EcoOutsideLayout.h"
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/EcologicalTables.h"
-#include "risklib/ecological/modBenchmarkRoutines.h"
+#include "risklib/ui/ecological/modBenchmarkRoutines.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ShippedDatabases.h"

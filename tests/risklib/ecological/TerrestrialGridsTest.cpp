@@ -14,7 +14,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ecological/EcoRiskLibrary.h"
 #include "risklib/ecological/TerrestrialGrids.h"
-#include "risklib/ecological/frmEcoShowTerrDailyExposureDose.h"
+#include "risklib/ui/ecological/frmEcoShowTerrDailyExposureDose.h"
 #include "tests/risklib/ecological/TerrestrialTestSupport.h"
 #include "tests/support/ModalScript.h"
 #include "tests/support/TestHome.h"

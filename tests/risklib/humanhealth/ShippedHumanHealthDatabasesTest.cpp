@@ -17,7 +17,7 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/OutsideTableCheck.h"
 #include "risklib/humanhealth/HHOutsideLayout.h"
-#include "risklib/humanhealth/frmHHRiskSetupWizard.h"
+#include "risklib/ui/humanhealth/frmHHRiskSetupWizard.h"
 #include "tests/risklib/humanhealth/HHSetupTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ShippedDatabases.h"

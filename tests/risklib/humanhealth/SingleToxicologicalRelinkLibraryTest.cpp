@@ -11,7 +11,7 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/humanhealth/SingleMatch.h"
-#include "risklib/humanhealth/frmSingleMatch.h"
+#include "risklib/ui/humanhealth/frmSingleMatch.h"
 #include "tests/risklib/humanhealth/HumanHealthTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalAnswer.h"

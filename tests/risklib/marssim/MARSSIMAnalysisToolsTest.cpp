@@ -13,8 +13,8 @@
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/marssim/MARSSIMDeleteAnalysis.h"
 #include "risklib/marssim/MARSSIMSingleCustomValue.h"
-#include "risklib/marssim/frmMARSSIMAnalysisBasedDecisionGoal.h"
-#include "risklib/marssim/frmMARSSIMEditData.h"
+#include "risklib/ui/marssim/frmMARSSIMAnalysisBasedDecisionGoal.h"
+#include "risklib/ui/marssim/frmMARSSIMEditData.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 

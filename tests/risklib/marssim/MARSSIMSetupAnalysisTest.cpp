@@ -1,4 +1,4 @@
-#include "risklib/marssim/MARSSIMSetupAnalysisLibrary.h"
+#include "risklib/ui/marssim/MARSSIMSetupAnalysisLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/common/SetupValuesFile.h"
-#include "risklib/marssim/frmMARSSIMAnalysisFileName.h"
-#include "risklib/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
-#include "risklib/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
-#include "risklib/marssim/frmMARSSIMContaminantMatch.h"
+#include "risklib/ui/marssim/frmMARSSIMAnalysisFileName.h"
+#include "risklib/ui/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
+#include "risklib/ui/marssim/frmMARSSIMColumnDefinitionsForAnalysis.h"
+#include "risklib/ui/marssim/frmMARSSIMContaminantMatch.h"
 #include "tests/risklib/marssim/MARSSIMTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ShippedDatabases.h"

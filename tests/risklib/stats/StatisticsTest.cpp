@@ -10,9 +10,9 @@
 #include "risklib/stats/StatisticsHistogram.h"
 #include "risklib/stats/StatisticsLibrary.h"
 #include "risklib/stats/StatisticsWindows.h"
-#include "risklib/stats/StatisticsWindowsLibrary.h"
 #include "risklib/stats/modEllipse3D.h"
 #include "risklib/stats/modStats.h"
+#include "risklib/ui/stats/StatisticsWindowsLibrary.h"
 #include "tests/risklib/stats/StatisticsFake.h"
 #include "tests/support/TestHome.h"
 

@@ -12,7 +12,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
-#include "risklib/marssim/MARSSIMLibrary.h"
+#include "risklib/ui/marssim/MARSSIMLibrary.h"
 #include "tests/main/model/ShapeBuilders.h"
 #include "tests/main/model/estimation/EstimationTestSupport.h"
 

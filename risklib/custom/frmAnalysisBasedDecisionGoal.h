@@ -1,9 +1,0 @@
-#pragma once
-// The field picker of a custom analysis's decision criterion (see SingleCustomValue).
-#include "risklib/common/AnalysisDecisionGoalWindow.h"
-
-class frmAnalysisBasedDecisionGoal : public AnalysisDecisionGoalWindow {
-public:
-  explicit frmAnalysisBasedDecisionGoal(QWidget *parent = nullptr)
-      : AnalysisDecisionGoalWindow({"frmAnalysisBasedDecisionGoal", false, 0, false, true}, parent) {}
-};

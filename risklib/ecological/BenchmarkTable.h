@@ -1,0 +1,58 @@
+#pragma once
+// What the benchmark result windows show: per medium (biota, sediment, soil, surface water)
+// the benchmark values, the concentration-to-benchmark ratios or the screens ("Yes" when
+// the concentration reaches the benchmark) of the chosen benchmark fields for each analyte
+// of a benchmark recordset, after the analyte, its concentration, units and the chosen
+// site statistics. Sediment and surface water benchmarks are adjusted to the site's
+// physical parameters first.
+#include <string>
+#include <vector>
+
+namespace dao {
+class Database;
+class Recordset;
+} // namespace dao
+
+namespace modBenchmarkRoutines {
+
+enum class GridKind { Values, Ratios, Screens };
+
+// The site data per selected analyte, all from index 1 (entry 0 unused).
+struct SiteStatistics {
+  std::vector<double> concentrations{0.0};
+  std::vector<long> detects{0}, n{0};
+  std::vector<double> means{0.0}, ucl95s{0.0}, maxDetects{0.0}, medians{0.0}, variances{0.0};
+  std::vector<std::string> selectedAnalytes{std::string()};
+};
+
+// Detection frequency, mean, UCL95, maximum detect, median, variance.
+struct StatisticsFlags {
+  bool detectFrequency = false, mean = false, ucl95 = false, maxDetect = false, median = false,
+       variance = false;
+};
+
+// The site's physical parameters the sediment and surface water grids adjust to, and the
+// database whose conversion tables they read.
+struct PhysicalParameters {
+  dao::Database *database = nullptr;
+  double organicCarbonSediment = 0.01;
+  long waterType = 0;
+  double hardness = 100, pH = 7.8;
+};
+
+struct GridRequest {
+  long medium = 0; // 5 biota, 4 sediment, 2 soil, 1 surface water
+  GridKind kind = GridKind::Values;
+  // "Analyte" first, then the chosen benchmark fields (exact names).
+  std::vector<std::string> fieldsToInclude{"Analyte"};
+  StatisticsFlags statistics;
+  bool suppressConcentrations = false;
+  PhysicalParameters physical;
+};
+
+// "Benchmark information is from eco_toxdata.mdb version <v>. Dated <d>." from the row of
+// ID "1" of "Ecological Benchmark Version", or "No benchmark version information was
+// found." when it cannot be read.
+std::string GetBenchmarkVersionText(dao::Database &database);
+
+} // namespace modBenchmarkRoutines

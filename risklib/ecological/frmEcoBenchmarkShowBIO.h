@@ -1,8 +1,0 @@
-#pragma once
-// The benchmark result window of biota (tissue residue).
-#include "risklib/ecological/frmEcoBenchmarkShow.h"
-
-class frmEcoBenchmarkShowBIO : public frmEcoBenchmarkShow {
-public:
-  explicit frmEcoBenchmarkShowBIO(QWidget *parent = nullptr);
-};

@@ -1,8 +1,0 @@
-#pragma once
-// The benchmark result window of soil.
-#include "risklib/ecological/frmEcoBenchmarkShow.h"
-
-class frmEcoBenchmarkShowSO : public frmEcoBenchmarkShow {
-public:
-  explicit frmEcoBenchmarkShowSO(QWidget *parent = nullptr);
-};

@@ -1,4 +1,0 @@
-#include "risklib/marssim/frmMARSSIMAnalysisBasedDecisionGoal.h"
-
-frmMARSSIMAnalysisBasedDecisionGoal::frmMARSSIMAnalysisBasedDecisionGoal(QWidget *parent)
-    : AnalysisDecisionGoalWindow({"frmMARSSIMAnalysisBasedDecisionGoal", true, 5009, true, false}, parent) {}

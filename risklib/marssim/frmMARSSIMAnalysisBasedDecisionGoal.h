@@ -1,8 +1,0 @@
-#pragma once
-// The field picker of the MARSSIM analysis-based decision value.
-#include "risklib/common/AnalysisDecisionGoalWindow.h"
-
-class frmMARSSIMAnalysisBasedDecisionGoal : public AnalysisDecisionGoalWindow {
-public:
-  explicit frmMARSSIMAnalysisBasedDecisionGoal(QWidget *parent = nullptr);
-};

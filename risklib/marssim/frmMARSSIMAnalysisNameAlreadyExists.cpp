@@ -1,4 +1,0 @@
-#include "risklib/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
-
-frmMARSSIMAnalysisNameAlreadyExists::frmMARSSIMAnalysisNameAlreadyExists(QWidget *parent)
-    : AnalysisNamePage({"frmMARSSIMAnalysisNameAlreadyExists", true, 5010}, parent) {}

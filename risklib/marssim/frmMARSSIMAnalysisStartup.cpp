@@ -1,4 +1,0 @@
-#include "risklib/marssim/frmMARSSIMAnalysisStartup.h"
-
-frmMARSSIMAnalysisStartup::frmMARSSIMAnalysisStartup(QWidget *parent)
-    : AnalysisStartupPage({"frmMARSSIMAnalysisStartup", "", true, 5010}, parent) {}

@@ -1,8 +1,0 @@
-#pragma once
-// The start page of the MARSSIM analysis set-up.
-#include "risklib/common/AnalysisStartupPage.h"
-
-class frmMARSSIMAnalysisStartup : public AnalysisStartupPage {
-public:
-  explicit frmMARSSIMAnalysisStartup(QWidget *parent = nullptr);
-};

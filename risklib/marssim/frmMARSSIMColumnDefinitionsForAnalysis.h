@@ -1,8 +1,0 @@
-#pragma once
-// The MARSSIM set-up's choice of the columns that hold the radionuclide names and their CAS numbers.
-#include "risklib/common/ColumnDefinitionsPage.h"
-
-class frmMARSSIMColumnDefinitionsForAnalysis : public ColumnDefinitionsPage {
-public:
-  explicit frmMARSSIMColumnDefinitionsForAnalysis(QWidget *parent = nullptr);
-};

@@ -1,9 +1,0 @@
-#include "risklib/marssim/frmMARSSIMPerformAnalysisWRSTest.h"
-
-frmMARSSIMPerformAnalysisWRSTest::frmMARSSIMPerformAnalysisWRSTest(QWidget *parent)
-    : MARSSIMAnalysisForm("frmMARSSIMPerformAnalysisWRSTest", "Perform MARSSIM WRS Test Analysis", parent) {}
-
-MARSSIMAnalysisSteps::Outcome
-frmMARSSIMPerformAnalysisWRSTest::Analyse(CriticalValues &criticalValues) const {
-  return MARSSIMAnalysisSteps::WRSTest(mAnalysis, NameofLockedDesign(), criticalValues);
-}

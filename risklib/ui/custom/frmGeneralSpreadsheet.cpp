@@ -1,0 +1,67 @@
+#include "risklib/ui/custom/frmGeneralSpreadsheet.h"
+
+#include <QAction>
+#include <QVBoxLayout>
+
+#include "platform/dao/Recordset.h"
+#include "platform/forms/FlexGrid.h"
+#include "platform/forms/FormsToolBar.h"
+#include "platform/forms/Twips.h"
+#include "risklib/humanhealth/modHHCommonDatabase.h"
+#include "risklib/ui/common/FlexGridOutputs.h"
+#include "risklib/ui/common/WindowPlacement.h"
+#include "risklib/ui/humanhealth/modHHCommonDatabaseGrid.h"
+
+frmGeneralSpreadsheet::frmGeneralSpreadsheet(QWidget *parent) : forms::DialogBase(parent) {
+  setObjectName("frmGeneralSpreadsheet");
+  setWindowTitle("General Spreadsheet");
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  resize(forms::Twips::ToPixels(10740), forms::Twips::ToPixels(6705));
+  setClosePolicy(ClosePolicy::Hide);
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Toolbar1 = new forms::FormsToolBar(this);
+  Toolbar1->setObjectName("Toolbar1");
+  Toolbar1->AddButton("PrintTool", "Print");
+  Toolbar1->AddButton("Copy", "Copy To Clipboard");
+  Toolbar1->AddButton("CopyToFloppy", "Copy to File");
+  Toolbar1->AddButton("AddToReport", "Add To Report");
+  Toolbar1->AddButton("ExportToExcel", "Export To Excel");
+  layout->addWidget(Toolbar1);
+  MSFlexGrid1 = new forms::FlexGrid(this);
+  MSFlexGrid1->setObjectName("MSFlexGrid1");
+  layout->addWidget(MSFlexGrid1);
+  connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
+          [this](const QString &key) { ToolbarClick(key); });
+  plova::SetHelpContextIds(*this, mRiskHelpContextID);
+  plova::CenterFormOnScreen(*this);
+}
+
+void frmGeneralSpreadsheet::ViewTheRecordSet(dao::Recordset *records, const std::vector<long> &fixed,
+                                             const std::vector<long> &suppressed, long fixedRows) {
+  modHHCommonDatabase::SetupRecordsetEditor(MSFlexGrid1, records, fixed, suppressed, fixedRows);
+}
+
+void frmGeneralSpreadsheet::LaunchTheSpreadSheet(const std::vector<long> &suppressed,
+                                                 const std::vector<long> &fixed, const std::string &caption,
+                                                 const std::string &reportDirectory,
+                                                 const std::string &reportName) {
+  mReportDirectory = reportDirectory;
+  mReportName = reportName;
+  mSuppressed = suppressed;
+  mFixed = fixed;
+  mCaption = caption;
+  Toolbar1->Button("AddToReport")->setEnabled(!mReportName.empty());
+  setWindowTitle(QString::fromStdString(mCaption));
+  ViewTheRecordSet(mRecords.get(), mFixed, mSuppressed, mFixedRows);
+  if (mHost)
+    setParent(mHost, windowFlags());
+  ShowModal();
+}
+
+void frmGeneralSpreadsheet::ToolbarClick(const QString &key) {
+  FlexGridOutputs::RunToolbarKey(
+      *MSFlexGrid1, key, {"PrintTool", "Copy", "CopyToFloppy", "AddToReport", "ExportToExcel"},
+      {"custom.csv", "custom", true,
+       [this] { FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, windowTitle().toStdString()); }});
+}

@@ -1,0 +1,27 @@
+#include "risklib/ui/ecological/frmEcoShowTerrDailyExposureDose.h"
+
+namespace {
+
+const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrDailyExposureDose",
+                                              "Terrestrial Daily Exposure Dose (mg/kg)/day",
+                                              3028,
+                                              true,
+                                              {true, true, false, false, true},
+                                              "Total Dose",
+                                              6600,
+                                              1200,
+                                              1680,
+                                              "dailydose.csv",
+                                              "Daily Terrestrial Exposure Dose"};
+
+} // namespace
+
+frmEcoShowTerrDailyExposureDose::frmEcoShowTerrDailyExposureDose(QWidget *parent)
+    : TerrestrialResultWindow(kDesign, parent) {}
+
+terrestrialgrids::TextGrid frmEcoShowTerrDailyExposureDose::BuildGrid(dao::Database &db,
+                                                                      const terrestrialgrids::Boxes &boxes,
+                                                                      std::vector<std::string> &notes) const {
+  return terrestrialgrids::DailyDoseGrid(db, SexAgeSelected, SpeciesSelected, boxes, Analytes(),
+                                         ConcentrationList(), notes);
+}

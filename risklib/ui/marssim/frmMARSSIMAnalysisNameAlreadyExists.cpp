@@ -1,0 +1,4 @@
+#include "risklib/ui/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
+
+frmMARSSIMAnalysisNameAlreadyExists::frmMARSSIMAnalysisNameAlreadyExists(QWidget *parent)
+    : AnalysisNamePage({"frmMARSSIMAnalysisNameAlreadyExists", true, 5010}, parent) {}

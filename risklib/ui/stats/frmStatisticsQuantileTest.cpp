@@ -1,0 +1,101 @@
+#include "risklib/ui/stats/frmStatisticsQuantileTest.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/HelpViewer.h"
+#include "platform/forms/Twips.h"
+#include "platform/vbrt/Format.h"
+#include "risklib/ui/common/LibraryWindow.h"
+
+namespace {
+
+const std::vector<double> kLevels = {0.01, 0.025, 0.05, 0.1};
+
+std::string Number(double x) {
+  return vbrt::GeneralNumber(x);
+}
+
+} // namespace
+
+frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(parent) {
+  setObjectName("frmStatisticsQuantileTest");
+  setWindowTitle(QStringLiteral("Quantile Test"));
+  auto *layout = new QVBoxLayout(this);
+  auto *frame = new QGroupBox(QStringLiteral("Quantile Test"));
+  auto *inside = new QVBoxLayout(frame);
+  lblTestType = plova::ResultLabel("lblTestType", "Test Type");
+  inside->addWidget(lblTestType);
+  inside->addLayout(plova::LevelRow("approximate alpha =", cmbAlpha));
+  lblSurveySamples = plova::ResultLabel("lblSurveySamples");
+  lblReferenceSamples = plova::ResultLabel("lblReferenceSamples");
+  lblAlpha = plova::ResultLabel("lblAlpha");
+  Label4 = plova::ResultLabel(
+      "Label4",
+      "Ho = There are no concentrations above the decision criterion in any part of the survey unit.",
+      plova::kBlueText);
+  Label5 = plova::ResultLabel(
+      "Label5",
+      "Ha = There are concentrations above the decision criterion in a fraction of the survey unit.",
+      plova::kRedText);
+  lblTwoPopulationsHaveSameMean = plova::ResultLabel("lblTwoPopulationsHaveSameMean");
+  lblTwoPopulationsHaveSameMean->setMinimumHeight(forms::Twips::ToPixels(900));
+  for (QLabel *label :
+       {lblSurveySamples, lblReferenceSamples, lblAlpha, Label4, Label5, lblTwoPopulationsHaveSameMean})
+    inside->addWidget(label);
+  layout->addWidget(frame);
+  layout->addLayout(plova::OkAndHelpRow(cmdOK, cmdHelp));
+  setMinimumWidth(forms::Twips::ToPixels(7200));
+  connect(cmbAlpha, &forms::FormsComboBox::Click, this, [this] { cmbAlpha_Click(); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { hide(); });
+}
+
+void frmStatisticsQuantileTest::FormLoad() {
+  plova::PrepareLibraryWindow(*this, mRiskHelpContextID);
+  PopulateComboBox();
+  PopulateForm();
+}
+
+void frmStatisticsQuantileTest::ShowTheForm() {
+  FormLoad();
+  exec();
+}
+
+void frmStatisticsQuantileTest::PopulateComboBox() {
+  plova::FillComboBoxFromNumbers(*cmbAlpha, kLevels);
+}
+
+void frmStatisticsQuantileTest::cmbAlpha_Click() {
+  const double chosen = plova::ListNumber(cmbAlpha->Text());
+  if (chosen == mAlpha)
+    return;
+  mAlpha = chosen;
+  PopulateForm();
+}
+
+void frmStatisticsQuantileTest::PopulateForm() {
+  mOutcome = modStats::QuantileOutcome{};
+  if (mDatabase)
+    modStats::QuantileTest(*mDatabase, mAlpha, mData1, mData2, mOutcome);
+  lblSurveySamples->setText(
+      QString::fromStdString("Number of survey samples = " + std::to_string(mOutcome.n1) + "."));
+  lblReferenceSamples->setText(
+      QString::fromStdString("Number of reference samples = " + std::to_string(mOutcome.n2) + "."));
+  lblAlpha->setText(QString::fromStdString("Actual Alpha = " + Number(mOutcome.actualAlpha) +
+                                           "  r= " + std::to_string(mOutcome.r) +
+                                           "  k= " + std::to_string(mOutcome.k)));
+  // Without r and k from the tables there is nothing to decide with.
+  std::string verdict;
+  if (mOutcome.ok)
+    verdict =
+        "At alpha = " + Number(mAlpha) +
+        (mOutcome.accepted ? " , Ho is accepted and Ha is rejected.  There are no concentrations above the "
+                             "decision criterion in any part of the survey unit."
+                           : " , Ho is rejected and Ha is accepted. There are concentrations above the "
+                             "decision criterion in a fraction of the survey unit.");
+  lblTwoPopulationsHaveSameMean->setText(QString::fromStdString(verdict));
+}

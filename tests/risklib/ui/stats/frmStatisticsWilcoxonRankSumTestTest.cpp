@@ -1,0 +1,206 @@
+#include "risklib/ui/stats/frmStatisticsWilcoxonRankSumTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QLabel>
+#include <QTableView>
+#include <QTimer>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/forms/FormsComboBox.h"
+#include "platform/forms/FormsToolBar.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "tests/risklib/stats/ReferenceTable.h"
+#include "tests/support/TestHome.h"
+
+namespace {
+
+using Doubles = std::vector<double>;
+
+std::string Shown(const QLabel *label) {
+  return label->text().toStdString();
+}
+
+std::string Cell(const frmStatisticsWilcoxonRankSumTest &window, int row, int column) {
+  const QAbstractItemModel *model = window.msflexWRS->model();
+  return model->data(model->index(row, column)).toString().toStdString();
+}
+
+void Give(frmStatisticsWilcoxonRankSumTest &window, const Doubles &first, const Doubles &second) {
+  window.setContaminantOne("A");
+  window.setContaminantTwo("B");
+  window.setDataValuesContaminantOne(first);
+  window.setDataValuesContaminantTwo(second);
+}
+
+std::string ReadFile(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+TEST(RankSumTestWindow, TiedWorkedCaseShowsRanksStatisticsAndAcceptance) {
+  frmStatisticsWilcoxonRankSumTest window;
+  Give(window, {1, 2}, {2, 3});
+  window.PopulateComboBox();
+  EXPECT_EQ(window.Alpha(), 0.1) << "the first level";
+  EXPECT_EQ(window.cmbAlpha->ListCount(), 6);
+  const std::string grid[5][4] = {{"Value", "DataSet", "Rank", "Tied?"},
+                                  {"1", "A", "1", "False"},
+                                  {"2", "A", "2.5", "True"},
+                                  // The last of a group of equal values shows False.
+                                  {"2", "B", "2.5", "False"},
+                                  {"3", "B", "4", "False"}};
+  ASSERT_EQ(window.msflexWRS->model()->rowCount(), 5);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(Cell(window, r, c), grid[r][c]) << r << " " << c;
+  EXPECT_EQ(Shown(window.lblmn), "m = 2   n = 2");
+  EXPECT_EQ(Shown(window.lblContaminantOneStats), "A Mean = 1.5 Variance = 0.5");
+  EXPECT_EQ(Shown(window.lblContaminantTwoStats), "B Mean = 2.5 Variance = 0.5");
+  EXPECT_EQ(Shown(window.lblSumofRanksContaminantOne), "Sum of Ranks for A = 3.5");
+  EXPECT_EQ(Shown(window.lblSumofRanksContaminantTwo), "Sum of Ranks for B = 6.5");
+  // Two-sided at 0.1: each tail at 0.05, 3 + which(pwilcox(0:4, 2, 2) > 0.95)[1] - 1 = 7.
+  EXPECT_EQ(Shown(window.lblCriticalValue), "WRS Critical Value = 7");
+  EXPECT_EQ(window.Ranking()->accepted, std::optional<bool>(true));
+  EXPECT_EQ(Shown(window.lblConclusion).rfind("A(1) does not exceed B(2) (or vice-versa).\n\nNeither", 0),
+            0u);
+  ASSERT_EQ(window.ExportGrid().size(), 11u);
+  EXPECT_EQ(window.ExportGrid()[0][0], "A - B");
+  EXPECT_EQ(window.ExportGrid()[1][0], "alpha = 0.1");
+  EXPECT_EQ(window.ExportGrid()[7][0], "WRS Critical Value = 7");
+}
+
+TEST(RankSumTestWindow, SeparatedDataSetsAreRejectedNamingTheExceedingRankSum) {
+  frmStatisticsWilcoxonRankSumTest window;
+  Doubles low, high;
+  for (int i = 1; i <= 10; ++i) {
+    low.push_back(i);
+    high.push_back(i + 10);
+  }
+  Give(window, low, high);
+  window.PopulateComboBox();
+  window.cmbAlpha->SetListIndex(1);
+  EXPECT_EQ(window.Alpha(), 0.05);
+  // 55 + which(pwilcox(0:100, 10, 10) > 0.975)[1] - 1 = 131 at 0.025 per tail.
+  EXPECT_EQ(Shown(window.lblCriticalValue), "WRS Critical Value = 131");
+  EXPECT_EQ(Shown(window.lblSumofRanksContaminantTwo), "Sum of Ranks for B = 155");
+  const std::string conclusion = Shown(window.lblConclusion);
+  EXPECT_EQ(
+      conclusion.rfind("B(2) exceeds A(1).\n\nThe sum of ranks for contaminant two (155) exceeds the test "
+                       "statistic (131).",
+                       0),
+      0u)
+      << conclusion;
+  EXPECT_EQ(window.lblConclusion->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST(RankSumTestWindow, UnequalSizesJudgeEachRankSumByItsOwnCriticalValue) {
+  // 3 against 7 at 0.1 (0.05 per tail): 6 + 18 = 24 for the first rank sum, 28 + 18 = 46
+  // for the second. Interleaved data (W1 = 15, W2 = 40) accept: with the first set's value
+  // the second rank sum (always at least 28) would reject every data set.
+  frmStatisticsWilcoxonRankSumTest window;
+  Give(window, {3, 6, 9}, {1, 2, 4, 5, 7, 8, 10});
+  window.PopulateComboBox();
+  EXPECT_EQ(window.Ranking()->criticalValue, 24);
+  EXPECT_EQ(window.Ranking()->criticalValue2, 46);
+  EXPECT_EQ(window.Ranking()->accepted, std::optional<bool>(true));
+  EXPECT_EQ(Shown(window.lblCriticalValue), "WRS Critical Value = 24 (A), 46 (B)");
+}
+
+TEST(RankSumTestWindow, TheRejectionNamesTheRankSumThatExceededEvenAgainstTheMeans) {
+  // A's mean is pulled up by one outlier while B's values rank above most of A's: B's rank
+  // sum exceeds its critical value and the text says so, though A's mean is greater.
+  frmStatisticsWilcoxonRankSumTest window;
+  Give(window, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1000}, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+  window.PopulateComboBox();
+  ASSERT_EQ(window.Ranking()->accepted, std::optional<bool>(false));
+  EXPECT_GT(window.Ranking()->rankSum2, window.Ranking()->criticalValue2);
+  EXPECT_EQ(Shown(window.lblConclusion).rfind("B(2) exceeds A(1).", 0), 0u);
+}
+
+TEST(RankSumTestWindow, TwoSidedVerdictIsRsWilcoxTestAtTheLevelShown) {
+  // wilcox.test(x, y, exact = TRUE)$p.value <= alpha for every count U of pairs with the
+  // first value above the second, as the tails U <= lo and U >= hi
+  // (make_verdict_reference.R); sizes up to 20 in steps, six levels.
+  const auto table = kova::test::ReadStatsReference("wrs_two_sided_verdicts.csv");
+  ASSERT_EQ(table.rows.size(), 2400u);
+  const std::vector<long> sizes = {1, 3, 7, 13, 20};
+  frmStatisticsWilcoxonRankSumTest window;
+  long checked = 0;
+  for (size_t i = 0; i < table.rows.size(); ++i) {
+    const long m = static_cast<long>(table.At(i, "m")), n = static_cast<long>(table.At(i, "n"));
+    if (std::find(sizes.begin(), sizes.end(), m) == sizes.end() ||
+        std::find(sizes.begin(), sizes.end(), n) == sizes.end())
+      continue;
+    const double alpha = table.At(i, "alpha"), lo = table.At(i, "lo"), hi = table.At(i, "hi");
+    for (long u = 0; u <= m * n; u += std::max(1L, m * n / 25)) {
+      // y = 1 .. n; each x sits above as many y as its share of u.
+      Doubles x, y;
+      for (long j = 1; j <= n; ++j)
+        y.push_back(j);
+      long left = u;
+      for (long k = 0; k < m; ++k) {
+        const long below = std::min(n, left);
+        left -= below;
+        x.push_back(below + 0.5 + k / 1000.0);
+      }
+      Give(window, x, y);
+      window.setAlpha(alpha);
+      window.PopulateForm();
+      ASSERT_TRUE(window.Ranking()->accepted.has_value());
+      EXPECT_EQ(!*window.Ranking()->accepted, u <= lo || u >= hi)
+          << m << " " << n << " U " << u << " at " << alpha;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 2000);
+}
+
+TEST(RankSumTestWindow, ANewLevelKeepsTheRankingAndTakesNewCriticalValues) {
+  frmStatisticsWilcoxonRankSumTest window;
+  Give(window, {1, 4, 5, 9}, {2, 3, 6, 7, 8});
+  window.PopulateComboBox();
+  const modStats::Ranking *ranked = window.Ranking();
+  const long atTenPercent = ranked->criticalValue;
+  window.cmbAlpha->SetListIndex(5);
+  EXPECT_EQ(window.Alpha(), 0.001);
+  EXPECT_EQ(window.Ranking(), ranked) << "not ranked again";
+  EXPECT_GT(window.Ranking()->criticalValue, atTenPercent);
+  // New data are ranked afresh.
+  Give(window, {1, 2}, {3, 4});
+  window.PopulateForm();
+  EXPECT_EQ(window.Ranking()->rankSum1, 3);
+}
+
+TEST(RankSumTestWindow, CopyToFileWritesBothGridsThatReadBackEqual) {
+  const std::string folder = kova::test::MakeScratchFolder("wrstest");
+  frmStatisticsWilcoxonRankSumTest window;
+  Give(window, {1, 2}, {2, 3});
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  responder.queueOpenFile(QString::fromStdString(folder + "/summary.csv"));
+  responder.queueOpenFile(QString::fromStdString(folder + "/ranking.csv"));
+  QTimer::singleShot(0, &window, [&] {
+    window.Toolbar1_ButtonClick("CopyToFloppyTool");
+    window.hide();
+  });
+  window.ShowTheForm("", "");
+  ASSERT_EQ(responder.dialogs().size(), 2u);
+  EXPECT_EQ(responder.dialogs()[0].fileName, "wrstest.csv");
+  EXPECT_EQ(responder.dialogs()[1].fileName, "wrstest2.csv");
+  EXPECT_EQ(responder.promptTexts().front(), "There are two files to export for the WRS Test results.");
+  EXPECT_EQ(ReadFile(folder + "/ranking.csv"),
+            "\"Value\",DataSet,Rank,Tied?\r\n\"1\",A,1,False\r\n\"2\",A,2.5,True\r\n\"2\",B,2.5,False\r\n"
+            "\"3\",B,4,False\r\n");
+  EXPECT_EQ(
+      ReadFile(folder + "/summary.csv").rfind("\"A - B\"\r\n\"alpha = 0.1\"\r\n\"m = 2   n = 2\"\r\n", 0),
+      0u);
+}
+
+} // namespace

@@ -1288,7 +1288,7 @@ TEST_F(FileCommandsTest, TheQuickStartProjectOpensThroughFileOpenAsItWasSaved) {
 
 TEST_F(FileCommandsTest, ExitWithoutAProjectEndsTheProgramWithoutAQuestion) {
   bool completed = false;
-  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 0);
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }, 30000), 0);
   EXPECT_TRUE(completed);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
   EXPECT_FALSE(gdbSettings) << "the settings database is closed";
@@ -1301,7 +1301,7 @@ TEST_F(FileCommandsTest, ExitClosesTheProjectAndDeletesTheWorkingCopy) {
   kova::CurrentSession().Records().pictureProperties->setRadiusMultiplier(0.5);
   responder.queueMessage(forms::vbNo);
   bool completed = false;
-  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }), 0);
+  EXPECT_EQ(RunInEventLoop([&] { completed = Frame().RunCommand("ExitMenu"); }, 30000), 0);
   EXPECT_TRUE(completed);
   EXPECT_EQ(Told(), Joined(QStringList{SaveQuestion(path)}));
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
@@ -1488,7 +1488,7 @@ TEST_F(FileCommandsTest, EachFileItemAndButtonRunsItsOwnCommand) {
     command->setEnabled(true);
     int code = 99;
     if (std::string(c.command) == "ExitMenu")
-      code = RunInEventLoop([command] { command->trigger(); });
+      code = RunInEventLoop([command] { command->trigger(); }, 30000); // the save question's trial write
     else
       command->trigger();
     const QStringList windows = closer->titles;

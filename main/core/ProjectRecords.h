@@ -74,6 +74,12 @@ struct ProjectRecords {
   // The site boundary over which the default search radii were last worked out (null: not
   // since the load): the defaults follow the boundary in force.
   std::shared_ptr<clsDataSpatialExtent> searchDefaultsSite;
+  // A new or closed project: the boundary follows the samples again from their first map.
+  void ForgetTheSampleFollowingBoundary() {
+    siteBoundaryOriginKnown = false;
+    allSamplesExtent.reset();
+    searchDefaultsSite.reset();
+  }
   std::shared_ptr<clsGridDefinition> projectGridDefinition;
   std::shared_ptr<clsGridDefinition> sampleGridDefinition;
   std::shared_ptr<clsGridDefinition> gridDefinition;

@@ -182,35 +182,33 @@ void CreateDesignAndLayerObjects() {
 
 // The query, the extents, the picture, titles and legends, the editors and the risk and analysis records.
 void CreateQueryPictureAndRiskObjects() {
+  kova::Session &session = kova::CurrentSession();
   // A new project starts without the samples of the one before.
-  kova::CurrentSession().ForgetAnalyte();
-  kova::CurrentSession().Records().queryParameters = std::make_shared<clsQueryParameters>();
-  kova::CurrentSession().Settings().maximumDate.clear();
-  kova::CurrentSession().Settings().minimumDate.clear();
-  kova::CurrentSession().Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
-  kova::CurrentSession().Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
-  kova::CurrentSession().Records().siteBoundaryOriginKnown = false;
-  kova::CurrentSession().Records().allSamplesExtent.reset();
-  kova::CurrentSession().Records().searchDefaultsSite.reset();
-  kova::CurrentSession().Records().pictureProperties = std::make_shared<clsPictureProperties>();
-  kova::CurrentSession().SetWorkingCopyName(forms::AppPaths::programFolderU8() + "/" +
-                                            modMiscellaneousCode::TemporaryProjectFileName());
-  modGeneral::CreateDefaultLegends(kova::CurrentSession().Settings().legendKeys,
-                                   kova::CurrentSession().Records().legends);
-  kova::CurrentSession().Records().titles = std::make_shared<colTitles>();
-  kova::CurrentSession().Records().axisFormats = std::make_shared<colAxisFormats>();
-  kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+  session.ForgetAnalyte();
+  session.Records().queryParameters = std::make_shared<clsQueryParameters>();
+  session.Settings().maximumDate.clear();
+  session.Settings().minimumDate.clear();
+  session.Records().siteBoundaries = std::make_shared<clsDataSpatialExtent>();
+  session.Records().dataExtent = std::make_shared<clsDataSpatialExtent>();
+  session.Records().ForgetTheSampleFollowingBoundary();
+  session.Records().pictureProperties = std::make_shared<clsPictureProperties>();
+  session.SetWorkingCopyName(forms::AppPaths::programFolderU8() + "/" +
+                             modMiscellaneousCode::TemporaryProjectFileName());
+  modGeneral::CreateDefaultLegends(session.Settings().legendKeys, session.Records().legends);
+  session.Records().titles = std::make_shared<colTitles>();
+  session.Records().axisFormats = std::make_shared<colAxisFormats>();
+  session.Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
   // The library's table is a window: without the library's windows (a headless run) it is
   // not made, and nothing else is held up by that.
   gHumanHealthTable.reset();
   vbrt::IgnoreErrors([] { gHumanHealthTable = plova::Create<HumanHealthTable>(); });
   gbNullPictureShown = false;
-  kova::CurrentSession().Records().riskParameters = std::make_shared<clsRiskParameters>();
-  kova::CurrentSession().Records().riskParameters->setScenarioId(1);
-  kova::CurrentSession().Records().riskParameters->setPathwayId(1);
-  kova::CurrentSession().Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
-  kova::CurrentSession().Records().analysisTypes->setNumber(5);
-  kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
+  session.Records().riskParameters = std::make_shared<clsRiskParameters>();
+  session.Records().riskParameters->setScenarioId(1);
+  session.Records().riskParameters->setPathwayId(1);
+  session.Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+  session.Records().analysisTypes->setNumber(5);
+  session.Records().analysisTypes->setSelectedAnalysis(1);
 }
 
 // The default counts, formats and status texts, the database workspace and the variogram arrays.
@@ -254,48 +252,47 @@ void SetDefaultsAndVariogramArrays() {
 
 // The records of the project and its variogram arrays.
 void ReleaseProjectObjects() {
+  kova::Session &session = kova::CurrentSession();
   gclsCanvasEvents.reset();
   kova::Windows().ReleaseStepPanelObjects();
   gclsEventSuppression.reset();
-  kova::CurrentSession().Records().userDefinedSite.reset();
-  kova::CurrentSession().Records().marssimSampleDesigns.reset();
-  kova::CurrentSession().ForgetSelection();
-  kova::CurrentSession().Records().marssimSampleDesign.reset();
-  kova::CurrentSession().Records().projectGridDefinition.reset();
-  kova::CurrentSession().Records().sampleGridDefinition.reset();
-  kova::CurrentSession().Records().result.reset();
-  kova::CurrentSession().Records().aocSampleDesignParameters.reset();
-  kova::CurrentSession().Records().remedialDesign.reset();
-  kova::CurrentSession().Records().crossValidationInformation.reset();
-  kova::CurrentSession().Records().quantileTestParameters.reset();
-  kova::CurrentSession().Records().sampleDesignParameters.reset();
-  kova::CurrentSession().Records().marssimTestParameters.reset();
-  kova::CurrentSession().Records().signTestParameters.reset();
-  kova::CurrentSession().Records().wilcoxonRankSumParameters.reset();
-  kova::CurrentSession().Records().elipGrid.reset();
-  kova::CurrentSession().Records().variographySets.reset();
-  kova::CurrentSession().Records().layerDesigns.reset();
-  kova::CurrentSession().Records().results.reset();
-  kova::CurrentSession().Records().polygonLevels.reset();
-  kova::CurrentSession().Records().gridDefinition.reset();
+  session.Records().userDefinedSite.reset();
+  session.Records().marssimSampleDesigns.reset();
+  session.ForgetSelection();
+  session.Records().marssimSampleDesign.reset();
+  session.Records().projectGridDefinition.reset();
+  session.Records().sampleGridDefinition.reset();
+  session.Records().result.reset();
+  session.Records().aocSampleDesignParameters.reset();
+  session.Records().remedialDesign.reset();
+  session.Records().crossValidationInformation.reset();
+  session.Records().quantileTestParameters.reset();
+  session.Records().sampleDesignParameters.reset();
+  session.Records().marssimTestParameters.reset();
+  session.Records().signTestParameters.reset();
+  session.Records().wilcoxonRankSumParameters.reset();
+  session.Records().elipGrid.reset();
+  session.Records().variographySets.reset();
+  session.Records().layerDesigns.reset();
+  session.Records().results.reset();
+  session.Records().polygonLevels.reset();
+  session.Records().gridDefinition.reset();
   gclsCopiedPolygon.reset();
   gclsCurrentPolygon.reset();
-  kova::CurrentSession().Records().alphaBetaData.reset();
-  kova::CurrentSession().Records().ecologicalRiskParameters.reset();
-  kova::CurrentSession().Records().duplicatesData.reset();
-  kova::CurrentSession().Records().queryParameters.reset();
-  kova::CurrentSession().Records().mediaData.reset();
-  kova::CurrentSession().Records().pictureProperties.reset();
-  kova::CurrentSession().Records().siteBoundaries.reset();
-  kova::CurrentSession().Records().dataExtent.reset();
-  kova::CurrentSession().Records().siteBoundaryOriginKnown = false;
-  kova::CurrentSession().Records().allSamplesExtent.reset();
-  kova::CurrentSession().Records().searchDefaultsSite.reset();
-  kova::CurrentSession().Records().titles.reset();
-  kova::CurrentSession().Records().axisFormats.reset();
-  kova::CurrentSession().Settings().variogramValues.clear();
-  kova::CurrentSession().Settings().variogramLags.clear();
-  kova::CurrentSession().Settings().variogramPairs.clear();
+  session.Records().alphaBetaData.reset();
+  session.Records().ecologicalRiskParameters.reset();
+  session.Records().duplicatesData.reset();
+  session.Records().queryParameters.reset();
+  session.Records().mediaData.reset();
+  session.Records().pictureProperties.reset();
+  session.Records().siteBoundaries.reset();
+  session.Records().dataExtent.reset();
+  session.Records().ForgetTheSampleFollowingBoundary();
+  session.Records().titles.reset();
+  session.Records().axisFormats.reset();
+  session.Settings().variogramValues.clear();
+  session.Settings().variogramLags.clear();
+  session.Settings().variogramPairs.clear();
 }
 
 // The report viewer, the editors, the GIS drawing and the status texts.

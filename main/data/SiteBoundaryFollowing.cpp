@@ -33,7 +33,7 @@ void FindTheOrigin(kova::Session &session) {
   kova::ProjectRecords &records = session.Records();
   records.siteBoundaryOriginKnown = true;
   // The stored radii were worked out over the stored boundary.
-  MoveTheDefaultsWithTheSite();
+  MoveTheDefaultsWithTheSite(session);
   records.allSamplesExtent.reset();
   if (session.ProjectKind() != 1 || !session.ProjectHasSampleData() || !session.ProjectDatabase() ||
       !records.userDefinedSite)
@@ -63,8 +63,8 @@ clsDataSpatialExtent AllSamplesExtent(dao::Database &db, const std::vector<long>
   return extent;
 }
 
-bool FollowTheRetrievedSamples(const clsDataSpatialExtent &retrieved, long numberOfSamples) {
-  kova::Session &session = kova::CurrentSession();
+bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExtent &retrieved,
+                               long numberOfSamples) {
   kova::ProjectRecords &records = session.Records();
   if (!records.siteBoundaryOriginKnown)
     FindTheOrigin(session);
@@ -85,12 +85,12 @@ bool FollowTheRetrievedSamples(const clsDataSpatialExtent &retrieved, long numbe
   site.setNorthingMaximum(northingMaximum);
   if (SameEastingAndNorthing(site, before))
     return false;
-  MoveTheDefaultsWithTheSite();
+  MoveTheDefaultsWithTheSite(session);
   return true;
 }
 
-bool MoveTheDefaultsWithTheSite() {
-  kova::ProjectRecords &records = kova::CurrentSession().Records();
+bool MoveTheDefaultsWithTheSite(kova::Session &session) {
+  kova::ProjectRecords &records = session.Records();
   if (!records.siteBoundaries)
     return false;
   const clsDataSpatialExtent &site = *records.siteBoundaries;
@@ -106,8 +106,8 @@ bool MoveTheDefaultsWithTheSite() {
   return true;
 }
 
-void TakeTheSiteBoundaryAsTheAnalysts() {
-  kova::ProjectRecords &records = kova::CurrentSession().Records();
+void TakeTheSiteBoundaryAsTheAnalysts(kova::Session &session) {
+  kova::ProjectRecords &records = session.Records();
   records.siteBoundaryOriginKnown = true;
   records.allSamplesExtent.reset();
 }

@@ -10,6 +10,9 @@ class clsDataSpatialExtent;
 namespace dao {
 class Database;
 }
+namespace kova {
+class Session;
+}
 
 namespace modDatabaseOperations {
 
@@ -17,14 +20,15 @@ namespace modDatabaseOperations {
 // while the boundary follows the samples, the user-defined site boundary takes their easting
 // and northing range. True when the boundary moved (the step forms showing it are then to be
 // filled again).
-bool FollowTheRetrievedSamples(const clsDataSpatialExtent &retrieved, long numberOfSamples);
+bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExtent &retrieved,
+                               long numberOfSamples);
 // The analyst has set the site boundary: it stays as the analyst leaves it.
-void TakeTheSiteBoundaryAsTheAnalysts();
+void TakeTheSiteBoundaryAsTheAnalysts(kova::Session &session);
 // The default search radii follow the site boundary in force: when it has moved since they
 // were last worked out, every contaminant's radii that are still the defaults over the former
 // boundary become those over the new one. True when the boundary had moved (the step forms
 // showing the radii and the grid are then to be filled again).
-bool MoveTheDefaultsWithTheSite();
+bool MoveTheDefaultsWithTheSite(kova::Session &session);
 // The extent of all samples of "Selected Data", a single easting or northing widened as a new
 // project widens it.
 clsDataSpatialExtent AllSamplesExtent(dao::Database &db, const std::vector<long> &primaryDataColumns);

@@ -458,7 +458,7 @@ void frmStepEmptyFileExtents::cmdSnap_Click() {
   site.setVerticalMinimum(data.VerticalMinimum());
   site.setVerticalMaximum(data.VerticalMaximum());
   // Snapped, the boundary is the analyst's: it no longer moves with the samples shown.
-  modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts();
+  modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
   FillInEmptyFileExtents(site, true);
   cmdApplyExtents_Click();
 }

@@ -668,7 +668,8 @@ void frmControlPanel::NewDataQuery() {
     kova::CurrentSession().Settings().dataAre3D = spreadIn3D;
     // The site boundary follows the samples until the analyst sets one; the panel's set-up
     // below fills the step forms again.
-    modDatabaseOperations::FollowTheRetrievedSamples(*kova::CurrentSession().Records().dataExtent,
+    modDatabaseOperations::FollowTheRetrievedSamples(kova::CurrentSession(),
+                                                     *kova::CurrentSession().Records().dataExtent,
                                                      kova::CurrentSession().NumberOfData());
   }
   SetupAnalyzeForm();

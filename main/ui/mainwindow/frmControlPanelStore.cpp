@@ -596,13 +596,13 @@ void frmControlPanel::HalfwayLoad() {
   // A boundary typed (or drawn) in the site step is the analyst's own from now on.
   if (s.siteBoundaries &&
       BoundaryDiffers(*s.siteBoundaries, *kova::CurrentSession().Records().siteBoundaries))
-    modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts();
+    modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
 
   // ---- commit: hand the staged values to the program-wide state ----
   const std::optional<long> pointInLayer = CommitTheDesignSettings(s, f.sampling);
   CommitTheGeospatialSettings(s, pointInLayer, current);
   // The default search radii and the grid the grid steps propose follow a moved boundary.
-  if (modDatabaseOperations::MoveTheDefaultsWithTheSite())
+  if (modDatabaseOperations::MoveTheDefaultsWithTheSite(kova::CurrentSession()))
     FillTheSiteDependentSettings();
   if (!s.contaminantCurrent)
     return;

@@ -661,7 +661,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
   // The site boundary follows the samples shown until the analyst sets one; the step forms
   // showing it are filled after the switch.
   if (medium != kGeobayesianMedium)
-    modDatabaseOperations::FollowTheRetrievedSamples(*TheSession().Records().dataExtent, count);
+    modDatabaseOperations::FollowTheRetrievedSamples(TheSession(), *TheSession().Records().dataExtent, count);
   const bool onlyDefaults = prior.hasOnlyDefaultValues;
   const double threshold = prior.threshold;
   const std::string &layerDesignName = prior.layerDesignName;

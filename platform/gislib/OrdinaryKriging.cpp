@@ -105,21 +105,20 @@ inline std::size_t Stride(std::size_t m) {
 // the diagonal, where whole four-by-four tiles of the upper triangle turn into tiles of the lower
 // one. The rows past m up to the next multiple of four are scratch.
 GISLIB_WIDE_VECTORS void LowerFromUpper(double *f, std::size_t m, std::size_t stride) {
-  using Mask = long long __attribute__((vector_size(4 * sizeof(long long))));
   for (std::size_t i0 = 0; i0 < m; i0 += kLanes) {
     for (std::size_t k0 = 0; k0 < i0; k0 += kLanes) {
       const double *from = f + k0 * stride + i0;
       const Lanes r0 = LoadLanes(from), r1 = LoadLanes(from + stride), r2 = LoadLanes(from + 2 * stride),
                   r3 = LoadLanes(from + 3 * stride);
-      const Lanes t0 = __builtin_shuffle(r0, r1, Mask{0, 4, 2, 6}),
-                  t1 = __builtin_shuffle(r0, r1, Mask{1, 5, 3, 7}),
-                  t2 = __builtin_shuffle(r2, r3, Mask{0, 4, 2, 6}),
-                  t3 = __builtin_shuffle(r2, r3, Mask{1, 5, 3, 7});
+      const Lanes t0 = __builtin_shufflevector(r0, r1, 0, 4, 2, 6),
+                  t1 = __builtin_shufflevector(r0, r1, 1, 5, 3, 7),
+                  t2 = __builtin_shufflevector(r2, r3, 0, 4, 2, 6),
+                  t3 = __builtin_shufflevector(r2, r3, 1, 5, 3, 7);
       double *to = f + i0 * stride + k0;
-      StoreLanes(to, __builtin_shuffle(t0, t2, Mask{0, 1, 4, 5}));
-      StoreLanes(to + stride, __builtin_shuffle(t1, t3, Mask{0, 1, 4, 5}));
-      StoreLanes(to + 2 * stride, __builtin_shuffle(t0, t2, Mask{2, 3, 6, 7}));
-      StoreLanes(to + 3 * stride, __builtin_shuffle(t1, t3, Mask{2, 3, 6, 7}));
+      StoreLanes(to, __builtin_shufflevector(t0, t2, 0, 1, 4, 5));
+      StoreLanes(to + stride, __builtin_shufflevector(t1, t3, 0, 1, 4, 5));
+      StoreLanes(to + 2 * stride, __builtin_shufflevector(t0, t2, 2, 3, 6, 7));
+      StoreLanes(to + 3 * stride, __builtin_shufflevector(t1, t3, 2, 3, 6, 7));
     }
     for (std::size_t i = i0 + 1; i < std::min(m, i0 + kLanes); ++i)
       for (std::size_t k = i0; k < i; ++k)

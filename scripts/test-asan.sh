@@ -3,8 +3,8 @@
 # memory error or undefined behaviour ends the test that met it in a failure. Leaks are not
 # checked: the program deliberately keeps its windows alive until the process ends. The
 # drawing tests of the 3D viewer need the off-screen display as in `make test`
-# (KOVA_REQUIRE_3D_DISPLAY). A whole run takes about 50 minutes at 6 jobs on a busy 15-core
-# machine and about 170 processor-minutes, so about 85 minutes on 2 cores.
+# (KOVA_REQUIRE_3D_DISPLAY). A whole run with the compiler cache warm takes about 28 minutes
+# at 13 jobs and about 230 processor-minutes, so about two hours on 2 cores.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-asan}"

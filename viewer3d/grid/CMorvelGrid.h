@@ -59,6 +59,9 @@ public:
   // Lets the platform process pending window messages during a long drawing, which is how
   // a click on the status text reaches the cancel flag.
   std::function<void()> processPendingEvents;
+  // How often at most the messages are let through while blocks are drawn (between batches
+  // of faces): often enough for the window to answer, seldom enough to cost nothing.
+  std::chrono::milliseconds pendingEventsInterval{30};
 
   // Defines the grid. `zLevels` holds the z levels 1..U in order (the host's element 0, if
   // any, is not part of it).

@@ -25,8 +25,6 @@
 namespace oxel {
 
 namespace {
-// Window messages are let through at most this often while blocks are walked.
-constexpr auto kPumpInterval = std::chrono::milliseconds(30);
 // Quads per vertex buffer: the unit in which faces are sent to the renderer and drawn, and
 // between which window messages are let through.
 constexpr std::size_t kBatchQuads = 1 << 16;
@@ -277,7 +275,7 @@ bool CMorvelGrid::drawingStep(double fraction) {
     mShownPermille = permille;
     status("Render: " + vbrt::Format(fraction, "0.0%") + " (Click to cancel)");
   }
-  if (processPendingEvents && std::chrono::steady_clock::now() - mLastPump >= kPumpInterval) {
+  if (processPendingEvents && std::chrono::steady_clock::now() - mLastPump >= pendingEventsInterval) {
     // What is drawn so far is worked on while the messages are handled.
     glFlush();
     processPendingEvents();

@@ -201,7 +201,7 @@ TEST(Oxel3DDrawing, BlocksOfASiteInMapCoordinatesDrawAsTheSameBlocksNearZero) {
 TEST(Oxel3DDrawing, AClickOnTheStatusTextStopsALongDrawingWhileItIsDrawn) {
   REQUIRE_GL_WIDGETS();
   Host host;
-  // Half a million faces: their drawing outlasts the time between two looks at the messages.
+  // Half a million faces: several batches, between which the messages are let through.
   const long n = 150, layers = 8;
   host.values.assign(std::size_t(n * n * layers + 1), 8.0);
   host.include.assign(host.values.size(), true);
@@ -209,6 +209,8 @@ TEST(Oxel3DDrawing, AClickOnTheStatusTextStopsALongDrawingWhileItIsDrawn) {
   host.control->view().setAlpha_for_Transparency(0.6);
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   ASSERT_FALSE(host.control->view().bDrawIsoSurface());
+  // The messages are let through after every batch, however fast this machine draws one.
+  host.control->grid().pendingEventsInterval = std::chrono::milliseconds(0);
   QLabel *status = host.control->statusLabel();
   const QPointF middle(status->width() / 2.0, status->height() / 2.0);
   QApplication::postEvent(status,

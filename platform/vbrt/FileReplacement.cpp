@@ -23,22 +23,6 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-bool WriteAllAt(int fd, std::string_view bytes, off_t at) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      if (n == 0)
-        errno = EIO;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    at += n;
-  }
-  return true;
-}
-
 // Makes the rename itself lasting; a folder that cannot be synced (some file systems refuse
 // it) still holds the renamed file.
 void SyncFolderOf(const std::string &path) {
@@ -50,6 +34,22 @@ void SyncFolderOf(const std::string &path) {
 }
 
 } // namespace
+
+bool WriteAllAt(int fd, std::string_view bytes, off_t at) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      if (n == 0)
+        errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+    at += n;
+  }
+  return true;
+}
 
 std::string FinalTarget(const std::string &path) {
   fs::path target(path);

@@ -10,12 +10,17 @@
 // a hard link leaves) and says why.
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace vbrt {
 
 // The file that `path` finally names: symbolic links are followed, also to a target that
 // does not exist yet, so that a save writes the target and keeps the link.
 std::string FinalTarget(const std::string &path);
+
+// Writes all of `bytes` into the open file `fd` at offset `at`, going on after a partial or
+// interrupted write; false (errno set, ENOSPC when the system took nothing) when it cannot.
+bool WriteAllAt(int fd, std::string_view bytes, off_t at);
 
 // Gives the open file `fd` the mode, owner and group of the existing file `target` (owner
 // and group as far as this user may give them); a new file gets the mode a newly created file

@@ -24,6 +24,7 @@
 #include "main/core/clsHTMLReport.h"
 #include "platform/forms/JpegWriter.h"
 #include "platform/gridconvert/ReplacingTextFile.h"
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 
@@ -76,28 +77,11 @@ off_t SizeOf(int fd, const std::string &path) {
   return st.st_size;
 }
 
-// Writes all of `bytes` at `at`; false (errno set) when the system took only a part.
-bool WriteAt(int fd, std::string_view bytes, off_t at) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::pwrite(fd, bytes.data(), bytes.size(), at);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      if (n == 0)
-        errno = ENOSPC;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-    at += n;
-  }
-  return true;
-}
-
 // Puts the file back to `size` bytes ending in `tail`. It writes only where the file had bytes
 // before, so it needs no room on a full disk.
 void PutBack(int fd, off_t size, const std::string &tail) {
   if (!tail.empty())
-    (void)WriteAt(fd, tail, size - static_cast<off_t>(tail.size()));
+    (void)vbrt::WriteAllAt(fd, tail, size - static_cast<off_t>(tail.size()));
   (void)::ftruncate(fd, size);
 }
 
@@ -140,7 +124,7 @@ void Append(const std::string &filePath, const std::vector<std::string> &lines) 
   for (const auto &line : lines)
     text += line + kLineEnd;
   text += closing;
-  if (!WriteAt(file.Fd(), text, size - static_cast<off_t>(closing.size()))) {
+  if (!vbrt::WriteAllAt(file.Fd(), text, size - static_cast<off_t>(closing.size()))) {
     const int error = errno;
     PutBack(file.Fd(), size, closing);
     NoteFailedWrite();
@@ -238,7 +222,7 @@ void ClosePage(const std::string &filePath) {
     return;
   PageFile file(filePath, false);
   const off_t size = SizeOf(file.Fd(), filePath);
-  if (!WriteAt(file.Fd(), kPageEnd, size)) {
+  if (!vbrt::WriteAllAt(file.Fd(), kPageEnd, size)) {
     const int error = errno;
     PutBack(file.Fd(), size, {});
     vbrt::RaiseFileError(error, filePath);

@@ -2,7 +2,8 @@
 // control's own path: the control fills its host window, asks the host for the block
 // values while it draws (the host answers with its own arrays, as the plot window does),
 // and draws the blocks lit with the view's default lights. One iteration is one zoom step
-// (in, then out again), which redraws the picture without turning it.
+// (in, then out again), which redraws the picture without turning it. The window, the
+// samples and the titles are those of a newly opened view in the program.
 //
 // Counters: first_picture_ms, the grid set-up up to the first finished block picture;
 // peak_mb, the most resident memory the process held during the benchmark above what it
@@ -82,11 +83,20 @@ struct HostArrays {
   }
 };
 
-// The plot window with the control filling it, answering the control's requests with the
-// host's arrays.
+// Where the program opens an estimate's plot window on a 1600 x 1200 screen: its main
+// window fills the screen and the plot window, which the control fills, stands at the right
+// of the step forms. The drawing box is then 858 x 991 pixels and every repaint of a label
+// composes the whole main window.
+constexpr QSize kMainWindow(1600, 1200);
+constexpr QRect kPlotWindow(619, 152, 977, 1022);
+constexpr int kSamples = 300;
+
+// The main window with the plot window and the control filling it, answering the control's
+// requests with the host's arrays.
 struct HostWindow {
   QWidget window;
-  Oxel3D *control = new Oxel3D(&window);
+  QWidget *plot = new QWidget(&window);
+  Oxel3D *control = new Oxel3D(plot);
   HostArrays *arrays;
   explicit HostWindow(HostArrays &host) : arrays(&host) {
     control->NeedValueAndIncludeArrays = [this] {
@@ -94,7 +104,10 @@ struct HostWindow {
     };
     control->NeedArrays = [this] { control->PassArrays(arrays->values, arrays->include, arrays->values); };
     control->setFillContainer(true);
-    window.resize(900, 700);
+    control->setAllowShowBasicOptionsFrame(true);
+    control->setshowHideLightingOptionsCheckbox(-1);
+    window.resize(kMainWindow);
+    plot->setGeometry(kPlotWindow);
     window.show();
     waitFor([this] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 5000);
     // The plot window is open long before an estimate is shown: its resizing has settled.
@@ -113,6 +126,22 @@ struct HostWindow {
     }
     QApplication::processEvents();
   }
+  static constexpr double kEasting = 512000, kNorthing = 4380000, kBlock = 2;
+  // The site's samples, drawn as points among the blocks, as the program sends them before
+  // the grid: spread over the site and its depth, each with its value and name.
+  void sendSamples(double deepest) {
+    control->deletePointGroups();
+    AddPointOptions later;
+    later.doNotRepaintYet = true;
+    for (int s = 0; s < kSamples; ++s) {
+      const double u = std::fmod(0.6180339887 * s, 1.0), v = std::fmod(0.7548776662 * s, 1.0);
+      const double w = std::fmod(0.5698402910 * s, 1.0);
+      later.pointName = "S" + std::to_string(s + 1);
+      control->addPoint(kEasting + u * kBlock * double(arrays->nx),
+                        kNorthing + v * kBlock * double(arrays->ny), -w * deepest,
+                        20 + 15 * std::sin(7 * u * v), later);
+    }
+  }
   // The site's grid, set up as the program hands an estimate over: depths, the value
   // window over the estimate's range, the default view.
   void setupGrid(bool opaque) {
@@ -127,7 +156,14 @@ struct HostWindow {
     // Transparency 100 % (the option panel's slider at its end) or as the view starts.
     if (opaque)
       control->view().setAlpha_for_Transparency(1);
-    control->setupGrid(arrays->nx + 1, arrays->ny + 1, 512000, 4380000, 2, 2, levels, low, high, true);
+    sendSamples(levels[std::size_t(arrays->nz) + 1]);
+    control->setupGrid(arrays->nx + 1, arrays->ny + 1, kEasting, kNorthing, kBlock, kBlock, levels, low, high,
+                       true);
+    control->setXAxisTitle("Easting");
+    control->setYAxisTitle("Northing");
+    control->setZAxisTitle("Depth");
+    control->setMaintitle("Arsenic Estimates (Kriging)");
+    control->Refresh();
     finish();
   }
 };

@@ -62,6 +62,8 @@ public:
   // How often at most the messages are let through while blocks are drawn (between batches
   // of faces): often enough for the window to answer, seldom enough to cost nothing.
   std::chrono::milliseconds pendingEventsInterval{30};
+  // How often at most a long drawing shows its progress anew in the status text.
+  std::chrono::milliseconds statusInterval{250};
 
   // Defines the grid. `zLevels` holds the z levels 1..U in order (the host's element 0, if
   // any, is not part of it).
@@ -326,6 +328,7 @@ private:
   FaceKey mFaceKey;
   ColourKey mColourKey;
   std::chrono::steady_clock::time_point mLastPump{};
+  std::chrono::steady_clock::time_point mLastStatus{};
   long mShownPermille = -1;
   // The host's snapshots the faces were built from: a key names them by address, which a
   // new snapshot may reuse once the old one is freed.

@@ -269,13 +269,17 @@ bool CMorvelGrid::drawingStep(double fraction) {
     cancelBlockDrawing();
     return false;
   }
-  // The text changes with every tenth of a percent; a step between only lets messages through.
+  // The text changes with every tenth of a percent, and is shown anew at most every status
+  // interval: a quicker change cannot be read, and every new text repaints the label, which
+  // makes the whole window compose itself again while the picture is drawn.
   const long permille = std::lround(fraction * 1000);
-  if (permille != mShownPermille) {
+  const auto now = std::chrono::steady_clock::now();
+  if (permille != mShownPermille && (mShownPermille < 0 || now - mLastStatus >= statusInterval)) {
     mShownPermille = permille;
+    mLastStatus = now;
     status("Render: " + vbrt::Format(fraction, "0.0%") + " (Click to cancel)");
   }
-  if (processPendingEvents && std::chrono::steady_clock::now() - mLastPump >= pendingEventsInterval) {
+  if (processPendingEvents && now - mLastPump >= pendingEventsInterval) {
     // What is drawn so far is worked on while the messages are handled.
     glFlush();
     processPendingEvents();

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <GL/gl.h>
 
 namespace oxel {
@@ -370,31 +373,30 @@ namespace oxel {
 namespace {
 
 // A translucent grid of 60 x 60 x 10 blocks seen from above, whose faces take several of
-// the renderer's batches: a click on the status text while they are drawn stops the drawing
-// between two batches, and the faces already built stay for the next picture.
-TEST(CMorvelGridDrawing, ACancelWhileTheBuiltFacesAreDrawnStopsTheDrawingAndKeepsThem) {
-  test::OffscreenGL gl(120, 120);
-  OXEL_REQUIRE_GL(gl);
+// the renderer's batches.
+struct ManyBatches {
+  test::OffscreenGL gl{120, 120};
   CMorvelGrid grid;
   CHasArraysImpl holder;
-  auto view = std::make_shared<GridViewState>();
+  std::shared_ptr<GridViewState> view = std::make_shared<GridViewState>();
   RecordingStatus status;
-  std::vector<double> z;
-  for (int k = 0; k <= 10; ++k)
-    z.push_back(k);
-  grid.setupGrid(61, 0, 1, 61, 0, 1, z, false, 0, 0, 0);
-  grid.setView(view);
-  grid.setStatusLogger(&status);
-  grid.Alpha_for_Transparency(0.5);
-  holder.setColorLegend(std::make_shared<testing::TwoBandLegend>());
-  view->MinimumValueToView = view->MinimumValueAllowedToView = 0;
-  view->MaximumValueToView = view->MaximumValueAllowedToView = 10;
-  const auto values = std::make_shared<const std::vector<double>>(36000, 8.0);
-  const auto include = std::make_shared<const std::vector<bool>>(36000, true);
-  holder.eventPassValueAndIncludeArrays = [&] { holder.PassValueAndIncludeArrays(values, include); };
-  int cancels = 0;
-  grid.BlockDrawingCanceled = [&](CMorvelGrid &) { ++cancels; };
-  const auto paint = [&] {
+  std::shared_ptr<const std::vector<double>> values = std::make_shared<const std::vector<double>>(36000, 8.0);
+  std::shared_ptr<const std::vector<bool>> include = std::make_shared<const std::vector<bool>>(36000, true);
+  ManyBatches() {
+    std::vector<double> z;
+    for (int k = 0; k <= 10; ++k)
+      z.push_back(k);
+    grid.setupGrid(61, 0, 1, 61, 0, 1, z, false, 0, 0, 0);
+    grid.setView(view);
+    grid.setStatusLogger(&status);
+    grid.Alpha_for_Transparency(0.5);
+    holder.setColorLegend(std::make_shared<testing::TwoBandLegend>());
+    view->MinimumValueToView = view->MinimumValueAllowedToView = 0;
+    view->MaximumValueToView = view->MaximumValueAllowedToView = 10;
+    holder.eventPassValueAndIncludeArrays = [this] { holder.PassValueAndIncludeArrays(values, include); };
+  }
+  // The number of sampled pixels that show red blocks.
+  int paint() {
     gl.reset();
     gl.orthographic(0, 60, 0, 60, 100);
     glEnable(GL_DEPTH_TEST);
@@ -407,23 +409,54 @@ TEST(CMorvelGridDrawing, ACancelWhileTheBuiltFacesAreDrawnStopsTheDrawingAndKeep
       for (int x = 0; x < 120; x += 2)
         red += gl.pixel(x, y)[0] > 60;
     return red;
-  };
-  const int whole = paint();
-  ASSERT_GT(grid.blockFaces().quadCount(), std::size_t(1) << 16) << "more than one batch";
-  const std::size_t built = grid.blockFaces().quadCount();
-  grid.setStatusClickedFlag(true);
-  const int stopped = paint();
+  }
+  long progressTexts() const {
+    return std::count_if(status.shown.begin(), status.shown.end(),
+                         [](const std::string &text) { return text.rfind("Render: ", 0) == 0; });
+  }
+};
+
+// A click on the status text while the faces are drawn stops the drawing between two
+// batches, and the faces already built stay for the next picture.
+TEST(CMorvelGridDrawing, ACancelWhileTheBuiltFacesAreDrawnStopsTheDrawingAndKeepsThem) {
+  ManyBatches s;
+  OXEL_REQUIRE_GL(s.gl);
+  int cancels = 0;
+  s.grid.BlockDrawingCanceled = [&](CMorvelGrid &) { ++cancels; };
+  const int whole = s.paint();
+  ASSERT_GT(s.grid.blockFaces().quadCount(), std::size_t(1) << 16) << "more than one batch";
+  const std::size_t built = s.grid.blockFaces().quadCount();
+  s.grid.setStatusClickedFlag(true);
+  const int stopped = s.paint();
   EXPECT_EQ(cancels, 1);
-  EXPECT_EQ(status.current, "Rendering blocks Canceled");
-  EXPECT_FALSE(grid.statusClicked());
+  EXPECT_EQ(s.status.current, "Rendering blocks Canceled");
+  EXPECT_FALSE(s.grid.statusClicked());
   EXPECT_GT(stopped, 0) << "the batches drawn before the click stay in the frame";
   EXPECT_LT(stopped, whole);
   // The next picture draws the same faces, all of them.
-  status.shown.clear();
-  EXPECT_EQ(paint(), whole);
-  EXPECT_EQ(grid.blockFaces().quadCount(), built);
+  s.status.shown.clear();
+  EXPECT_EQ(s.paint(), whole);
+  EXPECT_EQ(s.grid.blockFaces().quadCount(), built);
   EXPECT_EQ(cancels, 1);
-  EXPECT_EQ(gl.error(), 0u);
+  EXPECT_EQ(s.gl.error(), 0u);
+}
+
+// Every new progress text repaints the status label, and with it the whole window: a
+// drawing of many batches shows its progress at once and then at most once per status
+// interval, both when it builds its faces and when it draws the kept ones again.
+TEST(CMorvelGridDrawing, ALongDrawingShowsItsProgressAtMostOncePerStatusInterval) {
+  ManyBatches s;
+  OXEL_REQUIRE_GL(s.gl);
+  for (const char *picture : {"building the faces", "drawing the kept faces"}) {
+    s.status.shown.clear();
+    const auto start = std::chrono::steady_clock::now();
+    s.paint();
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_GT(s.grid.blockFaces().quadCount(), std::size_t(1) << 16) << "more than one batch";
+    EXPECT_GE(s.progressTexts(), 1) << picture;
+    EXPECT_LE(s.progressTexts(), 1 + took / s.grid.statusInterval) << picture;
+  }
+  EXPECT_EQ(s.status.current, "");
 }
 
 } // namespace

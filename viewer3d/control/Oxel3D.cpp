@@ -382,8 +382,12 @@ void Oxel3D::showEvent(QShowEvent *event) {
 void Oxel3D::hideEvent(QHideEvent *event) {
   QWidget::hideEvent(event);
   // Not for a minimised window (the system hides it), which comes back as it was.
-  if (!event->spontaneous())
+  if (!event->spontaneous()) {
     releasePictureMemory();
+    // The host closes the view to go back to its own picture, whose drawing frees memory
+    // of its own; that goes back too once the host's command has finished.
+    QTimer::singleShot(0, qApp, [] { giveFreeMemoryBack(); });
+  }
 }
 
 void Oxel3D::releasePictureMemory() {

@@ -11,6 +11,12 @@
 #include <QRegularExpression>
 #include <QWheelEvent>
 
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
 #include "tests/viewer3d/control/ControlHostTestSupport.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 
@@ -232,6 +238,39 @@ TEST(Oxel3DDrawing, AClickOnTheStatusTextStopsALongDrawingWhileItIsDrawn) {
   QApplication::processEvents();
   EXPECT_NE(host.control->view().Translation().Z().Value(), zoom) << "and took its step after it";
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// The resident memory of this process, in megabytes.
+double residentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The host closes the view to go back to its own picture, and frees memory while it draws
+// that: what it frees goes back to the system once its command has finished, not only what
+// the view itself held. (Freed blocks between blocks still in use stay with the allocator
+// until it is asked to give them back.)
+TEST(Oxel3DDrawing, MemoryTheHostFreesWhileItClosesTheViewGoesBackAfterwards) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  host.showBlocksUnlit();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  host.control->hide();
+  constexpr int kBlocks = 1000;
+  std::vector<std::unique_ptr<char[]>> drawing(kBlocks), kept(kBlocks);
+  for (int b = 0; b < kBlocks; ++b) {
+    drawing[std::size_t(b)] = std::make_unique<char[]>(64 * 1024);
+    std::memset(drawing[std::size_t(b)].get(), 1, 64 * 1024);
+    kept[std::size_t(b)] = std::make_unique<char[]>(32);
+  }
+  drawing.clear();
+  const double held = residentMegabytes();
+  QApplication::processEvents();
+  EXPECT_LT(residentMegabytes(), held - 40) << "of the 64 MB freed, most went back";
+}
+#endif
 
 // The faces and colours a grid's pictures keep between them go back when the host hides the
 // view, and come again with the next picture.

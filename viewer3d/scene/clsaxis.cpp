@@ -90,7 +90,7 @@ std::string readablePattern(const std::vector<double> &values, const std::string
 } // namespace
 
 std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &numberFormat, double minimumSpacing,
-                                          std::string *formatUsed) {
+                                          std::string *formatUsed, double endClearance) {
   if (mTicks < 1)
     mTicks = 5;
   long n = mTicks;
@@ -108,10 +108,12 @@ std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &number
     *formatUsed = pattern;
   std::vector<Tick> ticks;
   for (long k = 0; k < n; ++k) {
-    const bool drawn = (k == 0 && mDrawBottom) || (k == n - 1 && mDrawTop) || (k > 0 && k < n - 1);
+    const double position = static_cast<double>(k) * step;
+    const bool clear =
+        (mDrawBottom || position >= endClearance) && (mDrawTop || range - position >= endClearance);
+    const bool drawn = (k == 0 && mDrawBottom) || (k == n - 1 && mDrawTop) || (k > 0 && k < n - 1 && clear);
     if (drawn)
-      ticks.push_back({static_cast<double>(k) * step,
-                       modUtilities::FormatNumber(values[static_cast<std::size_t>(k)], pattern)});
+      ticks.push_back({position, modUtilities::FormatNumber(values[static_cast<std::size_t>(k)], pattern)});
   }
   return ticks;
 }

@@ -95,9 +95,11 @@ public:
   // ticks are drawn where N would put their numbers closer than `minimumSpacing` along the
   // axis (on top of each other; 0: no limit), down to the one at Minimum. The numbers take
   // the pattern's digits, and more where two neighbouring ticks would read alike; the
-  // pattern used is given in `formatUsed`.
+  // pattern used is given in `formatUsed`. An end whose number is left out (the end flags)
+  // is where another axis prints its number: no tick nearer to it than `endClearance`
+  // shows a number either.
   std::vector<Tick> Ticks(bool negate, const std::string &numberFormat, double minimumSpacing = 0,
-                          std::string *formatUsed = nullptr);
+                          std::string *formatUsed = nullptr, double endClearance = 0);
 
   // Draws the axis into the current context (matrices and attributes left as found).
   void SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int viewpointYPixels, bool negate,

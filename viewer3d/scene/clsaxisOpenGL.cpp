@@ -82,8 +82,12 @@ void clsaxis::SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int
   const double h0 = text.HeightofSmallestBoxContainingCharacter("0");
   // A number takes h0 letters along the axis; neighbouring ones keep a quarter of that apart.
   std::string pattern;
-  const std::vector<Tick> ticks = Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern);
+  Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern);
   const double titleOffset = h0 + text.WidthofString("0" + modUtilities::FormatNumber(0, pattern));
+  // The number another axis prints at an end of this one lies beside that axis, turned
+  // whichever way the view turns it: this one's numbers keep the room a number takes from
+  // such an end.
+  const std::vector<Tick> ticks = Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern, titleOffset * lh);
   const double extrusion = text.ExtrusionValueintheNegativeZDirection();
   const double zScale = extrusion == 0 ? 1.0 : extrusion * lw;
 

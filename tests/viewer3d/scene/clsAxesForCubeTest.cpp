@@ -329,3 +329,37 @@ TEST(clsaxis, TicksCloserThanTheirNumbersAreThinnedOut) {
     EXPECT_EQ(axis.NumberofTickMarks(), 11) << "the axis keeps its setting";
   }
 }
+
+// A depth axis leaves its end numbers to the easting and northing axes that meet it there;
+// on a short depth axis (one layer) its other numbers keep clear of those corners by the room
+// a number takes, so that none prints over the corner's number. Ends that draw their own
+// numbers keep every tick.
+TEST(clsaxis, TicksNearAnEndLeftToAnotherAxisShowNoNumber) {
+  struct Case {
+    bool ends;
+    double clearance;
+    std::vector<double> positions;
+  };
+  const Case cases[] = {
+      {false, 0, {0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25}},
+      {false, 0.25, {0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25}},
+      {false, 0.6, {0.75, 1, 1.25, 1.5, 1.75}},
+      {false, 1.25, {1.25}},
+      {false, 1.3, {}},
+      {true, 1.3, {0, 0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 2.25, 2.5}},
+  };
+  for (const Case &c : cases) {
+    clsaxis axis;
+    axis.setMinimum(0);
+    axis.setMaximum(2.5);
+    axis.setNumberofTickMarks(11);
+    axis.setbDrawBottomNumberonAxis(c.ends);
+    axis.setbDrawTopNumberonAxis(c.ends);
+    std::vector<double> positions;
+    for (const auto &tick : axis.Ticks(false, "0.00E+0", 0, nullptr, c.clearance))
+      positions.push_back(tick.position);
+    ASSERT_EQ(positions.size(), c.positions.size()) << c.clearance;
+    for (std::size_t k = 0; k < positions.size(); ++k)
+      EXPECT_NEAR(positions[k], c.positions[k], 1e-12) << c.clearance;
+  }
+}

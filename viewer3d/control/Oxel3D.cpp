@@ -72,6 +72,9 @@ void keepRendererWorkingMemory() {
 #endif
 }
 
+// How long after the view was hidden the memory freed meanwhile goes back.
+constexpr std::chrono::milliseconds kGiveBackAfterHiding{500};
+
 void giveFreeMemoryBack() {
 #if defined(__GLIBC__)
   malloc_trim(0);
@@ -385,8 +388,9 @@ void Oxel3D::hideEvent(QHideEvent *event) {
   if (!event->spontaneous()) {
     releasePictureMemory();
     // The host closes the view to go back to its own picture, whose drawing frees memory
-    // of its own; that goes back too once the host's command has finished.
-    QTimer::singleShot(0, qApp, [] { giveFreeMemoryBack(); });
+    // of its own, some of it only when the picture is shown; that goes back too, a moment
+    // after the host's command.
+    QTimer::singleShot(kGiveBackAfterHiding, qApp, [] { giveFreeMemoryBack(); });
   }
 }
 
@@ -397,6 +401,9 @@ void Oxel3D::releasePictureMemory() {
   if (mDrawBox && mDrawBox->isValid()) {
     mDrawBox->makeCurrent();
     mGrid->releaseDrawingCaches();
+    // A hidden view shows no frame; the next picture draws into a new one.
+    if (!isVisible())
+      mDrawBox->releaseFrame();
     // The renderer lets go of buffers its last picture drew from once it has finished it.
     glFinish();
     mDrawBox->doneCurrent();

@@ -73,6 +73,13 @@ CDrawBox::~CDrawBox() {
   }
 }
 
+void CDrawBox::releaseFrame() {
+  if (mRendering)
+    return;
+  mFrame.reset();
+  mRedrawNeeded = true;
+}
+
 void CDrawBox::setScene(CView3D *view, IViewScene *scene) {
   mView = view;
   mScene = scene;

@@ -47,6 +47,11 @@ public:
   // the box cannot draw yet or the drawing failed. A box not shown yet draws when shown.
   bool repaintNow(bool bForce = false);
   bool bRendering() const { return mRendering; }
+  // Lets go of the kept frame (a hidden view); the next showing draws a new one. Only with
+  // the box's context current, and not in the middle of a picture.
+  void releaseFrame();
+  // Whether the box keeps a frame it has drawn.
+  bool bHoldsFrame() const { return mFrame != nullptr; }
   // Inside a long picture of this box: lets the pending window messages be handled (the
   // windows repaint, a status text shows) while the box's frame is being drawn. Input goes
   // only to `allowInput` (a click on the control's status text cancels the drawing); other

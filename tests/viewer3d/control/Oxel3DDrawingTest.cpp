@@ -257,6 +257,11 @@ TEST(Oxel3DDrawing, MemoryTheHostFreesWhileItClosesTheViewGoesBackAfterwards) {
   Host host;
   host.showBlocksUnlit();
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  // What earlier views asked to give back has gone back before this one is hidden.
+  QElapsedTimer earlier;
+  earlier.start();
+  while (earlier.elapsed() < 700)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
   host.control->hide();
   constexpr int kBlocks = 1000;
   std::vector<std::unique_ptr<char[]>> drawing(kBlocks), kept(kBlocks);
@@ -267,13 +272,16 @@ TEST(Oxel3DDrawing, MemoryTheHostFreesWhileItClosesTheViewGoesBackAfterwards) {
   }
   drawing.clear();
   const double held = residentMegabytes();
-  QApplication::processEvents();
+  QElapsedTimer waited;
+  waited.start();
+  while (residentMegabytes() >= held - 40 && waited.elapsed() < 3000)
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_LT(residentMegabytes(), held - 40) << "of the 64 MB freed, most went back";
 }
 #endif
 
-// The faces and colours a grid's pictures keep between them go back when the host hides the
-// view, and come again with the next picture.
+// The faces and colours a grid's pictures keep between them, and the frame the box keeps,
+// go back when the host hides the view, and come again with the next picture.
 TEST(Oxel3DDrawing, HidingTheViewGivesThePicturesMemoryBack) {
   REQUIRE_GL_WIDGETS();
   Host host;
@@ -281,9 +289,11 @@ TEST(Oxel3DDrawing, HidingTheViewGivesThePicturesMemoryBack) {
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   ASSERT_GT(host.control->grid().blockFaces().quadCount(), 0u);
   ASSERT_FALSE(host.control->grid().blockColours().empty());
+  ASSERT_TRUE(host.box()->bHoldsFrame());
   host.control->hide();
   EXPECT_EQ(host.control->grid().blockFaces().quadCount(), 0u);
   EXPECT_TRUE(host.control->grid().blockColours().empty());
+  EXPECT_FALSE(host.box()->bHoldsFrame()) << "a hidden view keeps no frame";
   host.control->show();
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   EXPECT_GT(host.control->grid().blockFaces().quadCount(), 0u);

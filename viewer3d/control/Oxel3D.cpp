@@ -493,13 +493,17 @@ void Oxel3D::setRedrawNeeded() {
     mDrawBox->setRedrawNeeded();
 }
 
-void Oxel3D::forceUpdateOfAllDisplayLists() {
+void Oxel3D::forceUpdateOfColours() {
   mGrid->setBlockListCurrent(false);
   mPoints->forceUpdateOfDisplayListNextPaint();
+  setRedrawNeeded();
+}
+
+void Oxel3D::forceUpdateOfAllDisplayLists() {
   mValues.clear();
   mInclude.clear();
   mRemediation.clear();
-  setRedrawNeeded();
+  forceUpdateOfColours();
 }
 
 bool Oxel3D::bInPaintHandler() const {

@@ -102,6 +102,8 @@ public:
   bool bGridIsSetUp() const { return mGridIsSetUp; }
   bool bSettingUpGrid() const { return mSettingUpGrid; }
   void forceUpdateOfAllDisplayLists();
+  // The blocks and points take their colours anew at the next picture (a new legend).
+  void forceUpdateOfColours();
   // The first display-list numbers of the still and the moving 3D text.
   std::pair<int, int> fontListBases() const { return {mFontListBaseStill, mFontListBaseMoving}; }
   void setRedrawNeeded();

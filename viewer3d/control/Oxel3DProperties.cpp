@@ -83,8 +83,9 @@ void Oxel3D::setcLegend(std::shared_ptr<ColorLegend> legend) {
   mHolder->setColorLegend(legend);
   mMapSettings->Legend = std::move(legend);
   redrawLegendBox();
-  // Blocks, points and flat grids take the new colours at the next picture.
-  forceUpdateOfAllDisplayLists();
+  // Blocks, points and flat grids take the new colours at the next picture; the blocks'
+  // faces stay as they are built.
+  forceUpdateOfColours();
 }
 
 void Oxel3D::setLegendTypeToDefault() {

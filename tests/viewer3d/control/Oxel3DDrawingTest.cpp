@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "tests/viewer3d/control/ControlHostTestSupport.h"
+#include "tests/viewer3d/grid/GridTestLegend.h"
+#include "tests/viewer3d/grid/RecordingStatusTestSupport.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 
 using namespace oxel;
@@ -279,6 +282,34 @@ TEST(Oxel3DDrawing, MemoryTheHostFreesWhileItClosesTheViewGoesBackAfterwards) {
   EXPECT_LT(residentMegabytes(), held - 40) << "of the 64 MB freed, most went back";
 }
 #endif
+
+// A new legend recolours the blocks already built without building their faces again: the
+// program hands its legend over after the grid's first picture, and building the faces of
+// 10^6 blocks a second time doubled the time to the first picture.
+TEST(Oxel3DDrawing, ANewLegendRecoloursTheBlocksWithoutBuildingTheirFacesAgain) {
+  REQUIRE_GL_WIDGETS();
+  oxel::testing::RecordingStatus status;
+  Host host;
+  host.showBlocksUnlit();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  ASSERT_GT(redPixels(host.box()->outputPicture()), 100);
+  ASSERT_EQ(bluePixels(host.box()->outputPicture()), 0);
+  host.control->grid().setStatusLogger(&status);
+  struct AllBlue : oxel::testing::TwoBandLegend {
+    long InterpretColorLegendAsColor(double, double, double) override { return kBlue; }
+  };
+  host.control->setcLegend(std::make_shared<AllBlue>());
+  host.control->Refresh();
+  const QImage picture = host.box()->outputPicture();
+  EXPECT_EQ(redPixels(picture), 0);
+  EXPECT_GT(bluePixels(picture), 100);
+  EXPECT_EQ(std::count(status.shown.begin(), status.shown.end(), "Render: 0.0% (Click to cancel)"), 0)
+      << "the faces were not built again";
+  // A changed value still builds them anew.
+  host.values[5] = 2;
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  EXPECT_EQ(std::count(status.shown.begin(), status.shown.end(), "Render: 0.0% (Click to cancel)"), 1);
+}
 
 // The faces and colours a grid's pictures keep between them, and the frame the box keeps,
 // go back when the host hides the view, and come again with the next picture.

@@ -195,12 +195,15 @@ struct Pool {
 };
 thread_local Pool pool;
 
-// A pool reaches this many times the bound of the node it is made for, so that it serves the
-// nodes within (kPoolReach - 1) times that bound of it.
-constexpr double kPoolReach = 2.0;
+// A pool reaches this many times the bound of the node it is made for: it serves the nodes whose
+// bound and distance from its centre together stay within that reach.
+constexpr double kPoolReach = 1.8;
 // A node further than this share of the previous node's last distance from it starts no pool
 // (the nodes do not follow each other closely, as in a cross validation).
 constexpr double kPoolStep = 0.5;
+// How far ahead of the node that starts it a pool lies, as a share of the node's bound (short of
+// kPoolReach - 1, so that the pool holds that node's nearest too).
+constexpr double kPoolAhead = 0.7;
 
 double Separation(const KdTree::Point &a, const KdTree::Point &b) {
   const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
@@ -348,8 +351,14 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids, 
       treeRadius2 = std::min(treeRadius2, measure.Widen(bound * bound));
       pooled = PoolHolds(ownPool, serial_, q, bound);
       if (!pooled && step <= kPoolStep * lastQuery.worst) {
-        MakePool(ownPool, tree_, places_, measure, serial_, q, kPoolReach * bound);
-        pooled = true;
+        // The pool lies ahead of the node, in the direction the nodes go, so that it serves the
+        // nodes ahead (which this node's selection reaches too) rather than those behind.
+        KdTree::Point centre = q;
+        if (step > 0.0)
+          for (std::size_t k = 0; k < 3; ++k)
+            centre[k] += kPoolAhead * bound * (q[k] - lastQuery.q[k]) / step;
+        MakePool(ownPool, tree_, places_, measure, serial_, centre, kPoolReach * bound);
+        pooled = PoolHolds(ownPool, serial_, q, bound);
       }
     }
     if (pooled) {

@@ -164,17 +164,6 @@ struct NearestPerOctant {
   }
 };
 
-// Every sample within a bound of a node: the pool that later nodes near it select from.
-struct WithinBound {
-  std::vector<int> &ids;
-  std::vector<std::size_t> &at;
-  double bound2;
-  double Bound2() const { return bound2; }
-  void OfferAt(int id, double, std::size_t position) {
-    ids.push_back(id);
-    at.push_back(position);
-  }
-};
 } // namespace
 
 namespace {
@@ -189,21 +178,45 @@ struct Pool {
   double reach = 0.0;
   std::vector<int> ids;
   std::vector<double> x, y, z, d2;
-  std::vector<std::size_t> at;    // scratch: the samples' places in tree order
   std::vector<double> cd, cid;    // scratch: a node's candidates' distances and ids
   std::vector<std::int64_t> rank; // scratch: their places in order
 };
 thread_local Pool pool;
 
+// Every sample within a bound of a node, with its own coordinates, into a pool of at most
+// `most` samples: one more stops the search (the bound becomes negative) and leaves the pool
+// too full.
+struct WithinBound {
+  Pool &pool;
+  const std::vector<KdTree::Point> &places;
+  double bound2;
+  std::size_t most;
+  double Bound2() const { return bound2; }
+  void OfferAt(int id, double, std::size_t at) {
+    if (pool.ids.size() == most) {
+      bound2 = -1.0;
+      return;
+    }
+    const KdTree::Point &p = places[at];
+    pool.ids.push_back(id);
+    pool.x.push_back(p[0]);
+    pool.y.push_back(p[1]);
+    pool.z.push_back(p[2]);
+  }
+};
+
 // A pool reaches this many times the bound of the node it is made for: it serves the nodes whose
 // bound and distance from its centre together stay within that reach.
-constexpr double kPoolReach = 1.8;
+constexpr double kPoolReach = 1.5;
 // A node further than this share of the previous node's last distance from it starts no pool
 // (the nodes do not follow each other closely, as in a cross validation).
 constexpr double kPoolStep = 0.5;
 // How far ahead of the node that starts it a pool lies, as a share of the node's bound (short of
 // kPoolReach - 1, so that the pool holds that node's nearest too).
-constexpr double kPoolAhead = 0.7;
+constexpr double kPoolAhead = 0.45;
+// A pool holds at most this many samples for each datum a node takes (about twice as many as
+// a pool holds as a rule where the data are spread evenly).
+constexpr std::size_t kPoolMostPerDatum = 6;
 
 double Separation(const KdTree::Point &a, const KdTree::Point &b) {
   const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
@@ -218,20 +231,19 @@ bool PoolHolds(const Pool &pool, std::uint64_t serial, const KdTree::Point &q, d
 }
 
 // Makes this thread's pool around node q (rotated): every sample whose rotated place lies
-// within `reach` of it, widened by the measure's slack.
+// within `reach` of it, widened by the measure's slack. No pool when more than `most` samples
+// lie there (a sparse part of the site: the pool would cost more memory than it saves time).
 void MakePool(Pool &pool, const KdTree &tree, const std::vector<KdTree::Point> &places, const Measure &m,
-              std::uint64_t serial, const KdTree::Point &q, double reach) {
+              std::uint64_t serial, const KdTree::Point &q, double reach, std::size_t most) {
+  for (auto *c : {&pool.x, &pool.y, &pool.z})
+    c->clear();
   pool.ids.clear();
-  pool.at.clear();
-  WithinBound visitor{pool.ids, pool.at, m.Widen(reach * reach)};
+  pool.serial = 0;
+  WithinBound visitor{pool, places, m.Widen(reach * reach), most};
   tree.Search(q, visitor);
-  const std::size_t n = pool.ids.size();
-  for (auto *c : {&pool.x, &pool.y, &pool.z, &pool.d2})
-    c->resize(n);
-  for (std::size_t j = 0; j < n; ++j) {
-    const KdTree::Point &p = places[pool.at[j]];
-    pool.x[j] = p[0], pool.y[j] = p[1], pool.z[j] = p[2];
-  }
+  if (visitor.bound2 < 0.0)
+    return;
+  pool.d2.resize(pool.ids.size());
   pool.serial = serial;
   pool.centre = q;
   pool.reach = reach;
@@ -274,22 +286,28 @@ GISLIB_WIDE_VECTORS bool OfferPool(Pool &pool, const Mat3 &r, double x, double y
     within += static_cast<std::size_t>(d2[j] <= tight);
   }
   const double limit = within >= k ? tight : std::min(bound2, inRadius);
+  std::size_t count = within;
+  if (within < k) {
+    count = 0;
+    for (std::size_t j = 0; j < n; ++j)
+      count += static_cast<std::size_t>(d2[j] <= limit);
+  }
+  if (count > 2 * k) { // many: selected and sorted as the tree search's candidates
+    found.clear();
+    for (std::size_t j = 0; j < n; ++j)
+      if (d2[j] <= limit)
+        found.push_back({d2[j], pool.ids[j]});
+    return false;
+  }
   // Every sample is written to the next place, which advances past those within the limit.
-  const std::size_t room = n + kLanes;
-  pool.cd.resize(room);
-  pool.cid.resize(room);
+  pool.cd.resize(count + kLanes);
+  pool.cid.resize(count + kLanes);
   double *cd = pool.cd.data(), *cid = pool.cid.data();
   std::size_t kept = 0;
   for (std::size_t j = 0; j < n; ++j) {
     cd[kept] = d2[j];
     cid[kept] = ids[j];
     kept += static_cast<std::size_t>(d2[j] <= limit);
-  }
-  if (kept > 2 * k) { // many: selected and sorted as the tree search's candidates
-    found.resize(kept);
-    for (std::size_t i = 0; i < kept; ++i)
-      found[i] = {cd[i], static_cast<int>(cid[i])};
-    return false;
   }
   for (std::size_t i = kept; i < kept + kLanes; ++i)
     cd[i] = std::numeric_limits<double>::infinity(), cid[i] = 0.0;
@@ -357,7 +375,8 @@ void NeighbourSearch::Find(double x, double y, double z, std::vector<int> &ids, 
         if (step > 0.0)
           for (std::size_t k = 0; k < 3; ++k)
             centre[k] += kPoolAhead * bound * (q[k] - lastQuery.q[k]) / step;
-        MakePool(ownPool, tree_, places_, measure, serial_, centre, kPoolReach * bound);
+        MakePool(ownPool, tree_, places_, measure, serial_, centre, kPoolReach * bound,
+                 kPoolMostPerDatum * ndmax + kPoolMostPerDatum * kLanes);
         pooled = PoolHolds(ownPool, serial_, q, bound);
       }
     }

@@ -10,8 +10,9 @@
 
 namespace estimation {
 
-std::string WorkFileNumber(double value) {
-  std::string text;
+namespace {
+// Appends one number in the work-file number form to the text.
+void AppendWorkFileNumber(std::string &text, double value) {
   if (!(value < 0))
     text += ' ';
   // The general form: plain decimals for ordinary magnitudes, exponent form for very
@@ -27,11 +28,17 @@ std::string WorkFileNumber(double value) {
   else
     gislib::AppendNumber(text, value);
   text += ' ';
+}
+} // namespace
+
+std::string WorkFileNumber(double value) {
+  std::string text;
+  AppendWorkFileNumber(text, value);
   return text;
 }
 
 WorkFileText &WorkFileText::Number(double value) {
-  mContent += WorkFileNumber(value);
+  AppendWorkFileNumber(mContent, value);
   return *this;
 }
 

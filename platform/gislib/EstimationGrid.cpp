@@ -74,20 +74,30 @@ void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
                       std::initializer_list<const std::vector<double> *> columns) {
   std::string out;
   out.reserve(grid.Count() * (40 + 20 * columns.size()));
+  // Every row repeats the same eastings, and every node of a row its northing and level: each
+  // is written once and copied.
+  std::vector<std::string> eastings(static_cast<std::size_t>(grid.nx));
+  for (int ix = 0; ix < grid.nx; ++ix) {
+    AppendNumber(eastings[static_cast<std::size_t>(ix)], grid.X(ix));
+    eastings[static_cast<std::size_t>(ix)] += ' ';
+  }
+  std::string northingAndLevel;
   std::size_t node = 0;
-  for (std::size_t row = 0; row < grid.Rows(); ++row)
+  for (std::size_t row = 0; row < grid.Rows(); ++row) {
+    northingAndLevel.clear();
+    AppendNumber(northingAndLevel, grid.Y(row));
+    northingAndLevel += ' ';
+    AppendNumber(northingAndLevel, grid.Z(row));
     for (int ix = 0; ix < grid.nx; ++ix, ++node) {
-      AppendNumber(out, grid.X(ix));
-      out += ' ';
-      AppendNumber(out, grid.Y(row));
-      out += ' ';
-      AppendNumber(out, grid.Z(row));
+      out += eastings[static_cast<std::size_t>(ix)];
+      out += northingAndLevel;
       for (const auto *column : columns) {
         out += ' ';
         AppendNumber(out, (*column)[node]);
       }
       out += "\r\n";
     }
+  }
   WriteFileAtomically(file, out);
 }
 

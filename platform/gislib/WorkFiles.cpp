@@ -2,6 +2,7 @@
 
 #include "platform/gislib/GisLib.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -22,7 +23,7 @@ bool ParseNumber(std::string_view token, double &value) {
     token.remove_prefix(1);
   // Fortran-style exponents ("1D3") are read like "1E3".
   std::string buffer;
-  if (token.find_first_of("dD") != std::string_view::npos) {
+  if (std::any_of(token.begin(), token.end(), [](char c) { return c == 'd' || c == 'D'; })) {
     buffer.assign(token);
     for (char &c : buffer)
       if (c == 'd' || c == 'D')

@@ -43,8 +43,8 @@ void CalculateInverseDistanceValues(const estimation::SuperBlock &block,
     estimation::LibraryOutput out(folder / "id.out");
     for (long r = 1; r <= block.height; ++r)
       for (long q = 1; q <= block.width; ++q) {
-        for (int skipped = 0; skipped < 3; ++skipped)
-          out.Next();
+        for (int skipped = 0; skipped < 3; ++skipped) // the node's coordinates
+          out.Skip();
         estimate[block.Index(r, q)] = estimation::StoredLibraryValue(out.Next());
       }
   });

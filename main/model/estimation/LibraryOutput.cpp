@@ -36,7 +36,7 @@ bool IsSeparator(char c) {
 }
 } // namespace
 
-double LibraryOutput::Next() {
+std::string_view LibraryOutput::NextItem() {
   while (mPosition < mContent.size() && IsSeparator(mContent[mPosition]))
     ++mPosition;
   if (mPosition >= mContent.size())
@@ -45,8 +45,16 @@ double LibraryOutput::Next() {
   const std::size_t start = mPosition;
   while (mPosition < mContent.size() && !IsSeparator(mContent[mPosition]))
     ++mPosition;
+  return std::string_view(mContent).substr(start, mPosition - start);
+}
+
+void LibraryOutput::Skip() {
+  NextItem();
+}
+
+double LibraryOutput::Next() {
   double value = 0;
-  const std::string_view item = std::string_view(mContent).substr(start, mPosition - start);
+  const std::string_view item = NextItem();
   if (!gislib::ParseNumber(item, value))
     throw vbrt::RtError(13, "The results of the estimation (" + mName + ") hold \"" + std::string(item) +
                                 "\" where a number belongs." + kTryAgain);

@@ -4,6 +4,7 @@
 // each call so that a call that writes nothing is never read as a result.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace estimation {
@@ -21,6 +22,9 @@ public:
   explicit LibraryOutput(const std::filesystem::path &file);
   // The next number; raises 62 after the last one and 13 for an item that is not a number.
   double Next();
+  // Passes over the next item without reading it as a number (a column the caller does not
+  // use); raises 62 after the last one.
+  void Skip();
   // Skips the rest of the current line (header lines); false when the file has ended.
   bool SkipLine();
 
@@ -28,6 +32,8 @@ private:
   std::string mName;
   std::string mContent;
   std::size_t mPosition = 0;
+  // The next item (its place and length), 62 past the last one.
+  std::string_view NextItem();
 };
 
 } // namespace estimation

@@ -139,8 +139,8 @@ void CalculateOrdinaryKrigingValues(bool threeDimensional, const estimation::Sup
     estimation::LibraryOutput out(folder / "kt3d.out");
     for (long r = 1; r <= block.height; ++r)
       for (long q = 1; q <= block.width; ++q) {
-        for (int skipped = 0; skipped < 3; ++skipped)
-          out.Next();
+        for (int skipped = 0; skipped < 3; ++skipped) // the node's coordinates
+          out.Skip();
         const double estimate = out.Next(), variance = out.Next();
         StoreKrigedBlock(estimate, variance, logNormal, block.Index(r, q), results);
       }

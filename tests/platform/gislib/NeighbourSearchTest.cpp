@@ -92,6 +92,59 @@ TEST(NeighbourSearch, ConsecutiveNodesOfTwoSearchesMatchBruteForce) {
     }
 }
 
+// Nodes walked row by row, every second row back, as the blocks of a map are estimated, with
+// the odd jump to another part of the site: each selection, and the reach a further sample
+// would have to come within, is the brute-force one. The samples lie on a lattice, so that
+// many are equally far from a node, some places hold two, and part of the site is crowded.
+TEST(NeighbourSearch, NodesWalkedAlongRowsMatchBruteForce) {
+  std::mt19937 rng(23);
+  std::uniform_real_distribution<double> u(0, 50), near(20, 28);
+  std::uniform_int_distribution<int> level(0, 3);
+  auto samples = std::make_shared<SampleSet>();
+  for (int i = 0; i < 300; ++i) {
+    const bool crowded = i % 3 == 0;
+    samples->x.push_back(std::round(crowded ? near(rng) : u(rng)));
+    samples->y.push_back(std::round(crowded ? near(rng) : u(rng)));
+    samples->z.push_back(level(rng));
+    samples->v.push_back(i);
+  }
+  for (int i = 0; i < 20; ++i) { // a second sample at an earlier one's place
+    samples->x.push_back(samples->x[std::size_t(7 * i)]);
+    samples->y.push_back(samples->y[std::size_t(7 * i)]);
+    samples->z.push_back(samples->z[std::size_t(7 * i)]);
+    samples->v.push_back(i);
+  }
+  const std::vector<SearchParameters> cases = {
+      {0, 32, 0, 1e6, 0, 0, 0, 1, 1},         {0, 4, 0, 1e6, 0, 0, 0, 1, 1},
+      {0, 12, 0, 9, 0, 0, 0, 1, 1},           {0, 16, 0, 30, 35, 0, 0, 0.4, 0.5},
+      {0, 24, 0, 50, 300, -20, 45, 0.7, 0.2},
+  };
+  std::vector<int> found;
+  for (const auto &p : cases) {
+    NeighbourSearch search(samples, p);
+    const double radius2 = p.radius * p.radius * (1.0 + kRadiusRoundingTolerance);
+    for (double step : {1.5, 5.0}) {
+      int row = 0;
+      for (double y = -3; y < 53; y += step, ++row)
+        for (int c = 0; c * step < 56; ++c) {
+          const double x = row % 2 == 0 ? -3 + c * step : 53 - c * step;
+          const double z = (row / 3) % 2 == 0 ? 1.0 : 2.5;
+          const bool jump = (row * 31 + c) % 97 == 0;
+          const double qx = jump ? u(rng) : x, qy = jump ? u(rng) : y;
+          double reach2 = -1;
+          search.Find(qx, qy, z, found, &reach2);
+          const auto expected = BruteForce(*samples, p, qx, qy, z);
+          ASSERT_EQ(found, expected) << "node " << qx << "," << qy << "," << z << " ndmax " << p.ndmax;
+          const Mat3 r = SetRot(p.ang1, p.ang2, p.ang3, p.anis1, p.anis2);
+          const auto last = std::size_t(expected.empty() ? 0 : expected.back());
+          const double farthest =
+              RotatedDistance2(r, samples->x[last] - qx, samples->y[last] - qy, samples->z[last] - z);
+          EXPECT_EQ(reach2, int(expected.size()) == p.ndmax ? farthest : radius2) << qx << "," << qy;
+        }
+    }
+  }
+}
+
 // A sample exactly one vertical radius below the node is found whatever horizontal radius
 // the vertical one is divided by, although the anisotropy scaling rounds its distance to a
 // unit in the last place above the radius for some of them; one a millionth farther is not.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -159,6 +160,50 @@ TEST(OrdinaryKrigingSystem, KeptFactorAlongAGridGivesTheNumbersOfAFreshSolve) {
   // The grid holds both kinds of step many times.
   EXPECT_GT(repeated, 50);
   EXPECT_GT(changed, 100);
+}
+
+} // namespace
+} // namespace gislib
+
+// Selections that drift by a few samples at a time over many samples, now and then jumping
+// to new ones or growing past the earlier ones: the kept system finds the slots of the samples
+// it keeps among many that came and went, and every node comes out to the bit as a system
+// solving that node alone gives it.
+namespace gislib {
+namespace {
+
+TEST(OrdinaryKrigingSystem, SelectionsDriftingOverManySamplesGiveTheNumbersOfAFreshSolve) {
+  const SampleSet s = Samples(11, 3000);
+  const VariogramModel model = Model(40, s);
+  std::mt19937 rng(13);
+  std::uniform_int_distribution<int> sample(0, 2999), change(0, 9);
+  std::vector<int> ids{1, 2, 3};
+  OrdinaryKrigingSystem kept;
+  for (int node = 0; node < 3000; ++node) {
+    const int what = change(rng);
+    if (what == 0) { // a jump: a new selection throughout
+      const std::size_t size = std::size_t(1 + sample(rng) % 40);
+      ids.clear();
+      while (ids.size() < size)
+        if (const int id = sample(rng); std::find(ids.begin(), ids.end(), id) == ids.end())
+          ids.push_back(id);
+    } else { // a drift: some samples leave, others join, the order changes
+      for (int k = 0; k < what / 3 && ids.size() > 1; ++k)
+        ids.erase(ids.begin() + sample(rng) % int(ids.size()));
+      for (int k = 0; k < what / 2 && ids.size() < 48; ++k)
+        if (const int id = sample(rng); std::find(ids.begin(), ids.end(), id) == ids.end())
+          ids.insert(ids.begin() + sample(rng) % int(ids.size() + 1), id);
+      if (what % 2 == 1)
+        std::swap(ids.front(), ids.back());
+    }
+    const Node at{ids, s.x[std::size_t(ids[0])] + 0.5, s.y[std::size_t(ids[0])] - 0.25, 3};
+    OrdinaryKrigingSystem alone;
+    const Outcome expected = SolveWith(alone, model, s, at);
+    const Outcome got = SolveWith(kept, model, s, at);
+    ASSERT_EQ(got.solved, expected.solved) << node;
+    EXPECT_EQ(got.estimate, expected.estimate) << node;
+    EXPECT_EQ(got.variance, expected.variance) << node;
+  }
 }
 
 } // namespace

@@ -49,4 +49,23 @@ TEST(LibraryOutputTest, ReadsNumbersAndSaysWhatIsWrongWithAFileItCannotUse) {
   }
 }
 
+// The node coordinates before a block's values are passed over without being read as numbers;
+// passing over an item past the end is still the runtime's error 62.
+TEST(LibraryOutputTest, SkipsAnItemWithoutReadingItAndStopsAtTheEnd) {
+  const fs::path file = estimation::EstimationWorkFolder() / "kt3d.out";
+  std::ofstream(file, std::ios::binary) << "5 x7,\t1e400 2.25 -0.5\r\n";
+  estimation::LibraryOutput out(file);
+  for (int skipped = 0; skipped < 3; ++skipped)
+    out.Skip();
+  EXPECT_EQ(out.Next(), 2.25);
+  EXPECT_EQ(out.Next(), -0.5);
+  try {
+    out.Skip();
+    FAIL() << "an item was passed over past the end";
+  } catch (const vbrt::RtError &e) {
+    EXPECT_EQ(e.Number(), 62);
+  }
+  fs::remove(file);
+}
+
 } // namespace

@@ -105,10 +105,8 @@ TEST_F(GridSpecification, FitBySizeAdjustsCellsToTheSite) {
   // Site easting range 100, northing range 50 with a northing size that fits (25).
   const Case cases[] = {
       {"30", "33.33333", "3", true}, // shown with 7 digits, held in full
-      {"40", "50", "2", true},
-      {"150", "100", "1", true},
-      {"25", "25", "4", false},
-      {"25.000000001", "25.000000001", "4", false}, // within 1e-8: unchanged
+      {"40", "50", "2", true},       {"150", "100", "1", true},
+      {"25", "25", "4", false},      {"25.000000001", "25.000000001", "4", false}, // within 1e-8: unchanged
   };
   const auto site = Site(0, 100, 0, 50);
   for (const Case &c : cases) {

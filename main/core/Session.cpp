@@ -28,6 +28,12 @@ void Session::TakeAnalyte(long contaminant, CurrentAnalyteData analyte, long num
   mNumberOfData = numberOfData;
 }
 
+const std::vector<bool> &Session::ScreenedOutFlags(long content) const {
+  const std::vector<bool> &screened = mProducedResults.dataScreenFlags;
+  const bool dataScreen = content == 19 || content == 20;
+  return dataScreen && screened.size() == mAnalyte.sampleValues.size() ? screened : mAnalyte.pointScreenedOut;
+}
+
 void Session::ForgetAnalyte() {
   mAnalyte = CurrentAnalyteData();
   mContaminant = 0;

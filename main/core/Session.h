@@ -86,6 +86,10 @@ public:
   // What the last picture's producer left beside the analyte's arrays.
   ProgramResults &ProducedResults() { return mProducedResults; }
   const ProgramResults &ProducedResults() const { return mProducedResults; }
+  // The samples a picture of `content` marks as screened out: for a data screen (19, 20) the
+  // exceedances its producer found (one per sample); for any other picture, and a screen
+  // without them, the flags the analyte carries (a recalled result's).
+  const std::vector<bool> &ScreenedOutFlags(long content) const;
   // The environment preferences of the settings database, read at start-up.
   clsEnvironmentalPreferences &Preferences() { return mPreferences; }
   // The analyst's choices for the automatic variogram fit, kept from one fit to the next.

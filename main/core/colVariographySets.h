@@ -19,6 +19,7 @@ public:
   // A key or position that is not there raises error 5.
   const std::shared_ptr<clsVariographySet> &Item(const std::string &key) const { return mCol.Item(key); }
   const std::shared_ptr<clsVariographySet> &Item(long position) const { return mCol.Item(position); }
+  bool Contains(const std::string &key) const { return mCol.Contains(key); }
   long Count() const { return mCol.Count(); }
   void Remove(const std::string &key) { mCol.Remove(key); }
   void Remove(long position) { mCol.Remove(position); }

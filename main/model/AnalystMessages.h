@@ -4,11 +4,17 @@
 // OK button, through the program's one prompts seam (kova::Prompts), which the windows
 // install at start-up; until then, and in tools, the text goes to the error stream.
 // Failures do not come this way: they go to the error record and the caller shows them.
+#include <functional>
 #include <string>
 
 namespace model {
 
 // Tells the analyst through the installed prompts.
 void TellAnalyst(const std::string &text);
+
+// Runs `work` and says whether the risk library told the analyst anything meanwhile (its
+// notes are shown as ever). Such a note says what went wrong, so that the caller adds no
+// second, vaguer message for the same failure.
+bool RiskLibraryToldAnalyst(const std::function<void()> &work);
 
 } // namespace model

@@ -112,9 +112,12 @@ bool HumanHealthGoal(clsRiskParameters &risk, long contaminant, long numberOfCon
     // A scenario that could not be chosen keeps its own reason in the record.
     if (errors.ErrorID() != 0)
       return false;
-    const double goal = sources.ProducePRGValue(contaminant);
+    double goal = 0;
+    const bool told = model::RiskLibraryToldAnalyst([&] { goal = sources.ProducePRGValue(contaminant); });
     if (goal == 0) {
-      Show(std::string(kRiskNotCalculated) + ". Check toxicological and scenario parameters.");
+      // The library's own note already says what is wrong.
+      if (!told)
+        Show(std::string(kRiskNotCalculated) + ". Check toxicological and scenario parameters.");
       Refuse(errors, kRiskNotCalculated, true);
       return false;
     }

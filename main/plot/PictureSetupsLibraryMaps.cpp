@@ -57,16 +57,6 @@ const clsPolygonLevel *ShownPolygonLevel(const kova::Session &session) {
   return layer ? layer->PolygonLevel().get() : nullptr;
 }
 
-// The samples a data screen map marks: the exceedances its producer just found (one per
-// sample), which the renderer draws framed; any other map, and a screen without them, the
-// flags the analyte carries (a recalled result's).
-const std::vector<bool> &ScreenFlagsOf(const kova::Session &session, long content) {
-  const CurrentAnalyteData &a = session.Analyte();
-  const std::vector<bool> &screened = session.ProducedResults().dataScreenFlags;
-  const bool dataScreen = content == 19 || content == 20;
-  return dataScreen && screened.size() == a.sampleValues.size() ? screened : a.pointScreenedOut;
-}
-
 void FillInputs(MapState &state, const DrawContext &draw, const kova::Session &session) {
   const CurrentAnalyteData &a = state.analyte;
   const kova::ProjectRecords &records = session.Records();
@@ -78,7 +68,7 @@ void FillInputs(MapState &state, const DrawContext &draw, const kova::Session &s
   in.dataExtent = records.dataExtent;
   in.media = records.mediaData;
   in.numberOfSamples = UpperBound(a.sampleValues);
-  const std::vector<bool> &flags = ScreenFlagsOf(session, draw.content);
+  const std::vector<bool> &flags = session.ScreenedOutFlags(draw.content);
   state.screenFlags.assign(flags.begin(), flags.end());
   in.screenFlag = !state.screenFlags.empty();
   in.screenFlags = &state.screenFlags;

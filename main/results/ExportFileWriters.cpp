@@ -261,16 +261,30 @@ void ExportFileWriters::ExportCDFValues(const std::vector<double> &values,
       [&](const std::string &p) { return modOutputFunctions::ExportCDFValues(p, values, frequencies); });
 }
 
+const clsVariographyCutoff *CurrentVariogramCutoff(const kova::Session &session, std::string &missing) {
+  const auto &sets = session.Records().variographySets;
+  const std::string key = std::to_string(session.CurrentContaminant());
+  const clsVariographySet *set = sets && sets->Contains(key) ? sets->Item(key).get() : nullptr;
+  if (!set) {
+    missing = "There is no variogram of the current contaminant yet.";
+    return nullptr;
+  }
+  const long index = session.Settings().cutoffIndex;
+  if (index < 0 || index > 10) {
+    missing = "No variogram cutoff of the current contaminant is chosen.";
+    return nullptr;
+  }
+  return &set->Cutoff(index);
+}
+
 void ExportFileWriters::ExportVariogramValues(const QString &path) {
-  Run(path, [&](const std::string &p) {
-    if (!mSession.Records().variographySets)
-      vbrt::Raise(91);
-    const clsVariographyCutoff cutoff =
-        mSession.Records()
-            .variographySets->Item(std::to_string(mSession.CurrentContaminant()))
-            ->Cutoff(mSession.Settings().cutoffIndex);
-    return modOutputFunctions::ExportVariogramValues(p, cutoff);
-  });
+  std::string missing;
+  const clsVariographyCutoff *cutoff = CurrentVariogramCutoff(mSession, missing);
+  if (!cutoff) {
+    Tell(missing + "  Nothing was exported.");
+    return;
+  }
+  Run(path, [&](const std::string &p) { return modOutputFunctions::ExportVariogramValues(p, *cutoff); });
 }
 
 } // namespace results

@@ -3,13 +3,20 @@
 // behind in the session they are made for (its samples and blocks, the curves, the current
 // contaminant's grid, layers and variography), write the chosen file and tell the analyst
 // what went wrong, and that a file is incomplete when lines could not be formed.
+#include <string>
+
 #include "main/results/ExportWriters.h"
 
+class clsVariographyCutoff;
 namespace kova {
 class Session;
 }
 
 namespace results {
+
+// The current cutoff of the current contaminant's variography in `session`; null, with
+// `missing` saying what is not there (no variogram yet, no such cutoff), when there is none.
+const clsVariographyCutoff *CurrentVariogramCutoff(const kova::Session &session, std::string &missing);
 
 class ExportFileWriters : public ExportWriters {
 public:

@@ -11,9 +11,9 @@
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureContentTests.h"
+#include "main/results/ExportFileWriters.h"
 #include "main/ui/frmControlPanelSupport.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/vbrt/RtError.h"
 
 namespace {
 // A file in a folder, joined the platform's way.
@@ -52,19 +52,9 @@ void ExportEstimates(const ExportSituation &s, results::ExportWriters &w, const 
 // Whether the major or the minor direction of the current contaminant's current cutoff has
 // its lags; false when there is no such cutoff.
 bool CurrentCutoffParameterized() {
-  using namespace modGlobalVariables;
-  if (!kova::CurrentSession().Records().variographySets)
-    return false;
-  try {
-    const clsVariographyCutoff &cutoff =
-        kova::CurrentSession()
-            .Records()
-            .variographySets->Item(std::to_string(kova::CurrentSession().CurrentContaminant()))
-            ->Cutoff(kova::CurrentSession().Settings().cutoffIndex);
-    return cutoff.Major.IsParameterized() || cutoff.Minor.IsParameterized();
-  } catch (const vbrt::RtError &) {
-    return false;
-  }
+  std::string missing;
+  const clsVariographyCutoff *cutoff = results::CurrentVariogramCutoff(kova::CurrentSession(), missing);
+  return cutoff && (cutoff->Major.IsParameterized() || cutoff->Minor.IsParameterized());
 }
 } // namespace
 
@@ -115,6 +105,12 @@ void RunPictureExport(const ExportSituation &s, results::ExportWriters &w, const
   }
   if (In(content, {43, 44}))
     w.ExportCDFValues(s.cdfValues, s.cdfFrequencies, fullPath);
-  if (content == 5 && s.variogramCutoffParameterized)
-    w.ExportVariogramValues(fullPath);
+  if (content == 5) {
+    // The analyst asked for a file: a variogram without lags says so rather than writing none
+    // in silence.
+    if (s.variogramCutoffParameterized)
+      w.ExportVariogramValues(fullPath);
+    else
+      forms::MsgBox(kNoVariogramLags);
+  }
 }

@@ -21,6 +21,10 @@ struct ExportSituation {
   std::vector<double> cdfFrequencies;
 };
 
+// Told when a variogram picture is exported whose current cutoff has no computed direction.
+inline constexpr const char *kNoVariogramLags =
+    "The current cutoff of the variogram has no computed lags in either direction.  Nothing was exported.";
+
 // The program's state as the export decision reads it.
 ExportSituation CurrentExportSituation();
 
@@ -29,6 +33,7 @@ ExportSituation CurrentExportSituation();
 // .2grd or .3grd (compared exactly) is refused with a message and writes nothing. The grid
 // file of a grid conversion goes to the program folder (Earth Vision) or to the chosen folder
 // (the ESRI grid, which needs no ArcView installation); a grid file that could not be
-// written is not converted.
+// written is not converted. A variogram picture whose current cutoff has no computed
+// direction writes nothing and says so (kNoVariogramLags).
 void RunPictureExport(const ExportSituation &situation, results::ExportWriters &writers,
                       const QString &folder, const QString &fileName);

@@ -1,4 +1,5 @@
 #include "main/ui/StepDisplay.h"
+
 #include "main/ui/StepPanelHost.h"
 
 #include <QMdiArea>
@@ -17,6 +18,8 @@
 
 namespace {
 
+// "Show the results" of the results gallery's goal.
+constexpr long kShowTheStoredResultStep = 31;
 constexpr double kMargin = 50;
 constexpr double kGap = 100;
 constexpr double kStartTop = 0;
@@ -541,6 +544,16 @@ void ApplySamplingStepRules(StepForm &form, long k) {
   ShowTieBreakAndHelp(layout, k);
 }
 
+namespace {
+void HideEveryStepForm(colStepForms &forms) {
+  for (const auto &each : forms) {
+    each->hide();
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(each->parentWidget()))
+      frame->hide();
+  }
+}
+} // namespace
+
 void DisplayStep(colStepForms &forms, const StepDisplayArgs &args) {
   vbrt::IgnoreErrors([&] {
     if (StepForm *previous = forms.CurrentStepForm()) {
@@ -553,6 +566,12 @@ void DisplayStep(colStepForms &forms, const StepDisplayArgs &args) {
   forms.setCurrentStepForm(form);
   if (!form)
     return;
+  // The results gallery's "Show the results" draws the stored result on the map and has no
+  // settings: no blank form stands beside the map, not even the one start-up placed there.
+  if (args.stepId == kShowTheStoredResultStep) {
+    HideEveryStepForm(forms);
+    return;
+  }
   form->HideAllButOptions();
   vbrt::IgnoreErrors([&] { PlaceBesidePanel(*form); });
   ApplyStepRules(*form, args);

@@ -26,7 +26,9 @@ struct StepDisplayArgs {
 
 // Hides the previous step form, makes the step's form current, hides its controls (option
 // buttons excepted), places it beside the step panel, applies the step's rules and shows
-// its Help button. Every setting that cannot be made is skipped.
+// its Help button. Every setting that cannot be made is skipped. The results gallery's "Show
+// the results" (step 31) has nothing to set: its blank form is made current, and no step form
+// (nor its frame) stays shown.
 void DisplayStep(colStepForms &forms, const StepDisplayArgs &args);
 
 // Applies the control rules of a step to a form that is already current and cleared.

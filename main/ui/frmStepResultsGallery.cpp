@@ -340,7 +340,8 @@ void SaveThePointsAndGraphs(dao::Database &db, results::ResultsGalleryStore &sto
     result.NumberOfPointValues = UpperBound(state.sampleValues);
     result.ContainsPointResults = true;
     const size_t points = static_cast<size_t>(result.NumberOfPointValues) + 1;
-    std::vector<bool> included = state.dataIncluded, screenedOut = state.pointScreenedOut;
+    // The screened-out flags are those the map marks: a data screen's own exceedances.
+    std::vector<bool> included = state.dataIncluded, screenedOut = session.ScreenedOutFlags(content);
     included.resize(points, false);
     screenedOut.resize(points, false);
     store.SaveAResultGalleryPointArray(db, name, state.sampleEastings, state.sampleNorthings,
@@ -428,7 +429,6 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       vbrt::Raise(91, "No project is open");
     dao::Database &db = *kova::CurrentSession().ProjectDatabase();
     results::ResultsGalleryStore &store = Store();
-    CurrentAnalyteData &state = kova::CurrentSession().Analyte();
     const long content = glPictureContent;
     const long medium = kova::CurrentSession().Records().mediaData
                             ? kova::CurrentSession().Records().mediaData->MediaId()

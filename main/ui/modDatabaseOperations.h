@@ -39,8 +39,11 @@ long HelpContextOf(const QWidget &widget);
 // --- grid specification boxes (easting size, northing size, easting count, northing count) ---
 void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
                                    QLineEdit &numberNorthing, bool &valid);
-// Reads the four boxes into `grid`; a size box that still shows the size `grid` holds keeps
-// that size with all its digits.
+// The size boxes show a size with at most 7 significant digits and hold it in full: the
+// fit, apply and read below take a size box that still shows what it was filled with as that
+// size with all its digits.
+// Reads the four boxes into `grid`; a size box that still shows the size `grid` holds (or
+// the size it was filled with here) keeps that size with all its digits.
 void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
                                   QLineEdit &numberNorthing, clsGridDefinition &grid);
 void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,

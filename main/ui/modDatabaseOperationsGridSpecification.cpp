@@ -36,9 +36,36 @@ bool Numeric(const QLineEdit &box) {
 double Number(const QLineEdit &box) {
   return vbrt::CDbl(Text(box));
 }
-// A size or count worked out here, without the noise of its last bits.
+// A count worked out here, without the noise of its last bits.
 void Show(QLineEdit &box, double value) {
   box.setText(QString::fromStdString(vbrt::ShortestNumber(vbrt::TidyNumber(value))));
+}
+
+// A size box shows few enough digits to be read in the box; the size itself is kept beside
+// the text, so that a box still showing that text reads back the size with all its digits
+// and opening and accepting the form leaves the grid as it was.
+constexpr int kSizeDigits = 7;
+const char *const kHeldSize = "heldSize";
+const char *const kHeldSizeText = "heldSizeText";
+
+void ShowSize(QLineEdit &box, double value) {
+  const QString text = QString::fromStdString(vbrt::SignificantNumber(value, kSizeDigits));
+  box.setProperty(kHeldSize, value);
+  box.setProperty(kHeldSizeText, text);
+  box.setText(text);
+}
+void ClearSize(QLineEdit &box) {
+  box.setProperty(kHeldSize, QVariant());
+  box.setProperty(kHeldSizeText, QVariant());
+  box.clear();
+}
+bool HoldsShownSize(const QLineEdit &box) {
+  return box.property(kHeldSize).isValid() && box.property(kHeldSizeText).toString() == box.text();
+}
+// The size a box holds: the size it was shown with while its text is unchanged, otherwise
+// the number typed (raises 13 on a text that is not a number).
+double Size(const QLineEdit &box) {
+  return HoldsShownSize(box) ? box.property(kHeldSize).toDouble() : Number(box);
 }
 
 // A count that fits a 32-bit integer: whole and within 1 .. 2^31-1 once rounded.
@@ -90,10 +117,13 @@ void CheckGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthi
 void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthing, QLineEdit &numberEasting,
                                   QLineEdit &numberNorthing, clsGridDefinition &grid) {
   // A size box still showing the grid's own size keeps it in full precision.
-  grid.setXSize(Empty(sizeEasting) ? clsGridDefinition::kNotSet
-                                   : vbrt::NumberUnlessRetyped(Text(sizeEasting), grid.XSize()));
-  grid.setYSize(Empty(sizeNorthing) ? clsGridDefinition::kNotSet
-                                    : vbrt::NumberUnlessRetyped(Text(sizeNorthing), grid.YSize()));
+  auto size = [](const QLineEdit &box, double held) {
+    if (Empty(box))
+      return clsGridDefinition::kNotSet;
+    return HoldsShownSize(box) ? Size(box) : vbrt::NumberUnlessRetyped(Text(box), held);
+  };
+  grid.setXSize(size(sizeEasting, grid.XSize()));
+  grid.setYSize(size(sizeNorthing, grid.YSize()));
   grid.setNumberOfY(Empty(numberNorthing) ? -999 : vbrt::CLng(Number(numberNorthing)));
   grid.setNumberOfX(Empty(numberEasting) ? -999 : vbrt::CLng(Number(numberEasting)));
 }
@@ -114,11 +144,11 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
       mayContinue = false;
       return;
     }
-    Show(sizeEasting, re / Number(numberEasting));
-    Show(sizeNorthing, rn / Number(numberNorthing));
+    ShowSize(sizeEasting, vbrt::TidyNumber(re / Number(numberEasting)));
+    ShowSize(sizeNorthing, vbrt::TidyNumber(rn / Number(numberNorthing)));
     return;
   }
-  auto usableSize = [](const QLineEdit &box) { return !Empty(box) && Numeric(box) && Number(box) > 0; };
+  auto usableSize = [](const QLineEdit &box) { return !Empty(box) && Numeric(box) && Size(box) > 0; };
   if (!usableSize(sizeEasting) || !usableSize(sizeNorthing)) {
     Say("Before you can continue, you must enter valid numerical values for the block length and width. "
         "These "
@@ -126,8 +156,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     mayContinue = false;
     return;
   }
-  const double sx = Number(sizeEasting);
-  const double sy = Number(sizeNorthing);
+  const double sx = Size(sizeEasting);
+  const double sy = Size(sizeNorthing);
   long nx = 0;
   // A site of no extent (or an inverted one) cannot hold a cell either.
   if (!RoundedCount(re / sx, nx) || nx <= 0) {
@@ -164,8 +194,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
         eastingText + " " + northingText +
         " If you wish to maintain your original size(s) you specified you'll need to adjust site boundaries "
         "accordingly.");
-    Show(sizeEasting, fittedX);
-    Show(sizeNorthing, fittedY);
+    ShowSize(sizeEasting, vbrt::TidyNumber(fittedX));
+    ShowSize(sizeNorthing, vbrt::TidyNumber(fittedY));
   }
   Show(numberEasting, static_cast<double>(nx));
   Show(numberNorthing, static_cast<double>(ny));
@@ -180,8 +210,8 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
   grid.setYbegin(site.NorthingMinimum());
   grid.setXbegin(site.EastingMinimum());
   if (bySize) {
-    grid.setXSize(Number(sizeEasting));
-    grid.setYSize(Number(sizeNorthing));
+    grid.setXSize(Size(sizeEasting));
+    grid.setYSize(Size(sizeNorthing));
     grid.setNumberOfX(vbrt::CLng(re / grid.XSize()));
     grid.setNumberOfY(vbrt::CLng(rn / grid.YSize()));
     Show(numberEasting, static_cast<double>(grid.NumberOfX()));
@@ -191,22 +221,27 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
     grid.setNumberOfY(vbrt::CLng(Number(numberNorthing)));
     grid.setXSize(re / static_cast<double>(grid.NumberOfX()));
     grid.setYSize(rn / static_cast<double>(grid.NumberOfY()));
-    Show(sizeEasting, grid.XSize());
-    Show(sizeNorthing, grid.YSize());
+    ShowSize(sizeEasting, vbrt::TidyNumber(grid.XSize()));
+    ShowSize(sizeNorthing, vbrt::TidyNumber(grid.YSize()));
   }
 }
 
 void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting, QLineEdit &sizeNorthing,
                            QLineEdit &numberEasting, QLineEdit &numberNorthing) {
-  // The grid's own values, exactly: what the boxes show is what a store reads back.
+  // The sizes are held in full beside what the boxes show: a store reads back the grid's own
+  // values while the boxes are left as they were filled.
+  for (auto [box, size] : {std::pair{&sizeEasting, grid.XSize()}, std::pair{&sizeNorthing, grid.YSize()}}) {
+    if (size == -999)
+      ClearSize(*box);
+    else
+      ShowSize(*box, size);
+  }
   auto show = [](QLineEdit &box, double value) {
     if (value == -999)
       box.clear();
     else
       box.setText(QString::fromStdString(vbrt::ShortestNumber(value)));
   };
-  show(sizeEasting, grid.XSize());
-  show(sizeNorthing, grid.YSize());
   show(numberEasting, static_cast<double>(grid.NumberOfX()));
   show(numberNorthing, static_cast<double>(grid.NumberOfY()));
 }

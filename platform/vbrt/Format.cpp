@@ -348,6 +348,12 @@ std::string ShortestNumber(double value) {
   return GeneralForm(value, 17, 15);
 }
 
+std::string SignificantNumber(double value, int significant) {
+  if (significant < 1 || significant > 17)
+    Raise(5);
+  return GeneralForm(value, significant, 15);
+}
+
 double TidyNumber(double value) {
   return std::isfinite(value) ? CDbl(GeneralNumber(value)) : value;
 }

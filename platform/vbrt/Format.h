@@ -21,6 +21,11 @@ std::string GeneralNumber(double value);
 // 0.1 + 0.2 -> "0.30000000000000004", 100.0 / 3 -> "33.333333333333336", 491.365 ->
 // "491.365". What a text box shows of a value it hands back.
 std::string ShortestNumber(double value);
+// The general form with at most `significant` significant digits (1 to 17, else 5 is
+// raised), rounded from the binary value: SignificantNumber(440.67 / 448, 7) is
+// "0.9836384", SignificantNumber(2.5, 7) is "2.5", SignificantNumber(1e-5 / 3, 7) is
+// "3.333333E-06".
+std::string SignificantNumber(double value, int significant);
 // `value` rounded to 15 significant digits (the value of its general form): a computed value
 // without the noise of its last bits, so that its shortest text is short too
 // (TidyNumber(295.4 / 50) is 5.908, where 295.4 / 50 is 5.9079999999999995). NaN and

@@ -244,7 +244,8 @@ double CorrectHighRisk(double value);
 // finite, or one below 1e-300 in size, is left as it is.
 void RoundToTwoSignificantDigits(double &value);
 // "" for a value not above 0 (or not finite); otherwise the value is rounded in place to two
-// significant digits and written "#.#E+##" (0.000125 -> "1.3E-4", 1000 -> "1.E+3").
+// significant digits and written with one digit before the point and one after it, the
+// exponent signed and without leading zeros (0.000125 -> "1.3E-4", 1000 -> "1.0E+3").
 std::string FormatRiskValue(double &value);
 
 // ---------------------------------------------------------------- the results table

@@ -135,7 +135,8 @@ std::string FormatRiskValue(double &value) {
   if (!(value > 0) || !std::isfinite(value))
     return {};
   RoundToTwoSignificantDigits(value);
-  return vbrt::Format(value, "#.#E+##");
+  // Both digits always: a value of one significant digit reads 1.0E+3, not 1.E+3.
+  return vbrt::Format(value, "0.0E+0");
 }
 
 } // namespace modHHRiskFunctions

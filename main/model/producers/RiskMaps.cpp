@@ -38,9 +38,13 @@ void Report(clsErrorReport &errors, const std::string &location, const std::stri
 // The risk-based concentration of the scenario must exist for the risks to mean anything.
 bool RiskBasedConcentrationIsPlausible(model::DecisionGoalSources &scenario, long contaminant,
                                        clsErrorReport &errors) {
-  if (scenario.ProducePRGValue(contaminant) != 0)
+  double prg = 0;
+  const bool told = model::RiskLibraryToldAnalyst([&] { prg = scenario.ProducePRGValue(contaminant); });
+  if (prg != 0)
     return true;
-  model::TellAnalyst(std::string(kPRGZero) + ". Check toxicological and scenario parameters.");
+  // The library's own note already says what is wrong.
+  if (!told)
+    model::TellAnalyst(std::string(kPRGZero) + ". Check toxicological and scenario parameters.");
   Report(errors, "(NA)", kPRGZero);
   return false;
 }

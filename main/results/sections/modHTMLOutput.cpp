@@ -78,11 +78,27 @@ off_t SizeOf(int fd, const std::string &path) {
 }
 
 // Puts the file back to `size` bytes ending in `tail`. It writes only where the file had bytes
-// before, so it needs no room on a full disk.
-void PutBack(int fd, off_t size, const std::string &tail) {
-  if (!tail.empty())
-    (void)vbrt::WriteAllAt(fd, tail, size - static_cast<off_t>(tail.size()));
-  (void)::ftruncate(fd, size);
+// before, so it needs no room on a full disk; false (errno set) when it could not.
+bool PutBack(int fd, off_t size, const std::string &tail) {
+  const bool tailWritten = tail.empty() || vbrt::WriteAllAt(fd, tail, size - static_cast<off_t>(tail.size()));
+  const int error = errno;
+  if (::ftruncate(fd, size) != 0)
+    return false;
+  errno = error;
+  return tailWritten;
+}
+
+const char *const kNotPutBack =
+    "; the page could not be put back as it was and may keep part of what was written";
+
+// A write to the page failed (`error`) and the page was put back, or not: raises the runtime's
+// file error, saying so when the page could not be put back. A write inside a section leaves
+// that to the section, which puts the page back further.
+[[noreturn]] void RaiseWriteFailure(int error, const std::string &path, bool putBack) {
+  if (putBack || gInnermostSection)
+    vbrt::RaiseFileError(error, path);
+  vbrt::Raise(vbrt::FileErrorNumber(error, path),
+              vbrt::StandardDescription(vbrt::FileErrorNumber(error, path)) + kNotPutBack);
 }
 
 bool IsBlank(char c) {
@@ -126,9 +142,9 @@ void Append(const std::string &filePath, const std::vector<std::string> &lines) 
   text += closing;
   if (!vbrt::WriteAllAt(file.Fd(), text, size - static_cast<off_t>(closing.size()))) {
     const int error = errno;
-    PutBack(file.Fd(), size, closing);
+    const bool putBack = PutBack(file.Fd(), size, closing);
     NoteFailedWrite();
-    vbrt::RaiseFileError(error, filePath);
+    RaiseWriteFailure(error, filePath, putBack);
   }
   try {
     file.Close();
@@ -224,8 +240,7 @@ void ClosePage(const std::string &filePath) {
   const off_t size = SizeOf(file.Fd(), filePath);
   if (!vbrt::WriteAllAt(file.Fd(), kPageEnd, size)) {
     const int error = errno;
-    PutBack(file.Fd(), size, {});
-    vbrt::RaiseFileError(error, filePath);
+    RaiseWriteFailure(error, filePath, PutBack(file.Fd(), size, {}));
   }
   file.Close();
 }
@@ -251,9 +266,26 @@ PageSection::PageSection(std::string filePath) : mPath(std::move(filePath)), mOu
 }
 
 PageSection::~PageSection() {
+  std::string failure;
   if (!mKept)
-    PutPageBack();
+    failure = PutPageBack();
+  if (!failure.empty())
+    mNotPutBack = failure;
   gInnermostSection = mOuter;
+  if (mNotPutBack.empty())
+    return;
+  // An outer section that will put the page back further covers what this one could not.
+  if (mOuter && mOuter->mFailed && mOuter->mSize >= 0 && mOuter->mSize <= mSize) {
+    mOuter->mNotPutBack = mNotPutBack;
+    return;
+  }
+  try {
+    kova::Prompts().Tell("The report page " + mPath +
+                         " could not be put back as it was before a failed section (" + mNotPutBack +
+                         "): it may keep part of that section.");
+  } catch (...) {
+    // Nothing may leave a destructor; the page itself is as the failure left it.
+  }
 }
 
 bool PageSection::Keep(bool sectionSucceeded) {
@@ -263,16 +295,19 @@ bool PageSection::Keep(bool sectionSucceeded) {
   return true;
 }
 
-void PageSection::PutPageBack() {
+std::string PageSection::PutPageBack() {
   if (mSize < 0)
-    return;
+    return {};
   const int fd = ::open(mPath.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0)
-    return;
+    return std::error_code(errno, std::generic_category()).message();
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size != mSize)
-    PutBack(fd, mSize, mClosing);
-  ::close(fd);
+  std::string failure;
+  if (::fstat(fd, &st) != 0 || (st.st_size != mSize && !PutBack(fd, mSize, mClosing)))
+    failure = std::error_code(errno, std::generic_category()).message();
+  if (::close(fd) != 0 && failure.empty())
+    failure = std::error_code(errno, std::generic_category()).message();
+  return failure;
 }
 
 void WriteText(const std::string &filePath, const std::string &text, long fontSize, bool lineBreak,

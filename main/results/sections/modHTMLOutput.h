@@ -39,7 +39,8 @@ void OpenPageForAppending(const std::string &filePath);
 // A part of a page that several calls write (a report section) and that stands or falls as a
 // whole: unless it is kept, and when any of its writes failed, the page is put back as it was
 // when the section began. Putting back writes only where the page had bytes before, so it
-// works on a full disk. Sections may nest; a failed write puts back every one of them.
+// works on a full disk. Sections may nest; a failed write puts back every one of them. A page
+// that cannot be put back is told to the analyst: it may keep part of the section.
 class PageSection {
 public:
   explicit PageSection(std::string filePath);
@@ -55,7 +56,9 @@ public:
   void NoteFailure() { mFailed = true; }
 
 private:
-  void PutPageBack();
+  // Puts the page back as it was when the section began; why it could not, empty when it
+  // could.
+  std::string PutPageBack();
 
   std::string mPath;
   PageSection *mOuter;
@@ -63,6 +66,9 @@ private:
   std::string mClosing;
   bool mFailed = false;
   bool mKept = false;
+  // Why the page could not be put back (this section's or an inner one's put back); the analyst
+  // is told when the section ends, unless an outer section puts the page back further.
+  std::string mNotPutBack;
 };
 
 // Appends one line of text with the styles set; the text is written as it stands (it may

@@ -14,6 +14,7 @@
 #include "main/model/GeneralModellingCore.h"
 #include "main/model/modGeneralModeling.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/LibraryMessage.h"
 
 namespace {
 
@@ -41,7 +42,11 @@ public:
       value = *typed;
   }
   void ChooseRiskScenario(long, clsErrorReport &errors) override { errors.setErrorID(scenarioError); }
-  double ProducePRGValue(long) override { return prg; }
+  double ProducePRGValue(long) override {
+    if (!libraryNote.empty())
+      plova::Inform(libraryNote);
+    return prg;
+  }
   void RetrieveCustomScreeningCriterion(long matchIndex, long &column, double &value, std::string &name,
                                         bool &ok) override {
     askedRow = matchIndex;
@@ -53,6 +58,7 @@ public:
   double dcglW = 7, dcglEmc = 9, ecoValue = 2.5, prg = 12.5, customValue = 4;
   bool marssimProceeds = true, ecoOk = true, customOk = true;
   long scenarioError = 0, askedRow = 0;
+  std::string libraryNote; // what the risk library tells while it computes the concentration
   std::optional<double> typed;
   std::vector<std::string> captions;
   std::vector<std::string> units;
@@ -159,6 +165,32 @@ TEST_F(DecisionGoal, HumanHealthRefusesAZeroConcentrationButTakesATinyOne) {
   Run(2, 2, 1);
   EXPECT_EQ(errors.ErrorID(), 0);
   EXPECT_EQ(design.TheDecisionGoal(), 1e-300);
+}
+
+// The risk library's reason for a missing concentration is the one message the analyst gets.
+TEST_F(DecisionGoal, HumanHealthLeavesTheMessageOfAMissingConcentrationToTheRiskLibrary) {
+  class Notes : public plova::LibraryMessages {
+  public:
+    void Tell(const plova::Note &note) override { texts.push_back(note.text); }
+    std::vector<std::string> texts;
+  } notes;
+  plova::LibraryMessages *previous = plova::InstallLibraryMessages(&notes);
+  sources.prg = 0;
+  sources.libraryNote = "Inhalation from soil gives no value for Lead: no particulate emission factor.";
+  Run(2, 2, 1, true);
+  plova::InstallLibraryMessages(previous);
+  EXPECT_EQ(notes.texts, std::vector<std::string>{sources.libraryNote});
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(errors.ErrorID(), -1);
+  EXPECT_EQ(errors.ErrorDescription(), "Zida component could not be calculated or was equal to zero");
+  // Without a note of the library's, the program says it.
+  errors.Reset();
+  sources.libraryNote.clear();
+  Run(2, 2, 1, true);
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"Zida component could not be calculated or was equal to zero. Check toxicological and "
+                  "scenario parameters."});
 }
 
 TEST_F(DecisionGoal, EcologicalValueOnGeobayesianDataStartsTheDialogWhoseValueRemains) {

@@ -9,6 +9,7 @@
 #include "main/core/clslayer.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colLayer.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ExportFileWriters.h"
@@ -262,6 +263,46 @@ TEST_F(ExportWritersProgram, TheFileWritersWriteThePictureOfTheSessionTheyAreMad
     EXPECT_EQ(FileBytes(file), c.expected) << c.file;
   }
   EXPECT_TRUE(prompts.told.empty());
+}
+
+// The variogram export says what it lacks, and writes no file, when the current contaminant
+// has no variography set (none at all, another contaminant's only, an empty entry) or the
+// cutoff chosen is not one of the set's.
+TEST_F(ExportWritersProgram, AVariogramExportWithoutTheVariogramSaysWhatIsMissing) {
+  const std::string file = Folder() + "/lags.csv";
+  const QString path = QString::fromStdString(file);
+  const std::string noVariogram =
+      "There is no variogram of the current contaminant yet.  Nothing was exported.";
+  const std::string noCutoff =
+      "No variogram cutoff of the current contaminant is chosen.  Nothing was exported.";
+  session.SetCurrentContaminant(1);
+  session.Settings().cutoffIndex = 0;
+  writers.ExportVariogramValues(path);
+  session.Records().variographySets = std::make_shared<colVariographySets>();
+  session.Records().variographySets->Add("2");
+  writers.ExportVariogramValues(path);
+  session.Records().variographySets->Add("1", std::shared_ptr<clsVariographySet>());
+  writers.ExportVariogramValues(path);
+  EXPECT_EQ(prompts.told, std::vector<std::string>(3, noVariogram));
+  EXPECT_FALSE(fs::exists(file));
+
+  session.Records().variographySets->Remove("1");
+  clsVariographyDirection &major = session.Records().variographySets->Add("1")->Cutoff(0).Major;
+  major.Parameterized = true;
+  major.setLags(1, 2.5), major.setLagValues(1, 1.5), major.setNumberOfPairs(1, 3);
+  prompts.told.clear();
+  for (long wrong : {-1L, 11L}) {
+    session.Settings().cutoffIndex = wrong;
+    writers.ExportVariogramValues(path);
+  }
+  EXPECT_EQ(prompts.told, std::vector<std::string>(2, noCutoff));
+  EXPECT_FALSE(fs::exists(file));
+
+  session.Settings().cutoffIndex = 0;
+  prompts.told.clear();
+  writers.ExportVariogramValues(path);
+  EXPECT_TRUE(prompts.told.empty());
+  EXPECT_EQ(FileBytes(file), "Lag, LagValue, Number of Pairs\r\n2.5,1.5,3\r\n");
 }
 
 TEST_F(ExportWritersProgram, AnExportThatCannotBeOpenedSaysSo) {

@@ -6,6 +6,9 @@
 #include "tests/main/plot/PictureContentTestsFake.h"
 #include "tests/main/results/ExportWritersFake.h"
 
+#include "main/core/Session.h"
+#include "main/core/clsVariographySet.h"
+#include "main/core/colVariographySets.h"
 #include "main/core/modCommonFileFunctions.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
@@ -24,13 +27,13 @@ struct Case {
   bool variogramParameterized;
   const char *fileName;
   QStringList expected;
-  bool invalidMessage;
+  const char *message; // told, if any
 };
 
 TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
   const PictureContentTestsFake pictureContents;
   const Case cases[] = {
-      {"sample data", 18, 0, 0, 0, false, "a.csv", {"DataPoints F/a.csv"}, false},
+      {"sample data", 18, 0, 0, 0, false, "a.csv", {"DataPoints F/a.csv"}, nullptr},
       {"gallery picture counts as its stored content",
        41,
        19,
@@ -39,12 +42,12 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        false,
        "a.csv",
        {"DataScreen 2 F/a.csv"},
-       false},
-      {"cross-validation screen", 36, 0, 0, 0, false, "a.csv", {"CrossValidation F/a.csv"}, false},
-      {"histogram", 4, 0, 0, 0, false, "h.csv", {"HistogramBins F/h.csv"}, false},
-      {"grid to csv", 8, 0, 0, 0, false, "g.csv", {"GridEstimates F/g.csv"}, false},
-      {"grid to CSV in capitals is refused", 8, 0, 0, 0, false, "g.CSV", {}, true},
-      {"grid to another ending is refused", 9, 0, 0, 0, false, "g.txt", {}, true},
+       nullptr},
+      {"cross-validation screen", 36, 0, 0, 0, false, "a.csv", {"CrossValidation F/a.csv"}, nullptr},
+      {"histogram", 4, 0, 0, 0, false, "h.csv", {"HistogramBins F/h.csv"}, nullptr},
+      {"grid to csv", 8, 0, 0, 0, false, "g.csv", {"GridEstimates F/g.csv"}, nullptr},
+      {"grid to CSV in capitals is refused", 8, 0, 0, 0, false, "g.CSV", {}, kInvalid},
+      {"grid to another ending is refused", 9, 0, 0, 0, false, "g.txt", {}, kInvalid},
       {"grid to Earth Vision 2D",
        8,
        0,
@@ -53,7 +56,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        false,
        "site.2grd",
        {"Idw P/siteTemp", "EV2D P siteTemp.idw F site.2grd"},
-       false},
+       nullptr},
       {"grid to Earth Vision 3D",
        10,
        0,
@@ -62,7 +65,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        false,
        "site.3grd",
        {"Idw P/siteTemp", "EV3D P siteTemp.idw F site.3grd"},
-       false},
+       nullptr},
       {"grid to ArcView",
        8,
        0,
@@ -71,8 +74,8 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        false,
        "hdr.adf",
        {"Idw F/hdrTemp", "ArcView F hdrTemp.idw F hdr"},
-       false},
-      {"block specifications", 7, 0, 0, 0, false, "b.csv", {"GridSpecification F/b.csv"}, false},
+       nullptr},
+      {"block specifications", 7, 0, 0, 0, false, "b.csv", {"GridSpecification F/b.csv"}, nullptr},
       {"new samples of a design without estimates",
        42,
        0,
@@ -81,7 +84,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        false,
        "n.csv",
        {"NewSamples F/n.csv"},
-       false},
+       nullptr},
       // A sample design with estimated values exports both, the estimates first.
       {"new samples of a design with estimates",
        13,
@@ -91,14 +94,14 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
        false,
        "n.csv",
        {"GridEstimates F/n.csv", "NewSamples F/n.csv"},
-       false},
-      {"block scale cost curve", 12, 0, 0, 1, false, "c.csv", {"BlockCost F/c.csv"}, false},
-      {"site scale cost curve", 12, 0, 0, 2, false, "c.csv", {"SiteCost F/c.csv"}, false},
-      {"cost curve without a scale", 12, 0, 0, 0, false, "c.csv", {}, false},
-      {"cumulative frequencies", 44, 0, 0, 0, false, "d.csv", {"CDF 3 3 F/d.csv"}, false},
-      {"variogram with parameters", 5, 0, 0, 0, true, "v.csv", {"Variogram F/v.csv"}, false},
-      {"variogram without parameters", 5, 0, 0, 0, false, "v.csv", {}, false},
-      {"content without export", 3, 0, 0, 0, false, "x.csv", {}, false},
+       nullptr},
+      {"block scale cost curve", 12, 0, 0, 1, false, "c.csv", {"BlockCost F/c.csv"}, nullptr},
+      {"site scale cost curve", 12, 0, 0, 2, false, "c.csv", {"SiteCost F/c.csv"}, nullptr},
+      {"cost curve without a scale", 12, 0, 0, 0, false, "c.csv", {}, nullptr},
+      {"cumulative frequencies", 44, 0, 0, 0, false, "d.csv", {"CDF 3 3 F/d.csv"}, nullptr},
+      {"variogram with parameters", 5, 0, 0, 0, true, "v.csv", {"Variogram F/v.csv"}, nullptr},
+      {"variogram without parameters says so", 5, 0, 0, 0, false, "v.csv", {}, kNoVariogramLags},
+      {"content without export", 3, 0, 0, 0, false, "x.csv", {}, nullptr},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,7 +121,7 @@ TEST(ExportSetupTest, ExportersChosenByContentAndFileEnding) {
     ExportWritersFake writers;
     RunPictureExport(s, writers, "F", c.fileName);
     EXPECT_EQ(writers.calls, c.expected);
-    EXPECT_EQ(responder.promptTexts(), c.invalidMessage ? QStringList{kInvalid} : QStringList{});
+    EXPECT_EQ(responder.promptTexts(), c.message ? QStringList{c.message} : QStringList{});
   }
 }
 
@@ -165,6 +168,31 @@ TEST(ExportSetupTest, StepPanelExportsThePictureOnThePlotWindow) {
   results::SetExportWriters(previous);
   modGlobalVariables::glPictureContent = savedContent;
   EXPECT_EQ(writers.calls, QStringList{"DataPoints /tmp/out/points.csv"});
+}
+
+// The export reads the current cutoff of the current contaminant's variography whatever the
+// sets hold: none, a set for another contaminant, an empty entry, or a cutoff out of range.
+TEST(ExportSetupTest, TheVariogramSituationIsReadWhateverTheVariographyHolds) {
+  kova::Session session;
+  kova::InstallSession(&session);
+  session.SetCurrentContaminant(3);
+  session.Settings().cutoffIndex = 1;
+  EXPECT_FALSE(CurrentExportSituation().variogramCutoffParameterized);
+  session.Records().variographySets = std::make_shared<colVariographySets>();
+  session.Records().variographySets->Add("2");
+  EXPECT_FALSE(CurrentExportSituation().variogramCutoffParameterized);
+  session.Records().variographySets->Add("3", std::shared_ptr<clsVariographySet>());
+  EXPECT_FALSE(CurrentExportSituation().variogramCutoffParameterized);
+  session.Records().variographySets->Remove("3");
+  auto set = session.Records().variographySets->Add("3");
+  EXPECT_FALSE(CurrentExportSituation().variogramCutoffParameterized);
+  clsVariographyDirection &minor = set->Cutoff(1).Minor;
+  minor.LagNumber = 10, minor.LagLength = 5, minor.LagTolerance = 2.5;
+  minor.HorizontalAngle = 0, minor.HorizontalAngleTolerance = 22.5, minor.HorizontalBandwidth = 50;
+  EXPECT_TRUE(CurrentExportSituation().variogramCutoffParameterized);
+  session.Settings().cutoffIndex = 11;
+  EXPECT_FALSE(CurrentExportSituation().variogramCutoffParameterized);
+  kova::InstallSession(nullptr);
 }
 
 } // namespace

@@ -530,6 +530,33 @@ TEST_F(ResultsGalleryTest, TheStoredPointsAreTheMapsPlottedValuesAndIncludeFlags
   EXPECT_EQ(rows, (std::vector<std::string>{"1,3,1,0", "2,4,0,1"}));
 }
 
+// A data screen keeps the samples it found above the goal, as its map marks them, not the
+// flags an earlier recalled result left with the analyte; another map keeps the analyte's.
+TEST_F(ResultsGalleryTest, ADataScreenKeepsItsOwnExceedances) {
+  auto &state = kova::CurrentSession().Analyte();
+  state.pointScreenedOut = {false, true, false}; // a recalled result's
+  kova::CurrentSession().ProducedResults().dataScreenFlags = {false, false, true};
+  auto screenedOut = [this](const std::string &name) {
+    auto rs = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
+        "SELECT [Screened Out] FROM [" + name + " Point Gallery Results] ORDER BY [TableIndexer]",
+        dao::dbOpenSnapshot);
+    std::vector<bool> flags;
+    for (; !rs->Eof(); rs->MoveNext())
+      flags.push_back(rs->Fields(0).Value().AsBool());
+    return flags;
+  };
+  for (long content : {19L, 20L}) {
+    glPictureContent = content;
+    const std::string name = "Screen" + std::to_string(content);
+    ASSERT_EQ(Add(QString::fromStdString(name)), QStringList{kSuccess});
+    EXPECT_EQ(screenedOut(name), (std::vector<bool>{false, true})) << content;
+  }
+  glPictureContent = 1;
+  ASSERT_EQ(Add("Plot"), QStringList{kSuccess});
+  EXPECT_EQ(screenedOut("Plot"), (std::vector<bool>{true, false}));
+  kova::CurrentSession().ProducedResults().dataScreenFlags.clear();
+}
+
 TEST_F(ResultsGalleryTest, GraphPictureIsMarkedALineGraph) {
   glPictureContent = 2;
   EXPECT_EQ(Add("Histogram"), QStringList{kSuccess});

@@ -104,11 +104,9 @@ TEST_F(GridSpecification, FitBySizeAdjustsCellsToTheSite) {
   };
   // Site easting range 100, northing range 50 with a northing size that fits (25).
   const Case cases[] = {
-      {"30", "33.3333333333333", "3", true},
-      {"40", "50", "2", true},
-      {"150", "100", "1", true},
-      {"25", "25", "4", false},
-      {"25.000000001", "25.000000001", "4", false}, // within 1e-8: unchanged
+      {"30", "33.33333", "3", true}, // shown with 7 digits, held in full
+      {"40", "50", "2", true},       {"150", "100", "1", true},
+      {"25", "25", "4", false},      {"25.000000001", "25.000000001", "4", false}, // within 1e-8: unchanged
   };
   const auto site = Site(0, 100, 0, 50);
   for (const Case &c : cases) {
@@ -230,6 +228,74 @@ TEST_F(GridSpecification, ShowEmptiesUnsetValues) {
   EXPECT_EQ(b.sizeN.text(), "2.5");
   EXPECT_EQ(b.countE.text(), "25");
   EXPECT_EQ(b.countN.text(), "");
+}
+
+// A site 440.67 wide holds 448 cells of 0.98363839285714...: the boxes show a size they can
+// hold, and reading, fitting or applying boxes left as they were filled keeps the grid.
+TEST_F(GridSpecification, SizesShowSevenDigitsAndAcceptingThemKeepsTheGrid) {
+  const auto site = Site(0, 440.67, 0, 440.67);
+  const double exact = 440.67 / 448;
+  for (const bool bySize : {true, false}) {
+    SCOPED_TRACE(bySize);
+    clsGridDefinition grid;
+    grid.setGridSpecificationBySize(bySize);
+    grid.setXSize(bySize ? exact : clsGridDefinition::kNotSet);
+    grid.setYSize(bySize ? exact : clsGridDefinition::kNotSet);
+    grid.setNumberOfX(bySize ? -999 : 448);
+    grid.setNumberOfY(bySize ? -999 : 448);
+    const clsGridDefinition shown = GridOverTheSite(grid, &site);
+    ShowGridSpecification(shown, b.sizeE, b.sizeN, b.countE, b.countN);
+    EXPECT_EQ(b.sizeE.text(), "0.9836384");
+    EXPECT_EQ(b.sizeN.text(), "0.9836384");
+    EXPECT_EQ(b.countE.text(), "448");
+
+    const clsGridDefinition read =
+        ReadGridBoxesOverTheSite(bySize, b.sizeE, b.sizeN, b.countE, b.countN, grid, &site);
+    EXPECT_EQ(read.XSize(), grid.XSize());
+    EXPECT_EQ(read.YSize(), grid.YSize());
+    EXPECT_EQ(read.NumberOfX(), grid.NumberOfX());
+
+    bool go = true;
+    FitGridCellsToSite(bySize, b.sizeE, b.sizeN, b.countE, b.countN, site, go);
+    EXPECT_TRUE(go);
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().value(0).toStdString();
+    clsGridDefinition applied;
+    ApplyGridSpecification(bySize, b.sizeE, b.sizeN, b.countE, b.countN, applied, site);
+    EXPECT_EQ(applied.NumberOfX(), 448);
+    EXPECT_EQ(applied.NumberOfY(), 448);
+    if (bySize) {
+      EXPECT_EQ(applied.XSize(), exact);
+    }
+    EXPECT_NEAR(applied.XEnd(), 440.67, 1e-9);
+    EXPECT_EQ(b.sizeE.text(), "0.9836384");
+  }
+}
+
+// What the analyst types is read as typed, and the shown text typed again gives the same
+// cells over the site.
+TEST_F(GridSpecification, ASizeTypedIsReadAsTyped) {
+  const auto site = Site(0, 440.67, 0, 440.67);
+  clsGridDefinition grid;
+  grid.setGridSpecificationBySize(true);
+  grid.setXSize(440.67 / 448);
+  grid.setYSize(440.67 / 448);
+  ShowGridSpecification(grid, b.sizeE, b.sizeN, b.countE, b.countN);
+  b.sizeE.setText("2");
+  b.sizeN.setText("0.983638");
+  const clsGridDefinition read =
+      ReadGridBoxesOverTheSite(true, b.sizeE, b.sizeN, b.countE, b.countN, grid, &site);
+  EXPECT_EQ(read.XSize(), 2);
+  EXPECT_EQ(read.YSize(), 0.983638);
+  clsGridDefinition applied;
+  ApplyGridSpecification(true, b.sizeE, b.sizeN, b.countE, b.countN, applied, site);
+  EXPECT_EQ(applied.XSize(), 2);
+  EXPECT_EQ(applied.NumberOfX(), 220);
+  EXPECT_EQ(applied.NumberOfY(), 448);
+  // A box cleared and filled again is read as its text.
+  ShowGridSpecification(clsGridDefinition(), b.sizeE, b.sizeN, b.countE, b.countN);
+  b.sizeE.setText("0.9836384");
+  ReadGridSpecificationEntries(b.sizeE, b.sizeN, b.countE, b.countN, grid);
+  EXPECT_EQ(grid.XSize(), 0.9836384);
 }
 
 TEST(GridTypeCombo, SquareAndTriangular) {

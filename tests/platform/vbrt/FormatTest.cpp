@@ -124,6 +124,38 @@ TEST(ShortestNumberTest, ReadsBackExactlyAndIsShortestOnRandomValues) {
   }
 }
 
+TEST(SignificantNumberTest, KeepsAtMostTheGivenDigits) {
+  const struct {
+    double value;
+    int significant;
+    const char *text;
+  } cases[] = {
+      {440.67 / 448, 7, "0.9836384"},
+      {2.5, 7, "2.5"},
+      {1e-5 / 3, 7, "3.333333E-06"},
+      {1234567.8, 7, "1234568"},
+      {-2.0 / 3, 3, "-0.667"},
+      {0.0, 7, "0"},
+      {9.9999999, 7, "10"},
+      {1e20 / 3, 7, "3.333333E+19"},
+      {0.1 + 0.2, 17, "0.30000000000000004"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(vbrt::SignificantNumber(c.value, c.significant), c.text) << c.value;
+  // The C library's %G agrees on random values (ties aside, which random values never are).
+  std::mt19937_64 gen(7);
+  std::uniform_real_distribution<double> mant(-10.0, 10.0);
+  std::uniform_int_distribution<int> expo(-3, 12);
+  char buf[64];
+  for (int i = 0; i < 5000; ++i) {
+    const double x = mant(gen) * std::pow(10.0, expo(gen));
+    std::snprintf(buf, sizeof buf, "%.7G", x);
+    ASSERT_EQ(vbrt::CDbl(vbrt::SignificantNumber(x, 7)), vbrt::CDbl(buf)) << x;
+  }
+  for (int wrong : {0, 18})
+    EXPECT_THROW(vbrt::SignificantNumber(1.5, wrong), RtError) << wrong;
+}
+
 TEST(TidyNumberTest, RoundsToFifteenDigits) {
   EXPECT_EQ(vbrt::TidyNumber(295.4 / 50), 5.908);
   EXPECT_EQ(vbrt::TidyNumber((1073.1 - 90.37) / 2), 491.365);

@@ -109,7 +109,7 @@ TEST_F(ResultsGrid, TheShapeOfTheSplitColumnsByMedia) {
 TEST_F(ResultsGrid, PRGsInTheRiskNumberFormAndNAWhereAModelHasNoValue) {
   const HHResultsGrid grid = Fill(2, kBothEffects, {1, 4}, {1, 2}, kPRGTable);
   // A carcinogen: no hazard side (NA); RSL PRG 0.6952 -> 7.0E-1. B: child 31.3, adult 467.2 for BW 80...
-  EXPECT_EQ(Row(grid, 2), (std::vector<std::string>{"A", "cas-A", "NA", "NA", "7.E-1", "NA", "NA"}));
+  EXPECT_EQ(Row(grid, 2), (std::vector<std::string>{"A", "cas-A", "NA", "NA", "7.0E-1", "NA", "NA"}));
   // B: THQ x BW x 365 x RfD / (1e-6 x EF x IRS): adult 80 x 365 x 4e-4 / (1e-6 x 350 x 100) =
   // 333.7, child 15 x 365 x 4e-4 / (1e-6 x 350 x 200) = 31.29 mg/kg.
   EXPECT_EQ(Row(grid, 3), (std::vector<std::string>{"B", "cas-B", "3.3E+2", "3.1E+1", "NA", "NA", "NA"}));
@@ -145,7 +145,7 @@ TEST_F(ResultsGrid, HazardTotalsAreNeverCorrectedAndAnAllZeroColumnIsEmpty) {
   const double childTermC = 15 * 365 / ((1 / 1e-3) * 1e-6 * 350 * 200);
   const HHResultsGrid grid = Fill(2, kNoncarcinogenic, {1, 2}, {2, 3}, kRiskTable, {0.4 * childTerm, 0});
   // Columns: Name CAS Conc | Ingestion adult, child | Inhalation hazard.
-  EXPECT_EQ(grid.TextMatrix(2, 4), "4.E-1");
+  EXPECT_EQ(grid.TextMatrix(2, 4), "4.0E-1");
   EXPECT_EQ(grid.TextMatrix(3, 3), "") << "a hazard of 0 shows nothing";
   const HHResultsGrid sums =
       Fill(2, kNoncarcinogenic, {1}, {2, 3}, kRiskTable, {0.4 * childTerm, 0.9 * childTermC});

@@ -17,6 +17,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/LibraryMessage.h"
 #include "tests/main/model/ModellingCoreFake.h"
 #include "tests/main/model/producers/ProducerTestSupport.h"
 #include "tests/support/ModalScript.h"
@@ -52,10 +53,27 @@ public:
   void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &) override {}
   void AskUserDefinedDecisionGoal(const std::string &, const std::string &, double &, bool &) override {}
   void ChooseRiskScenario(long, clsErrorReport &) override { ++scenarios; }
-  double ProducePRGValue(long) override { return prg; }
+  double ProducePRGValue(long) override {
+    if (!libraryNote.empty())
+      plova::Inform(libraryNote);
+    return prg;
+  }
   void RetrieveCustomScreeningCriterion(long, long &, double &, std::string &, bool &) override {}
   double prg = 5;
   int scenarios = 0;
+  std::string libraryNote; // what the risk library tells while it computes the concentration
+};
+
+// The risk library's notes, kept instead of shown.
+class LibraryNotes : public plova::LibraryMessages {
+public:
+  LibraryNotes() : mPrevious(plova::InstallLibraryMessages(this)) {}
+  ~LibraryNotes() override { plova::InstallLibraryMessages(mPrevious); }
+  void Tell(const plova::Note &note) override { texts.push_back(note.text); }
+  std::vector<std::string> texts;
+
+private:
+  plova::LibraryMessages *mPrevious;
 };
 
 class RiskMaps : public ::testing::Test {
@@ -156,6 +174,31 @@ TEST_F(RiskMaps, FailuresReportAndKeepTheEarlierPicture) {
     ExpectUnchanged(results);
   }
   kova::CurrentSession().TakeProjectDatabase(kept);
+}
+
+// When the risk library says why it has no risk-based concentration, that is the one message
+// the analyst gets; the record still holds the failure.
+TEST_F(RiskMaps, TheRiskLibrarysReasonIsTheOnlyMessageForAMissingConcentration) {
+  LibraryNotes notes;
+  request.selectedAnalysis = 2;
+  scenario.prg = 0;
+  scenario.libraryNote = "An error (Table not found) has occured while setting up the database information.  "
+                         "Setup terminating.";
+  results = EarlierPicture();
+  Contoured();
+  EXPECT_EQ(notes.texts, std::vector<std::string>{scenario.libraryNote});
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(f.errors.ErrorID(), -1);
+  EXPECT_EQ(f.errors.ErrorDescription(), "Zida component could not be calculated or was equal to zero");
+  EXPECT_FALSE(success);
+  ExpectUnchanged(results);
+  // A note beside a concentration the library did give changes nothing.
+  notes.texts.clear();
+  scenario.prg = 5;
+  f.errors.Reset();
+  Contoured();
+  EXPECT_EQ(notes.texts, std::vector<std::string>{scenario.libraryNote});
+  EXPECT_TRUE(success);
 }
 
 TEST_F(RiskMaps, PointRisksOfSamplesAndOfAPooledEntry) {

@@ -7,13 +7,17 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 
 #include "main/core/clsHTMLReport.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/results/sections/SectionsTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
+#include "tests/support/FileFaults.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -115,6 +119,67 @@ TEST_F(HTMLOutput, RuleIsAppendedOrTheAnalystIsTold) {
   report.setReportDirectory(folder + "gone/");
   EXPECT_FALSE(modHTMLOutput::WriteHorizontalRule(report));
   EXPECT_EQ(prompts.told, std::vector<std::string>{"Error Writing Horizontal Line."});
+}
+
+// Lowers the size this process's files may reach: from here on no write may pass `limit`.
+void LimitFileSize(std::uintmax_t limit) {
+  const rlimit rl{static_cast<rlim_t>(limit), RLIM_INFINITY};
+  ::setrlimit(RLIMIT_FSIZE, &rl);
+}
+
+// A section that is not kept, whose page then cannot be put back (the disk filled up below
+// the page's own end), tells the analyst that the page may keep part of the section.
+TEST_F(HTMLOutput, APageThatCannotBePutBackAfterAFailedSectionIsTold) {
+  modHTMLOutput::BeginHTMLPage(file, "t");
+  const std::string before = sectionstest::FileText(file);
+  const std::size_t closing = std::strlen(modHTMLOutput::kPageEnd);
+  const int code = kova::test::RunWithFileSizeLimit(RLIM_INFINITY, [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    {
+      modHTMLOutput::PageSection section(file);
+      modHTMLOutput::WriteText(file, std::string(200, 'x'), 0, false, true, false, false, false, 0);
+      LimitFileSize(before.size() - closing - 1);
+      if (section.Keep(false))
+        return 2;
+    }
+    if (prompts.told.size() != 1)
+      return 3;
+    const std::string expected = "The report page " + file + " could not be put back as it was before a " +
+                                 "failed section (File too large): it may keep part of that section.";
+    return prompts.told[0] == expected ? 0 : 4;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(sectionstest::FileText(file), before) << "the page keeps part of the section";
+}
+
+// A failed write inside nested sections: the inner section cannot put the page back (the disk
+// is full below its start), the outer one can, and the page is as before with nothing to tell.
+TEST_F(HTMLOutput, AnOuterSectionThatPutsThePageBackCoversTheInnerOne) {
+  modHTMLOutput::BeginHTMLPage(file, "t");
+  const std::string before = sectionstest::FileText(file);
+  const int code = kova::test::RunWithFileSizeLimit(RLIM_INFINITY, [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    modHTMLOutput::PageSection outer(file);
+    modHTMLOutput::WriteText(file, std::string(300, 'a'), 0, false, true, false, false, false, 0);
+    {
+      modHTMLOutput::PageSection inner(file);
+      modHTMLOutput::WriteText(file, std::string(300, 'b'), 0, false, true, false, false, false, 0);
+      LimitFileSize(before.size() + 100);
+      try {
+        modHTMLOutput::WriteText(file, std::string(300, 'c'), 0, false, true, false, false, false, 0);
+        return 2;
+      } catch (const vbrt::RtError &) {
+      }
+      if (inner.Keep())
+        return 3;
+    }
+    if (outer.Keep())
+      return 4;
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(sectionstest::FileText(file), before);
+  EXPECT_TRUE(prompts.told.empty());
 }
 
 TEST_F(HTMLOutput, PictureIsSavedAsJpegBesideTheReportWithItsImageLine) {

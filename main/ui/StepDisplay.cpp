@@ -18,8 +18,6 @@
 
 namespace {
 
-// "Show the results" of the results gallery's goal.
-constexpr long kShowTheStoredResultStep = 31;
 constexpr double kMargin = 50;
 constexpr double kGap = 100;
 constexpr double kStartTop = 0;
@@ -554,6 +552,10 @@ void HideEveryStepForm(colStepForms &forms) {
 }
 } // namespace
 
+bool IsShowTheResultsStep(long stepId) {
+  return stepId == 4 || stepId == 31;
+}
+
 void DisplayStep(colStepForms &forms, const StepDisplayArgs &args) {
   vbrt::IgnoreErrors([&] {
     if (StepForm *previous = forms.CurrentStepForm()) {
@@ -566,9 +568,9 @@ void DisplayStep(colStepForms &forms, const StepDisplayArgs &args) {
   forms.setCurrentStepForm(form);
   if (!form)
     return;
-  // The results gallery's "Show the results" draws the stored result on the map and has no
+  // "Show the results" draws the picture (or the stored result) on the map and has no
   // settings: no blank form stands beside the map, not even the one start-up placed there.
-  if (args.stepId == kShowTheStoredResultStep) {
+  if (IsShowTheResultsStep(args.stepId)) {
     HideEveryStepForm(forms);
     return;
   }

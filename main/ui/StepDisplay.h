@@ -24,11 +24,15 @@ struct StepDisplayArgs {
   const clsLayerDesign *layerDesign = nullptr;
 };
 
+// Whether a step is "Show the results": 4 in the goals that compute a picture, 31 in the
+// results gallery's goal. Selecting it draws the picture; it has nothing to set.
+bool IsShowTheResultsStep(long stepId);
+
 // Hides the previous step form, makes the step's form current, hides its controls (option
 // buttons excepted), places it beside the step panel, applies the step's rules and shows
-// its Help button. Every setting that cannot be made is skipped. The results gallery's "Show
-// the results" (step 31) has nothing to set: its blank form is made current, and no step form
-// (nor its frame) stays shown.
+// its Help button. Every setting that cannot be made is skipped. "Show the results" has
+// nothing to set: its blank form is made current, and no step form (nor its frame) stays
+// shown.
 void DisplayStep(colStepForms &forms, const StepDisplayArgs &args);
 
 // Applies the control rules of a step to a form that is already current and cleared.

@@ -37,6 +37,7 @@
 #include "main/plot/PictureContentTests.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/StepDisplay.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/clsInterview.h"
@@ -148,7 +149,7 @@ void frmControlPanel::lblStep_Click(long position) {
   mCurrentPosition = position;
   mCurrentStepId = gclsInterview->Step(position);
   glCurrentStep = mCurrentStepId;
-  if (mCurrentStepId == 4 || mCurrentStepId == 31)
+  if (IsShowTheResultsStep(mCurrentStepId))
     ShowResultsNow();
   if (mCurrentStepId == 36) {
     if (kova::CurrentSession().Contaminants().countPerMedium.size() >

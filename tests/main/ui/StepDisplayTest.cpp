@@ -311,17 +311,21 @@ TEST_F(StepDisplayTest, AStepWithoutFormHidesThePreviousOneAndLeavesNoneCurrent)
   EXPECT_TRUE(StepForm::OwnVisible(&next));
 }
 
-// "Show the results" of a results-gallery item draws the stored result on the map: no blank
-// step form opens beside it, and the form shown before is hidden.
-TEST_F(StepDisplayTest, TheGallerysShowTheResultsOpensNoBlankForm) {
-  StepForm &format = Show(Step(5));
-  ASSERT_TRUE(StepForm::OwnVisible(&format));
-  forms.Item(4)->show(); // the blank form start-up places beside the map
-  DisplayStep(forms, Step(31));
-  EXPECT_EQ(forms.CurrentStepForm(), forms.Item(31));
-  for (const auto &form : forms)
-    EXPECT_FALSE(StepForm::OwnVisible(form.get())) << form->objectName().toStdString();
-  EXPECT_TRUE(StepForm::OwnVisible(&Show(Step(21))));
+// "Show the results" draws the picture on the map, in the goals that compute one (step 4) as
+// in the results gallery's (step 31): no blank step form opens beside it, and the form shown
+// before is hidden.
+TEST_F(StepDisplayTest, ShowTheResultsOpensNoBlankForm) {
+  for (long step : {4L, 31L}) {
+    SCOPED_TRACE(step);
+    StepForm &format = Show(Step(5));
+    ASSERT_TRUE(StepForm::OwnVisible(&format));
+    forms.Item(step == 4 ? 31 : 4)->show(); // the blank form start-up places beside the map
+    DisplayStep(forms, Step(step));
+    EXPECT_EQ(forms.CurrentStepForm(), forms.Item(step));
+    for (const auto &form : forms)
+      EXPECT_FALSE(StepForm::OwnVisible(form.get())) << form->objectName().toStdString();
+    EXPECT_TRUE(StepForm::OwnVisible(&Show(Step(21))));
+  }
 }
 
 TEST_F(StepDisplayTest, OptionButtonsKeepTheirOwnVisibility) {

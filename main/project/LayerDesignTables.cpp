@@ -193,6 +193,19 @@ void SaveLayerDesignTable(dao::Database &db, const std::string &table, const cls
   RewriteAll(ok, [&] { WriteLayerDesignTable(db, table, design); });
 }
 
+void WriteLayerDesigns(dao::Database &db, const colLayerDesigns &designs) {
+  vbrt::Err().Clear();
+  bool ok = false;
+  SaveLayerDesignTables(db, designs, ok);
+  if (ok)
+    SaveLayerNames(db, designs, ok);
+  // The writers keep the error they met; the analyst is told that one (a full disk above all).
+  if (!ok)
+    vbrt::Raise(vbrt::Err().Number != 0 ? vbrt::Err().Number : dao::errDiskIO,
+                vbrt::Err().Description.empty() ? "The layer designs could not be written"
+                                                : vbrt::Err().Description);
+}
+
 void ReadLayerDesigns(dao::Database &db, std::shared_ptr<colLayerDesigns> &designs,
                       const std::shared_ptr<clsDataSpatialExtent> &siteBoundary,
                       const colPolygonLevels &levels, bool &ok, std::string &currentName) {

@@ -31,6 +31,9 @@ void SaveLayerNames(dao::Database &db, const colLayerDesigns &designs, bool &ok)
 void SaveLayerDesignTables(dao::Database &db, const colLayerDesigns &designs, bool &ok);
 void SaveLayerDesignTable(dao::Database &db, const std::string &table, const clsLayerDesign &design,
                           bool &ok);
+// Rewrites every design's layer table and then "Layer Names"; a failure raises the error the
+// writers met (a disk error when they kept none).
+void WriteLayerDesigns(dao::Database &db, const colLayerDesigns &designs);
 
 // Replaces `designs` by the designs stored in the project, each with its layers, which refer
 // to `levels` by name and share `siteBoundary`. Names that the name rules refuse are left

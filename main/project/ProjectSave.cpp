@@ -238,15 +238,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::Write3DEllipGridParameters(database, *session.Records().morvelEllipGridParameters, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The three-dimensional hot-spot design could not be written");
-  vbrt::Err().Clear();
-  db::SaveLayerDesignTables(database, *session.Records().layerDesigns, ok);
-  if (ok)
-    db::SaveLayerNames(database, *session.Records().layerDesigns, ok);
-  // The writers keep the error they met; the analyst is told that one (a full disk above all).
-  if (!ok)
-    vbrt::Raise(vbrt::Err().Number != 0 ? vbrt::Err().Number : dao::errDiskIO,
-                vbrt::Err().Description.empty() ? "The layer designs could not be written"
-                                                : vbrt::Err().Description);
+  db::WriteLayerDesigns(database, *session.Records().layerDesigns);
   db::ReplaceHTMLReportsList(database, *session.Records().htmlReports,
                              reportpaths::ProjectFolderOf(projectFile));
   db::WriteFileType(database, session.ProjectKind(), session.ProjectHasSampleData());

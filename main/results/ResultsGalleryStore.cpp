@@ -2,7 +2,9 @@
 
 #include "main/data/modDataManagerFunctions.h"
 #include "main/project/CorrelationModelingTable.h"
+#include "main/project/LayerDesignTables.h"
 #include "main/project/StoredStyleTables.h"
+#include "main/project/modDatabaseOperations.h"
 #include "main/results/modResultsGalleryCode.h"
 #include "platform/vbrt/RtError.h"
 
@@ -66,6 +68,13 @@ void ProjectResultsGalleryStore::SaveAResultGalleryTwoDimensionalArray(
 void ProjectResultsGalleryStore::SaveAResultGalleryGeneralInformation(dao::Database &db,
                                                                       const clsResult &result) {
   modResultsGalleryCode::SaveAResultGalleryGeneralInformation(db, result);
+}
+
+void ProjectResultsGalleryStore::SaveTheResultsListAndLayerDesigns(dao::Database &db,
+                                                                   const colResults &results,
+                                                                   const colLayerDesigns &designs) {
+  modDatabaseOperations::SaveResultGalleryTable(db, results);
+  modDatabaseOperations::WriteLayerDesigns(db, designs);
 }
 
 void ProjectResultsGalleryStore::SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,

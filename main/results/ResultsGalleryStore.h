@@ -1,7 +1,8 @@
 #pragma once
 // Everything the results gallery writes into the project when the analyst stores a result:
-// the title and axis format tables, the result's own tables, the correlation models and the
-// registration of the result as a contaminant of the results gallery medium. The gallery
+// the title and axis format tables, the result's own tables, the gallery's list of results
+// with the layer designs (each result keeps a hidden design of its own), the correlation models
+// and the registration of the result as a contaminant of the results gallery medium. The gallery
 // step runs these inside one transaction and keeps nothing of a store that failed. The
 // gallery step writes with ProjectResultsGalleryStore unless it is given another store (a
 // test's, to watch the calls or make one fail).
@@ -15,6 +16,8 @@ class clsGridDefinition;
 class clsMediaData;
 class clsResult;
 class colAxisFormats;
+class colLayerDesigns;
+class colResults;
 class colTitles;
 class colVariographySets;
 
@@ -55,6 +58,10 @@ public:
                                                      const std::vector<std::vector<double>> &values,
                                                      clsErrorReport &errors) = 0;
   virtual void SaveAResultGalleryGeneralInformation(dao::Database &db, const clsResult &result) = 0;
+  // The list is written with each result, not only when the project is saved: a project
+  // recovered after the program ended without saving lists every result it holds.
+  virtual void SaveTheResultsListAndLayerDesigns(dao::Database &db, const colResults &results,
+                                                 const colLayerDesigns &designs) = 0;
   virtual void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
                                         const colVariographySets *sets) = 0;
   virtual void AddResultToContaminantTables(const std::string &resultName, dao::Database &db,
@@ -91,6 +98,8 @@ public:
                                              const std::vector<std::vector<double>> &values,
                                              clsErrorReport &errors) override;
   void SaveAResultGalleryGeneralInformation(dao::Database &db, const clsResult &result) override;
+  void SaveTheResultsListAndLayerDesigns(dao::Database &db, const colResults &results,
+                                         const colLayerDesigns &designs) override;
   void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants,
                                 const colVariographySets *sets) override;
   void AddResultToContaminantTables(const std::string &resultName, dao::Database &db,

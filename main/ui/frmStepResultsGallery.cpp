@@ -457,6 +457,8 @@ bool frmStepResultsGallery::StoreResult(const std::string &name) {
       kova::CurrentSession().Records().results = std::make_shared<colResults>();
     kova::CurrentSession().Records().results->AddExistingResult(result);
     undo.push_back([name] { kova::CurrentSession().Records().results->Remove(name); });
+    store.SaveTheResultsListAndLayerDesigns(db, *kova::CurrentSession().Records().results,
+                                            *kova::CurrentSession().Records().layerDesigns);
 
     // 12. The result as contaminant n + 1 of the results gallery medium.
     RegisterTheResult(db, store, name, registration, panelRefreshed);

@@ -20,9 +20,13 @@
 #include "main/core/clsTitles.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/colLayer.h"
+#include "main/core/colLayerDesigns.h"
+#include "main/core/colPolygonLevels.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/CorrelationModelingTable.h"
+#include "main/project/LayerDesignTables.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/VariographyTable.h"
 #include "main/project/modDatabaseOperations.h"
@@ -111,6 +115,11 @@ public:
   void SaveAResultGalleryGeneralInformation(dao::Database &db, const clsResult &result) override {
     Enter("SaveAResultGalleryGeneralInformation");
     ProjectResultsGalleryStore::SaveAResultGalleryGeneralInformation(db, result);
+  }
+  void SaveTheResultsListAndLayerDesigns(dao::Database &db, const colResults &results,
+                                         const colLayerDesigns &designs) override {
+    Enter("SaveTheResultsListAndLayerDesigns");
+    ProjectResultsGalleryStore::SaveTheResultsListAndLayerDesigns(db, results, designs);
   }
   void SaveAllCorrelationModels(dao::Database &db, long n, const colVariographySets *sets) override {
     Enter("SaveAllCorrelationModels");
@@ -466,6 +475,7 @@ TEST_F(ResultsGalleryTest, StoredResultBecomesTheNextContaminantOfTheGalleryMedi
                                           "SaveTitleFormats",
                                           "SaveAResultGalleryPointArray",
                                           "SaveAResultGalleryGeneralInformation",
+                                          "SaveTheResultsListAndLayerDesigns",
                                           "SaveAllCorrelationModels",
                                           "AddResultToContaminantTables"};
   EXPECT_EQ(calls, expected);
@@ -614,7 +624,7 @@ TEST_F(ResultsGalleryTest, PictureWithoutValuesIsRefusedAndNothingIsStored) {
 
 TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
   for (const char *failing : {"SaveAResultGalleryPointArray", "SaveAResultGalleryGeneralInformation",
-                              "AddResultToContaminantTables"}) {
+                              "SaveTheResultsListAndLayerDesigns", "AddResultToContaminantTables"}) {
     SCOPED_TRACE(failing);
     store.failing = failing;
     const long titleRows = TableExists("Title Formats") ? Rows("Title Formats") : -1;
@@ -644,6 +654,30 @@ TEST_F(ResultsGalleryTest, FailedSaveIsReportedAndUndone) {
   store.failing.clear();
   EXPECT_EQ(Add("Broken"), QStringList{kSuccess});
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
+}
+
+// The project holds the stored result's entry in the gallery's list and its hidden layer
+// design as soon as it is stored: a project recovered after the program ended without saving
+// reads the result back as a saved one does.
+TEST_F(ResultsGalleryTest, TheProjectListsAStoredResultAndItsLayerDesignBeforeAnySave) {
+  ASSERT_EQ(Add("Kept"), QStringList{kSuccess});
+  const std::string design = StoredDesign("Kept")->Name();
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+  std::shared_ptr<colResults> listed;
+  modDatabaseOperations::ReadResultGalleryTable(db, listed);
+  ASSERT_EQ(listed->Count(), 2);
+  EXPECT_EQ(listed->Item(1)->Name(), "Existing");
+  EXPECT_EQ(listed->Item(2)->Name(), "Kept");
+  std::shared_ptr<colLayerDesigns> designs;
+  bool ok = false;
+  std::string current;
+  modDatabaseOperations::ReadLayerDesigns(db, designs, kova::CurrentSession().Records().siteBoundaries,
+                                          colPolygonLevels(), ok, current);
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(designs->Contains(design));
+  EXPECT_EQ(designs->Item(design)->Layers()->Count(), 1);
+  EXPECT_DOUBLE_EQ(designs->Item(design)->Layers()->Item(1)->ZMaximum(), 5);
+  EXPECT_EQ(current, "Default");
 }
 
 // The reopened project offers the results gallery as a data category.

@@ -201,6 +201,9 @@ QMdiSubWindow *frmTheMainForm::ShowAsMdiChild(QWidget *window) {
     return existing;
   QMdiSubWindow *frame = mdiArea->addSubWindow(window);
   frame->setAttribute(Qt::WA_DeleteOnClose, false);
+  // A window that goes (the step forms when a new project starts) takes its frame with it: no
+  // empty frame stays in the main window.
+  connect(window, &QObject::destroyed, frame, &QObject::deleteLater);
   return frame;
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <memory>
 
 #include "main/ui/StepForm.h"
@@ -58,4 +61,21 @@ TEST_F(StepPanelHostTest, TheMainFormHostReachesTheLoadedPanelAndTheMainFormsLis
   ASSERT_TRUE(panel && beside);
   EXPECT_NEAR(beside->x(), panel->x() + panel->width(), 1);
   EXPECT_FALSE(form.isHidden()) << "shown in its place";
+}
+
+// The step forms are made anew when a new project starts: the frame of a form that goes goes
+// with it, and no empty frame stays beside the map.
+TEST_F(StepPanelHostTest, TheFrameOfAStepFormThatGoesGoesWithIt) {
+  InstallStepPanelHost(std::make_unique<MainFormStepPanelHost>(frmTheMainForm::DefaultInstance()));
+  frmTheMainForm &frame = frmTheMainForm::DefaultInstance();
+  frame.ControlPanel();
+  auto form = std::make_unique<StepForm>("frmStepTest", "Test", 5500, 7000);
+  ASSERT_TRUE(CurrentStepPanelHost().PlaceBesidePanel(*form));
+  QPointer<QMdiSubWindow> beside = frame.MdiFrameOf(form.get());
+  ASSERT_TRUE(beside);
+  form.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(beside.isNull());
+  for (const QMdiSubWindow *each : frame.mdiArea->subWindowList())
+    EXPECT_NE(each->widget(), nullptr) << "an empty frame stays";
 }

@@ -122,8 +122,9 @@ TEST(CMorvelGridColours, TheLitSingleIsosurfaceShowsTheMaterialOfItsLevelsLegend
     }
     // Its hue stays near the legend's: no channel the legend leaves at 0 lights up.
     for (std::size_t c = 0; c < 3; ++c)
-      if (legend[c] == 0)
+      if (legend[c] == 0) {
         EXPECT_EQ(pixel[c], 0) << "level " << level << ", channel " << c;
+      }
   }
   EXPECT_EQ(g.gl.error(), 0u);
 }

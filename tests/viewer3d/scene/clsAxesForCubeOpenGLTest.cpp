@@ -18,8 +18,9 @@ class AxesPicture : public testing::Test {
 protected:
   static constexpr int kSize = 220;
   void SetUp() override {
-    if (!gl.available())
+    if (!gl.available()) {
       OXEL_SKIP_WITHOUT_DISPLAY(gl.reason());
+    }
     gl.reset(1, 1, 1);
     gl.orthographic(-60, 160, -60, 160, 1000);
     box.setxRight(100);
@@ -94,8 +95,9 @@ TEST_F(AxesPicture, APickingDrawNamesEveryAxisAndKeepsWhatTheLastDrawShowed) {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 4; ++j) {
       const clsaxis &axis = axes.getAxis(i, j);
-      if (axis.bDrawNumbers())
+      if (axis.bDrawNumbers()) {
         EXPECT_EQ(axis.bNumbersDrawnLastTime(), shown[k]) << i << "," << j;
+      }
       ++k;
     }
 }

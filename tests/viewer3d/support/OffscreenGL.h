@@ -54,5 +54,6 @@ private:
 // Skips the calling test when no context can be made here (fails it when the display is
 // required, DisplayRequired.h).
 #define OXEL_REQUIRE_GL(gl)                                                                                  \
-  if (!(gl).available())                                                                                     \
-  OXEL_SKIP_WITHOUT_DISPLAY("no off-screen OpenGL context: " << (gl).reason())
+  if ((gl).available()) {                                                                                    \
+  } else                                                                                                     \
+    OXEL_SKIP_WITHOUT_DISPLAY("no off-screen OpenGL context: " << (gl).reason())

@@ -120,7 +120,8 @@ void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthin
   auto size = [](const QLineEdit &box, double held) {
     if (Empty(box))
       return clsGridDefinition::kNotSet;
-    return HoldsShownSize(box) ? Size(box) : vbrt::NumberUnlessRetyped(Text(box), held);
+    return HoldsShownSize(box) ? box.property(kHeldSize).toDouble()
+                               : vbrt::NumberUnlessRetyped(Text(box), held);
   };
   grid.setXSize(size(sizeEasting, grid.XSize()));
   grid.setYSize(size(sizeNorthing, grid.YSize()));

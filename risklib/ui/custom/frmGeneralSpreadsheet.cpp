@@ -9,6 +9,7 @@
 #include "platform/forms/Twips.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 #include "risklib/ui/common/FlexGridOutputs.h"
+#include "risklib/ui/common/SpreadsheetToolbar.h"
 #include "risklib/ui/common/WindowPlacement.h"
 #include "risklib/ui/humanhealth/modHHCommonDatabaseGrid.h"
 
@@ -20,17 +21,7 @@ frmGeneralSpreadsheet::frmGeneralSpreadsheet(QWidget *parent) : forms::DialogBas
   setClosePolicy(ClosePolicy::Hide);
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  Toolbar1 = new forms::FormsToolBar(this);
-  Toolbar1->setObjectName("Toolbar1");
-  Toolbar1->AddButton("PrintTool", "Print");
-  Toolbar1->AddButton("Copy", "Copy To Clipboard");
-  Toolbar1->AddButton("CopyToFloppy", "Copy to File");
-  Toolbar1->AddButton("AddToReport", "Add To Report");
-  Toolbar1->AddButton("ExportToExcel", "Export To Excel");
-  layout->addWidget(Toolbar1);
-  MSFlexGrid1 = new forms::FlexGrid(this);
-  MSFlexGrid1->setObjectName("MSFlexGrid1");
-  layout->addWidget(MSFlexGrid1);
+  plova::AddSpreadsheetToolbarAndGrid(*this, *layout, Toolbar1, MSFlexGrid1);
   connect(Toolbar1, &forms::FormsToolBar::ButtonClick, this,
           [this](const QString &key) { ToolbarClick(key); });
   plova::SetHelpContextIds(*this, mRiskHelpContextID);

@@ -126,7 +126,7 @@ void frameBasicControls::buildOptionsFrame() {
   placeTwips(*zScale, 150, 3390 + kBelowBlocks, 585, 195);
   mTxtZScale = textBox("txtZScale", &frame);
   mTxtZScale->setToolTip(zScaleTip);
-  placeTwips(*mTxtZScale, 780, 3360 + kBelowBlocks, 705, 315);
+  placeTwips(*mTxtZScale, 780, 3375 + kBelowBlocks, 705, 300);
   connect(mTxtZScale, &forms::CommitLineEdit::Commit, this, &frameBasicControls::applyZScaleText);
 
   auto *moving = new QGroupBox("When moving, draw", &frame);
@@ -153,13 +153,13 @@ void frameBasicControls::buildBlocksOrIsosurface(QWidget &parent) {
   placeTwips(*frame, 120, 210, 1605, 2205 + kBelowBlocks - 120);
   mOptBlocks = new forms::FormsOptionButton("Blocks", frame);
   mOptBlocks->setObjectName("optBlocks");
-  placeTwips(*mOptBlocks, 90, 240, 1305, 270);
+  placeTwips(*mOptBlocks, 90, 240, 1305, 240);
   connect(mOptBlocks, &forms::FormsOptionButton::Click, this,
           [this] { setModeDrawIsosurface(!mOptBlocks->Value()); });
 
   mFrameBlockViewValueRange = new QWidget(frame);
   mFrameBlockViewValueRange->setObjectName("FrameBlockViewValueRange");
-  placeTwips(*mFrameBlockViewValueRange, 180, 510, kValueRangeFrameWidth, 720 + kRangeRows);
+  placeTwips(*mFrameBlockViewValueRange, 180, 480, kValueRangeFrameWidth, 720 + kRangeRows);
   mLblValuetoView[0] = label("Min", mFrameBlockViewValueRange);
   placeTwips(*mLblValuetoView[0], 0, 0, kValueRangeFrameWidth, 255);
   mLblValuetoView[1] = label("Max", mFrameBlockViewValueRange);
@@ -174,7 +174,7 @@ void frameBasicControls::buildBlocksOrIsosurface(QWidget &parent) {
 
   mOptIsosurface = new forms::FormsOptionButton("Isosurface", frame);
   mOptIsosurface->setObjectName("optIsosurface");
-  placeTwips(*mOptIsosurface, 90, 1140 + kRangeRows, 1305, 240);
+  placeTwips(*mOptIsosurface, 90, 1185 + kRangeRows, 1305, 240);
   connect(mOptIsosurface, &forms::FormsOptionButton::Click, this,
           [this] { setModeDrawIsosurface(mOptIsosurface->Value()); });
 
@@ -188,7 +188,9 @@ void frameBasicControls::buildBlocksOrIsosurface(QWidget &parent) {
   placeTwips(*mLblCannotShowIsosurface, 90, 1230 + kRangeRows, 1305, 915);
   mLblCannotShowIsosurface->hide();
 
-  auto *single = new QWidget(frame);
+  // With one level there is no isosurface to set a level for: the note above takes the place
+  // of the level box.
+  auto *single = mFrameIsoSingleShell = new QWidget(frame);
   single->setObjectName("frameIsoSingleShell");
   placeTwips(*single, 90, 1410 + kRangeRows, 1335, 735);
   QLabel *isoLevel = label("IsoLevel", single);
@@ -605,6 +607,7 @@ void frameBasicControls::AllNumberValuesSetToAtLeastTwo() {
     control->setEnabled(true);
     control->show();
   }
+  mFrameIsoSingleShell->show();
   mLblCannotShowIsosurface->hide();
   mLblCurrentIsoLevel->show();
 }
@@ -617,6 +620,7 @@ void frameBasicControls::NumberValuesSetToLessThanTwo() {
   }
   mOptIsosurface->hide();
   mLblCurrentIsoLevel->hide();
+  mFrameIsoSingleShell->hide();
   mLblCannotShowIsosurface->show();
   CView3D *view = mHost.getCView3D();
   if (view != nullptr && view->bDrawIsoSurface()) {

@@ -98,6 +98,7 @@ private:
   forms::FormsOptionButton *mOptBlocks = nullptr;
   forms::FormsOptionButton *mOptIsosurface = nullptr;
   QLabel *mLblCannotShowIsosurface = nullptr;
+  QWidget *mFrameIsoSingleShell = nullptr; // the level box and its arrows
   QLineEdit *mTxtIsoLevel = nullptr;
   forms::UpDownArrows *mUpDownIsoLevel = nullptr;
   QPushButton *mCmdIsoUp = nullptr;

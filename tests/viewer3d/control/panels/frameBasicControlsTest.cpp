@@ -428,4 +428,37 @@ TEST_F(BasicControlsTest, NothingInTheOptionsFrameIsCutOff) {
   EXPECT_FALSE(rectOf(child(panel, "lblCurrentIsoLevel")).intersects(rectOf(child(panel, "txtIsoLevel"))));
 }
 
+// No shown caption, button or box of the "Basic Options" frame lies over another, whether
+// the grid has levels for an isosurface or only one.
+TEST_F(BasicControlsTest, NoShownControlOfTheOptionsFrameLiesOverAnother) {
+  host.grid = paneltest::makeGrid(3, 3, 3);
+  panel.loadValuesIntoOptionControls(host.view.get(), {});
+  control.show();
+  QWidget *frame = child(panel, "FrameCheckBoxOptions");
+  for (const bool levels : {true, false}) {
+    SCOPED_TRACE(levels ? "levels" : "one level");
+    if (levels)
+      panel.AllNumberValuesSetToAtLeastTwo();
+    else
+      panel.NumberValuesSetToLessThanTwo();
+    // What of a control can be seen: its rectangle cut by those of the controls it lies in.
+    const auto seen = [frame](QWidget *w) {
+      QRect r(w->mapTo(frame, QPoint(0, 0)), w->size());
+      for (QWidget *p = w->parentWidget(); p != frame; p = p->parentWidget())
+        r &= QRect(p->mapTo(frame, QPoint(0, 0)), p->size());
+      return r;
+    };
+    std::vector<std::pair<QWidget *, QRect>> shown;
+    for (QWidget *w : frame->findChildren<QWidget *>())
+      if (w->isVisibleTo(frame) && !w->objectName().startsWith("qt_") && !seen(w).isEmpty() &&
+          (qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)))
+        shown.emplace_back(w, seen(w));
+    for (std::size_t a = 0; a < shown.size(); ++a)
+      for (std::size_t b = a + 1; b < shown.size(); ++b)
+        EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+            << shown[a].first->objectName().toStdString() << " / "
+            << shown[b].first->objectName().toStdString();
+  }
+}
+
 } // namespace

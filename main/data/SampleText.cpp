@@ -41,10 +41,15 @@ struct NumberSyntax {
 // the text is no number.
 std::optional<NumberSyntax> ParseNumberSyntax(std::string_view text) {
   // [blanks][sign](digits[.digits]|.digits)[(e|E)[sign]digits][blanks]
-  std::size_t b = text.find_first_not_of(" \t");
-  if (b == std::string::npos)
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t b = 0, e = text.size();
+  while (b < e && blank(text[b]))
+    ++b;
+  if (b == e)
     return std::nullopt;
-  std::size_t e = text.find_last_not_of(" \t") + 1, i = b;
+  while (blank(text[e - 1]))
+    --e;
+  std::size_t i = b;
   auto digits = [&] {
     std::size_t start = i;
     while (i < e && text[i] >= '0' && text[i] <= '9')

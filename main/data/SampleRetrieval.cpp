@@ -23,14 +23,19 @@ namespace modDatabaseOperations {
 
 namespace {
 
+// Calls `f` with each array of the samples but their labels.
+template <class F> void ForEachNumberArray(SampleArrays &s, F f) {
+  f(s.RecordIds);
+  f(s.Eastings);
+  f(s.Northings);
+  f(s.Depths);
+  f(s.Values);
+  f(s.Detects);
+}
+
 void Resize(SampleArrays &s, long count, bool withLabels) {
   const std::size_t size = static_cast<std::size_t>(std::max(0L, count)) + 1;
-  s.RecordIds.assign(size, 0);
-  s.Eastings.assign(size, 0.0);
-  s.Northings.assign(size, 0.0);
-  s.Depths.assign(size, 0.0);
-  s.Values.assign(size, 0.0);
-  s.Detects.assign(size, false);
+  ForEachNumberArray(s, [&](auto &a) { a.assign(size, {}); });
   if (withLabels)
     s.Labels.assign(size, std::string());
 }
@@ -122,12 +127,7 @@ void RetrievePooledLocations(dao::Database &db, const SampleQueryClause &clause,
 void TakeSingles(SampleArrays &read, long count, SampleArrays &s) {
   s = std::move(read);
   const std::size_t size = static_cast<std::size_t>(count) + 1;
-  s.RecordIds.resize(size, 0);
-  s.Eastings.resize(size, 0.0);
-  s.Northings.resize(size, 0.0);
-  s.Depths.resize(size, 0.0);
-  s.Values.resize(size, 0.0);
-  s.Detects.resize(size, false);
+  ForEachNumberArray(s, [&](auto &a) { a.resize(size); });
   s.Labels.resize(size);
 }
 

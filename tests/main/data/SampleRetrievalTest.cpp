@@ -73,14 +73,6 @@ TEST(RetrieveContaminantData, SinglesFirstThenOneElementPerGroup) {
   EXPECT_EQ(labels, (std::vector<std::string>{"", "B", "***"}));
 }
 
-long GroupOf(datatest::Project &p, long tableIndexer) {
-  auto row = p.db->OpenRecordset("SELECT DuplicateID FROM [Selected Data] WHERE TableIndexer = ?",
-                                 {dao::Value(tableIndexer)}, dao::dbOpenSnapshot);
-  const long id = row->Eof() ? -1 : static_cast<long>(row->Fields(0).Value().AsLong());
-  row->Close();
-  return id;
-}
-
 // Every array of a retrieval, worked out from the rows: the box leaves out the sample east of
 // it, the one north of it and the other contaminant; the singles come first in table order,
 // non-detects halved; then each duplicate group as its average at its place, by group number.
@@ -102,12 +94,12 @@ TEST(RetrieveContaminantData, TheArraysOfSinglesAndGroupsUnderTheBox) {
                                   "arrays");
   NumberGroups(p);
   WriteNonDetectOption(*p.db, 1);
-  const long first = GroupOf(p, 1), second = GroupOf(p, 6);
+  const long first = datatest::DuplicateIdOf(*p.db, 1), second = datatest::DuplicateIdOf(*p.db, 6);
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
   ASSERT_NE(first, second);
-  ASSERT_EQ(GroupOf(p, 3), first);
-  ASSERT_EQ(GroupOf(p, 7), second);
+  ASSERT_EQ(datatest::DuplicateIdOf(*p.db, 3), first);
+  ASSERT_EQ(datatest::DuplicateIdOf(*p.db, 7), second);
   clsDuplicatesData dups;
   dups.setDuplicateReductionOption(0);
   dups.setValueOption(1);

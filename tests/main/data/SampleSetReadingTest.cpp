@@ -14,14 +14,6 @@ using namespace modDatabaseOperations;
 
 namespace {
 
-long DuplicateIdOf(dao::Database &db, long tableIndexer) {
-  auto row = db.OpenRecordset("SELECT DuplicateID FROM [Selected Data] WHERE TableIndexer = ?",
-                              {dao::Value(tableIndexer)}, dao::dbOpenSnapshot);
-  const long id = row->Eof() ? -1 : static_cast<long>(row->Fields(0).Value().AsLong());
-  row->Close();
-  return id;
-}
-
 // One pass over a contaminant's rows gives what the count, the duplicate groups and the
 // singles give: only the rows under the query count, a group outside the box is no group,
 // another contaminant's rows are left out, and the singles come in TableIndexer order with
@@ -48,11 +40,11 @@ TEST(ReadSampleSetOnce, CountsGroupsAndSinglesUnderTheQuery) {
                                      kova::NoFeedback());
   // The second sample comes after the fifth in table order.
   p.db->Execute("UPDATE [Selected Data] SET TableIndexer = 100 WHERE TableIndexer = 2");
-  const long first = DuplicateIdOf(*p.db, 1), second = DuplicateIdOf(*p.db, 7);
+  const long first = datatest::DuplicateIdOf(*p.db, 1), second = datatest::DuplicateIdOf(*p.db, 7);
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
   ASSERT_NE(first, second);
-  ASSERT_GT(DuplicateIdOf(*p.db, 9), 0);
+  ASSERT_GT(datatest::DuplicateIdOf(*p.db, 9), 0);
 
   clsQueryParameters q = datatest::UnboundedQuery();
   q.setBeginningX(0.5);

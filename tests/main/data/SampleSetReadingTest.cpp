@@ -120,8 +120,9 @@ TEST(CheckSampleNumber, TheNumberItHandsOnIsTheNumberTheFieldReadsAs) {
     }
     EXPECT_EQ(raised, c.raises);
     EXPECT_EQ(handedOn, c.handedOn);
-    if (handedOn)
+    if (handedOn) {
       EXPECT_EQ(*handedOn, NumberOf(c.stored));
+    }
   }
   // Negative zero keeps its sign.
   const auto zero = CheckSampleNumber(dao::Value("-0"), key, "Value");
@@ -129,8 +130,9 @@ TEST(CheckSampleNumber, TheNumberItHandsOnIsTheNumberTheFieldReadsAs) {
   EXPECT_TRUE(std::signbit(*zero));
   // A subnormal passes; where it is handed on it is what the field reads as.
   const auto tiny = CheckSampleNumber(dao::Value("1e-310"), key, "Value");
-  if (tiny)
+  if (tiny) {
     EXPECT_EQ(*tiny, NumberOf(dao::Value("1e-310")));
+  }
 }
 
 } // namespace

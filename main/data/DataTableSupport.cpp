@@ -46,14 +46,20 @@ double NumberOf(const dao::Value &value) {
   return value.AsDouble();
 }
 
-void CheckSampleNumber(const dao::Value &value, const dao::Value &key, const std::string &field) {
+std::optional<double> CheckSampleNumber(const dao::Value &value, const dao::Value &key,
+                                        const std::string &field) {
   std::optional<double> number;
-  if (value.IsNumeric())
+  if (value.IsNumeric()) {
     number = value.AsDouble();
-  else if (const std::string *text = value.TextIf())
+    if (std::isfinite(*number))
+      return number;
+  } else if (const std::string *text = value.TextIf()) {
+    if (const auto whole = ParseNumberTextReadWhole(*text))
+      return whole; // what NumberOf reads from the text too
     number = ParseNumberText(*text);
-  if (number && std::isfinite(*number))
-    return;
+    if (number)
+      return std::nullopt;
+  }
   const std::string sample = "The sample with TableIndexer " + key.AsString() + " in Selected Data";
   const std::string where = " in its field " + field + ", where a number belongs: the project is damaged";
   if (value.IsNull())

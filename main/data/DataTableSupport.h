@@ -3,6 +3,7 @@
 // the TableIndexer key of the project's tables and reading numbers that must be there.
 #include "platform/dao/Value.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,7 +32,9 @@ double NumberOf(const dao::Value &value);
 // Raises unless a field of the sample of Selected Data whose TableIndexer is `key` holds a
 // finite number: Null raises "Invalid use of Null" (94), anything else "Type mismatch" (13),
 // each naming the sample, the field and what it holds, so that a damaged project says where.
-void CheckSampleNumber(const dao::Value &value, const dao::Value &key, const std::string &field);
+// Gives NumberOf(value) when the check has found it on the way, nothing otherwise.
+std::optional<double> CheckSampleNumber(const dao::Value &value, const dao::Value &key,
+                                        const std::string &field);
 
 // Contaminant numbers by name and medium text, both compared exactly; the first number
 // added for a pair is the one found.

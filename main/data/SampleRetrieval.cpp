@@ -23,14 +23,19 @@ namespace modDatabaseOperations {
 
 namespace {
 
+// Calls `f` with each array of the samples but their labels.
+template <class F> void ForEachNumberArray(SampleArrays &s, F f) {
+  f(s.RecordIds);
+  f(s.Eastings);
+  f(s.Northings);
+  f(s.Depths);
+  f(s.Values);
+  f(s.Detects);
+}
+
 void Resize(SampleArrays &s, long count, bool withLabels) {
   const std::size_t size = static_cast<std::size_t>(std::max(0L, count)) + 1;
-  s.RecordIds.assign(size, 0);
-  s.Eastings.assign(size, 0.0);
-  s.Northings.assign(size, 0.0);
-  s.Depths.assign(size, 0.0);
-  s.Values.assign(size, 0.0);
-  s.Detects.assign(size, false);
+  ForEachNumberArray(s, [&](auto &a) { a.assign(size, {}); });
   if (withLabels)
     s.Labels.assign(size, std::string());
 }
@@ -118,18 +123,12 @@ void RetrievePooledLocations(dao::Database &db, const SampleQueryClause &clause,
     std::tie(s.Eastings[i + 1], s.Northings[i + 1], s.Depths[i + 1], s.Labels[i + 1]) = locations[i];
 }
 
-// The singles read come first in the samples.
-void CopySingles(const SampleArrays &read, long t, SampleArrays &s) {
-  for (long i = 1; i <= t; ++i) {
-    const auto k = static_cast<std::size_t>(i);
-    s.RecordIds[k] = read.RecordIds[k];
-    s.Eastings[k] = read.Eastings[k];
-    s.Northings[k] = read.Northings[k];
-    s.Depths[k] = read.Depths[k];
-    s.Values[k] = read.Values[k];
-    s.Detects[k] = read.Detects[k];
-    s.Labels[k] = read.Labels[k];
-  }
+// The singles read come first in the samples, then `count - t` places for the groups.
+void TakeSingles(SampleArrays &read, long count, SampleArrays &s) {
+  s = std::move(read);
+  const std::size_t size = static_cast<std::size_t>(count) + 1;
+  ForEachNumberArray(s, [&](auto &a) { a.resize(size); });
+  s.Labels.resize(size);
 }
 
 // Each non-zero duplicate group reduced to one sample after the `t` singles, its group and
@@ -235,15 +234,14 @@ void Retrieve(dao::Database &db, const clsMediaData &media, clsDuplicatesData &d
   }
   const std::vector<long> &groups = reading->groups;
   const long u = static_cast<long>(groups.size()) - 1;
-  const SampleArrays &read = reading->singles;
+  SampleArrays &read = reading->singles;
   const long t = static_cast<long>(read.RecordIds.size()) - 1;
   long nonZeroGroups = 0;
   for (long k = 1; k <= u; ++k)
     nonZeroGroups += groups[static_cast<std::size_t>(k)] != 0;
   count = t + nonZeroGroups;
   duplicates.setNumberOfData(count);
-  Resize(s, count, true);
-  CopySingles(read, t, s);
+  TakeSingles(read, count, s);
   ResolveDuplicateGroups(db, clause, duplicates, groups, t, roles, names, labelField, nonDetectOption, s,
                          feedback, canceled);
 }

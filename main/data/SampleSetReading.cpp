@@ -78,12 +78,26 @@ std::unique_ptr<dao::QueryReader> OpenPass(dao::Database &db, const SampleQueryC
   return std::make_unique<dao::QueryReader>(db, select, params);
 }
 
-void ReadSingle(const dao::QueryReader &row, const PassColumns &c, long key, long nonDetectOption,
-                SampleArrays &singles) {
-  const double easting = NumberOf(row.Get(c.easting)), northing = NumberOf(row.Get(c.northing)),
-               depth = NumberOf(row.Get(c.depth)), value = NumberOf(row.Get(c.value));
-  const bool detect = c.detect >= 0 ? modDuplicates::DetectFlag(row.Get(c.detect)) : true;
-  std::string label = c.label >= 0 ? modDuplicates::LabelText(row.Get(c.label)) : std::string();
+// The current row's values, each column read once: TableIndexer first, then the pass's
+// columns in their order.
+void ReadRow(const dao::QueryReader &rows, std::vector<dao::Value> &row) {
+  for (std::size_t column = 0; column < row.size(); ++column)
+    rows.Get(static_cast<int>(column), row[column]);
+}
+
+// `numbers`: what NumberOf gives for a column of the row, where the number check found it.
+void ReadSingle(const std::vector<dao::Value> &row, const std::vector<std::optional<double>> &numbers,
+                const PassColumns &c, long key, long nonDetectOption, SampleArrays &singles) {
+  const auto number = [&](int column) {
+    const auto k = static_cast<std::size_t>(column);
+    return numbers[k] ? *numbers[k] : NumberOf(row[k]);
+  };
+  const double easting = number(c.easting), northing = number(c.northing), depth = number(c.depth),
+               value = number(c.value);
+  // A detect flag is its field's number other than zero.
+  const bool detect = c.detect >= 0 ? number(c.detect) != 0.0 : true;
+  std::string label =
+      c.label >= 0 ? modDuplicates::LabelText(row[static_cast<std::size_t>(c.label)]) : std::string();
   singles.RecordIds.push_back(key);
   singles.Eastings.push_back(easting);
   singles.Northings.push_back(northing);
@@ -131,26 +145,32 @@ std::optional<SampleSetReading> ReadSampleSetOnce(dao::Database &db, const Sampl
     return std::nullopt; // the steps raise what they always raised, in their order
   }
   SampleSetReading reading;
-  std::vector<long> groups;
-  bool standsIn = true;
+  std::vector<long> groups; // the non-zero groups met, then every distinct one
+  bool anySingle = false, standsIn = true;
+  std::vector<dao::Value> row(static_cast<std::size_t>(rows->FieldCount()));
+  std::vector<std::optional<double>> numbers(row.size());
   while (rows->Next()) {
-    const dao::Value key = rows->Get(0);
+    ReadRow(*rows, row);
+    const dao::Value &key = row[0];
     for (const auto &[column, field] : c.checked)
-      CheckSampleNumber(rows->Get(column), key, field);
-    const dao::Value under = rows->Get(c.underQuery);
+      numbers[static_cast<std::size_t>(column)] =
+          CheckSampleNumber(row[static_cast<std::size_t>(column)], key, field);
+    const dao::Value &under = row[static_cast<std::size_t>(c.underQuery)];
     if (!standsIn || under.IsNull() || under.AsLong() == 0)
       continue;
-    const dao::Value group = rows->Get(c.group);
+    const dao::Value &group = row[static_cast<std::size_t>(c.group)];
     if (key.kind() != dao::Value::Kind::Long || group.kind() != dao::Value::Kind::Long) {
       standsIn = false;
       continue;
     }
     ++reading.total;
-    groups.push_back(static_cast<long>(group.AsLong()));
-    if (groups.back() != 0)
+    if (group.AsLong() != 0) {
+      groups.push_back(static_cast<long>(group.AsLong()));
       continue;
+    }
+    anySingle = true;
     try {
-      ReadSingle(*rows, c, static_cast<long>(key.AsLong()), nonDetectOption, reading.singles);
+      ReadSingle(row, numbers, c, static_cast<long>(key.AsLong()), nonDetectOption, reading.singles);
     } catch (...) {
       standsIn = false; // the steps raise it once every number is checked
     }
@@ -159,6 +179,8 @@ std::optional<SampleSetReading> ReadSampleSetOnce(dao::Database &db, const Sampl
     return std::nullopt;
   std::sort(groups.begin(), groups.end());
   groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+  if (anySingle) // the singles' group 0 in its place among the groups
+    groups.insert(std::lower_bound(groups.begin(), groups.end(), 0L), 0L);
   reading.groups.insert(reading.groups.end(), groups.begin(), groups.end());
   PutInTableOrder(reading.singles);
   return reading;

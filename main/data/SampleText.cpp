@@ -32,14 +32,24 @@ bool ValidDate(int y, int m, int d) {
 } // namespace
 
 namespace {
+struct NumberSyntax {
+  double value = 0;
+  bool whole = false; // from_chars read the whole number within range
+};
+
 // The number a text writes, infinite when it lies beyond the range of a double; nothing when
 // the text is no number.
-std::optional<double> ParseNumberSyntax(std::string_view text) {
+std::optional<NumberSyntax> ParseNumberSyntax(std::string_view text) {
   // [blanks][sign](digits[.digits]|.digits)[(e|E)[sign]digits][blanks]
-  std::size_t b = text.find_first_not_of(" \t");
-  if (b == std::string::npos)
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::size_t b = 0, e = text.size();
+  while (b < e && blank(text[b]))
+    ++b;
+  if (b == e)
     return std::nullopt;
-  std::size_t e = text.find_last_not_of(" \t") + 1, i = b;
+  while (blank(text[e - 1]))
+    --e;
+  std::size_t i = b;
   auto digits = [&] {
     std::size_t start = i;
     while (i < e && text[i] >= '0' && text[i] <= '9')
@@ -66,24 +76,32 @@ std::optional<double> ParseNumberSyntax(std::string_view text) {
     return std::nullopt;
   // The text is checked above; a leading plus is the only form from_chars does not take.
   const char *first = text.data() + b + (text[b] == '+' ? 1 : 0);
-  double value = 0;
-  const auto [end, error] = std::from_chars(first, text.data() + e, value);
+  NumberSyntax number;
+  const auto [end, error] = std::from_chars(first, text.data() + e, number.value);
+  number.whole = error == std::errc() && end == text.data() + e;
   if (error == std::errc::result_out_of_range) // an underflow reads as the nearest number
-    value = std::strtod(std::string(text.substr(b, e - b)).c_str(), nullptr);
-  return value;
+    number.value = std::strtod(std::string(text.substr(b, e - b)).c_str(), nullptr);
+  return number;
 }
 } // namespace
 
 std::optional<double> ParseNumberText(std::string_view text) {
-  const auto value = ParseNumberSyntax(text);
-  if (!value || !std::isfinite(*value))
+  const auto number = ParseNumberSyntax(text);
+  if (!number || !std::isfinite(number->value))
     return std::nullopt;
-  return value;
+  return number->value;
+}
+
+std::optional<double> ParseNumberTextReadWhole(std::string_view text) {
+  const auto number = ParseNumberSyntax(text);
+  if (!number || !number->whole || !std::isfinite(number->value))
+    return std::nullopt;
+  return number->value;
 }
 
 bool IsNumberBeyondRange(std::string_view text) {
-  const auto value = ParseNumberSyntax(text);
-  return value && !std::isfinite(*value);
+  const auto number = ParseNumberSyntax(text);
+  return number && !std::isfinite(number->value);
 }
 
 bool IsNumericText(std::string_view text) {

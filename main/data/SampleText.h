@@ -12,6 +12,9 @@ namespace modDatabaseOperations {
 // The number a text writes; nothing for a text that is no number or one beyond the range of a
 // double (1e400), since no sample value or coordinate can be infinite.
 std::optional<double> ParseNumberText(std::string_view text);
+// The same number, only when the conversion read the whole text without a range error: then
+// it is also the number the database layer's conversion of the text gives.
+std::optional<double> ParseNumberTextReadWhole(std::string_view text);
 bool IsNumericText(std::string_view text);
 // True for a text written as a number that lies beyond the range of a double.
 bool IsNumberBeyondRange(std::string_view text);

@@ -64,7 +64,43 @@ Value QueryReader::Get(int column) const {
     detail::Fail(errItemNotFound);
   Value raw = mBound->Column(column);
   const int type = mTypes[static_cast<std::size_t>(column)];
-  return type < 0 ? raw : detail::FromStorage(type, raw);
+  if (type < 0)
+    return raw;
+  return detail::FromStorage(type, std::move(raw));
+}
+
+void QueryReader::Get(int column, Value &value) const {
+  if (!mOnRow)
+    detail::Fail(errNoCurrentRecord);
+  if (column < 0 || column >= FieldCount())
+    detail::Fail(errItemNotFound);
+  // What the field's type shows as it is stored is taken straight from the row.
+  const int type = mTypes[static_cast<std::size_t>(column)];
+  switch (sqlite3_column_type(mStmt, column)) {
+  case SQLITE_INTEGER:
+    if (type < 0 || type == dbByte || type == dbInteger || type == dbLong) {
+      value = Value(static_cast<long long>(sqlite3_column_int64(mStmt, column)));
+      return;
+    }
+    break;
+  case SQLITE_FLOAT:
+    if (type < 0 || type == dbSingle || type == dbDouble || type == dbCurrency) {
+      value = Value(sqlite3_column_double(mStmt, column));
+      return;
+    }
+    break;
+  case SQLITE_TEXT:
+    if (type < 0 || detail::IsTextType(type)) {
+      const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(mStmt, column));
+      value.AssignText(
+          std::string_view(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(mStmt, column))));
+      return;
+    }
+    break;
+  default:
+    break;
+  }
+  value = Get(column);
 }
 
 bool QueryReader::GetText(int column, std::string_view &text) {

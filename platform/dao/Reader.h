@@ -33,6 +33,8 @@ public:
   int FieldCount() const { return static_cast<int>(mTypes.size()); }
   // A value of the current row.
   Value Get(int column) const;
+  // The same value into `value`; a text reuses the storage of a text `value` holds.
+  void Get(int column, Value &value) const;
   // The same value as text (what Get(column).AsString() gives), without building a
   // Value; false for Null. The view holds until the next call or the next row.
   bool GetText(int column, std::string_view &text);

@@ -13,21 +13,6 @@ Value Value::Date(double dayNumber) {
   return v;
 }
 
-Value::Kind Value::kind() const {
-  switch (mData.index()) {
-  case 0:
-    return Kind::Null;
-  case 1:
-    return Kind::Boolean;
-  case 2:
-    return Kind::Long;
-  case 3:
-    return mDate ? Kind::Date : Kind::Double;
-  default:
-    return Kind::Text;
-  }
-}
-
 bool Value::IsNumeric() const {
   Kind k = kind();
   return k == Kind::Boolean || k == Kind::Long || k == Kind::Double || k == Kind::Date;

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace dao {
@@ -26,7 +27,20 @@ public:
   // A date/time as an OLE day number (days since 1899-12-30, time as the fraction).
   static Value Date(double dayNumber);
 
-  Kind kind() const;
+  Kind kind() const {
+    switch (mData.index()) {
+    case 0:
+      return Kind::Null;
+    case 1:
+      return Kind::Boolean;
+    case 2:
+      return Kind::Long;
+    case 3:
+      return mDate ? Kind::Date : Kind::Double;
+    default:
+      return Kind::Text;
+    }
+  }
   bool IsNull() const { return std::holds_alternative<std::monostate>(mData); }
   bool IsText() const { return kind() == Kind::Text; }
   bool IsNumeric() const; // Boolean, Long, Double, Date
@@ -42,6 +56,14 @@ public:
   std::string AsString() const;
   // The stored text itself, without a copy; null when the value is not a text.
   const std::string *TextIf() const { return std::get_if<std::string>(&mData); }
+  // Makes this value the text, reusing the storage of a text it holds.
+  void AssignText(std::string_view text) {
+    if (std::string *held = std::get_if<std::string>(&mData))
+      held->assign(text);
+    else
+      mData.emplace<std::string>(text);
+    mDate = false;
+  }
 
   bool operator==(const Value &o) const { return mData == o.mData && mDate == o.mDate; }
 

@@ -204,7 +204,7 @@ Value ToStorage(const FieldMeta &f, const Value &v, const std::string &table, bo
   }
 }
 
-Value FromStorage(int type, const Value &stored) {
+Value FromStorage(int type, Value stored) {
   if (stored.IsNull())
     return stored;
   const Value::Kind k = stored.kind();
@@ -217,7 +217,7 @@ Value FromStorage(int type, const Value &stored) {
     return Value(stored.AsString());
   case dbBoolean:
     if (k == Value::Kind::Text) {
-      if (auto b = ParseBoolean(stored.AsString()))
+      if (auto b = ParseBoolean(*stored.TextIf()))
         return Value(*b);
       return stored;
     }
@@ -230,13 +230,13 @@ Value FromStorage(int type, const Value &stored) {
     if (k == Value::Kind::Double)
       return Value(static_cast<long long>(std::nearbyint(stored.AsDouble())));
     if (k == Value::Kind::Text) {
-      if (auto n = ParseNumber(stored.AsString()))
+      if (auto n = ParseNumber(*stored.TextIf()))
         return Value(static_cast<long long>(std::nearbyint(*n)));
     }
     return stored;
   case dbDate:
     if (k == Value::Kind::Text) {
-      if (auto d = ParseDate(stored.AsString()))
+      if (auto d = ParseDate(*stored.TextIf()))
         return Value::Date(*d);
       return stored;
     }
@@ -245,7 +245,7 @@ Value FromStorage(int type, const Value &stored) {
   case dbDouble:
   case dbCurrency:
     if (k == Value::Kind::Text) {
-      if (auto n = ParseNumber(stored.AsString()))
+      if (auto n = ParseNumber(*stored.TextIf()))
         return Value(*n);
       return stored;
     }

@@ -29,8 +29,9 @@ std::optional<bool> ParseBoolean(std::string_view text);
 // for its type at once, for presence when the record is written). `table` names the
 // table in messages.
 Value ToStorage(const FieldMeta &field, const Value &v, const std::string &table, bool complete = true);
-// The value a recordset shows for what a column of the field's type holds.
-Value FromStorage(int daoType, const Value &stored);
+// The value a recordset shows for what a column of the field's type holds; a value the
+// type shows as it is stored is handed on without a copy when `stored` is moved in.
+Value FromStorage(int daoType, Value stored);
 
 // True when the data type stores whole numbers / floating-point numbers / text.
 bool IsWholeType(int daoType);

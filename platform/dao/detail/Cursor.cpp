@@ -138,7 +138,7 @@ Cursor::Cursor(std::shared_ptr<Connection> conn, const std::string &name, const 
   for (auto &row : raw) {
     for (size_t c = 0; c < row.size(); ++c)
       if (typed[c])
-        row[c] = FromStorage(metas[c].type, row[c]);
+        row[c] = FromStorage(metas[c].type, std::move(row[c]));
     mRows.push_back(std::move(row));
   }
   mFieldMeta = metas;
@@ -303,7 +303,7 @@ std::vector<Value> Cursor::ReadRow(sqlite3_stmt *s, int first) const {
       raw = Value(std::string(t ? t : "", sqlite3_column_bytes(s, c)));
     }
     }
-    row.push_back(FromStorage(mFieldMeta[i].type, raw));
+    row.push_back(FromStorage(mFieldMeta[i].type, std::move(raw)));
   }
   return row;
 }

@@ -101,6 +101,14 @@ clsQueryParameters UnboundedQuery() {
   return q;
 }
 
+long DuplicateIdOf(dao::Database &db, long tableIndexer) {
+  auto row = db.OpenRecordset("SELECT DuplicateID FROM [Selected Data] WHERE TableIndexer = ?",
+                              {dao::Value(tableIndexer)}, dao::dbOpenSnapshot);
+  const long id = row->Eof() ? -1 : static_cast<long>(row->Fields(0).Value().AsLong());
+  row->Close();
+  return id;
+}
+
 std::vector<std::string> DumpTable(dao::Database &db, const std::string &table) {
   auto rs = db.OpenRecordset("Select * from [" + table + "] Order by TableIndexer", dao::dbOpenSnapshot);
   std::vector<std::string> rows;

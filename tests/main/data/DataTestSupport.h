@@ -43,6 +43,8 @@ std::vector<long> RolesByHeader(const std::vector<std::string> &header);
 Project BuildProject(const std::string &csvPath, const std::string &hint);
 // The query over all samples: the box from -1e20 to 1e20, no date test.
 clsQueryParameters UnboundedQuery();
+// The DuplicateID of the Selected Data row with the TableIndexer; -1 when there is none.
+long DuplicateIdOf(dao::Database &db, long tableIndexer);
 // Every Selected Data row as "field=value;..." texts, in TableIndexer order.
 std::vector<std::string> DumpTable(dao::Database &db, const std::string &table);
 // The feedback of an import as a test reads it: every text, the last one, and the last

@@ -73,6 +73,66 @@ TEST(RetrieveContaminantData, SinglesFirstThenOneElementPerGroup) {
   EXPECT_EQ(labels, (std::vector<std::string>{"", "B", "***"}));
 }
 
+// Every array of a retrieval, worked out from the rows: the box leaves out the sample east of
+// it, the one north of it and the other contaminant; the singles come first in table order,
+// non-detects halved; then each duplicate group as its average at its place, by group number.
+// Values are read from their imported text to the same doubles.
+TEST(RetrieveContaminantData, TheArraysOfSinglesAndGroupsUnderTheBox) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto p = datatest::BuildProject(datatest::WriteFile("arrays.csv", "Easting,Northing,Name,Value,Detect,Lab\n"
+                                                                    "1,1,Lead,10,1,A\n"
+                                                                    "5,5,Lead,0.1,0,B\n"
+                                                                    "1,1,Lead,30,0,C\n"
+                                                                    "9,2,Lead,40,1,D\n"
+                                                                    "3,3,Lead,12.345678901234567,1,E\n"
+                                                                    "8,6,Lead,70,1,G\n"
+                                                                    "8,6,Lead,2.5e-3,0,G\n"
+                                                                    "2,6,Lead,1E+2,1,K\n"
+                                                                    "4,7.5,Lead,5,1,L\n"
+                                                                    "7,7,Zinc,60,1,F\n"),
+                                  "arrays");
+  NumberGroups(p);
+  WriteNonDetectOption(*p.db, 1);
+  const long first = datatest::DuplicateIdOf(*p.db, 1), second = datatest::DuplicateIdOf(*p.db, 6);
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  ASSERT_NE(first, second);
+  ASSERT_EQ(datatest::DuplicateIdOf(*p.db, 3), first);
+  ASSERT_EQ(datatest::DuplicateIdOf(*p.db, 7), second);
+  clsDuplicatesData dups;
+  dups.setDuplicateReductionOption(0);
+  dups.setValueOption(1);
+  clsQueryParameters q = datatest::UnboundedQuery();
+  q.setBeginningX(0.5);
+  q.setEndingX(8.0);
+  q.setEndingY(7.0);
+  q.setLabelField("Lab");
+  Retrieval r = Retrieve(p, 1, q, dups);
+  ASSERT_EQ(r.count, 5);
+  EXPECT_FALSE(r.canceled);
+  // Group of samples 1 and 3: (10 + 30 / 2) / 2, a detect; of 6 and 7: (70 + 0.0025 / 2) / 2.
+  struct Group {
+    double easting, northing, value;
+    std::string label;
+    long id;
+  };
+  Group a{1, 1, (10.0 + 30.0 / 2.0) / 2.0, "***", first}, b{8, 6, (70.0 + 2.5e-3 / 2.0) / 2.0, "G", second};
+  if (second < first)
+    std::swap(a, b);
+  EXPECT_EQ(r.s.RecordIds, (std::vector<long>{0, 2, 5, 8, 0, 0}));
+  EXPECT_EQ(r.s.Eastings, (std::vector<double>{0, 5, 3, 2, a.easting, b.easting}));
+  EXPECT_EQ(r.s.Northings, (std::vector<double>{0, 5, 3, 6, a.northing, b.northing}));
+  EXPECT_EQ(r.s.Depths, (std::vector<double>{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(r.s.Values, (std::vector<double>{0, 0.1 / 2.0, 12.345678901234567, 100, a.value, b.value}));
+  EXPECT_EQ(r.s.Detects, (std::vector<bool>{false, false, true, true, true, true}));
+  EXPECT_EQ(r.s.Labels, (std::vector<std::string>{"", "B", "E", "K", a.label, b.label}));
+  for (long j = 1; j <= 3; ++j)
+    EXPECT_EQ(dups.DuplicateID(j), 0) << j;
+  EXPECT_EQ(dups.DuplicateID(4), a.id);
+  EXPECT_EQ(dups.DuplicateID(5), b.id);
+}
+
 TEST(RetrieveContaminantData, NoSamplesGivesTheMessageAndKeepsLabels) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);

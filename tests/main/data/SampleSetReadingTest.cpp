@@ -1,26 +1,23 @@
 #include "main/data/SampleSetReading.h"
 #include "main/core/Feedback.h"
 #include "main/core/clsQueryParameters.h"
+#include "main/data/DataTableSupport.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "tests/main/data/DataTestSupport.h"
 
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/RtError.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 using namespace modDatabaseOperations;
 
 namespace {
-
-long DuplicateIdOf(dao::Database &db, long tableIndexer) {
-  auto row = db.OpenRecordset("SELECT DuplicateID FROM [Selected Data] WHERE TableIndexer = ?",
-                              {dao::Value(tableIndexer)}, dao::dbOpenSnapshot);
-  const long id = row->Eof() ? -1 : static_cast<long>(row->Fields(0).Value().AsLong());
-  row->Close();
-  return id;
-}
 
 // One pass over a contaminant's rows gives what the count, the duplicate groups and the
 // singles give: only the rows under the query count, a group outside the box is no group,
@@ -48,11 +45,11 @@ TEST(ReadSampleSetOnce, CountsGroupsAndSinglesUnderTheQuery) {
                                      kova::NoFeedback());
   // The second sample comes after the fifth in table order.
   p.db->Execute("UPDATE [Selected Data] SET TableIndexer = 100 WHERE TableIndexer = 2");
-  const long first = DuplicateIdOf(*p.db, 1), second = DuplicateIdOf(*p.db, 7);
+  const long first = datatest::DuplicateIdOf(*p.db, 1), second = datatest::DuplicateIdOf(*p.db, 7);
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
   ASSERT_NE(first, second);
-  ASSERT_GT(DuplicateIdOf(*p.db, 9), 0);
+  ASSERT_GT(datatest::DuplicateIdOf(*p.db, 9), 0);
 
   clsQueryParameters q = datatest::UnboundedQuery();
   q.setBeginningX(0.5);
@@ -80,6 +77,62 @@ TEST(ReadSampleSetOnce, CountsGroupsAndSinglesUnderTheQuery) {
   ASSERT_TRUE(none.has_value());
   EXPECT_EQ(none->total, 0);
   EXPECT_EQ(none->groups, (std::vector<long>{0}));
+}
+
+} // namespace
+
+namespace {
+
+// The number check of a sample's field hands on the number it read only where it is the number
+// the field reads as (NumberOf): for whole, blank-padded, signed and exponent texts, and for
+// numbers stored as numbers; a text that underflows passes the check but is handed on as
+// nothing, and a text beyond a double or no number at all fails it.
+TEST(CheckSampleNumber, TheNumberItHandsOnIsTheNumberTheFieldReadsAs) {
+  const dao::Value key(7L);
+  struct Case {
+    dao::Value stored;
+    std::optional<double> handedOn; // worked out from the text
+    long raises;                    // 0: the check passes
+  } cases[] = {
+      {dao::Value("12.345678901234567"), 12.345678901234567, 0},
+      {dao::Value(" 7.5\t"), 7.5, 0},
+      {dao::Value("+3"), 3.0, 0},
+      {dao::Value(".5"), 0.5, 0},
+      {dao::Value("5."), 5.0, 0},
+      {dao::Value("1E+2"), 100.0, 0},
+      {dao::Value("-2.5e-3"), -0.0025, 0},
+      {dao::Value("1e-400"), std::nullopt, 0},
+      {dao::Value(2.5), 2.5, 0},
+      {dao::Value(true), -1.0, 0},
+      {dao::Value::Date(43845.25), 43845.25, 0},
+      {dao::Value("1e400"), std::nullopt, 13},
+      {dao::Value("n/a"), std::nullopt, 13},
+      {dao::Value(), std::nullopt, 94},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.stored.AsString());
+    std::optional<double> handedOn;
+    long raised = 0;
+    try {
+      handedOn = CheckSampleNumber(c.stored, key, "Value");
+    } catch (const vbrt::RtError &error) {
+      raised = error.Number();
+    }
+    EXPECT_EQ(raised, c.raises);
+    EXPECT_EQ(handedOn, c.handedOn);
+    if (handedOn) {
+      EXPECT_EQ(*handedOn, NumberOf(c.stored));
+    }
+  }
+  // Negative zero keeps its sign.
+  const auto zero = CheckSampleNumber(dao::Value("-0"), key, "Value");
+  ASSERT_TRUE(zero.has_value());
+  EXPECT_TRUE(std::signbit(*zero));
+  // A subnormal passes; where it is handed on it is what the field reads as.
+  const auto tiny = CheckSampleNumber(dao::Value("1e-310"), key, "Value");
+  if (tiny) {
+    EXPECT_EQ(*tiny, NumberOf(dao::Value("1e-310")));
+  }
 }
 
 } // namespace

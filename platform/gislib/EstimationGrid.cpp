@@ -72,10 +72,14 @@ SampleColumns ReadColumns(const ParameterFile &file, std::size_t line, std::size
 
 void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
                       std::initializer_list<const std::vector<double> *> columns) {
-  std::string out;
+  WrittenNumbers written;
+  std::string &out = written.text;
+  std::vector<double> &items = written.items;
   out.reserve(grid.Count() * (40 + 20 * columns.size()));
+  items.reserve(grid.Count() * (3 + columns.size()));
   // Every row repeats the same eastings, and every node of a row its northing and level: each
-  // is written once and copied.
+  // is written once and copied. A zero is written (and reads back) without its sign.
+  const auto unsigned0 = [](double v) { return v == 0 ? 0.0 : v; };
   std::vector<std::string> eastings(static_cast<std::size_t>(grid.nx));
   for (int ix = 0; ix < grid.nx; ++ix) {
     AppendNumber(eastings[static_cast<std::size_t>(ix)], grid.X(ix));
@@ -91,14 +95,17 @@ void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
     for (int ix = 0; ix < grid.nx; ++ix, ++node) {
       out += eastings[static_cast<std::size_t>(ix)];
       out += northingAndLevel;
+      items.insert(items.end(), {unsigned0(grid.X(ix)), unsigned0(grid.Y(row)), unsigned0(grid.Z(row))});
       for (const auto *column : columns) {
         out += ' ';
         AppendNumber(out, (*column)[node]);
+        items.push_back(unsigned0((*column)[node]));
       }
       out += "\r\n";
     }
   }
   WriteFileAtomically(file, out);
+  KeepWrittenNumbers(std::move(written));
 }
 
 std::string MissingTally::NoteWhenNoneEstimated(const std::vector<double> &estimates,

@@ -23,6 +23,7 @@ const char *const kTryAgain = " Run the estimation again; if it fails again, che
 LibraryOutput::LibraryOutput(const std::filesystem::path &file) : mName(file.filename().string()) {
   try {
     mContent = gislib::ReadWholeFile(file);
+    mWritten = gislib::TakeWrittenNumbers(mContent);
   } catch (const gislib::InputError &) {
     throw vbrt::RtError(53, "The results of the estimation (" + mName +
                                 ") could not be read from the work folder. Check that the program's work "
@@ -36,12 +37,16 @@ bool IsSeparator(char c) {
 }
 } // namespace
 
+void LibraryOutput::RaiseEnded() const {
+  throw vbrt::RtError(62,
+                      "The results of the estimation (" + mName + ") end before the last block." + kTryAgain);
+}
+
 std::string_view LibraryOutput::NextItem() {
   while (mPosition < mContent.size() && IsSeparator(mContent[mPosition]))
     ++mPosition;
   if (mPosition >= mContent.size())
-    throw vbrt::RtError(62, "The results of the estimation (" + mName + ") end before the last block." +
-                                kTryAgain);
+    RaiseEnded();
   const std::size_t start = mPosition;
   while (mPosition < mContent.size() && !IsSeparator(mContent[mPosition]))
     ++mPosition;
@@ -49,10 +54,20 @@ std::string_view LibraryOutput::NextItem() {
 }
 
 void LibraryOutput::Skip() {
-  NextItem();
+  if (!mWritten)
+    NextItem();
+  else if (mItem < mWritten->items.size())
+    ++mItem;
+  else
+    RaiseEnded();
 }
 
 double LibraryOutput::Next() {
+  if (mWritten) {
+    if (mItem >= mWritten->items.size())
+      RaiseEnded();
+    return mWritten->items[mItem++];
+  }
   double value = 0;
   const std::string_view item = NextItem();
   if (!gislib::ParseNumber(item, value))
@@ -62,6 +77,13 @@ double LibraryOutput::Next() {
 }
 
 bool LibraryOutput::SkipLine() {
+  if (mWritten) {
+    // From here on the text is read: first pass over the items already handed out.
+    const std::size_t taken = mItem;
+    mWritten.reset();
+    for (std::size_t i = 0; i < taken; ++i)
+      NextItem();
+  }
   if (mPosition >= mContent.size())
     return false;
   while (mPosition < mContent.size() && mContent[mPosition] != '\n')

@@ -3,9 +3,14 @@
 // numbers separated by blanks, commas or line ends, and the deletion of an output before
 // each call so that a call that writes nothing is never read as a result.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace gislib {
+struct WrittenNumbers;
+}
 
 namespace estimation {
 
@@ -16,6 +21,9 @@ void DeleteOutputFile(const std::filesystem::path &file);
 // Reads the numbers of an output file one after the other. Its failures keep the
 // runtime's numbers (53 file not found, 62 input past end of file, 13 type mismatch) and
 // say in the analyst's words what went wrong and what to do.
+// When the file holds exactly the text the library has just written, its numbers are taken
+// as the library handed them over (the same doubles the text reads back to) instead of
+// being parsed again.
 class LibraryOutput {
 public:
   // Raises 53 when the file cannot be read.
@@ -32,8 +40,13 @@ private:
   std::string mName;
   std::string mContent;
   std::size_t mPosition = 0;
+  // The library's numbers of this very text, and the next of them; none once a line has
+  // been skipped (the text is read from there on).
+  std::shared_ptr<const gislib::WrittenNumbers> mWritten;
+  std::size_t mItem = 0;
   // The next item (its place and length), 62 past the last one.
   std::string_view NextItem();
+  [[noreturn]] void RaiseEnded() const;
 };
 
 } // namespace estimation

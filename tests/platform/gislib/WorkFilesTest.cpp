@@ -61,6 +61,30 @@ TEST(WorkFiles, TempDatVariantsGiveTheSameEstimate) {
   }
 }
 
+// A temp.dat rewritten between two calls with the same length and one value changed is
+// read anew: the second estimate is the one of a first reading of the new file.
+TEST(WorkFiles, ATempDatChangedInPlaceIsReadAnew) {
+  const fs::path folder = Scratch("changedtemp");
+  Grid g;
+  g.x0 = 4.5;
+  g.y0 = 4.5;
+  WriteKt3dPar(folder, g, {}, 0, 0, {{1, 30, 1}}, false);
+  WriteText(folder / "temp.dat", " 0  0  0  1 \r\n 10  0  0  3 \r\n 0  10  0  5 \r\n");
+  ASSERT_TRUE(DoKrig(folder));
+  const std::string before = ReadText(folder / "kt3d.out");
+  // Other bytes, the same samples as the changed file below: read as a new file.
+  WriteText(folder / "temp.dat", " 0  0  0  1 \r\n 10  0  0  3 \r\n 0  10  0  7 \r\n\r\n");
+  ASSERT_TRUE(DoKrig(folder));
+  const std::string expected = ReadText(folder / "kt3d.out");
+  ASSERT_NE(expected, before);
+  WriteText(folder / "temp.dat", " 0  0  0  1 \r\n 10  0  0  3 \r\n 0  10  0  5 \r\n");
+  ASSERT_TRUE(DoKrig(folder));
+  EXPECT_EQ(ReadText(folder / "kt3d.out"), before);
+  WriteText(folder / "temp.dat", " 0  0  0  1 \r\n 10  0  0  3 \r\n 0  10  0  7 \r\n");
+  ASSERT_TRUE(DoKrig(folder));
+  EXPECT_EQ(ReadText(folder / "kt3d.out"), expected);
+}
+
 // Outputs are replaced through a temporary file: nothing else is left in the folder.
 TEST(WorkFiles, NoTemporaryFilesLeft) {
   const fs::path folder = Scratch("tmpfiles");

@@ -18,6 +18,7 @@
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace gislib {
 
@@ -211,23 +212,38 @@ void WriteFileAtomically(const fs::path &file, const std::string &content) {
 }
 
 namespace {
+// The kept numbers by file, the most recent last.
+constexpr std::size_t kKeptFiles = 2;
 std::mutex writtenMutex;
-std::shared_ptr<const WrittenNumbers> written;
+std::vector<std::pair<fs::path, std::shared_ptr<const WrittenNumbers>>> written;
 } // namespace
 
-void KeepWrittenNumbers(WrittenNumbers numbers) {
-  const bool exact = std::all_of(numbers.items.begin(), numbers.items.end(),
+void KeepWrittenNumbers(const fs::path &file, WrittenNumbers numbers) {
+  const bool exact = numbers.recordItems > numbers.leadingItems &&
+                     std::all_of(numbers.values.begin(), numbers.values.end(),
                                  [](double v) { return v == 0 || std::isnormal(v); });
   auto kept = exact ? std::make_shared<const WrittenNumbers>(std::move(numbers)) : nullptr;
   std::lock_guard lock(writtenMutex);
-  written = std::move(kept);
+  std::erase_if(written, [&](const auto &entry) { return entry.first == file; });
+  if (!kept)
+    return;
+  if (written.size() == kKeptFiles)
+    written.erase(written.begin());
+  written.emplace_back(file, std::move(kept));
 }
 
-std::shared_ptr<const WrittenNumbers> TakeWrittenNumbers(std::string_view text) {
-  std::lock_guard lock(writtenMutex);
-  if (!written || written->text != text)
-    return nullptr;
-  return std::exchange(written, nullptr);
+std::shared_ptr<const WrittenNumbers> TakeWrittenNumbers(const fs::path &file) {
+  std::shared_ptr<const WrittenNumbers> taken;
+  {
+    std::lock_guard lock(writtenMutex);
+    const auto entry =
+        std::find_if(written.begin(), written.end(), [&](const auto &e) { return e.first == file; });
+    if (entry == written.end())
+      return nullptr;
+    taken = std::move(entry->second);
+    written.erase(entry);
+  }
+  return FileHolds(file, taken->text) ? taken : nullptr;
 }
 
 fs::path CallFiles::Resolve(const std::string &name) const {

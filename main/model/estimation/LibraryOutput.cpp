@@ -22,8 +22,14 @@ const char *const kTryAgain = " Run the estimation again; if it fails again, che
 
 LibraryOutput::LibraryOutput(const std::filesystem::path &file) : mName(file.filename().string()) {
   try {
+    mWritten = gislib::TakeWrittenNumbers(file);
+    if (mWritten) {
+      mText = mWritten->text;
+      mNumbersInUse = true;
+      return;
+    }
     mContent = gislib::ReadWholeFile(file);
-    mWritten = gislib::TakeWrittenNumbers(mContent);
+    mText = mContent;
   } catch (const gislib::InputError &) {
     throw vbrt::RtError(53, "The results of the estimation (" + mName +
                                 ") could not be read from the work folder. Check that the program's work "
@@ -43,30 +49,39 @@ void LibraryOutput::RaiseEnded() const {
 }
 
 std::string_view LibraryOutput::NextItem() {
-  while (mPosition < mContent.size() && IsSeparator(mContent[mPosition]))
+  while (mPosition < mText.size() && IsSeparator(mText[mPosition]))
     ++mPosition;
-  if (mPosition >= mContent.size())
+  if (mPosition >= mText.size())
     RaiseEnded();
   const std::size_t start = mPosition;
-  while (mPosition < mContent.size() && !IsSeparator(mContent[mPosition]))
+  while (mPosition < mText.size() && !IsSeparator(mText[mPosition]))
     ++mPosition;
-  return std::string_view(mContent).substr(start, mPosition - start);
+  return mText.substr(start, mPosition - start);
+}
+
+void LibraryOutput::ReadTheTextFromHere() {
+  // The text stays the library's copy; pass over the items already handed out.
+  mNumbersInUse = false;
+  for (std::size_t i = 0; i < mItem; ++i)
+    NextItem();
 }
 
 void LibraryOutput::Skip() {
-  if (!mWritten)
+  if (!mNumbersInUse)
     NextItem();
-  else if (mItem < mWritten->items.size())
+  else if (mItem < mWritten->Items())
     ++mItem;
   else
     RaiseEnded();
 }
 
 double LibraryOutput::Next() {
-  if (mWritten) {
-    if (mItem >= mWritten->items.size())
+  if (mNumbersInUse) {
+    if (mItem >= mWritten->Items())
       RaiseEnded();
-    return mWritten->items[mItem++];
+    if (mWritten->Kept(mItem))
+      return mWritten->Value(mItem++);
+    ReadTheTextFromHere();
   }
   double value = 0;
   const std::string_view item = NextItem();
@@ -77,18 +92,13 @@ double LibraryOutput::Next() {
 }
 
 bool LibraryOutput::SkipLine() {
-  if (mWritten) {
-    // From here on the text is read: first pass over the items already handed out.
-    const std::size_t taken = mItem;
-    mWritten.reset();
-    for (std::size_t i = 0; i < taken; ++i)
-      NextItem();
-  }
-  if (mPosition >= mContent.size())
+  if (mNumbersInUse)
+    ReadTheTextFromHere();
+  if (mPosition >= mText.size())
     return false;
-  while (mPosition < mContent.size() && mContent[mPosition] != '\n')
+  while (mPosition < mText.size() && mText[mPosition] != '\n')
     ++mPosition;
-  if (mPosition < mContent.size())
+  if (mPosition < mText.size())
     ++mPosition;
   return true;
 }

@@ -28,6 +28,8 @@ class LibraryOutput {
 public:
   // Raises 53 when the file cannot be read.
   explicit LibraryOutput(const std::filesystem::path &file);
+  LibraryOutput(const LibraryOutput &) = delete; // its view of the text points into itself
+  LibraryOutput &operator=(const LibraryOutput &) = delete;
   // The next number; raises 62 after the last one and 13 for an item that is not a number.
   double Next();
   // Passes over the next item without reading it as a number (a column the caller does not
@@ -39,13 +41,18 @@ public:
 private:
   std::string mName;
   std::string mContent;
+  // The file's text: mContent, or the library's own copy of it when it is handed over.
+  std::string_view mText;
   std::size_t mPosition = 0;
-  // The library's numbers of this very text, and the next of them; none once a line has
-  // been skipped (the text is read from there on).
+  // The library's numbers of this very text, and the next item; they are no longer used
+  // once an item that is not kept is read or a line is skipped (the text is read from there).
   std::shared_ptr<const gislib::WrittenNumbers> mWritten;
+  bool mNumbersInUse = false;
   std::size_t mItem = 0;
   // The next item (its place and length), 62 past the last one.
   std::string_view NextItem();
+  // Leaves the library's numbers and reads the text from the next item on.
+  void ReadTheTextFromHere();
   [[noreturn]] void RaiseEnded() const;
 };
 

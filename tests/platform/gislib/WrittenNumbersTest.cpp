@@ -80,30 +80,69 @@ TEST(WrittenNumbers, EveryNumberKeptIsTheNumberItsTextReadsBackTo) {
   }
 }
 
-TEST(WrittenNumbers, AreHandedOverOnceAndOnlyForTheirOwnText) {
-  KeepWrittenNumbers({" 1 2.5\r\n", {1, 2.5}});
-  EXPECT_EQ(TakeWrittenNumbers(" 1 2.6\r\n"), nullptr);
-  EXPECT_EQ(TakeWrittenNumbers(" 1 2.5"), nullptr);
-  const auto taken = TakeWrittenNumbers(" 1 2.5\r\n");
+WrittenNumbers Records(std::string text, std::vector<double> values) {
+  WrittenNumbers written;
+  written.text = std::move(text);
+  written.recordItems = 2;
+  written.leadingItems = 1;
+  written.values = std::move(values);
+  return written;
+}
+
+TEST(WrittenNumbers, AreHandedOverOnceAndOnlyForTheirOwnFileAndText) {
+  const fs::path folder = Scratch("handover");
+  const fs::path out = folder / "kt3d.out", data = folder / "id.out";
+  WriteText(out, " 1 2.5\r\n 3 4\r\n");
+  WriteText(data, " 7 8\r\n");
+  KeepWrittenNumbers(out, Records(" 1 2.5\r\n 3 4\r\n", {2.5, 4}));
+  KeepWrittenNumbers(data, Records(" 7 8\r\n", {8}));
+  EXPECT_EQ(TakeWrittenNumbers(folder / "other.out"), nullptr);
+  const auto taken = TakeWrittenNumbers(out);
   ASSERT_NE(taken, nullptr);
-  EXPECT_EQ(taken->items, (std::vector<double>{1, 2.5}));
-  EXPECT_EQ(TakeWrittenNumbers(" 1 2.5\r\n"), nullptr);
-  // A later output replaces an earlier one that was not taken.
-  KeepWrittenNumbers({"1", {1}});
-  KeepWrittenNumbers({"2", {2}});
-  EXPECT_EQ(TakeWrittenNumbers("1"), nullptr);
-  EXPECT_NE(TakeWrittenNumbers("2"), nullptr);
+  EXPECT_EQ(taken->Items(), 4u);
+  EXPECT_FALSE(taken->Kept(0));
+  EXPECT_TRUE(taken->Kept(1));
+  EXPECT_EQ(taken->Value(1), 2.5);
+  EXPECT_FALSE(taken->Kept(2));
+  EXPECT_EQ(taken->Value(3), 4);
+  EXPECT_EQ(TakeWrittenNumbers(out), nullptr); // handed over once
+  // A file that no longer holds the text written gives nothing (and the numbers are gone).
+  KeepWrittenNumbers(out, Records(" 1 2.5\r\n 3 4\r\n", {2.5, 4}));
+  WriteText(out, " 1 2.5\r\n 3 5\r\n");
+  EXPECT_EQ(TakeWrittenNumbers(out), nullptr);
+  WriteText(out, " 1 2.5\r\n 3 4\r\n");
+  EXPECT_EQ(TakeWrittenNumbers(out), nullptr);
+  // Other files keep theirs; a file written again replaces what was kept for it.
+  KeepWrittenNumbers(out, Records(" 1 2.5\r\n 3 4\r\n", {9, 9}));
+  KeepWrittenNumbers(out, Records(" 1 2.5\r\n 3 4\r\n", {2.5, 4}));
+  const auto again = TakeWrittenNumbers(out);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->values, (std::vector<double>{2.5, 4}));
+  const auto other = TakeWrittenNumbers(data);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->values, (std::vector<double>{8}));
+  // Only two files are kept: the oldest goes first.
+  for (int i = 0; i < 3; ++i) {
+    const std::string text = "0 " + std::to_string(i) + "\r\n";
+    WriteText(folder / (std::to_string(i) + ".out"), text);
+    KeepWrittenNumbers(folder / (std::to_string(i) + ".out"), Records(text, {double(i)}));
+  }
+  EXPECT_EQ(TakeWrittenNumbers(folder / "0.out"), nullptr);
+  EXPECT_NE(TakeWrittenNumbers(folder / "1.out"), nullptr);
+  EXPECT_NE(TakeWrittenNumbers(folder / "2.out"), nullptr);
 }
 
 // Numbers whose text does not read back to them (not finite) or that the reader might read
 // otherwise (subnormal) are never handed over: the reader parses that text itself.
 TEST(WrittenNumbers, NumbersThatMightNotReadBackAreNotKept) {
+  const fs::path file = Scratch("oddnumbers") / "kt3d.out";
   for (double odd : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                      std::nan(""), std::numeric_limits<double>::denorm_min(), 1e-310}) {
-    std::string text = "1 ";
+    std::string text = "0 ";
     AppendNumber(text, odd);
-    KeepWrittenNumbers({text, {1, odd}});
-    EXPECT_EQ(TakeWrittenNumbers(text), nullptr) << text;
+    WriteText(file, text);
+    KeepWrittenNumbers(file, Records(text, {odd}));
+    EXPECT_EQ(TakeWrittenNumbers(file), nullptr) << text;
   }
 }
 

@@ -11,23 +11,26 @@
 namespace estimation {
 
 namespace {
-// Appends one number in the work-file number form to the text.
+// Appends one number in the work-file number form to the text, in one piece.
 void AppendWorkFileNumber(std::string &text, double value) {
-  if (!(value < 0))
-    text += ' ';
   // The general form: plain decimals for ordinary magnitudes, exponent form for very
   // large and very small ones; always the shortest digits that read back to the value.
   const double magnitude = std::abs(value);
   char buffer[400];
+  char *const first = buffer + (value < 0 ? 0 : 1);
+  buffer[0] = ' ';
   const auto format = (magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15))
                           ? std::chars_format::fixed
                           : std::chars_format::scientific;
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value, format);
-  if (ec == std::errc())
-    text.append(buffer, end);
-  else
+  const auto [end, ec] = std::to_chars(first, buffer + sizeof buffer - 1, value == 0 ? 0.0 : value, format);
+  if (ec != std::errc()) {
+    text.append(buffer, first);
     gislib::AppendNumber(text, value);
-  text += ' ';
+    text += ' ';
+    return;
+  }
+  *end = ' ';
+  text.append(buffer, end + 1);
 }
 } // namespace
 

@@ -70,35 +70,61 @@ SampleColumns ReadColumns(const ParameterFile &file, std::size_t line, std::size
   return c;
 }
 
+namespace {
+// The node coordinates' text: each easting, and each row's northing and level, once.
+struct CoordinateTexts {
+  std::vector<std::string> eastings, northingsAndLevels;
+  std::size_t eastingsLength = 0, northingsAndLevelsLength = 0;
+  explicit CoordinateTexts(const NodeGrid &grid) {
+    eastings.resize(static_cast<std::size_t>(grid.nx));
+    for (int ix = 0; ix < grid.nx; ++ix) {
+      std::string &easting = eastings[static_cast<std::size_t>(ix)];
+      AppendNumber(easting, grid.X(ix));
+      easting += ' ';
+      eastingsLength += easting.size();
+    }
+    northingsAndLevels.resize(grid.Rows());
+    for (std::size_t row = 0; row < grid.Rows(); ++row) {
+      std::string &text = northingsAndLevels[row];
+      AppendNumber(text, grid.Y(row));
+      text += ' ';
+      AppendNumber(text, grid.Z(row));
+      northingsAndLevelsLength += text.size();
+    }
+  }
+};
+} // namespace
+
 void WriteNodeRecords(const std::filesystem::path &file, const NodeGrid &grid,
                       std::initializer_list<const std::vector<double> *> columns) {
-  std::string out;
-  out.reserve(grid.Count() * (40 + 20 * columns.size()));
   // Every row repeats the same eastings, and every node of a row its northing and level: each
   // is written once and copied.
-  std::vector<std::string> eastings(static_cast<std::size_t>(grid.nx));
-  for (int ix = 0; ix < grid.nx; ++ix) {
-    AppendNumber(eastings[static_cast<std::size_t>(ix)], grid.X(ix));
-    eastings[static_cast<std::size_t>(ix)] += ' ';
-  }
-  std::string northingAndLevel;
+  const CoordinateTexts coordinates(grid);
+  WrittenNumbers written;
+  written.recordItems = 3 + columns.size();
+  written.leadingItems = 3;
+  std::string &out = written.text;
+  // The coordinates' exact length, and at most 25 characters a value (a blank and
+  // "-2.2250738585072014e-308") and the line end.
+  const std::size_t nx = static_cast<std::size_t>(grid.nx);
+  out.reserve(coordinates.eastingsLength * grid.Rows() + coordinates.northingsAndLevelsLength * nx +
+              grid.Count() * (25 * columns.size() + 2));
+  written.values.reserve(grid.Count() * columns.size());
   std::size_t node = 0;
-  for (std::size_t row = 0; row < grid.Rows(); ++row) {
-    northingAndLevel.clear();
-    AppendNumber(northingAndLevel, grid.Y(row));
-    northingAndLevel += ' ';
-    AppendNumber(northingAndLevel, grid.Z(row));
-    for (int ix = 0; ix < grid.nx; ++ix, ++node) {
-      out += eastings[static_cast<std::size_t>(ix)];
-      out += northingAndLevel;
+  for (std::size_t row = 0; row < grid.Rows(); ++row)
+    for (std::size_t ix = 0; ix < nx; ++ix, ++node) {
+      out += coordinates.eastings[ix];
+      out += coordinates.northingsAndLevels[row];
       for (const auto *column : columns) {
+        const double value = (*column)[node];
         out += ' ';
-        AppendNumber(out, (*column)[node]);
+        AppendNumber(out, value);
+        written.values.push_back(value == 0 ? 0.0 : value); // a zero is written without its sign
       }
       out += "\r\n";
     }
-  }
   WriteFileAtomically(file, out);
+  KeepWrittenNumbers(file, std::move(written));
 }
 
 std::string MissingTally::NoteWhenNoneEstimated(const std::vector<double> &estimates,

@@ -52,7 +52,7 @@ std::shared_ptr<const SampleSet> ParseSamples(const std::string &content, const 
 
 namespace {
 struct CacheEntry {
-  std::string content;
+  std::shared_ptr<const std::string> content;
   SampleColumns columns;
   std::shared_ptr<const SampleSet> samples;
 };
@@ -62,13 +62,16 @@ CacheEntry cache;
 
 std::shared_ptr<const SampleSet> LoadSamples(const std::filesystem::path &file,
                                              const SampleColumns &columns) {
-  std::string content = ReadWholeFile(file);
+  CacheEntry kept;
   {
     std::lock_guard lock(cacheMutex);
-    if (cache.samples && cache.columns == columns && cache.content == content)
-      return cache.samples;
+    kept = cache;
   }
-  auto samples = ParseSamples(content, columns);
+  // The file is compared with the kept bytes as it is read, with no copy of its own.
+  if (kept.samples && kept.columns == columns && FileHolds(file, *kept.content))
+    return kept.samples;
+  auto content = std::make_shared<const std::string>(ReadWholeFile(file));
+  auto samples = ParseSamples(*content, columns);
   std::lock_guard lock(cacheMutex);
   cache = CacheEntry{std::move(content), columns, samples};
   return samples;

@@ -4,13 +4,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <limits>
+#include <mutex>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace gislib {
 
@@ -70,6 +78,32 @@ std::string ReadWholeFile(const fs::path &file) {
   if (in.bad() || (size > 0 && in.gcount() != size))
     throw InputError("cannot read " + file.filename().string());
   return content;
+}
+
+bool FileHolds(const fs::path &file, std::string_view content) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  struct stat status {};
+  bool same = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<std::uintmax_t>(status.st_size) == content.size();
+  char buffer[1 << 16];
+  std::size_t compared = 0;
+  while (same) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0) {
+      // The end: the whole content must have been met (a file that shrank is not the same).
+      same = got == 0 && compared == content.size();
+      break;
+    }
+    const auto n = static_cast<std::size_t>(got);
+    same = n <= content.size() - compared && std::memcmp(buffer, content.data() + compared, n) == 0;
+    compared += n;
+  }
+  ::close(fd);
+  return same;
 }
 
 ParameterFile::ParameterFile(const fs::path &file)
@@ -175,6 +209,41 @@ void WriteFileAtomically(const fs::path &file, const std::string &content) {
     fs::remove(temporary, ignored);
     throw InputError("cannot replace " + file.filename().string() + ": " + ec.message());
   }
+}
+
+namespace {
+// The kept numbers by file, the most recent last.
+constexpr std::size_t kKeptFiles = 2;
+std::mutex writtenMutex;
+std::vector<std::pair<fs::path, std::shared_ptr<const WrittenNumbers>>> written;
+} // namespace
+
+void KeepWrittenNumbers(const fs::path &file, WrittenNumbers numbers) {
+  const bool exact = numbers.recordItems > numbers.leadingItems &&
+                     std::all_of(numbers.values.begin(), numbers.values.end(),
+                                 [](double v) { return v == 0 || std::isnormal(v); });
+  auto kept = exact ? std::make_shared<const WrittenNumbers>(std::move(numbers)) : nullptr;
+  std::lock_guard lock(writtenMutex);
+  std::erase_if(written, [&](const auto &entry) { return entry.first == file; });
+  if (!kept)
+    return;
+  if (written.size() == kKeptFiles)
+    written.erase(written.begin());
+  written.emplace_back(file, std::move(kept));
+}
+
+std::shared_ptr<const WrittenNumbers> TakeWrittenNumbers(const fs::path &file) {
+  std::shared_ptr<const WrittenNumbers> taken;
+  {
+    std::lock_guard lock(writtenMutex);
+    const auto entry =
+        std::find_if(written.begin(), written.end(), [&](const auto &e) { return e.first == file; });
+    if (entry == written.end())
+      return nullptr;
+    taken = std::move(entry->second);
+    written.erase(entry);
+  }
+  return FileHolds(file, taken->text) ? taken : nullptr;
 }
 
 fs::path CallFiles::Resolve(const std::string &name) const {

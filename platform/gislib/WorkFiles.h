@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ bool ParseNumber(std::string_view token, double &value);
 std::vector<std::string_view> SplitItems(std::string_view line);
 
 std::string ReadWholeFile(const std::filesystem::path &file);
+
+// True when the file can be read and holds exactly these bytes; read in pieces into a
+// small buffer, so that checking a large file against a kept copy allocates nothing.
+bool FileHolds(const std::filesystem::path &file, std::string_view content);
 
 // A parameter file read line by line; line numbers are 1-based physical lines.
 class ParameterFile {
@@ -56,6 +61,30 @@ void AppendNumber(std::string &out, double value);
 
 // Writes the file through a temporary file in the same folder and a rename.
 void WriteFileAtomically(const std::filesystem::path &file, const std::string &content);
+
+// The text of an output just written as records of `recordItems` items each (items split as
+// SplitItems splits them), and the numbers of every record's items after its first
+// `leadingItems` (the node's coordinates, which are not kept), record after record. A
+// reader that finds exactly this text in the file it reads takes the numbers instead of
+// parsing the same text again.
+struct WrittenNumbers {
+  std::string text;
+  std::size_t recordItems = 1, leadingItems = 0;
+  std::vector<double> values;
+  std::size_t Items() const { return values.size() / (recordItems - leadingItems) * recordItems; }
+  // Whether item k (0-based, of the whole text) is kept, and its number when it is.
+  bool Kept(std::size_t k) const { return k % recordItems >= leadingItems; }
+  double Value(std::size_t k) const {
+    return values[k / recordItems * (recordItems - leadingItems) + k % recordItems - leadingItems];
+  }
+};
+// Keeps the numbers of the output last written under this name (two names at a time). Only
+// numbers that read back exactly from their text are kept: every value must be finite, and
+// zero or normal.
+void KeepWrittenNumbers(const std::filesystem::path &file, WrittenNumbers written);
+// The numbers kept for the file when it holds exactly their text (read in pieces, not
+// copied); handed over once.
+std::shared_ptr<const WrittenNumbers> TakeWrittenNumbers(const std::filesystem::path &file);
 
 // The frame of every estimation function: runs `body`, and on any failure removes a
 // previous output of the same name (so that no stale result is read as this call's),

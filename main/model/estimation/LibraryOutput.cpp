@@ -22,7 +22,14 @@ const char *const kTryAgain = " Run the estimation again; if it fails again, che
 
 LibraryOutput::LibraryOutput(const std::filesystem::path &file) : mName(file.filename().string()) {
   try {
+    mWritten = gislib::TakeWrittenNumbers(file);
+    if (mWritten) {
+      mText = mWritten->text;
+      mNumbersInUse = true;
+      return;
+    }
     mContent = gislib::ReadWholeFile(file);
+    mText = mContent;
   } catch (const gislib::InputError &) {
     throw vbrt::RtError(53, "The results of the estimation (" + mName +
                                 ") could not be read from the work folder. Check that the program's work "
@@ -36,23 +43,46 @@ bool IsSeparator(char c) {
 }
 } // namespace
 
+void LibraryOutput::RaiseEnded() const {
+  throw vbrt::RtError(62,
+                      "The results of the estimation (" + mName + ") end before the last block." + kTryAgain);
+}
+
 std::string_view LibraryOutput::NextItem() {
-  while (mPosition < mContent.size() && IsSeparator(mContent[mPosition]))
+  while (mPosition < mText.size() && IsSeparator(mText[mPosition]))
     ++mPosition;
-  if (mPosition >= mContent.size())
-    throw vbrt::RtError(62, "The results of the estimation (" + mName + ") end before the last block." +
-                                kTryAgain);
+  if (mPosition >= mText.size())
+    RaiseEnded();
   const std::size_t start = mPosition;
-  while (mPosition < mContent.size() && !IsSeparator(mContent[mPosition]))
+  while (mPosition < mText.size() && !IsSeparator(mText[mPosition]))
     ++mPosition;
-  return std::string_view(mContent).substr(start, mPosition - start);
+  return mText.substr(start, mPosition - start);
+}
+
+void LibraryOutput::ReadTheTextFromHere() {
+  // The text stays the library's copy; pass over the items already handed out.
+  mNumbersInUse = false;
+  for (std::size_t i = 0; i < mItem; ++i)
+    NextItem();
 }
 
 void LibraryOutput::Skip() {
-  NextItem();
+  if (!mNumbersInUse)
+    NextItem();
+  else if (mItem < mWritten->Items())
+    ++mItem;
+  else
+    RaiseEnded();
 }
 
 double LibraryOutput::Next() {
+  if (mNumbersInUse) {
+    if (mItem >= mWritten->Items())
+      RaiseEnded();
+    if (mWritten->Kept(mItem))
+      return mWritten->Value(mItem++);
+    ReadTheTextFromHere();
+  }
   double value = 0;
   const std::string_view item = NextItem();
   if (!gislib::ParseNumber(item, value))
@@ -62,11 +92,13 @@ double LibraryOutput::Next() {
 }
 
 bool LibraryOutput::SkipLine() {
-  if (mPosition >= mContent.size())
+  if (mNumbersInUse)
+    ReadTheTextFromHere();
+  if (mPosition >= mText.size())
     return false;
-  while (mPosition < mContent.size() && mContent[mPosition] != '\n')
+  while (mPosition < mText.size() && mText[mPosition] != '\n')
     ++mPosition;
-  if (mPosition < mContent.size())
+  if (mPosition < mText.size())
     ++mPosition;
   return true;
 }

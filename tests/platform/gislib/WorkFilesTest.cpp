@@ -41,14 +41,20 @@ TEST(WorkFiles, ParameterLinesAndNames) {
   EXPECT_THROW(par.Integer(1, 0, 1, "text"), InputError);
 }
 
-// A temp.dat with LF line ends, commas and blank lines, and the one-number first line of
-// indicator kriging, reads like the program's own form.
-TEST(WorkFiles, TempDatVariantsGiveTheSameEstimate) {
-  const fs::path folder = Scratch("variants");
+// A folder with a kt3d.par kriging the default grid's block centres with one structure.
+fs::path KrigingFolder(const std::string &name) {
+  const fs::path folder = Scratch(name);
   Grid g;
   g.x0 = 4.5;
   g.y0 = 4.5;
   WriteKt3dPar(folder, g, {}, 0, 0, {{1, 30, 1}}, false);
+  return folder;
+}
+
+// A temp.dat with LF line ends, commas and blank lines, and the one-number first line of
+// indicator kriging, reads like the program's own form.
+TEST(WorkFiles, TempDatVariantsGiveTheSameEstimate) {
+  const fs::path folder = KrigingFolder("variants");
   WriteTempDat(folder, {{0, 0, 0, 1}, {10, 0, 0, 3}, {0, 10, 0, 5}});
   ASSERT_TRUE(DoKrig(folder));
   const std::string expected = ReadText(folder / "kt3d.out");
@@ -59,6 +65,25 @@ TEST(WorkFiles, TempDatVariantsGiveTheSameEstimate) {
     ASSERT_TRUE(DoKrig(folder)) << content;
     EXPECT_EQ(ReadText(folder / "kt3d.out"), expected) << content;
   }
+}
+
+// A temp.dat rewritten between two calls with the same length and one value changed is
+// read anew: the second estimate is the one of a first reading of the new file.
+TEST(WorkFiles, ATempDatChangedInPlaceIsReadAnew) {
+  const fs::path folder = KrigingFolder("changedtemp");
+  const auto krige = [&](const std::string &content) {
+    WriteText(folder / "temp.dat", content);
+    EXPECT_TRUE(DoKrig(folder));
+    return ReadText(folder / "kt3d.out");
+  };
+  const std::string five = " 0  0  0  1 \r\n 10  0  0  3 \r\n 0  10  0  5 \r\n";
+  const std::string seven = " 0  0  0  1 \r\n 10  0  0  3 \r\n 0  10  0  7 \r\n";
+  const std::string before = krige(five);
+  // Other bytes, the same samples as `seven`: read as a new file.
+  const std::string expected = krige(seven + "\r\n");
+  ASSERT_NE(expected, before);
+  EXPECT_EQ(krige(five), before);
+  EXPECT_EQ(krige(seven), expected);
 }
 
 // Outputs are replaced through a temporary file: nothing else is left in the folder.

@@ -16,6 +16,7 @@
 #include "main/model/EstimationLimits.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/ShortNumberDelegate.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/StoreFailureShown.h"
@@ -179,6 +180,8 @@ frmStepCorrelationModeling::frmStepCorrelationModeling()
   }
   LayOutGrid(ConeGrid(), kConeLabels, kConeRows, 8);
   LayOutGrid(ModelGrid(), kModelLabels, kModelRows, 4);
+  // A fitted model's numbers have all their digits, more than a cell can show.
+  ModelGrid()->setItemDelegate(new ShortNumberDelegate(ModelGrid()));
 
   // The buttons that draw a picture store the step settings on the way: a failed store ends
   // the click and is told; the cutoffs' editor works on the step's own copy only.

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,6 +19,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/Format.h"
 
 using namespace modGlobalVariables;
 
@@ -376,6 +379,40 @@ TEST_F(CorrelationStepTest, ModelTravelsBetweenFormAndCutoff) {
   EXPECT_EQ(Combo("cmbFirstCorrelationModel")->currentText(), "Gaussian");
   EXPECT_EQ(Combo("cmbSecondCorrelationModel")->currentText(), "Not Used");
   EXPECT_EQ(form.ctlAs<QLineEdit>("txtNugget")->text(), "0.25");
+}
+
+// A fitted model has numbers of fifteen digits: each cell shows its number in the width it
+// has, and reading the form still takes every digit the cell holds.
+TEST_F(CorrelationStepTest, AFittedModelsNumbersCanBeReadInTheirCellsAndAreReadBackWhole) {
+  form.SetupConeForm();
+  clsVariographyCutoff &fitted = Set().Cutoff(0);
+  fitted.CorrelationFirst.StructureID = 1;
+  fitted.CorrelationFirst.MajorRange = 111.80996403813321;
+  fitted.CorrelationFirst.MinorRange = 111.80996403813321;
+  fitted.CorrelationFirst.HorizontalAngle = 0;
+  fitted.CorrelationFirst.Contribution = 0.77884383469593311;
+  fitted.CorrelationFirst.RotationAboutMajorAxis = 1.0 / 3;
+  form.FillInCorrelationModelParameters(fitted, galCorrelationModelOfComboIndex);
+  QTableWidget *grid = form.ModelGrid();
+  const QFontMetrics metrics(grid->font());
+  const std::pair<int, const char *> shown[] = {
+      {0, "111.81"}, {1, "111.81"}, {3, "0.7788438"}, {6, "0.3333333"}};
+  for (const auto &[row, text] : shown) {
+    const QModelIndex cell = grid->model()->index(row, 1);
+    const auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegateForIndex(cell));
+    ASSERT_NE(delegate, nullptr);
+    const QString drawn = delegate->displayText(cell.data(), QLocale());
+    EXPECT_EQ(drawn, text) << row;
+    // The text and the cell's margins (a few pixels each side) fit the column.
+    EXPECT_LE(metrics.horizontalAdvance(drawn) + 8, grid->columnWidth(1)) << drawn.toStdString();
+  }
+  clsVariographyCutoff &read = Set(2).Cutoff(0);
+  form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex);
+  EXPECT_EQ(read.CorrelationFirst.MajorRange,
+            std::stod(vbrt::GeneralNumber(fitted.CorrelationFirst.MajorRange)));
+  EXPECT_EQ(read.CorrelationFirst.Contribution,
+            std::stod(vbrt::GeneralNumber(fitted.CorrelationFirst.Contribution)));
+  EXPECT_NE(read.CorrelationFirst.Contribution, 0.7788438);
 }
 
 TEST_F(CorrelationStepTest, SwitchingCutoffsKeepsTheModelButNotTheTypedCone) {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QTreeView>
 #include <filesystem>
 
@@ -15,10 +17,24 @@
 #include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/results/sections/modHTMLOutput.h"
+#include "main/ui/WindowKeys.h"
+#include "main/ui/modDatabaseOperations.h"
 #include "main/ui/results/NewReport.h"
 #include "platform/vbrt/RtError.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+constexpr long kHelpContext = 1028;
+
+// True when `folder` is `ancestor` or lies inside it.
+bool LiesIn(const QString &folder, const QString &ancestor) {
+  if (folder == ancestor)
+    return true;
+  const QString prefix = ancestor.endsWith('/') ? ancestor : ancestor + '/';
+  return folder.startsWith(prefix);
+}
+} // namespace
 
 frmAutoDocumentationNewReport::frmAutoDocumentationNewReport(std::set<std::string> takenNames,
                                                              QWidget *parent)
@@ -60,7 +76,24 @@ frmAutoDocumentationNewReport::frmAutoDocumentationNewReport(std::set<std::strin
   connect(cmdOK, &QPushButton::clicked, this, &frmAutoDocumentationNewReport::cmdOK_Click);
   connect(txtReportName, &QLineEdit::returnPressed, this, &frmAutoDocumentationNewReport::cmdOK_Click);
   connect(cmdCanceled, &QPushButton::clicked, this, &frmAutoDocumentationNewReport::cmdCanceled_Click);
+  windowkeys::WireHelpButton(*cmdHelp);
+  // The folder list fills in the background; rows that arrive in a folder on the way to the
+  // chosen one, and the sorting of a folder's rows once they are in, move it, so it is brought
+  // into view again until the analyst opens, closes or scrolls the list.
+  connect(mFolders, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &folder) {
+    if (LiesIn(mChosenFolder, mFolders->filePath(folder)))
+      ShowChosenFolder();
+  });
+  connect(mFolders, &QAbstractItemModel::layoutChanged, this, [this] { ShowChosenFolder(); });
+  const auto stopFollowing = [this] {
+    if (!mScrolling)
+      mFollowing = false;
+  };
+  connect(Dir1, &QTreeView::expanded, this, stopFollowing);
+  connect(Dir1, &QTreeView::collapsed, this, stopFollowing);
+  connect(Dir1->verticalScrollBar(), &QScrollBar::actionTriggered, this, stopFollowing);
   SetParentFolder(QDir::homePath());
+  modDatabaseOperations::SetFormHelpContext(*this, kHelpContext);
 }
 
 QString frmAutoDocumentationNewReport::ParentFolder() const {
@@ -68,9 +101,25 @@ QString frmAutoDocumentationNewReport::ParentFolder() const {
 }
 
 void frmAutoDocumentationNewReport::SetParentFolder(const QString &folder) {
-  const QModelIndex index = mFolders->index(QFileInfo(folder).absoluteFilePath());
-  Dir1->setCurrentIndex(index);
-  Dir1->scrollTo(index);
+  mChosenFolder = QFileInfo(folder).absoluteFilePath();
+  mFollowing = true;
+  Dir1->setCurrentIndex(mFolders->index(mChosenFolder));
+  ShowChosenFolder();
+}
+
+void frmAutoDocumentationNewReport::ShowChosenFolder() {
+  const QModelIndex index = Dir1->currentIndex();
+  if (!mFollowing || !index.isValid() || mFolders->filePath(index) != mChosenFolder)
+    return;
+  // Scrolling opens the folders on the way, which is not the analyst's doing.
+  mScrolling = true;
+  Dir1->scrollTo(index, QAbstractItemView::PositionAtCenter);
+  mScrolling = false;
+}
+
+void frmAutoDocumentationNewReport::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  ShowChosenFolder();
 }
 
 bool frmAutoDocumentationNewReport::ShowForm(std::string &reportName, std::string &reportDirectory) {

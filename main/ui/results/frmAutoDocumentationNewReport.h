@@ -37,9 +37,14 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void reject() override { cmdCanceled_Click(); }
 
 private:
+  // Scrolls the folder list to the chosen parent folder while it is still the current one and
+  // the analyst has not moved about the list.
+  void ShowChosenFolder();
+
   QLabel *txtNewReport;
   QLineEdit *txtReportName;
   QLabel *txtReportDirectory;
@@ -49,6 +54,9 @@ private:
   QPushButton *cmdHelp;
   QPushButton *cmdCanceled;
   std::set<std::string> mTakenNames;
+  QString mChosenFolder;
+  bool mFollowing = true;
+  bool mScrolling = false;
   bool mCanceled = false;
   std::string mNewReportName;
   std::string mNewReportDirectory;

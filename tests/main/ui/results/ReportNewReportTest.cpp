@@ -1,14 +1,22 @@
 #include "main/ui/results/NewReport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QThread>
+#include <QTreeView>
 
 #include "main/core/Session.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/results/frmAutoDocumentationNewReport.h"
+#include "platform/forms/HelpViewer.h"
 #include "tests/main/ui/results/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
+#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 using namespace reportsuitest;
@@ -117,6 +125,66 @@ TEST_F(ReportNewReportDialog, CancelGivesNothing) {
   EXPECT_TRUE(dialog.Canceled());
   EXPECT_EQ(dialog.NewReportName(), "");
   EXPECT_FALSE(fs::exists(parent / "Site B"));
+}
+
+// The dialog opens on the project's folder: however deep it lies, the analyst sees it chosen
+// in the folder list rather than the top of the file system, also once the list has filled.
+TEST_F(ReportNewReportDialog, TheChosenFolderIsInViewWhenTheDialogOpens) {
+  fs::path deep = parent;
+  for (int level = 0; level < 40; ++level)
+    deep /= "level" + std::to_string(level);
+  fs::create_directories(deep);
+  dialog.SetParentFolder(QString::fromStdString(deep.string()));
+  dialog.show();
+  auto *folders = dialog.findChild<QTreeView *>("Dir1");
+  ASSERT_TRUE(folders);
+  const auto inView = [&] {
+    const QRect row = folders->visualRect(folders->currentIndex());
+    // Its row lies inside the list's height (a deep folder may stand right of the list's edge).
+    return row.height() > 0 && row.top() >= 0 && row.bottom() < folders->viewport()->height();
+  };
+  // The list fills in the background: events are handled for a while, and the chosen folder
+  // must be in view then, the rows that arrived late having not pushed it out again.
+  const auto handleEventsAWhile = [] {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(5);
+    }
+  };
+  handleEventsAWhile();
+  EXPECT_TRUE(inView()) << folders->visualRect(folders->currentIndex()).top() << " of "
+                        << folders->viewport()->height();
+  // Once the analyst scrolls, a folder that appears on the way does not pull the list back.
+  folders->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+  fs::create_directories(parent / "appears");
+  handleEventsAWhile();
+  EXPECT_EQ(folders->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(dialog.ParentFolder().toStdString(), deep.string());
+  dialog.hide();
+}
+
+TEST_F(ReportNewReportDialog, HelpOpensTheTopicOfTheDialog) {
+  forms::HelpViewer &viewer = forms::HelpViewer::instance();
+  const QString previous = viewer.topicFolder();
+  viewer.setTopicFolder(
+      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
+  viewer.installF1Handler();
+  const QString expected = viewer.topicFile(1028);
+  ASSERT_FALSE(expected.isEmpty());
+  viewer.showTopic(4020);
+  viewer.window()->hide();
+  dialog.show();
+  dialog.findChild<QPushButton *>("cmdHelp")->click();
+  QCoreApplication::processEvents();
+  auto *browser = viewer.window()->findChild<QTextBrowser *>();
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->source().toLocalFile().toStdString(), expected.toStdString());
+  EXPECT_TRUE(viewer.window()->isVisible());
+  viewer.window()->hide();
+  dialog.hide();
+  viewer.setTopicFolder(previous);
 }
 
 TEST(ReportNewReport, AddedReportGetsItsWorkingCopyAndLeavesTheCurrentReport) {

@@ -15,6 +15,7 @@
 #include "main/results/ReportServices.h"
 #include "main/results/ReportUpdate.h"
 #include "main/results/sections/ReportPictureSource.h"
+#include "main/ui/StepFormSupport.h"
 #include "main/ui/StepPanelHost.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "main/ui/results/PlotWindowPictureSource.h"
@@ -61,7 +62,7 @@ frmAutoDocumentation::frmAutoDocumentation()
   connect(reports, &forms::FormsComboBox::Click, this, &frmAutoDocumentation::cmbCurrentReport_Click);
   connect(edit, &QAbstractButton::clicked, this, &frmAutoDocumentation::cmbChangeReport_Click);
   connect(update, &QAbstractButton::clicked, this, &frmAutoDocumentation::cmbAdd_Click);
-  modDatabaseOperations::SetFormHelpContext(*this, kHelpContext);
+  stepformsupport::WireHelp(*this, "cmdHelp", kHelpContext);
 }
 
 void frmAutoDocumentation::UpdateForm(std::shared_ptr<clsDocumentationTracker> tracker,

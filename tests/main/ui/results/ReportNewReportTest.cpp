@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QThread>
 #include <QTreeView>
 
@@ -13,10 +12,8 @@
 #include "main/core/clsHTMLReport.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/ui/results/frmAutoDocumentationNewReport.h"
-#include "platform/forms/HelpViewer.h"
 #include "tests/main/ui/results/ReportsUiTestSupport.h"
 #include "tests/support/FakeAnalystPrompts.h"
-#include "tests/support/TestPaths.h"
 
 namespace fs = std::filesystem;
 using namespace reportsuitest;
@@ -166,25 +163,9 @@ TEST_F(ReportNewReportDialog, TheChosenFolderIsInViewWhenTheDialogOpens) {
 }
 
 TEST_F(ReportNewReportDialog, HelpOpensTheTopicOfTheDialog) {
-  forms::HelpViewer &viewer = forms::HelpViewer::instance();
-  const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(
-      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
-  viewer.installF1Handler();
-  const QString expected = viewer.topicFile(1028);
-  ASSERT_FALSE(expected.isEmpty());
-  viewer.showTopic(4020);
-  viewer.window()->hide();
   dialog.show();
-  dialog.findChild<QPushButton *>("cmdHelp")->click();
-  QCoreApplication::processEvents();
-  auto *browser = viewer.window()->findChild<QTextBrowser *>();
-  ASSERT_TRUE(browser);
-  EXPECT_EQ(browser->source().toLocalFile().toStdString(), expected.toStdString());
-  EXPECT_TRUE(viewer.window()->isVisible());
-  viewer.window()->hide();
+  ExpectHelpOpensTopic(*dialog.findChild<QPushButton *>("cmdHelp"), 1028);
   dialog.hide();
-  viewer.setTopicFolder(previous);
 }
 
 TEST(ReportNewReport, AddedReportGetsItsWorkingCopyAndLeavesTheCurrentReport) {

@@ -47,6 +47,12 @@ protected:
   std::filesystem::path folder;
 };
 
+TEST_F(ReportWizard, HelpOpensTheTopicOfTheWizard) {
+  wizard.show();
+  ExpectHelpOpensTopic(*wizard.ctlAs<QAbstractButton>("cmdHelp"), 1033);
+  wizard.hide();
+}
+
 TEST_F(ReportWizard, OfferedItemsStandOneAndAHalfBoxHeightsApartWithoutGaps) {
   wizard.UpdateForm(Offering({0, 6, 7, 10, 21}), true);
   // The first box stands at 240 twips or below the frame's caption, whichever is lower; then

@@ -8,7 +8,14 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextBrowser>
+
 #include "main/core/clsHTMLReport.h"
+#include "platform/forms/HelpViewer.h"
+#include "tests/support/TestPaths.h"
 
 namespace reportsuitest {
 
@@ -41,6 +48,27 @@ inline std::shared_ptr<clsHTMLReport> MakeReport(const std::filesystem::path &pa
   Write(report->FullReportName(), text);
   Write(report->WorkingReportName(), text);
   return report;
+}
+
+// Clicking `help` (on a shown window) opens the shipped help page of the context id.
+inline void ExpectHelpOpensTopic(QAbstractButton &help, long context) {
+  forms::HelpViewer &viewer = forms::HelpViewer::instance();
+  const QString previous = viewer.topicFolder();
+  viewer.setTopicFolder(
+      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
+  viewer.installF1Handler();
+  const QString expected = viewer.topicFile(context);
+  ASSERT_FALSE(expected.isEmpty());
+  viewer.showTopic(4020);
+  viewer.window()->hide();
+  help.click();
+  QCoreApplication::processEvents();
+  auto *browser = viewer.window()->findChild<QTextBrowser *>();
+  ASSERT_TRUE(browser);
+  EXPECT_EQ(browser->source().toLocalFile().toStdString(), expected.toStdString());
+  EXPECT_TRUE(viewer.window()->isVisible());
+  viewer.window()->hide();
+  viewer.setTopicFolder(previous);
 }
 
 } // namespace reportsuitest

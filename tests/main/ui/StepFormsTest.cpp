@@ -5,8 +5,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -53,6 +56,36 @@ TEST(ParameterStepFormsTest, ChoicesSelectedWhenCreated) {
   frmStepEcologicalFramework eco;
   EXPECT_TRUE(Checked(eco, "optEcoDecisionDoseBased"));
   EXPECT_FALSE(Checked(eco, "optEcoDecisionBenchmarkBased"));
+}
+
+// The decision scale's options stand inside their frame below its caption, where the
+// frame's border line does not run through them.
+TEST(ParameterStepFormsTest, DecisionScaleOptionsStandBelowTheFrameCaption) {
+  frmStepDecisionFramework framework;
+  framework.show();
+  auto *scale = qobject_cast<QGroupBox *>(framework.ctl("frameDecisionScale"));
+  ASSERT_TRUE(scale);
+  QStyleOptionGroupBox option;
+  option.initFrom(scale);
+  option.text = scale->title();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const QRect contents =
+      scale->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, scale);
+  const QRect caption =
+      scale->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, scale);
+  for (int i : {1, 0}) {
+    QWidget *choice = framework.ctl("DecisionFrameworkOption", i);
+    ASSERT_TRUE(choice);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(choice->parentWidget(), scale);
+    EXPECT_GE(choice->y(), contents.top());
+    EXPECT_GT(choice->y(), caption.bottom());
+    EXPECT_LE(choice->geometry().bottom(), contents.bottom());
+  }
+  auto *engineering = framework.ctl("frameEngineeringConsiderations");
+  ASSERT_TRUE(engineering);
+  EXPECT_FALSE(scale->geometry().intersects(engineering->geometry()));
+  EXPECT_LE(engineering->geometry().bottom(), framework.ctl("DecisionFrameworkFrame")->height() - 1);
 }
 
 TEST(ParameterStepFormsTest, LisaOptionsRunRipleyMoranGearyFromTopToBottom) {

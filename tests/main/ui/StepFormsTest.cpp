@@ -16,6 +16,7 @@
 #include "main/ui/StepFormCreation.h"
 #include "main/ui/colStepForms.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/FrameContentsTestSupport.h"
 
 #include "platform/forms/HelpViewer.h"
 
@@ -65,14 +66,8 @@ TEST(ParameterStepFormsTest, DecisionScaleOptionsStandBelowTheFrameCaption) {
   framework.show();
   auto *scale = qobject_cast<QGroupBox *>(framework.ctl("frameDecisionScale"));
   ASSERT_TRUE(scale);
-  QStyleOptionGroupBox option;
-  option.initFrom(scale);
-  option.text = scale->title();
-  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-  const QRect contents =
-      scale->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, scale);
-  const QRect caption =
-      scale->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, scale);
+  const QRect contents = framecontents::Contents(scale);
+  const QRect caption = framecontents::Caption(scale);
   for (int i : {1, 0}) {
     QWidget *choice = framework.ctl("DecisionFrameworkOption", i);
     ASSERT_TRUE(choice);

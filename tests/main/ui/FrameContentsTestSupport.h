@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 namespace framecontents {
 
@@ -24,6 +26,21 @@ inline QRect Caption(QGroupBox *frame) {
 // Inside the border, below the caption.
 inline QRect Contents(QGroupBox *frame) {
   return FramePart(frame, QStyle::SC_GroupBoxContents);
+}
+
+// Whether the control is one of the frame's own and stands inside its border, below its
+// caption, where the border line does not run through it.
+inline ::testing::AssertionResult StandsBelowTheCaption(QGroupBox *frame, const QWidget *control) {
+  if (!frame || !control || control->parentWidget() != frame)
+    return ::testing::AssertionFailure() << "not a control of the frame";
+  const QRect contents = Contents(frame);
+  const QRect caption = Caption(frame);
+  const QRect at = control->geometry();
+  if (at.top() < contents.top() || at.top() <= caption.bottom() || at.bottom() > contents.bottom())
+    return ::testing::AssertionFailure()
+           << "rows " << at.top() << " to " << at.bottom() << ", caption ends at " << caption.bottom()
+           << ", contents " << contents.top() << " to " << contents.bottom();
+  return ::testing::AssertionSuccess();
 }
 
 } // namespace framecontents

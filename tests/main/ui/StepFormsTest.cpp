@@ -66,17 +66,9 @@ TEST(ParameterStepFormsTest, DecisionScaleOptionsStandBelowTheFrameCaption) {
   framework.show();
   auto *scale = qobject_cast<QGroupBox *>(framework.ctl("frameDecisionScale"));
   ASSERT_TRUE(scale);
-  const QRect contents = framecontents::Contents(scale);
-  const QRect caption = framecontents::Caption(scale);
-  for (int i : {1, 0}) {
-    QWidget *choice = framework.ctl("DecisionFrameworkOption", i);
-    ASSERT_TRUE(choice);
-    SCOPED_TRACE(i);
-    EXPECT_EQ(choice->parentWidget(), scale);
-    EXPECT_GE(choice->y(), contents.top());
-    EXPECT_GT(choice->y(), caption.bottom());
-    EXPECT_LE(choice->geometry().bottom(), contents.bottom());
-  }
+  for (int i : {1, 0})
+    EXPECT_TRUE(framecontents::StandsBelowTheCaption(scale, framework.ctl("DecisionFrameworkOption", i)))
+        << i;
   auto *engineering = framework.ctl("frameEngineeringConsiderations");
   ASSERT_TRUE(engineering);
   EXPECT_FALSE(scale->geometry().intersects(engineering->geometry()));

@@ -127,17 +127,8 @@ TEST_F(FormatStep, ObjectOptionsStandBelowTheFrameCaption) {
   step.show();
   auto *frame = qobject_cast<QGroupBox *>(step.ctl("FormatObjectFrame"));
   ASSERT_TRUE(frame);
-  const QRect contents = framecontents::Contents(frame);
-  const QRect caption = framecontents::Caption(frame);
-  for (int i = frmStepFormat::HorizontalAxis; i <= frmStepFormat::PictureTitle; ++i) {
-    SCOPED_TRACE(i);
-    QWidget *option = step.ctl("optFormatType", i);
-    ASSERT_TRUE(option);
-    EXPECT_EQ(option->parentWidget(), frame);
-    EXPECT_GE(option->y(), contents.top());
-    EXPECT_GT(option->y(), caption.bottom());
-    EXPECT_LE(option->geometry().bottom(), contents.bottom());
-  }
+  for (int i = frmStepFormat::HorizontalAxis; i <= frmStepFormat::PictureTitle; ++i)
+    EXPECT_TRUE(framecontents::StandsBelowTheCaption(frame, step.ctl("optFormatType", i))) << i;
   QWidget *edit = step.ctl("cmdEditLegend");
   QWidget *legend = step.ctl("optFormatType", frmStepFormat::Legend);
   EXPECT_FALSE(edit->geometry().intersects(legend->geometry()));

@@ -156,6 +156,20 @@ std::string ComposeDrawErrorText(const std::string &description, long number, co
          " ErrorLocation = " + location;
 }
 
+std::string ErrorScreenLine(const std::string &errorText) {
+  const std::string head = "An error has occured (";
+  const std::string refusedTail = ") ErrorId = 0 ErrorLocation = NA";
+  const bool refused =
+      errorText.size() >= head.size() + refusedTail.size() && errorText.compare(0, head.size(), head) == 0 &&
+      errorText.compare(errorText.size() - refusedTail.size(), refusedTail.size(), refusedTail) == 0;
+  if (!refused)
+    return errorText;
+  const std::string description =
+      errorText.substr(head.size(), errorText.size() - head.size() - refusedTail.size());
+  return "The step settings were not accepted (" + description +
+         "): correct the setting the message named, then draw the picture again.";
+}
+
 std::shared_ptr<clsMapStructure> CurrentMapDescription() {
   return gMap;
 }

@@ -460,13 +460,14 @@ frmStepDecisionFramework::frmStepDecisionFramework()
     : StepForm("frmStepDecisionFramework", "Decision Framework", kStepFormWidthTw, 8295) {
   QWidget *frame =
       add(K::Frame, "DecisionFrameworkFrame", nullptr, {120, 120, 5235, 3000}, "Decision Framework");
-  QWidget *scale = add(K::Frame, "frameDecisionScale", frame, {120, 240, 4900, 700}, "Decision Scale");
-  add(K::Option, "DecisionFrameworkOption", 1, scale, {120, 200, 1200, 255}, "Site")
+  // The two options stand below the frame's caption and border line.
+  QWidget *scale = add(K::Frame, "frameDecisionScale", frame, {120, 240, 4900, 850}, "Decision Scale");
+  add(K::Option, "DecisionFrameworkOption", 1, scale, {120, 300, 1200, 255}, "Site")
       ->setToolTip(
           "Site Scale:  Clean enough blocks so that the decision criteria is met for the site as a whole.");
-  add(K::Option, "DecisionFrameworkOption", 0, scale, {120, 450, 1200, 255}, "Block")
+  add(K::Option, "DecisionFrameworkOption", 0, scale, {120, 555, 1200, 255}, "Block")
       ->setToolTip("Block Scale:  Clean every block that does not pass the decision criteria.");
-  QWidget *eng = add(K::Frame, "frameEngineeringConsiderations", frame, {120, 1040, 4900, 1800},
+  QWidget *eng = add(K::Frame, "frameEngineeringConsiderations", frame, {120, 1140, 4900, 1800},
                      "Engineering Considerations");
   add(K::Label, "Label8", eng, {120, 300, 2200, 255}, "Backfill Concentration");
   add(K::Text, "txtPostRemedial", eng, {2400, 270, 1200, 285});

@@ -36,19 +36,20 @@ bool IsTitle(long object) {
 frmStepFormat::frmStepFormat() : StepForm("frmStepFormat", "Format", kStepFormWidthTw, 8295) {
   QWidget *format = add(K::Frame, "FormatFrame", nullptr, {90, 120, 3660, 4515}, "Format");
   QWidget *object = add(K::Frame, "FormatObjectFrame", format, {60, 225, 1875, 2205}, "Object");
-  // Top to bottom: the three titles, then the two axes and the legend.
+  // Top to bottom: the three titles, then the two axes and the legend, the first below the
+  // frame's caption and border line.
   const std::pair<int, const char *> buttons[] = {
       {PictureTitle, "Picture Title"},   {HorizontalTitle, "Horizontal Title"},
       {VerticalTitle, "Vertical Title"}, {HorizontalAxis, "Horizontal Axis"},
       {VerticalAxis, "Vertical Axis"},   {Legend, "Legend"}};
-  double top = 240;
+  double top = 300;
   for (const auto &[index, caption] : buttons) {
     // The legend's button leaves room for its "Edit" button.
     add(K::Option, "optFormatType", index, object, {120, top, index == Legend ? 1000.0 : 1700.0, 255},
         caption);
     top += 285;
   }
-  add(K::Button, "cmdEditLegend", object, {1125, 1680, 465, 225}, "Edit");
+  add(K::Button, "cmdEditLegend", object, {1125, 1740, 465, 225}, "Edit");
   QWidget *options = add(K::Frame, "FormatOptionsFrame", format, {60, 2460, 3375, 1515}, "Format");
   add(K::Label, "lblCaption", options, {120, 300, 800, 255}, "Caption");
   add(K::Text, "TitleTextBox", options, {990, 285, 2175, 285});

@@ -2,6 +2,7 @@
 // that could not be drawn.
 #include "main/ui/plot/frmMap.h"
 
+#include "main/plot/MasterGraphControl.h"
 #include "main/ui/StoreFailureShown.h"
 #include "main/ui/plot/PlotWindowHost.h"
 #include "platform/vbrt/RtError.h"
@@ -47,7 +48,7 @@ void frmMap::DrawTheErrorScreen(const std::string &errorText) {
   Label1->setText(kOops);
   lblGeneralMessage[0]->setText(kReasons);
   lblGeneralMessage[1]->setText(kReturn);
-  lblErrorText->setText(QString::fromStdString(errorText));
+  lblErrorText->setText(QString::fromStdString(plot::ErrorScreenLine(errorText)));
   for (QWidget *part :
        {static_cast<QWidget *>(lblGeneralMessage[0]), static_cast<QWidget *>(lblGeneralMessage[1]),
         static_cast<QWidget *>(lblErrorScreenHyperlink), static_cast<QWidget *>(lblErrorText)})

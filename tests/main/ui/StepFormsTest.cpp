@@ -5,14 +5,18 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include "main/ui/StepFormCreation.h"
 #include "main/ui/colStepForms.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/FrameContentsTestSupport.h"
 
 #include "platform/forms/HelpViewer.h"
 
@@ -53,6 +57,22 @@ TEST(ParameterStepFormsTest, ChoicesSelectedWhenCreated) {
   frmStepEcologicalFramework eco;
   EXPECT_TRUE(Checked(eco, "optEcoDecisionDoseBased"));
   EXPECT_FALSE(Checked(eco, "optEcoDecisionBenchmarkBased"));
+}
+
+// The decision scale's options stand inside their frame below its caption, where the
+// frame's border line does not run through them.
+TEST(ParameterStepFormsTest, DecisionScaleOptionsStandBelowTheFrameCaption) {
+  frmStepDecisionFramework framework;
+  framework.show();
+  auto *scale = qobject_cast<QGroupBox *>(framework.ctl("frameDecisionScale"));
+  ASSERT_TRUE(scale);
+  for (int i : {1, 0})
+    EXPECT_TRUE(framecontents::StandsBelowTheCaption(scale, framework.ctl("DecisionFrameworkOption", i)))
+        << i;
+  auto *engineering = framework.ctl("frameEngineeringConsiderations");
+  ASSERT_TRUE(engineering);
+  EXPECT_FALSE(scale->geometry().intersects(engineering->geometry()));
+  EXPECT_LE(engineering->geometry().bottom(), framework.ctl("DecisionFrameworkFrame")->height() - 1);
 }
 
 TEST(ParameterStepFormsTest, LisaOptionsRunRipleyMoranGearyFromTopToBottom) {

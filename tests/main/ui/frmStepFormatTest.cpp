@@ -1,7 +1,10 @@
 // The format step as the analyst uses it: the object shown, object changes that write at
 // once, "Apply" that writes and redraws, the font dialog, and the step disabled while a
 // canvas tool is busy.
+#include <cstdlib>
+
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -19,6 +22,7 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/FormsOptionButton.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "tests/main/ui/FrameContentsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,20 @@ TEST_F(FormatStep, AfterSetUpThePictureTitleIsChosenAndOnlyTheCaptionBoxIsOpen) 
   EXPECT_FALSE(Enabled("lblNumberFormat"));
   EXPECT_EQ(Caption().text(), "|Analyte Name| estimates");
   EXPECT_EQ(step.ctlAs<QLabel>("lblFont")->text(), "Arial");
+}
+
+// Each object's option stands inside the Object frame below its caption, where the frame's
+// border line does not run through it, and the legend's "Edit" button beside its option.
+TEST_F(FormatStep, ObjectOptionsStandBelowTheFrameCaption) {
+  step.show();
+  auto *frame = qobject_cast<QGroupBox *>(step.ctl("FormatObjectFrame"));
+  ASSERT_TRUE(frame);
+  for (int i = frmStepFormat::HorizontalAxis; i <= frmStepFormat::PictureTitle; ++i)
+    EXPECT_TRUE(framecontents::StandsBelowTheCaption(frame, step.ctl("optFormatType", i))) << i;
+  QWidget *edit = step.ctl("cmdEditLegend");
+  QWidget *legend = step.ctl("optFormatType", frmStepFormat::Legend);
+  EXPECT_FALSE(edit->geometry().intersects(legend->geometry()));
+  EXPECT_LT(std::abs(edit->geometry().center().y() - legend->geometry().center().y()), 3);
 }
 
 TEST_F(FormatStep, TheNumberFormatListHoldsItsNineEntriesOnceHoweverOftenItIsSetUp) {

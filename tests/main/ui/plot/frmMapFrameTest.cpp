@@ -4,9 +4,9 @@
 #include <QMdiSubWindow>
 
 #include "tests/main/ui/plot/PlotWindowFixture.h"
-#include "viewer3d/control/Oxel3DFactory.h"
 #include "tests/support/QuietOxel3DControl.h"
 #include "viewer3d/control/Oxel3D.h"
+#include "viewer3d/control/Oxel3DFactory.h"
 
 #include "main/core/Session.h"
 #include <QLabel>
@@ -100,6 +100,35 @@ TEST_F(FrameTest, ErrorTextIsShownAsTypedNotAsMarkup) {
   map.DrawTheErrorScreen(text.toStdString());
   map.lblErrorText->setSelection(0, static_cast<int>(text.size()));
   EXPECT_EQ(map.lblErrorText->selectedText(), text);
+}
+
+// A refused step check records number 0 and location "NA": the screen says the settings
+// were not accepted instead of showing an error number that is no error. Every other
+// error text stands as it is.
+TEST_F(FrameTest, ErrorLineOfARefusedCheckSaysTheSettingsWereNotAccepted) {
+  struct Case {
+    std::string given, shown;
+  };
+  const Case cases[] = {
+      {"An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA",
+       "The step settings were not accepted (Invalid Parameter.): correct the setting the message named, "
+       "then draw the picture again."},
+      {"An error has occured (Invalid parameter or request.) ErrorId = 0 ErrorLocation = NA",
+       "The step settings were not accepted (Invalid parameter or request.): correct the setting the "
+       "message named, then draw the picture again."},
+      {"An error has occured (Overflow) ErrorId = 6 ErrorLocation = NA",
+       "An error has occured (Overflow) ErrorId = 6 ErrorLocation = NA"},
+      {"An error has occured (x) ErrorId = 0 ErrorLocation = \\Draw",
+       "An error has occured (x) ErrorId = 0 ErrorLocation = \\Draw"},
+      {"An error has occured (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA",
+       "An error has occured (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA"},
+      {"", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.given);
+    map.DrawTheErrorScreen(c.given);
+    EXPECT_EQ(map.lblErrorText->text().toStdString(), c.shown);
+  }
 }
 
 // While a new picture is being made (and a message box may ask something on the way) the

@@ -42,12 +42,13 @@ using namespace stepformsupport;
 frmStepDummyForm::frmStepDummyForm() : StepForm("frmStepDummyForm", QString(), kStepFormWidthTw, 8295) {}
 
 frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query", kStepFormWidthTw, 8295) {
+  // Each frame's controls start 300 twips down, below its caption and clear of its border.
   QWidget *date = add(K::Frame, "DateFrame", nullptr, {120, 120, 5235, 1215}, "Data Query");
-  add(K::Option, "optAllDates", date, {120, 285, 735, 255}, "All");
+  add(K::Option, "optAllDates", date, {120, 300, 735, 255}, "All");
   add(K::Option, "optDateRange", date, {120, 645, 975, 255}, "Interval");
   add(K::Combo, "cmbRecentDates", date, {1140, 600, 3975, 315});
-  add(K::Button, "Command6", date, {1140, 240, 855, 285}, "Add");
-  add(K::Button, "Command7", date, {2100, 240, 855, 285}, "Delete");
+  add(K::Button, "Command6", date, {1140, 300, 855, 285}, "Add");
+  add(K::Button, "Command7", date, {2100, 300, 855, 285}, "Delete");
   QWidget *duplicates = add(K::Frame, "Frame3", nullptr, {120, 1455, 5235, 2175}, "Duplicate Data");
   const char *duplicateCaptions[] = {"Use all values.", "Use only detected values.",
                                      "Use most recent detected value.", "Use most recent value."};
@@ -56,18 +57,18 @@ frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query"
   for (int i = 0; i < 4; ++i)
     duplicateOptions[i] =
         add(K::Option, "optDuplicate", i, duplicates,
-            {120, 255.0 + 300 * duplicateRow[i], i == 2 ? 4995.0 : 3000.0, 255}, duplicateCaptions[i]);
-  QWidget *values = add(K::Frame, "Frame4", duplicates, {3240, 255, 1875, 1000});
+            {120, 300.0 + 300 * duplicateRow[i], i == 2 ? 4995.0 : 3000.0, 255}, duplicateCaptions[i]);
+  QWidget *values = add(K::Frame, "Frame4", duplicates, {3240, 300, 1875, 1000});
   // The bottom caption lies below the value choices: it may run on under their empty frame,
   // so a wider font never cuts it.
   duplicateOptions[2]->raise();
   const char *valueCaptions[] = {"Use maximum", "Use average", "Use minimum"};
   for (int i = 0; i < 3; ++i)
     add(K::Option, "optValue", i, values, {0, 300.0 * i, 1800, 255}, valueCaptions[i]);
-  QWidget *nonDetects = add(K::Frame, "NonDetectFrame", nullptr, {120, 3750, 5235, 1095}, "Non Detects");
+  QWidget *nonDetects = add(K::Frame, "NonDetectFrame", nullptr, {120, 3750, 5235, 1155}, "Non Detects");
   const char *ndCaptions[] = {"Use zero", "Use half the detection limit.", "Use the full detection limit."};
   for (int i = 0; i < 3; ++i)
-    add(K::Option, "NonDetectOption", i, nonDetects, {120, 240.0 + 270 * i, 3500, 255}, ndCaptions[i]);
+    add(K::Option, "NonDetectOption", i, nonDetects, {120, 300.0 + 270 * i, 3500, 255}, ndCaptions[i]);
   add(K::Check, "chkAssumeLogNormal", nullptr, {120, 5000, 2500, 255}, "Assume lognormal");
   add(K::Check, "chkIncludeOnlyRegisteredContaminants", nullptr, {120, 5340, 3500, 255},
       "Show only registered contaminants.")

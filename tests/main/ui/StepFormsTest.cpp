@@ -75,6 +75,21 @@ TEST(ParameterStepFormsTest, DecisionScaleOptionsStandBelowTheFrameCaption) {
   EXPECT_LE(engineering->geometry().bottom(), framework.ctl("DecisionFrameworkFrame")->height() - 1);
 }
 
+// The data query form opens every goal: the controls of its three frames stand below the
+// frames' captions, clear of their border lines.
+TEST(ParameterStepFormsTest, DataQueryControlsStandBelowTheirFramesCaptions) {
+  frmStepDataEntry query;
+  query.show();
+  for (const char *name : {"DateFrame", "Frame3", "NonDetectFrame"}) {
+    auto *frame = qobject_cast<QGroupBox *>(query.ctl(name));
+    ASSERT_TRUE(frame) << name;
+    for (QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (control->isVisibleTo(frame))
+        EXPECT_TRUE(framecontents::StandsBelowTheCaption(frame, control))
+            << name << " " << control->objectName().toStdString();
+  }
+}
+
 TEST(ParameterStepFormsTest, LisaOptionsRunRipleyMoranGearyFromTopToBottom) {
   frmStepLISAStepParameters lisa;
   const int order[] = {2, 1, 3};

@@ -9,25 +9,19 @@
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/VariogramModel.h"
 
+#include "bench/common/BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <random>
-#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int kSamples = 4000, kSelected = 32, kSelections = 64, kRounds = 400;
-
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-}
 
 // One thread's private work: its samples, model and selections, and the sum of what it
 // estimated (so that the solves cannot be left out).
@@ -71,13 +65,13 @@ struct Work {
 // Processor seconds per solve with `threads` threads each doing the whole work.
 double CpuPerSolve(int threads) {
   std::vector<Work> work(static_cast<std::size_t>(threads));
-  const double before = ProcessSeconds();
+  const double before = benchsupport::ProcessSeconds();
   std::vector<std::thread> running;
   for (Work &w : work)
     running.emplace_back([&w] { w.Run(); });
   for (auto &t : running)
     t.join();
-  const double cpu = ProcessSeconds() - before;
+  const double cpu = benchsupport::ProcessSeconds() - before;
   double sum = 0;
   for (const Work &w : work)
     sum += w.sum;

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# What this machine's processors do to one map's processor time when all of them work, with
+# nothing shared at all: per round, the in-process clustered map of bench_estimation on one
+# core alone; then one copy of it on every core at once, each its own process with one thread;
+# then one process with a thread on every core. Prints each figure's processor seconds per map.
+# When the separate copies cost as much more as the threads do, the extra is the machine's.
+# Usage: bench/estimation/separate_copies.sh <build folder> [rounds]
+set -euo pipefail
+build="${1:?build folder}"
+rounds="${2:-3}"
+bench="$build/bin/bench_estimation"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cpus=$(nproc)
+
+# The processor seconds per map of one run on the cores given.
+cpu_per_map() {
+  taskset -c "$1" "$bench" --benchmark_filter='in_process:1/clustered:1' --benchmark_format=csv 2> /dev/null |
+    awk -F, '/^name,/ {for (i = 1; i <= NF; ++i) if ($i ~ /process_cpu_s_per_map/) c = i}
+             /^"BM_/ {print $c}'
+}
+
+for round in $(seq "$rounds"); do
+  alone=$(cpu_per_map 0)
+  for cpu in $(seq 0 $((cpus - 1))); do
+    cpu_per_map "$cpu" > "$work/copy-$cpu.txt" &
+  done
+  wait
+  copies=$(sort -n "$work"/copy-*.txt | tr '\n' ' ')
+  mean=$(cat "$work"/copy-*.txt | awk '{s += $1} END {printf "%.3f", s / NR}')
+  threads=$(cpu_per_map "0-$((cpus - 1))")
+  echo "round $round: one core alone $alone s; $cpus separate one-thread copies at once: $copies(mean $mean s);" \
+    "one process on $cpus cores $threads s"
+done

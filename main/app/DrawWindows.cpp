@@ -116,8 +116,8 @@ bool MainWindowOfFrame::Show3DView() const {
   return modGlobalVariables::gbShowPicturesIn3D;
 }
 
-void MainWindowOfFrame::SetupANullPicture(const std::string &errorText) {
-  Frame().SetupANullPicture(modGlobalVariables::gbNullPictureShown, errorText);
+void MainWindowOfFrame::SetupANullPicture(const plot::NullPictureMessage &message) {
+  Frame().SetupANullPicture(modGlobalVariables::gbNullPictureShown, message);
 }
 
 void MainWindowOfFrame::EnableTheAddToReportButton() {

@@ -51,7 +51,7 @@ public:
   QObject *StatusBar() override;
   void UncheckHistogramAndCDFMenus() override;
   bool Show3DView() const override;
-  void SetupANullPicture(const std::string &errorText) override;
+  void SetupANullPicture(const plot::NullPictureMessage &message) override;
   void EnableTheAddToReportButton() override;
   void ControlMenuAndToolBarPropertiesOfMainForm() override;
   void TellDrawingFailure(const std::string &text) override;

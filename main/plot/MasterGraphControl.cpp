@@ -11,6 +11,7 @@
 #include "main/core/clsPictureProperties.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/DrawingSupport.h"
+#include "main/plot/NullPictureMessage.h"
 #include "main/plot/PictureSetups.h"
 #include "main/plot/PictureSetupsSupport.h"
 #include "main/plot/PlotWindowSeam.h"
@@ -145,30 +146,10 @@ void TellTheFailures(const DrawingFailures &failures) {
 
 void DrawTheErrorScreen(const clsErrorReport &report) {
   if (gMainWindow)
-    gMainWindow->SetupANullPicture(
-        ComposeDrawErrorText(report.ErrorDescription(), report.ErrorID(), report.ErrorLocation()));
+    gMainWindow->SetupANullPicture(NullPictureMessage::FromErrorRecord(report));
 }
 
 } // namespace
-
-std::string ComposeDrawErrorText(const std::string &description, long number, const std::string &location) {
-  return "An error has occured (" + description + ") ErrorId = " + std::to_string(number) +
-         " ErrorLocation = " + location;
-}
-
-std::string ErrorScreenLine(const std::string &errorText) {
-  const std::string head = "An error has occured (";
-  const std::string refusedTail = ") ErrorId = 0 ErrorLocation = NA";
-  const bool refused =
-      errorText.size() >= head.size() + refusedTail.size() && errorText.compare(0, head.size(), head) == 0 &&
-      errorText.compare(errorText.size() - refusedTail.size(), refusedTail.size(), refusedTail) == 0;
-  if (!refused)
-    return errorText;
-  const std::string description =
-      errorText.substr(head.size(), errorText.size() - head.size() - refusedTail.size());
-  return "The step settings were not accepted (" + description +
-         "): correct the setting the message named, then draw the picture again.";
-}
 
 std::shared_ptr<clsMapStructure> CurrentMapDescription() {
   return gMap;

@@ -25,15 +25,6 @@ class MainWindowSeam;
 void MasterGraphControl(PlotWindowSeam *aForm, forms::Canvas &apbxPictureBoxToPlotIn, QObject *aStatusBar,
                         forms::Canvas *apbxTheSourcePictureBox, bool abTwoDimensionalOnly);
 
-// The error text the error screen is given.
-std::string ComposeDrawErrorText(const std::string &description, long number, const std::string &location);
-
-// The line the error screen shows under its fixed texts for that error text. A refused
-// step check (number 0, location "NA") carries no error of its own: the check's message
-// already named the setting, so the line says the settings were not accepted and what to
-// do; any other error text is shown as it is.
-std::string ErrorScreenLine(const std::string &errorText);
-
 // The map description of the picture last drawn (a fresh one before the first draw).
 std::shared_ptr<clsMapStructure> CurrentMapDescription();
 

@@ -8,6 +8,8 @@
 
 namespace plot {
 
+class NullPictureMessage;
+
 class PictureDispatcherWindows {
 public:
   virtual ~PictureDispatcherWindows() = default;
@@ -35,9 +37,9 @@ public:
   virtual void ShowResultsNow() {}
 
   // --- the main window ---
-  // Sets the null-picture flag and turns the plot window into the error screen; the text
-  // is the error text built from the error record.
-  virtual void SetupANullPicture(const std::string &) {}
+  // Sets the null-picture flag and turns the plot window into the error screen, given the
+  // error text built from the error record and the screen's line chosen with it.
+  virtual void SetupANullPicture(const NullPictureMessage &) {}
   virtual void ControlMenuAndToolBarPropertiesOfMainForm() {}
   // Panel 1 of the status bar, shown at once.
   virtual void SetStatusText(const std::string &) {}

@@ -2,7 +2,7 @@
 
 #include "main/core/clsCanvasEvents.h"
 #include "main/core/modGlobalVariables.h"
-#include "main/plot/MasterGraphControl.h"
+#include "main/plot/NullPictureMessage.h"
 #include "main/plot/PictureDispatcherWindows.h"
 #include "main/plot/PictureFlags.h"
 
@@ -14,10 +14,6 @@ namespace {
 // The step id of "Auto-document".
 constexpr long kAutoDocumentStep = 6;
 } // namespace
-
-std::string ErrorScreenText(const clsErrorReport &errors) {
-  return ComposeDrawErrorText(errors.ErrorDescription(), errors.ErrorID(), errors.ErrorLocation());
-}
 
 PictureRun::PictureRun(long pictureContent, PictureDispatcherWindows &windows,
                        model::PictureProducers &producers, std::function<void()> draw)
@@ -45,7 +41,7 @@ bool PictureRun::ParametersAreValid() {
 void PictureRun::RefuseParameters(const std::string &description) {
   mErrors.setErrorDescription(description);
   mErrors.setErrorID(0);
-  mErrors.setErrorLocation("NA");
+  mErrors.setErrorLocation(kRefusedCheckLocation);
   ShowErrorScreen();
 }
 
@@ -86,7 +82,7 @@ void PictureRun::Draw() {
 void PictureRun::ShowErrorScreen() {
   // The pointer a producer may have changed comes back; the status text stays.
   mWindows.SetDefaultMousePointer();
-  mWindows.SetupANullPicture(ErrorScreenText(mErrors));
+  mWindows.SetupANullPicture(NullPictureMessage::FromErrorRecord(mErrors));
   mWindows.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 

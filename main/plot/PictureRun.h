@@ -34,7 +34,7 @@ public:
   void Open(bool keepAddToReport = false, bool dataScreen = false);
   // The step panel's check of the content's parameters; gives the parameters-valid flag.
   bool ParametersAreValid();
-  // The record of refused parameters: the description, number 0, location "NA".
+  // The record of refused parameters: the description, number 0, the refused-check location.
   void RefuseParameters(const std::string &description = "Invalid Parameter.");
   // The canvas leaves the judgmental mode and the plot window drops the judgmental marks.
   void LeaveJudgmentalMode();
@@ -59,9 +59,5 @@ private:
   std::function<void()> mDraw;
   clsErrorReport mErrors;
 };
-
-// The text of the error screen: "An error has occured (" description ") ErrorId = "
-// number " ErrorLocation = " location.
-std::string ErrorScreenText(const clsErrorReport &errors);
 
 } // namespace plot

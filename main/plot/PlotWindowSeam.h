@@ -16,6 +16,8 @@ class IHasDBForSavingViews;
 
 namespace plot {
 
+class NullPictureMessage;
+
 // The plot window "Plot": its canvas, colour legend box, reference circle, labels, 3D viewer
 // control and the values it keeps for the 3D viewer's requests.
 class PlotWindowSeam {
@@ -64,8 +66,9 @@ public:
   virtual void UncheckHistogramAndCDFMenus() = 0;
   // Whether "Show 3d View" is ticked.
   virtual bool Show3DView() const = 0;
-  // The error screen in place of the picture, with the composed error text.
-  virtual void SetupANullPicture(const std::string &errorText) = 0;
+  // The error screen in place of the picture, with the composed error text and the
+  // screen's line chosen with it.
+  virtual void SetupANullPicture(const NullPictureMessage &message) = 0;
   virtual void EnableTheAddToReportButton() = 0;
   virtual void ControlMenuAndToolBarPropertiesOfMainForm() = 0;
   // Tells the analyst what failed while the picture was drawn, one text at a time.

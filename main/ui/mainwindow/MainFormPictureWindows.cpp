@@ -76,8 +76,8 @@ void MainFormPictureWindows::ShowResultsNow() {
   MainForm().ControlPanel().ShowResultsNow();
 }
 
-void MainFormPictureWindows::SetupANullPicture(const std::string &errorText) {
-  MainForm().SetupANullPicture(modGlobalVariables::gbNullPictureShown, errorText);
+void MainFormPictureWindows::SetupANullPicture(const plot::NullPictureMessage &message) {
+  MainForm().SetupANullPicture(modGlobalVariables::gbNullPictureShown, message);
 }
 
 void MainFormPictureWindows::ControlMenuAndToolBarPropertiesOfMainForm() {

@@ -23,7 +23,7 @@ public:
   void CheckForm(long pictureContent) override;
   void LoadTheForm(long pictureContent) override;
   void ShowResultsNow() override;
-  void SetupANullPicture(const std::string &errorText) override;
+  void SetupANullPicture(const plot::NullPictureMessage &message) override;
   void ControlMenuAndToolBarPropertiesOfMainForm() override;
   void SetStatusText(const std::string &text) override;
   void SetDefaultMousePointer() override;

@@ -110,8 +110,8 @@ public:
                                  std::shared_ptr<clsDataSpatialExtent> &aclsSiteBoundaries,
                                  bool &abUserBoundariesAreInEffect);
   // The plot window shows the error screen instead of a picture; sets the null-picture
-  // flag the caller passes. The error screen shows its own fixed texts only.
-  void SetupANullPicture(bool &abANullPictureIsPresent, const std::string &asErrorMessage);
+  // flag the caller passes. The error screen shows its fixed texts and the message's line.
+  void SetupANullPicture(bool &abANullPictureIsPresent, const plot::NullPictureMessage &asErrorMessage);
   // Disables the commands that need a picture (never enables anything).
   void SetEnabledAndDisabledPropertiesForANullPicture();
   // Warns that site-scale remedial results may no longer fit a changed polygonal view.

@@ -780,7 +780,7 @@ void frmTheMainForm::RefillGoalList(long newMediumId, long oldMediumId, bool poo
 }
 
 void frmTheMainForm::ShowTheNullPicture() {
-  SetupANullPicture(gbNullPictureShown, std::string());
+  SetupANullPicture(gbNullPictureShown, plot::NullPictureMessage(std::string()));
 }
 
 void frmTheMainForm::RefillSampleDesignList() {

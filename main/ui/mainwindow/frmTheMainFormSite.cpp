@@ -15,8 +15,9 @@
 #include "main/core/modGlobalVariables.h"
 #include "platform/forms/MsgBox.h"
 
-void frmTheMainForm::SetupANullPicture(bool &abANullPictureIsPresent, const std::string &asErrorMessage) {
-  // The error screen shows its fixed texts and, under them, the caller's text.
+void frmTheMainForm::SetupANullPicture(bool &abANullPictureIsPresent,
+                                       const plot::NullPictureMessage &asErrorMessage) {
+  // The error screen shows its fixed texts and, under them, the caller's line.
   abANullPictureIsPresent = true;
   Map().DrawTheErrorScreen(asErrorMessage);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "main/plot/NullPictureMessage.h"
 #include "main/ui/plot/PlotCanvas.h"
 #include "main/ui/plot/PlotCanvasItem.h"
 #include "main/ui/plot/PlotOverlayArray.h"
@@ -84,8 +85,9 @@ public:
   void ForgetThePicture();
   // The same, but the error screen's picture keeps its visibility.
   void ClearThePlotPicture();
-  // Shows the error screen's fixed texts in place of the picture; the message is not shown.
-  void DrawTheErrorScreen(const std::string &message);
+  // Shows the error screen's fixed texts in place of the picture and, under them, the
+  // message's screen line as it is.
+  void DrawTheErrorScreen(const plot::NullPictureMessage &message);
   void lblErrorScreenHyperlink_Click();
 
   // ---- 3D viewer hosting ----

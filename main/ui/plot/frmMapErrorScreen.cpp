@@ -2,7 +2,7 @@
 // that could not be drawn.
 #include "main/ui/plot/frmMap.h"
 
-#include "main/plot/MasterGraphControl.h"
+#include "main/plot/NullPictureMessage.h"
 #include "main/ui/StoreFailureShown.h"
 #include "main/ui/plot/PlotWindowHost.h"
 #include "platform/vbrt/RtError.h"
@@ -42,13 +42,13 @@ void frmMap::ForgetThePicture() {
   pbxColorLegend->hide();
 }
 
-void frmMap::DrawTheErrorScreen(const std::string &errorText) {
+void frmMap::DrawTheErrorScreen(const plot::NullPictureMessage &message) {
   PlotCanvas &canvas = *GraphicsPictureBox;
   canvas.Cls();
   Label1->setText(kOops);
   lblGeneralMessage[0]->setText(kReasons);
   lblGeneralMessage[1]->setText(kReturn);
-  lblErrorText->setText(QString::fromStdString(plot::ErrorScreenLine(errorText)));
+  lblErrorText->setText(QString::fromStdString(message.ScreenLine()));
   for (QWidget *part :
        {static_cast<QWidget *>(lblGeneralMessage[0]), static_cast<QWidget *>(lblGeneralMessage[1]),
         static_cast<QWidget *>(lblErrorScreenHyperlink), static_cast<QWidget *>(lblErrorText)})

@@ -388,7 +388,7 @@ bool frmMap::RecomputeInclusions() {
     return true;
   // Include flags that could not be worked out are not drawn as if they were valid.
   gbNullPictureShown = true;
-  DrawTheErrorScreen(errors.ErrorDescription());
+  DrawTheErrorScreen(plot::NullPictureMessage(errors.ErrorDescription()));
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "main/plot/NullPictureMessage.h"
 #include "main/plot/PlotWindowSeam.h"
 #include "platform/forms/ImageCanvas.h"
 
@@ -62,8 +63,8 @@ public:
   QObject *StatusBar() override { return &statusBar; }
   void UncheckHistogramAndCDFMenus() override { calls.push_back("uncheck histogram and CDF"); }
   bool Show3DView() const override { return show3D; }
-  void SetupANullPicture(const std::string &errorText) override {
-    errorTexts.push_back(errorText);
+  void SetupANullPicture(const plot::NullPictureMessage &message) override {
+    errorTexts.push_back(message.Text());
     calls.push_back("error screen");
   }
   void EnableTheAddToReportButton() override { calls.push_back("add to report"); }

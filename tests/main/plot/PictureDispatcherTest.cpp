@@ -120,12 +120,17 @@ TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndKeepTheCalcul
     SCOPED_TRACE(c.content);
     windows.events.clear();
     windows.errorTexts.clear();
+    windows.screenLines.clear();
     gbNullPictureShown = false;
     windows.parametersValid = false;
     Request(c.content);
     ASSERT_EQ(windows.errorTexts.size(), 1u);
     EXPECT_EQ(windows.errorTexts[0],
               std::string("An error has occured (") + c.description + ") ErrorId = 0 ErrorLocation = NA");
+    ASSERT_EQ(windows.screenLines.size(), 1u);
+    EXPECT_EQ(windows.screenLines[0], std::string("The step settings were not accepted (") + c.description +
+                                          "): correct the setting the message named, then draw the picture "
+                                          "again.");
     EXPECT_EQ(windows.statusText, "Calculating . . . ");
     EXPECT_EQ(glPictureContent, 3);
     EXPECT_EQ(windows.Count("CommandState"), 1);
@@ -162,6 +167,7 @@ TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLo
     EXPECT_EQ(windows.errorTexts[0],
               std::string("An error has occured (") + c.description + ") ErrorId = " + std::to_string(c.id) +
                   " ErrorLocation = \\TheMainToolBar_ButtonClick\\DevelopEstimationMap");
+    EXPECT_EQ(windows.screenLines.back(), windows.errorTexts[0]) << "an error is shown as it is";
     EXPECT_EQ(glPictureContent, 3);
   }
   EXPECT_EQ(windows.Count("Draw"), 0);

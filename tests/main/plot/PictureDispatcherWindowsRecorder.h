@@ -8,6 +8,7 @@
 
 #include "main/core/Session.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/plot/NullPictureMessage.h"
 #include "main/plot/PictureDispatcherWindows.h"
 #include "main/project/modGlobalizedRoutines.h"
 
@@ -32,10 +33,11 @@ public:
     if (onShowResultsNow)
       onShowResultsNow();
   }
-  void SetupANullPicture(const std::string &text) override {
+  void SetupANullPicture(const plot::NullPictureMessage &message) override {
     Record("SetupANullPicture");
     modGlobalVariables::gbNullPictureShown = true;
-    errorTexts.push_back(text);
+    errorTexts.push_back(message.Text());
+    screenLines.push_back(message.ScreenLine());
   }
   void ControlMenuAndToolBarPropertiesOfMainForm() override { Record("CommandState"); }
   void SetStatusText(const std::string &text) override {
@@ -109,6 +111,8 @@ public:
 
   std::vector<std::string> events;
   std::vector<std::string> errorTexts;
+  // The error screen's line given with each error text.
+  std::vector<std::string> screenLines;
   // What the dispatcher told or asked the analyst, in order.
   std::vector<std::string> asked;
   std::string statusText;

@@ -41,8 +41,9 @@ TEST_F(MainFormSiteTest, NullPictureSetsTheFlagAndShowsTheErrorScreenWithTheComp
   for (QWidget *part : screen)
     part->hide();
   bool nullPicture = false;
-  frame->SetupANullPicture(nullPicture,
-                           "An error has occured (Division by zero) ErrorId = 11 ErrorLocation = \\x");
+  frame->SetupANullPicture(
+      nullPicture,
+      plot::NullPictureMessage("An error has occured (Division by zero) ErrorId = 11 ErrorLocation = \\x"));
   EXPECT_TRUE(nullPicture);
   for (QWidget *part : screen)
     EXPECT_FALSE(part->isHidden()) << part->objectName().toStdString();

@@ -49,7 +49,7 @@ TEST(MainFormPictureWindows, ErrorScreenShowsTheErrorTextUntilThePlotWindowIsRes
   frmMap &map = frmTheMainForm::DefaultInstance().Map();
   const std::string text =
       "An error has occured (x) ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick";
-  windows.SetupANullPicture(text);
+  windows.SetupANullPicture(plot::NullPictureMessage(text));
   auto *line = map.findChild<QLabel *>("lblErrorText");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text().toStdString(), text);

@@ -9,6 +9,8 @@
 #include "viewer3d/control/Oxel3DFactory.h"
 
 #include "main/core/Session.h"
+#include "main/core/clsErrorReport.h"
+#include "main/plot/NullPictureMessage.h"
 #include <QLabel>
 
 using namespace modGlobalVariables;
@@ -72,7 +74,7 @@ TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEithe
     map.Oxel3D1->show();
     canvas().hide();
     map.lblInfoLabel->show();
-    map.DrawTheErrorScreen("An error has occured (disk full) ErrorId = 61");
+    map.DrawTheErrorScreen(plot::NullPictureMessage("An error has occured (disk full) ErrorId = 61"));
     EXPECT_EQ(map.Label1->text(), "Ooops.");
     EXPECT_EQ(map.lblGeneralMessage[0]->text(),
               "Something happened that caused the picture not to draw. Here are "
@@ -97,37 +99,74 @@ TEST_F(FrameTest, ErrorScreenShowsOnlyItsFixedTextsFromTheTopLeftDownwardOnEithe
 
 TEST_F(FrameTest, ErrorTextIsShownAsTypedNotAsMarkup) {
   const QString text = "An error has occured (<b>Lead</b> & <i>zinc</i>) ErrorId = 5";
-  map.DrawTheErrorScreen(text.toStdString());
+  map.DrawTheErrorScreen(plot::NullPictureMessage(text.toStdString()));
   map.lblErrorText->setSelection(0, static_cast<int>(text.size()));
   EXPECT_EQ(map.lblErrorText->selectedText(), text);
 }
 
+namespace {
+
+plot::NullPictureMessage FromRecord(const std::string &description, long number,
+                                    const std::string &location) {
+  clsErrorReport record;
+  record.setErrorDescription(description);
+  record.setErrorID(number);
+  record.setErrorLocation(location);
+  return plot::NullPictureMessage::FromErrorRecord(record);
+}
+
+} // namespace
+
 // A refused step check records number 0 and location "NA": the screen says the settings
 // were not accepted instead of showing an error number that is no error. Every other
-// error text stands as it is.
+// error text stands as it is, and the main window is handed the composed text either way.
 TEST_F(FrameTest, ErrorLineOfARefusedCheckSaysTheSettingsWereNotAccepted) {
   struct Case {
-    std::string given, shown;
+    plot::NullPictureMessage given;
+    std::string text, shown;
   };
   const Case cases[] = {
-      {"An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA",
+      {FromRecord("Invalid Parameter.", 0, "NA"),
+       "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA",
        "The step settings were not accepted (Invalid Parameter.): correct the setting the message named, "
        "then draw the picture again."},
-      {"An error has occured (Invalid parameter or request.) ErrorId = 0 ErrorLocation = NA",
+      {FromRecord("Invalid parameter or request.", 0, "NA"),
+       "An error has occured (Invalid parameter or request.) ErrorId = 0 ErrorLocation = NA",
        "The step settings were not accepted (Invalid parameter or request.): correct the setting the "
        "message named, then draw the picture again."},
-      {"An error has occured (Overflow) ErrorId = 6 ErrorLocation = NA",
+      {FromRecord("Overflow", 6, "NA"), "An error has occured (Overflow) ErrorId = 6 ErrorLocation = NA",
        "An error has occured (Overflow) ErrorId = 6 ErrorLocation = NA"},
-      {"An error has occured (x) ErrorId = 0 ErrorLocation = \\Draw",
+      {FromRecord("x", 0, "\\Draw"), "An error has occured (x) ErrorId = 0 ErrorLocation = \\Draw",
        "An error has occured (x) ErrorId = 0 ErrorLocation = \\Draw"},
-      {"An error has occured (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA",
+      {FromRecord("Invalid Parameter.", 10, "NA"),
+       "An error has occured (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA",
        "An error has occured (Invalid Parameter.) ErrorId = 10 ErrorLocation = NA"},
-      {"", ""},
+      {plot::NullPictureMessage(""), "", ""},
   };
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.given);
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.given.Text(), c.text);
     map.DrawTheErrorScreen(c.given);
     EXPECT_EQ(map.lblErrorText->text().toStdString(), c.shown);
+  }
+}
+
+// Only the error record tells a refused check: a text handed over as it is (the polygon
+// view's failure description, another window's message) stays as it reads even when it
+// ends like the composed text of a refused check, and so does a record whose own texts
+// merely end that way.
+TEST_F(FrameTest, ATextThatOnlyEndsLikeARefusedCheckIsShownAsItIs) {
+  const std::string endsLikeARefusal =
+      "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA";
+  const plot::NullPictureMessage cases[] = {
+      plot::NullPictureMessage(endsLikeARefusal),
+      FromRecord("Invalid Parameter.", 13, "\\Draw (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA"),
+  };
+  for (const plot::NullPictureMessage &given : cases) {
+    SCOPED_TRACE(given.Text());
+    map.DrawTheErrorScreen(given);
+    EXPECT_EQ(map.lblErrorText->text().toStdString(), given.Text());
+    EXPECT_FALSE(map.lblErrorText->text().contains("not accepted"));
   }
 }
 
@@ -142,7 +181,7 @@ TEST_F(FrameTest, ResetKeepsTheLastPictureUntilTheNextIsDrawn) {
 }
 
 TEST_F(FrameTest, ClearKeepsTheErrorPictureWhileResetHidesItToo) {
-  map.DrawTheErrorScreen("");
+  map.DrawTheErrorScreen(plot::NullPictureMessage(""));
   map.ClearThePlotPicture();
   EXPECT_TRUE(map.pbxOOPSProbSolution->isVisibleTo(&map));
   for (QWidget *part : {static_cast<QWidget *>(map.Label1), static_cast<QWidget *>(map.lblGeneralMessage[0]),

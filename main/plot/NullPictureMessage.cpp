@@ -1,0 +1,27 @@
+#include "main/plot/NullPictureMessage.h"
+
+#include <utility>
+
+#include "main/core/clsErrorReport.h"
+
+namespace plot {
+
+NullPictureMessage::NullPictureMessage(std::string text) : mText(text), mScreenLine(std::move(text)) {}
+
+NullPictureMessage::NullPictureMessage(std::string text, std::string screenLine)
+    : mText(std::move(text)), mScreenLine(std::move(screenLine)) {}
+
+NullPictureMessage NullPictureMessage::FromErrorRecord(const clsErrorReport &report) {
+  std::string text = "An error has occured (" + report.ErrorDescription() +
+                     ") ErrorId = " + std::to_string(report.ErrorID()) +
+                     " ErrorLocation = " + report.ErrorLocation();
+  const bool refusedCheck = report.ErrorID() == 0 && report.ErrorLocation() == kRefusedCheckLocation;
+  if (!refusedCheck)
+    return NullPictureMessage(std::move(text));
+  return NullPictureMessage(std::move(text), "The step settings were not accepted (" +
+                                                 report.ErrorDescription() +
+                                                 "): correct the setting the message named, then draw "
+                                                 "the picture again.");
+}
+
+} // namespace plot

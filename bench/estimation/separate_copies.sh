@@ -13,11 +13,13 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cpus=$(nproc)
 
-# The processor seconds per map of one run on the cores given.
+# The processor seconds per map of one run on the cores given: the median of six repetitions,
+# so that the copies run side by side for seconds rather than start and end apart.
 cpu_per_map() {
-  taskset -c "$1" "$bench" --benchmark_filter='in_process:1/clustered:1' --benchmark_format=csv 2> /dev/null |
+  taskset -c "$1" "$bench" --benchmark_filter='in_process:1/clustered:1' --benchmark_repetitions=6 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2> /dev/null |
     awk -F, '/^name,/ {for (i = 1; i <= NF; ++i) if ($i ~ /process_cpu_s_per_map/) c = i}
-             /^"BM_/ {print $c}'
+             /_median"/ {print $c}'
 }
 
 for round in $(seq "$rounds"); do

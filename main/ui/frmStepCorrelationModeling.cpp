@@ -16,6 +16,7 @@
 #include "main/model/EstimationLimits.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/ui/HeldNumberBox.h"
 #include "main/ui/ShortNumberDelegate.h"
 #include "main/ui/StepFormSupport.h"
 #include "main/ui/StepPanelHost.h"
@@ -161,10 +162,12 @@ frmStepCorrelationModeling::frmStepCorrelationModeling()
   add(K::Combo, "cmbFirstCorrelationModel", model, {900, 270, 1900, 315});
   add(K::Combo, "cmbSecondCorrelationModel", model, {2900, 270, 1900, 315});
   add(K::Grid, "grdCorrelationModelParameters", model, {120, 660, 4750, 1800});
-  add(K::Label, "lblNugget", model, {120, 2560, 700, 255}, "Nugget");
-  add(K::Text, "txtNugget", model, {800, 2530, 1000, 285});
-  add(K::Button, "cmdVariogramAutoFit", model, {1900, 2530, 1500, 315}, "Estimate Model");
-  add(K::Button, "cmdShowCorrelationModeling", model, {3500, 2530, 1300, 315}, "Show Me");
+  // The nugget box is wide enough for a seven-digit nugget with its exponent; "Show Me"
+  // stands beside Help to leave the row that room.
+  add(K::Label, "lblNugget", model, {120, 2560, 690, 255}, "Nugget");
+  add(K::Text, "txtNugget", model, {870, 2530, 1500, 285});
+  add(K::Button, "cmdVariogramAutoFit", model, {2460, 2530, 1600, 315}, "Estimate Model");
+  add(K::Button, "cmdShowCorrelationModeling", nullptr, {3045, 7960, 1300, 270}, "Show Me");
   addStepHelp(4425, 7960);
   stepformsupport::WireHelp(*this, "cmdStepHelp", 3506);
 
@@ -252,7 +255,7 @@ void frmStepCorrelationModeling::SetupConeForm() {
     EmptyValueCells(cone, 0);
     EmptyValueCells(ModelGrid(), 0);
     if (auto *nugget = ctlAs<QLineEdit>("txtNugget"))
-      nugget->clear();
+      heldnumberbox::Clear(*nugget);
     return;
   }
   kova::CurrentSession().Settings().cutoffIndex = 0;
@@ -492,8 +495,10 @@ bool frmStepCorrelationModeling::CorrelationParameterIsNumeric(const QString &te
 void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCutoff &cutoff,
                                                                 bool threeDimensional,
                                                                 const std::vector<long> &modelCodes) {
-  const QString nugget = stepformsupport::Text(*this, "txtNugget");
-  cutoff.Nugget = CorrelationParameterIsNumeric(nugget) ? Value(nugget) : kMissing;
+  cutoff.Nugget = kMissing;
+  if (const auto *nugget = ctlAs<QLineEdit>("txtNugget");
+      nugget && CorrelationParameterIsNumeric(nugget->text()))
+    cutoff.Nugget = heldnumberbox::Number(*nugget);
   const QTableWidget *grid = ModelGrid();
   auto load = [&](clsCorrelationStructure &s, int column, const char *list) {
     for (int r = 0; r < kModelRows; ++r) {
@@ -510,8 +515,14 @@ void frmStepCorrelationModeling::LoadCorrelationModelParameters(clsVariographyCu
 
 void frmStepCorrelationModeling::FillInCorrelationModelParameters(const clsVariographyCutoff &cutoff,
                                                                   const std::vector<long> &modelCodes) {
-  if (auto *nugget = ctlAs<QLineEdit>("txtNugget"))
-    nugget->setText(Shown(cutoff.Nugget));
+  // A fitted nugget has more digits than its box can show: the box shows it as the model's
+  // cells do and keeps it in full.
+  if (auto *nugget = ctlAs<QLineEdit>("txtNugget")) {
+    if (cutoff.Nugget == kMissing)
+      heldnumberbox::Clear(*nugget);
+    else
+      heldnumberbox::Show(*nugget, cutoff.Nugget);
+  }
   QTableWidget *grid = ModelGrid();
   auto fill = [&](const clsCorrelationStructure &s, int column, const char *list) {
     for (int r = 0; r < kModelRows; ++r)

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QVariant>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +10,7 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGridDefinition.h"
 #include "main/model/modGeneralModeling.h"
+#include "main/ui/HeldNumberBox.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
@@ -39,33 +39,6 @@ double Number(const QLineEdit &box) {
 // A count worked out here, without the noise of its last bits.
 void Show(QLineEdit &box, double value) {
   box.setText(QString::fromStdString(vbrt::ShortestNumber(vbrt::TidyNumber(value))));
-}
-
-// A size box shows few enough digits to be read in the box; the size itself is kept beside
-// the text, so that a box still showing that text reads back the size with all its digits
-// and opening and accepting the form leaves the grid as it was.
-constexpr int kSizeDigits = 7;
-const char *const kHeldSize = "heldSize";
-const char *const kHeldSizeText = "heldSizeText";
-
-void ShowSize(QLineEdit &box, double value) {
-  const QString text = QString::fromStdString(vbrt::SignificantNumber(value, kSizeDigits));
-  box.setProperty(kHeldSize, value);
-  box.setProperty(kHeldSizeText, text);
-  box.setText(text);
-}
-void ClearSize(QLineEdit &box) {
-  box.setProperty(kHeldSize, QVariant());
-  box.setProperty(kHeldSizeText, QVariant());
-  box.clear();
-}
-bool HoldsShownSize(const QLineEdit &box) {
-  return box.property(kHeldSize).isValid() && box.property(kHeldSizeText).toString() == box.text();
-}
-// The size a box holds: the size it was shown with while its text is unchanged, otherwise
-// the number typed (raises 13 on a text that is not a number).
-double Size(const QLineEdit &box) {
-  return HoldsShownSize(box) ? box.property(kHeldSize).toDouble() : Number(box);
 }
 
 // A count that fits a 32-bit integer: whole and within 1 .. 2^31-1 once rounded.
@@ -120,8 +93,8 @@ void ReadGridSpecificationEntries(QLineEdit &sizeEasting, QLineEdit &sizeNorthin
   auto size = [](const QLineEdit &box, double held) {
     if (Empty(box))
       return clsGridDefinition::kNotSet;
-    return HoldsShownSize(box) ? box.property(kHeldSize).toDouble()
-                               : vbrt::NumberUnlessRetyped(Text(box), held);
+    return heldnumberbox::HoldsShownNumber(box) ? heldnumberbox::Number(box)
+                                                : vbrt::NumberUnlessRetyped(Text(box), held);
   };
   grid.setXSize(size(sizeEasting, grid.XSize()));
   grid.setYSize(size(sizeNorthing, grid.YSize()));
@@ -145,11 +118,13 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
       mayContinue = false;
       return;
     }
-    ShowSize(sizeEasting, vbrt::TidyNumber(re / Number(numberEasting)));
-    ShowSize(sizeNorthing, vbrt::TidyNumber(rn / Number(numberNorthing)));
+    heldnumberbox::Show(sizeEasting, vbrt::TidyNumber(re / Number(numberEasting)));
+    heldnumberbox::Show(sizeNorthing, vbrt::TidyNumber(rn / Number(numberNorthing)));
     return;
   }
-  auto usableSize = [](const QLineEdit &box) { return !Empty(box) && Numeric(box) && Size(box) > 0; };
+  auto usableSize = [](const QLineEdit &box) {
+    return !Empty(box) && Numeric(box) && heldnumberbox::Number(box) > 0;
+  };
   if (!usableSize(sizeEasting) || !usableSize(sizeNorthing)) {
     Say("Before you can continue, you must enter valid numerical values for the block length and width. "
         "These "
@@ -157,8 +132,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
     mayContinue = false;
     return;
   }
-  const double sx = Size(sizeEasting);
-  const double sy = Size(sizeNorthing);
+  const double sx = heldnumberbox::Number(sizeEasting);
+  const double sy = heldnumberbox::Number(sizeNorthing);
   long nx = 0;
   // A site of no extent (or an inverted one) cannot hold a cell either.
   if (!RoundedCount(re / sx, nx) || nx <= 0) {
@@ -195,8 +170,8 @@ void FitGridCellsToSite(bool bySize, QLineEdit &sizeEasting, QLineEdit &sizeNort
         eastingText + " " + northingText +
         " If you wish to maintain your original size(s) you specified you'll need to adjust site boundaries "
         "accordingly.");
-    ShowSize(sizeEasting, vbrt::TidyNumber(fittedX));
-    ShowSize(sizeNorthing, vbrt::TidyNumber(fittedY));
+    heldnumberbox::Show(sizeEasting, vbrt::TidyNumber(fittedX));
+    heldnumberbox::Show(sizeNorthing, vbrt::TidyNumber(fittedY));
   }
   Show(numberEasting, static_cast<double>(nx));
   Show(numberNorthing, static_cast<double>(ny));
@@ -211,8 +186,8 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
   grid.setYbegin(site.NorthingMinimum());
   grid.setXbegin(site.EastingMinimum());
   if (bySize) {
-    grid.setXSize(Size(sizeEasting));
-    grid.setYSize(Size(sizeNorthing));
+    grid.setXSize(heldnumberbox::Number(sizeEasting));
+    grid.setYSize(heldnumberbox::Number(sizeNorthing));
     grid.setNumberOfX(vbrt::CLng(re / grid.XSize()));
     grid.setNumberOfY(vbrt::CLng(rn / grid.YSize()));
     Show(numberEasting, static_cast<double>(grid.NumberOfX()));
@@ -222,8 +197,8 @@ void ApplyGridSpecification(bool bySize, QLineEdit &sizeEasting, QLineEdit &size
     grid.setNumberOfY(vbrt::CLng(Number(numberNorthing)));
     grid.setXSize(re / static_cast<double>(grid.NumberOfX()));
     grid.setYSize(rn / static_cast<double>(grid.NumberOfY()));
-    ShowSize(sizeEasting, vbrt::TidyNumber(grid.XSize()));
-    ShowSize(sizeNorthing, vbrt::TidyNumber(grid.YSize()));
+    heldnumberbox::Show(sizeEasting, vbrt::TidyNumber(grid.XSize()));
+    heldnumberbox::Show(sizeNorthing, vbrt::TidyNumber(grid.YSize()));
   }
 }
 
@@ -233,9 +208,9 @@ void ShowGridSpecification(const clsGridDefinition &grid, QLineEdit &sizeEasting
   // values while the boxes are left as they were filled.
   for (auto [box, size] : {std::pair{&sizeEasting, grid.XSize()}, std::pair{&sizeNorthing, grid.YSize()}}) {
     if (size == -999)
-      ClearSize(*box);
+      heldnumberbox::Clear(*box);
     else
-      ShowSize(*box, size);
+      heldnumberbox::Show(*box, size);
   }
   auto show = [](QLineEdit &box, double value) {
     if (value == -999)

@@ -135,4 +135,23 @@ TEST_F(CorrelationModelsInAProjectTest, EditedSetsSurviveTheProgramsSaveCloseAnd
       << "nobody edited Zinc";
 }
 
+// A fitted nugget has more digits than its box shows: saving the project with the fitted
+// model still in the step stores the fitted nugget itself.
+TEST_F(CorrelationModelsInAProjectTest, AFittedNuggetIsSavedWithAllItsDigits) {
+  const double fitted = 136.01562014337961;
+  kova::CurrentSession().Records().variographySets->Item(std::to_string(kArsenic))->Cutoff(0).Nugget = fitted;
+  Step().TheMainFormRequestsReloadOfCorrelationModelParameters();
+  ASSERT_EQ(Step().ctlAs<QLineEdit>("txtNugget")->text(), "136.0156");
+  Frame().TheMainToolBar_ButtonClick("SaveTool");
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+
+  modMiscellaneousCode::ResetSession();
+  kova::CurrentSession().SetProjectFileName(path);
+  kova::test::OpenTheWorkspaceTellingWhy();
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(
+      kova::CurrentSession().Records().variographySets->Item(std::to_string(kArsenic))->Cutoff(0).Nugget,
+      fitted);
+}
+
 } // namespace

@@ -1,11 +1,17 @@
 #include "main/ui/frmStepCorrelationModeling.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -413,6 +419,117 @@ TEST_F(CorrelationStepTest, AFittedModelsNumbersCanBeReadInTheirCellsAndAreReadB
   EXPECT_EQ(read.CorrelationFirst.Contribution,
             std::stod(vbrt::GeneralNumber(fitted.CorrelationFirst.Contribution)));
   EXPECT_NE(read.CorrelationFirst.Contribution, 0.7788438);
+}
+
+// The room a text box has for its text: its contents less its text margins and the two
+// pixels the box keeps free on each side.
+int TextRoom(const QLineEdit &box) {
+  QStyleOptionFrame option;
+  option.initFrom(&box);
+  const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+  return contents.width() - box.textMargins().left() - box.textMargins().right() - 2 * 2;
+}
+
+// A key pressed by the analyst in a box.
+void Key(QLineEdit &box, Qt::Key key, QChar typed = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed.isNull() ? QString() : QString(typed));
+  QApplication::sendEvent(&box, &press);
+}
+
+// `value` with seven significant digits, read back.
+double SevenDigits(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.6e", value);
+  return std::stod(text);
+}
+
+// A fitted nugget has all the digits of a double: its box shows it in seven digits, as the
+// model's cells do, and reading the form back gives the fitted nugget itself.
+TEST_F(CorrelationStepTest, AFittedNuggetFitsItsBoxAndIsReadBackWhole) {
+  form.SetupConeForm();
+  QLineEdit *box = form.ctlAs<QLineEdit>("txtNugget");
+  ASSERT_NE(box, nullptr);
+  const QFontMetrics metrics(box->font());
+  const std::pair<double, const char *> cases[] = {{136.01562014337961, "136.0156"},
+                                                   {5.9511866501749573, "5.951187"},
+                                                   {1.0 / 3 * 1e-5, "3.333333E-06"},
+                                                   {98765.432109876539, "98765.43"},
+                                                   {0.25, "0.25"}};
+  for (const auto &[fitted, text] : cases) {
+    SCOPED_TRACE(text);
+    Set().Cutoff(0).Nugget = fitted;
+    form.TheMainFormRequestsReloadOfCorrelationModelParameters();
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(std::stod(box->text().toStdString()), SevenDigits(fitted));
+    EXPECT_LE(metrics.horizontalAdvance(box->text()), TextRoom(*box));
+    clsVariographyCutoff read;
+    form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex);
+    EXPECT_EQ(read.Nugget, fitted);
+  }
+}
+
+// The nugget's label, its box and "Estimate Model" stand side by side below the model's
+// cells, "Show Me" beside Help below the frames; each label and button is as wide as its
+// text asks, and the box has room for a seven-digit nugget with its exponent.
+TEST_F(CorrelationStepTest, TheNuggetRowAndTheButtonsHoldTheirTextsSideBySide) {
+  form.show();
+  const std::vector<std::vector<const char *>> rows = {
+      {"lblNugget", "txtNugget", "cmdVariogramAutoFit", "grdCorrelationModelParameters"},
+      {"cmdShowCorrelationModeling", "cmdStepHelp", "frameCorrelationParameters"}};
+  for (const auto &row : rows)
+    for (size_t i = 0; i < row.size(); ++i) {
+      SCOPED_TRACE(row[i]);
+      const QWidget *control = form.ctl(row[i]);
+      ASSERT_NE(control, nullptr);
+      EXPECT_TRUE(control->isVisible());
+      // (Help is every step's own, as wide as its four letters need.)
+      const bool sized =
+          qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control);
+      if (sized && std::string(row[i]) != "cmdStepHelp")
+        EXPECT_GE(control->width(), control->sizeHint().width());
+      EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()));
+      for (size_t j = i + 1; j < row.size(); ++j) {
+        ASSERT_EQ(control->parentWidget(), form.ctl(row[j])->parentWidget()) << row[j];
+        EXPECT_FALSE(control->geometry().intersects(form.ctl(row[j])->geometry())) << row[j];
+      }
+    }
+  const QLineEdit &box = *form.ctlAs<QLineEdit>("txtNugget");
+  // 8 is the widest digit of most faces; the exponent is as long as it gets for a nugget.
+  for (const char *widest : {"8.888888E-08", "8.888888E+15", "88888.88"})
+    EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(widest), TextRoom(box)) << widest;
+}
+
+// What the analyst types into the nugget box is the nugget, even the very text the box
+// showed; a nugget filled in after that is held again.
+TEST_F(CorrelationStepTest, TypingInTheNuggetBoxReplacesTheFittedNugget) {
+  form.SetupConeForm();
+  QLineEdit *box = form.ctlAs<QLineEdit>("txtNugget");
+  const double fitted = 136.01562014337961;
+  Set().Cutoff(0).Nugget = fitted;
+  form.TheMainFormRequestsReloadOfCorrelationModelParameters();
+  clsVariographyCutoff read;
+  const struct {
+    const char *typed;
+    double nugget;
+  } typings[] = {{"0.5", 0.5}, {"136.0156", 136.0156}, {"", -999}};
+  for (const auto &typing : typings) {
+    SCOPED_TRACE(typing.typed);
+    box->selectAll();
+    Key(*box, Qt::Key_Delete);
+    for (const QChar c : QString(typing.typed))
+      Key(*box, Qt::Key(c.unicode()), c);
+    EXPECT_EQ(box->text(), typing.typed);
+    form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex);
+    EXPECT_EQ(read.Nugget, typing.nugget);
+  }
+  // A text set by the program other than the one shown is read as it is.
+  form.TheMainFormRequestsReloadOfCorrelationModelParameters();
+  box->setText("2.5");
+  form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex);
+  EXPECT_EQ(read.Nugget, 2.5);
+  form.TheMainFormRequestsReloadOfCorrelationModelParameters();
+  form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex);
+  EXPECT_EQ(read.Nugget, fitted);
 }
 
 TEST_F(CorrelationStepTest, SwitchingCutoffsKeepsTheModelButNotTheTypedCone) {

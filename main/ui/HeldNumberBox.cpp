@@ -1,0 +1,53 @@
+#include "main/ui/HeldNumberBox.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+#include "main/ui/ShortNumberDelegate.h"
+#include "platform/vbrt/Format.h"
+
+namespace heldnumberbox {
+
+namespace {
+
+const char *const kHeldNumber = "heldNumber";
+const char *const kHeldNumberText = "heldNumberText";
+const char *const kWatchedForEdits = "heldNumberWatched";
+
+void LetGo(QLineEdit &box) {
+  box.setProperty(kHeldNumber, QVariant());
+  box.setProperty(kHeldNumberText, QVariant());
+}
+
+// An edit by the analyst (not a text set by the program) makes the typed text the value.
+void WatchForEdits(QLineEdit &box) {
+  if (box.property(kWatchedForEdits).toBool())
+    return;
+  box.setProperty(kWatchedForEdits, true);
+  QObject::connect(&box, &QLineEdit::textEdited, &box, [&box] { LetGo(box); });
+}
+
+} // namespace
+
+void Show(QLineEdit &box, double value) {
+  const QString text = QString::fromStdString(vbrt::SignificantNumber(value, ShortNumberDelegate::kDigits));
+  WatchForEdits(box);
+  box.setProperty(kHeldNumber, value);
+  box.setProperty(kHeldNumberText, text);
+  box.setText(text);
+}
+
+void Clear(QLineEdit &box) {
+  LetGo(box);
+  box.clear();
+}
+
+bool HoldsShownNumber(const QLineEdit &box) {
+  return box.property(kHeldNumber).isValid() && box.property(kHeldNumberText).toString() == box.text();
+}
+
+double Number(const QLineEdit &box) {
+  return HoldsShownNumber(box) ? box.property(kHeldNumber).toDouble() : vbrt::CDbl(box.text().toStdString());
+}
+
+} // namespace heldnumberbox

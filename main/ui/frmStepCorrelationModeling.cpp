@@ -94,8 +94,10 @@ double Value(const QString &text) {
   return vbrt::CDbl(text.toStdString());
 }
 
+// A cell's text: the shortest that reads back as the value itself, so that storing the
+// form again keeps a fitted model to the last bit (the cells draw it shorter).
 QString Shown(double value) {
-  return value == kMissing ? QString() : QString::fromStdString(vbrt::GeneralNumber(value));
+  return value == kMissing ? QString() : QString::fromStdString(vbrt::ShortestNumber(value));
 }
 
 // Lays out a grid of labels in column 0 and two value columns; every label read-only, the

@@ -414,11 +414,13 @@ TEST_F(CorrelationStepTest, AFittedModelsNumbersCanBeReadInTheirCellsAndAreReadB
   }
   clsVariographyCutoff &read = Set(2).Cutoff(0);
   form.LoadCorrelationModelParameters(read, false, galCorrelationModelOfComboIndex);
-  EXPECT_EQ(read.CorrelationFirst.MajorRange,
-            std::stod(vbrt::GeneralNumber(fitted.CorrelationFirst.MajorRange)));
-  EXPECT_EQ(read.CorrelationFirst.Contribution,
-            std::stod(vbrt::GeneralNumber(fitted.CorrelationFirst.Contribution)));
-  EXPECT_NE(read.CorrelationFirst.Contribution, 0.7788438);
+  // Every number comes back to the last bit: these three have 17 significant digits, which a
+  // 15-digit text would round.
+  EXPECT_EQ(read.CorrelationFirst.MajorRange, fitted.CorrelationFirst.MajorRange);
+  EXPECT_EQ(read.CorrelationFirst.Contribution, fitted.CorrelationFirst.Contribution);
+  EXPECT_EQ(read.CorrelationFirst.RotationAboutMajorAxis, fitted.CorrelationFirst.RotationAboutMajorAxis);
+  EXPECT_NE(std::stod(vbrt::GeneralNumber(fitted.CorrelationFirst.Contribution)),
+            fitted.CorrelationFirst.Contribution);
 }
 
 // The room a text box has for its text: its contents less its text margins and the two

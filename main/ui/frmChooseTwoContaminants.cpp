@@ -331,6 +331,11 @@ void frmChooseTwoContaminants::LayeringSchemeChosen(DataSetFrame &frame) {
                          ->Clone()
                          ->Layers();
     });
+  // While the site boundary follows the samples the main window shows (the analyst has set
+  // none), it is the extent of that one contaminant: a frame's samples are judged against the
+  // extent of all samples instead, so that none of another contaminant is left out.
+  if (frame.layers && kova::CurrentSession().Records().allSamplesExtent)
+    frame.layers->setSiteBoundary(kova::CurrentSession().Records().allSamplesExtent);
   frame.layer->clear();
   if (frame.layers) {
     frame.layers->setCurrentLayerID(1);

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "main/core/Session.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsLegend.h"
 #include "main/core/clsMediaData.h"
@@ -22,6 +23,7 @@
 #include "main/core/colLayerDesigns.h"
 #include "main/core/colPolygons.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/data/SiteBoundaryFollowing.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PictureBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -290,6 +292,55 @@ TEST_F(ChooseTwoContaminants, OKWaitsWhileAFrameHoldsNoIncludedSample) {
   EXPECT_EQ(responder.promptTexts(),
             QStringList({"The first data set holds no included samples. Please choose another contaminant or "
                          "layering scheme."}));
+}
+
+// Lead reaches beyond Arsenic's samples: (20, 20) and (-4, 12) lie outside Arsenic's extent.
+const char *kWiderLeadRows = "Arsenic,,0,0,0,1,1,SO,1/5/2020\n"
+                             "Arsenic,,8,8,0,3,1,SO,1/5/2020\n"
+                             "Lead,,5,5,0,2,1,SO,1/5/2020\n"
+                             "Lead,,20,20,0,9,1,SO,1/5/2020\n"
+                             "Lead,,-4,12,0,6,1,SO,1/5/2020\n";
+
+class ChooseTwoContaminantsBeyondTheShownSamples : public ChooseTwoContaminants {
+protected:
+  void SetUp() override {
+    projecttest::ProjectTest::SetUp();
+    CreateProjectWithData(dir + "/wider.kvd", kWiderLeadRows);
+  }
+};
+
+TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, NoSampleOfTheOtherContaminantIsLeftOut) {
+  // The main window shows Arsenic and the analyst has set no site boundary: the boundary
+  // follows Arsenic's samples, 0 to 8 both ways.
+  clsDataSpatialExtent arsenic;
+  arsenic.setEastingMinimum(0);
+  arsenic.setEastingMaximum(8);
+  arsenic.setNorthingMinimum(0);
+  arsenic.setNorthingMaximum(8);
+  modDatabaseOperations::FollowTheRetrievedSamples(kova::CurrentSession(), arsenic, 2);
+  ASSERT_TRUE(kova::CurrentSession().Records().allSamplesExtent) << "the boundary follows the samples";
+  const clsDataSpatialExtent &site = *kova::CurrentSession().Records().siteBoundaries;
+  ASSERT_EQ(site.EastingMaximum(), 8);
+  const Outcome o = Show(
+      false, [](frmChooseTwoContaminants &d) { Pick(*d.Second.contaminants, "Lead"); }, true);
+  ASSERT_TRUE(o.ok);
+  EXPECT_EQ(o.first, (std::vector<double>{0, 1, 3}));
+  EXPECT_EQ(o.second, (std::vector<double>{0, 2, 9, 6})) << "every Lead sample takes part in the test";
+  EXPECT_EQ(site.EastingMaximum(), 8) << "the main window's boundary stays";
+  EXPECT_EQ(site.NorthingMaximum(), 8);
+}
+
+TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, TheAnalystsOwnBoundaryStillLeavesOutWhatLiesOutside) {
+  clsDataSpatialExtent &site = *kova::CurrentSession().Records().userDefinedSite;
+  site.setEastingMinimum(0);
+  site.setEastingMaximum(8);
+  site.setNorthingMinimum(0);
+  site.setNorthingMaximum(8);
+  modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
+  const Outcome o = Show(
+      false, [](frmChooseTwoContaminants &d) { Pick(*d.Second.contaminants, "Lead"); }, true);
+  ASSERT_TRUE(o.ok);
+  EXPECT_EQ(o.second, (std::vector<double>{0, 2}));
 }
 
 TEST(ChooseTwoContaminantsMedia, GeobayesianDataAndTheResultsGalleryAreNeverListed) {

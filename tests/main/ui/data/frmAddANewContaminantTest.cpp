@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -90,7 +91,8 @@ TEST(AskForNewContaminant, TheAnswersReachTheCallerOnlyWhenNotCancelled) {
   long medium = 99;
   std::string name = "kept", cas = "kept";
   bool ok = true;
-  kova::test::AnswerNextModal<frmAddANewContaminant>([](frmAddANewContaminant &dialog) { dialog.Command2->click(); });
+  kova::test::AnswerNextModal<frmAddANewContaminant>(
+      [](frmAddANewContaminant &dialog) { dialog.Command2->click(); });
   modDataManagerFunctions::AskForNewContaminant(medium, name, cas, media, ok, nullptr);
   EXPECT_FALSE(ok);
   EXPECT_EQ(medium, 99);
@@ -109,3 +111,22 @@ TEST(AskForNewContaminant, TheAnswersReachTheCallerOnlyWhenNotCancelled) {
 }
 
 } // namespace
+
+// Each caption stands whole and clear of the box beside it, and the boxes stay inside the
+// dialog, whatever width the font gives the captions.
+TEST(frmAddANewContaminant, CaptionsStandWholeAndClearOfTheirBoxes) {
+  frmAddANewContaminant dialog;
+  dialog.show();
+  const QList<QWidget *> shown = {dialog.Label1, dialog.Text1,  dialog.Label2,
+                                  dialog.Text2,  dialog.Label3, dialog.cmbMediaChoices};
+  for (QWidget *control : shown) {
+    ASSERT_TRUE(control);
+    EXPECT_TRUE(dialog.rect().contains(control->geometry())) << control->objectName().toStdString();
+    for (QWidget *other : shown)
+      if (other != control)
+        EXPECT_FALSE(control->geometry().intersects(other->geometry()))
+            << control->objectName().toStdString() << " " << other->objectName().toStdString();
+  }
+  for (QWidget *caption : std::initializer_list<QWidget *>{dialog.Label1, dialog.Label2, dialog.Label3})
+    EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->objectName().toStdString();
+}

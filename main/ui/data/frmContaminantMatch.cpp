@@ -1,6 +1,7 @@
 #include "main/ui/data/frmContaminantMatch.h"
 
 #include "main/data/modDatabaseOperations.h"
+#include "main/ui/WindowKeys.h"
 #include "main/ui/data/DataWindowEntryPoints.h"
 #include "main/ui/data/WindowCentring.h"
 
@@ -89,6 +90,7 @@ frmContaminantMatch::frmContaminantMatch(QWidget *parent) : QDialog(parent) {
   }
   cmdHelp = new QPushButton("Help", this);
   cmdHelp->setObjectName("cmdHelp");
+  windowkeys::WireHelpButton(*cmdHelp);
   int column = 0;
   for (QPushButton *b : {Command1[1], Command1[0], Command1[3], Command1[4], cmdHelp, Command1[2]})
     grid->addWidget(b, 7 + column / 4, column % 4), ++column;

@@ -4,6 +4,7 @@
 
 #include "main/core/clsMediaData.h"
 #include "main/ui/data/ProgramDataManagementWindows.h"
+#include "tests/main/ui/data/ControlsStandApart.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QApplication>
@@ -117,16 +118,8 @@ TEST(AskForNewContaminant, TheAnswersReachTheCallerOnlyWhenNotCancelled) {
 TEST(frmAddANewContaminant, CaptionsStandWholeAndClearOfTheirBoxes) {
   frmAddANewContaminant dialog;
   dialog.show();
-  const QList<QWidget *> shown = {dialog.Label1, dialog.Text1,  dialog.Label2,
-                                  dialog.Text2,  dialog.Label3, dialog.cmbMediaChoices};
-  for (QWidget *control : shown) {
-    ASSERT_TRUE(control);
-    EXPECT_TRUE(dialog.rect().contains(control->geometry())) << control->objectName().toStdString();
-    for (QWidget *other : shown)
-      if (other != control)
-        EXPECT_FALSE(control->geometry().intersects(other->geometry()))
-            << control->objectName().toStdString() << " " << other->objectName().toStdString();
-  }
-  for (QWidget *caption : std::initializer_list<QWidget *>{dialog.Label1, dialog.Label2, dialog.Label3})
-    EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->objectName().toStdString();
+  controlsapart::ExpectStandApart(
+      dialog,
+      {dialog.Label1, dialog.Text1, dialog.Label2, dialog.Text2, dialog.Label3, dialog.cmbMediaChoices},
+      {dialog.Label1, dialog.Label2, dialog.Label3});
 }

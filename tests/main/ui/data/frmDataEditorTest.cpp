@@ -12,6 +12,7 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/data/ControlsStandApart.h"
 #include "tests/support/DatabaseProbe.h"
 
 #include <QApplication>
@@ -423,17 +424,8 @@ namespace {
 TEST(frmDataEditorLayout, TheControlsAboveTheGridStandClearOfEachOther) {
   frmDataEditor editor;
   editor.show();
-  const QList<QWidget *> row = {editor.Combo1, editor.CheckBox1, editor.lblCAS, editor.Text1};
-  for (QWidget *control : row) {
-    ASSERT_TRUE(control);
-    EXPECT_TRUE(editor.rect().contains(control->geometry())) << control->objectName().toStdString();
-    for (QWidget *other : row)
-      if (other != control)
-        EXPECT_FALSE(control->geometry().intersects(other->geometry()))
-            << control->objectName().toStdString() << " " << other->objectName().toStdString();
-  }
-  for (QWidget *caption : std::initializer_list<QWidget *>{editor.CheckBox1, editor.lblCAS})
-    EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->objectName().toStdString();
+  controlsapart::ExpectStandApart(editor, {editor.Combo1, editor.CheckBox1, editor.lblCAS, editor.Text1},
+                                  {editor.CheckBox1, editor.lblCAS});
 }
 
 } // namespace

@@ -242,8 +242,9 @@ void frmContaminantMatch::UpdateComboBoxes(int &row) {
       if (found < 0 && Combo1[static_cast<std::size_t>(r)]->isEnabled())
         found = r;
     if (found < 0) {
+      // No row is worked in any more: none stays highlighted or marked.
       mCurrentRow = -1;
-      PlaceTheRowMarker();
+      SetTheBoxUp();
       return;
     }
     row = found;

@@ -67,7 +67,7 @@ TEST(frmContaminantMatch, RegisterAllEmptiesTheRowAndMovesOn) {
 }
 
 // The marker beside the rows stands on the row the analyst works in, following it from row to
-// row, and is hidden once every row is empty.
+// row; once every row is empty it is hidden and no row stays highlighted.
 TEST(frmContaminantMatch, TheMarkerStandsOnTheCurrentRow) {
   frmContaminantMatch w;
   w.show();
@@ -91,6 +91,9 @@ TEST(frmContaminantMatch, TheMarkerStandsOnTheCurrentRow) {
   w.Command1[0]->click(); // every row empty
   ASSERT_EQ(w.CurrentRow(), -1);
   EXPECT_FALSE(w.Picture1->isVisible());
+  // No row is highlighted as the one worked in.
+  for (int r = 0; r <= 2; ++r)
+    EXPECT_FALSE(w.Label1[static_cast<std::size_t>(2 + r)]->styleSheet().contains("rgb(0, 0, 255)")) << r;
 }
 
 TEST(frmContaminantMatch, CancelNeedsConfirmationAndReportsNoResult) {

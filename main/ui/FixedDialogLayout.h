@@ -48,3 +48,16 @@ template <class W> W *PlaceTw(W *w, const char *name, double left, double top, d
   SetGeometryTw(*w, QRectF(left, top, width, height));
   return w;
 }
+
+// Moves the control right until it stands `gap` pixels clear of the neighbour on its left,
+// where a wider font made the neighbour's caption reach it. With `keepRightEdge` the control
+// narrows instead of reaching further right, for a dialog of fixed width.
+inline void StandClearOf(QWidget &control, const QWidget &neighbour, bool keepRightEdge, int gap = 6) {
+  const int left = neighbour.geometry().right() + 1 + gap;
+  if (control.x() >= left)
+    return;
+  const int right = control.geometry().right();
+  control.move(left, control.y());
+  if (keepRightEdge)
+    control.setFixedWidth(right + 1 - left);
+}

@@ -62,9 +62,10 @@ frmStepDataEntry::frmStepDataEntry() : StepForm("frmStepDataEntry", "Data Query"
   // The bottom caption lies below the value choices: it may run on under their empty frame,
   // so a wider font never cuts it.
   duplicateOptions[2]->raise();
+  // The value choices' frame has no caption: its options stand 90 twips in from its border.
   const char *valueCaptions[] = {"Use maximum", "Use average", "Use minimum"};
   for (int i = 0; i < 3; ++i)
-    add(K::Option, "optValue", i, values, {0, 300.0 * i, 1800, 255}, valueCaptions[i]);
+    add(K::Option, "optValue", i, values, {90, 90.0 + 300 * i, 1710, 255}, valueCaptions[i]);
   QWidget *nonDetects = add(K::Frame, "NonDetectFrame", nullptr, {120, 3750, 5235, 1155}, "Non Detects");
   const char *ndCaptions[] = {"Use zero", "Use half the detection limit.", "Use the full detection limit."};
   for (int i = 0; i < 3; ++i)

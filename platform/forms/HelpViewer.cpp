@@ -23,7 +23,23 @@ namespace forms {
 
 namespace {
 constexpr const char *kContextProperty = "HelpContextID";
-}
+
+// The help window: Escape closes it, from whichever of its parts has the focus, so it can be
+// closed from the keyboard even where the desktop draws no title bar.
+class HelpWindow : public QWidget {
+public:
+  HelpWindow() : QWidget(nullptr, Qt::Window) {}
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override {
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+};
+} // namespace
 
 HelpViewer::HelpViewer() = default;
 
@@ -82,7 +98,7 @@ void HelpViewer::checkFolder() const {
 void HelpViewer::ensureWindow() {
   if (mWindow)
     return;
-  auto *window = new QWidget(nullptr, Qt::Window);
+  auto *window = new HelpWindow;
   window->setObjectName(QStringLiteral("frmHelpViewer"));
   window->setAttribute(Qt::WA_DeleteOnClose, false);
   // An open help window never keeps the program running once its main window has closed.
@@ -142,6 +158,8 @@ void HelpViewer::showWindow() {
   }
   mWindow->show();
   mWindow->raise();
+  // It takes the keyboard, so Escape closes it straight away.
+  mWindow->activateWindow();
 }
 
 QWidget *HelpViewer::window() {

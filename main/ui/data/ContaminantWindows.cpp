@@ -3,6 +3,7 @@
 #include "main/core/clsAnalysisTypes.h"
 #include "main/core/clsMediaData.h"
 #include "main/data/modGeneral.h"
+#include "main/ui/WindowKeys.h"
 #include "main/ui/data/WindowCentring.h"
 
 #include "platform/forms/MsgBox.h"
@@ -96,6 +97,7 @@ frmContaminantInclusionForm::frmContaminantInclusionForm(ContaminantLists lists,
   grid->addWidget(ListOfUnincludedContaminants, 2, 2, 2, 1);
   grid->addWidget(Command2, 4, 2);
   grid->addWidget(cmdHelp, 5, 2);
+  windowkeys::WireHelpButton(*cmdHelp);
   connect(cmbMediaTypes, qOverload<int>(&QComboBox::activated), this,
           [this] { UpdateInclusionBoxes(ShownMedium()); });
   connect(Command1_0, &QPushButton::clicked, this, [this] { Exclude(); });

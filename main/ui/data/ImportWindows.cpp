@@ -1,9 +1,10 @@
 #include "main/ui/data/ImportWindows.h"
 
 #include "main/core/modMiscellaneousCode.h"
-#include "main/ui/modMiscellaneousCodeWindows.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/ui/WindowKeys.h"
 #include "main/ui/data/WindowCentring.h"
+#include "main/ui/modMiscellaneousCodeWindows.h"
 
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/MsgBox.h"
@@ -82,6 +83,7 @@ frmImportDataForm::frmImportDataForm(QWidget *parent) : QDialog(parent) {
   grid->addWidget(cmdOK, 2, 0);
   grid->addWidget(cmdCancel, 2, 1);
   grid->addWidget(cmdHelp, 2, 2);
+  windowkeys::WireHelpButton(*cmdHelp);
   connect(cmdBrowse, &QPushButton::clicked, this, [this] {
     QString chosen = QFileDialog::getOpenFileName(this, QString(), txtFileName->text(),
                                                   "Comma Delimited (.csv) (*.csv);;Microsoft Access (.mdb) "
@@ -217,6 +219,7 @@ frmColumnDefinitionsForm2::frmColumnDefinitionsForm2(QWidget *parent) : QDialog(
   grid->addWidget(cmdOK, 12, 0);
   grid->addWidget(cmdCancel, 12, 1);
   grid->addWidget(cmdHelp, 13, 1);
+  windowkeys::WireHelpButton(*cmdHelp);
   connect(cmdOK, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] {
     mConfirmed = false;
@@ -279,6 +282,7 @@ frmChoicesForDetectFieldDiscrepencies::frmChoicesForDetectFieldDiscrepencies(QWi
   cmdHelp = Button(this, "cmdHelp", "Help");
   column->addWidget(cmdOK);
   column->addWidget(cmdHelp);
+  windowkeys::WireHelpButton(*cmdHelp);
   connect(cmdOK, &QPushButton::clicked, this, [this] {
     mClosedByOK = true;
     hide();

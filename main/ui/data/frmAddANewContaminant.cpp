@@ -1,5 +1,6 @@
 #include "main/ui/data/frmAddANewContaminant.h"
 
+#include "main/ui/FixedDialogLayout.h"
 #include "main/ui/data/WindowCentring.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
@@ -35,7 +36,8 @@ frmAddANewContaminant::frmAddANewContaminant(QWidget *parent) : QDialog(parent) 
   using forms::Twips;
   setObjectName("frmAddANewContaminant");
   setWindowTitle("New Contaminant");
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(Twips::ToPixels(3735), Twips::ToPixels(1950));
   Label1 = Placed(new QLabel("Contaminant Name", this), "Label1", 105, 195);
   Text1 = Placed(new QLineEdit(this), "Text1", 1965, 150, 1590);
@@ -48,6 +50,9 @@ frmAddANewContaminant::frmAddANewContaminant(QWidget *parent) : QDialog(parent) 
   cmdStepHelp = Placed(new QPushButton("Help", this), "cmdStepHelp", 2640, 1530, 975);
   for (QLabel *label : {Label1, Label2, Label3})
     label->adjustSize();
+  StandClearOf(*Text1, *Label1, true);
+  StandClearOf(*Text2, *Label2, true);
+  StandClearOf(*cmbMediaChoices, *Label3, true);
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -58,7 +63,7 @@ frmAddANewContaminant::frmAddANewContaminant(QWidget *parent) : QDialog(parent) 
 
 std::string frmAddANewContaminant::MediaChoices(long id) const {
   return id >= 0 && id < static_cast<long>(mMediaChoices.size()) ? mMediaChoices[static_cast<std::size_t>(id)]
-                                                                  : std::string();
+                                                                 : std::string();
 }
 
 void frmAddANewContaminant::setMediaChoices(long id, const std::string &code) {

@@ -1,6 +1,7 @@
 #include "main/ui/data/frmContaminantMatch.h"
 
 #include "main/data/modDatabaseOperations.h"
+#include "main/ui/WindowKeys.h"
 #include "main/ui/data/DataWindowEntryPoints.h"
 #include "main/ui/data/WindowCentring.h"
 
@@ -26,6 +27,10 @@ template <class T> T GetAt(const std::vector<T> &list, long i) {
   return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : T{};
 }
 const char *const kRowCaptions[3] = {"No Match", "Partial Match", "Matched"};
+// The layout line of a row: Matched (2) on line 2 down to No Match (0) on line 4.
+int RowLine(int row) {
+  return 2 + (2 - row);
+}
 } // namespace
 
 frmContaminantMatch::frmContaminantMatch(QWidget *parent) : QDialog(parent) {
@@ -58,7 +63,7 @@ frmContaminantMatch::frmContaminantMatch(QWidget *parent) : QDialog(parent) {
   Picture1 = new QLabel(">", this);
   Picture1->setObjectName("Picture1");
   for (int r = 2; r >= 0; --r) {
-    const int line = 2 + (2 - r);
+    const int line = RowLine(r);
     auto *newBox = new QComboBox(this), *oldBox = new QComboBox(this);
     newBox->setObjectName(QString("Combo1_%1").arg(r));
     oldBox->setObjectName(QString("Combo2_%1").arg(r));
@@ -72,7 +77,7 @@ frmContaminantMatch::frmContaminantMatch(QWidget *parent) : QDialog(parent) {
     connect(newBox, qOverload<int>(&QComboBox::activated), this, [this, r] { NewBoxClicked(r); });
     connect(oldBox, qOverload<int>(&QComboBox::activated), this, [this, r] { OldBoxClicked(r); });
   }
-  grid->addWidget(Picture1, 4, 3);
+  grid->addWidget(Picture1, RowLine(0), 3);
   grid->addWidget(Label1[5], 5, 0, 1, 4);
   List1 = new QListWidget(this);
   List1->setObjectName("List1");
@@ -85,6 +90,7 @@ frmContaminantMatch::frmContaminantMatch(QWidget *parent) : QDialog(parent) {
   }
   cmdHelp = new QPushButton("Help", this);
   cmdHelp->setObjectName("cmdHelp");
+  windowkeys::WireHelpButton(*cmdHelp);
   int column = 0;
   for (QPushButton *b : {Command1[1], Command1[0], Command1[3], Command1[4], cmdHelp, Command1[2]})
     grid->addWidget(b, 7 + column / 4, column % 4), ++column;
@@ -236,7 +242,9 @@ void frmContaminantMatch::UpdateComboBoxes(int &row) {
       if (found < 0 && Combo1[static_cast<std::size_t>(r)]->isEnabled())
         found = r;
     if (found < 0) {
+      // No row is worked in any more: none stays highlighted or marked.
       mCurrentRow = -1;
+      SetTheBoxUp();
       return;
     }
     row = found;
@@ -266,7 +274,19 @@ void frmContaminantMatch::SetTheBoxUp() {
     Combo1[static_cast<std::size_t>(r)]->setStyleSheet(colour);
     Combo2[static_cast<std::size_t>(r)]->setStyleSheet(colour);
   }
+  PlaceTheRowMarker();
   ControlRegisterButtons();
+}
+
+void frmContaminantMatch::PlaceTheRowMarker() {
+  auto *grid = qobject_cast<QGridLayout *>(layout());
+  if (mCurrentRow < 0 || !grid) {
+    Picture1->hide();
+    return;
+  }
+  grid->removeWidget(Picture1);
+  grid->addWidget(Picture1, RowLine(mCurrentRow), 3);
+  Picture1->show();
 }
 
 void frmContaminantMatch::ControlRegisterButtons() {

@@ -74,6 +74,8 @@ private:
   void FillChoiceBox(QComboBox *box);
   void NewBoxClicked(int row);
   void OldBoxClicked(int row);
+  // Puts the marker beside the current row; hides it when there is none.
+  void PlaceTheRowMarker();
 
   std::vector<std::string> mNames{""}, mCAS{""}, mChoices{""}, mChoiceCAS{""};
   std::vector<long> mClasses{0}, mRecommendations{0}, mRegisteredChoices{0};

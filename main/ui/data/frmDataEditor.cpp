@@ -1,9 +1,10 @@
 #include "main/ui/data/frmDataEditor.h"
 
-#include "main/ui/data/WindowCentring.h"
 #include "main/data/DataEditorChecks.h"
 #include "main/data/SampleText.h"
+#include "main/ui/FixedDialogLayout.h"
 #include "main/ui/data/DataEditorModel.h"
+#include "main/ui/data/WindowCentring.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "main/ui/modDatabaseOperations.h"
 #include "platform/forms/HelpViewer.h"
@@ -34,9 +35,9 @@ namespace {
 
 constexpr long kHelpContext = 1020;
 constexpr int kPaintIntervalMs = 50;
-constexpr const char *kLastRowMessage =
-    "You must have at one sample value. If you wish to eliminate a contaminant from further consideration, use "
-    "the contaminant manager under the tools menu.";
+constexpr const char *kLastRowMessage = "You must have at one sample value. If you wish to eliminate a "
+                                        "contaminant from further consideration, use "
+                                        "the contaminant manager under the tools menu.";
 
 using forms::Twips;
 
@@ -114,7 +115,8 @@ frmDataEditor::frmDataEditor(QWidget *parent) : QDialog(parent) {
 
   Combo1 = new QComboBox(this);
   Combo1->setObjectName("Combo1");
-  Combo1->setGeometry(Twips::ToPixels(120), Twips::ToPixels(120), Twips::ToPixels(3675), Combo1->sizeHint().height());
+  Combo1->setGeometry(Twips::ToPixels(120), Twips::ToPixels(120), Twips::ToPixels(3675),
+                      Combo1->sizeHint().height());
   CheckBox1 = new QCheckBox("Automatic Error Checking", this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->move(Twips::ToPixels(3840), Twips::ToPixels(120));
@@ -125,14 +127,19 @@ frmDataEditor::frmDataEditor(QWidget *parent) : QDialog(parent) {
   lblCAS->adjustSize();
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
-  Text1->setGeometry(Twips::ToPixels(7350), Twips::ToPixels(105), Twips::ToPixels(1815), Text1->sizeHint().height());
+  Text1->setGeometry(Twips::ToPixels(7350), Twips::ToPixels(105), Twips::ToPixels(1815),
+                     Text1->sizeHint().height());
+  // A wider font pushes the captions of the row on to the right, never over each other.
+  StandClearOf(*lblCAS, *CheckBox1, false);
+  StandClearOf(*Text1, *lblCAS, false);
   Label1 = new QLabel(dataeditor::kCellIsOk, this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setAutoFillBackground(true);
   Label1->setStyleSheet("background-color: rgb(255, 255, 192);");
-  Label1->setGeometry(Twips::ToPixels(120), Twips::ToPixels(465), Twips::ToPixels(8430), Twips::ToPixels(750));
+  Label1->setGeometry(Twips::ToPixels(120), Twips::ToPixels(465), Twips::ToPixels(8430),
+                      Twips::ToPixels(750));
 
   Grid = new QTableView(this);
   Grid->setObjectName("Grid");
@@ -153,17 +160,16 @@ frmDataEditor::frmDataEditor(QWidget *parent) : QDialog(parent) {
     const char *name, *caption;
     int left;
   };
-  const ButtonPlace buttons[] = {{&Command1, "Command1", "Submit", 120},
-                                 {&cmdUpdate, "cmdUpdate", "Check Errors", 1680},
-                                 {&Command3, "Command3", "Find next error", 3240},
-                                 {&cmdDelete, "cmdDelete", "Delete Record", 4800},
-                                 {&Command2, "Command2", "Cancel", 6465},
-                                 {&cmdHelp, "cmdHelp", "Help", 8055}};
+  const ButtonPlace buttons[] = {
+      {&Command1, "Command1", "Submit", 120},           {&cmdUpdate, "cmdUpdate", "Check Errors", 1680},
+      {&Command3, "Command3", "Find next error", 3240}, {&cmdDelete, "cmdDelete", "Delete Record", 4800},
+      {&Command2, "Command2", "Cancel", 6465},          {&cmdHelp, "cmdHelp", "Help", 8055}};
   for (const ButtonPlace &place : buttons) {
     *place.button = new QPushButton(place.caption, this);
     (*place.button)->setObjectName(place.name);
-    (*place.button)->setGeometry(Twips::ToPixels(place.left), 0, Twips::ToPixels(1455),
-                                 (*place.button)->sizeHint().height());
+    (*place.button)
+        ->setGeometry(Twips::ToPixels(place.left), 0, Twips::ToPixels(1455),
+                      (*place.button)->sizeHint().height());
     // Return in the grid moves to the next cell; it never submits the data.
     (*place.button)->setAutoDefault(false);
   }
@@ -222,8 +228,9 @@ void frmDataEditor::setCasNumbers(long index, const std::string &cas) {
   Put(mCasNumbers, index, cas);
 }
 std::string frmDataEditor::CasNumbers(long index) const {
-  return index >= 0 && index < static_cast<long>(mCasNumbers.size()) ? mCasNumbers[static_cast<std::size_t>(index)]
-                                                                      : std::string();
+  return index >= 0 && index < static_cast<long>(mCasNumbers.size())
+             ? mCasNumbers[static_cast<std::size_t>(index)]
+             : std::string();
 }
 
 void frmDataEditor::setStartingCell(long row, long col, const std::string &note) {
@@ -251,8 +258,9 @@ bool frmDataEditor::PrepareEditor() {
     else if (names < 1)
       refusal = "You must first pass contaminant names. Terminating . . .";
     else if (ids != names)
-      refusal = "The number of names and the number of id numbers are unequal.  They must correspond one to one.  "
-                "Terminating . . .";
+      refusal =
+          "The number of names and the number of id numbers are unequal.  They must correspond one to one.  "
+          "Terminating . . .";
     if (refusal) {
       forms::MsgBox(refusal, forms::vbOKOnly);
       // Nothing was edited: the caller must not take the unchanged copy for an edit.
@@ -339,11 +347,12 @@ void frmDataEditor::LoadDataIntoGrid(long chemicalId, bool withProgress) {
     vbrt::Raise(91, "Object variable or With block variable not set");
   std::unique_ptr<dataeditor::EditorProgress> progress;
   if (withProgress)
-    progress = std::make_unique<ProgressWindowProgress>(*StatusPanel1, "Loading data values into spreadsheet ...");
+    progress =
+        std::make_unique<ProgressWindowProgress>(*StatusPanel1, "Loading data values into spreadsheet ...");
   forms::Hourglass busy;
   try {
-    dataeditor::LoadDataIntoGrid(*mDatabase, mRecordSetName, chemicalId, mFieldIndicesToSuppress, mCells, mFields,
-                                 progress.get());
+    dataeditor::LoadDataIntoGrid(*mDatabase, mRecordSetName, chemicalId, mFieldIndicesToSuppress, mCells,
+                                 mFields, progress.get());
   } catch (...) {
     mModel->SetCaptions(std::vector<std::string>(mFields.columnNames.begin() + 1, mFields.columnNames.end()));
     mModel->CellsChanged();
@@ -396,7 +405,8 @@ bool frmDataEditor::CheckAllStoppingAtFirstError() {
   {
     forms::Hourglass busy;
     dataeditor::CheckEntriesWithinARange(mCells, mPrimaryDataColumn, 1, mCells.DataRowCount(), 1,
-                                         mCells.DataColCount(), mFields.columnToField, status, true, false, errors);
+                                         mCells.DataColCount(), mFields.columnToField, status, true, false,
+                                         errors);
   }
   Redraw();
   return errors;
@@ -405,7 +415,8 @@ bool frmDataEditor::CheckAllStoppingAtFirstError() {
 void frmDataEditor::ErrorMessageLabelControl(long row, long col) {
   if (row < 1 || col < 1 || row > mCells.DataRowCount() || col > mCells.DataColCount())
     return;
-  Label1->setText(QString::fromStdString(dataeditor::NoteText(mCells, row, col, FieldOfColumn(col), mPrimaryDataColumn)));
+  Label1->setText(
+      QString::fromStdString(dataeditor::NoteText(mCells, row, col, FieldOfColumn(col), mPrimaryDataColumn)));
 }
 
 void frmDataEditor::Redraw() {
@@ -420,10 +431,11 @@ bool frmDataEditor::UpdateRecordSet() {
     return false;
   StatusPanelProgress status(*StatusPanel1);
   const long shown = mvarCurrentContaminantIndex + 1;
-  const dataeditor::ContaminantOfRows contaminant{
-      mChemicalIdNumber,
-      shown < static_cast<long>(mContaminantNames.size()) ? mContaminantNames[static_cast<std::size_t>(shown)] : "",
-      CasNumbers(shown), mMediaName};
+  const dataeditor::ContaminantOfRows contaminant{mChemicalIdNumber,
+                                                  shown < static_cast<long>(mContaminantNames.size())
+                                                      ? mContaminantNames[static_cast<std::size_t>(shown)]
+                                                      : "",
+                                                  CasNumbers(shown), mMediaName};
   std::string failure;
   try {
     forms::Hourglass busy;
@@ -662,8 +674,9 @@ void frmDataEditor::PasteAndCheck() {
     return;
   StatusPanelProgress status(*StatusPanel1);
   bool errors = false;
-  dataeditor::CheckEntriesWithinARange(mCells, mPrimaryDataColumn, firstRow, lastRow, 1, mCells.DataColCount(),
-                                       mFields.columnToField, status, false, false, errors);
+  dataeditor::CheckEntriesWithinARange(mCells, mPrimaryDataColumn, firstRow, lastRow, 1,
+                                       mCells.DataColCount(), mFields.columnToField, status, false, false,
+                                       errors);
   Redraw();
 }
 

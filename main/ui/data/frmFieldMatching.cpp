@@ -1,5 +1,6 @@
 #include "main/ui/data/frmFieldMatching.h"
 
+#include "main/ui/WindowKeys.h"
 #include "main/ui/data/WindowCentring.h"
 #include "platform/forms/MsgBox.h"
 
@@ -35,6 +36,7 @@ frmFieldMatching::frmFieldMatching(QWidget *parent) : QDialog(parent) {
   cmdUnaccept = button("cmdUnaccept", "Unaccept");
   cmdResetAll = button("cmdResetAll", "Reset All");
   cmdHelp = button("cmdHelp", "Help");
+  windowkeys::WireHelpButton(*cmdHelp);
   cmdDone = button("cmdDone", "Done");
   cmdCancel = button("cmdCancel", "Cancel");
   grid->addWidget(cmbFirstSetOfNames, 0, 0);

@@ -29,7 +29,7 @@ inline QRect Contents(QGroupBox *frame) {
 }
 
 // Whether the control is one of the frame's own and stands inside its border, below its
-// caption, where the border line does not run through it.
+// caption and clear of its side lines, where no border line runs through it.
 inline ::testing::AssertionResult StandsBelowTheCaption(QGroupBox *frame, const QWidget *control) {
   if (!frame || !control || control->parentWidget() != frame)
     return ::testing::AssertionFailure() << "not a control of the frame";
@@ -40,6 +40,9 @@ inline ::testing::AssertionResult StandsBelowTheCaption(QGroupBox *frame, const 
     return ::testing::AssertionFailure()
            << "rows " << at.top() << " to " << at.bottom() << ", caption ends at " << caption.bottom()
            << ", contents " << contents.top() << " to " << contents.bottom();
+  if (at.left() < contents.left() || at.right() > contents.right())
+    return ::testing::AssertionFailure() << "columns " << at.left() << " to " << at.right() << ", contents "
+                                         << contents.left() << " to " << contents.right();
   return ::testing::AssertionSuccess();
 }
 

@@ -75,18 +75,25 @@ TEST(ParameterStepFormsTest, DecisionScaleOptionsStandBelowTheFrameCaption) {
   EXPECT_LE(engineering->geometry().bottom(), framework.ctl("DecisionFrameworkFrame")->height() - 1);
 }
 
-// The data query form opens every goal: the controls of its three frames stand below the
-// frames' captions, clear of their border lines.
+// The data query form opens every goal: the controls of its frames, the uncaptioned frame of
+// the duplicates' value choices too, stand below the frames' captions, clear of their border lines.
 TEST(ParameterStepFormsTest, DataQueryControlsStandBelowTheirFramesCaptions) {
   frmStepDataEntry query;
   query.show();
-  for (const char *name : {"DateFrame", "Frame3", "NonDetectFrame"}) {
+  for (const char *name : {"DateFrame", "Frame3", "Frame4", "NonDetectFrame"}) {
     auto *frame = qobject_cast<QGroupBox *>(query.ctl(name));
     ASSERT_TRUE(frame) << name;
     for (QWidget *control : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-      if (control->isVisibleTo(frame))
+      if (control->isVisibleTo(frame)) {
         EXPECT_TRUE(framecontents::StandsBelowTheCaption(frame, control))
             << name << " " << control->objectName().toStdString();
+      }
+  }
+  // Set in from their frame's border, the value choices still show their whole captions.
+  for (int i = 0; i < 3; ++i) {
+    QWidget *option = query.ctl("optValue", i);
+    ASSERT_TRUE(option) << i;
+    EXPECT_GE(option->width(), option->sizeHint().width()) << i;
   }
 }
 

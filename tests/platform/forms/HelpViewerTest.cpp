@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTextBrowser>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 using namespace forms;
@@ -145,4 +147,60 @@ TEST(HelpViewer, HelpFromAModalDialogIsNotBlockedByIt) {
   viewer.showTopic(6004);
   EXPECT_EQ(viewer.window()->windowModality(), Qt::NonModal) << "without a dialog it is an ordinary window";
   viewer.window()->hide();
+}
+
+// Escape closes the help window from its search box, its topic list and its page alike; other
+// keys leave it open.
+TEST(HelpViewer, EscapeClosesTheShownHelpWindow) {
+  HelpViewer &viewer = HelpViewer::instance();
+  viewer.setTopicFolder(makeHelpFolder());
+  viewer.showContents();
+  QWidget *window = viewer.window();
+  const QList<QWidget *> parts = {window->findChild<QLineEdit *>(), window->findChild<QListWidget *>(),
+                                  window->findChild<QTextBrowser *>()};
+  for (QWidget *part : parts) {
+    ASSERT_NE(part, nullptr);
+    viewer.showTopic(6004);
+    ASSERT_TRUE(window->isVisible());
+    QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(part, &other);
+    EXPECT_TRUE(window->isVisible()) << part->metaObject()->className();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(part, &escape);
+    EXPECT_FALSE(window->isVisible()) << part->metaObject()->className();
+  }
+  // Closed by Escape, it opens again at the next request.
+  viewer.showTopic(6004);
+  EXPECT_TRUE(window->isVisible());
+  window->hide();
+}
+
+namespace {
+void WaitABit() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  QThread::msleep(10);
+}
+
+bool BecomesActive(QWidget &window) {
+  for (int i = 0; i < 200 && !window.isActiveWindow(); ++i)
+    WaitABit();
+  return window.isActiveWindow();
+}
+} // namespace
+
+// Asked for again while another window has the keyboard, the help window takes it back, so
+// Escape reaches it at once.
+TEST(HelpViewer, HelpAskedForAgainTakesTheKeyboard) {
+  HelpViewer &viewer = HelpViewer::instance();
+  viewer.setTopicFolder(makeHelpFolder());
+  viewer.showTopic(6004);
+  QWidget *window = viewer.window();
+  QWidget form;
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(BecomesActive(form));
+  ASSERT_TRUE(window->isVisible());
+  viewer.showTopic(1007);
+  EXPECT_TRUE(BecomesActive(*window));
+  window->hide();
 }

@@ -4,11 +4,13 @@
 
 #include "main/core/clsMediaData.h"
 #include "main/ui/data/ProgramDataManagementWindows.h"
+#include "tests/main/ui/data/ControlsStandApart.h"
 #include "tests/support/ModalAnswer.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -90,7 +92,8 @@ TEST(AskForNewContaminant, TheAnswersReachTheCallerOnlyWhenNotCancelled) {
   long medium = 99;
   std::string name = "kept", cas = "kept";
   bool ok = true;
-  kova::test::AnswerNextModal<frmAddANewContaminant>([](frmAddANewContaminant &dialog) { dialog.Command2->click(); });
+  kova::test::AnswerNextModal<frmAddANewContaminant>(
+      [](frmAddANewContaminant &dialog) { dialog.Command2->click(); });
   modDataManagerFunctions::AskForNewContaminant(medium, name, cas, media, ok, nullptr);
   EXPECT_FALSE(ok);
   EXPECT_EQ(medium, 99);
@@ -109,3 +112,14 @@ TEST(AskForNewContaminant, TheAnswersReachTheCallerOnlyWhenNotCancelled) {
 }
 
 } // namespace
+
+// Each caption stands whole and clear of the box beside it, and the boxes stay inside the
+// dialog, whatever width the font gives the captions.
+TEST(frmAddANewContaminant, CaptionsStandWholeAndClearOfTheirBoxes) {
+  frmAddANewContaminant dialog;
+  dialog.show();
+  controlsapart::ExpectStandApart(
+      dialog,
+      {dialog.Label1, dialog.Text1, dialog.Label2, dialog.Text2, dialog.Label3, dialog.cmbMediaChoices},
+      {dialog.Label1, dialog.Label2, dialog.Label3});
+}

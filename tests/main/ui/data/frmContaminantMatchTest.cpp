@@ -4,6 +4,8 @@
 #include "platform/forms/ScriptedResponder.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -62,6 +64,36 @@ TEST(frmContaminantMatch, RegisterAllEmptiesTheRowAndMovesOn) {
   EXPECT_FALSE(w.OfficiallyRegistered(1));
   EXPECT_EQ(w.CurrentRow(), 2);
   EXPECT_EQ(w.Combo2[2]->count(), 4);
+}
+
+// The marker beside the rows stands on the row the analyst works in, following it from row to
+// row; once every row is empty it is hidden and no row stays highlighted.
+TEST(frmContaminantMatch, TheMarkerStandsOnTheCurrentRow) {
+  frmContaminantMatch w;
+  w.show();
+  Fill(w);
+  const auto onRow = [&w](int row) {
+    w.layout()->activate();
+    const QRect box = w.Combo2[static_cast<std::size_t>(row)]->geometry();
+    const int middle = w.Picture1->geometry().center().y();
+    return w.Picture1->isVisible() && middle >= box.top() && middle <= box.bottom();
+  };
+  EXPECT_TRUE(onRow(2));
+  EXPECT_FALSE(onRow(0));
+  w.Command1[1]->click(); // Register All on "Matched": on to "Partial Match"
+  ASSERT_EQ(w.CurrentRow(), 1);
+  EXPECT_TRUE(onRow(1));
+  w.Command1[0]->click(); // registers Tin: on to "No Match"
+  ASSERT_EQ(w.CurrentRow(), 0);
+  EXPECT_TRUE(onRow(0));
+  w.Combo2[0]->setCurrentIndex(2);
+  w.ControlRegisterButtons();
+  w.Command1[0]->click(); // every row empty
+  ASSERT_EQ(w.CurrentRow(), -1);
+  EXPECT_FALSE(w.Picture1->isVisible());
+  // No row is highlighted as the one worked in.
+  for (int r = 0; r <= 2; ++r)
+    EXPECT_FALSE(w.Label1[static_cast<std::size_t>(2 + r)]->styleSheet().contains("rgb(0, 0, 255)")) << r;
 }
 
 TEST(frmContaminantMatch, CancelNeedsConfirmationAndReportsNoResult) {

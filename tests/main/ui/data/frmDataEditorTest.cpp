@@ -12,17 +12,18 @@
 #include "platform/dao/Database.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/data/ControlsStandApart.h"
 #include "tests/support/DatabaseProbe.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -85,8 +86,9 @@ protected:
     editor.show();
   }
   Table Working() {
-    return Rows(*db, "SELECT [Name], [CAS], [Easting], [Value], [Media], [ChemicalId], [ContaminantIsIncluded] FROM "
-                     "[Temporary Selected Data] ORDER BY [TableIndexer]");
+    return Rows(
+        *db, "SELECT [Name], [CAS], [Easting], [Value], [Media], [ChemicalId], [ContaminantIsIncluded] FROM "
+             "[Temporary Selected Data] ORDER BY [TableIndexer]");
   }
   // Grid columns of the per-contaminant editor: Easting, Northing, Depth, Value, Detect, Date.
   static constexpr long kEasting = 1, kValue = 4, kDate = 6;
@@ -104,7 +106,8 @@ TEST_F(frmDataEditorTest, IncompleteListsAreRefusedAndTheCallerTakesThatAsACance
       {{1}, {}, "You must first pass contaminant names. Terminating . . ."},
       {{1, 3},
        {"Lead", "Arsenic", "Zinc"},
-       "The number of names and the number of id numbers are unequal.  They must correspond one to one.  Terminating "
+       "The number of names and the number of id numbers are unequal.  They must correspond one to one.  "
+       "Terminating "
        ". . ."},
   };
   for (const auto &c : cases) {
@@ -124,7 +127,8 @@ TEST_F(frmDataEditorTest, IncompleteListsAreRefusedAndTheCallerTakesThatAsACance
 
 TEST_F(frmDataEditorTest, SubmitWritesTheShownContaminantWithItsOwnNameNumberCasAndMedium) {
   Copy(1);
-  const long lastNumber = std::stol(Rows(*db, "SELECT MAX(TableIndexer) FROM [Temporary Selected Data]")[0][0]);
+  const long lastNumber =
+      std::stol(Rows(*db, "SELECT MAX(TableIndexer) FROM [Temporary Selected Data]")[0][0]);
   frmDataEditor editor;
   SetUpEditor(editor, {{1, "Lead"}});
   Open(editor);
@@ -140,7 +144,8 @@ TEST_F(frmDataEditorTest, SubmitWritesTheShownContaminantWithItsOwnNameNumberCas
   EXPECT_EQ(Working(), (Table{{"Lead", "7439-92-1X", "0", "5", "SO", "1", "-1"},
                               {"Lead", "7439-92-1X", "5", "2.5", "SO", "1", "-1"}}));
   // The table numbers the new rows after every number it has given.
-  EXPECT_GT(std::stol(Rows(*db, "SELECT MIN(TableIndexer) FROM [Temporary Selected Data]")[0][0]), lastNumber);
+  EXPECT_GT(std::stol(Rows(*db, "SELECT MIN(TableIndexer) FROM [Temporary Selected Data]")[0][0]),
+            lastNumber);
 }
 
 TEST_F(frmDataEditorTest, ABadCellKeepsSubmitFromWritingAndTheWindowOpen) {
@@ -152,14 +157,16 @@ TEST_F(frmDataEditorTest, ABadCellKeepsSubmitFromWritingAndTheWindowOpen) {
   editor.Cells().SetValue(0, kEasting - 1, "east");
   editor.Command1->click();
   EXPECT_TRUE(editor.isVisible());
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Errors still exist in the data set. See highlighted cells."});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"Errors still exist in the data set. See highlighted cells."});
   EXPECT_EQ(editor.Cells().Background(1, kEasting), CellBackground::Red);
   EXPECT_EQ(Working(), before);
 }
 
 TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndSaysSo) {
   Copy(1);
-  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
     const long failures = kova::test::ProbeEveryWrite(mode, 100, [&](kova::test::FaultProbe &probe) {
       Copy(1);
       const auto before = projecttest::Content(*db);
@@ -181,9 +188,10 @@ TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndS
       EXPECT_EQ(editor.Cells().Value(0, kValue - 1), "55") << probe.What();
       ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
       EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured ("));
-      EXPECT_TRUE(responder.promptTexts()[0].endsWith(
-          ") while updating the dataset. This is likely due to errors that may still exist in your data set. The data "
-          "set was not changed."))
+      EXPECT_TRUE(
+          responder.promptTexts()[0].endsWith(") while updating the dataset. This is likely due to errors "
+                                              "that may still exist in your data set. The data "
+                                              "set was not changed."))
           << responder.promptTexts()[0].toStdString();
     });
     EXPECT_GT(failures, 2) << kova::test::NameOf(mode);
@@ -210,8 +218,9 @@ TEST_F(frmDataEditorTest, SwitchingContaminantsWritesTheShownOneBackUnlessACellI
   // Cancel leaves the switched-away contaminant written back.
   editor.Command2->click();
   EXPECT_TRUE(editor.EditingWasCanceled());
-  EXPECT_EQ(Rows(*db, "SELECT [Value] FROM [Temporary Selected Data] WHERE [ChemicalId] = 1 ORDER BY [Easting]"),
-            (Table{{"8"}, {"2"}}));
+  EXPECT_EQ(
+      Rows(*db, "SELECT [Value] FROM [Temporary Selected Data] WHERE [ChemicalId] = 1 ORDER BY [Easting]"),
+      (Table{{"8"}, {"2"}}));
 }
 
 TEST_F(frmDataEditorTest, ASwitchWhoseWriteBackFailsKeepsTheShownContaminant) {
@@ -254,9 +263,10 @@ TEST_F(frmDataEditorTest, TheShownContaminantKeepsOneRowAtLeast) {
   editor.Grid->selectAll();
   editor.cmdDelete->click();
   EXPECT_EQ(editor.Cells().DataRowCount(), 2) << "deleting every row is refused";
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"You must have at one sample value. If you wish to eliminate a contaminant from further "
-                        "consideration, use the contaminant manager under the tools menu."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"You must have at one sample value. If you wish to eliminate a contaminant from further "
+                  "consideration, use the contaminant manager under the tools menu."});
   editor.Grid->clearSelection();
   editor.Grid->setCurrentIndex(editor.Grid->model()->index(0, 2));
   editor.Grid->selectRow(0);
@@ -308,7 +318,8 @@ TEST_F(frmDataEditorTest, FindNextErrorGoesCellByCellAndAsksAgainAfterEachYes) {
   EXPECT_EQ(editor.Grid->currentIndex().row(), 0);
   EXPECT_EQ(editor.Grid->currentIndex().column(), kDate - 1);
   editor.Command3->click();
-  EXPECT_EQ(editor.Grid->currentIndex().row(), 1) << "from the last column the search goes on at the next row";
+  EXPECT_EQ(editor.Grid->currentIndex().row(), 1)
+      << "from the last column the search goes on at the next row";
   EXPECT_EQ(editor.Grid->currentIndex().column(), kEasting - 1);
   EXPECT_EQ(editor.Label1->text(), "Easting coordinates has a non numerical or empty value.");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
@@ -325,7 +336,7 @@ TEST_F(frmDataEditorTest, APasteAtTheLastRowAddsRowsAndChecksThem) {
   ASSERT_EQ(editor.Cells().DataRowCount(), 3);
   EXPECT_EQ(editor.Cells().Value(1, 0), "7");
   EXPECT_EQ(editor.Cells().Value(2, 1), "ten");
-  EXPECT_EQ(editor.Cells().Background(3, 2), CellBackground::Red);  // "ten" is no northing
+  EXPECT_EQ(editor.Cells().Background(3, 2), CellBackground::Red);      // "ten" is no northing
   EXPECT_EQ(editor.Cells().Background(3, kValue), CellBackground::Red); // the new row's empty value
   EXPECT_EQ(editor.Cells().Background(2, 1), CellBackground::Normal);
 
@@ -333,8 +344,9 @@ TEST_F(frmDataEditorTest, APasteAtTheLastRowAddsRowsAndChecksThem) {
   QGuiApplication::clipboard()->setText("1\t2\t3");
   responder.clear();
   Press(editor.Grid, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"From the current cell, there aren't enough columns to paste the available information."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"From the current cell, there aren't enough columns to paste the available information."});
   editor.Grid->selectionModel()->select(
       QItemSelection(editor.Grid->model()->index(0, 0), editor.Grid->model()->index(1, 1)),
       QItemSelectionModel::ClearAndSelect);
@@ -401,6 +413,19 @@ TEST_F(frmDataEditorTest, RowsThatCannotBeReadOpenNoEditorAndChangeNothing) {
         << responder.promptTexts()[0].toStdString();
     EXPECT_EQ(Working(), before);
   }
+}
+
+} // namespace
+
+namespace {
+
+// The controls above the grid stand side by side, each caption whole and clear of the next
+// control, whatever width the font gives the captions.
+TEST(frmDataEditorLayout, TheControlsAboveTheGridStandClearOfEachOther) {
+  frmDataEditor editor;
+  editor.show();
+  controlsapart::ExpectStandApart(editor, {editor.Combo1, editor.CheckBox1, editor.lblCAS, editor.Text1},
+                                  {editor.CheckBox1, editor.lblCAS});
 }
 
 } // namespace

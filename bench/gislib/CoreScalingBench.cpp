@@ -1,11 +1,17 @@
-// What running on many cores costs this machine by itself: every thread solves the same
-// sequence of ordinary kriging systems (32 samples each, a new selection every time, so each
-// solve factorises) on its own copy of the samples and the model. Nothing is shared and no
-// thread waits for another, so any growth of the processor time per solve with the threads is
-// the processors', not the estimation code's. Reports the processor time per solve and its
-// ratio to the same work on one thread, measured in turn in the same run (the least of each over
-// the iterations).
+// What running on many cores costs, measured against one thread in the same run (the least of
+// each over the iterations).
+// - BM_PrivateKrigingSolves: every thread solves the same sequence of ordinary kriging systems
+//   (32 samples each, a new selection every time, so each solve factorises) on its own copy of
+//   the samples and the model. Nothing is shared and no thread waits for another: the growth of
+//   the processor time per solve is what threads of one process cost on this machine without
+//   any estimation structure around them.
+// - BM_SuperBlockShares: one map of super blocks, each split over all threads as the program's
+//   array calls do, or the super blocks side by side on one thread each.
+// bench/estimation/separate_copies.sh measures the same map as separate processes instead.
 //   bench_core_scaling [benchmark flags]
+#include "platform/gislib/ArrayKriging.h"
+#include "platform/gislib/NeighbourSearch.h"
+#include "platform/gislib/NodeEstimates.h"
 #include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/VariogramModel.h"
 
@@ -15,6 +21,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cmath>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -98,6 +107,105 @@ BENCHMARK(BM_PrivateKrigingSolves)
     ->Arg(4)
     ->Arg(8)
     ->Arg(0)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// One map of 16 super blocks of 50 x 50 nodes over 20,000 samples spread evenly, 32 data a node
+// (the shape of the estimation benchmark's map), estimated two ways with the same node code:
+// each super block split over all the threads, as the program's array calls do (mode 0), or the
+// super blocks side by side, each on one thread from start to end (mode 1). Both report their
+// processor time per map and its ratio to the super blocks one after the other on one thread,
+// measured in turn in the same run, and must give every node the same estimate.
+struct SuperBlockMap {
+  std::shared_ptr<gislib::SampleSet> samples = std::make_shared<gislib::SampleSet>();
+  gislib::SearchParameters search;
+  std::vector<gislib::ArrayStructure> structures{1};
+  gislib::VariogramModel model;
+  std::vector<std::vector<double>> x, y, z; // the nodes of each super block, rows east and west in turn
+  std::shared_ptr<const gislib::NeighbourSearch> neighbours;
+
+  SuperBlockMap() : x(16), y(16), z(16) {
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> place(0, 2000);
+    for (int i = 0; i < 20000; ++i) {
+      samples->x.push_back(place(rng));
+      samples->y.push_back(place(rng));
+      samples->z.push_back(0);
+      samples->v.push_back(10 + 3 * std::sin(samples->x.back() / 300) * std::cos(samples->y.back() / 400));
+    }
+    search.ndmin = 1;
+    search.ndmax = 32;
+    search.radius = 1e7;
+    structures[0].range = 500;
+    structures[0].contribution = 1;
+    model.nugget = 0.1;
+    model.structures.push_back(gislib::CheckedStructure(1, 500, 1, {0, 0, 0, 1, 1}, ""));
+    model.coincident2 = gislib::CoincidenceTolerance2(*samples);
+    for (int b = 0; b < 16; ++b)
+      for (int r = 0; r < 50; ++r)
+        for (int q = 0; q < 50; ++q) {
+          x[b].push_back(5 + 10 * ((b % 4) * 50 + (r % 2 ? 49 - q : q)));
+          y[b].push_back(5 + 10 * ((b / 4) * 50 + r));
+          z[b].push_back(0);
+        }
+    neighbours = std::make_shared<const gislib::NeighbourSearch>(samples, search);
+  }
+
+  // The super blocks taken in turn by `threads` threads, each block by one thread alone.
+  std::vector<double> SideBySide(int threads) const {
+    std::vector<double> estimates(16 * 2500);
+    std::atomic<int> next{0};
+    std::vector<std::thread> running;
+    for (int t = 0; t < threads; ++t)
+      running.emplace_back([&] {
+        for (int b = next++; b < 16; b = next++) {
+          gislib::KrigingWorker worker;
+          for (std::size_t i = 0; i < 2500; ++i) {
+            double variance = 0;
+            gislib::KrigeNode(*neighbours, model, x[b][i], y[b][i], 0, worker, estimates[b * 2500 + i],
+                              variance);
+          }
+        }
+      });
+    for (auto &t : running)
+      t.join();
+    return estimates;
+  }
+  // Each super block one array call, split over the threads of the library's pool.
+  std::vector<double> Split() const {
+    std::vector<double> estimates;
+    for (int b = 0; b < 16; ++b)
+      for (const auto &e : gislib::KrigeAtPoints(samples, search, 0.1, structures, x[b], y[b], z[b]))
+        estimates.push_back(e.estimate);
+    return estimates;
+  }
+};
+
+void BM_SuperBlockShares(benchmark::State &state) {
+  static const SuperBlockMap map;
+  const bool sideBySide = state.range(0) == 1;
+  const int threads = int(std::thread::hardware_concurrency());
+  double one = 1e300, many = 1e300;
+  for (auto _ : state) {
+    double before = benchsupport::ProcessSeconds();
+    const std::vector<double> reference = map.SideBySide(1);
+    one = std::min(one, benchsupport::ProcessSeconds() - before);
+    before = benchsupport::ProcessSeconds();
+    const std::vector<double> shared = sideBySide ? map.SideBySide(threads) : map.Split();
+    many = std::min(many, benchsupport::ProcessSeconds() - before);
+    if (shared != reference)
+      state.SkipWithError("the two ways gave different estimates");
+  }
+  state.counters["threads"] = threads;
+  state.counters["cpu_s_per_map_one_thread"] = one;
+  state.counters["cpu_s_per_map"] = many;
+  state.counters["cpu_ratio_to_one_thread"] = many / one;
+}
+// 0: every super block split over all threads; 1: the super blocks side by side.
+BENCHMARK(BM_SuperBlockShares)
+    ->ArgName("side_by_side")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

@@ -35,6 +35,7 @@
 
 #include <csignal>
 #include <sched.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,9 +227,9 @@ public:
   explicit IdleSpinners(const cpu_set_t &allowed) {
     for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
       if (CPU_ISSET(cpu, &allowed)) {
-        const pid_t child = fork();
+        const pid_t parent = getpid(), child = fork();
         if (child == 0)
-          Spin(cpu);
+          Spin(cpu, parent);
         if (child > 0)
           children_.push_back(child);
       }
@@ -243,7 +244,11 @@ public:
   IdleSpinners &operator=(const IdleSpinners &) = delete;
 
 private:
-  [[noreturn]] static void Spin(int cpu) {
+  // Spins on `cpu` until killed, and is killed with the benchmark if that ends first.
+  [[noreturn]] static void Spin(int cpu, pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+      _exit(0);
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(cpu, &one);

@@ -7,6 +7,11 @@
 //   any estimation structure around them.
 // - BM_SuperBlockShares: one map of super blocks, each split over all threads as the program's
 //   array calls do, or the super blocks side by side on one thread each.
+// - BM_SplitMapPairedWithOneCore: the same split map on all processors and on one, in turn map by
+//   map (the calling thread's processors set for each), with the median of the ratios of the
+//   pairs: a drift of the machine's speed over seconds moves both maps of a pair alike. With
+//   held:1 a second process keeps every processor busy at idle priority, so that the one-core map
+//   too runs with no processor of the machine idle (the speed of a lone busy processor differs).
 // bench/estimation/separate_copies.sh measures the same map as separate processes instead.
 //   bench_core_scaling [benchmark flags]
 #include "platform/gislib/ArrayKriging.h"
@@ -27,6 +32,12 @@
 #include <random>
 #include <thread>
 #include <vector>
+
+#include <csignal>
+#include <sched.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -207,6 +218,92 @@ BENCHMARK(BM_SuperBlockShares)
     ->Arg(0)
     ->Arg(1)
     ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// Keeps every processor of `allowed` busy at idle priority, one process each, until destroyed:
+// any other work on a processor takes it at once.
+class IdleSpinners {
+public:
+  explicit IdleSpinners(const cpu_set_t &allowed) {
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &allowed)) {
+        const pid_t parent = getpid(), child = fork();
+        if (child == 0)
+          Spin(cpu, parent);
+        if (child > 0)
+          children_.push_back(child);
+      }
+  }
+  ~IdleSpinners() {
+    for (const pid_t child : children_) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+    }
+  }
+  IdleSpinners(const IdleSpinners &) = delete;
+  IdleSpinners &operator=(const IdleSpinners &) = delete;
+
+private:
+  // Spins on `cpu` until killed, and is killed with the benchmark if that ends first.
+  [[noreturn]] static void Spin(int cpu, pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+      _exit(0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    sched_setaffinity(0, sizeof one, &one);
+    const sched_param idle{};
+    sched_setscheduler(0, SCHED_IDLE, &idle);
+    for (;;)
+      __builtin_ia32_pause();
+  }
+  std::vector<pid_t> children_;
+};
+
+void BM_SplitMapPairedWithOneCore(benchmark::State &state) {
+  static const SuperBlockMap map;
+  cpu_set_t all, one;
+  sched_getaffinity(0, sizeof all, &all);
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  const auto cpuOfMap = [&](const cpu_set_t &cpus, std::vector<double> &estimates) {
+    sched_setaffinity(0, sizeof cpus, &cpus);
+    const double before = benchsupport::ProcessSeconds();
+    estimates = map.Split();
+    return benchsupport::ProcessSeconds() - before;
+  };
+  std::unique_ptr<IdleSpinners> spinners;
+  if (state.range(0) != 0)
+    spinners = std::make_unique<IdleSpinners>(all);
+  std::vector<double> onOne, onAll, ratios, reference, shared;
+  for (auto _ : state) {
+    onOne.push_back(cpuOfMap(one, reference));
+    onAll.push_back(cpuOfMap(all, shared));
+    ratios.push_back(onAll.back() / onOne.back());
+    if (shared != reference)
+      state.SkipWithError("one core and all cores gave different estimates");
+  }
+  sched_setaffinity(0, sizeof all, &all);
+  const auto median = [](std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  };
+  state.counters["threads"] = CPU_COUNT(&all);
+  state.counters["cpu_s_per_map_one_core"] = median(onOne);
+  state.counters["cpu_s_per_map"] = median(onAll);
+  state.counters["cpu_ratio_median_of_pairs"] = median(ratios);
+}
+// held: 0 the other processors left idle while the one-core map runs; 1 all kept busy.
+BENCHMARK(BM_SplitMapPairedWithOneCore)
+    ->ArgName("held")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -80,7 +80,7 @@ std::vector<PointEstimate> Krige(const std::shared_ptr<const SampleSet> &set, co
   CheckPoints(px, py, pz);
   VariogramModel model = Model(nugget, structures);
   const auto samples = WithoutCoincidentSamples(set);
-  model.coincident2 = CoincidenceTolerance2(*samples);
+  model.coincident2 = KeptCoincidenceTolerance2(samples);
   const auto neighbours = SearchOver(samples, search, reused);
   MissingTally missing;
   auto result = AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
@@ -105,7 +105,7 @@ std::vector<std::vector<double>> IndicatorKrige(const std::shared_ptr<const Samp
   std::vector<IndicatorCutoff> models;
   for (const ArrayCutoff &c : cutoffs) {
     models.push_back({c.threshold, c.globalCdf, AnyModel(c.nugget, c.structures)});
-    models.back().model.coincident2 = CoincidenceTolerance2(*samples);
+    models.back().model.coincident2 = KeptCoincidenceTolerance2(samples);
   }
   const IndicatorCutoffs indicatorCutoffs(std::move(models));
   const auto neighbours = SearchOver(samples, search, reused);
@@ -123,7 +123,7 @@ std::vector<PointEstimate> InverseDistance(const std::shared_ptr<const SampleSet
                                            const std::vector<double> &pz, bool reused) {
   ValidateSearch(search);
   CheckPoints(px, py, pz);
-  const double coincident2 = CoincidenceTolerance2(*samples);
+  const double coincident2 = KeptCoincidenceTolerance2(samples);
   const auto neighbours = SearchOver(samples, search, reused);
   MissingTally missing;
   auto result =

@@ -1,5 +1,6 @@
 // Inverse distance (DoInvDist) and nearest neighbour (DoNearNeighbor) of one super block.
 #include "platform/gislib/ArrayKriging.h"
+#include "platform/gislib/CoincidentSamples.h"
 #include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/NodeEstimates.h"
@@ -32,7 +33,7 @@ void InverseDistance(CallFiles &files) {
   if (samples->size() == 0)
     throw InputError(dataFile.filename().string() + " holds no sample");
   auto neighbours = NeighbourSearch::For(samples, search);
-  const double coincident2 = CoincidenceTolerance2(*samples);
+  const double coincident2 = KeptCoincidenceTolerance2(samples);
 
   std::vector<double> estimate(grid.Count(), kMissing);
   MissingTally missing;

@@ -57,7 +57,7 @@ void Krige(CallFiles &files) {
   RequireSill(model);
 
   auto samples = RequireSamples(dataFile, columns);
-  model.coincident2 = CoincidenceTolerance2(*samples);
+  model.coincident2 = KeptCoincidenceTolerance2(samples);
   auto neighbours = NeighbourSearch::For(samples, search);
 
   std::vector<double> estimate(grid.Count(), kMissing), variance(grid.Count(), kMissing);
@@ -111,7 +111,7 @@ void IndicatorKrige(CallFiles &files) {
 
   auto samples = RequireSamples(dataFile, columns);
   for (auto &c : read)
-    c.model.coincident2 = CoincidenceTolerance2(*samples);
+    c.model.coincident2 = KeptCoincidenceTolerance2(samples);
   const IndicatorCutoffs cutoffs(std::move(read));
   auto neighbours = NeighbourSearch::For(samples, search);
 

@@ -2,6 +2,7 @@
 // vgm(1.2, "Sph", 30, nugget = 0.3) at the 60 x 55 block centres of
 // tests/fixtures/estimation/gstat_grid.csv (tests/reference/gstat/estimation_reference.R).
 #include "platform/gislib/ArrayKriging.h"
+#include "platform/gislib/ArraySamples.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/WorkFiles.h"
 #include "tests/platform/gislib/GisLibTestSupport.h"
@@ -87,6 +88,34 @@ TEST(KrigeAtPointsTest, APointOnASampleGivesItsValueWithNoVariance) {
   ASSERT_TRUE(r[0].estimated);
   EXPECT_NEAR(r[0].estimate, 5, 1e-12);
   EXPECT_NEAR(r[0].variance, 0, 1e-12);
+}
+
+// Whether a point lies on a sample is judged within a tolerance that grows with the extent of
+// the samples. A point 1e-8 beside a sample lies on it among samples a million wide, not among
+// samples ten wide; calls that alternate between two such sets, each taken once for many calls,
+// must each judge by their own set.
+TEST(KrigeAtPointsTest, APointBesideASampleIsJudgedByTheExtentOfItsOwnSamples) {
+  const std::vector<double> x{0, 10, 0}, y{0, 0, 10}, z{0, 0, 0}, v{1, 5, 9};
+  const auto small = gislib::SamplesFromArrays(x, y, z, v);
+  const auto wide = gislib::SamplesFromArrays({0, 10, 0, 1e6}, {0, 0, 10, 0}, {0, 0, 0, 0}, {1, 5, 9, 3});
+  gislib::SearchParameters search;
+  search.ndmin = 1;
+  search.ndmax = 3;
+  search.radius = 100;
+  const std::vector<double> px{10 + 1e-8}, py{0}, pz{0};
+  const auto at = [&](const std::shared_ptr<const gislib::SampleSet> &samples) {
+    return gislib::KrigeAtPoints(samples, search, 0.2, {{2, 8, 1}}, px, py, pz).at(0);
+  };
+  for (int round = 0; round < 2; ++round) {
+    const auto onSample = at(wide);
+    ASSERT_TRUE(onSample.estimated);
+    EXPECT_NEAR(onSample.estimate, 5, 1e-6) << "round " << round;
+    EXPECT_NEAR(onSample.variance, 0, 1e-12) << "round " << round;
+    const auto beside = at(small);
+    ASSERT_TRUE(beside.estimated);
+    EXPECT_GT(std::fabs(beside.estimate - 5), 1e-3) << "round " << round;
+    EXPECT_GT(beside.variance, 1e-3) << "round " << round;
+  }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <random>
+#include <sched.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -93,6 +94,37 @@ inline double ProcessSeconds() {
   return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
+
+// The middle value (the upper of the two middle ones for an even count); 0 for none.
+inline double Median(std::vector<double> values) {
+  if (values.empty())
+    return 0.0;
+  const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// The processors the calling thread may run on when made, to run it on all of them or on the
+// first alone (the estimation then uses one thread: it takes as many as its caller may use).
+class Processors {
+public:
+  Processors() {
+    CPU_ZERO(&all_);
+    sched_getaffinity(0, sizeof all_, &all_);
+    CPU_ZERO(&one_);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+      if (CPU_ISSET(cpu, &all_)) {
+        CPU_SET(cpu, &one_);
+        break;
+      }
+  }
+  void UseAll() const { sched_setaffinity(0, sizeof all_, &all_); }
+  void UseOne() const { sched_setaffinity(0, sizeof one_, &one_); }
+  int Count() const { return CPU_COUNT(&all_); }
+
+private:
+  cpu_set_t all_, one_;
+};
 
 // The peak resident memory of the process in megabytes.
 inline double PeakMemoryMB() {

@@ -4,7 +4,8 @@
 // 200 x 200 blocks of 10 (16 super blocks) with 32 neighbours, through the work files and
 // the library into the block array. Reports per map the processor time (all threads of the
 // process) and the elapsed time of the retrieval and the estimation together, and the
-// processor time of the retrieval alone. in_process 0 runs the estimation through the work
+// processor time of the retrieval alone; the paired benchmark, the clustered map on all
+// processors against one core. in_process 0 runs the estimation through the work
 // files, 1 in process from the samples in memory (the path of the area-of-concern
 // simulations and the pooled risk map), with the same numbers; clustered 0 takes the evenly
 // spread samples, 1 the clustered ones.
@@ -163,68 +164,93 @@ void WriteEstimates(const std::vector<double> &estimate, const std::vector<doubl
     }
 }
 
-void BM_OrdinaryKrigingMap(benchmark::State &state) {
-  QTemporaryDir home;
-  qputenv("KOVA4_HOME", home.path().toUtf8());
-  const bool clustered = state.range(1) != 0;
-  const auto stored = gOptions.samplesFile.empty() ? Generated(clustered) : FromCsv(gOptions.samplesFile);
-  const auto project = ProjectOf(stored, home.path());
-  estimation::SampleArrays samples;
-  clsGeospatialParameters settings;
-  settings.setChosenInterpolationScheme(3);
-  auto grid = std::make_shared<clsGridDefinition>();
-  grid->setNumberOfX(gOptions.nx);
-  grid->setNumberOfY(gOptions.ny);
-  grid->setXbegin(gOptions.xbegin);
-  grid->setYbegin(gOptions.ybegin);
-  grid->setXSize(gOptions.size);
-  grid->setYSize(gOptions.size);
-  settings.setGridDefinition(grid);
-  auto layers = std::make_shared<colLayer>();
-  auto layer = std::make_shared<clslayer>();
-  layer->setInterpolate(true);
-  layers->Add(layer);
-  settings.setLayers(layers);
-  settings.setMinimumData(1);
-  settings.setMaximumData(32);
-  settings.setSearchRadiusAlongMajorAxis(1e6);
-  settings.setSearchRadiusAlongMinorAxis(1e6);
-  clsVariographySet variography;
-  benchsupport::SetSphericalModel(variography.Cutoff(0));
-  const std::vector<bool> included(std::size_t(gOptions.nx * gOptions.ny) + 1, true);
-  kova::Feedback progress;
+// One data set stored in a project, with the settings of the program's ordinary kriging map of
+// it: each Run retrieves the samples and makes the map through the path asked for.
+class ChainMap {
+public:
+  explicit ChainMap(bool clustered)
+      : stored_(gOptions.samplesFile.empty() ? Generated(clustered) : FromCsv(gOptions.samplesFile)),
+        project_((qputenv("KOVA4_HOME", home_.path().toUtf8()), ProjectOf(stored_, home_.path()))),
+        included_(std::size_t(gOptions.nx * gOptions.ny) + 1, true) {
+    settings_.setChosenInterpolationScheme(3);
+    auto grid = std::make_shared<clsGridDefinition>();
+    grid->setNumberOfX(gOptions.nx);
+    grid->setNumberOfY(gOptions.ny);
+    grid->setXbegin(gOptions.xbegin);
+    grid->setYbegin(gOptions.ybegin);
+    grid->setXSize(gOptions.size);
+    grid->setYSize(gOptions.size);
+    settings_.setGridDefinition(grid);
+    auto layers = std::make_shared<colLayer>();
+    auto layer = std::make_shared<clslayer>();
+    layer->setInterpolate(true);
+    layers->Add(layer);
+    settings_.setLayers(layers);
+    settings_.setMinimumData(1);
+    settings_.setMaximumData(32);
+    settings_.setSearchRadiusAlongMajorAxis(1e6);
+    settings_.setSearchRadiusAlongMinorAxis(1e6);
+    benchsupport::SetSphericalModel(variography_.Cutoff(0));
+  }
+
+  // One map; false (with the state told why) when the chain refused it. The processor time of
+  // the retrieval is added to `retrievalCpu`.
+  bool Run(benchmark::State &state, bool inProcess, double &retrievalCpu) {
+    const double retrievalStart = benchsupport::ProcessSeconds();
+    samples_ = Retrieve(*project_);
+    retrievalCpu += benchsupport::ProcessSeconds() - retrievalStart;
+    if (samples_.Count() != stored_.Count()) {
+      state.SkipWithError("the project gave back another number of samples");
+      return false;
+    }
+    modGeneralModeling::RawContourMapRequest request(settings_, samples_, included_);
+    request.variography = &variography_;
+    request.showMessages = false;
+    request.progress = &progress_;
+    request.inProcess = inProcess;
+    clsErrorReport errors;
+    modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
+    if (errors.ErrorID() != 0) {
+      state.SkipWithError(errors.ErrorDescription().c_str());
+      return false;
+    }
+    return true;
+  }
+
+  const estimation::SampleArrays &Stored() const { return stored_; }
   std::vector<double> estimate, variance;
+
+private:
+  QTemporaryDir home_;
+  estimation::SampleArrays stored_;
+  std::shared_ptr<dao::Database> project_;
+  estimation::SampleArrays samples_;
+  clsGeospatialParameters settings_;
+  clsVariographySet variography_;
+  std::vector<bool> included_;
+  kova::Feedback progress_;
+};
+
+void BM_OrdinaryKrigingMap(benchmark::State &state) {
+  const bool inProcess = state.range(0) != 0, clustered = state.range(1) != 0;
+  ChainMap map(clustered);
   const double cpuBefore = benchsupport::ProcessSeconds();
   const auto wallBefore = std::chrono::steady_clock::now();
   double retrievalCpu = 0;
-  for (auto _ : state) {
-    const double retrievalStart = benchsupport::ProcessSeconds();
-    samples = Retrieve(*project);
-    retrievalCpu += benchsupport::ProcessSeconds() - retrievalStart;
-    if (samples.Count() != stored.Count())
-      state.SkipWithError("the project gave back another number of samples");
-    modGeneralModeling::RawContourMapRequest request(settings, samples, included);
-    request.variography = &variography;
-    request.showMessages = false;
-    request.progress = &progress;
-    request.inProcess = state.range(0) != 0;
-    clsErrorReport errors;
-    modGeneralModeling::ProduceRawContourMap(request, estimate, variance, errors);
-    if (errors.ErrorID() != 0)
-      state.SkipWithError(errors.ErrorDescription().c_str());
-  }
+  for (auto _ : state)
+    if (!map.Run(state, inProcess, retrievalCpu))
+      break;
   const double maps = double(state.iterations());
   state.counters["process_cpu_s_per_map"] = (benchsupport::ProcessSeconds() - cpuBefore) / maps;
   state.counters["elapsed_s_per_map"] =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count() / maps;
   state.counters["retrieval_cpu_s_per_map"] = retrievalCpu / maps;
-  state.counters["samples"] = double(samples.Count());
+  state.counters["samples"] = double(map.Stored().Count());
   if (!gOptions.writeFolder.empty()) {
     const std::string set = DataSetName(clustered);
-    WriteSamples(stored, gOptions.writeFolder + "/samples_" + set + ".csv");
-    WriteEstimates(estimate, variance,
-                   gOptions.writeFolder + "/estimates_" + set + (state.range(0) ? "_inprocess" : "_files") +
-                       ".csv");
+    WriteSamples(map.Stored(), gOptions.writeFolder + "/samples_" + set + ".csv");
+    WriteEstimates(map.estimate, map.variance,
+                   gOptions.writeFolder + "/estimates_" + set + (inProcess ? "_inprocess" : "_files") + ".csv");
   }
 }
 BENCHMARK(BM_OrdinaryKrigingMap)
@@ -236,6 +262,51 @@ BENCHMARK(BM_OrdinaryKrigingMap)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+// The clustered map on all the processors and on one, in turn map by map (the calling thread's
+// processors set for each, so that the estimation uses one thread or all), with the median of
+// the ratios of the pairs' processor times: a drift of the machine's speed over seconds moves
+// both maps of a pair alike, and both must give every block the same estimate and variance.
+void BM_OrdinaryKrigingMapPairedWithOneCore(benchmark::State &state) {
+  const bool inProcess = state.range(0) != 0;
+  ChainMap map(true);
+  const benchsupport::Processors processors;
+  std::vector<double> onOne, onAll, ratios, elapsed;
+  double retrievalCpu = 0;
+  for (auto _ : state) {
+    processors.UseOne();
+    double before = benchsupport::ProcessSeconds();
+    if (!map.Run(state, inProcess, retrievalCpu))
+      break;
+    onOne.push_back(benchsupport::ProcessSeconds() - before);
+    const std::vector<double> estimate = map.estimate, variance = map.variance;
+    processors.UseAll();
+    before = benchsupport::ProcessSeconds();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    if (!map.Run(state, inProcess, retrievalCpu))
+      break;
+    onAll.push_back(benchsupport::ProcessSeconds() - before);
+    elapsed.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count());
+    ratios.push_back(onAll.back() / onOne.back());
+    if (map.estimate != estimate || map.variance != variance)
+      state.SkipWithError("one core and all cores gave different maps");
+  }
+  processors.UseAll();
+  if (ratios.empty())
+    return;
+  state.counters["processors"] = processors.Count();
+  state.counters["cpu_s_per_map_one_core"] = benchsupport::Median(onOne);
+  state.counters["cpu_s_per_map"] = benchsupport::Median(onAll);
+  state.counters["elapsed_s_per_map"] = benchsupport::Median(elapsed);
+  state.counters["cpu_ratio_median_of_pairs"] = benchsupport::Median(ratios);
+}
+BENCHMARK(BM_OrdinaryKrigingMapPairedWithOneCore)
+    ->ArgName("in_process")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(7);
 
 // Takes this benchmark's own flags out of the arguments before the library sees them.
 void ReadOptions(int &argc, char **argv) {

@@ -263,40 +263,32 @@ private:
 
 void BM_SplitMapPairedWithOneCore(benchmark::State &state) {
   static const SuperBlockMap map;
-  cpu_set_t all, one;
-  sched_getaffinity(0, sizeof all, &all);
-  CPU_ZERO(&one);
-  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-    if (CPU_ISSET(cpu, &all)) {
-      CPU_SET(cpu, &one);
-      break;
-    }
-  const auto cpuOfMap = [&](const cpu_set_t &cpus, std::vector<double> &estimates) {
-    sched_setaffinity(0, sizeof cpus, &cpus);
+  const benchsupport::Processors processors;
+  const auto cpuOfMap = [&](bool allProcessors, std::vector<double> &estimates) {
+    allProcessors ? processors.UseAll() : processors.UseOne();
     const double before = benchsupport::ProcessSeconds();
     estimates = map.Split();
     return benchsupport::ProcessSeconds() - before;
   };
+  cpu_set_t all;
+  CPU_ZERO(&all);
+  sched_getaffinity(0, sizeof all, &all);
   std::unique_ptr<IdleSpinners> spinners;
   if (state.range(0) != 0)
     spinners = std::make_unique<IdleSpinners>(all);
   std::vector<double> onOne, onAll, ratios, reference, shared;
   for (auto _ : state) {
-    onOne.push_back(cpuOfMap(one, reference));
-    onAll.push_back(cpuOfMap(all, shared));
+    onOne.push_back(cpuOfMap(false, reference));
+    onAll.push_back(cpuOfMap(true, shared));
     ratios.push_back(onAll.back() / onOne.back());
     if (shared != reference)
       state.SkipWithError("one core and all cores gave different estimates");
   }
-  sched_setaffinity(0, sizeof all, &all);
-  const auto median = [](std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-    return v[v.size() / 2];
-  };
-  state.counters["threads"] = CPU_COUNT(&all);
-  state.counters["cpu_s_per_map_one_core"] = median(onOne);
-  state.counters["cpu_s_per_map"] = median(onAll);
-  state.counters["cpu_ratio_median_of_pairs"] = median(ratios);
+  processors.UseAll();
+  state.counters["threads"] = processors.Count();
+  state.counters["cpu_s_per_map_one_core"] = benchsupport::Median(onOne);
+  state.counters["cpu_s_per_map"] = benchsupport::Median(onAll);
+  state.counters["cpu_ratio_median_of_pairs"] = benchsupport::Median(ratios);
 }
 // held: 0 the other processors left idle while the one-core map runs; 1 all kept busy.
 BENCHMARK(BM_SplitMapPairedWithOneCore)

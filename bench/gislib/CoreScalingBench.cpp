@@ -44,8 +44,10 @@ namespace {
 constexpr int kSamples = 4000, kSelected = 32, kSelections = 64, kRounds = 400;
 
 // One thread's private work: its samples, model and selections, and the sum of what it
-// estimated (so that the solves cannot be left out).
-struct Work {
+// estimated (so that the solves cannot be left out), on cache lines of its own: the sum is
+// written after every solve, and a line shared with the next thread's work would pass between
+// their processors at each write.
+struct alignas(64) Work {
   gislib::SampleSet samples;
   gislib::VariogramModel model;
   std::vector<std::vector<int>> selections;
@@ -75,10 +77,12 @@ struct Work {
   }
   void Run() {
     gislib::OrdinaryKrigingSystem system;
+    double total = 0;
     for (int r = 0; r < kRounds; ++r)
       for (std::size_t k = 0; k < selections.size(); ++k)
         if (system.Solve(model, samples, selections[k], nodes[k][0], nodes[k][1], 0))
-          sum += system.Combine([this](int i) { return samples.v[std::size_t(i)]; });
+          total += system.Combine([this](int i) { return samples.v[std::size_t(i)]; });
+    sum = total;
   }
 };
 

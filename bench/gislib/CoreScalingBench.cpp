@@ -12,6 +12,9 @@
 //   pairs: a drift of the machine's speed over seconds moves both maps of a pair alike. With
 //   held:1 a second process keeps every processor busy at idle priority, so that the one-core map
 //   too runs with no processor of the machine idle (the speed of a lone busy processor differs).
+//   With gap_ms the calling thread works alone before each call while the other threads wait, as
+//   between the program's super blocks; that work is not counted, so that the ratio shows what
+//   the waits cost the calls that follow them.
 // bench/estimation/separate_copies.sh measures the same map as separate processes instead.
 //   bench_core_scaling [benchmark flags]
 #include "platform/gislib/ArrayKriging.h"
@@ -27,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -36,6 +40,7 @@
 #include <csignal>
 #include <sched.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -186,13 +191,35 @@ struct SuperBlockMap {
       t.join();
     return estimates;
   }
-  // Each super block one array call, split over the threads of the library's pool.
-  std::vector<double> Split() const {
+  // Each super block one array call, split over the threads of the library's pool. With a gap,
+  // the calling thread first works alone for that long before each call, as the program's own
+  // work between its super blocks does, and adds that work's processor time to `gapCpu`.
+  std::vector<double> Split(double gapSeconds = 0, double *gapCpu = nullptr) const {
     std::vector<double> estimates;
-    for (int b = 0; b < 16; ++b)
+    for (int b = 0; b < 16; ++b) {
+      if (gapSeconds > 0)
+        *gapCpu += WorkAlone(gapSeconds);
       for (const auto &e : gislib::KrigeAtPoints(samples, search, 0.1, structures, x[b], y[b], z[b]))
         estimates.push_back(e.estimate);
+    }
     return estimates;
+  }
+  // Arithmetic on the calling thread alone for `seconds`; its processor time.
+  static double WorkAlone(double seconds) {
+    const double before = ThreadSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    double sum = 0;
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds)
+      for (int i = 0; i < 100; ++i)
+        sum += std::sqrt(sum + i);
+    benchmark::DoNotOptimize(sum);
+    return ThreadSeconds() - before;
+  }
+  static double ThreadSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
   }
 };
 
@@ -268,11 +295,13 @@ private:
 void BM_SplitMapPairedWithOneCore(benchmark::State &state) {
   static const SuperBlockMap map;
   const benchsupport::Processors processors;
+  const double gap = 1e-3 * double(state.range(1));
   const auto cpuOfMap = [&](bool allProcessors, std::vector<double> &estimates) {
     allProcessors ? processors.UseAll() : processors.UseOne();
+    double gapCpu = 0;
     const double before = benchsupport::ProcessSeconds();
-    estimates = map.Split();
-    return benchsupport::ProcessSeconds() - before;
+    estimates = map.Split(gap, &gapCpu);
+    return benchsupport::ProcessSeconds() - before - gapCpu;
   };
   cpu_set_t all;
   CPU_ZERO(&all);
@@ -295,10 +324,15 @@ void BM_SplitMapPairedWithOneCore(benchmark::State &state) {
   state.counters["cpu_ratio_median_of_pairs"] = benchsupport::Median(ratios);
 }
 // held: 0 the other processors left idle while the one-core map runs; 1 all kept busy.
+// gap_ms: the calling thread's work alone before each call, its processor time not counted;
+// held:1 with a gap keeps the waiting threads' processors from going idle.
 BENCHMARK(BM_SplitMapPairedWithOneCore)
-    ->ArgName("held")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"held", "gap_ms"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 2})
+    ->Args({0, 5})
+    ->Args({1, 5})
     ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 

@@ -88,11 +88,18 @@ template <class Arrays> void SamplesOrGenerated(const std::string &file, long co
 }
 
 // User and system processor seconds of the process so far.
-inline double ProcessSeconds() {
+inline double UsageSeconds(int who) {
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
+  getrusage(who, &usage);
   return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+inline double ProcessSeconds() {
+  return UsageSeconds(RUSAGE_SELF);
+}
+// The processor seconds of the calling thread alone.
+inline double ThreadSeconds() {
+  return UsageSeconds(RUSAGE_THREAD);
 }
 
 // The middle value (the upper of the two middle ones for an even count); 0 for none.
@@ -121,6 +128,7 @@ public:
   void UseAll() const { sched_setaffinity(0, sizeof all_, &all_); }
   void UseOne() const { sched_setaffinity(0, sizeof one_, &one_); }
   int Count() const { return CPU_COUNT(&all_); }
+  const cpu_set_t &All() const { return all_; }
 
 private:
   cpu_set_t all_, one_;

@@ -170,8 +170,9 @@ class ChainMap {
 public:
   explicit ChainMap(bool clustered)
       : stored_(gOptions.samplesFile.empty() ? Generated(clustered) : FromCsv(gOptions.samplesFile)),
-        project_((qputenv("KOVA4_HOME", home_.path().toUtf8()), ProjectOf(stored_, home_.path()))),
         included_(std::size_t(gOptions.nx * gOptions.ny) + 1, true) {
+    qputenv("KOVA4_HOME", home_.path().toUtf8());
+    project_ = ProjectOf(stored_, home_.path());
     settings_.setChosenInterpolationScheme(3);
     auto grid = std::make_shared<clsGridDefinition>();
     grid->setNumberOfX(gOptions.nx);

@@ -1,5 +1,5 @@
 // What running on many cores costs, measured against one thread in the same run (the least of
-// each over the iterations).
+// each over the iterations, or for the paired benchmark the median of the pairs).
 // - BM_PrivateKrigingSolves: every thread solves the same sequence of ordinary kriging systems
 //   (32 samples each, a new selection every time, so each solve factorises) on its own copy of
 //   the samples and the model. Nothing is shared and no thread waits for another: the growth of
@@ -40,7 +40,6 @@
 #include <csignal>
 #include <sched.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,7 +159,6 @@ struct SuperBlockMap {
     structures[0].contribution = 1;
     model.nugget = 0.1;
     model.structures.push_back(gislib::CheckedStructure(1, 500, 1, {0, 0, 0, 1, 1}, ""));
-    model.coincident2 = gislib::CoincidenceTolerance2(*samples);
     for (int b = 0; b < 16; ++b)
       for (int r = 0; r < 50; ++r)
         for (int q = 0; q < 50; ++q) {
@@ -169,6 +167,7 @@ struct SuperBlockMap {
           z[b].push_back(0);
         }
     neighbours = std::make_shared<const gislib::NeighbourSearch>(samples, search);
+    model.coincident2 = neighbours->coincident2();
   }
 
   // The super blocks taken in turn by `threads` threads, each block by one thread alone.
@@ -206,27 +205,21 @@ struct SuperBlockMap {
   }
   // Arithmetic on the calling thread alone for `seconds`; its processor time.
   static double WorkAlone(double seconds) {
-    const double before = ThreadSeconds();
+    const double before = benchsupport::ThreadSeconds();
     const auto start = std::chrono::steady_clock::now();
     double sum = 0;
     while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds)
       for (int i = 0; i < 100; ++i)
         sum += std::sqrt(sum + i);
     benchmark::DoNotOptimize(sum);
-    return ThreadSeconds() - before;
-  }
-  static double ThreadSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    return benchsupport::ThreadSeconds() - before;
   }
 };
 
 void BM_SuperBlockShares(benchmark::State &state) {
   static const SuperBlockMap map;
   const bool sideBySide = state.range(0) == 1;
-  const int threads = int(std::thread::hardware_concurrency());
+  const int threads = benchsupport::Processors().Count();
   double one = 1e300, many = 1e300;
   for (auto _ : state) {
     double before = benchsupport::ProcessSeconds();
@@ -303,12 +296,9 @@ void BM_SplitMapPairedWithOneCore(benchmark::State &state) {
     estimates = map.Split(gap, &gapCpu);
     return benchsupport::ProcessSeconds() - before - gapCpu;
   };
-  cpu_set_t all;
-  CPU_ZERO(&all);
-  sched_getaffinity(0, sizeof all, &all);
   std::unique_ptr<IdleSpinners> spinners;
   if (state.range(0) != 0)
-    spinners = std::make_unique<IdleSpinners>(all);
+    spinners = std::make_unique<IdleSpinners>(processors.All());
   std::vector<double> onOne, onAll, ratios, reference, shared;
   for (auto _ : state) {
     onOne.push_back(cpuOfMap(false, reference));

@@ -80,8 +80,8 @@ std::vector<PointEstimate> Krige(const std::shared_ptr<const SampleSet> &set, co
   CheckPoints(px, py, pz);
   VariogramModel model = Model(nugget, structures);
   const auto samples = WithoutCoincidentSamples(set);
-  model.coincident2 = KeptCoincidenceTolerance2(samples);
   const auto neighbours = SearchOver(samples, search, reused);
+  model.coincident2 = neighbours->coincident2();
   MissingTally missing;
   auto result = AtPoints<KrigingWorker>(px.size(), [&](KrigingWorker &w, std::size_t i, PointEstimate &r) {
     const NodeOutcome outcome = KrigeNode(*neighbours, model, px[i], py[i], pz[i], w, r.estimate, r.variance);
@@ -102,13 +102,13 @@ std::vector<std::vector<double>> IndicatorKrige(const std::shared_ptr<const Samp
   if (cutoffs.empty())
     throw InputError("at least one cutoff is needed");
   const auto samples = WithoutCoincidentSamples(set);
+  const auto neighbours = SearchOver(samples, search, reused);
   std::vector<IndicatorCutoff> models;
   for (const ArrayCutoff &c : cutoffs) {
     models.push_back({c.threshold, c.globalCdf, AnyModel(c.nugget, c.structures)});
-    models.back().model.coincident2 = KeptCoincidenceTolerance2(samples);
+    models.back().model.coincident2 = neighbours->coincident2();
   }
   const IndicatorCutoffs indicatorCutoffs(std::move(models));
-  const auto neighbours = SearchOver(samples, search, reused);
   return AtPoints<IndicatorKrigingWorker, std::vector<double>>(
       px.size(), [&](IndicatorKrigingWorker &w, std::size_t i, std::vector<double> &ccdf) {
         if (IndicatorKrigeNode(*neighbours, indicatorCutoffs, px[i], py[i], pz[i], w, ccdf) !=
@@ -123,8 +123,8 @@ std::vector<PointEstimate> InverseDistance(const std::shared_ptr<const SampleSet
                                            const std::vector<double> &pz, bool reused) {
   ValidateSearch(search);
   CheckPoints(px, py, pz);
-  const double coincident2 = KeptCoincidenceTolerance2(samples);
   const auto neighbours = SearchOver(samples, search, reused);
+  const double coincident2 = neighbours->coincident2();
   MissingTally missing;
   auto result =
       AtPoints<std::vector<int>>(px.size(), [&](std::vector<int> &ids, std::size_t i, PointEstimate &r) {

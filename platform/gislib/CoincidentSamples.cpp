@@ -95,20 +95,4 @@ std::shared_ptr<const SampleSet> WithoutCoincidentSamples(std::shared_ptr<const 
   return result;
 }
 
-double KeptCoincidenceTolerance2(const std::shared_ptr<const SampleSet> &samples) {
-  static std::mutex mutex;
-  static std::shared_ptr<const SampleSet> last;
-  static double kept = 0.0;
-  {
-    std::lock_guard lock(mutex);
-    if (samples == last)
-      return kept;
-  }
-  const double tolerance2 = CoincidenceTolerance2(*samples);
-  std::lock_guard lock(mutex);
-  last = samples;
-  kept = tolerance2;
-  return tolerance2;
-}
-
 } // namespace gislib

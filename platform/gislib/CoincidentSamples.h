@@ -17,8 +17,4 @@ namespace gislib {
 // differ.
 std::shared_ptr<const SampleSet> WithoutCoincidentSamples(std::shared_ptr<const SampleSet> samples);
 
-// CoincidenceTolerance2 of the set, worked out again only when the set is not the one asked
-// about last: the super blocks of a run, and the cutoffs of each, ask it of the same samples.
-double KeptCoincidenceTolerance2(const std::shared_ptr<const SampleSet> &samples);
-
 } // namespace gislib

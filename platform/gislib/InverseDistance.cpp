@@ -1,6 +1,5 @@
 // Inverse distance (DoInvDist) and nearest neighbour (DoNearNeighbor) of one super block.
 #include "platform/gislib/ArrayKriging.h"
-#include "platform/gislib/CoincidentSamples.h"
 #include "platform/gislib/EstimationGrid.h"
 #include "platform/gislib/GisLib.h"
 #include "platform/gislib/NodeEstimates.h"
@@ -33,7 +32,7 @@ void InverseDistance(CallFiles &files) {
   if (samples->size() == 0)
     throw InputError(dataFile.filename().string() + " holds no sample");
   auto neighbours = NeighbourSearch::For(samples, search);
-  const double coincident2 = KeptCoincidenceTolerance2(samples);
+  const double coincident2 = neighbours->coincident2();
 
   std::vector<double> estimate(grid.Count(), kMissing);
   MissingTally missing;

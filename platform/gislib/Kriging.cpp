@@ -57,8 +57,8 @@ void Krige(CallFiles &files) {
   RequireSill(model);
 
   auto samples = RequireSamples(dataFile, columns);
-  model.coincident2 = KeptCoincidenceTolerance2(samples);
   auto neighbours = NeighbourSearch::For(samples, search);
+  model.coincident2 = neighbours->coincident2();
 
   std::vector<double> estimate(grid.Count(), kMissing), variance(grid.Count(), kMissing);
   MissingTally missing;
@@ -110,10 +110,10 @@ void IndicatorKrige(CallFiles &files) {
   }
 
   auto samples = RequireSamples(dataFile, columns);
-  for (auto &c : read)
-    c.model.coincident2 = KeptCoincidenceTolerance2(samples);
-  const IndicatorCutoffs cutoffs(std::move(read));
   auto neighbours = NeighbourSearch::For(samples, search);
+  for (auto &c : read)
+    c.model.coincident2 = neighbours->coincident2();
+  const IndicatorCutoffs cutoffs(std::move(read));
 
   const std::size_t K = cutoffs.size();
   std::vector<double> ccdf(grid.Count() * K, kMissing);

@@ -1,6 +1,7 @@
 #include "platform/gislib/NeighbourSearch.h"
 
 #include "platform/gislib/GisLib.h"
+#include "platform/gislib/OrdinaryKriging.h"
 #include "platform/gislib/VectorClones.h"
 #include "platform/gislib/WorkFiles.h"
 
@@ -334,7 +335,7 @@ NeighbourSearch::NeighbourSearch(std::shared_ptr<const SampleSet> samples, const
     : samples_(std::move(samples)), parameters_(parameters), serial_(nextSerial++),
       rotation_(
           SetRot(parameters.ang1, parameters.ang2, parameters.ang3, parameters.anis1, parameters.anis2)),
-      radius2_(parameters.radius * parameters.radius),
+      radius2_(parameters.radius * parameters.radius), coincident2_(CoincidenceTolerance2(*samples_)),
       tree_(TransformedWithExtent(*samples_, rotation_, extent_)) {
   places_.reserve(tree_.size());
   for (int id : tree_.Order()) {

@@ -46,6 +46,9 @@ public:
 
   const SampleSet &samples() const { return *samples_; }
   const SearchParameters &parameters() const { return parameters_; }
+  // CoincidenceTolerance2 of the samples, worked out once with the tree: every super block of
+  // a run and every cutoff of an indicator call estimate over the same search.
+  double coincident2() const { return coincident2_; }
 
   // A search for these samples and parameters, reused from the previous call when both
   // are the same (the tree is built once per run, not once per super block).
@@ -58,6 +61,7 @@ private:
   std::uint64_t serial_; // tells this search from any other for the last-query bound
   Mat3 rotation_;
   double radius2_;
+  double coincident2_;
   double extent_[3] = {0.0, 0.0, 0.0}; // largest rotated coordinate magnitudes
   KdTree tree_;
   std::vector<KdTree::Point> places_; // the samples' own coordinates in the tree's order

@@ -5,6 +5,8 @@
 //   the samples and the model. Nothing is shared and no thread waits for another: the growth of
 //   the processor time per solve is what threads of one process cost on this machine without
 //   any estimation structure around them.
+// - BM_PrivateKernels: the same for two kernels without any kriging, busy arithmetic and a walk
+//   through memory, each thread on its own data.
 // - BM_SuperBlockShares: one map of super blocks, each split over all threads as the program's
 //   array calls do, or the super blocks side by side on one thread each.
 // - BM_SplitMapPairedWithOneCore: the same split map on all processors and on one, in turn map by
@@ -32,6 +34,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <thread>
@@ -90,21 +93,27 @@ struct alignas(64) Work {
   }
 };
 
-// Processor seconds per solve with `threads` threads each doing the whole work.
-double CpuPerSolve(int threads) {
-  std::vector<Work> work(static_cast<std::size_t>(threads));
+// Processor seconds per thread of `threads` threads, each running the Run of a State of its
+// own, made before the clock starts.
+template <class State> double CpuPerThread(int threads) {
+  std::vector<State> states(static_cast<std::size_t>(threads));
   const double before = benchsupport::ProcessSeconds();
   std::vector<std::thread> running;
-  for (Work &w : work)
-    running.emplace_back([&w] { w.Run(); });
+  for (State &state : states)
+    running.emplace_back([&state] { state.Run(); });
   for (auto &t : running)
     t.join();
   const double cpu = benchsupport::ProcessSeconds() - before;
   double sum = 0;
-  for (const Work &w : work)
-    sum += w.sum;
+  for (const State &state : states)
+    sum += state.sum;
   benchmark::DoNotOptimize(sum);
-  return cpu / (double(threads) * kRounds * kSelections);
+  return cpu / double(threads);
+}
+
+// Processor seconds per solve with `threads` threads each doing the whole work.
+double CpuPerSolve(int threads) {
+  return CpuPerThread<Work>(threads) / (double(kRounds) * kSelections);
 }
 
 void BM_PrivateKrigingSolves(benchmark::State &state) {
@@ -128,6 +137,62 @@ BENCHMARK(BM_PrivateKrigingSolves)
     ->Arg(0)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+// Two kernels that touch nothing but their own thread's data: sixteen independent multiply-add
+// chains, which keep the arithmetic units busy without any memory traffic, and a walk along a
+// random cycle through 2 MB of their own (beyond a core's second-level cache, within the shared
+// third), which mostly waits for memory. What each costs on all the processors against one
+// thread tells whether this machine charges threads for busy arithmetic or for memory.
+struct alignas(64) Arithmetic {
+  double sum = 0;
+  void Run() {
+    double a[16];
+    for (int k = 0; k < 16; ++k)
+      a[k] = 1 + k * 1e-3;
+    for (long i = 0; i < 120'000'000; ++i)
+#pragma GCC unroll 16
+      for (double &v : a)
+        v = v * 0.9999999 + 1e-9;
+    for (double v : a)
+      sum += v;
+  }
+};
+
+struct alignas(64) MemoryWalk {
+  static constexpr std::size_t kLines = (2u << 20) / 64, kPerLine = 64 / sizeof(std::uint32_t);
+  std::vector<std::uint32_t> next = std::vector<std::uint32_t>(kLines * kPerLine);
+  double sum = 0;
+  MemoryWalk() {
+    std::vector<std::uint32_t> order(kLines);
+    for (std::size_t i = 0; i < kLines; ++i)
+      order[i] = std::uint32_t(i);
+    std::shuffle(order.begin(), order.end(), std::mt19937(5));
+    for (std::size_t i = 0; i < kLines; ++i)
+      next[order[i] * kPerLine] = std::uint32_t(order[(i + 1) % kLines] * kPerLine);
+  }
+  void Run() {
+    std::uint32_t at = 0;
+    for (long i = 0; i < 20'000'000; ++i)
+      at = next[at];
+    sum = at;
+  }
+};
+
+void BM_PrivateKernels(benchmark::State &state) {
+  const int threads = benchsupport::Processors().Count();
+  const bool memory = state.range(0) != 0;
+  double one = 1e300, many = 1e300;
+  for (auto _ : state) {
+    one = std::min(one, memory ? CpuPerThread<MemoryWalk>(1) : CpuPerThread<Arithmetic>(1));
+    many = std::min(many, memory ? CpuPerThread<MemoryWalk>(threads) : CpuPerThread<Arithmetic>(threads));
+  }
+  state.counters["threads"] = threads;
+  state.counters["cpu_s_one_thread"] = one;
+  state.counters["cpu_s_per_thread"] = many;
+  state.counters["cpu_ratio_to_one_thread"] = many / one;
+}
+// kernel 0: arithmetic in registers; 1: the memory walk.
+BENCHMARK(BM_PrivateKernels)->ArgName("kernel")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // One map of 16 super blocks of 50 x 50 nodes over 20,000 samples spread evenly, 32 data a node
 // (the shape of the estimation benchmark's map), estimated two ways with the same node code:

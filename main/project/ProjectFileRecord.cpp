@@ -188,8 +188,14 @@ void RememberProjectFile(const std::string &workingCopy, const std::string &proj
     out << kRecordHead << "\nproject=" << Encoded(projectFile) << "\nexists=" << (fingerprint.exists ? 1 : 0)
         << "\nsize=" << fingerprint.size << "\nmodified=" << fingerprint.modified
         << "\nhash=" << fingerprint.hash << "\ncopy=" << FingerprintOf(workingCopy).hash << "\n";
-    if (!out)
-      return; // the record only serves a later recovery; the open project goes on without it
+    out.close();
+    if (!out) {
+      // The record only serves a later recovery: the open project goes on without it, and the
+      // part written is not left behind.
+      std::error_code ignored;
+      fs::remove(part, ignored);
+      return;
+    }
   }
   std::error_code ec;
   // As private as the working copy it describes.

@@ -194,9 +194,8 @@ void WriteFileAtomically(const fs::path &file, const std::string &content) {
     if (!out)
       throw InputError("cannot create " + temporary.filename().string());
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
+    out.close();
     if (!out) {
-      out.close();
       std::error_code ignored;
       fs::remove(temporary, ignored);
       throw InputError("cannot write " + file.filename().string());

@@ -4,6 +4,8 @@
 #include "main/project/ProjectFileRecord.h"
 
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/FileFaults.h"
+#include "tests/support/SystemCallFaults.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,54 @@ TEST(ProjectFileRecordTest, TheRecordBesideAWorkingCopyReadsBackForAnyPath) {
     EXPECT_EQ(projectfile::RememberedFingerprint("/elsewhere.kvd"), std::nullopt);
   }
   EXPECT_FALSE(fs::exists(working + ".project~"));
+}
+
+// The record is written while the disk fills up: it is the old record or the new one, never a
+// part of one, and a record that could not be written leaves no part behind. A disk that takes
+// no more bytes while names can still change (the file size limit) and one on which every
+// change fails from a given step on.
+TEST(ProjectFileRecordTest, ARecordThatCannotBeWrittenLeavesTheOldOne) {
+  const std::string folder = Folder();
+  const std::string working = folder + "/kvd1-1.tmp";
+  const projectfile::Fingerprint before{true, 5, 7, std::string(64, 'a')};
+  const projectfile::Fingerprint after{true, 6, 8, std::string(64, 'b')};
+  const auto prepare = [&] {
+    for (const auto &entry : fs::directory_iterator(folder))
+      fs::remove_all(entry.path());
+    std::ofstream(working) << "copy";
+    projectfile::RememberProjectFile(working, "/site.kvd", before);
+  };
+  const auto write = [&] {
+    projectfile::RememberProjectFile(working, "/site.kvd", after);
+    return 0;
+  };
+  const auto check = [&] {
+    const auto record = projectfile::ReadWorkingCopyRecord(working);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->opened == before || record->opened == after);
+    EXPECT_FALSE(fs::exists(working + ".project~"));
+  };
+  prepare();
+  const std::uintmax_t size = fs::file_size(working + ".project");
+  for (std::uintmax_t limit : {std::uintmax_t{0}, std::uintmax_t{1}, size / 2, size - 1}) {
+    SCOPED_TRACE("files limited to " + std::to_string(limit) + " bytes");
+    prepare();
+    EXPECT_EQ(kova::test::RunWithFileSizeLimit(limit, write), 0);
+    check();
+    if (const auto record = projectfile::ReadWorkingCopyRecord(working))
+      EXPECT_EQ(record->opened, before); // nothing of the new record could be written
+  }
+  if (!kova::test::SystemCallFaultsSupported())
+    return;
+  const long runs =
+      kova::test::ForEverySystemCallFault(kova::test::SystemCallFault::DiskFull, 200, prepare, write,
+                                          [&](long n, const kova::test::FaultedRun &run) {
+                                            SCOPED_TRACE("disk full from step " + std::to_string(n));
+                                            EXPECT_TRUE(run.exited);
+                                            check();
+                                          });
+  EXPECT_GT(runs, 0);
+  EXPECT_LT(runs, 200);
 }
 
 TEST(ProjectFileRecordTest, AnythingButARecordReadsAsNone) {

@@ -3,6 +3,7 @@
 #include "platform/gislib/WorkFiles.h"
 #include "platform/gislib/GisLib.h"
 #include "tests/platform/gislib/GisLibTestSupport.h"
+#include "tests/support/SystemCallFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,60 @@ TEST(WorkFiles, NoTemporaryFilesLeft) {
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"id.out", "id.par", "temp.dat"}));
+}
+
+// A work file written while the disk fills up, or while the program is killed, is the old one
+// or the complete new one; a write that fails says so and leaves no temporary behind.
+TEST(WorkFiles, AWorkFileIsTheOldOrTheNewOneUnderEveryFault) {
+  using kova::test::SystemCallFault;
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const fs::path folder = Scratch("faults");
+  const fs::path file = folder / "kt3d.out";
+  const std::string old = "old\r\n", fresh = "1 2 0 3.5 0.25\r\n4 2 0 3.75 0.5\r\n";
+  const auto files = [&] {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+      names.push_back(e.path().filename().string());
+    return names;
+  };
+  for (SystemCallFault fault : {SystemCallFault::DiskFull, SystemCallFault::Kill}) {
+    const long runs = kova::test::ForEverySystemCallFault(
+        fault, 200,
+        [&] {
+          fs::remove_all(folder);
+          fs::create_directories(folder);
+          WriteText(file, old);
+        },
+        [&] {
+          try {
+            WriteFileAtomically(file, fresh);
+            return 0;
+          } catch (const InputError &) {
+            return 1;
+          } catch (...) {
+            return 2;
+          }
+        },
+        [&](long n, const kova::test::FaultedRun &run) {
+          SCOPED_TRACE((fault == SystemCallFault::Kill ? "killed at step " : "disk full from step ") +
+                       std::to_string(n));
+          const std::string content = ReadText(file);
+          if (run.exited && run.code == 0) {
+            EXPECT_EQ(content, fresh);
+            EXPECT_EQ(files(), std::vector<std::string>{"kt3d.out"});
+            return;
+          }
+          EXPECT_TRUE(content == old || (fault == SystemCallFault::Kill && content == fresh))
+              << content.size() << " bytes";
+          if (fault == SystemCallFault::DiskFull) {
+            EXPECT_TRUE(run.exited && run.code == 1) << "a failure not reported as one";
+            EXPECT_EQ(files(), std::vector<std::string>{"kt3d.out"});
+          }
+        });
+    EXPECT_GT(runs, 0);
+    EXPECT_LT(runs, 200);
+  }
 }
 
 struct BadKrig {

@@ -1,3 +1,4 @@
+#include "tests/support/ShippedHelp.h"
 #include "tests/support/TestPaths.h"
 #include <gtest/gtest.h>
 
@@ -109,11 +110,8 @@ TEST_F(StartUp, PreferenceHidesTheWizardAndLeavesTheEmptyFrame) {
 TEST_F(StartUp, F1OpensTheHelpTopicOfTheContextItIsPressedIn) {
   StorePreference(true);
   modGeneralModeling::Main("");
+  kova::test::ShippedHelpTopics topics;
   forms::HelpViewer &viewer = forms::HelpViewer::instance();
-  const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(
-      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
-  viewer.window()->hide();
   QWidget window;
   forms::HelpViewer::SetHelpContextID(&window, 1007);
   auto *box = new QLineEdit(&window);
@@ -123,8 +121,6 @@ TEST_F(StartUp, F1OpensTheHelpTopicOfTheContextItIsPressedIn) {
   ASSERT_TRUE(browser);
   EXPECT_TRUE(viewer.window()->isVisible());
   EXPECT_EQ(browser->source().toLocalFile(), viewer.topicFile(1007));
-  viewer.window()->hide();
-  viewer.setTopicFolder(previous);
 }
 
 TEST_F(StartUp, StandingWindowsOpenAtTheWidthsOfTheirDesign) {

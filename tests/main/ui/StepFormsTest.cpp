@@ -1,4 +1,5 @@
 #include "main/ui/StepForms.h"
+#include "tests/support/ShippedHelp.h"
 #include "tests/support/TestPaths.h"
 
 #include <QAbstractButton>
@@ -169,18 +170,9 @@ TEST(ParameterStepFormsTest, BlankFormsAreSeparateInstances) {
 
 namespace {
 
-// The help window's page after the events posted so far were delivered.
-QString ShownHelpPage() {
-  QCoreApplication::processEvents();
-  auto *browser = forms::HelpViewer::instance().window()->findChild<QTextBrowser *>();
-  return browser ? browser->source().toLocalFile() : QString();
-}
-
 TEST(StepFormHelpTest, EachStepsHelpButtonOpensTheTopicOfItsContext) {
+  kova::test::ShippedHelpTopics topics;
   forms::HelpViewer &viewer = forms::HelpViewer::instance();
-  const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(
-      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
   viewer.installF1Handler();
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);
@@ -197,13 +189,7 @@ TEST(StepFormHelpTest, EachStepsHelpButtonOpensTheTopicOfItsContext) {
     if (!help)
       help = form->ctlAs<QAbstractButton>("cmdHelp");
     ASSERT_TRUE(help);
-    const QString expected = viewer.topicFile(c.context);
-    ASSERT_FALSE(expected.isEmpty());
-    viewer.showTopic(4020); // some other page first
-    viewer.window()->hide();
-    help->click();
-    EXPECT_EQ(ShownHelpPage(), expected);
-    EXPECT_TRUE(viewer.window()->isVisible());
+    kova::test::ExpectHelpOpensTopic(*help, c.context);
   }
   // A step whose own context has no topic opens the help's contents.
   responder.clear();
@@ -211,8 +197,6 @@ TEST(StepFormHelpTest, EachStepsHelpButtonOpensTheTopicOfItsContext) {
   stepForms->Item(13)->ctlAs<QAbstractButton>("cmdStepHelp")->click();
   QCoreApplication::processEvents();
   EXPECT_TRUE(viewer.window()->isVisible());
-  viewer.window()->hide();
-  viewer.setTopicFolder(previous);
 }
 
 } // namespace

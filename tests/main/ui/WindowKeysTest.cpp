@@ -1,4 +1,5 @@
 #include "main/ui/WindowKeys.h"
+#include "tests/support/ShippedHelp.h"
 #include "tests/support/TestPaths.h"
 
 #include <QApplication>
@@ -81,11 +82,8 @@ TEST(CreationWindowKeysTest, EnterPressesOkOrNextAndEscapeCancel) {
 }
 
 TEST(CreationWindowKeysTest, HelpButtonsOpenTheTopicOfTheWindowsContext) {
-  forms::HelpViewer &viewer = forms::HelpViewer::instance();
-  const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(
-      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
-  viewer.installF1Handler();
+  kova::test::ShippedHelpTopics topics;
+  forms::HelpViewer::instance().installF1Handler();
   struct Case {
     const char *name;
     std::function<std::unique_ptr<QWidget>()> make;
@@ -96,19 +94,10 @@ TEST(CreationWindowKeysTest, HelpButtonsOpenTheTopicOfTheWindowsContext) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<QWidget> window = c.make();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    const QString expected = viewer.topicFile(c.context);
-    ASSERT_FALSE(expected.isEmpty());
-    viewer.showTopic(4020);
-    viewer.window()->hide();
-    window->findChild<QPushButton *>("cmdHelp")->click();
-    QCoreApplication::processEvents();
-    auto *browser = viewer.window()->findChild<QTextBrowser *>();
-    ASSERT_TRUE(browser);
-    EXPECT_EQ(browser->source().toLocalFile(), expected);
-    EXPECT_TRUE(viewer.window()->isVisible());
-    viewer.window()->hide();
+    auto *help = window->findChild<QPushButton *>("cmdHelp");
+    ASSERT_TRUE(help);
+    kova::test::ExpectHelpOpensTopic(*help, c.context);
   }
-  viewer.setTopicFolder(previous);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 
 #include "platform/forms/HelpViewer.h"
+#include "tests/support/ShippedHelp.h"
 #include "tests/support/TestPaths.h"
 #include "tests/viewer3d/control/ControlHostTestSupport.h"
 #include "viewer3d/control/Oxel3D.h"
@@ -30,14 +31,10 @@ QString shownTopic() {
   return QFileInfo(browser->source().toLocalFile()).fileName();
 }
 
+// The shipped topics, with F1 handled, for one test.
 struct HelpSetUp {
-  HelpSetUp() {
-    forms::HelpViewer &viewer = forms::HelpViewer::instance();
-    viewer.setTopicFolder(QDir(QString::fromStdString(kova::test::SourceDir())).filePath("data/help"));
-    viewer.installF1Handler();
-    viewer.window()->hide();
-  }
-  ~HelpSetUp() { forms::HelpViewer::instance().window()->hide(); }
+  kova::test::ShippedHelpTopics topics;
+  HelpSetUp() { forms::HelpViewer::instance().installF1Handler(); }
 };
 
 } // namespace

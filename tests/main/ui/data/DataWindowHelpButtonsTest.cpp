@@ -7,6 +7,7 @@
 
 #include "main/core/clsMediaData.h"
 #include "platform/forms/HelpViewer.h"
+#include "tests/support/ShippedHelp.h"
 #include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
@@ -21,11 +22,8 @@
 namespace {
 
 TEST(DataWindowHelpButtons, OpenTheHelpPageOfTheirWindow) {
-  forms::HelpViewer &viewer = forms::HelpViewer::instance();
-  const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(
-      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
-  viewer.installF1Handler();
+  kova::test::ShippedHelpTopics topics;
+  forms::HelpViewer::instance().installF1Handler();
   std::vector<std::string> names{"", "Lead"};
   std::vector<bool> included{false, true};
   const std::vector<std::vector<long>> ofMedium(12, std::vector<long>{0, 1});
@@ -53,22 +51,10 @@ TEST(DataWindowHelpButtons, OpenTheHelpPageOfTheirWindow) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<QWidget> window = c.make();
-    const QString expected = viewer.topicFile(c.context);
-    ASSERT_FALSE(expected.isEmpty());
-    // Another page is open before, and the viewer is hidden.
-    viewer.showTopic(1007);
-    viewer.window()->hide();
     auto *help = window->findChild<QPushButton *>("cmdHelp");
     ASSERT_TRUE(help);
-    help->click();
-    QCoreApplication::processEvents();
-    auto *browser = viewer.window()->findChild<QTextBrowser *>();
-    ASSERT_TRUE(browser);
-    EXPECT_TRUE(viewer.window()->isVisible());
-    EXPECT_EQ(browser->source().toLocalFile().toStdString(), expected.toStdString());
-    viewer.window()->hide();
+    kova::test::ExpectHelpOpensTopic(*help, c.context);
   }
-  viewer.setTopicFolder(previous);
 }
 
 } // namespace

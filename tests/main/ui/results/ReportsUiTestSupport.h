@@ -14,7 +14,7 @@
 #include <QTextBrowser>
 
 #include "main/core/clsHTMLReport.h"
-#include "platform/forms/HelpViewer.h"
+#include "tests/support/ShippedHelp.h"
 #include "tests/support/TestPaths.h"
 
 namespace reportsuitest {
@@ -52,23 +52,9 @@ inline std::shared_ptr<clsHTMLReport> MakeReport(const std::filesystem::path &pa
 
 // Clicking `help` (on a shown window) opens the shipped help page of the context id.
 inline void ExpectHelpOpensTopic(QAbstractButton &help, long context) {
-  forms::HelpViewer &viewer = forms::HelpViewer::instance();
-  const QString previous = viewer.topicFolder();
-  viewer.setTopicFolder(
-      QDir(QString::fromStdString(kova::test::SourceDir())).filePath(QStringLiteral("data/help")));
-  viewer.installF1Handler();
-  const QString expected = viewer.topicFile(context);
-  ASSERT_FALSE(expected.isEmpty());
-  viewer.showTopic(4020);
-  viewer.window()->hide();
-  help.click();
-  QCoreApplication::processEvents();
-  auto *browser = viewer.window()->findChild<QTextBrowser *>();
-  ASSERT_TRUE(browser);
-  EXPECT_EQ(browser->source().toLocalFile().toStdString(), expected.toStdString());
-  EXPECT_TRUE(viewer.window()->isVisible());
-  viewer.window()->hide();
-  viewer.setTopicFolder(previous);
+  kova::test::ShippedHelpTopics topics;
+  forms::HelpViewer::instance().installF1Handler(); // a window's Help button asks for help as F1 does
+  kova::test::ExpectHelpOpensTopic(help, context);
 }
 
 } // namespace reportsuitest

@@ -117,7 +117,7 @@ double CpuPerSolve(int threads) {
 }
 
 void BM_PrivateKrigingSolves(benchmark::State &state) {
-  const int threads = state.range(0) > 0 ? int(state.range(0)) : int(std::thread::hardware_concurrency());
+  const int threads = state.range(0) > 0 ? int(state.range(0)) : benchsupport::Processors().Count();
   // The least of each over the iterations: other work on the machine only ever adds time.
   double one = 1e300, many = 1e300;
   for (auto _ : state) {
@@ -129,7 +129,7 @@ void BM_PrivateKrigingSolves(benchmark::State &state) {
   state.counters["cpu_us_per_solve"] = many * 1e6;
   state.counters["cpu_ratio_to_one_thread"] = many / one;
 }
-// 0: as many threads as the machine has processors.
+// 0: as many threads as the benchmark may use processors.
 BENCHMARK(BM_PrivateKrigingSolves)
     ->Arg(2)
     ->Arg(4)

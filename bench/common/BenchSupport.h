@@ -111,6 +111,27 @@ inline double Median(std::vector<double> values) {
   return *middle;
 }
 
+// Processor times of the same work on one core and on all processors, taken in turn pair by
+// pair: Report gives the median of each and of the pairs' ratios (a drift of the machine's
+// speed over seconds moves both of a pair alike).
+class PairedWithOneCore {
+public:
+  void Add(double oneCore, double allProcessors) {
+    mOne.push_back(oneCore);
+    mAll.push_back(allProcessors);
+    mRatios.push_back(allProcessors / oneCore);
+  }
+  bool Empty() const { return mRatios.empty(); }
+  void Report(benchmark::State &state) const {
+    state.counters["cpu_s_per_map_one_core"] = Median(mOne);
+    state.counters["cpu_s_per_map"] = Median(mAll);
+    state.counters["cpu_ratio_median_of_pairs"] = Median(mRatios);
+  }
+
+private:
+  std::vector<double> mOne, mAll, mRatios;
+};
+
 // The processors the calling thread may run on when made, to run it on all of them or on the
 // first alone (the estimation then uses one thread: it takes as many as its caller may use).
 class Processors {

@@ -195,11 +195,12 @@ public:
   }
 
   // One map; false (with the state told why) when the chain refused it. The processor time of
-  // the retrieval is added to `retrievalCpu`.
-  bool Run(benchmark::State &state, bool inProcess, double &retrievalCpu) {
+  // the retrieval is added to `retrievalCpu` when given.
+  bool Run(benchmark::State &state, bool inProcess, double *retrievalCpu = nullptr) {
     const double retrievalStart = benchsupport::ProcessSeconds();
     samples_ = Retrieve(*project_);
-    retrievalCpu += benchsupport::ProcessSeconds() - retrievalStart;
+    if (retrievalCpu)
+      *retrievalCpu += benchsupport::ProcessSeconds() - retrievalStart;
     if (samples_.Count() != stored_.Count()) {
       state.SkipWithError("the project gave back another number of samples");
       return false;
@@ -239,7 +240,7 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
   const auto wallBefore = std::chrono::steady_clock::now();
   double retrievalCpu = 0;
   for (auto _ : state)
-    if (!map.Run(state, inProcess, retrievalCpu))
+    if (!map.Run(state, inProcess, &retrievalCpu))
       break;
   const double maps = double(state.iterations());
   state.counters["process_cpu_s_per_map"] = (benchsupport::ProcessSeconds() - cpuBefore) / maps;
@@ -251,7 +252,8 @@ void BM_OrdinaryKrigingMap(benchmark::State &state) {
     const std::string set = DataSetName(clustered);
     WriteSamples(map.Stored(), gOptions.writeFolder + "/samples_" + set + ".csv");
     WriteEstimates(map.estimate, map.variance,
-                   gOptions.writeFolder + "/estimates_" + set + (inProcess ? "_inprocess" : "_files") + ".csv");
+                   gOptions.writeFolder + "/estimates_" + set + (inProcess ? "_inprocess" : "_files") +
+                       ".csv");
   }
 }
 BENCHMARK(BM_OrdinaryKrigingMap)
@@ -272,34 +274,33 @@ void BM_OrdinaryKrigingMapPairedWithOneCore(benchmark::State &state) {
   const bool inProcess = state.range(0) != 0;
   ChainMap map(true);
   const benchsupport::Processors processors;
-  std::vector<double> onOne, onAll, ratios, elapsed;
-  double retrievalCpu = 0;
+  benchsupport::PairedWithOneCore pairs;
+  std::vector<double> elapsed;
   for (auto _ : state) {
     processors.UseOne();
     double before = benchsupport::ProcessSeconds();
-    if (!map.Run(state, inProcess, retrievalCpu))
+    if (!map.Run(state, inProcess))
       break;
-    onOne.push_back(benchsupport::ProcessSeconds() - before);
+    const double oneCore = benchsupport::ProcessSeconds() - before;
     const std::vector<double> estimate = map.estimate, variance = map.variance;
     processors.UseAll();
     before = benchsupport::ProcessSeconds();
     const auto wallBefore = std::chrono::steady_clock::now();
-    if (!map.Run(state, inProcess, retrievalCpu))
+    if (!map.Run(state, inProcess))
       break;
-    onAll.push_back(benchsupport::ProcessSeconds() - before);
+    pairs.Add(oneCore, benchsupport::ProcessSeconds() - before);
     elapsed.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count());
-    ratios.push_back(onAll.back() / onOne.back());
-    if (map.estimate != estimate || map.variance != variance)
+    if (map.estimate != estimate || map.variance != variance) {
       state.SkipWithError("one core and all cores gave different maps");
+      break;
+    }
   }
   processors.UseAll();
-  if (ratios.empty())
+  if (pairs.Empty())
     return;
   state.counters["processors"] = processors.Count();
-  state.counters["cpu_s_per_map_one_core"] = benchsupport::Median(onOne);
-  state.counters["cpu_s_per_map"] = benchsupport::Median(onAll);
   state.counters["elapsed_s_per_map"] = benchsupport::Median(elapsed);
-  state.counters["cpu_ratio_median_of_pairs"] = benchsupport::Median(ratios);
+  pairs.Report(state);
 }
 BENCHMARK(BM_OrdinaryKrigingMapPairedWithOneCore)
     ->ArgName("in_process")

@@ -191,7 +191,7 @@ void BM_PrivateKernels(benchmark::State &state) {
   state.counters["cpu_s_per_thread"] = many;
   state.counters["cpu_ratio_to_one_thread"] = many / one;
 }
-// kernel 0: arithmetic in registers; 1: the memory walk.
+// kernel 0: the busy arithmetic; 1: the memory walk.
 BENCHMARK(BM_PrivateKernels)->ArgName("kernel")->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // One map of 16 super blocks of 50 x 50 nodes over 20,000 samples spread evenly, 32 data a node
@@ -364,19 +364,19 @@ void BM_SplitMapPairedWithOneCore(benchmark::State &state) {
   std::unique_ptr<IdleSpinners> spinners;
   if (state.range(0) != 0)
     spinners = std::make_unique<IdleSpinners>(processors.All());
-  std::vector<double> onOne, onAll, ratios, reference, shared;
+  benchsupport::PairedWithOneCore pairs;
+  std::vector<double> reference, shared;
   for (auto _ : state) {
-    onOne.push_back(cpuOfMap(false, reference));
-    onAll.push_back(cpuOfMap(true, shared));
-    ratios.push_back(onAll.back() / onOne.back());
-    if (shared != reference)
+    const double oneCore = cpuOfMap(false, reference);
+    pairs.Add(oneCore, cpuOfMap(true, shared));
+    if (shared != reference) {
       state.SkipWithError("one core and all cores gave different estimates");
+      break;
+    }
   }
   processors.UseAll();
   state.counters["threads"] = processors.Count();
-  state.counters["cpu_s_per_map_one_core"] = benchsupport::Median(onOne);
-  state.counters["cpu_s_per_map"] = benchsupport::Median(onAll);
-  state.counters["cpu_ratio_median_of_pairs"] = benchsupport::Median(ratios);
+  pairs.Report(state);
 }
 // held: 0 the other processors left idle while the one-core map runs; 1 all kept busy.
 // gap_ms: the calling thread's work alone before each call, its processor time not counted;

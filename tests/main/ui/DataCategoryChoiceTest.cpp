@@ -3,27 +3,21 @@
 // and no background data set of its own): the analyst is told once when the category holds
 // nothing for the analysis, with no failure of a map prepared on the way, and every picture
 // drawn is one of a data set of the category chosen.
-#include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
-#include "main/core/clsDataSpatialExtent.h"
-#include "main/core/clsLayerDesign.h"
-#include "main/core/clsMARSSIMSampleDesign.h"
 #include "main/core/clsMediaData.h"
-#include "main/core/clsSelectionState.h"
-#include "main/core/colLayerDesigns.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/ui/analysis/PriorSteps.h"
-#include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/FormsComboBox.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/PriorWindowsFake.h"
+#include "tests/main/ui/MARSSIMDesignTestSupport.h"
 #include "tests/support/ModalScript.h"
 
 namespace {
@@ -87,24 +81,7 @@ protected:
     ProjectTest::TearDown();
   }
   void SetUpTheMARSSIMAnalysis() {
-    auto design = std::make_shared<clsMARSSIMSampleDesign>();
-    design->setName("Unit A");
-    design->setMARSSIMDesignWasLocked(true);
-    design->setLayerDesign(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign());
-    design->setClass(1);
-    design->setDCGL(10);
-    design->setDCGLemc(20);
-    design->setLBGR(5);
-    design->setSigma(2.5);
-    design->setAlpha(0.05);
-    design->setBeta(0.05);
-    design->setOriginalNumberOfSamples(14);
-    auto unit = std::make_shared<clsDataSpatialExtent>();
-    unit->setEastingMaximum(10);
-    unit->setNorthingMaximum(10);
-    design->setSiteBoundaries(unit);
-    kova::CurrentSession().Records().marssimSampleDesigns->Add("Unit A", design);
-    kova::CurrentSession().Records().marssimSampleDesign = design;
+    marssimtest::AddTheLockedSurveyDesign();
     kova::test::ModalScript script;
     script.On("frmMARSSIMDataAnalysisMatchup",
               [](QWidget &window) { window.findChild<QPushButton *>("cmdOK")->click(); });

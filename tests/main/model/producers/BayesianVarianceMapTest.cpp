@@ -25,12 +25,17 @@ using namespace producertest;
 
 namespace {
 
+// A new project database in the program folder, named after the running test.
+std::shared_ptr<dao::Database> DatabaseOfThisTest(const std::string &stem) {
+  return dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/" + stem +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                        ".kvd");
+}
+
 class BayesianVarianceMap : public ::testing::Test {
 protected:
   BayesianVarianceMap() : f(3, 6, 5) {
-    db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/variance" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                        ".kvd");
+    db = DatabaseOfThisTest("variance");
     std::vector<double> probabilities{0.0}, variances{0.0};
     for (long b = 1; b <= 30; ++b) {
       probabilities.push_back(b == 4 ? -1e20 : 0.3);
@@ -147,9 +152,7 @@ TEST_F(BayesianVarianceMap, APriorThatDoesNotCoverTheGridKeepsTheEarlierPicture)
 class GeobayesianUpdate : public ::testing::Test {
 protected:
   GeobayesianUpdate() : f(3, 10, 6) {
-    db = dao::DBEngine().CreateDatabase(forms::AppPaths::programFolderU8() + "/update" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                        ".kvd");
+    db = DatabaseOfThisTest("update");
     std::vector<double> probabilities{0.0}, variances{0.0};
     for (double p : ReferenceColumn("geobayesian_blocks.csv", "prior_mean"))
       probabilities.push_back(p);

@@ -118,8 +118,8 @@ struct QuantileOutcome {
 // The quantile test of the survey unit (data1) against the reference area (data2). Sizes
 // that are a cell of the project's quantile tables (both 5 .. 100 in steps of 5) read r and k
 // there; any other sizes get the cell QuantileTableCell computes for them, up to
-// kQuantileLargestComputedSize values in all (about half a second at that size). r = k = 0
-// when no cell holds alpha; actualAlpha is then 0.
+// kQuantileLargestComputedSize values in all (about half a second at that size); r = k = 0
+// when no cell holds alpha.
 inline constexpr long kQuantileLargestComputedSize = 20000;
 void QuantileTest(dao::Database &database, double alpha, const std::vector<double> &data1,
                   const std::vector<double> &data2, QuantileOutcome &outcome);
@@ -197,6 +197,8 @@ ContaminantSummary SummarizeByContaminant(const std::vector<long> &firstPosition
 inline constexpr double kQuantileShift = 2;
 inline constexpr double kQuantilePowerTolerance = 1e-9;
 std::pair<long, long> QuantileTableCell(long m, long n, double alpha);
+// The cells of several levels at once, in the order of alphas.
+std::vector<std::pair<long, long>> QuantileTableCells(long m, long n, const std::vector<double> &alphas);
 // The survey values the alternative raises: a fifth of m, rounded.
 long QuantileShiftedValues(long m);
 // The power of each (r, k) against that alternative.

@@ -220,22 +220,43 @@ long QuantileShiftedValues(long m) {
   return std::lround(m / 5.0);
 }
 
-std::pair<long, long> QuantileTableCell(long m, long n, double alpha) {
-  std::vector<std::pair<long, long>> candidates;
-  for (long r = 1; r <= m + n; ++r) {
-    long k = 0;
-    double chance = 0;
-    if (SmallestRejectingCount(m, n, r, alpha, k, chance))
-      candidates.emplace_back(r, k);
+std::vector<std::pair<long, long>> QuantileTableCells(long m, long n, const std::vector<double> &alphas) {
+  // The candidates of every level, and their powers in one integration: most candidates
+  // are candidates of more than one level.
+  std::vector<std::vector<std::pair<long, long>>> candidates(alphas.size());
+  std::vector<std::pair<long, long>> all;
+  for (size_t a = 0; a < alphas.size(); ++a)
+    for (long r = 1; r <= m + n; ++r) {
+      long k = 0;
+      double chance = 0;
+      if (SmallestRejectingCount(m, n, r, alphas[a], k, chance)) {
+        candidates[a].emplace_back(r, k);
+        all.emplace_back(r, k);
+      }
+    }
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
+  const std::vector<double> power = QuantilePowers(m, n, all);
+  auto powerOf = [&](const std::pair<long, long> &cell) {
+    return power[static_cast<size_t>(std::lower_bound(all.begin(), all.end(), cell) - all.begin())];
+  };
+  std::vector<std::pair<long, long>> cells(alphas.size(), {0, 0});
+  for (size_t a = 0; a < alphas.size(); ++a) {
+    double best = -1;
+    for (const auto &cell : candidates[a])
+      best = std::max(best, powerOf(cell));
+    // In the order of r: the first within the tolerance of the best is the smallest r.
+    for (const auto &cell : candidates[a])
+      if (powerOf(cell) >= best - kQuantilePowerTolerance) {
+        cells[a] = cell;
+        break;
+      }
   }
-  if (candidates.empty())
-    return {0, 0};
-  const std::vector<double> power = QuantilePowers(m, n, candidates);
-  const double best = *std::max_element(power.begin(), power.end());
-  for (size_t i = 0; i < candidates.size(); ++i)
-    if (power[i] >= best - kQuantilePowerTolerance)
-      return candidates[i];
-  return {0, 0};
+  return cells;
+}
+
+std::pair<long, long> QuantileTableCell(long m, long n, double alpha) {
+  return QuantileTableCells(m, n, {alpha}).front();
 }
 
 } // namespace modStats

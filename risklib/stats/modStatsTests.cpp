@@ -164,11 +164,11 @@ void QuantileTest(dao::Database &database, double alpha, const std::vector<doubl
   } else {
     outcome.tooManyValues = true;
   }
-  if (!outcome.found || outcome.r <= 0 || outcome.k <= 0)
+  if (!outcome.found)
     return;
   outcome.actualAlpha = QuantileActualAlpha(outcome.n1, outcome.n2, outcome.r, outcome.k);
-  // A cell that does not hold alpha for these sizes (a project's table may hold other
-  // numbers) gives no verdict at alpha.
+  // A cell that does not hold alpha for these sizes (none does, r = k = 0, or a project's
+  // table holds other numbers) gives no verdict at alpha.
   outcome.ok = outcome.actualAlpha <= alpha * (1 + 1e-9);
   if (!outcome.ok)
     return;

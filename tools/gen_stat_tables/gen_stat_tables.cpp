@@ -10,7 +10,7 @@
 // these (r, k(r)) the cell is the one of the largest power when round(m / 5) of the survey
 // values are raised by two standard deviations, all values normal, and powers within 1e-9 of
 // the largest go to the smallest r. The power is integrated numerically, not simulated, so
-// the cells do not depend on a seed; the 1,600 cells take about a second. Chances are
+// the cells do not depend on a seed; the 1,600 cells take well under a second. Chances are
 // compared with a relative tolerance of 1e-9, so a chance of exactly alpha holds alpha.
 // Projects keep the tables they were made with: only new projects receive these cells; the
 // quantile test computes the cell by the same rule for sizes the tables do not hold.
@@ -132,18 +132,21 @@ bool Run(sqlite3 *db, const std::string &sql, const std::vector<double> &values)
 
 // r and k of every (m, n) cell of the four quantile table pairs.
 bool FillQuantileTables(sqlite3 *db) {
-  const std::pair<const char *, double> alphas[] = {{"01", 0.01}, {"025", 0.025}, {"05", 0.05}, {"1", 0.1}};
+  const std::vector<std::string> suffixes = {"01", "025", "05", "1"};
+  const std::vector<double> alphas = {0.01, 0.025, 0.05, 0.1};
   bool ok = true;
-  for (const auto &[suffix, alpha] : alphas)
-    for (int m = 5; m <= 100 && ok; m += 5)
-      for (int n = 5; n <= 100 && ok; n += 5) {
-        const auto [r, k] = modStats::QuantileTableCell(m, n, alpha);
-        const std::string column = Quote("n" + std::to_string(n));
-        const std::string where = " WHERE \"m\" = '" + std::to_string(m) + "'";
-        const std::string prefix = std::string("Statistics Quantile ") + suffix + " ";
+  for (int m = 5; m <= 100 && ok; m += 5)
+    for (int n = 5; n <= 100 && ok; n += 5) {
+      const auto cells = modStats::QuantileTableCells(m, n, alphas);
+      const std::string column = Quote("n" + std::to_string(n));
+      const std::string where = " WHERE \"m\" = '" + std::to_string(m) + "'";
+      for (size_t a = 0; a < alphas.size() && ok; ++a) {
+        const auto [r, k] = cells[a];
+        const std::string prefix = "Statistics Quantile " + suffixes[a] + " ";
         ok = Run(db, "UPDATE " + Quote(prefix + "r") + " SET " + column + " = ?" + where, {double(r)}) &&
              Run(db, "UPDATE " + Quote(prefix + "k") + " SET " + column + " = ?" + where, {double(k)});
       }
+    }
   return ok;
 }
 

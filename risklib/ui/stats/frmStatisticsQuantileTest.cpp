@@ -29,7 +29,7 @@ std::string VerdictText(const modStats::QuantileOutcome &o, double alpha) {
   // A failed table lookup has said so already: without r and k there is nothing to decide with.
   if (!o.found)
     return "";
-  if (o.r <= 0 || o.k <= 0)
+  if (o.r == 0 && o.k == 0)
     return "No verdict: no r and k hold alpha = " + Number(alpha) + " for " + std::to_string(o.n1) +
            " survey and " + std::to_string(o.n2) + " reference samples.";
   if (!o.ok)

@@ -58,6 +58,22 @@ TEST(StatisticalTableCells, GeneratedDatabaseHoldsTheCellsTheLookupsRead) {
   EXPECT_EQ(outcome.r, 3);
   EXPECT_EQ(outcome.k, 3);
   EXPECT_NEAR(outcome.actualAlpha, 120.0 / 4060, 1e-15);
+  // Every stored quantile cell is the one R finds.
+  const auto cells = kova::test::ReadStatsReference("quantile_cells.csv");
+  for (size_t i = 0; i < cells.rows.size(); ++i) {
+    const double alpha = cells.At(i, "alpha");
+    const std::string row = std::to_string(static_cast<long>(cells.At(i, "m")));
+    const std::string column = "n" + std::to_string(static_cast<long>(cells.At(i, "n")));
+    const std::string table = std::string("Statistics Quantile ") + modStats::TableRateSuffix(alpha) + " ";
+    SCOPED_TRACE(table + row + " " + column);
+    bool found = false;
+    EXPECT_EQ(modDatabaseRoutines::LookupEcoLongValue(*database, table + "r", "m", row, column, found),
+              static_cast<long>(cells.At(i, "r")));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(modDatabaseRoutines::LookupEcoLongValue(*database, table + "k", "m", row, column, found),
+              static_cast<long>(cells.At(i, "k")));
+    EXPECT_TRUE(found);
+  }
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

@@ -302,6 +302,20 @@ TEST_F(QuantileTestTest, AStoredCellThatDoesNotHoldAlphaGivesNoVerdict) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
+// r = 0 looks at no value: a count of 0 never reaches k = 3, whose chance is then 0.
+TEST_F(QuantileTestTest, AStoredRZeroCountsNothingAndAccepts) {
+  Cell("r", "10", "n10", "0");
+  Cell("k", "10", "n10", "3");
+  Doubles survey, reference;
+  SurveyAmongTheLargest(10, 10, 10, survey, reference);
+  modStats::QuantileOutcome outcome;
+  modStats::QuantileTest(*database, 0.05, survey, reference, outcome);
+  EXPECT_TRUE(outcome.ok);
+  EXPECT_EQ(outcome.count, 0);
+  EXPECT_TRUE(outcome.accepted);
+  EXPECT_EQ(outcome.actualAlpha, 0);
+}
+
 // Sizes the tables do not hold are not taken to a near row and column: each gets its own
 // cell, which holds alpha for those sizes (quantile_off_table_cells.csv, R's phyper). The
 // table's cells of the near sizes are poisoned: reading them would show.

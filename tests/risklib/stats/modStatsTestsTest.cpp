@@ -286,34 +286,35 @@ TEST_F(QuantileTestTest, AMissingColumnIsAFailedLookupWithItsMessage) {
       "There has been an error retrieving ecological data from the source file."));
 }
 
-// A stored cell whose actual level for the sizes tested is above alpha gives no verdict:
-// r 6 and k 4 of 10 against 10 hold only phyper(3, 10, 10, 6, lower.tail = FALSE) =
-// 12180 / 38760.
-TEST_F(QuantileTestTest, AStoredCellThatDoesNotHoldAlphaGivesNoVerdict) {
-  Cell("r", "10", "n10", "6");
-  Cell("k", "10", "n10", "4");
-  Doubles survey, reference;
-  SurveyAmongTheLargest(10, 10, 6, survey, reference);
-  modStats::QuantileOutcome outcome;
-  modStats::QuantileTest(*database, 0.05, survey, reference, outcome);
-  EXPECT_TRUE(outcome.found);
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_NEAR(outcome.actualAlpha, 12180.0 / 38760, 1e-15);
+// A stored cell gives a verdict only where its actual level for the sizes tested is at
+// most alpha: r 6 and k 4 of 10 against 10 hold only phyper(3, 10, 10, 6, lower.tail =
+// FALSE) = 12180 / 38760; r 0 looks at no value, so a count of 0 never reaches k 3, whose
+// chance is then 0, and the test accepts.
+TEST_F(QuantileTestTest, AStoredCellGivesAVerdictOnlyWhereItHoldsAlpha) {
+  struct Case {
+    const char *r, *k;
+    bool ok;
+    double actualAlpha;
+  } cases[] = {{"6", "4", false, 12180.0 / 38760}, {"0", "3", true, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.r) + " " + c.k);
+    database->Execute("DELETE FROM [Statistics Quantile 05 r]");
+    database->Execute("DELETE FROM [Statistics Quantile 05 k]");
+    Cell("r", "10", "n10", c.r);
+    Cell("k", "10", "n10", c.k);
+    Doubles survey, reference;
+    SurveyAmongTheLargest(10, 10, 10, survey, reference);
+    modStats::QuantileOutcome outcome;
+    modStats::QuantileTest(*database, 0.05, survey, reference, outcome);
+    EXPECT_TRUE(outcome.found);
+    EXPECT_EQ(outcome.ok, c.ok);
+    EXPECT_NEAR(outcome.actualAlpha, c.actualAlpha, 1e-15);
+    if (c.ok) {
+      EXPECT_EQ(outcome.count, 0);
+      EXPECT_TRUE(outcome.accepted);
+    }
+  }
   EXPECT_TRUE(responder.promptTexts().isEmpty());
-}
-
-// r = 0 looks at no value: a count of 0 never reaches k = 3, whose chance is then 0.
-TEST_F(QuantileTestTest, AStoredRZeroCountsNothingAndAccepts) {
-  Cell("r", "10", "n10", "0");
-  Cell("k", "10", "n10", "3");
-  Doubles survey, reference;
-  SurveyAmongTheLargest(10, 10, 10, survey, reference);
-  modStats::QuantileOutcome outcome;
-  modStats::QuantileTest(*database, 0.05, survey, reference, outcome);
-  EXPECT_TRUE(outcome.ok);
-  EXPECT_EQ(outcome.count, 0);
-  EXPECT_TRUE(outcome.accepted);
-  EXPECT_EQ(outcome.actualAlpha, 0);
 }
 
 // Sizes the tables do not hold are not taken to a near row and column: each gets its own

@@ -102,8 +102,8 @@ BENCHMARK(BM_QuantileTestOffTheTable)
     ->Args({50, 5000, 50})
     ->Args({5000, 50, 50})
     ->Args({10000, 10000, 50})
-    ->Args({20000, 50, 50})
-    ->Args({50, 20000, 50})
+    ->Args({19950, 50, 50})
+    ->Args({50, 19950, 50})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_MidRanks)

@@ -118,7 +118,7 @@ struct QuantileOutcome {
 // The quantile test of the survey unit (data1) against the reference area (data2). Sizes
 // that are a cell of the project's quantile tables (both 5 .. 100 in steps of 5) read r and k
 // there; any other sizes get the cell QuantileTableCell computes for them, up to
-// kQuantileLargestComputedSize values in all (about half a second at that size); r = k = 0
+// kQuantileLargestComputedSize values in all (under a second at that size); r = k = 0
 // when no cell holds alpha.
 inline constexpr long kQuantileLargestComputedSize = 20000;
 void QuantileTest(dao::Database &database, double alpha, const std::vector<double> &data1,

@@ -171,8 +171,8 @@ TEST(GeneratedStatisticalTables, CopiedIntoAProjectTheyAnswerTheLookups) {
   modStats::QuantileOutcome outcome;
   modStats::QuantileTest(*project, 0.05, std::vector<double>(10, 1.0), std::vector<double>(20, 2.0), outcome);
   EXPECT_TRUE(outcome.ok);
-  EXPECT_EQ(outcome.r, 13);
-  EXPECT_EQ(outcome.k, 7);
+  EXPECT_EQ(outcome.r, 3); // quantile_cells.csv
+  EXPECT_EQ(outcome.k, 3);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

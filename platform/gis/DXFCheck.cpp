@@ -52,7 +52,7 @@ std::string RealProblem(int code, std::string_view text) {
     return {};
   if (error == std::errc::result_out_of_range || !std::isfinite(value))
     return "the value " + quoted + " is not a finite number";
-  if (!IsAngle(code) && std::fabs(value) > kLargestDXFCoordinate)
+  if (!IsAngle(code) && std::fabs(value) > kLargestSiteCoordinate)
     return "the value " + quoted + " lies beyond 1E+12 from 0, further than any site";
   return {};
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the DXF driver does not check in a drawing's text before the overlay takes its lines:
 // every number of the drawing's entities and blocks must be a finite number a site can
-// have (coordinates, radii, sizes and scales no further than kLargestDXFCoordinate from 0),
+// have (coordinates, radii, sizes and scales no further than kLargestSiteCoordinate from 0),
 // and the file must not end in the middle of a section (a file cut off by a failed copy or
 // download). Binary DXF files are refused: the driver cannot be given a damaged one safely
 // (some make it loop for ever).
@@ -10,11 +10,11 @@
 // feed, with no carriage return left anywhere. The driver waits for more text when a line
 // ends in a carriage return with nothing (or a NUL) after it, and the end of a file gives it
 // no more: a drawing whose last line ends in a bare carriage return made it loop for ever.
+#include "platform/gis/SiteCoordinates.h"
+
 #include <string>
 
 namespace gis {
-
-inline constexpr double kLargestDXFCoordinate = 1e12;
 
 // What the text of the DXF file open at `fd` (read from its start) is: a drawing the driver
 // may read (`problem` empty), a drawing with a fault (`problem` names the line and the fault),

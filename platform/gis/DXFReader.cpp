@@ -198,7 +198,7 @@ private:
 // where a site can be.
 void CheckSegments(const std::string &path, const std::vector<double> &c, long long segments) {
   for (std::size_t k = 0; k < 4 * static_cast<std::size_t>(segments); ++k)
-    if (!std::isfinite(c[1 + k]) || std::fabs(c[1 + k]) > kLargestDXFCoordinate)
+    if (!std::isfinite(c[1 + k]) || std::fabs(c[1 + k]) > kLargestSiteCoordinate)
       RaiseUnsound(path, "segment " + std::to_string(k / 4 + 1) +
                              " ends beyond 1E+12 from 0, further than any site (scaled or placed so by its "
                              "block or arc)");

@@ -175,9 +175,15 @@ void BM_HighValue50On1e6BlocksByMethod(benchmark::State &state) {
     state.counters["window_paints"] = double(counts->painted);
   }
 }
+// Each scheme with and without the window one after the other, so that the two of a pair
+// meet the machine alike.
 BENCHMARK(BM_HighValue50On1e6BlocksByMethod)
     ->ArgNames({"scheme", "progress_window"})
-    ->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1}})
+    ->Apply([](benchmark::internal::Benchmark *b) {
+      for (int scheme = 1; scheme <= 5; ++scheme)
+        for (int window : {0, 1})
+          b->Args({scheme, window});
+    })
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -139,8 +139,12 @@ void frmEstimationProgress::Draw() const {
     bar->setValue(line.value);
   }
   mWindow->messageLabel()->setText(QString::fromStdString(mMessage));
-  // The lines shown or hidden take their places before the window is drawn.
+  // The lines shown or hidden take their places before the window is drawn, and the window
+  // grows to hold longer texts (it never shrinks, so that it does not jump at every report).
   mWindow->layout()->activate();
+  const QSize wanted = mWindow->sizeHint().expandedTo(mWindow->size());
+  if (wanted != mWindow->size())
+    mWindow->resize(wanted);
   mChanged = false;
 }
 

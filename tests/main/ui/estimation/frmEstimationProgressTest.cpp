@@ -93,6 +93,27 @@ TEST(frmEstimationProgress, EachSubTaskLevelHasItsLineAndTheFourthIsTheMessage) 
   EXPECT_EQ(progress.Window().bar(kMain)->value(), 1);
 }
 
+// Lines that get longer texts after the window showed (a design's window: its placements,
+// the layers, the share of the layer and the time remaining as the general message) are
+// shown whole: the window grows to hold them.
+TEST(frmEstimationProgress, TheWindowGrowsToHoldWhatItIsToldLater) {
+  Paced paced;
+  frmEstimationProgress &progress = paced.progress;
+  progress.Child().SetMaximum(1);
+  const QSize first = progress.Window().size();
+  progress.SetMaximum(50);
+  progress.SetText("Working on Sample 12 of 50");
+  progress.Child().SetText("Layer 1 of 1");
+  progress.Child().Child().SetMaximum(100);
+  progress.Child().Child().SetText("Percent Complete 12.34%");
+  progress.Child().Child().Child().SetText("Estimated Time Remaining: Calculating...");
+  paced.Drawn();
+  const QSize shown = progress.Window().size(), needed = progress.Window().sizeHint();
+  EXPECT_GE(shown.width(), needed.width());
+  EXPECT_GE(shown.height(), needed.height());
+  EXPECT_GT(shown.height(), first.height());
+}
+
 // How often the window draws depends on the time that passes, not on how often it is told:
 // `calls` reports `step` apart after the window showed draw `draws` times (at every report
 // that comes a whole drawing interval after the last drawing), and once the interval has

@@ -145,7 +145,8 @@ TEST_F(ProgramProducers, TheNoteOfSamplesTheSearchCouldNotTakeStaysWithThePictur
   kova::CurrentSession().Settings().dataAre3D = kept3D;
 }
 
-TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAndCutoff) {
+// A cutoff whose major direction takes every azimuth: five lags of 5.
+clsVariographyCutoff EveryDirection() {
   clsVariographyCutoff cutoff;
   cutoff.Major.Parameterized = true;
   cutoff.Major.LagNumber = 5;
@@ -155,6 +156,11 @@ TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAnd
   cutoff.Major.HorizontalBandwidth = 1e20;
   cutoff.Major.ZAngleTolerance = 90;
   cutoff.Major.ZBandwidth = 1e20;
+  return cutoff;
+}
+
+TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAndCutoff) {
+  clsVariographyCutoff cutoff = EveryDirection();
   model::CurrentPictureProducers().DevelopCorrelationPlot(0, cutoff, false, false, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   const auto &v = kova::CurrentSession().ProducedResults().variograms;
@@ -175,15 +181,7 @@ TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAnd
 // allowed, whatever the program's session allows: the exponential model for one, the Gaussian
 // for the other, from the same samples.
 TEST_F(ProgramProducers, TheAutofitOfASessionFitsTheModelsItsOwnChoicesAllow) {
-  clsVariographyCutoff cutoff;
-  cutoff.Major.Parameterized = true;
-  cutoff.Major.LagNumber = 5;
-  cutoff.Major.LagLength = 5;
-  cutoff.Major.LagTolerance = 2.5;
-  cutoff.Major.HorizontalAngleTolerance = 90;
-  cutoff.Major.HorizontalBandwidth = 1e20;
-  cutoff.Major.ZAngleTolerance = 90;
-  cutoff.Major.ZBandwidth = 1e20;
+  clsVariographyCutoff cutoff = EveryDirection();
   kova::Session own;
   own.Records() = kova::CurrentSession().Records();
   own.Settings() = kova::CurrentSession().Settings();

@@ -268,6 +268,42 @@ void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, cons
   transaction.Commit();
 }
 
+namespace {
+
+constexpr long kPooledEntries = 11;
+
+bool HoldsRow(dao::Database &db, const char *table, long contaminant) {
+  auto rs = projecttables::OpenKeyed(db, table);
+  const bool found = projecttables::SeekRow(*rs, static_cast<std::int32_t>(contaminant));
+  rs->Close();
+  return found;
+}
+
+} // namespace
+
+void SavePooledCorrelationModels(dao::Database &db, long numberOfContaminants,
+                                 const colVariographySets &sets) {
+  projecttables::Transaction transaction;
+  for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
+    if (sets.Contains(std::to_string(n)))
+      WriteSet(db, n, *sets.Item(std::to_string(n)));
+  transaction.Commit();
+}
+
+void ReadPooledCorrelationModels(dao::Database &db, long numberOfContaminants, colVariographySets &sets) {
+  for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
+    if (sets.Contains(std::to_string(n)) && HoldsRow(db, kTableName, n) &&
+        HoldsRow(db, variographytable::kTableName, n))
+      ReadCorrelationModels(db, n, *sets.Item(std::to_string(n)));
+}
+
+void MovePooledCorrelationModelsUp(dao::Database &db, long numberOfContaminants, long added) {
+  projecttables::Transaction transaction;
+  projecttables::MoveRowsUp(db, kTableName, numberOfContaminants, added);
+  projecttables::MoveRowsUp(db, variographytable::kTableName, numberOfContaminants, added);
+  transaction.Commit();
+}
+
 void BuildDefaultCorrelationModels(long numberOfContaminants, dao::Database &db) {
   projecttables::Transaction transaction;
   for (long n = 1; n <= numberOfContaminants; ++n) {

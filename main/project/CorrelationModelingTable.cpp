@@ -92,9 +92,19 @@ std::shared_ptr<dao::Recordset> OpenRow(dao::Database &db, const char *table, lo
   return rs;
 }
 
+// A free indicator position (its cutoff value unset) holds no model: a read drops whatever
+// its group holds, so it is kept as the default model. A set read back is then stored as it
+// was, and a row is changed only by a change of the set.
+clsVariographyCutoff StoredCutoff(const clsVariographySet &set, long position) {
+  clsVariographyCutoff cutoff = set.Cutoff(position);
+  if (position > 0 && cutoff.Cutoff == set.MissingValue())
+    modDatabaseOperations::SetDefaultCorrelationModelForCutoff(cutoff);
+  return cutoff;
+}
+
 void WriteModels(dao::Recordset &row, const clsVariographySet &set) {
   for (long i = 0; i <= 10; ++i) {
-    const clsVariographyCutoff &cutoff = set.Cutoff(i);
+    const clsVariographyCutoff cutoff = StoredCutoff(set, i);
     // The cutoff value of position 0 is always 0 and is not kept.
     if (i > 0)
       row.Set(Name("Cutoff Key ", i), projecttables::RoundTripNumberText(cutoff.Cutoff));

@@ -340,6 +340,28 @@ TEST_F(CorrelationModelingTableTest, SavingAllWritesTheSetsOfTheContaminantsGive
   }
 }
 
+// Writing back a set as it was read changes no row, so a project whose sets nobody changed is
+// saved unchanged: a default row stays a default row, and a free indicator position (whose
+// model a read drops) is stored with the default model whatever the set held there.
+TEST_F(CorrelationModelingTableTest, ASetWrittenBackAsItWasReadLeavesItsRowsAsTheyWere) {
+  auto database = Tables("read-back.kvd");
+  db::BuildDefaultCorrelationModels(1, *database);
+  clsVariographySet withFree = FilledSet(2, {5, 10});
+  withFree.Cutoff(5).Nugget = 3;
+  withFree.Cutoff(5).CorrelationFirst.StructureID = 2;
+  db::WriteCorrelationModels(*database, 2, withFree);
+  EXPECT_EQ(Rows(*database, "SELECT [Nugget 5], [First Structure 5], [Second Structure 5] FROM [Correlation "
+                            "Modeling Table] ORDER BY [TableIndexer]"),
+            (Table{{"-999", "-999", "-999"}, {"-999", "-999", "-999"}}));
+  const std::vector<std::string> stored = Content(*database);
+  for (long n = 1; n <= 2; ++n) {
+    clsVariographySet read;
+    db::ReadCorrelationModels(*database, n, read);
+    db::WriteCorrelationModels(*database, n, read);
+  }
+  EXPECT_EQ(Content(*database), stored);
+}
+
 // Two contaminants and the eleven pooled entries behind them (3 to 13), each set its own.
 colVariographySets EntriesOfTwoContaminants(long mark) {
   colVariographySets sets;

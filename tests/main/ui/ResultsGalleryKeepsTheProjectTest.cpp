@@ -26,6 +26,7 @@
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/analysis/PriorSteps.h"
@@ -382,6 +383,8 @@ TEST_P(TheEntryShownAtTheAdd, KeepsEveryEntryAndTheDataNameShown) {
   ASSERT_EQ(file.entries.size(), memory.size());
 
   DrawnPicture(c.content);
+  dispatcher.requestedContents.clear();
+  dispatcher.redraws = 0;
   const QStringList told = Add("Stored");
   SCOPED_TRACE(told.join("|").toStdString());
   if (shown == "a stored result") {
@@ -390,6 +393,10 @@ TEST_P(TheEntryShownAtTheAdd, KeepsEveryEntryAndTheDataNameShown) {
     ASSERT_EQ(told, QStringList{kAdded});
     EXPECT_EQ(Name(S().Contaminants().count), "Stored");
   }
+  // The picture stays: nothing else is drawn in its place.
+  EXPECT_EQ(glPictureContent, c.content);
+  EXPECT_TRUE(dispatcher.requestedContents.empty());
+  EXPECT_EQ(dispatcher.redraws, 0);
   // The data category and data name in force stay, with the entry they name.
   EXPECT_EQ(Frame().cmbMedia->currentText().toStdString(), category);
   EXPECT_EQ(Frame().AnalyteComboBox->currentText().toStdString(), dataName);
@@ -465,6 +472,7 @@ TEST_P(RecallingAStoredResult, AndGoingBackToAContaminantChangesNothing) {
     EXPECT_EQ(S().Records().result->VolumeToClean, 38064.69);
   }
   Show("Soil", "Arsenic");
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S())) << "only looking leaves nothing to save";
   ExpectTheSame(memory, file, std::string("after recalling the ") + c.kind, kFollowTheBoundary);
   ExpectTheSameAfterAReopen(memoryToKeep, file, kFollowTheBoundary);
   // The stored result reads back as it was stored after the reopen too.

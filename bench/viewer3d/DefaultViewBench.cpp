@@ -3,8 +3,11 @@
 // of "Show 3d View" in its menu, the program's hand-off of the estimate to the plot window's
 // 3D control, which asks the program for the block values while it draws and draws the
 // blocks lit with the view's default lights. Counter first_picture_ms: from that menu choice
-// until the first picture is finished and shown. One iteration is one zoom step (in, then out
-// again), which redraws the picture without turning it.
+// until the first picture is finished and shown; first_picture_thread_cpu_ms and
+// first_picture_process_cpu_ms, the processor time the program's thread and the whole process
+// (the renderer's threads with it) took for it, which a busy machine stretches less. One
+// iteration is one zoom step (in, then out again), which redraws the picture without turning
+// it.
 //
 // BM_DefaultViewMemory draws the same grid through the control alone, in a window laid out as
 // the program's plot window, the host answering with its own arrays: peak_mb, the most
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "bench/common/BenchRuns.h"
+#include "bench/common/BenchSupport.h"
 #include "main/app/modGeneralModelingMain.h"
 #include "main/core/ProgramInfo.h"
 #include "main/core/Session.h"
@@ -335,10 +339,13 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
   if (opaque)
     program.control().view().setAlpha_for_Transparency(1);
   QElapsedTimer timer;
+  const double threadBefore = benchsupport::ThreadSeconds(), processBefore = benchsupport::ProcessSeconds();
   timer.start();
   program.show3dView().trigger();
   program.finish();
   const double firstPicture = double(timer.nsecsElapsed()) / 1e6;
+  const double firstPictureThread = (benchsupport::ThreadSeconds() - threadBefore) * 1e3;
+  const double firstPictureProcess = (benchsupport::ProcessSeconds() - processBefore) * 1e3;
   if (!program.box() || !program.box()->isValid()) {
     state.SkipWithError("the drawing box got no OpenGL context");
     return;
@@ -352,6 +359,8 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
   if (!program.question().empty())
     state.SkipWithError(("the program asked: " + program.question()).c_str());
   state.counters["first_picture_ms"] = firstPicture;
+  state.counters["first_picture_thread_cpu_ms"] = firstPictureThread;
+  state.counters["first_picture_process_cpu_ms"] = firstPictureProcess;
 }
 BENCHMARK(BM_DefaultViewRedraw)
     ->Args({448, 448, 5, 0})

@@ -321,17 +321,38 @@ void StartTheProgram() {
   QApplication::processEvents();
 }
 
+// The grids the view benchmarks draw, nx x ny x nz blocks: 448 x 448 x 5 (a site's
+// estimate of about a million blocks in five layers) and 100^3, opaque (transparency 100 %)
+// and translucent (as a new view starts).
+void GridsOfAMillionBlocks(benchmark::internal::Benchmark *b) {
+  b->Args({448, 448, 5, 0})
+      ->Args({448, 448, 5, 1})
+      ->Args({100, 100, 100, 0})
+      ->Args({100, 100, 100, 1})
+      ->ArgNames({"nx", "ny", "nz", "translucent"})
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(10);
+}
+
+// Whether the drawing box can show a picture here; labels the benchmark opaque or
+// translucent.
+bool canDraw(benchmark::State &state) {
+  if (!widgetsCanShowOpenGL()) {
+    state.SkipWithError("the drawing box needs a display: run under xvfb-run");
+    return false;
+  }
+  state.SetLabel(state.range(3) == 0 ? "opaque" : "translucent");
+  return true;
+}
+
 // The first picture of the 3D view as the analyst gets it: from the choice of "Show 3d View"
 // in the main window's menu over the estimate shown in 2D, through the program's hand-off of
 // the estimate to the 3D control, until the picture is finished and shown. Then one
 // iteration is one zoom step of that view (in, then out again).
 void BM_DefaultViewRedraw(benchmark::State &state) {
-  if (!widgetsCanShowOpenGL()) {
-    state.SkipWithError("the drawing box needs a display: run under xvfb-run");
+  if (!canDraw(state))
     return;
-  }
   const bool opaque = state.range(3) == 0;
-  state.SetLabel(opaque ? "opaque" : "translucent");
   HostArrays arrays(state.range(0), state.range(1), state.range(2));
   ProgramWithEstimate program(arrays);
   // Transparency 100 % (the option panel's slider at its end, as set in an earlier 3D view of
@@ -362,14 +383,7 @@ void BM_DefaultViewRedraw(benchmark::State &state) {
   state.counters["first_picture_thread_cpu_ms"] = firstPictureThread;
   state.counters["first_picture_process_cpu_ms"] = firstPictureProcess;
 }
-BENCHMARK(BM_DefaultViewRedraw)
-    ->Args({448, 448, 5, 0})
-    ->Args({448, 448, 5, 1})
-    ->Args({100, 100, 100, 0})
-    ->Args({100, 100, 100, 1})
-    ->ArgNames({"nx", "ny", "nz", "translucent"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+BENCHMARK(BM_DefaultViewRedraw)->Apply(GridsOfAMillionBlocks);
 
 // What the 3D control holds of a new view of the same grid, drawn through the control alone
 // with the host's arrays: peak_mb, the most resident memory the process held during the
@@ -377,12 +391,9 @@ BENCHMARK(BM_DefaultViewRedraw)
 // held above that once the view shows a 50 x 50 x 5 grid instead; hidden_mb, once the view
 // was hidden (as the program closes it); closed_mb once its window was gone.
 void BM_DefaultViewMemory(benchmark::State &state) {
-  if (!widgetsCanShowOpenGL()) {
-    state.SkipWithError("the drawing box needs a display: run under xvfb-run");
+  if (!canDraw(state))
     return;
-  }
   const bool opaque = state.range(3) == 0;
-  state.SetLabel(opaque ? "opaque" : "translucent");
   double baseline = 0, peak = 0, shrunk = 0, hidden = 0, closed = 0;
   {
     HostArrays arrays(state.range(0), state.range(1), state.range(2));
@@ -421,14 +432,7 @@ void BM_DefaultViewMemory(benchmark::State &state) {
   state.counters["hidden_mb"] = hidden;
   state.counters["closed_mb"] = closed;
 }
-BENCHMARK(BM_DefaultViewMemory)
-    ->Args({448, 448, 5, 0})
-    ->Args({448, 448, 5, 1})
-    ->Args({100, 100, 100, 0})
-    ->Args({100, 100, 100, 1})
-    ->ArgNames({"nx", "ny", "nz", "translucent"})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+BENCHMARK(BM_DefaultViewMemory)->Apply(GridsOfAMillionBlocks);
 
 } // namespace
 

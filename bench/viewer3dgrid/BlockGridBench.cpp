@@ -1,6 +1,7 @@
 // 10^6 blocks (100^3) built into vertex arrays and redrawn, opaque (only the faces on the
 // outside) and translucent (every face, back to front); the isosurface of a 100^3 grid,
 // made and drawn lit.
+#include "tests/viewer3d/grid/AxesBoxTestSupport.h"
 #include "tests/viewer3d/support/OffscreenGL.h"
 #include "viewer3d/grid/BlockFaceArrays.h"
 #include "viewer3d/grid/CMorvelGrid.h"
@@ -8,7 +9,6 @@
 #include "viewer3d/grid/GridDrawingOrder.h"
 #include "viewer3d/grid/ViewingEye.h"
 #include "viewer3d/scene/CLighting.h"
-#include "viewer3d/scene/IAxisRanges.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,16 +21,7 @@ namespace {
 
 constexpr int kBlocks = 100;
 
-struct Box : oxel::IAxisRanges {
-  std::array<double, 6> b;
-  explicit Box(std::array<double, 6> box) : b(box) {}
-  double xMinimum() const override { return b[0]; }
-  double xMaximum() const override { return b[1]; }
-  double yMinimum() const override { return b[2]; }
-  double yMaximum() const override { return b[3]; }
-  double zMinimum() const override { return b[4]; }
-  double zMaximum() const override { return b[5]; }
-};
+using Box = oxel::testing::AxesBox;
 
 struct Grid {
   oxel::CMorvelGrid grid;

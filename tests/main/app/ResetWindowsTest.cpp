@@ -20,6 +20,17 @@
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
 
+namespace {
+// The easting block size box of the grid step form, holding the text.
+QLineEdit *GridStepBoxHolding(const QString &text) {
+  StepForm *grid = modGlobalVariables::gcolStepForms->Item("12");
+  QLineEdit *box = grid ? grid->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
+  if (box)
+    box->setText(text);
+  return box;
+}
+} // namespace
+
 TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   auto &frame = frmTheMainForm::DefaultInstance();
   modMiscellaneousCode::ResetSession();
@@ -37,11 +48,8 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   for (int i = 1; i <= 3; ++i)
     map.JudgementalSamplePoint.Load(i);
   frame.ControlPanel().cmdNext->show();
-  StepForm *grid = modGlobalVariables::gcolStepForms->Item("12");
-  ASSERT_NE(grid, nullptr);
-  auto *box = grid->ctlAs<QLineEdit>("txtSizeEasting");
+  QLineEdit *box = GridStepBoxHolding("30");
   ASSERT_NE(box, nullptr);
-  box->setText("30");
 
   modGlobalVariables::ResetWindows();
 
@@ -98,11 +106,8 @@ TEST(ResetWindows, TheViewersOwnControlsKeepWhatTheyShow) {
   ASSERT_NE(zScale, nullptr);
   blocks->setChecked(true);
   zScale->setText("10");
-  StepForm *grid = modGlobalVariables::gcolStepForms->Item("12");
-  ASSERT_NE(grid, nullptr);
-  auto *box = grid->ctlAs<QLineEdit>("txtSizeEasting");
+  QLineEdit *box = GridStepBoxHolding("30");
   ASSERT_NE(box, nullptr);
-  box->setText("30");
 
   modGlobalVariables::ResetWindows();
 

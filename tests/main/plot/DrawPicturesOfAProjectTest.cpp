@@ -70,6 +70,31 @@ private:
   double mGoal;
 };
 
+// Square blocks from (100, 200) under the estimation settings, and the one layer from the
+// surface to `depth` as the project's and the settings' layers.
+void GiveAGridAndOneLayer(clsGeospatialParameters &settings, double blockSize, long nx, long ny,
+                          double depth) {
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setXbegin(100);
+  grid->setYbegin(200);
+  grid->setXSize(blockSize);
+  grid->setYSize(blockSize);
+  grid->setNumberOfX(nx);
+  grid->setNumberOfY(ny);
+  settings.setGridDefinition(grid);
+  auto layers = std::make_shared<colLayer>();
+  auto layer = std::make_shared<clslayer>();
+  layer->setZOrder(1);
+  layer->setZMinimum(0);
+  layer->setZMaximum(depth);
+  layer->setInterpolate(true);
+  layers->AddExistingLayer(layer);
+  layers->setCurrentLayerID(1);
+  layers->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
+  kova::CurrentSession().Records().layers = layers;
+  settings.setLayers(layers);
+}
+
 class DrawPicturesOfAProjectTest : public projecttest::ProjectTest {
 protected:
   void SetUp() override {
@@ -193,25 +218,7 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   const auto settings = plot::CurrentAnalyteEstimation();
   settings->setChosenInterpolationScheme(3);
-  auto grid = std::make_shared<clsGridDefinition>();
-  grid->setXbegin(100);
-  grid->setYbegin(200);
-  grid->setXSize(10);
-  grid->setYSize(10);
-  grid->setNumberOfX(21);
-  grid->setNumberOfY(13);
-  settings->setGridDefinition(grid);
-  auto layers = std::make_shared<colLayer>();
-  auto layer = std::make_shared<clslayer>();
-  layer->setZOrder(1);
-  layer->setZMinimum(0);
-  layer->setZMaximum(1);
-  layer->setInterpolate(true);
-  layers->AddExistingLayer(layer);
-  layers->setCurrentLayerID(1);
-  layers->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
-  kova::CurrentSession().Records().layers = layers;
-  settings->setLayers(layers);
+  GiveAGridAndOneLayer(*settings, 10, 21, 13, 1);
   settings->setSearchRadiusAlongMajorAxis(1000);
   settings->setSearchRadiusAlongMinorAxis(1000);
   settings->setVerticalSearchRadius(1000);
@@ -299,25 +306,7 @@ protected:
     kova::Feedback feedback;
     kova::CurrentSession().SetCurrentContaminant(1);
     (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), 1, feedback);
-    auto grid = std::make_shared<clsGridDefinition>();
-    grid->setXbegin(100);
-    grid->setYbegin(200);
-    grid->setXSize(25);
-    grid->setYSize(25);
-    grid->setNumberOfX(4);
-    grid->setNumberOfY(3);
-    plot::CurrentAnalyteEstimation()->setGridDefinition(grid);
-    auto layers = std::make_shared<colLayer>();
-    auto layer = std::make_shared<clslayer>();
-    layer->setZOrder(1);
-    layer->setZMinimum(0);
-    layer->setZMaximum(3);
-    layer->setInterpolate(true);
-    layers->AddExistingLayer(layer);
-    layers->setCurrentLayerID(1);
-    layers->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
-    kova::CurrentSession().Records().layers = layers;
-    plot::CurrentAnalyteEstimation()->setLayers(layers);
+    GiveAGridAndOneLayer(*plot::CurrentAnalyteEstimation(), 25, 4, 3, 3);
     CurrentAnalyteData &a = kova::CurrentSession().Analyte();
     a.blockValues.assign(13, 0.0);
     for (size_t b = 1; b < a.blockValues.size(); ++b)

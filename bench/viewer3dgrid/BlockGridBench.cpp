@@ -1,10 +1,14 @@
 // 10^6 blocks (100^3) built into vertex arrays and redrawn, opaque (only the faces on the
-// outside) and translucent (every face, back to front); the isosurface of a 100^3 grid.
+// outside) and translucent (every face, back to front); the isosurface of a 100^3 grid,
+// made and drawn lit.
+#include "tests/viewer3d/support/AxisBox.h"
 #include "tests/viewer3d/support/OffscreenGL.h"
 #include "viewer3d/grid/BlockFaceArrays.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/CShell.h"
 #include "viewer3d/grid/GridDrawingOrder.h"
+#include "viewer3d/grid/ViewingEye.h"
+#include "viewer3d/scene/CLighting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +20,8 @@
 namespace {
 
 constexpr int kBlocks = 100;
+
+using Box = oxel::test::AxisBox;
 
 struct Grid {
   oxel::CMorvelGrid grid;
@@ -101,5 +107,42 @@ void BM_Isosurface(benchmark::State &state) {
   state.counters["triangles"] = triangles;
 }
 BENCHMARK(BM_Isosurface)->Unit(benchmark::kMillisecond);
+
+// The isosurface of the 100^3 grid drawn lit under the lights of a new view in its legend
+// colour: with shades:1 each iteration works the shades of its vertices out anew (the first
+// picture of a surface, or new lights), with shades:0 it draws with the shades kept.
+void BM_LitIsosurfaceDraw(benchmark::State &state) {
+  oxel::test::OffscreenGL gl(800, 600);
+  if (!gl.available()) {
+    state.SkipWithError(gl.reason().c_str());
+    return;
+  }
+  const Grid &g = grid();
+  const bool anew = state.range(0) != 0;
+  oxel::CShell shell;
+  shell.updateShellForLevel(g.values, 1.0, -1e20, true, g.grid.shellGridDescription(), nullptr);
+  const Box box({0, double(kBlocks), 0, double(kBlocks), double(-kBlocks), 0});
+  oxel::CLighting lighting;
+  lighting.placeLightsAroundCube(&box);
+  const oxel::BlockShading shading(&lighting, {1, 1, 1});
+  const oxel::GridDrawingOrder order = g.order();
+  const std::array<float, 3> colour{0.49f, 0, 0.86f};
+  glEnable(GL_DEPTH_TEST);
+  int picture = 0;
+  for (auto _ : state) {
+    ++picture;
+    gl.reset(0, 0, 0);
+    gl.orthographic(-20, 120, -20, 120, 1000);
+    glRotated(30, 1, 0, 0);
+    oxel::ViewingEye eye;
+    const bool known = oxel::ViewingEye::current(eye);
+    // Another stretch of depth each time gives other shades.
+    shell.spitOutLit(&order, anew ? oxel::BlockShading(&lighting, {1, 1, 1.0 + 1e-3 * picture}) : shading,
+                     colour, 0.95, known ? &eye : nullptr);
+    glFinish();
+  }
+  state.counters["triangles"] = shell.numberTriangles();
+}
+BENCHMARK(BM_LitIsosurfaceDraw)->Arg(1)->Arg(0)->ArgName("shades")->Unit(benchmark::kMillisecond);
 
 } // namespace

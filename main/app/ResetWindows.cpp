@@ -65,9 +65,12 @@ void ClearControl(QWidget *control) {
   }
 }
 
-void ClearControlsOf(QWidget *window) {
+// The controls a window holds itself; those inside the 3D viewer control are the viewer's
+// own (its option panels show the view's settings) and stay as the viewer set them.
+void ClearControlsOf(QWidget *window, const QWidget *viewer) {
   for (QWidget *control : window->findChildren<QWidget *>())
-    vbrt::IgnoreErrors([&] { ClearControl(control); });
+    if (!viewer || (control != viewer && !viewer->isAncestorOf(control)))
+      vbrt::IgnoreErrors([&] { ClearControl(control); });
 }
 
 } // namespace
@@ -159,7 +162,7 @@ void ResetWindows(frmTheMainForm &frame) {
   for (const QPointer<QWidget> &window : windows) {
     if (!window)
       continue;
-    vbrt::IgnoreErrors([&] { ClearControlsOf(window); });
+    vbrt::IgnoreErrors([&] { ClearControlsOf(window, frame.Map().Oxel3D1); });
     const bool kept = window == &frame || window == &frame.ControlPanel() || window == &frame.Map();
     if (kept)
       continue;

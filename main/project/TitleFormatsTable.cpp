@@ -170,6 +170,18 @@ void GiveEveryTitleTheCustomTexts(colTitles &titles, long customCount) {
         title->AddACustomBasedTitle(std::string(), std::to_string(i));
 }
 
+// The table holds no z titles, and nothing in the program changes them: every set takes
+// the z title the project's sets were made with, so that a reopened project's 3D pictures
+// name their depth axis as before the save.
+void GiveTheMadeZTitles(colTitles &titles, long customCount, bool directionFlag, const colResults &results) {
+  std::shared_ptr<colTitles> made;
+  CreateTitleFormatSets(made, results);
+  SetDefaultTitleFormats(*made, customCount, directionFlag);
+  for (const auto &set : titles)
+    if (const auto origin = made->Item(set->Key()))
+      set->ZTitle() = origin->ZTitle();
+}
+
 } // namespace
 
 void SaveTitleFormats(dao::Database &db, const colTitles &titles) {
@@ -191,6 +203,7 @@ void ReadTitleFormats(dao::Database &db, std::shared_ptr<colTitles> &titles, lon
       CheckBlock(block);
       FillSet(set, block, customCount);
     });
+    GiveTheMadeZTitles(*fresh, customCount, directionFlag, results);
   }
   GiveEveryTitleTheCustomTexts(*fresh, customCount);
   titles = fresh;

@@ -518,7 +518,7 @@ void Oxel3D::paintNow(bool force) {
   if (force)
     setRedrawNeeded();
   if (!mDrawBox || !bReadyToDraw() || mSuspendPainting || mSettingUpGrid || mArrangingControls ||
-      mNavigation->bSuspendPainting() || bInPaintHandler())
+      mNavigation->bSuspendPainting() || bInPaintHandler() || mDrawBox->bPictureWaitsForScene())
     return;
   mDrawBox->setLeftButtonDown(mNavigation->bLeftButtonDown());
   mSwitchedToIsosurface = false;
@@ -547,10 +547,12 @@ void Oxel3D::repaintWhenPainted() {
 }
 
 void Oxel3D::Refresh() {
+  letPicturesBeDrawn();
   paintNow();
 }
 
 void Oxel3D::redrawAll_IgnoreIfSceneIsMovingOrNot() {
+  letPicturesBeDrawn();
   forms::Hourglass hourglass;
   if (mDrawBox)
     mDrawBox->setRedrawAll(true);
@@ -564,6 +566,7 @@ void Oxel3D::redrawAll_IgnoreIfSceneIsMovingOrNot() {
 }
 
 void Oxel3D::RefreshMainPictureandView(bool bUpdateTrianglesNoMatterWhat) {
+  letPicturesBeDrawn();
   if (bUpdateTrianglesNoMatterWhat)
     applyShellMode();
   paintNow();
@@ -584,6 +587,7 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   mGridIsSetUp = false;
   mSettingUpGrid = true;
   SetupGuard guard{*this};
+  holdPicturesForTheHost();
   mTrace.logEnter("fillMeWithMessage ");
   fillMeWithMessage("Loading...");
   mTrace.logLeave("fillMeWithMessage ");
@@ -637,11 +641,28 @@ void Oxel3D::setupGrid(long numberXValues, long numberYValues, double xBegin, do
   mTrace.logEnter("arrangeControls call in setupGrid ");
   arrangeControls();
   mTrace.logLeave("DONE arrangeControls call in setupGrid ");
+  // The picture waits for the host's Refresh, which follows once the host has given the
+  // grid its legend and titles: drawn now, it would be drawn again at once.
   mTrace.logEnter("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
-  // The first showing may have drawn the new grid already; nothing is drawn twice.
-  if (mDrawBox && mDrawBox->repaintNow())
-    mPaintedOnce = true;
   mTrace.logLeave("RefreshMainPictureandView bUpdateTrianglesNoMatterWhat:=False ");
+}
+
+void Oxel3D::holdPicturesForTheHost() {
+  if (!mDrawBox || mDrawBox->bPictureWaitsForScene())
+    return;
+  mDrawBox->setPictureWaitsForScene(true);
+  // A host that never asks for the picture gets it once its command has finished.
+  QTimer::singleShot(0, this, [this] {
+    if (mDrawBox && mDrawBox->bPictureWaitsForScene()) {
+      letPicturesBeDrawn();
+      mDrawBox->update();
+    }
+  });
+}
+
+void Oxel3D::letPicturesBeDrawn() {
+  if (mDrawBox)
+    mDrawBox->setPictureWaitsForScene(false);
 }
 
 void Oxel3D::UpdateViewToDefault(bool) {

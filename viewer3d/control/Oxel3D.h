@@ -6,6 +6,7 @@
 // is drawn (the host answers inside the request), and lets the analyst turn, move and
 // zoom the scene with the mouse and the keyboard. Host objects (legend, layers, the
 // saved-view holder) are let go by tearDown.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -375,6 +376,11 @@ private:
   void raiseRequest(const std::function<void()> &hostEvent);
   void repaintWhenPainted();
   void paintNow(bool force = false);
+  // From a grid set-up until the host asks for the picture (Refresh, a redraw) or its
+  // command has finished, no picture is drawn of a scene still being handed over: the
+  // settings the host gives after the grid wait for that one picture.
+  void holdPicturesForTheHost();
+  void letPicturesBeDrawn();
   void reactToViewChange(int code);
   void placeTitles();
   void sizeTitleToText(QLabel *title);
@@ -447,6 +453,8 @@ private:
   QLabel *mIncorrectResolution = nullptr;
   QWidget *mNoDrawing = nullptr;
   QLabel *mLoading = nullptr;
+  // When the loading cover was last shown on the screen.
+  QElapsedTimer mLoadingShown;
   QLabel *mStatus = nullptr;
   QLabel *mMainTitle = nullptr;
   QLabel *mSubTitle = nullptr;

@@ -20,6 +20,7 @@ namespace oxel {
 
 namespace {
 constexpr int kTwips = Oxel3DLayout::kTwipsPerPixel;
+constexpr qint64 kLoadingDotsInterval = 100; // milliseconds
 const QSize kHelpButtonTwips(555, 435);
 
 void place(QWidget *widget, const QRect &rect) {
@@ -43,11 +44,19 @@ void Oxel3D::fillMeWithMessage(const std::string &text) {
     mPanels.hideBoxes->hide();
   mHelp->hide();
   mStatus->hide();
+  const bool shownAlready = mLoading->isVisible();
   mLoading->setText(QString::fromStdString(text));
   mLoading->setGeometry(rect());
   mLoading->show();
   mLoading->raise();
-  mLoading->repaint();
+  // A new message shows at once; the dots a grid set-up adds to it show as often as they can
+  // be seen: every repaint of the cover composes the whole window again.
+  if (!shownAlready || !mLoadingShown.isValid() || mLoadingShown.elapsed() >= kLoadingDotsInterval) {
+    mLoading->repaint();
+    mLoadingShown.start();
+  } else {
+    mLoading->update();
+  }
 }
 
 void Oxel3D::restoreStuffCoveredUpByStatusMessages() {

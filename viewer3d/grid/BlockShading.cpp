@@ -88,9 +88,10 @@ BlockShading::Shade BlockShading::at(const std::array<double, 3> &centre,
     return shade;
   const float p0 = static_cast<float>(centre[0]) * mScale[0], p1 = static_cast<float>(centre[1]) * mScale[1],
               p2 = static_cast<float>(centre[2]) * mScale[2];
-  // A face's normal lies along an axis: stretched, it keeps its direction.
-  float n0 = static_cast<float>(normal[0]), n1 = static_cast<float>(normal[1]),
-        n2 = static_cast<float>(normal[2]);
+  // Stretching the scene turns a normal by the inverse of the stretch: one along an axis
+  // keeps its direction.
+  float n0 = static_cast<float>(normal[0]) / mScale[0], n1 = static_cast<float>(normal[1]) / mScale[1],
+        n2 = static_cast<float>(normal[2]) / mScale[2];
   if (const float nl = std::sqrt(n0 * n0 + n1 * n1 + n2 * n2); nl > 0) {
     n0 /= nl;
     n1 /= nl;

@@ -36,7 +36,8 @@ public:
 
   bool lit() const { return mLit; }
   // The shade of the side of a face at `centre` (grid coordinates less the local origin)
-  // whose outward normal is `normal` (a unit vector along an axis, in grid coordinates).
+  // whose outward normal is `normal` (in grid coordinates; the scaling turns it as OpenGL
+  // turns normals, and a normal along an axis keeps its direction).
   Shade at(const std::array<double, 3> &centre, const std::array<double, 3> &normal) const;
   // A face's colour bytes for its colour fractions: the colour times its factor, but at
   // most the colour itself, so that a bright face shows the legend's colour and no channel

@@ -48,6 +48,14 @@ std::array<double, 3> modelViewScale() {
   return scale;
 }
 
+// The transparency a lit surface of a value colour shows: its material's (the value's, or
+// the lighting's fixed one).
+double litAlpha(const CLighting &lighting, double alpha) {
+  return lighting.material_notpreset_TransparencyBasedOnValue()
+             ? alpha
+             : lighting.material_notpreset_TransparencyValueIfNotBasedOnValue_0_1();
+}
+
 std::array<float, 3> fractionsOf(long colour) {
   using namespace modColorUtilities;
   return {static_cast<float>(getRedFraction(colour)), static_cast<float>(getGreenFraction(colour)),
@@ -383,6 +391,16 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
+  // Lit by the legend's colour, the shells are shaded as the blocks are: their colour times
+  // the light each vertex gets, at most the colour itself, so that no channel clips into
+  // another hue; OpenGL's own lighting would add up the lights' light past it.
+  const BlockShading shading(view.lighting, modelViewScale());
+  const bool shadedHere =
+      shading.lit() && view.lighting->bAnyTrackColorMaterial() && !view.lighting->bUsePredefinedMaterial();
+  ViewingEye seen;
+  const bool eyeKnown = shadedHere && ViewingEye::current(seen);
+  if (shadedHere)
+    glDisable(GL_LIGHTING);
   for (long position : shells->drawingOrder()) {
     if (position > shells->Count())
       continue;
@@ -398,7 +416,10 @@ void CMorvelGrid::drawIsosurface(std::span<const double> values, ColorLegend *le
     glColor4d(rgb[0], rgb[1], rgb[2], alpha);
     if (view.lighting)
       modLighting::ApplyMaterial(*view.lighting, rgb[0], rgb[2], rgb[1], alpha);
-    if (view.bDrawBackToFront)
+    if (shadedHere)
+      shell.spitOutLit(view.bDrawBackToFront ? &order : nullptr, shading, rgb,
+                       litAlpha(*view.lighting, alpha), eyeKnown ? &seen : nullptr, mOrigin);
+    else if (view.bDrawBackToFront)
       shell.spitOutInViewOrder(order, mOrigin);
     else
       shell.spitOutTrianglesInListOrder(mOrigin);

@@ -1,6 +1,7 @@
 #include "viewer3d/grid/CShell.h"
 
 #include "viewer3d/grid/IStatusLogger.h"
+#include "viewer3d/grid/ViewingEye.h"
 
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace oxel {
 
@@ -44,6 +46,20 @@ BoundaryFlags boundaryFlagsOf(const ShellGridDescription &grid, std::int32_t k, 
       flags[static_cast<std::size_t>(axis)][c] = index[axis] == 1 || index[axis] == last[axis];
   }
   return flags;
+}
+
+// Whether the eye sees the side of the triangle its vertices turn counter-clockwise to,
+// the side OpenGL takes as the front.
+bool frontSeen(const MeshTriangle &t, const ViewingEye *eye, const std::array<double, 3> &origin) {
+  if (!eye)
+    return true;
+  const MeshVertex &a = t.vertex[0], &b = t.vertex[1], &c = t.vertex[2];
+  const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z}, v[3] = {c.x - a.x, c.y - a.y, c.z - a.z};
+  const double w[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+  const double to[3] = {eye->atInfinity ? eye->at[0] : eye->at[0] - (a.x - origin[0]),
+                        eye->atInfinity ? eye->at[1] : eye->at[1] - (a.y - origin[1]),
+                        eye->atInfinity ? eye->at[2] : eye->at[2] - (a.z - origin[2])};
+  return w[0] * to[0] + w[1] * to[1] + w[2] * to[2] >= 0;
 }
 
 void sendTriangle(const MeshTriangle &t, const std::array<double, 3> &origin) {
@@ -87,6 +103,7 @@ void CShell::updateShellForLevel(std::span<const double> values, double level, d
       zExtent * (nx - 1) * (ny - 1) * grid.xDelta * grid.yDelta * grid.scale.x * grid.scale.y * grid.scale.z;
   mVolumeAbove = 0;
   mTriangles.clear();
+  mLit = {};
   for (auto &side : mCaps)
     side.clear();
   mBadPointCutoff = badPointCutoff;
@@ -249,6 +266,7 @@ void CShell::surfacePass(const std::string &prefix, IStatusLogger *statusLogger)
 void CShell::clearArrays() {
   mRanges.clear();
   mTriangles.clear();
+  mLit = {};
   for (auto &side : mCaps)
     side.clear();
 }
@@ -288,6 +306,15 @@ void CShell::spitOutInViewOrder(const GridDrawingOrder &order, const std::array<
   }
   if (mTriangles.empty())
     return;
+  glBegin(GL_TRIANGLES);
+  forEachCellInViewOrder(
+      order, [&](std::int32_t k, std::int32_t j, std::int32_t l) { testSpitOutTriangles(k, j, l, origin); });
+  glEnd();
+}
+
+void CShell::forEachCellInViewOrder(
+    const GridDrawingOrder &order,
+    const std::function<void(std::int32_t, std::int32_t, std::int32_t)> &visit) {
   const int sides[3] = {order.iMaxSide, order.iMaxSideSecond, order.iMaxSideThird};
   const auto axes = order.loopAxes();
   auto bounds = [&](int position) {
@@ -299,18 +326,66 @@ void CShell::spitOutInViewOrder(const GridDrawingOrder &order, const std::array<
   };
   const auto outer = bounds(0), middle = bounds(1), inner = bounds(2);
   std::int32_t cell[3];
-  glBegin(GL_TRIANGLES);
   for (cell[axes[0]] = outer[0]; within(cell[axes[0]], outer); cell[axes[0]] += outer[2])
     for (cell[axes[1]] = middle[0]; within(cell[axes[1]], middle); cell[axes[1]] += middle[2])
       for (cell[axes[2]] = inner[0]; within(cell[axes[2]], inner); cell[axes[2]] += inner[2])
-        testSpitOutTriangles(cell[0], cell[1], cell[2], origin);
-  glEnd();
+        visit(cell[0], cell[1], cell[2]);
 }
 
 void CShell::spitOutTrianglesInListOrder(const std::array<double, 3> &origin) const {
   glBegin(GL_TRIANGLES);
   for (const MeshTriangle &t : mTriangles)
     sendTriangle(t, origin);
+  glEnd();
+}
+
+const CShell::LitShades &CShell::litShades(const BlockShading &shading, const std::array<float, 3> &colour,
+                                           const std::array<double, 3> &origin) const {
+  const std::size_t vertices = mTriangles.size() * 3;
+  if (mLit.front.size() == vertices && mLit.shading == shading && mLit.colour == colour)
+    return mLit;
+  mLit.shading = shading;
+  mLit.colour = colour;
+  mLit.front.resize(vertices);
+  mLit.back.resize(vertices);
+  std::size_t k = 0;
+  for (const MeshTriangle &t : mTriangles)
+    for (const MeshVertex &v : t.vertex) {
+      const std::array<double, 3> at{v.x - origin[0], v.y - origin[1], v.z - origin[2]};
+      mLit.front[k] = BlockShading::apply(shading.at(at, {v.nx, v.ny, v.nz}), colour);
+      mLit.back[k] = BlockShading::apply(shading.at(at, {-v.nx, -v.ny, -v.nz}), colour);
+      ++k;
+    }
+  return mLit;
+}
+
+void CShell::spitOutLit(const GridDrawingOrder *order, const BlockShading &shading,
+                        const std::array<float, 3> &colour, double alpha, const ViewingEye *eye,
+                        const std::array<double, 3> &origin) const {
+  if (mTriangles.empty())
+    return;
+  const LitShades &lit = litShades(shading, colour, origin);
+  const auto a = static_cast<GLubyte>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  const auto send = [&](std::size_t index) {
+    const MeshTriangle &t = mTriangles[index];
+    const auto &shades = frontSeen(t, eye, origin) ? lit.front : lit.back;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const auto &rgb = shades[3 * index + k];
+      glColor4ub(rgb[0], rgb[1], rgb[2], a);
+      glVertex3d(t.vertex[k].x - origin[0], t.vertex[k].y - origin[1], t.vertex[k].z - origin[2]);
+    }
+  };
+  glBegin(GL_TRIANGLES);
+  if (!order || !hasCellRanges()) {
+    for (std::size_t i = 0; i < mTriangles.size(); ++i)
+      send(i);
+  } else {
+    forEachCellInViewOrder(*order, [&](std::int32_t k, std::int32_t j, std::int32_t l) {
+      const CellTriangleRange range = cellRange(k, j, l);
+      for (std::int32_t i = range.first; i <= range.last; ++i)
+        send(static_cast<std::size_t>(i - 1));
+    });
+  }
   glEnd();
 }
 

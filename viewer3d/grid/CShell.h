@@ -4,12 +4,14 @@
 // between block centres, and the caps that close the surface on the six sides of the box of
 // block centres. The shell collection creates one per level, computes it from the host's
 // value array and draws it.
+#include "viewer3d/grid/BlockShading.h"
 #include "viewer3d/grid/GridDrawingOrder.h"
 #include "viewer3d/grid/ShellGridDescription.h"
 #include "viewer3d/grid/modMarchingTetrahedrons.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 namespace oxel {
 
 class IStatusLogger;
+struct ViewingEye;
 
 class CShell {
 public:
@@ -70,8 +73,23 @@ public:
   // OpenGL: the vertex positions of the caps of the given sides (1..6), inside one
   // glBegin(GL_TRIANGLES) / glEnd; the caller sets colour and state.
   void spitOutCapTriangles(std::span<const int> sides, const std::array<double, 3> &origin = {}) const;
+  // OpenGL: the triangles as spitOutInViewOrder draws them (with no order, in list order),
+  // each vertex in the colour the lit surface shows there, drawn with OpenGL's lighting
+  // off: `colour` (fractions) under `shading` on the side of its triangle that `eye` sees
+  // (the other side's normal points the other way, as two-sided lighting takes it), at
+  // most the colour itself in each channel, so that the surface keeps its legend's hue, and
+  // `alpha`. The shades are worked out once for a shading and colour and kept with the
+  // triangles.
+  void spitOutLit(const GridDrawingOrder *order, const BlockShading &shading,
+                  const std::array<float, 3> &colour, double alpha, const ViewingEye *eye,
+                  const std::array<double, 3> &origin = {}) const;
 
 private:
+  // The cells (k, j, l) in the view's back-to-front order: three nested loops over the cell
+  // indices, each from its farther side.
+  static void
+  forEachCellInViewOrder(const GridDrawingOrder &order,
+                         const std::function<void(std::int32_t, std::int32_t, std::int32_t)> &visit);
   void addBoundaryCaps(int side, std::int32_t k, std::int32_t j, std::int32_t l);
   void capPass(const std::string &prefix, IStatusLogger *statusLogger);
   void surfacePass(const std::string &prefix, IStatusLogger *statusLogger);
@@ -106,6 +124,16 @@ private:
   std::array<std::vector<double>, 3> mCentres;
   std::array<std::int64_t, 8> mCornerOffsets{};
   std::int32_t mRangeNx = 0, mRangeNy = 0;
+  // The lit colours of each triangle's vertices on its two sides, for one shading and
+  // colour; emptied with the triangles.
+  struct LitShades {
+    BlockShading shading;
+    std::array<float, 3> colour{-1, -1, -1};
+    std::vector<std::array<std::uint8_t, 3>> front, back;
+  };
+  mutable LitShades mLit;
+  const LitShades &litShades(const BlockShading &shading, const std::array<float, 3> &colour,
+                             const std::array<double, 3> &origin) const;
 };
 
 } // namespace oxel

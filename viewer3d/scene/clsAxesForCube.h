@@ -113,6 +113,9 @@ private:
   template <class Setter> void setOnFourEdges(int dimension, Setter setter);
   void setAxisMinimumOrMaximum(int dimension, double value, bool maximum);
   void saveOrLoad(CViewSaver &saver, bool load);
+  // Gives each depth axis the ends at which an easting or northing axis drawn with its
+  // numbers meets it.
+  void tellTheDepthAxesWhereNumbersMeetThem();
   void drawAxis(clsaxis &axis, int dimension, int edge, int letterDimension, bool selectionMode,
                 clsText3DOpenGL &text, int vx, int vy, bool zValuesNegated, const std::string &numberFormat,
                 const std::array<double, 3> &scale);

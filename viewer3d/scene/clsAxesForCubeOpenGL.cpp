@@ -85,6 +85,24 @@ clsaxis *clsAxesForCube::clsAxisClosestAxistoAxisBeingShown(const clsaxis &axis,
   return found;
 }
 
+void clsAxesForCube::tellTheDepthAxesWhereNumbersMeetThem() {
+  const double tolerance = 1e-9 * (1 + getAxisLength(1) + getAxisLength(2) + getAxisLength(3));
+  const auto meets = [&](const cls3dPoint &point) {
+    for (int i = 1; i <= 2; ++i)
+      for (int j = 1; j <= 4; ++j) {
+        const clsaxis &other = getAxis(i, j);
+        if (other.bDrawNumbers() && other.bNumbersDrawnLastTime() &&
+            other.DistancetoPoint(point) <= tolerance)
+          return true;
+      }
+    return false;
+  };
+  for (int j = 1; j <= 4; ++j) {
+    clsaxis &depth = getAxis(3, j);
+    depth.setEndsMetByNumbers(meets(depth.basePoint()), meets(depth.endPoint()));
+  }
+}
+
 void clsAxesForCube::drawAxis(clsaxis &axis, int dimension, int edge, int letterDimension, bool selectionMode,
                               clsText3DOpenGL &text, int vx, int vy, bool zValuesNegated,
                               const std::string &numberFormat, const std::array<double, 3> &scale) {
@@ -113,7 +131,11 @@ void clsAxesForCube::SpitOutOpenGLCode(bool selectionMode, clsText3DOpenGL &text
   const std::array<double, 3> scale{scaleX, scaleY, scaleZ};
   glInitNames();
   glPushName(static_cast<GLuint>(-1));
-  for (int i = 1; i <= 3; ++i)
+  for (int i = 1; i <= 3; ++i) {
+    // The easting and northing axes are drawn: the depth axes learn at which of their ends
+    // those print numbers.
+    if (i == 3)
+      tellTheDepthAxesWhereNumbersMeetThem();
     for (int j = 1; j <= 4; ++j) {
       clsaxis &axis = getAxis(i, j);
       const auto draw = [&](bool picking) {
@@ -137,6 +159,7 @@ void clsAxesForCube::SpitOutOpenGLCode(bool selectionMode, clsText3DOpenGL &text
         axis.setbNumbersDrawnLastTime(false);
       }
     }
+  }
   if (mShowNorthArrow) {
     if (forceFontUpdateForNorthArrow)
       text.forceUpdateOfDisplayListsNextCall();

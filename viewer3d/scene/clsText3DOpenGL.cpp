@@ -63,6 +63,10 @@ bool clsText3DOpenGL::createDisplayListforUsetoDraw3DFonts(const FontKey &font, 
   mExtrusion = extrusion;
   mFormat = format;
   const bool made = OutlineFont::MakeLists(mFont, mBase, mFormat, mDeviation, mExtrusion, mMetrics);
+  // Lists made are ready: the measures read their glyphs (the first picture's axes space
+  // their numbers by them) and the next string does not make them a second time.
+  if (made)
+    mListsReady = true;
   glFlush();
   glGetError();
   return made;

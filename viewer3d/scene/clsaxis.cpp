@@ -93,10 +93,19 @@ std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &number
                                           std::string *formatUsed, double endClearance) {
   if (mTicks < 1)
     mTicks = 5;
-  long n = mTicks;
+  long most = mTicks;
   const double range = std::abs(mMaximum - mMinimum);
-  if (minimumSpacing > 0 && range > 0 && n > 1)
-    n = std::min(n, static_cast<long>(std::floor(range / minimumSpacing)) + 1);
+  if (minimumSpacing > 0 && range > 0 && most > 1)
+    most = std::min(most, static_cast<long>(std::floor(range / minimumSpacing)) + 1);
+  // Of the tick counts up to that, the one that shows the most numbers: near an end kept
+  // clear, a coarser division can show more of them.
+  long n = most;
+  std::size_t shown = shownTicks(most, range, endClearance).size();
+  for (long fewer = most - 1; fewer >= 2; --fewer)
+    if (const std::size_t count = shownTicks(fewer, range, endClearance).size(); count > shown) {
+      n = fewer;
+      shown = count;
+    }
   // One tick mark has no step: it sits at Minimum.
   const double step = n > 1 ? range / static_cast<double>(n - 1) : 0.0;
   const double sign = negate ? -1.0 : 1.0;
@@ -107,15 +116,36 @@ std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &number
   if (formatUsed)
     *formatUsed = pattern;
   std::vector<Tick> ticks;
+  for (long k : shownTicks(n, range, endClearance))
+    ticks.push_back({static_cast<double>(k) * step,
+                     modUtilities::FormatNumber(values[static_cast<std::size_t>(k)], pattern)});
+  return ticks;
+}
+
+std::vector<long> clsaxis::shownTicks(long n, double range, double endClearance) const {
+  const double step = n > 1 ? range / static_cast<double>(n - 1) : 0.0;
+  std::vector<long> shown;
   for (long k = 0; k < n; ++k) {
     const double position = static_cast<double>(k) * step;
-    const bool clear =
-        (mDrawBottom || position >= endClearance) && (mDrawTop || range - position >= endClearance);
-    const bool drawn = (k == 0 && mDrawBottom) || (k == n - 1 && mDrawTop) || (k > 0 && k < n - 1 && clear);
-    if (drawn)
-      ticks.push_back({position, modUtilities::FormatNumber(values[static_cast<std::size_t>(k)], pattern)});
+    const bool clear = (mDrawBottom || !mEndsMet[0] || position >= endClearance) &&
+                       (mDrawTop || !mEndsMet[1] || range - position >= endClearance);
+    if ((k == 0 && mDrawBottom) || (k == n - 1 && mDrawTop) || (k > 0 && k < n - 1 && clear))
+      shown.push_back(k);
   }
-  return ticks;
+  return shown;
+}
+
+double clsaxis::TitleStart(double titleLength, double clearance) const {
+  const double range = Length();
+  const bool base = !mDrawBottom && mEndsMet[0], end = !mDrawTop && mEndsMet[1];
+  const double low = base ? clearance : 0, high = range - (end ? clearance : 0);
+  if (titleLength <= high - low)
+    return low + (high - low - titleLength) / 2;
+  if (base && !end)
+    return low;
+  if (end && !base)
+    return high - titleLength;
+  return (range - titleLength) / 2;
 }
 
 namespace {

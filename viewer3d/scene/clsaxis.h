@@ -93,13 +93,22 @@ public:
   // The ticks a draw shows (subject to the end flags): the range in N - 1 equal steps, a
   // single tick at Minimum for one tick mark. A count below 1 becomes 5 for good. Fewer
   // ticks are drawn where N would put their numbers closer than `minimumSpacing` along the
-  // axis (on top of each other; 0: no limit), down to the one at Minimum. The numbers take
+  // axis (on top of each other; 0: no limit), down to the one at Minimum; of the counts that
+  // keep that spacing, the one showing the most numbers is taken. The numbers take
   // the pattern's digits, and more where two neighbouring ticks would read alike; the
   // pattern used is given in `formatUsed`. An end whose number is left out (the end flags)
-  // is where another axis prints its number: no tick nearer to it than `endClearance`
-  // shows a number either.
+  // and where another axis prints its number (endsMetByNumbers) shows no number of a tick
+  // nearer to it than `endClearance` either.
   std::vector<Tick> Ticks(bool negate, const std::string &numberFormat, double minimumSpacing = 0,
                           std::string *formatUsed = nullptr, double endClearance = 0);
+  // Whether another axis prints a number where this one starts (its base point) and where it
+  // ends; both, unless the drawing of the axes says otherwise.
+  void setEndsMetByNumbers(bool base, bool end) { mEndsMet = {base, end}; }
+  // Where the title starts along the axis, in the axis's units, for a title of `titleLength`
+  // with `clearance` kept from the ends met by other axes' numbers (those whose own number
+  // is left out): centred in the room between them where it fits there; else running from
+  // the one met end's clearance away from that end; else centred on the axis.
+  double TitleStart(double titleLength, double clearance) const;
 
   // Draws the axis into the current context (matrices and attributes left as found).
   void SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int viewpointYPixels, bool negate,
@@ -113,7 +122,10 @@ public:
 
 private:
   void saveOrLoad(CViewSaver &saver, bool load);
-  void drawTitle(clsText3DOpenGL &text, double lw, double lh, double zScale, double titleOffset) const;
+  // Which of n ticks over the range show their number (the end flags, the clearance).
+  std::vector<long> shownTicks(long n, double range, double endClearance) const;
+  void drawTitle(clsText3DOpenGL &text, double lw, double lh, double zScale, double titleOffset,
+                 double clearance) const;
   void drawNumber(clsText3DOpenGL &text, const Tick &tick, double t, double lw, double lh, double zScale,
                   double h0) const;
 
@@ -133,6 +145,7 @@ private:
   bool mTitleBothSides = false, mMoveWithViewPoint = true, mIgnoreViewPointCorrection = false;
   bool mIgnoreYCorrection = false, mNumbersDrawnLastTime = true, mDrawnLastTime = false, mIsClosest = false;
   bool mIsNextClosest = false, mDrawAxisLine = true;
+  std::array<bool, 2> mEndsMet{true, true};
   std::string mPrefix;
 };
 

@@ -21,16 +21,17 @@ void DrawBackToBack(clsText3DOpenGL &text, const std::string &line, double width
 }
 } // namespace
 
-void clsaxis::drawTitle(clsText3DOpenGL &text, double lw, double lh, double zScale,
-                        double titleOffset) const {
+void clsaxis::drawTitle(clsText3DOpenGL &text, double lw, double lh, double zScale, double titleOffset,
+                        double clearance) const {
   const double titleWidth = text.WidthofString(mTitle);
+  const double start = TitleStart(titleWidth * lh, clearance) / lh;
   GLMatrixGuard matrix;
   glScaled(lw, lh, zScale);
   if (mSide == 0) {
-    glTranslated(-titleOffset, (Length() / lh - titleWidth) / 2, 0);
+    glTranslated(-titleOffset, start, 0);
     glRotated(90, 0, 0, 1);
   } else {
-    glTranslated(titleOffset, (Length() / lh - titleWidth) / 2 + titleWidth, 0);
+    glTranslated(titleOffset, start + titleWidth, 0);
     glRotated(-90, 0, 0, 1);
   }
   if (mTitleBothSides) {
@@ -84,10 +85,11 @@ void clsaxis::SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int
   std::string pattern;
   Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern);
   const double titleOffset = h0 + text.WidthofString("0" + modUtilities::FormatNumber(0, pattern));
-  // The number another axis prints at an end of this one lies beside that axis, turned
-  // whichever way the view turns it: this one's numbers keep the room a number takes from
-  // such an end.
-  const std::vector<Tick> ticks = Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern, titleOffset * lh);
+  // The number another axis prints at an end of this one faces the viewer as this one's do,
+  // centred on the end and leaning as the view turns it: this one's numbers and its title
+  // keep the height of two numbers from such an end.
+  const double clearance = 2 * h0 * lh;
+  const std::vector<Tick> ticks = Ticks(negate, numberFormat, 1.25 * h0 * lh, &pattern, clearance);
   const double extrusion = text.ExtrusionValueintheNegativeZDirection();
   const double zScale = extrusion == 0 ? 1.0 : extrusion * lw;
 
@@ -112,7 +114,7 @@ void clsaxis::SpitOutOpenGLCode(clsText3DOpenGL &text, int viewpointXPixels, int
     mNumbersDrawnLastTime = false;
     return;
   }
-  drawTitle(text, lw, lh, zScale, titleOffset);
+  drawTitle(text, lw, lh, zScale, titleOffset, clearance);
   if (!selectionMode)
     mNumbersDrawnLastTime = true;
   const double t = mSide == 0 ? -tickLength : tickLength;

@@ -171,7 +171,7 @@ void CDrawBox::letEventsThroughWhileRendering(QObject *allowInput) {
 
 void CDrawBox::paintGL() {
   // The frame being drawn is not shown half done: the window keeps the last one.
-  if (mRendering)
+  if (mRendering || mPictureWaitsForScene)
     return;
   if ((mRedrawNeeded && !mHoldPictures) || !mFrame) {
     mInPaintGL = true;

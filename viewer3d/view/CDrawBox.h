@@ -39,6 +39,12 @@ public:
   // While the window around the box is being resized, the box shows its last frame
   // stretched instead of drawing a new picture for every step of the drag.
   void setHoldPictures(bool value) { mHoldPictures = value; }
+  // While the host is still handing a new scene over (a grid set up, its legend and titles
+  // to come), a paint of the window draws no picture: the scene's first picture is the one
+  // the host asks for once it has given everything, not one of a half-given scene that
+  // would be drawn again at once. The control lifts it.
+  void setPictureWaitsForScene(bool value) { mPictureWaitsForScene = value; }
+  bool bPictureWaitsForScene() const { return mPictureWaitsForScene; }
   void setRedrawNeeded() { mRedrawNeeded = true; }
   bool bRedrawNeeded() const { return mRedrawNeeded; }
   void setLeftButtonDown(bool down) { mLeftButtonDown = down; }
@@ -91,6 +97,7 @@ private:
   // Input that came while a picture was drawn, handed on after it.
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> mHeldInput;
   bool mHoldPictures = false;
+  bool mPictureWaitsForScene = false;
 };
 
 } // namespace oxel

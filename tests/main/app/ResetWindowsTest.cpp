@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "main/core/DefaultLegends.h"
 #include "main/core/Session.h"
@@ -18,6 +19,17 @@
 #include "main/ui/plot/frmLegendManager.h"
 #include "main/ui/plot/frmMap.h"
 #include "platform/forms/FormsComboBox.h"
+
+namespace {
+// The easting block size box of the grid step form, holding the text.
+QLineEdit *GridStepBoxHolding(const QString &text) {
+  StepForm *grid = modGlobalVariables::gcolStepForms->Item("12");
+  QLineEdit *box = grid ? grid->ctlAs<QLineEdit>("txtSizeEasting") : nullptr;
+  if (box)
+    box->setText(text);
+  return box;
+}
+} // namespace
 
 TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   auto &frame = frmTheMainForm::DefaultInstance();
@@ -36,11 +48,8 @@ TEST(ResetWindows, BringsTheWindowsBackToTheirLookWithoutAProject) {
   for (int i = 1; i <= 3; ++i)
     map.JudgementalSamplePoint.Load(i);
   frame.ControlPanel().cmdNext->show();
-  StepForm *grid = modGlobalVariables::gcolStepForms->Item("12");
-  ASSERT_NE(grid, nullptr);
-  auto *box = grid->ctlAs<QLineEdit>("txtSizeEasting");
+  QLineEdit *box = GridStepBoxHolding("30");
   ASSERT_NE(box, nullptr);
-  box->setText("30");
 
   modGlobalVariables::ResetWindows();
 
@@ -82,6 +91,30 @@ TEST(ResetWindows, TheLastPictureDoesNotStay) {
 
   EXPECT_EQ(canvas.Point(100, 50), 0xFFFFFF);
   EXPECT_TRUE(map.pbxColorLegend->isHidden());
+}
+
+// The 3D viewer's option panels belong to the viewer: the reset tears the viewer down and
+// hides it but leaves its own controls showing what its view holds, so that the next 3D
+// picture of a large grid does not take the blocks option for a new choice and warn about it.
+TEST(ResetWindows, TheViewersOwnControlsKeepWhatTheyShow) {
+  auto &frame = frmTheMainForm::DefaultInstance();
+  frmMap &map = frame.Map();
+  ASSERT_NE(map.Oxel3D1, nullptr);
+  auto *blocks = map.Oxel3D1->findChild<QRadioButton *>("optBlocks");
+  auto *zScale = map.Oxel3D1->findChild<QLineEdit *>("txtZScale");
+  ASSERT_NE(blocks, nullptr);
+  ASSERT_NE(zScale, nullptr);
+  blocks->setChecked(true);
+  zScale->setText("10");
+  QLineEdit *box = GridStepBoxHolding("30");
+  ASSERT_NE(box, nullptr);
+
+  modGlobalVariables::ResetWindows();
+
+  EXPECT_TRUE(map.Oxel3D1->isHidden());
+  EXPECT_TRUE(blocks->isChecked());
+  EXPECT_EQ(zScale->text(), "10");
+  EXPECT_EQ(box->text(), "") << "the windows' own text boxes are cleared";
 }
 
 namespace {

@@ -38,6 +38,8 @@
 #include "tests/main/plot/PlotWindowForFillersFake.h"
 #include "tests/main/plot/QuickStartRows.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "viewer3d/control/Oxel3D.h"
+#include "viewer3d/control/Oxel3DFactory.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ public:
   void RetrieveEcologicalPRG(long, const std::string &, std::string &, double &, bool &ok) override {
     ok = false;
   }
-  void AskUserDefinedDecisionGoal(const std::string &, const std::string &, double &value, bool &ok) override {
+  void AskUserDefinedDecisionGoal(const std::string &, const std::string &, double &value,
+                                  bool &ok) override {
     value = mGoal;
     ok = true;
   }
@@ -66,6 +69,31 @@ public:
 private:
   double mGoal;
 };
+
+// Square blocks from (100, 200) under the estimation settings, and the one layer from the
+// surface to `depth` as the project's and the settings' layers.
+void GiveAGridAndOneLayer(clsGeospatialParameters &settings, double blockSize, long nx, long ny,
+                          double depth) {
+  auto grid = std::make_shared<clsGridDefinition>();
+  grid->setXbegin(100);
+  grid->setYbegin(200);
+  grid->setXSize(blockSize);
+  grid->setYSize(blockSize);
+  grid->setNumberOfX(nx);
+  grid->setNumberOfY(ny);
+  settings.setGridDefinition(grid);
+  auto layers = std::make_shared<colLayer>();
+  auto layer = std::make_shared<clslayer>();
+  layer->setZOrder(1);
+  layer->setZMinimum(0);
+  layer->setZMaximum(depth);
+  layer->setInterpolate(true);
+  layers->AddExistingLayer(layer);
+  layers->setCurrentLayerID(1);
+  layers->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
+  kova::CurrentSession().Records().layers = layers;
+  settings.setLayers(layers);
+}
 
 class DrawPicturesOfAProjectTest : public projecttest::ProjectTest {
 protected:
@@ -190,25 +218,7 @@ TEST_F(DrawPicturesOfAProjectTest, ProbabilityMapColoursEachSampleByWhetherItExc
   kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(1);
   const auto settings = plot::CurrentAnalyteEstimation();
   settings->setChosenInterpolationScheme(3);
-  auto grid = std::make_shared<clsGridDefinition>();
-  grid->setXbegin(100);
-  grid->setYbegin(200);
-  grid->setXSize(10);
-  grid->setYSize(10);
-  grid->setNumberOfX(21);
-  grid->setNumberOfY(13);
-  settings->setGridDefinition(grid);
-  auto layers = std::make_shared<colLayer>();
-  auto layer = std::make_shared<clslayer>();
-  layer->setZOrder(1);
-  layer->setZMinimum(0);
-  layer->setZMaximum(1);
-  layer->setInterpolate(true);
-  layers->AddExistingLayer(layer);
-  layers->setCurrentLayerID(1);
-  layers->setSiteBoundary(kova::CurrentSession().Records().siteBoundaries);
-  kova::CurrentSession().Records().layers = layers;
-  settings->setLayers(layers);
+  GiveAGridAndOneLayer(*settings, 10, 21, 13, 1);
   settings->setSearchRadiusAlongMajorAxis(1000);
   settings->setSearchRadiusAlongMinorAxis(1000);
   settings->setVerticalSearchRadius(1000);
@@ -273,6 +283,61 @@ TEST_F(DrawPicturesOfAProjectTest, PlotMyDataOnThePdfPrinter) {
       coloured += c.saturation() > 100;
     }
   EXPECT_GT(coloured, 50) << "coloured symbols on the page";
+}
+
+// The 3D picture of an estimate from samples spread in depth names its depth axis after the
+// depth column; the project saved and opened again, the same picture still does.
+class DepthAxisOfAProjectTest : public projecttest::ProjectTest {
+protected:
+  void SetUp() override {
+    projecttest::ProjectTest::SetUp();
+    window.fillers = &fillers;
+    window.viewer = viewer.get();
+    mainWindow.show3D = true;
+    plot::SetDrawWindows(&mainWindow, &window);
+  }
+  void TearDown() override {
+    plot::SetDrawWindows(nullptr, nullptr);
+    glPictureContent = 0;
+    projecttest::ProjectTest::TearDown();
+  }
+  // The current analyte's samples and an estimate over 4 x 3 blocks of one layer.
+  void RetrieveAndEstimate() {
+    kova::Feedback feedback;
+    kova::CurrentSession().SetCurrentContaminant(1);
+    (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(kova::CurrentSession(), 1, feedback);
+    GiveAGridAndOneLayer(*plot::CurrentAnalyteEstimation(), 25, 4, 3, 3);
+    CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+    a.blockValues.assign(13, 0.0);
+    for (size_t b = 1; b < a.blockValues.size(); ++b)
+      a.blockValues[b] = 10.0 * static_cast<double>(b);
+    a.blockIncluded.assign(13, true);
+  }
+  std::string DepthAxisTitleOfTheEstimateIn3D() {
+    glPictureContent = 8;
+    plot::MasterGraphControl(&window, window.canvas, &mainWindow.statusBar, nullptr, false);
+    EXPECT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
+    return static_cast<oxel::Oxel3D *>(viewer->Widget())->ZAxisTitle();
+  }
+
+  std::unique_ptr<oxel::Oxel3DControl> viewer = oxel::CreateOxel3D(nullptr);
+  FakePlotWindow window;
+  FakeMainWindow mainWindow;
+  PlotWindowForFillersFake fillers;
+};
+
+TEST_F(DepthAxisOfAProjectTest, AReopenedProjectsDepthAxisKeepsItsTitle) {
+  const std::string path = dir + "/deep.kvd";
+  CreateProjectWithData(path, "Arsenic,7440-38-2,100,200,0.5,10,1,SO,1/15/2023\n"
+                              "Arsenic,7440-38-2,150,240,1.5,20,1,SO,1/15/2023\n"
+                              "Arsenic,7440-38-2,180,260,2.5,30,1,SO,1/15/2023\n"
+                              "Arsenic,7440-38-2,120,250,3.0,25,1,SO,1/15/2023\n");
+  RetrieveAndEstimate();
+  ASSERT_TRUE(kova::CurrentSession().Settings().dataAre3D);
+  EXPECT_EQ(DepthAxisTitleOfTheEstimateIn3D(), "Depth");
+  SaveCloseAndReopen(path);
+  RetrieveAndEstimate();
+  EXPECT_EQ(DepthAxisTitleOfTheEstimateIn3D(), "Depth");
 }
 
 } // namespace

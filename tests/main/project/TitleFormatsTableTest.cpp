@@ -179,6 +179,26 @@ TEST_F(TitleFormatsTableTest, MissingTableGivesTheDefaultsWithACustomTextInEvery
     ExpectSameStoredMembers(*set, *again->Item(set->Key()), 2);
 }
 
+// The table keeps no z titles; a set read back from it has the z title the project's sets
+// were made with, the direction of the file's kind, and not an empty one: the depth axis of
+// a reopened project's 3D picture keeps its title.
+TEST_F(TitleFormatsTableTest, ZTitlesReadBackAsTheSetsWereMadeWithThem) {
+  for (bool directionFlag : {true, false}) {
+    SCOPED_TRACE(directionFlag);
+    std::shared_ptr<colTitles> titles;
+    CreateTitleFormatSets(titles, results);
+    SetDefaultTitleFormats(*titles, 1, directionFlag);
+    SaveTitleFormats(*db, *titles);
+    auto back = Read(1, directionFlag);
+    const std::string direction = directionFlag ? "|Database Direction|" : "|KOVA Direction|";
+    EXPECT_EQ(back->Item("8")->ZTitle().ConcentrationBased(), direction);
+    EXPECT_EQ(back->Item("1")->ZTitle().ConcentrationBased(), direction);
+    for (const auto &set : *titles)
+      EXPECT_EQ(back->Item(set->Key())->ZTitle().ConcentrationBased(), set->ZTitle().ConcentrationBased())
+          << set->Key();
+  }
+}
+
 // Stored blocks that do not match the collection: a deleted result's block before a result
 // that is still there, and a table written before a custom analysis was set up.
 TEST_F(TitleFormatsTableTest, BlocksAreFoundByKeyAndRowsByLabel) {

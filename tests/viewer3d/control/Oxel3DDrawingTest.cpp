@@ -26,6 +26,17 @@
 using namespace oxel;
 using namespace oxel::controltest;
 
+namespace {
+// The window messages of the last second handled: a resizing of the host's window that was
+// under way has ended and been drawn.
+void settle() {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 800)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+} // namespace
+
 TEST(Oxel3DDrawing, APictureAsksForValueBlocksThenRemediationBlocksAndDrawsThem) {
   REQUIRE_GL_WIDGETS();
   Host host;
@@ -309,6 +320,47 @@ TEST(Oxel3DDrawing, ANewLegendRecoloursTheBlocksWithoutBuildingTheirFacesAgain) 
   host.values[5] = 2;
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   EXPECT_EQ(std::count(status.shown.begin(), status.shown.end(), "Render: 0.0% (Click to cancel)"), 1);
+}
+
+// A new grid is handed over in steps (the grid, then its legend, its titles) and the host
+// asks for the picture once it has given everything: the picture is drawn once, in the
+// host's legend, not first with the legend the grid found and then again.
+TEST(Oxel3DDrawing, ANewGridIsDrawnOnceWhenTheHostHasHandedItOver) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  host.showBlocksUnlit();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  settle();
+  struct AllBlue : oxel::testing::TwoBandLegend {
+    long InterpretColorLegendAsColor(double, double, double) override { return kBlue; }
+  };
+  host.requests.clear();
+  host.control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  host.control->setcLegend(std::make_shared<AllBlue>());
+  host.control->setZAxisTitle("Depth below the surface");
+  host.control->Refresh();
+  EXPECT_EQ(host.requests, std::vector<std::string>{"values"});
+  const QImage picture = host.box()->outputPicture();
+  EXPECT_GT(bluePixels(picture), 100);
+  EXPECT_EQ(redPixels(picture), 0);
+  settle();
+  EXPECT_EQ(host.requests, std::vector<std::string>{"values"}) << "nothing is drawn again afterwards";
+}
+
+// A host that sets a grid up and never asks for the picture still gets it once its command
+// has finished.
+TEST(Oxel3DDrawing, ANewGridIsDrawnAfterTheHostsCommandWithoutARefresh) {
+  REQUIRE_GL_WIDGETS();
+  Host host;
+  host.showBlocksUnlit();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  settle();
+  host.requests.clear();
+  host.control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  EXPECT_TRUE(host.requests.empty()) << "nothing while the grid is being handed over";
+  waitFor([&host] { return !host.requests.empty(); }, 2000);
+  EXPECT_EQ(host.requests, std::vector<std::string>{"values"});
+  EXPECT_GT(redPixels(host.box()->outputPicture()), 100);
 }
 
 // The faces and colours a grid's pictures keep between them, and the frame the box keeps,

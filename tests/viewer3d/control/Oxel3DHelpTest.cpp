@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -51,6 +52,27 @@ TEST(Oxel3DHelp, TheShippedHelpHasTheViewersTopic) {
   for (const char *subject :
        {"blocks", "Drag with the left mouse button", "Click to cancel", "Load Selected View"})
     EXPECT_TRUE(text.contains(subject)) << subject;
+}
+
+// The page sends the analyst to the status text where the viewer puts it: in the tool-bar
+// strip above the picture.
+TEST(Oxel3DHelp, ThePageFindsTheStatusTextWhereTheViewerShowsIt) {
+  HelpSetUp help;
+  QFile page(forms::HelpViewer::instance().topicFile(kViewerTopic));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QString text = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(text.contains("the status text in the tool-bar strip above the picture"));
+  EXPECT_FALSE(text.contains("under the picture"));
+  QWidget window;
+  auto *control = new Oxel3D(&window);
+  control->setFillContainer(true);
+  window.resize(400, 300);
+  control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, false);
+  window.show();
+  QApplication::processEvents();
+  const QRect status = control->statusLabel()->geometry(), picture = control->pbxToDrawOn()->geometry();
+  ASSERT_FALSE(status.isEmpty());
+  EXPECT_LE(status.bottom(), picture.top()) << "the status text stands above the picture";
 }
 
 TEST(Oxel3DHelp, TheHelpButtonOpensTheControlsTopic) {

@@ -1,7 +1,8 @@
 // The colours of the lit 3D picture against the legend: under the lights of a new view a
 // block's top, and the single isosurface, show the legend colour of their value scaled by a
-// shading of at most 1, so the 3D view and the 2D map colour an estimate alike. Read back
-// from an off-screen picture seen from straight above.
+// shading of at most 1, so the 3D view and the 2D map colour an estimate alike and no
+// channel clips into another hue. Read back from an off-screen picture seen from straight
+// above.
 #include "tests/viewer3d/support/OffscreenGL.h"
 #include "viewer3d/grid/BlockShading.h"
 #include "viewer3d/grid/CHasArraysImpl.h"
@@ -94,18 +95,19 @@ TEST(CMorvelGridColours, LitBlockTopsShowTheLegendColourScaledByAtMostOne) {
   EXPECT_EQ(g.gl.error(), 0u);
 }
 
-// The single isosurface is lit by OpenGL with the material made from its level's legend
-// colour (emission, ambient and diffuse scaled by the view's factors, as the cut faces
-// are); its colour is that material under the lights, worked out here by the shading the
-// blocks use, which matches OpenGL's lighting. Under the unscaled legend colour the lights
-// multiplied it about three times over and clipped it into other hues.
-TEST(CMorvelGridColours, TheLitSingleIsosurfaceShowsTheMaterialOfItsLevelsLegendColour) {
+// The single isosurface shows its level's legend colour under the lights of a new view as
+// a block top does: the colour times the light the surface gets there (worked out by the
+// shading the blocks use, which follows OpenGL's lighting), at most the colour itself in
+// each channel. Under OpenGL's own lighting the lights added up past the colour, and its
+// strongest channel clipped: legend (125, 0, 219) showed as (179, 0, 242), another hue.
+TEST(CMorvelGridColours, TheLitSingleIsosurfaceKeepsItsLevelsLegendHue) {
   // 0 in the lower layer, 10 in the upper: the surface at a level is a sheet between them.
   LitGrid g(4, 4, 2);
   OXEL_REQUIRE_GL(g.gl);
   std::fill(g.values.begin() + 16, g.values.end(), 10.0);
   g.view->bDrawIsoSurface = true;
-  for (double level : {3.0, 4.786, 8.0}) {
+  int brighterThanOne = 0;
+  for (double level : {0.8, 1.5, 3.0, 4.786, 6.5, 8.0, 9.3}) {
     g.view->dLevelToHitIfDrawingIsoSurface = level;
     g.grid.bIsosurfaceNeedsUpdate = true;
     g.paint(0, 4, 2);
@@ -116,16 +118,14 @@ TEST(CMorvelGridColours, TheLitSingleIsosurfaceShowsTheMaterialOfItsLevelsLegend
     const BlockShading::Shade lit = BlockShading(&g.lighting, {1, 1, 1}).at(centre, {0, 0, 1});
     const std::array<int, 3> legend = g.legendColour(level), pixel = g.gl.pixel(kSize / 2, kSize / 2);
     for (std::size_t c = 0; c < 3; ++c) {
-      const double expected = std::min(255.0, legend[c] * double(lit.factor[c]));
+      brighterThanOne += lit.factor[c] > 1.05f;
+      const double expected = legend[c] * std::min(1.0, double(lit.factor[c]));
       EXPECT_NEAR(pixel[c], expected, 4)
           << "level " << level << ", channel " << c << ", legend " << legend[c];
     }
-    // Its hue stays near the legend's: no channel the legend leaves at 0 lights up.
-    for (std::size_t c = 0; c < 3; ++c)
-      if (legend[c] == 0) {
-        EXPECT_EQ(pixel[c], 0) << "level " << level << ", channel " << c;
-      }
+    EXPECT_TRUE(scaledLegendColour(pixel, g.legendColour(level))) << "level " << level;
   }
+  EXPECT_GT(brighterThanOne, 0) << "the lights of a new view give more than the colour somewhere";
   EXPECT_EQ(g.gl.error(), 0u);
 }
 

@@ -101,3 +101,97 @@ TEST_F(AxesPicture, APickingDrawNamesEveryAxisAndKeepsWhatTheLastDrawShowed) {
       ++k;
     }
 }
+
+namespace {
+// One axis along +y from the origin in the same window, drawn head on: its numbers stand to
+// its right, its title further right. A number is about 10 units high, like the letters of
+// a long easting axis on a short depth axis; the end numbers are left to the axes meeting
+// it there, as a depth axis's are.
+class DepthAxisPicture : public AxesPicture {
+protected:
+  void drawDepthAxis(double length) {
+    gl.reset(1, 1, 1);
+    gl.orthographic(-60, 160, -60, 160, 1000);
+    depth.basePoint().SendValues(0, 0, 0);
+    depth.setBasePoint_Two_GivesCoincidentLineforAxis(std::make_shared<cls3dPoint>(0, 1, 0));
+    depth.setMinimum(0);
+    depth.setMaximum(length);
+    depth.setNumberofTickMarks(11);
+    depth.setbDrawBottomNumberonAxis(false);
+    depth.setbDrawTopNumberonAxis(false);
+    depth.setEnmWhichSideAxisLabelIsOn(1);
+    depth.setStrTitleforAxis("Depth");
+    depth.SpitOutOpenGLCode(text, 110, 110, false, 3, "0.00E+0", 28, 28, 1, 1, false);
+  }
+  // The rows of the band x0..x1 that hold dark pixels, bottom to top.
+  std::vector<int> darkRows(double x0, double x1, double y0, double y1) const {
+    std::vector<int> rows;
+    for (double y = y0; y <= y1; y += 1)
+      if (darkIn(x0, x1, y, y) > 0)
+        rows.push_back(static_cast<int>(y));
+    return rows;
+  }
+  // The separate groups of rows: one per number.
+  static int groups(const std::vector<int> &rows) {
+    int n = 0;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      n += k == 0 || rows[k] > rows[k - 1] + 1;
+    return n;
+  }
+  clsaxis depth;
+};
+} // namespace
+
+// The numbers of a short depth axis (a one-layer grid at Z-Scale 10 beside a long easting
+// axis) that fit: ticks no closer than a number and a quarter, none nearer to an end than
+// two numbers' height, where the easting and northing axes print theirs. Worked by hand for
+// the pinned font ("0" is 0.708 of the letter height 28, a number 19.8 high): spacing 24.8
+// and clearance 39.6; on 120 the division in 3 shows 40 and 80 (in 4, only 60), on 150 the
+// division in 6 shows 50, 75 and 100. Keeping a number's width (about 146) from each end
+// left none.
+TEST_F(DepthAxisPicture, AShortDepthAxisShowsTheNumbersThatFit) {
+  ASSERT_NEAR(text.HeightofSmallestBoxContainingCharacter("0"), 0.708, 0.001);
+  drawDepthAxis(120);
+  EXPECT_EQ(gl.error(), 0u);
+  std::vector<int> rows = darkRows(4, 50, -5, 125);
+  EXPECT_EQ(groups(rows), 2);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_GE(rows.front(), 40 - 11) << "clear of the corner at the base";
+  EXPECT_LE(rows.back(), 80 + 11) << "and of the one at the end";
+  drawDepthAxis(150);
+  rows = darkRows(4, 50, -5, 155);
+  EXPECT_EQ(groups(rows), 3);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_GE(rows.front(), 50 - 11);
+  EXPECT_LE(rows.back(), 100 + 11);
+}
+
+// A depth axis too short for its title keeps the title off the end where other axes print
+// their numbers: the title runs from two numbers' height short of that end away from it.
+// Centred, it crossed the corner's easting number.
+TEST_F(DepthAxisPicture, ATitleLongerThanTheAxisStaysOffTheEndWithNumbers) {
+  depth.setEndsMetByNumbers(false, true);
+  drawDepthAxis(30);
+  const std::vector<int> title = darkRows(60, 159, -59, 159);
+  ASSERT_FALSE(title.empty());
+  EXPECT_LE(title.back(), 30 - 20 + 1) << "below the numbered end at 30";
+  depth.setEndsMetByNumbers(true, false);
+  drawDepthAxis(30);
+  const std::vector<int> other = darkRows(60, 159, -59, 159);
+  ASSERT_FALSE(other.empty());
+  EXPECT_GE(other.front(), 20 - 1) << "above the numbered base";
+}
+
+// Drawn as the cube's axes from above, the depth axes learn which of their ends the drawn
+// easting and northing numbers meet: the closest x edge (3) and y edge (3) lie at the top
+// (z 100) and meet the depth edges at (0, 0), (100, 0) and (0, 100) there; the depth edge at
+// (100, 100) meets none. A title of 300 then starts 300 short of the top's clearance on the
+// first three and is centred on the fourth.
+TEST_F(AxesPicture, TheDepthAxesLearnWhereTheOtherAxesPrintTheirNumbers) {
+  draw();
+  ASSERT_TRUE(axes.getAxis(1, 3).bNumbersDrawnLastTime());
+  ASSERT_TRUE(axes.getAxis(2, 3).bNumbersDrawnLastTime());
+  for (int j : {1, 2, 3})
+    EXPECT_DOUBLE_EQ(axes.getAxis(3, j).TitleStart(300, 10), 100 - 10 - 300) << "depth edge " << j;
+  EXPECT_DOUBLE_EQ(axes.getAxis(3, 4).TitleStart(300, 10), (100 - 300) / 2.0);
+}

@@ -363,3 +363,47 @@ TEST(clsaxis, TicksNearAnEndLeftToAnotherAxisShowNoNumber) {
       EXPECT_NEAR(positions[k], c.positions[k], 1e-12) << c.clearance;
   }
 }
+
+// Where a title starts along an axis 10 long, keeping 2 from the ends met by other axes'
+// numbers (worked by hand): in the room between them when it fits, else from the one met
+// end away from it, else centred on the axis. Ends showing their own numbers need no room.
+TEST(clsaxis, TheTitleKeepsOffTheEndsWhereOtherAxesPrintNumbers) {
+  struct Case {
+    bool ownEnds, base, end;
+    double title, start;
+  };
+  const Case cases[] = {
+      {false, false, true, 4, 2}, {false, false, true, 12, -4}, {false, true, false, 12, 2},
+      {false, true, true, 4, 3},  {false, true, true, 12, -1},  {false, false, false, 12, -1},
+      {true, true, true, 4, 3},   {true, true, true, 12, -1},
+  };
+  for (const Case &c : cases) {
+    clsaxis axis;
+    axis.setMinimum(0);
+    axis.setMaximum(10);
+    axis.setbDrawBottomNumberonAxis(c.ownEnds);
+    axis.setbDrawTopNumberonAxis(c.ownEnds);
+    axis.setEndsMetByNumbers(c.base, c.end);
+    EXPECT_DOUBLE_EQ(axis.TitleStart(c.title, 2), c.start)
+        << c.ownEnds << c.base << c.end << " title " << c.title;
+  }
+}
+
+// Only an end that another axis prints a number at keeps the ticks off: met at its end
+// alone, the axis of the table above shows the ticks from 0.25 up to 1.75.
+TEST(clsaxis, OnlyEndsWithAnotherAxissNumberKeepTheTicksOff) {
+  clsaxis axis;
+  axis.setMinimum(0);
+  axis.setMaximum(2.5);
+  axis.setNumberofTickMarks(11);
+  axis.setbDrawBottomNumberonAxis(false);
+  axis.setbDrawTopNumberonAxis(false);
+  axis.setEndsMetByNumbers(false, true);
+  std::vector<double> positions;
+  for (const auto &tick : axis.Ticks(false, "0.00E+0", 0, nullptr, 0.6))
+    positions.push_back(tick.position);
+  const std::vector<double> expected = {0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75};
+  ASSERT_EQ(positions.size(), expected.size());
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    EXPECT_NEAR(positions[k], expected[k], 1e-12);
+}

@@ -44,11 +44,13 @@ TEST(clsText3DOpenGL, MeasuresComeFromTheGlyphsOnceTheListsAreMade) {
   text.setdFontScaleFactor(2);
   EXPECT_NEAR(text.WidthofString("00.00E+0"), 8 * kMonoAdvance * 2, 1e-5);
   EXPECT_EQ(text.WidthofString(""), 0);
-  EXPECT_EQ(text.HeightofSmallestBoxContainingCharacter("N"), 0) << "0 before the first DrawString";
-  text.DrawString("N");
-  EXPECT_GT(text.HeightofSmallestBoxContainingCharacter("N"), 1.0) << "a capital is over half an em high";
-  EXPECT_LT(text.HeightofSmallestBoxContainingCharacter("N"), 2.0);
+  // The lists made, the glyphs measure before any string is drawn, and alike after one.
+  const double capital = text.HeightofSmallestBoxContainingCharacter("N");
+  EXPECT_GT(capital, 1.0) << "a capital is over half an em high";
+  EXPECT_LT(capital, 2.0);
   EXPECT_GT(text.WidthofSmallestBoxContainingCharacter("N"), 0.5);
+  text.DrawString("N");
+  EXPECT_EQ(text.HeightofSmallestBoxContainingCharacter("N"), capital);
   EXPECT_TRUE(text.bHasCreatedListForThisDC(font));
   text.createDisplayListforUsetoDraw3DFonts(font, 1000, WGL_FONT_POLYGONS, 0, 0);
   EXPECT_EQ(text.fontsServed(), 1u);

@@ -356,7 +356,7 @@ void frameBasicControls::updateZScaleTextBox() {
 
 void frameBasicControls::updateZDeltaTextBox() {
   if (CView3D *view = mHost.getCView3D())
-    mTxtZDelta->setText(modPanelText::generalNumber(view->Translation().Z().delta()));
+    mTxtZDelta->setText(modPanelText::stepNumber(view->Translation().Z().delta()));
 }
 
 void frameBasicControls::updateIsoLevelTextBox() {
@@ -425,6 +425,9 @@ void frameBasicControls::applyIsoLevelText() {
 void frameBasicControls::applyZDeltaText() {
   CView3D *view = mHost.getCView3D();
   if (view == nullptr)
+    return;
+  // The box still showing the step as it was given keeps the step with all its digits.
+  if (mTxtZDelta->text() == modPanelText::stepNumber(view->Translation().Z().delta()))
     return;
   const auto number = modPanelText::typedNumber(mTxtZDelta->text());
   if (number && *number > 0) {

@@ -1,5 +1,7 @@
 #include "viewer3d/control/panels/modPanelText.h"
 
+#include <cmath>
+
 #include <QWidget>
 #include <algorithm>
 
@@ -19,6 +21,16 @@ std::optional<double> typedNumber(const QString &text) {
 
 QString generalNumber(double value) {
   return QString::fromStdString(vbrt::GeneralNumber(value));
+}
+
+QString stepNumber(double value) {
+  constexpr double kPart = 1e-10;
+  for (int significant = 1; significant < 15; ++significant) {
+    const std::string text = vbrt::SignificantNumber(value, significant);
+    if (std::abs(vbrt::CDbl(text) - value) <= kPart * std::abs(value))
+      return QString::fromStdString(text);
+  }
+  return generalNumber(value);
 }
 
 QString generalSingle(float value) {

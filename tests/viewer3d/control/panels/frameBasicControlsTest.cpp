@@ -115,6 +115,37 @@ TEST_F(BasicControlsTest, TypedValuesReachTheViewOnlyWhenInRange) {
   }
 }
 
+// The z step is worked out from the site's extent in map coordinates, so its last bits are
+// noise: the box shows the digits the step needs, the fewest that give it back to a part in
+// 10^10 (worked by hand: 19.5216 is 2.2E-13 of 19.52159999999567 off, 19.522 is 2.1E-5 off;
+// 4380892.1 is 4.6E-10 of 4380892.098 off, too much), and pressing Enter on the box as it
+// shows the step leaves the step as it was, all its digits kept.
+TEST_F(BasicControlsTest, TheZDeltaBoxShowsTheStepWithTheDigitsItNeeds) {
+  const struct {
+    double step;
+    const char *shown;
+  } cases[] = {{19.52159999999567, "19.5216"},
+               {89.05660000000012, "89.0566"},
+               {0.123456789, "0.123456789"},
+               {1000, "1000"},
+               {2.5, "2.5"},
+               {123456.789, "123456.789"},
+               {1.0 / 3.0, "0.33333333333"},
+               {4380892.098, "4380892.098"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.shown);
+    host.view->Translation().Z().setDelta(c.step);
+    panel.updateZDeltaTextBox();
+    EXPECT_EQ(box("txtZDelta")->text().toStdString(), c.shown);
+    paneltest::typeAndEnter(*box("txtZDelta"), c.shown);
+    EXPECT_EQ(host.view->Translation().Z().delta(), c.step) << "the shown step is kept whole";
+  }
+  // A step typed anew is taken as typed.
+  paneltest::typeAndEnter(*box("txtZDelta"), "19.5");
+  EXPECT_EQ(host.view->Translation().Z().delta(), 19.5);
+  EXPECT_TRUE(responder.prompts().empty());
+}
+
 TEST_F(BasicControlsTest, LeavingTheIsoLevelBoxTakesNothingWhileLeavingTheZScaleBoxDoes) {
   QWidget other(&control);
   box("txtIsoLevel")->setText("7");

@@ -11,8 +11,9 @@ Each text in backticks is checked by its kind:
 - a C++ name (`OpenImportSource`, `gislib::KrigeAtPoints`, `kova::CurrentSession()`): a source of
   the program declares or defines it, with each qualifier a namespace or class of the same file
   (or of the header or source of the same name beside it). Where the document ties the name to
-  a file or folder, in parentheses right after it ("`Name` (`path`") or after "in" or "is"
-  ("`Name` in `path`"), that file (or its header or source) or a file in that folder does;
+  a file or folder, right after it in parentheses or after a comma ("`Name` (`path`",
+  "`Name`, `path`") or after "in", "is" or "is in" ("`Name` in `path`"), that file (or its
+  header or source) or a file in that folder does; a declaration ahead (`class Name;`) is none;
 - a Qt name or a flag (`QOpenGLWidget`, `--no-undefined`): a source or build file of the tree
   uses it.
 The table that follows the mention of `check-session-handover.py --count` must give, for every

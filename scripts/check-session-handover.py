@@ -28,15 +28,18 @@ import sys
 HANDED_OVER = ("Session", "ProjectRecords", "ProjectSettings", "PictureCurves", "CurrentAnalyteData",
                "ProjectContaminantList", "ProjectDataColumns", "clsEnvironmentalPreferences",
                "clsSelectionState")
-HANDED_OVER_PARAMETER = re.compile(
-    r"(?:^|,)\s*(?:const\s+)?(?:kova::)?(" + "|".join(HANDED_OVER) + r")\s*(?:const\s*)?[&*]")
 HANDED_OVER_NAMES = "|".join(HANDED_OVER)
+SMART = r"(?:std::)?(?:unique_ptr|shared_ptr|weak_ptr|reference_wrapper)\s*<\s*(?:const\s+)?(?:kova::)?"
+# A parameter given the session or a record: by reference or pointer, or through a smart
+# pointer or a reference wrapper (by value or by reference).
+HANDED_OVER_PARAMETER = re.compile(
+    r"(?:^|,)\s*(?:const\s+)?(?:(?:kova::)?(" + HANDED_OVER_NAMES + r")\s*(?:const\s*)?[&*]"
+    r"|" + SMART + r"(?P<smart>" + HANDED_OVER_NAMES + r")\s*>)")
 # A member that holds the session or a record: `Session &`, `const Session &`, `Session *`,
 # `Session *const`, `std::shared_ptr<Session>`, `std::reference_wrapper<const Session>`, ...
 HELD_MEMBER = re.compile(
     r"^[ \t]+(?:mutable\s+)?(?:(?:const\s+)?(?:kova::)?(" + HANDED_OVER_NAMES + r")\s*(?:const\s*)?[&*]"
-    r"|(?:std::)?(?:unique_ptr|shared_ptr|weak_ptr|reference_wrapper)\s*<\s*(?:const\s+)?(?:kova::)?"
-    r"(?P<smart>" + HANDED_OVER_NAMES + r")\s*>)"
+    r"|" + SMART + r"(?P<smart>" + HANDED_OVER_NAMES + r")\s*>)"
     r"\s*(?:const\s+)?\w+\s*(?:=[^;{}]*|\{[^;{}]*\})?;", re.M)
 STATIC_MEMBER = re.compile(r"^[ \t]+static\s+[^;{}()=]*?\b(\w+)\s*\(", re.M)
 NOT_FUNCTIONS = ("[lambda]", "if", "for", "while", "switch", "catch", "return", "sizeof", "?")
@@ -264,7 +267,7 @@ def held_by(code, definition, local, holders, classes):
     open_paren, close, name, _, _ = definition
     given = HANDED_OVER_PARAMETER.search(code[open_paren + 1:close - 1].replace("\n", " "))
     if given:
-        return f"is given a {given.group(1)}"
+        return f"is given a {held_type(given)}"
     if name == "[lambda]":
         return None
     if "::" in name:

@@ -55,7 +55,7 @@ constexpr const char *kOwnStatusTip = "kovaOwnStatusTip";
 
 frmTheMainForm &frmTheMainForm::DefaultInstance() {
   if (!gDefaultInstance)
-    gDefaultInstance = new frmTheMainForm();
+    gDefaultInstance = new frmTheMainForm(kova::CurrentSession());
   return *gDefaultInstance;
 }
 
@@ -63,16 +63,12 @@ bool frmTheMainForm::IsLoaded() {
   return gDefaultInstance != nullptr;
 }
 
-kova::Session &frmTheMainForm::TheSession() const {
-  return mSession ? *mSession : kova::CurrentSession();
-}
-
 frmTheMainForm::~frmTheMainForm() {
   if (gDefaultInstance == this)
     gDefaultInstance = nullptr;
 }
 
-frmTheMainForm::frmTheMainForm() {
+frmTheMainForm::frmTheMainForm(kova::Session &session) : mSession(&session) {
   setObjectName("frmTheMainForm");
   setWindowTitle("KOVA");
   mdiArea = new QMdiArea(this);
@@ -230,13 +226,12 @@ const std::pair<const char *, const char *> kMenuItemsPressingAButton[] = {
 
 } // namespace
 
-std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() {
+std::vector<QString> frmTheMainForm::CommandsNotAvailableYet() const {
   // Every menu command is in the program. The screen and risk table buttons serve the
   // human-health tables and the ecological benchmark screens and ratios; for the other
   // analyses they would open the custom tables, which are not reached from them.
-  const long selected = kova::CurrentSession().Records().analysisTypes
-                            ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
-                            : 0;
+  const long selected =
+      TheSession().Records().analysisTypes ? TheSession().Records().analysisTypes->SelectedAnalysis() : 0;
   if (selected != kova::analyses::kHumanHealth && selected != kova::analyses::kEcological)
     return {"TableScreenTool", "DataRiskTool"};
   return {};

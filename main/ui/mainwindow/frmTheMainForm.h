@@ -58,9 +58,10 @@ public:
   static bool IsLoaded();
   ~frmTheMainForm() override;
 
-  // The session the window works on; start-up hands the program's session over.
+  // The session the window works on: the program's session when the window was made, and
+  // the one start-up hands over.
   void UseSession(kova::Session &session) { mSession = &session; }
-  kova::Session &TheSession() const;
+  kova::Session &TheSession() const { return *mSession; }
 
   // The standing MDI children, created (loaded) on first use.
   frmControlPanel &ControlPanel() override;
@@ -135,7 +136,7 @@ public:
   QMenu *Menu(const QString &name) const;
   // The menu items and buttons whose subsystem is not in the program yet, or whose windows
   // are not installed; they stay disabled with the tip "<caption> is not available yet.".
-  static std::vector<QString> CommandsNotAvailableYet();
+  std::vector<QString> CommandsNotAvailableYet() const;
   // Wires a command: choosing the menu item or pressing the tool bar button of this name
   // runs it. A later wiring of the same name replaces the earlier one.
   void SetCommand(const QString &name, std::function<void()> command);
@@ -264,8 +265,8 @@ signals:
   void CommandStateApplied();
 
 private:
-  frmTheMainForm();
-  kova::Session *mSession = nullptr;
+  explicit frmTheMainForm(kova::Session &session);
+  kova::Session *mSession;
   // Each area of commands wires its own menu items and buttons, in a file of its own.
   void WireSelectionCommands();
   // The commands the controllers carry out.

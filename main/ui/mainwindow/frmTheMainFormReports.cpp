@@ -27,28 +27,27 @@ constexpr long kIndicatorKriging = 4;
 constexpr std::initializer_list<long> kLogNormalPictures = {6, 8, 9, 12, 14, 17};
 constexpr std::initializer_list<long> kInterpolationPictures = {6, 8, 9, 10, 12, 14, 17};
 
-long NumberOfReports() {
-  return kova::CurrentSession().Records().htmlReports ? kova::CurrentSession().Records().htmlReports->Count()
-                                                      : 0;
+long NumberOfReports(const kova::Session &session) {
+  return session.Records().htmlReports ? session.Records().htmlReports->Count() : 0;
 }
 
 // Whether the picture is one of the estimate pictures whose report documents the settings.
 // The new sample map documents them for every design that starts from the estimates, which
 // the adaptive fill does not.
-bool DocumentsTheEstimates(long pictureContent, std::initializer_list<long> estimatePictures) {
+bool DocumentsTheEstimates(const kova::Session &session, long pictureContent,
+                           std::initializer_list<long> estimatePictures) {
   if (pictureContent == 13)
-    return kova::CurrentSession().Settings().sampleDesignID != kAdaptiveFill;
+    return session.Settings().sampleDesignID != kAdaptiveFill;
   return std::find(estimatePictures.begin(), estimatePictures.end(), pictureContent) !=
          estimatePictures.end();
 }
 
 // The interpolation method of the current contaminant; 0 when it has no settings.
-long CurrentInterpolationScheme() {
+long CurrentInterpolationScheme(const kova::Session &session) {
   std::shared_ptr<clsGeospatialParameters> parameters;
-  if (kova::CurrentSession().Records().geospatialParameters)
+  if (session.Records().geospatialParameters)
     vbrt::IgnoreErrors([&] {
-      parameters = kova::CurrentSession().Records().geospatialParameters->Item(
-          std::to_string(kova::CurrentSession().CurrentContaminant()));
+      parameters = session.Records().geospatialParameters->Item(std::to_string(session.CurrentContaminant()));
     });
   return parameters ? parameters->ChosenInterpolationScheme() : 0;
 }
@@ -74,7 +73,7 @@ QAction *frmTheMainForm::ReportNameItem(int index) const {
 }
 
 void frmTheMainForm::RefreshReportMenu() {
-  const long reports = NumberOfReports();
+  const long reports = NumberOfReports(TheSession());
   if (ReportNameMenuItems *items = ReportNames()) {
     const int elements = items->Count();
     for (int i = elements; i <= reports; ++i)
@@ -98,7 +97,7 @@ void frmTheMainForm::RefreshReportMenu() {
 }
 
 void frmTheMainForm::SetTheCheckPropertyOnReportNames(long alReportId) {
-  const long last = std::min<long>(NumberOfReports(), ReportNameItemCount() - 1);
+  const long last = std::min<long>(NumberOfReports(TheSession()), ReportNameItemCount() - 1);
   for (long i = 1; i <= last; ++i) {
     QAction *item = ReportNameItem(static_cast<int>(i));
     item->setEnabled(true);
@@ -118,19 +117,19 @@ bool frmTheMainForm::CurrentReportWasUpdatedByExternalDll(long alCurrentReportId
 }
 
 bool frmTheMainForm::AChangeInAssumeLogNormalWouldAffectAutoDocumentation(long alPictureContent) const {
-  return DocumentsTheEstimates(alPictureContent, kLogNormalPictures) &&
-         CurrentInterpolationScheme() == kOrdinaryKriging;
+  return DocumentsTheEstimates(TheSession(), alPictureContent, kLogNormalPictures) &&
+         CurrentInterpolationScheme(TheSession()) == kOrdinaryKriging;
 }
 
 bool frmTheMainForm::ExperimentalVariographyOrCorrelationModelChangesWouldAffectAutoDocumentation(
     long alPictureContent) const {
-  const long scheme = CurrentInterpolationScheme();
-  return DocumentsTheEstimates(alPictureContent, kInterpolationPictures) &&
+  const long scheme = CurrentInterpolationScheme(TheSession());
+  return DocumentsTheEstimates(TheSession(), alPictureContent, kInterpolationPictures) &&
          (scheme == kOrdinaryKriging || scheme == kIndicatorKriging);
 }
 
 bool frmTheMainForm::InterpolationChangeWouldAffectAutoDocumetation(long alPictureContent) const {
-  return DocumentsTheEstimates(alPictureContent, kInterpolationPictures);
+  return DocumentsTheEstimates(TheSession(), alPictureContent, kInterpolationPictures);
 }
 
 bool frmTheMainForm::AChangeInRiskWouldAffectAutoDocumentation(long pictureContent,

@@ -91,19 +91,16 @@ void CopyChoiceToToolTip(QComboBox &list) {
   list.setToolTip(list.currentText());
 }
 
-long CurrentMedium() {
-  return kova::CurrentSession().Records().mediaData ? kova::CurrentSession().Records().mediaData->MediaId()
-                                                    : 0;
+long CurrentMedium(const kova::Session &session) {
+  return session.Records().mediaData ? session.Records().mediaData->MediaId() : 0;
 }
 
-long SelectedAnalysis() {
-  return kova::CurrentSession().Records().analysisTypes
-             ? kova::CurrentSession().Records().analysisTypes->SelectedAnalysis()
-             : 0;
+long SelectedAnalysis(const kova::Session &session) {
+  return session.Records().analysisTypes ? session.Records().analysisTypes->SelectedAnalysis() : 0;
 }
 
-bool IsPooledEntry(long contaminant) {
-  return contaminant > kova::CurrentSession().Contaminants().count;
+bool IsPooledEntry(const kova::Session &session, long contaminant) {
+  return contaminant > session.Contaminants().count;
 }
 
 // The contaminant number of the data name list's entry at a position (from 0).
@@ -313,7 +310,10 @@ void frmTheMainForm::cmbAnalysisType_Click() {
   }
   gbSuppressClickEvent = true;
   TheSession().SetCurrentContaminant(contaminant);
-  step([&] { RefillGoalList(CurrentMedium(), 0, IsPooledEntry(TheSession().CurrentContaminant())); });
+  step([&] {
+    RefillGoalList(CurrentMedium(TheSession()), 0,
+                   IsPooledEntry(TheSession(), TheSession().CurrentContaminant()));
+  });
   acceptTheAnalysis();
   if (!(gclsEventSuppression && gclsEventSuppression->ControlledLoadOfKOVAFile()))
     SwitchToNewContaminantInformation();
@@ -339,8 +339,9 @@ void frmTheMainForm::cmbMedia_Click() {
     // a picture, which would be prepared for the previous category's data set. The choice of
     // the data name below draws the picture, or the null picture stands when there is none.
     if (frmControlPanel *panel = LoadedStepPanel())
-      panel->WithoutReturningToAStep(
-          [&] { RefillGoalList(newMedium, oldMedium, IsPooledEntry(TheSession().CurrentContaminant())); });
+      panel->WithoutReturningToAStep([&] {
+        RefillGoalList(newMedium, oldMedium, IsPooledEntry(TheSession(), TheSession().CurrentContaminant()));
+      });
     // Its choice of a data name raises the data name Click, which switches the contaminant
     // or, when the step parameters refuse it, leaves the refusal for this change to undo.
     mbDataNameRefused = false;
@@ -377,9 +378,10 @@ void frmTheMainForm::AnalyteComboBox_Click() {
   if (mbRestoringDataName)
     return;
   const long position = AnalyteComboBox->ListIndex();
-  const bool pooledDataEntry =
-      position == AnalyteComboBox->ListCount() - 1 && SelectedAnalysis() != kMARSSIMDataAnalysis &&
-      CurrentMedium() != kGeobayesianMedium && CurrentMedium() != kResultsGalleryMedium;
+  const bool pooledDataEntry = position == AnalyteComboBox->ListCount() - 1 &&
+                               SelectedAnalysis(TheSession()) != kMARSSIMDataAnalysis &&
+                               CurrentMedium(TheSession()) != kGeobayesianMedium &&
+                               CurrentMedium(TheSession()) != kResultsGalleryMedium;
   const long contaminant =
       pooledDataEntry ? TheSession().Contaminants().count + 1 : ContaminantAtDataNamePosition(position);
   frmControlPanel *panel = LoadedStepPanel();
@@ -406,7 +408,7 @@ void frmTheMainForm::PutTheMediumBack(long medium, long refusedMedium) {
   // Nothing of the refused medium stays: the category, the lists and the selection all
   // name the medium and contaminant in force.
   SetTheMedium(medium);
-  RefillGoalList(medium, refusedMedium, IsPooledEntry(TheSession().CurrentContaminant()));
+  RefillGoalList(medium, refusedMedium, IsPooledEntry(TheSession(), TheSession().CurrentContaminant()));
   {
     ClicksSuppressed suppressed;
     FillTheDataNameList(medium);
@@ -430,7 +432,8 @@ void frmTheMainForm::FillTheDataNameList(long medium) {
   const std::vector<long> none(1, 0);
   const std::vector<long> &ofMedium =
       at < TheSession().Contaminants().ofMedium.size() ? TheSession().Contaminants().ofMedium[at] : none;
-  const bool offerPooledData = medium != kResultsGalleryMedium && SelectedAnalysis() != kMARSSIMDataAnalysis;
+  const bool offerPooledData =
+      medium != kResultsGalleryMedium && SelectedAnalysis(TheSession()) != kMARSSIMDataAnalysis;
   modDatabaseOperations::FillAnalyteCombo(
       TheSession().ProjectDatabase().get(), count, TheSession().Contaminants().included, ofMedium,
       *TheSession().Records().mediaData, TheSession().Contaminants().names, galContaminantOfAnalytePosition,
@@ -439,7 +442,7 @@ void frmTheMainForm::FillTheDataNameList(long medium) {
 
 void frmTheMainForm::ShowTheCurrentContaminantAsTheDataName() {
   int position = -1;
-  if (IsPooledEntry(TheSession().CurrentContaminant())) {
+  if (IsPooledEntry(TheSession(), TheSession().CurrentContaminant())) {
     position = AnalyteComboBox->ListCount() - 1;
   } else {
     for (int p = 0; p < AnalyteComboBox->ListCount(); ++p)
@@ -460,7 +463,8 @@ void frmTheMainForm::LabelCombo_Click() {
   glLabelFieldIndex = LabelCombo->ListIndex() + 1;
   CurrentAnalyteData &analyte = TheSession().Analyte();
   const size_t samples = analyte.sampleValues.size();
-  if (field == "(None)" || (field != "Plotted Value" && CurrentMedium() == kResultsGalleryMedium)) {
+  if (field == "(None)" ||
+      (field != "Plotted Value" && CurrentMedium(TheSession()) == kResultsGalleryMedium)) {
     analyte.sampleLabels.assign(samples, std::string());
   } else if (field == "Plotted Value") {
     analyte.sampleLabels.assign(samples, std::string());
@@ -516,8 +520,8 @@ void frmTheMainForm::cmbLayers_Click() {
     site->SetPolygonFrameValues(
         TheSession().Records().layerDesigns ? TheSession().Records().layerDesigns->CurrentLayerDesign().get()
                                             : nullptr,
-        gbShowOnlyActivePolygons, TheSession().Settings().useOnlySelectedData, SelectedAnalysis(),
-        CurrentGoalId(), CurrentMedium(), TheSession().Records().marssimSampleDesign.get());
+        gbShowOnlyActivePolygons, TheSession().Settings().useOnlySelectedData, SelectedAnalysis(TheSession()),
+        CurrentGoalId(), CurrentMedium(TheSession()), TheSession().Records().marssimSampleDesign.get());
   }
   plot::CurrentPictureDispatcher().MasterGraphControl();
 }
@@ -546,9 +550,10 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   } switching(setSwitching);
 
   const bool loading = gr::gbProjectIsLoading;
-  const long medium = CurrentMedium();
+  const long medium = CurrentMedium(TheSession());
   if (!loading && TheSession().CurrentContaminant() != TheSession().PreviousContaminant() &&
-      IsPooledEntry(TheSession().CurrentContaminant()) != IsPooledEntry(TheSession().PreviousContaminant())) {
+      IsPooledEntry(TheSession(), TheSession().CurrentContaminant()) !=
+          IsPooledEntry(TheSession(), TheSession().PreviousContaminant())) {
     glInterviewId = FirstGoalOfMedium(medium);
     if (clsSelectionState *selection = TheSession().Selection())
       selection->setInterview(glInterviewId);
@@ -556,7 +561,7 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
   if (clsSelectionState *selection = TheSession().Selection())
     selection->setAnalyte(TheSession().CurrentContaminant());
   RetrieveDataOfTheCurrentContaminant();
-  if (SelectedAnalysis() == kMARSSIMDataAnalysis && TheSession().Records().marssimSampleDesigns)
+  if (SelectedAnalysis(TheSession()) == kMARSSIMDataAnalysis && TheSession().Records().marssimSampleDesigns)
     for (const auto &design : *TheSession().Records().marssimSampleDesigns)
       if (design->ChemicalID() == TheSession().CurrentContaminant()) {
         TheSession().Records().marssimSampleDesign = design;
@@ -613,7 +618,7 @@ void frmTheMainForm::SwitchToNewContaminantInformation() {
 }
 
 void frmTheMainForm::RetrieveDataOfTheCurrentContaminant() {
-  if (CurrentMedium() == kResultsGalleryMedium)
+  if (CurrentMedium(TheSession()) == kResultsGalleryMedium)
     ReadTheStoredResultOfTheCurrentContaminant();
   else
     RetrieveSamplesOfTheCurrentContaminant();
@@ -643,7 +648,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
       !TheSession().Records().duplicatesData || !TheSession().Records().queryParameters ||
       !TheSession().Records().dataExtent || !TheSession().Records().alphaBetaData)
     vbrt::Raise(91, "Object variable or With block variable not set");
-  const long medium = CurrentMedium();
+  const long medium = CurrentMedium(TheSession());
   // The data extent may still be the site boundary's own record (an opened project starts
   // with both the same): the retrieval's extent goes into a record of its own.
   TheSession().Records().dataExtent = TheSession().Records().dataExtent->Clone();
@@ -719,7 +724,7 @@ void frmTheMainForm::RetrieveSamplesOfTheCurrentContaminant() {
 
 void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
   model::CurrentGeostatisticsSteps().SetupConeForm();
-  const bool pooled = IsPooledEntry(TheSession().CurrentContaminant());
+  const bool pooled = IsPooledEntry(TheSession(), TheSession().CurrentContaminant());
   if (StepForm *query = gcolStepForms ? gcolStepForms->Item(1) : nullptr)
     if (auto *box = query->ctlAs<forms::FormsCheckBox>("chkAssumeLogNormal")) {
       const auto &logNormal = TheSession().Contaminants().logTransformed;
@@ -750,8 +755,8 @@ void frmTheMainForm::ControlledSwitchOfAnalytesWithinSameMedia(bool) {
       }
       grid->setVisible(pooled);
     }
-  if (pooled != IsPooledEntry(TheSession().PreviousContaminant())) {
-    RefillGoalList(CurrentMedium(), 0, pooled);
+  if (pooled != IsPooledEntry(TheSession(), TheSession().PreviousContaminant())) {
+    RefillGoalList(CurrentMedium(TheSession()), 0, pooled);
     if (frmControlPanel *panel = LoadedStepPanel())
       panel->lblStep_Click(1);
   }

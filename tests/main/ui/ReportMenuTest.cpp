@@ -12,6 +12,7 @@
 #include "tests/main/results/ReportServicesFake.h"
 #include "tests/main/ui/MainFormMenuTestSupport.h"
 #include "tests/main/ui/StepServicesFake.h"
+#include "tests/support/SessionTestSupport.h"
 
 using mainformtest::Click;
 using mainformtest::MenuItem;
@@ -73,6 +74,20 @@ protected:
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
 };
+
+// Another session installed beneath the window, with no reports: the menu lists the reports
+// of the window's own session.
+TEST_F(ReportMenuTest, NamesAreThoseOfTheSessionTheWindowHoldsWhateverSessionIsInstalled) {
+  UseReports({"Site.htm", "Wells.htm"}, "Site.htm");
+  kova::Session other;
+  other.Records().htmlReports = std::make_shared<colHTMLReports>();
+  sessiontest::InstalledSession installed(other);
+  frame.RefreshReportMenu();
+  EXPECT_TRUE(separator->isVisible());
+  EXPECT_EQ(ShownNames(), (QStringList{"Site.htm*", "Wells.htm"}));
+  frame.SetTheCheckPropertyOnReportNames(2);
+  EXPECT_EQ(ShownNames(), (QStringList{"Site.htm", "Wells.htm*"}));
+}
 
 TEST_F(ReportMenuTest, NamesFollowTheReportsGrowingAndShrinkingWithOnlyTheCurrentChecked) {
   UseReports({"Site.htm", "Wells.htm", "Soil.htm"}, "Wells.htm");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
@@ -37,6 +38,7 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/StepServicesFake.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/SessionTestSupport.h"
 
 using namespace modGlobalVariables;
 namespace gr = modGlobalizedRoutines;
@@ -378,6 +380,29 @@ TEST_F(SelectionCombosTest, PooledDataIsTheEntryAfterTheLastContaminant) {
   EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), kova::CurrentSession().Contaminants().count + 1);
   EXPECT_EQ(kova::CurrentSession().Selection()->Analyte(), kova::CurrentSession().Contaminants().count + 1);
   EXPECT_EQ(kova::CurrentSession().PreviousContaminant(), kova::CurrentSession().Contaminants().count + 1);
+}
+
+// Another session installed beneath the window (a tool's, say) with a MARSSIM analysis of
+// no contaminants: the lists and the switches read the window's own session, whose general
+// analysis offers the pooled entry after its three contaminants.
+TEST_F(SelectionCombosTest, TheListsReadTheSessionTheWindowHoldsWhateverSessionIsInstalled) {
+  kova::Session &held = frame.TheSession();
+  kova::Session other;
+  other.Records().mediaData = std::make_shared<clsMediaData>();
+  other.Records().mediaData->setMediaId(2);
+  other.Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+  other.Records().analysisTypes->setSelectedAnalysis(kova::analyses::kMARSSIMDataAnalysis);
+  sessiontest::InstalledSession installed(other);
+
+  ChooseDataName("Pooled Data");
+  EXPECT_EQ(held.CurrentContaminant(), held.Contaminants().count + 1);
+  EXPECT_EQ(held.Selection()->interview(), 1) << "entering the pooled entries starts from Plot my data";
+  EXPECT_EQ(Items(*frame.cmbInterviewComboBox), (QStringList{"Plot my data", "Develop sample design"}));
+  frame.cmbMedia->SetListIndex(1);
+  EXPECT_EQ(held.Records().mediaData->MediaId(), 3);
+  EXPECT_EQ(Items(*frame.AnalyteComboBox), (QStringList{"Zinc", "Pooled Data"}));
+  EXPECT_EQ(other.CurrentContaminant(), 0) << "the installed session is left alone";
+  EXPECT_EQ(other.Records().mediaData->MediaId(), 2);
 }
 
 TEST_F(SelectionCombosTest, EnteringOrLeavingThePooledEntriesStartsAgainFromPlotMyData) {

@@ -42,6 +42,7 @@
 #include "platform/forms/Clipboard.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/support/SessionTestSupport.h"
 
 using namespace modGlobalVariables;
 
@@ -312,7 +313,7 @@ TEST_F(MainFormTest, MainToolBarHoldsTheKeyedButtonsWithTipsPicturesAndSeparator
   };
   const QList<QAction *> buttons = frame->TheMainToolBar->actions();
   ASSERT_EQ(buttons.size(), static_cast<qsizetype>(expected.size()));
-  const auto &notYet = frmTheMainForm::CommandsNotAvailableYet();
+  const auto &notYet = frame->CommandsNotAvailableYet();
   for (size_t i = 0; i < expected.size(); ++i) {
     const QAction *button = buttons[static_cast<int>(i)];
     SCOPED_TRACE(expected[i].key.toStdString());
@@ -365,7 +366,7 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
   for (QAction *command : frame->findChildren<QAction *>())
     command->setEnabled(true);
   ApplyTheCommandStateOfAnOpenProject();
-  for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
+  for (const QString &name : frame->CommandsNotAvailableYet()) {
     SCOPED_TRACE(name.toStdString());
     QAction *command = frame->MenuItem(name);
     if (!command)
@@ -379,7 +380,7 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
   }
   EXPECT_EQ(frame->TheMainToolBar->Button("DataRiskTool")->toolTip(), "Zida Table is not available yet.");
   // The 3D view is in the program.
-  const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
+  const std::vector<QString> notYet = frame->CommandsNotAvailableYet();
   EXPECT_EQ(std::find(notYet.begin(), notYet.end(), QString("mnuViewMorvel")), notYet.end());
   EXPECT_FALSE(frame->MenuItem("mnuViewMorvel")->toolTip().endsWith(" is not available yet."));
   // Commands the program carries out stay available.
@@ -400,8 +401,8 @@ TEST_F(MainFormTest, CommandsNotAvailableYetAreDisabledAndSaySoAndOthersStayAvai
 TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAndEcologicalAnalysesOnly) {
   ASSERT_TRUE(kova::CurrentSession().Records().analysisTypes);
   const long before = kova::CurrentSession().Records().analysisTypes->SelectedAnalysis();
-  const auto listed = [](const QString &name) {
-    const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
+  const auto listed = [this](const QString &name) {
+    const std::vector<QString> notYet = frame->CommandsNotAvailableYet();
     return std::find(notYet.begin(), notYet.end(), name) != notYet.end();
   };
   kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(2);
@@ -432,11 +433,29 @@ TEST_F(MainFormTest, TheScreenAndRiskTableButtonsAreAvailableForTheHumanHealthAn
   kova::CurrentSession().Records().analysisTypes->setSelectedAnalysis(before);
 }
 
+// Another session installed beneath the window, with the general analysis selected: the
+// buttons follow the analysis of the window's own session.
+TEST_F(MainFormTest, TheScreenAndRiskTableButtonsFollowTheSessionTheWindowHolds) {
+  kova::Session &held = frame->TheSession();
+  ASSERT_TRUE(held.Records().analysisTypes);
+  const long before = held.Records().analysisTypes->SelectedAnalysis();
+  kova::Session other;
+  other.Records().analysisTypes = std::make_shared<clsAnalysisTypes>();
+  other.Records().analysisTypes->setSelectedAnalysis(1);
+  sessiontest::InstalledSession installed(other);
+  for (long analysis : {kova::analyses::kHumanHealth, kova::analyses::kEcological}) {
+    held.Records().analysisTypes->setSelectedAnalysis(analysis);
+    const std::vector<QString> notYet = frame->CommandsNotAvailableYet();
+    EXPECT_EQ(std::find(notYet.begin(), notYet.end(), QString("TableScreenTool")), notYet.end()) << analysis;
+  }
+  held.Records().analysisTypes->setSelectedAnalysis(before);
+}
+
 // The MARSSIM data analysis set-up is in the program: once a project with data holds a
 // locked survey design, Setup > MARSSIM Data Analysis is there to choose, also after the
 // reminder was answered with No or the project was opened again.
 TEST_F(MainFormTest, MarssimDataAnalysisSetUpIsOnTheSetupMenuOnceASurveyDesignIsLocked) {
-  const std::vector<QString> notYet = frmTheMainForm::CommandsNotAvailableYet();
+  const std::vector<QString> notYet = frame->CommandsNotAvailableYet();
   EXPECT_EQ(std::find(notYet.begin(), notYet.end(), QString("mnuMARSSIMDataAnalysis")), notYet.end());
   kova::CurrentSession().SetProjectFileName("open.kvd");
   kova::CurrentSession().SetProjectKind(1);

@@ -44,8 +44,8 @@ protected:
     kova::CurrentSession().SetProjectFileName("");
     keeper.reset();
   }
-  static bool NotAvailableYet(const QString &name) {
-    const auto &names = frmTheMainForm::CommandsNotAvailableYet();
+  bool NotAvailableYet(const QString &name) const {
+    const auto &names = frame->CommandsNotAvailableYet();
     return std::find(names.begin(), names.end(), name) != names.end();
   }
   // The own Enabled and Visible of every control the rules name, but the commands that
@@ -99,7 +99,7 @@ TEST_F(CommandStateDispatchTest, ASiteWithoutDataTakesTheEmptyFileRules) {
 TEST_F(CommandStateDispatchTest, CommandsNotAvailableYetStayDisabledAfterTheRules) {
   kova::CurrentSession().SetProjectKind(1);
   frame->ControlMenuAndToolBarPropertiesOfMainForm();
-  for (const QString &name : frmTheMainForm::CommandsNotAvailableYet()) {
+  for (const QString &name : frame->CommandsNotAvailableYet()) {
     QAction *command = frame->MenuItem(name) ? frame->MenuItem(name) : frame->TheMainToolBar->Button(name);
     EXPECT_FALSE(command->isEnabled()) << name.toStdString();
   }

@@ -436,8 +436,8 @@ TEST_F(GeospatialParametersTableTest, AnOlderTableKeepsItsRadiiAndGainsTheirChoi
       "INSERT INTO [Geospatial Parameters] ([TableIndexer], [Radius], [NorthSouthSearchRadius]) "
       "VALUES (1, 533.6, 147.7), (2, 100, 60)");
   colGeospatialParameters settings;
-  for (long n = 1; n <= 2; ++n)
-    settings.Add(std::to_string(n), std::make_shared<clsGeospatialParameters>());
+  settings.Add("1", std::make_shared<clsGeospatialParameters>());
+  settings.Add("2", std::make_shared<clsGeospatialParameters>());
   clsRemedialDesign remedial;
   std::vector<double> dose, cost;
   bool ok = false;

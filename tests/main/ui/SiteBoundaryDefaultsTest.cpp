@@ -140,12 +140,20 @@ void ExpectBounds(const Bounds &actual, const Bounds &expected) {
   EXPECT_DOUBLE_EQ(actual.northingMaximum, expected.northingMaximum);
 }
 
-// The extent of all samples of both media, as a new project stores it, with the record that
-// the boundary follows the samples.
-const Table kAllSamples = {{"Easting Maximum", "1167.2"}, {"Easting Minimum", "100"},
-                           {"Northing Maximum", "495.4"}, {"Northing Minimum", "200"},
-                           {"Vertical Maximum", "0"},     {"Vertical Minimum", "0"},
-                           {"Follows The Samples", "1"}};
+// The rows "Site Boundary" holds for a boundary on the surface, with the record that it
+// follows the samples where it does.
+Table BoundaryRows(const char *eastingMaximum, const char *eastingMinimum, const char *northingMaximum,
+                   const char *northingMinimum, bool followsTheSamples) {
+  Table rows = {{"Easting Maximum", eastingMaximum},   {"Easting Minimum", eastingMinimum},
+                {"Northing Maximum", northingMaximum}, {"Northing Minimum", northingMinimum},
+                {"Vertical Maximum", "0"},             {"Vertical Minimum", "0"}};
+  if (followsTheSamples)
+    rows.push_back({"Follows The Samples", "1"});
+  return rows;
+}
+
+// The extent of all samples of both media, as a new project stores it.
+const Table kAllSamples = BoundaryRows("1167.2", "100", "495.4", "200", true);
 
 TEST_F(SiteBoundaryDefaultsTest, TheFirstMapOfAContaminantShowsItsOwnSamplesNotEveryMediums) {
   EXPECT_EQ(StoredBoundary(), kAllSamples) << "the new project's boundary";
@@ -395,25 +403,14 @@ const AnalystCase kAnalystCases[] = {
      },
      {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
       {"Soil", "Lead", {105, 2100, 205, 600}, "150", "30"}},
-     {{"Easting Maximum", "2100"},
-      {"Easting Minimum", "100"},
-      {"Northing Maximum", "600"},
-      {"Northing Minimum", "200"},
-      {"Vertical Maximum", "0"},
-      {"Vertical Minimum", "0"},
-      {"Follows The Samples", "1"}},
+     BoundaryRows("2100", "100", "600", "200", true),
      {{"1", "1000", "200", "1"}, {"2", "150", "30", "0"}},
      {}},
     {"ABoundaryEqualToTheExtentOfAllSamples",
      [](AnalystSettingsTest &t) { t.TypeAndApplyTheBoundary("100", "1167.2", "200", "495.4"); },
      {{"Soil", "Arsenic", {100, 1167.2, 200, 495.4}, "533.6", "147.7"},
       {"Soil", "Lead", {100, 1167.2, 200, 495.4}, "533.6", "147.7"}},
-     {{"Easting Maximum", "1167.2"},
-      {"Easting Minimum", "100"},
-      {"Northing Maximum", "495.4"},
-      {"Northing Minimum", "200"},
-      {"Vertical Maximum", "0"},
-      {"Vertical Minimum", "0"}},
+     BoundaryRows("1167.2", "100", "495.4", "200", false),
      {{"1", "533.6", "147.7", "1"}, {"2", "533.6", "147.7", "1"}},
      {}},
     // Lead's search is half the stored map's extent, and the analyst chose the simple grid

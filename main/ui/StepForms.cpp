@@ -323,7 +323,7 @@ void frmStepSampleDesign::ConnectTheControls() {
           [this] { ui::RunTellingAFailedStore([this] { cmbJudgementalDesign_Click(); }); });
   connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &forms::FormsComboBox::Click, this,
           [this] { ui::RunTellingAFailedStore([this] { cmbSampleDesigns_Click(); }); });
-  // A design the analyst chooses is the project's from then on (a list filled anew shows it).
+  // A design the analyst chooses is the project's, also while a stored result is shown.
   connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &QComboBox::activated, this,
           [] { kova::CurrentSession().Settings().heldSampleDesignID.reset(); });
   for (int i = 0; i < 3; ++i)

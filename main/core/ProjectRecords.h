@@ -64,18 +64,22 @@ struct ProjectRecords {
   std::shared_ptr<clsDataSpatialExtent> siteBoundaries;
   std::shared_ptr<clsDataSpatialExtent> dataExtent;
   std::shared_ptr<clsDataSpatialExtent> userDefinedSite;
-  // Whether the site boundary is the analyst's own: until the analyst sets one (Apply, Draw,
-  // Snap, an overlay's extent) the boundary follows the samples of the contaminant shown, and
-  // the project keeps the extent of all its samples as its boundary, as a new project does.
-  // Not known after a load until the first samples are retrieved; then, while the boundary
-  // follows the samples, allSamplesExtent is the extent of all samples (null otherwise).
+  // Whether the site boundary follows the samples: true until the analyst sets one (Apply,
+  // Draw, Snap, a typed boundary, an overlay's extent), as the project records it. While it
+  // follows, the boundary is the extent of the samples of the contaminant shown, and the
+  // project keeps the extent of all its samples as its boundary, as a new project does.
+  bool siteBoundaryFollowsTheSamples = false;
+  // Whether allSamplesExtent has been worked out since the load (at the first retrieval of
+  // samples); while the boundary follows the samples, allSamplesExtent is the extent of all
+  // samples (null otherwise).
   bool siteBoundaryOriginKnown = false;
   std::shared_ptr<clsDataSpatialExtent> allSamplesExtent;
   // The site boundary over which the default search radii were last worked out (null: not
-  // since the load): the defaults follow the boundary in force.
+  // since the load): the defaults follow the boundary the project holds.
   std::shared_ptr<clsDataSpatialExtent> searchDefaultsSite;
-  // A new or closed project: the boundary follows the samples again from their first map.
+  // A new or closed project: nothing is known of its boundary until it is read.
   void ForgetTheSampleFollowingBoundary() {
+    siteBoundaryFollowsTheSamples = false;
     siteBoundaryOriginKnown = false;
     allSamplesExtent.reset();
     searchDefaultsSite.reset();

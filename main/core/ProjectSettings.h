@@ -4,6 +4,7 @@
 // variogram work arrays, the prior's and the risk's last values and the sample design steps'
 // parameters. The load and the step panel fill them, the save stores those the project keeps;
 // each session holds its own, so a fresh session starts from these defaults.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ struct ProjectSettings {
   bool initialSampleDesigns = false;
   long numberOfSamplesMethod = 0;
   long sampleDesignID = 0;
+  // The project's sample design (the one the analyst chose) while a stored result is shown,
+  // whose design list offers judgmental samples only: the session works with the list's
+  // design, the save keeps the project's, and the next list that offers it shows it again.
+  std::optional<long> heldSampleDesignID;
   long numberOfNewSamples = 0;
   // New sample locations held from the last design.
   long numberOfNewSamplesReturned = 0;

@@ -60,6 +60,10 @@ public:
   void setMinimumData(long value) { mvarMinimumData = value; }
   long MaximumData() const { return mvarMaximumData; }
   void setMaximumData(long value) { mvarMaximumData = value; }
+  // Whether the two horizontal search radii are the defaults over the site boundary, which
+  // follow the boundary as it moves, rather than radii the analyst gave (which stay).
+  bool SearchRadiiAreDefaults() const { return mvarSearchRadiiAreDefaults; }
+  void setSearchRadiiAreDefaults(bool value) { mvarSearchRadiiAreDefaults = value; }
 
 private:
   long mvarOctant = 0;
@@ -73,6 +77,7 @@ private:
   double mvarSearchRadiusAlongMajorAxis = 0;
   long mvarMinimumData = 0;
   long mvarMaximumData = 0;
+  bool mvarSearchRadiiAreDefaults = false;
   std::shared_ptr<colLayer> mvarLayers;
   std::shared_ptr<clsGridDefinition> mvarGridDefinition;
   double mvarLISASearchRadius = -999;

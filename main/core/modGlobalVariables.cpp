@@ -352,6 +352,7 @@ void ClearContaminantsAndCounters() {
   kova::CurrentSession().Settings().numberOfSamplesMethod = 0;
   kova::CurrentSession().Settings().numberOfNewSamples = 0;
   kova::CurrentSession().Settings().sampleDesignID = 0;
+  kova::CurrentSession().Settings().heldSampleDesignID.reset();
   glLabelFieldIndex = 0;
   kova::CurrentSession().Settings().numberOfCostCurvePoints = 0;
   kova::CurrentSession().Settings().numberOfHistogramBins = 0;

@@ -437,7 +437,8 @@ NewProjectStep WriteTheNewProject(dao::Database &db, const NewProjectDataSource 
     SaveLayerDesignTables(db, designs, flag);
   if (!flag)
     return NewProjectStep::DesignsNotWritten;
-  WriteSiteBoundary(db, extent);
+  // The boundary of a project with data follows its samples until the analyst sets one.
+  WriteSiteBoundary(db, extent, !withoutData);
   return NewProjectStep::Written;
 }
 

@@ -1,5 +1,6 @@
 #include "main/data/SiteBoundaryFollowing.h"
 
+#include "main/core/ProjectSiteBoundary.h"
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsMediaData.h"
@@ -27,24 +28,23 @@ bool SameEastingAndNorthing(const clsDataSpatialExtent &a, const clsDataSpatialE
          Same(a.NorthingMinimum(), b.NorthingMinimum()) && Same(a.NorthingMaximum(), b.NorthingMaximum());
 }
 
-// Whether the boundary an opened project holds is the extent of all its samples: the boundary
-// a new project starts with and the one it keeps while its boundary follows the samples.
+// At the first retrieval of samples after a load: while the project records that its
+// boundary follows the samples, the extent of all its samples, which it keeps as its boundary.
 void FindTheOrigin(kova::Session &session) {
   kova::ProjectRecords &records = session.Records();
   records.siteBoundaryOriginKnown = true;
-  // The stored radii were worked out over the stored boundary.
+  // The stored default radii were worked out over the stored boundary.
   MoveTheDefaultsWithTheSite(session);
   records.allSamplesExtent.reset();
-  if (session.ProjectKind() != 1 || !session.ProjectHasSampleData() || !session.ProjectDatabase() ||
-      !records.userDefinedSite)
+  if (!records.siteBoundaryFollowsTheSamples || session.ProjectKind() != 1 ||
+      !session.ProjectHasSampleData() || !session.ProjectDatabase() || !records.userDefinedSite)
     return;
   clsDataSpatialExtent all;
   // A project whose samples cannot be read keeps its boundary as it is.
   if (!vbrt::IgnoreErrors(
           [&] { all = AllSamplesExtent(*session.ProjectDatabase(), session.DataColumns().primary); }))
     return;
-  if (SameEastingAndNorthing(all, *records.userDefinedSite))
-    records.allSamplesExtent = std::make_shared<clsDataSpatialExtent>(all);
+  records.allSamplesExtent = std::make_shared<clsDataSpatialExtent>(all);
 }
 
 } // namespace
@@ -91,23 +91,25 @@ bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExten
 
 bool MoveTheDefaultsWithTheSite(kova::Session &session) {
   kova::ProjectRecords &records = session.Records();
-  if (!records.siteBoundaries)
+  const std::shared_ptr<clsDataSpatialExtent> &site = kova::ProjectSiteBoundary(records);
+  if (!site)
     return false;
-  const clsDataSpatialExtent &site = *records.siteBoundaries;
+  bool moved = false;
   if (!records.searchDefaultsSite) {
-    records.searchDefaultsSite = std::make_shared<clsDataSpatialExtent>(site);
-    return false;
+    records.searchDefaultsSite = std::make_shared<clsDataSpatialExtent>(*site);
+  } else if (!SameEastingAndNorthing(*records.searchDefaultsSite, *site)) {
+    *records.searchDefaultsSite = *site;
+    moved = true;
   }
-  if (SameEastingAndNorthing(*records.searchDefaultsSite, site))
-    return false;
-  if (records.geospatialParameters)
-    MoveDefaultSearchRadii(*records.geospatialParameters, *records.searchDefaultsSite, site);
-  *records.searchDefaultsSite = site;
-  return true;
+  if (records.geospatialParameters &&
+      !SetDefaultSearchRadiiOver(*records.geospatialParameters, *site).empty())
+    moved = true;
+  return moved;
 }
 
 void TakeTheSiteBoundaryAsTheAnalysts(kova::Session &session) {
   kova::ProjectRecords &records = session.Records();
+  records.siteBoundaryFollowsTheSamples = false;
   records.siteBoundaryOriginKnown = true;
   records.allSamplesExtent.reset();
 }

@@ -3,7 +3,9 @@
 // contaminant shown: the first map of a contaminant shows its retrieved samples, not the
 // extent of every medium's samples, and the default search radii follow the boundary. The
 // project meanwhile keeps the extent of all its samples as its site boundary, as a new
-// project does, so that a project opened with that boundary follows its samples again.
+// project does, and records that its boundary follows the samples, so that it follows them
+// again when opened. Whether the boundary and the radii are the analyst's is recorded when
+// the analyst sets them, never told from their numbers.
 #include <vector>
 
 class clsDataSpatialExtent;
@@ -24,9 +26,9 @@ bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExten
                                long numberOfSamples);
 // The analyst has set the site boundary: it stays as the analyst leaves it.
 void TakeTheSiteBoundaryAsTheAnalysts(kova::Session &session);
-// The default search radii follow the site boundary in force: when it has moved since they
-// were last worked out, every contaminant's radii that are still the defaults over the former
-// boundary become those over the new one. True when the boundary had moved (the step forms
+// The default search radii follow the site boundary the project holds (not a stored result's
+// extent): every entry whose radii are the defaults gets the defaults over it. True when the
+// boundary had moved since they were last worked out, or a radius changed (the step forms
 // showing the radii and the grid are then to be filled again).
 bool MoveTheDefaultsWithTheSite(kova::Session &session);
 // The extent of all samples of "Selected Data", a single easting or northing widened as a new

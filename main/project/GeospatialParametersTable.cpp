@@ -25,6 +25,10 @@ const char *const kGeospatialParametersTable = "Geospatial Parameters";
 namespace {
 
 constexpr double kNotGiven = -999;
+// 1: the two horizontal radii are the defaults over the site boundary and follow it; 0: the
+// analyst gave them. Appended after the fields of older files, which lack it: their radii,
+// like those of rows holding anything but 1 (the data manager's -999), are kept as stored.
+const char *const kDefaultSearchRadiiField = "Default Search Radii";
 
 // The fields in their stored order. "XBegin" to "YSize" are kept for the layout of older
 // files only: nothing writes or reads them here.
@@ -55,7 +59,8 @@ const std::vector<FieldSpec> &GeospatialFields() {
                                                 {"LISAModelChoice", dao::dbLong},
                                                 {"Density", dao::dbDouble},
                                                 {"Estimation Option", dao::dbLong},
-                                                {"Estimation Percentile", dao::dbDouble}};
+                                                {"Estimation Percentile", dao::dbDouble},
+                                                {kDefaultSearchRadiiField, dao::dbLong}};
   return fields;
 }
 
@@ -88,7 +93,25 @@ void WriteRow(dao::Recordset &rs, long n, double doseCriterion, const clsGeospat
   rs.Set("Density", remedial.Density());
   rs.Set("Estimation Option", s.EstimationOption());
   rs.Set("Estimation Percentile", s.EstimationPercentile());
+  rs.Set(kDefaultSearchRadiiField, s.SearchRadiiAreDefaults() ? 1L : 0L);
   rs.Update();
+}
+
+// A field named exactly `name`, letter case counted.
+bool HasFieldNamedExactly(const dao::TableDef &def, const std::string &name) {
+  for (const auto &field : def.Fields())
+    if (field->Name() == name)
+      return true;
+  return false;
+}
+
+// The table of an older file gains the field that tells default radii from the analyst's
+// before its rows are written (inside the writer's transaction).
+void AddTheDefaultSearchRadiiFieldWhereMissing(dao::Database &db) {
+  db.TableDefs().Refresh();
+  dao::TableDef &def = db.TableDefs(kGeospatialParametersTable);
+  if (!HasFieldNamedExactly(def, kDefaultSearchRadiiField))
+    def.Fields().Append(def.CreateField(kDefaultSearchRadiiField, dao::dbLong));
 }
 
 // One field of the current row into its target; a Null, a missing field or a value that does
@@ -138,6 +161,7 @@ void WriteGeospatialParametersRow(dao::Database &db, long n, double doseCriterio
                                   double costPerUnitVolume, bool &ok) {
   ok = false;
   Transaction transaction;
+  AddTheDefaultSearchRadiiFieldWhereMissing(db);
   auto rs = OpenKeyed(db, kGeospatialParametersTable);
   WriteRow(*rs, n, doseCriterion, settings, remedial, costPerUnitVolume);
   rs->Close();
@@ -183,6 +207,7 @@ void ReadGeospatialParametersRow(dao::Database &db, long n, clsGeospatialParamet
     s.setEstimationOption(1);
   if (s.EstimationPercentile() == kNotGiven)
     s.setEstimationPercentile(0.5);
+  TakeDouble(*rs, kDefaultSearchRadiiField, [&](double v) { s.setSearchRadiiAreDefaults(v == 1); });
   rs->Close();
   ok = true;
 }
@@ -195,6 +220,7 @@ void SaveAllGeospatialParameters(dao::Database &db, long count, const colGeospat
   ok = false;
   // One recordset for every row, so all rows go through one prepared statement.
   Transaction transaction;
+  AddTheDefaultSearchRadiiFieldWhereMissing(db);
   auto rs = OpenKeyed(db, kGeospatialParametersTable);
   for (long n = 1; n <= count; ++n)
     WriteRow(*rs, n, EntryOrNotGiven(doseCriteria, n), *settings.Item(std::to_string(n)), remedial,
@@ -245,26 +271,17 @@ SearchRadii DefaultSearchRadii(const clsDataSpatialExtent &site) {
                             site.NorthingMaximum());
 }
 
-namespace {
-// A radius the default gave: equal to it but for the last bits (a project made before the
-// defaults were tidied holds them untidied).
-bool IsTheDefault(double radius, double radiusByDefault) {
-  return std::fabs(radius - radiusByDefault) <= 1e-9 * std::max(1.0, std::fabs(radiusByDefault));
-}
-} // namespace
-
-std::vector<MovedSearchRadii> MoveDefaultSearchRadii(colGeospatialParameters &settings,
-                                                     const clsDataSpatialExtent &before,
-                                                     const clsDataSpatialExtent &now) {
-  const SearchRadii was = DefaultSearchRadii(before);
-  const SearchRadii will = DefaultSearchRadii(now);
+std::vector<MovedSearchRadii> SetDefaultSearchRadiiOver(colGeospatialParameters &settings,
+                                                        const clsDataSpatialExtent &site) {
+  const SearchRadii radii = DefaultSearchRadii(site);
   std::vector<MovedSearchRadii> moved;
   for (const auto &entry : settings)
-    if (entry && IsTheDefault(entry->SearchRadiusAlongMajorAxis(), was.major) &&
-        IsTheDefault(entry->SearchRadiusAlongMinorAxis(), was.minor)) {
+    if (entry && entry->SearchRadiiAreDefaults() &&
+        (entry->SearchRadiusAlongMajorAxis() != radii.major ||
+         entry->SearchRadiusAlongMinorAxis() != radii.minor)) {
       moved.push_back({entry, {entry->SearchRadiusAlongMajorAxis(), entry->SearchRadiusAlongMinorAxis()}});
-      entry->setSearchRadiusAlongMajorAxis(will.major);
-      entry->setSearchRadiusAlongMinorAxis(will.minor);
+      entry->setSearchRadiusAlongMajorAxis(radii.major);
+      entry->setSearchRadiusAlongMinorAxis(radii.minor);
     }
   return moved;
 }
@@ -285,6 +302,7 @@ void SetDefaultGeospatialParameters(double eastingMinimum, double northingMinimu
       DefaultSearchRadii(eastingMinimum, northingMinimum, eastingMaximum, northingMaximum);
   s.setSearchRadiusAlongMajorAxis(radii.major);
   s.setSearchRadiusAlongMinorAxis(radii.minor);
+  s.setSearchRadiiAreDefaults(true);
   s.setVerticalSearchRadius(RadiusOverTheLayerOfTheData(verticalMinimum, verticalMaximum));
   s.setMinimumData(2);
   s.setMaximumData(20);
@@ -318,16 +336,6 @@ void BuildDefaultGeospatialParameters(long count, dao::Database &db, double east
   rs->Close();
   transaction.Commit();
 }
-
-namespace {
-// A field named exactly `name`, letter case counted.
-bool HasFieldNamedExactly(const dao::TableDef &def, const std::string &name) {
-  for (const auto &field : def.Fields())
-    if (field->Name() == name)
-      return true;
-  return false;
-}
-} // namespace
 
 void AddEstimationFieldsToGeospatialParameters(dao::Database &db) {
   Transaction transaction;

@@ -28,15 +28,20 @@ namespace modDatabaseOperations {
 
 extern const char *const kGeospatialParametersTable;
 
-// Creates the empty table with its 27 fields and the primary index "TableIndexer".
+// Creates the empty table with its 28 fields and the primary index "TableIndexer": the 27
+// of older files and, after them, "Default Search Radii" (1 where the horizontal search radii
+// are the defaults that follow the site boundary, 0 where the analyst gave them).
 void CreateGeospatialParametersTable(dao::Database &db, bool &ok, kova::Feedback &feedback);
 
-// Writes row n, adding it when it is missing. "RemedialConfidenceLevel" is always 0.
+// Writes row n, adding it when it is missing. "RemedialConfidenceLevel" is always 0. The
+// writers add "Default Search Radii" to the table of an older file first.
 void WriteGeospatialParametersRow(dao::Database &db, long n, double doseCriterion,
                                   const clsGeospatialParameters &settings, const clsRemedialDesign &remedial,
                                   double costPerUnitVolume, bool &ok);
 // Reads row n. -999 in "LISAModelChoice" and "Estimation Option" reads as 1, -999 in
-// "Estimation Percentile" as 0.5; every other value is taken as stored.
+// "Estimation Percentile" as 0.5; every other value is taken as stored. The radii are the
+// defaults where "Default Search Radii" holds 1, the analyst's where it holds anything else;
+// a table without the field (an older file) leaves the record's choice as it was.
 void ReadGeospatialParametersRow(dao::Database &db, long n, clsGeospatialParameters &settings,
                                  clsRemedialDesign &remedial, double &doseCriterion,
                                  double &costPerUnitVolume, bool &ok);
@@ -81,16 +86,15 @@ struct SearchRadii {
 SearchRadii DefaultSearchRadii(double eastingMinimum, double northingMinimum, double eastingMaximum,
                                double northingMaximum);
 SearchRadii DefaultSearchRadii(const clsDataSpatialExtent &site);
-// The defaults follow the site: every settings record whose two radii are still the defaults
-// over `before` gets the defaults over `now`; radii the analyst gave stay. Gives the records
-// moved with the radii they had.
+// The defaults follow the site: every settings record whose radii are the defaults
+// (SearchRadiiAreDefaults) gets the defaults over `site`; radii the analyst gave stay. Gives
+// the records whose radii changed, with the radii they had.
 struct MovedSearchRadii {
   std::shared_ptr<clsGeospatialParameters> settings;
   SearchRadii before;
 };
-std::vector<MovedSearchRadii> MoveDefaultSearchRadii(colGeospatialParameters &settings,
-                                                     const clsDataSpatialExtent &before,
-                                                     const clsDataSpatialExtent &now);
+std::vector<MovedSearchRadii> SetDefaultSearchRadiiOver(colGeospatialParameters &settings,
+                                                        const clsDataSpatialExtent &site);
 // Gives the records back the radii they had before the move.
 void PutBackSearchRadii(const std::vector<MovedSearchRadii> &moved);
 

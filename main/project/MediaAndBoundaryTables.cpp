@@ -93,25 +93,45 @@ const BoundaryRow kBoundaryRows[] = {
     {"Vertical Maximum", &clsDataSpatialExtent::VerticalMaximum, &clsDataSpatialExtent::setVerticalMaximum},
     {"Vertical Minimum", &clsDataSpatialExtent::VerticalMinimum, &clsDataSpatialExtent::setVerticalMinimum},
 };
+// Written only for a boundary that follows the samples, after the six limits.
+constexpr long kFollowsTheSamplesRow = 7;
+const char *const kFollowsTheSamples = "Follows The Samples";
 } // namespace
 
-void WriteSiteBoundary(dao::Database &db, const clsDataSpatialExtent &extent) {
+void WriteSiteBoundary(dao::Database &db, const clsDataSpatialExtent &extent, bool followsTheSamples) {
   // The rewrite is one step: a failure after the deletion leaves the previous boundary.
   Transaction tx;
   DropTableIfExists(db, "Site Boundary");
   CreateKeyedTable(db, "Site Boundary",
                    {{"TableIndexer", dao::dbLong}, {"Description", dao::dbText}, {"Value", dao::dbDouble}});
   auto rs = OpenKeyed(db, "Site Boundary");
-  long row = 0;
-  for (const BoundaryRow &r : kBoundaryRows) {
+  const auto addRow = [&rs](long row, const char *description, double value) {
     rs->AddNew();
-    rs->Set("Description", r.description);
-    rs->Set("Value", (extent.*r.get)());
-    rs->Set("TableIndexer", ++row);
+    rs->Set("Description", description);
+    rs->Set("Value", value);
+    rs->Set("TableIndexer", row);
     rs->Update();
-  }
+  };
+  long row = 0;
+  for (const BoundaryRow &r : kBoundaryRows)
+    addRow(++row, r.description, (extent.*r.get)());
+  if (followsTheSamples)
+    addRow(kFollowsTheSamplesRow, kFollowsTheSamples, 1.0);
   rs->Close();
   tx.Commit();
+}
+
+bool SiteBoundaryFollowsTheSamples(dao::Database &db) {
+  bool follows = false;
+  vbrt::IgnoreErrors([&] {
+    auto rs = OpenKeyed(db, "Site Boundary");
+    if (SeekRow(*rs, kFollowsTheSamplesRow)) {
+      const dao::Value value = rs->Fields("Value").Value();
+      follows = !value.IsNull() && value.AsDouble() == 1.0;
+    }
+    rs->Close();
+  });
+  return follows;
 }
 
 void ReadSiteBoundary(dao::Database &db, clsDataSpatialExtent &extent) {

@@ -257,8 +257,11 @@ namespace {
 void ReadSiteAndDesignTables(dao::Database &database, bool &ok) {
   db::ReadSiteBoundary(database, *kova::CurrentSession().Records().siteBoundaries);
   kova::CurrentSession().Records().dataExtent = kova::CurrentSession().Records().siteBoundaries;
-  // The stored site boundary is the analyst's own: the current boundaries start as it.
+  // The stored site boundary is the analyst's own, or the one that follows the samples as the
+  // project records it: the current boundaries start as it.
   kova::CurrentSession().Records().userDefinedSite = kova::CurrentSession().Records().siteBoundaries;
+  kova::CurrentSession().Records().siteBoundaryFollowsTheSamples =
+      db::SiteBoundaryFollowsTheSamples(database);
   ReadTestParameterTables(database);
   // Layers name their polygon level, so the levels come first.
   projecttables::ReadingTable("Polygon Levels", [&] {

@@ -1,6 +1,7 @@
 // Writing the settings, saving by compaction, Save As, and importing into the open project.
 #include "main/core/AnalystPrompts.h"
 #include "main/core/ProgramWindows.h"
+#include "main/core/ProjectSiteBoundary.h"
 #include "main/core/Session.h"
 #include "main/core/TemporaryFiles.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -179,10 +180,12 @@ std::vector<std::string> UserSampleNamesOrNew() {
 }
 
 // The site boundary the project keeps: while the boundary follows the samples of the
-// contaminant shown, the extent of all samples (as a new project keeps), else the boundary.
+// contaminant shown, the extent of all samples (as a new project keeps), else the boundary the
+// project holds (not a recalled result's extent).
 clsDataSpatialExtent StoredSiteBoundary(const kova::ProjectRecords &records) {
-  clsDataSpatialExtent stored = *records.siteBoundaries;
-  if (const auto &all = records.allSamplesExtent; all && records.siteBoundaries == records.userDefinedSite) {
+  const std::shared_ptr<clsDataSpatialExtent> &site = kova::ProjectSiteBoundary(records);
+  clsDataSpatialExtent stored = *site;
+  if (const auto &all = records.allSamplesExtent; all && site == records.userDefinedSite) {
     stored.setEastingMinimum(all->EastingMinimum());
     stored.setEastingMaximum(all->EastingMaximum());
     stored.setNorthingMinimum(all->NorthingMinimum());
@@ -193,20 +196,12 @@ clsDataSpatialExtent StoredSiteBoundary(const kova::ProjectRecords &records) {
 
 // While it lives, the default search radii are those over the site boundary the project
 // keeps (StoredSiteBoundary): a project whose boundary follows the samples keeps the radii of
-// a new project.
+// a new project. The analyst's radii are kept as they are.
 class StoredDefaultRadii {
 public:
   explicit StoredDefaultRadii(const kova::ProjectRecords &records) {
-    if (!records.geospatialParameters || !records.siteBoundaries)
-      return;
-    const clsDataSpatialExtent &workedOutOver =
-        records.searchDefaultsSite ? *records.searchDefaultsSite : *records.siteBoundaries;
-    const clsDataSpatialExtent stored = StoredSiteBoundary(records);
-    if (stored.EastingMinimum() != workedOutOver.EastingMinimum() ||
-        stored.EastingMaximum() != workedOutOver.EastingMaximum() ||
-        stored.NorthingMinimum() != workedOutOver.NorthingMinimum() ||
-        stored.NorthingMaximum() != workedOutOver.NorthingMaximum())
-      mMoved = db::MoveDefaultSearchRadii(*records.geospatialParameters, workedOutOver, stored);
+    if (records.geospatialParameters && kova::ProjectSiteBoundary(records))
+      mMoved = db::SetDefaultSearchRadiiOver(*records.geospatialParameters, StoredSiteBoundary(records));
   }
   ~StoredDefaultRadii() { db::PutBackSearchRadii(mMoved); }
   StoredDefaultRadii(const StoredDefaultRadii &) = delete;
@@ -216,11 +211,21 @@ private:
   std::vector<db::MovedSearchRadii> mMoved;
 };
 
+// The layer designs as the project keeps them: a recalled result is drawn on a design of its
+// own, but the design current for the data stays the one of the data.
+colLayerDesigns StoredLayerDesigns(const kova::ProjectRecords &records) {
+  colLayerDesigns stored = *records.layerDesigns;
+  if (kova::AStoredResultIsShown(records))
+    stored.setCurrentLayerDesignName(stored.LastNonFixedLayerDesign());
+  return stored;
+}
+
 void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long panel,
                       const std::string &projectFile) {
   kova::Session &session = kova::CurrentSession();
   bool ok = false;
-  db::WriteSiteBoundary(database, StoredSiteBoundary(session.Records()));
+  db::WriteSiteBoundary(database, StoredSiteBoundary(session.Records()),
+                        session.Records().siteBoundaryFollowsTheSamples);
   db::SaveTestParameters(database, *session.Records().wilcoxonRankSumParameters, ok);
   db::SaveTestParameters(database, *session.Records().signTestParameters, ok);
   db::SaveMARSSIMDesigns(database, *session.Records().marssimSampleDesigns, ok);
@@ -228,8 +233,9 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::SaveTestParameters(database, *session.Records().marssimTestParameters->SignTestParameters(), ok);
   db::SaveTestParameters(database, *session.Records().quantileTestParameters, ok);
   db::WriteSampleDesigns(database,
-                         {session.Settings().sampleDesignID, session.Settings().numberOfNewSamples,
-                          session.Settings().useSeparationDistance, session.Settings().separationDistance},
+                         {session.Settings().heldSampleDesignID.value_or(session.Settings().sampleDesignID),
+                          session.Settings().numberOfNewSamples, session.Settings().useSeparationDistance,
+                          session.Settings().separationDistance},
                          *session.Records().sampleDesignParameters,
                          *session.Records().aocSampleDesignParameters, ok);
   db::SaveTwoDEllipGridParameters(
@@ -238,7 +244,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::Write3DEllipGridParameters(database, *session.Records().morvelEllipGridParameters, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The three-dimensional hot-spot design could not be written");
-  db::WriteLayerDesigns(database, *session.Records().layerDesigns);
+  db::WriteLayerDesigns(database, StoredLayerDesigns(session.Records()));
   db::ReplaceHTMLReportsList(database, *session.Records().htmlReports,
                              reportpaths::ProjectFolderOf(projectFile));
   db::WriteFileType(database, session.ProjectKind(), session.ProjectHasSampleData());

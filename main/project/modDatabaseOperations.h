@@ -89,8 +89,14 @@ void WriteNonDetectOption(dao::Database &db, long option);
 void CreateGlobalBoundariesTable(dao::Database &db);
 
 // ---- Site boundary ----
-void WriteSiteBoundary(dao::Database &db, const clsDataSpatialExtent &extent);
+// Rows 1..6 hold the six limits. A boundary that follows the samples (the analyst has set
+// none) has a seventh row, "Follows The Samples", holding 1; a boundary the analyst set
+// needs no row of its own, so a file without it holds the analyst's boundary (as files
+// written before the row existed are read).
+void WriteSiteBoundary(dao::Database &db, const clsDataSpatialExtent &extent, bool followsTheSamples = false);
 void ReadSiteBoundary(dao::Database &db, clsDataSpatialExtent &extent);
+// Whether the stored boundary follows the samples: its seventh row holds 1.
+bool SiteBoundaryFollowsTheSamples(dao::Database &db);
 
 // ---- Included contaminants (flags 1..upper bound) ----
 void CreateContaminantsCurrentlyIncludedTable(dao::Database &db, const std::vector<bool> &includedFlags);

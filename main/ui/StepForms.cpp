@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "main/core/Session.h"
 #include "main/core/clsEventSuppression.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -322,6 +323,9 @@ void frmStepSampleDesign::ConnectTheControls() {
           [this] { ui::RunTellingAFailedStore([this] { cmbJudgementalDesign_Click(); }); });
   connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &forms::FormsComboBox::Click, this,
           [this] { ui::RunTellingAFailedStore([this] { cmbSampleDesigns_Click(); }); });
+  // A design the analyst chooses is the project's, also while a stored result is shown.
+  connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &QComboBox::activated, this,
+          [] { kova::CurrentSession().Settings().heldSampleDesignID.reset(); });
   for (int i = 0; i < 3; ++i)
     connect(ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i), &forms::FormsOptionButton::Click,
             this, [this, i] { vbrt::IgnoreErrors([this, i] { optNumberOfNewSamples_Click(i); }); });

@@ -253,6 +253,9 @@ public:
   // empty) and the separation.
   void ShowTheStoredDesign(long designCode, long numberOfNewSamples, bool separate,
                            double separationDistance);
+  // Whether the design list offers the design (an unsimulated variant under its simulated
+  // entry).
+  bool ListOffersTheDesign(long designCode) const;
 
 private:
   // The window's frames, each with its controls, as the constructor lays them out.

@@ -353,6 +353,14 @@ void frmStepEmptyFileExtents::HalfwayLoadEmptyExtents(clsDataSpatialExtent &exte
   extent.setNorthingMinimum(minNorthing);
 }
 
+bool frmStepEmptyFileExtents::ExtentsTypedByTheAnalyst() const {
+  for (const char *name :
+       {"txtMinEastingExtent", "txtMaxEastingExtent", "txtMinNorthingExtent", "txtMaxNorthingExtent"})
+    if (const auto *box = ctlAs<QLineEdit>(name); box && box->isModified())
+      return true;
+  return false;
+}
+
 void frmStepEmptyFileExtents::PopulateVerticalLayeringInformation(
     const std::shared_ptr<clsLayerDesign> &design, const std::shared_ptr<clsDataSpatialExtent> &siteBoundary,
     const clsDataSpatialExtent *dataExtent, bool showOnlyIncluded, long goalId, bool suppressReturn) {
@@ -440,6 +448,8 @@ void frmStepEmptyFileExtents::cmdApplyExtents_Click() {
   if (!FullCheckOfEmptyExtentValues())
     return;
   services.HalfwayLoad();
+  // Applied, the boundary is the analyst's: it no longer moves with the samples shown.
+  modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
   if (kova::CurrentSession().Records().pictureProperties)
     kova::CurrentSession().Records().pictureProperties->setThePictureIsZoomed(false);
   services.ReturnToBasePicture();

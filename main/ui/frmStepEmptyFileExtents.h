@@ -36,6 +36,8 @@ public:
   void FillInEmptyFileExtents(const clsDataSpatialExtent &extent, bool userDefined);
   // Copies the four boxes into the easting and northing bounds of the extent.
   void HalfwayLoadEmptyExtents(clsDataSpatialExtent &extent) const;
+  // Whether the analyst has typed in one of the four boxes since they were last filled.
+  bool ExtentsTypedByTheAnalyst() const;
   // Refills the layer group, the main window's layer list and the polygon group for the
   // design, and redraws the base picture unless `suppressReturn`.
   void PopulateVerticalLayeringInformation(const std::shared_ptr<clsLayerDesign> &design,

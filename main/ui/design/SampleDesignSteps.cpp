@@ -15,6 +15,10 @@ using namespace modGlobalVariables;
 
 namespace design {
 
+namespace {
+constexpr long kResultsGalleryMedium = 10;
+} // namespace
+
 frmStepSampleDesign *SampleDesignSteps::SamplingStep() {
   return gcolStepForms ? gcolStepForms->Get<frmStepSampleDesign>(16) : nullptr;
 }
@@ -50,16 +54,26 @@ void SampleDesignSteps::PopulateSampleDesignComboBox() {
                                 : 0;
   const bool pooled =
       withData && kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
-  step->PopulateSampleDesignComboBox(kova::CurrentSession().Settings().initialSampleDesigns,
-                                     galDesignTypeOfComboIndex, kova::CurrentSession().ProjectKind(),
-                                     kova::CurrentSession().ProjectHasSampleData(), medium, pooled,
-                                     analysisType);
-  // A reopened project shows the design it was saved with, not the first of the list.
-  if (modGlobalizedRoutines::gbProjectIsLoading)
-    step->ShowTheStoredDesign(kova::CurrentSession().Settings().sampleDesignID,
-                              kova::CurrentSession().Settings().numberOfNewSamples,
-                              kova::CurrentSession().Settings().useSeparationDistance,
-                              kova::CurrentSession().Settings().separationDistance);
+  kova::ProjectSettings &settings = kova::CurrentSession().Settings();
+  // The project's design, taken before the list's first entry is shown (which the step
+  // stores).
+  const long projects = settings.heldSampleDesignID.value_or(settings.sampleDesignID);
+  step->PopulateSampleDesignComboBox(
+      settings.initialSampleDesigns, galDesignTypeOfComboIndex, kova::CurrentSession().ProjectKind(),
+      kova::CurrentSession().ProjectHasSampleData(), medium, pooled, analysisType);
+  // A reopened project shows the design it was saved with, not the first of the list, and so
+  // does the first list that offers the project's design after a stored result was shown: a
+  // stored result offers judgmental samples only, and while it is shown the session works with
+  // them and the project keeps its own design (until the analyst chooses one).
+  const bool offered = step->ListOffersTheDesign(projects);
+  if ((modGlobalizedRoutines::gbProjectIsLoading || settings.heldSampleDesignID) && offered) {
+    settings.sampleDesignID = projects;
+    settings.heldSampleDesignID.reset();
+    step->ShowTheStoredDesign(settings.sampleDesignID, settings.numberOfNewSamples,
+                              settings.useSeparationDistance, settings.separationDistance);
+  } else if (medium == kResultsGalleryMedium && !offered) {
+    settings.heldSampleDesignID = projects;
+  }
 }
 
 void SampleDesignSteps::HandleNewAndExistingJudgmentalEditing() {

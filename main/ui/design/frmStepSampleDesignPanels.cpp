@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "main/core/Session.h"
@@ -247,6 +248,11 @@ void frmStepSampleDesign::txtNewSampleSeparationDistance_Change() {
   // A shown design no longer matches the settings, so it may not go into the report.
   if (glPictureContent == kNewSamplesPicture)
     plot::gbEnableTheAddToReportButton = false;
+}
+
+bool frmStepSampleDesign::ListOffersTheDesign(long designCode) const {
+  const auto &codes = galDesignTypeOfComboIndex;
+  return std::find(codes.begin(), codes.end(), ListedDesignCode(designCode)) != codes.end();
 }
 
 void frmStepSampleDesign::ShowTheStoredDesign(long designCode, long numberOfNewSamples, bool separate,

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "main/core/ProjectSiteBoundary.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsCrossValidationInformation.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -64,6 +65,11 @@ bool Selected(const StepForm *form, const char *name, int index = -1) {
   auto *option = form ? form->ctlAs<QAbstractButton>(name, index) : nullptr;
   return option && option->isChecked();
 }
+// Whether the analyst has typed in the box since the program last filled it.
+bool Typed(const StepForm *form, const char *name, int index = -1) {
+  auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr;
+  return box && box->isModified();
+}
 int ListIndexOf(const StepForm *form, const char *name) {
   auto *combo = form ? form->ctlAs<QComboBox>(name) : nullptr;
   return combo ? combo->currentIndex() : -1;
@@ -110,11 +116,6 @@ void TakeGridEntries(clsGridDefinition &grid, const clsGridDefinition &read) {
   grid.setGridSpecificationBySize(read.GridSpecificationBySize());
 }
 
-bool BoundaryDiffers(const clsDataSpatialExtent &a, const clsDataSpatialExtent &b) {
-  return a.EastingMinimum() != b.EastingMinimum() || a.EastingMaximum() != b.EastingMaximum() ||
-         a.NorthingMinimum() != b.NorthingMinimum() || a.NorthingMaximum() != b.NorthingMaximum();
-}
-
 template <class T> void SetPerContaminant(std::vector<T> &values, long contaminant, T value, T fill) {
   if (contaminant < 0)
     return;
@@ -145,6 +146,7 @@ struct StagedStore {
   long numberOfNewSamples = -999;
   bool plotError = false, plotAbsoluteError = false, plotPercentageError = false;
   std::optional<clsDataSpatialExtent> siteBoundaries;
+  bool siteBoundariesTyped = false;
   std::optional<clsGridDefinition> stepGrid; // null when the current grid is static
   std::optional<clsGridDefinition> sampleGrid;
   double density = -999;
@@ -304,6 +306,7 @@ void StageTheSiteAndGrids(const HalfwaySteps &f, long chemical, StagedStore &s) 
   if (gbUserBoundariesAreDefined && site && kova::CurrentSession().Records().siteBoundaries) {
     s.siteBoundaries = *kova::CurrentSession().Records().siteBoundaries;
     site->HalfwayLoadEmptyExtents(*s.siteBoundaries);
+    s.siteBoundariesTyped = site->ExtentsTypedByTheAnalyst();
   }
   if (sampling && kova::CurrentSession().Records().morvelEllipGridParameters) {
     s.morvel = *kova::CurrentSession().Records().morvelEllipGridParameters;
@@ -334,6 +337,9 @@ void StageTheSearchNeighbourhood(const HalfwaySteps &f, clsGeospatialParameters 
   StepForm *search = f.search;
   StepForm *lisa = f.lisa;
   auto box = [&](int i) { return TextOf(search, "SearchParametersTextBox", i); };
+  // Radii the analyst types are the analyst's from then on: they no longer follow the boundary.
+  if (Typed(search, "SearchParametersTextBox", 0) || Typed(search, "SearchParametersTextBox", 1))
+    p.setSearchRadiiAreDefaults(false);
   p.setSearchRadiusAlongMajorAxis(NumberOr(box(0), -999, p.SearchRadiusAlongMajorAxis()));
   p.setMinimumData(WholeOr(box(6), -999));
   p.setMaximumData(WholeOr(box(7), -999));
@@ -489,11 +495,10 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
   }
   if (s.sampleGrid) {
     TakeGridEntries(*kova::CurrentSession().Records().sampleGridDefinition, *s.sampleGrid);
-    if (kova::CurrentSession().Records().siteBoundaries) {
-      kova::CurrentSession().Records().sampleGridDefinition->setXbegin(
-          kova::CurrentSession().Records().siteBoundaries->EastingMinimum());
-      kova::CurrentSession().Records().sampleGridDefinition->setYbegin(
-          kova::CurrentSession().Records().siteBoundaries->NorthingMinimum());
+    // The sample grid starts at the project's boundary, also while a stored result is shown.
+    if (const auto &site = kova::ProjectSiteBoundary(kova::CurrentSession().Records())) {
+      kova::CurrentSession().Records().sampleGridDefinition->setXbegin(site->EastingMinimum());
+      kova::CurrentSession().Records().sampleGridDefinition->setYbegin(site->NorthingMinimum());
     }
   }
   return pointInLayer;
@@ -602,19 +607,18 @@ void frmControlPanel::HalfwayLoad() {
   if (s.contaminantCurrent)
     StageTheContaminantSettings(f, chemical, !pooled && !storedResult, key, s);
 
-  // A boundary typed (or drawn) in the site step is the analyst's own from now on.
-  if (s.siteBoundaries &&
-      BoundaryDiffers(*s.siteBoundaries, *kova::CurrentSession().Records().siteBoundaries))
+  // A boundary typed in the site step is the analyst's own from now on.
+  if (s.siteBoundariesTyped)
     modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
 
   // ---- commit: hand the staged values to the program-wide state ----
   const std::optional<long> pointInLayer = CommitTheDesignSettings(s, f.sampling);
   CommitTheGeospatialSettings(s, pointInLayer, current);
-  // The default search radii and the grid the grid steps propose follow a moved boundary.
-  if (modDatabaseOperations::MoveTheDefaultsWithTheSite(kova::CurrentSession()))
+  // The default search radii and the grid the grid steps propose follow a moved boundary;
+  // the step forms show them once every setting is in place.
+  const bool boundaryMoved = modDatabaseOperations::MoveTheDefaultsWithTheSite(kova::CurrentSession());
+  if (s.contaminantCurrent)
+    CommitTheContaminantSettings(s, chemical);
+  if (boundaryMoved)
     FillTheSiteDependentSettings();
-  if (!s.contaminantCurrent)
-    return;
-
-  CommitTheContaminantSettings(s, chemical);
 }

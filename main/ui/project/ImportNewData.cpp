@@ -7,11 +7,9 @@
 #include "main/core/Session.h"
 #include "main/core/StoreFailure.h"
 #include "main/core/clsAnalysisTypes.h"
-#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
-#include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/ShowFailure.h"
@@ -30,33 +28,12 @@ void Message(const std::string &text) {
 }
 } // namespace
 
-namespace {
-// The boundary a project with data starts with, so that it is known as one that follows the
-// samples when they are first retrieved.
-void TakeTheExtentOfAllSamplesAsTheSiteBoundary() {
-  kova::Session &session = kova::CurrentSession();
-  if (!session.ProjectHasSampleData() || !session.Records().userDefinedSite)
-    return;
-  vbrt::IgnoreErrors([&session] {
-    const clsDataSpatialExtent all =
-        modDatabaseOperations::AllSamplesExtent(*session.ProjectDatabase(), session.DataColumns().primary);
-    clsDataSpatialExtent &site = *session.Records().userDefinedSite;
-    site.setEastingMinimum(all.EastingMinimum());
-    site.setEastingMaximum(all.EastingMaximum());
-    site.setNorthingMinimum(all.NorthingMinimum());
-    site.setNorthingMaximum(all.NorthingMaximum());
-  });
-}
-} // namespace
-
 void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
   using namespace modGlobalVariables;
   if (!kova::CurrentSession().ProjectDatabase())
     return;
   const std::string workingCopy = kova::CurrentSession().WorkingCopyName();
   const std::string projectPath = kova::CurrentSession().ProjectFileName();
-  // A boundary that followed the samples goes on following them, new samples included.
-  const bool boundaryFollowedTheSamples = kova::CurrentSession().Records().allSamplesExtent != nullptr;
   kova::CurrentSession().ProjectDatabase()->Close();
   kova::CurrentSession().ForgetProjectDatabase();
   // The reset keeps the working copy: it holds the changed data until the next save.
@@ -83,8 +60,6 @@ void ReloadTheProjectFromItsWorkingCopy(const std::string &change) {
     closeKeepingTheWorkingCopy("");
     return;
   }
-  if (boundaryFollowedTheSamples)
-    TakeTheExtentOfAllSamplesAsTheSiteBoundary();
   gbProjectIsLoading = true;
   try {
     ShowFirstItemAfterLoad();

@@ -3,6 +3,7 @@
 // missing rows and older tables, the upgrade, and every writer under forced write failures.
 #include "main/project/GeospatialParametersTable.h"
 #include "main/core/Feedback.h"
+#include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/colGeospatialParameters.h"
@@ -57,6 +58,8 @@ clsGeospatialParameters DistinctSettings(double offset) {
   s.setLISAModelChoice(3);
   s.setEstimationOption(2);
   s.setEstimationPercentile(0.9 - offset / 100);
+  // Odd records hold default radii, even ones the analyst's.
+  s.setSearchRadiiAreDefaults(static_cast<long>(offset) % 2 == 1);
   return s;
 }
 
@@ -75,6 +78,7 @@ void ExpectSameSettings(const clsGeospatialParameters &a, const clsGeospatialPar
   EXPECT_EQ(a.LISAModelChoice(), b.LISAModelChoice());
   EXPECT_EQ(a.EstimationOption(), b.EstimationOption());
   EXPECT_EQ(a.EstimationPercentile(), b.EstimationPercentile());
+  EXPECT_EQ(a.SearchRadiiAreDefaults(), b.SearchRadiiAreDefaults());
 }
 
 const std::vector<std::string> kFields = {"TableIndexer/4",
@@ -103,9 +107,10 @@ const std::vector<std::string> kFields = {"TableIndexer/4",
                                           "LISAModelChoice/4",
                                           "Density/7",
                                           "Estimation Option/4",
-                                          "Estimation Percentile/7"};
+                                          "Estimation Percentile/7",
+                                          "Default Search Radii/4"};
 
-TEST_F(GeospatialParametersTableTest, TheNewTableHasItsTwentySevenFieldsItsKeyAndNoRow) {
+TEST_F(GeospatialParametersTableTest, TheNewTableHasItsTwentyEightFieldsItsKeyAndNoRow) {
   TextsFeedback feedback;
   auto database = NewDatabase("schema.kvd");
   bool ok = false;
@@ -139,7 +144,7 @@ TEST_F(GeospatialParametersTableTest, CreatingOverAnExistingTableFailsAndKeepsIt
 // The default rows over easting 100..300, northing 50..150, vertical 0..10, for 2 contaminants
 // and the 11 pooled entries: all 13 rows the same, fields 2 to 7 empty. The vertical radius
 // is the thickness of the layer the project lays over the depths (0 to 11): half of it from
-// its middle to its top and bottom, and half of it more.
+// its middle to its top and bottom, and half of it more. The radii are recorded as defaults.
 TEST_F(GeospatialParametersTableTest, DefaultRowsTakeTheRangesAndTheFixedDefaults) {
   auto database = NewTable("defaults.kvd");
   db::BuildDefaultGeospatialParameters(13, *database, 100, 50, 300, 150, 0, 10);
@@ -174,7 +179,8 @@ TEST_F(GeospatialParametersTableTest, DefaultRowsTakeTheRangesAndTheFixedDefault
                                          "1",
                                          "1",
                                          "1",
-                                         "0.5"};
+                                         "0.5",
+                                         "1"};
     // Reals read back as reals, whole numbers as whole numbers: compare by value.
     ASSERT_EQ(rows[i].size(), expected.size());
     for (size_t c = 0; c < expected.size(); ++c)
@@ -274,6 +280,8 @@ TEST_F(GeospatialParametersTableTest, TheReaderTurnsTheUnsetMarkIntoADefaultInTh
       {"Radius", [](const auto &s) { return s.SearchRadiusAlongMajorAxis(); }, -999},
       {"MaximumConditioningDataToUseInInterpolation", [](const auto &s) { return double(s.MaximumData()); },
        -999},
+      // The data manager's rows: radii kept as stored, not the defaults.
+      {"Default Search Radii", [](const auto &s) { return double(s.SearchRadiiAreDefaults()); }, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.field);
@@ -357,7 +365,8 @@ TEST_F(GeospatialParametersTableTest, TheDensityOfTheLastRowReadWins) {
 TEST_F(GeospatialParametersTableTest, AnOlderTableReadsAndGainsTheEstimationFieldsOnce) {
   auto database = NewDatabase("older.kvd");
   std::vector<projecttables::FieldSpec> fields;
-  for (size_t i = 0; i + 2 < kFields.size(); ++i)
+  // The fields before "Estimation Option".
+  for (size_t i = 0; i + 3 < kFields.size(); ++i)
     fields.push_back(
         {kFields[i].substr(0, kFields[i].find('/')), std::stoi(kFields[i].substr(kFields[i].find('/') + 1))});
   projecttables::CreateKeyedTable(*database, "Geospatial Parameters", fields);
@@ -379,7 +388,8 @@ TEST_F(GeospatialParametersTableTest, AnOlderTableReadsAndGainsTheEstimationFiel
   db::AddEstimationFieldsToGeospatialParameters(*database);
   EXPECT_EQ(Content(*database), upgraded);
   database->Close();
-  EXPECT_EQ(storedtabletest::DaoFields(PathOf("older.kvd"), "Geospatial Parameters"), kFields);
+  EXPECT_EQ(storedtabletest::DaoFields(PathOf("older.kvd"), "Geospatial Parameters"),
+            std::vector<std::string>(kFields.begin(), kFields.end() - 1));
   EXPECT_EQ(SqliteRows(PathOf("older.kvd"),
                        "SELECT [Estimation Option], [Estimation Percentile] FROM [Geospatial Parameters]"),
             (storedtabletest::Table{{"1", "0.5"}, {"1", "0.5"}}));
@@ -406,6 +416,82 @@ TEST_F(GeospatialParametersTableTest, WritingAMissingRowAddsItAndRewritingKeepsO
   db::WriteGeospatialParametersRow(*database, 5, 1, DistinctSettings(1), remedial, 1, ok);
   EXPECT_EQ(Rows(*database, "SELECT TableIndexer, Radius FROM [Geospatial Parameters]"),
             (std::vector<std::vector<std::string>>{{"5", "124"}}));
+}
+
+// The 27 fields of a file written before the radii were told apart.
+void CreateTheTableOfAnOlderFile(dao::Database &database) {
+  std::vector<projecttables::FieldSpec> fields;
+  for (size_t i = 0; i + 1 < kFields.size(); ++i)
+    fields.push_back(
+        {kFields[i].substr(0, kFields[i].find('/')), std::stoi(kFields[i].substr(kFields[i].find('/') + 1))});
+  projecttables::CreateKeyedTable(database, "Geospatial Parameters", fields);
+}
+
+// An older file's radii are kept as stored (a record's choice is left as it was); its table
+// gains "Default Search Radii" with the first write, which records each row's choice.
+TEST_F(GeospatialParametersTableTest, AnOlderTableKeepsItsRadiiAndGainsTheirChoiceWithTheNextSave) {
+  auto database = NewDatabase("before-choice.kvd");
+  CreateTheTableOfAnOlderFile(*database);
+  database->Execute(
+      "INSERT INTO [Geospatial Parameters] ([TableIndexer], [Radius], [NorthSouthSearchRadius]) "
+      "VALUES (1, 533.6, 147.7), (2, 100, 60)");
+  colGeospatialParameters settings;
+  settings.Add("1", std::make_shared<clsGeospatialParameters>());
+  settings.Add("2", std::make_shared<clsGeospatialParameters>());
+  clsRemedialDesign remedial;
+  std::vector<double> dose, cost;
+  bool ok = false;
+  db::ReadAllGeospatialParameters(*database, 2, settings, remedial, dose, cost, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_FALSE(settings.Item("1")->SearchRadiiAreDefaults());
+  EXPECT_FALSE(settings.Item("2")->SearchRadiiAreDefaults());
+  EXPECT_EQ(settings.Item("1")->SearchRadiusAlongMajorAxis(), 533.6);
+  settings.Item("2")->setSearchRadiiAreDefaults(true);
+  db::SaveAllGeospatialParameters(*database, 2, settings, dose, remedial, cost, ok);
+  ASSERT_TRUE(ok);
+  database->Close();
+  EXPECT_EQ(storedtabletest::DaoFields(PathOf("before-choice.kvd"), "Geospatial Parameters"), kFields);
+  EXPECT_EQ(SqliteRows(PathOf("before-choice.kvd"), "SELECT [TableIndexer], [Radius], [Default Search Radii] "
+                                                    "FROM [Geospatial Parameters] ORDER BY 1"),
+            (storedtabletest::Table{{"1", "533.6", "0"}, {"2", "100", "1"}}));
+}
+
+// The defaults follow a site by the record's choice, never by their number: radii the analyst
+// gave that equal the former or the new defaults stay, and a move can be put back.
+TEST_F(GeospatialParametersTableTest, OnlyDefaultRadiiTakeTheDefaultsOverANewSite) {
+  struct Entry {
+    bool defaults;
+    double major, minor;
+  };
+  // Arsenic's samples span 100..300 by 200..320 (defaults 100 by 60); the new site spans
+  // 105..405 by 205..265 (150 by 30).
+  const std::vector<Entry> entries = {
+      {true, 100, 60}, {false, 100, 60}, {false, 150, 30}, {false, 77, 33}, {true, 150, 30}};
+  colGeospatialParameters settings;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    auto s = std::make_shared<clsGeospatialParameters>();
+    s->setSearchRadiiAreDefaults(entries[i].defaults);
+    s->setSearchRadiusAlongMajorAxis(entries[i].major);
+    s->setSearchRadiusAlongMinorAxis(entries[i].minor);
+    settings.Add(std::to_string(i + 1), s);
+  }
+  clsDataSpatialExtent site;
+  site.setEastingMinimum(105);
+  site.setEastingMaximum(405);
+  site.setNorthingMinimum(205);
+  site.setNorthingMaximum(265);
+  const auto moved = db::SetDefaultSearchRadiiOver(settings, site);
+  ASSERT_EQ(moved.size(), 1u) << "the last record held the new defaults already";
+  EXPECT_EQ(moved[0].settings, settings.Item("1"));
+  const std::vector<std::pair<double, double>> after = {{150, 30}, {100, 60}, {150, 30}, {77, 33}, {150, 30}};
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const auto &s = *settings.Item(std::to_string(i + 1));
+    EXPECT_EQ(std::make_pair(s.SearchRadiusAlongMajorAxis(), s.SearchRadiusAlongMinorAxis()), after[i]) << i;
+    EXPECT_EQ(s.SearchRadiiAreDefaults(), entries[i].defaults) << i;
+  }
+  db::PutBackSearchRadii(moved);
+  EXPECT_EQ(settings.Item("1")->SearchRadiusAlongMajorAxis(), 100);
+  EXPECT_EQ(settings.Item("1")->SearchRadiusAlongMinorAxis(), 60);
 }
 
 TEST_F(GeospatialParametersTableTest, EveryWriterLeavesTheTableAsBeforeWhenAWriteFails) {
@@ -438,6 +524,20 @@ TEST_F(GeospatialParametersTableTest, EveryWriterLeavesTheTableAsBeforeWhenAWrit
       {"one row", withRows(4),
        [&](dao::Database &d) {
          db::WriteGeospatialParametersRow(d, 3, 9, *settings.Item("2"), remedial, 9, ok);
+       }},
+      {"save over an older file's table",
+       [](dao::Database &d) {
+         CreateTheTableOfAnOlderFile(d);
+         d.Execute("INSERT INTO [Geospatial Parameters] ([TableIndexer], [Radius]) VALUES (1, 10), (2, 20)");
+       },
+       [&](dao::Database &d) { db::SaveAllGeospatialParameters(d, 4, settings, dose, remedial, cost, ok); }},
+      {"one row of an older file's table",
+       [](dao::Database &d) {
+         CreateTheTableOfAnOlderFile(d);
+         d.Execute("INSERT INTO [Geospatial Parameters] ([TableIndexer], [Radius]) VALUES (1, 10)");
+       },
+       [&](dao::Database &d) {
+         db::WriteGeospatialParametersRow(d, 1, 9, *settings.Item("1"), remedial, 9, ok);
        }},
       {"upgrade",
        [](dao::Database &d) {

@@ -90,6 +90,43 @@ TEST_F(ProjectTablesTest, SiteBoundaryRoundTripAndMissingRules) {
             std::vector<double>({0, 1, 0, 1, 0, 0}));
 }
 
+// Whether the boundary follows the samples is the seventh row, written only for a boundary
+// that follows them; every other table (the analyst's boundary, a file written before the row
+// existed, a row holding anything but 1) holds the analyst's boundary. The six limits read
+// the same either way.
+TEST_F(ProjectTablesTest, ABoundaryThatFollowsTheSamplesIsRecordedInASeventhRow) {
+  clsDataSpatialExtent extent;
+  extent.setEastingMinimum(100);
+  extent.setEastingMaximum(1167.2);
+  extent.setNorthingMinimum(200);
+  extent.setNorthingMaximum(495.4);
+  const Table limits = {{"1", "Easting Maximum", "1167.2"}, {"2", "Easting Minimum", "100"},
+                        {"3", "Northing Maximum", "495.4"}, {"4", "Northing Minimum", "200"},
+                        {"5", "Vertical Maximum", "0"},     {"6", "Vertical Minimum", "0"}};
+  auto db = NewDatabase("follows.kvd");
+  const std::string all = "SELECT [TableIndexer], [Description], [Value] FROM [Site Boundary] ORDER BY 1";
+  WriteSiteBoundary(*db, extent, true);
+  Table following = limits;
+  following.push_back({"7", "Follows The Samples", "1"});
+  EXPECT_EQ(Rows(*db, all), following);
+  EXPECT_TRUE(SiteBoundaryFollowsTheSamples(*db));
+  clsDataSpatialExtent back;
+  ReadSiteBoundary(*db, back);
+  EXPECT_EQ(std::vector<double>({back.EastingMinimum(), back.EastingMaximum(), back.NorthingMinimum(),
+                                 back.NorthingMaximum()}),
+            std::vector<double>({100, 1167.2, 200, 495.4}));
+  // The same limits set by the analyst: six rows, and the boundary is the analyst's.
+  WriteSiteBoundary(*db, extent, false);
+  EXPECT_EQ(Rows(*db, all), limits);
+  EXPECT_FALSE(SiteBoundaryFollowsTheSamples(*db));
+  for (const char *value : {"0", "-999", "-1", "NULL"}) {
+    WriteSiteBoundary(*db, extent, true);
+    db->Execute(std::string("UPDATE [Site Boundary] SET [Value] = ") + value + " WHERE [TableIndexer] = 7");
+    EXPECT_FALSE(SiteBoundaryFollowsTheSamples(*db)) << value;
+  }
+  EXPECT_FALSE(SiteBoundaryFollowsTheSamples(*NewDatabase("none.kvd"))) << "no table";
+}
+
 TEST_F(ProjectTablesTest, ContaminantsCurrentlyIncludedMirrorsTheFlags) {
   auto db = NewDatabase("c.kvd");
   std::vector<bool> flags(15, false); // element 0 unused; 3 contaminants and 11 pooled entries
@@ -440,6 +477,22 @@ TEST_F(ProjectTablesTest, PrimaryColumnsRoundTrip) {
 #include "platform/dao/Testing.h"
 
 namespace {
+
+// The boundary's rewrite, with its seventh row coming or going, is whole or not at all.
+TEST_F(ProjectTablesTest, EveryFailedWriteOfTheBoundaryKeepsThePreviousOne) {
+  clsDataSpatialExtent first, second;
+  first.setEastingMaximum(9);
+  second.setEastingMaximum(1167.2);
+  second.setNorthingMaximum(495.4);
+  const auto boundary = [](const clsDataSpatialExtent &extent, bool follows) {
+    return [&extent, follows](dao::Database &db) { WriteSiteBoundary(db, extent, follows); };
+  };
+  ExpectEveryWriterKeepsTheDatabase({
+      {"following over the analyst's", boundary(first, false), boundary(second, true)},
+      {"the analyst's over following", boundary(first, true), boundary(second, false)},
+      {"following over none", [](dao::Database &) {}, boundary(second, true)},
+  });
+}
 
 // A rewrite that fails part-way leaves the previous table as it was.
 TEST_F(ProjectTablesTest, FailedRewritesKeepThePreviousTable) {

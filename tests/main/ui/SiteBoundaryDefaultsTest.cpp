@@ -3,24 +3,37 @@
 // samples); the default search radii and the grid the grid step proposes follow the boundary
 // in force; the boxes show their numbers exactly and without float noise.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
+#include "main/core/CurrentAnalyteData.h"
+#include "main/core/Feedback.h"
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
 #include "main/ui/frmStepEmptyFileExtents.h"
+#include "main/ui/frmStepResultsGallery.h"
 #include "main/ui/mainwindow/frmControlPanel.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "main/ui/plot/frmMap.h"
+#include "main/ui/project/ImportNewData.h"
+#include "platform/dao/Testing.h"
 #include "platform/forms/FormsComboBox.h"
+#include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/project/AppendWindowsAnswered.h"
+#include "tests/support/DatabaseProbe.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 using namespace modGlobalVariables;
@@ -127,10 +140,20 @@ void ExpectBounds(const Bounds &actual, const Bounds &expected) {
   EXPECT_DOUBLE_EQ(actual.northingMaximum, expected.northingMaximum);
 }
 
+// The rows "Site Boundary" holds for a boundary on the surface, with the record that it
+// follows the samples where it does.
+Table BoundaryRows(const char *eastingMaximum, const char *eastingMinimum, const char *northingMaximum,
+                   const char *northingMinimum, bool followsTheSamples) {
+  Table rows = {{"Easting Maximum", eastingMaximum},   {"Easting Minimum", eastingMinimum},
+                {"Northing Maximum", northingMaximum}, {"Northing Minimum", northingMinimum},
+                {"Vertical Maximum", "0"},             {"Vertical Minimum", "0"}};
+  if (followsTheSamples)
+    rows.push_back({"Follows The Samples", "1"});
+  return rows;
+}
+
 // The extent of all samples of both media, as a new project stores it.
-const Table kAllSamples = {{"Easting Maximum", "1167.2"}, {"Easting Minimum", "100"},
-                           {"Northing Maximum", "495.4"}, {"Northing Minimum", "200"},
-                           {"Vertical Maximum", "0"},     {"Vertical Minimum", "0"}};
+const Table kAllSamples = BoundaryRows("1167.2", "100", "495.4", "200", true);
 
 TEST_F(SiteBoundaryDefaultsTest, TheFirstMapOfAContaminantShowsItsOwnSamplesNotEveryMediums) {
   EXPECT_EQ(StoredBoundary(), kAllSamples) << "the new project's boundary";
@@ -153,6 +176,7 @@ TEST_F(SiteBoundaryDefaultsTest, TheFirstMapOfAContaminantShowsItsOwnSamplesNotE
 
 TEST_F(SiteBoundaryDefaultsTest, AnAppliedBoundaryStaysAndTheGridAndSearchDefaultsFollowIt) {
   // Lead's radii are the analyst's own: they stay whatever the boundary.
+  SettingsOf("Lead").setSearchRadiiAreDefaults(false);
   SettingsOf("Lead").setSearchRadiusAlongMajorAxis(77);
   SettingsOf("Lead").setSearchRadiusAlongMinorAxis(33);
   TypeTheBoundary("100", "500", "200", "510");
@@ -198,6 +222,7 @@ TEST_F(SiteBoundaryDefaultsTest, BoxesShowTheirNumbersExactlyAndWithoutFloatNois
   EXPECT_EQ(Shown(), (std::vector<std::string>{"90.37", "1073.1", "200", "495.4", "19.6546", "5.908",
                                                "491.365", "147.7"}));
   // A stored radius of more digits than fifteen shows them all, and a store keeps it.
+  SettingsOf("Arsenic").setSearchRadiiAreDefaults(false);
   SettingsOf("Arsenic").setSearchRadiusAlongMajorAxis(0.1 + 0.2);
   Frame().ControlPanel().FillInTheForm(&SettingsOf("Arsenic"));
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0), "0.30000000000000004");
@@ -220,6 +245,267 @@ TEST_F(SiteBoundaryDefaultsTest, ADrawnBoundaryIsGivenToTheScreensResolution) {
   EXPECT_EQ(Box(23, "txtMinEastingExtent"), "120.36");
   EXPECT_EQ(Box(23, "txtMaxNorthingExtent"), "491.12");
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0), "135.5") << "half of 271";
+}
+
+// ---- What the analyst set, told apart from the defaults by the record, never by the number ----
+
+// A data set as it is shown: its data category and name, the boundary in force and the two
+// search radii its search step shows (which its settings, the ones its estimates use, hold).
+struct ShownDataSet {
+  const char *medium, *name;
+  Bounds boundary;
+  const char *major, *minor;
+};
+
+// One way the analyst sets a boundary or a search equal to a default, or only looks at a
+// stored result: what the data sets show afterwards, in the session and after a save and a
+// reopen, and what the project file holds (its boundary, the radii and their record of rows
+// 1 and 2, Arsenic and Lead, at every save; further queries at the save right after `act`),
+// and the sample design of the first data set shown afterwards (0: not looked at).
+struct AnalystCase {
+  const char *what;
+  std::function<void(class AnalystSettingsTest &)> act;
+  std::vector<ShownDataSet> shown;
+  Table boundary;
+  Table radii;
+  std::vector<std::pair<std::string, Table>> stored;
+  long design = 0;
+};
+
+class AnalystSettingsTest : public SiteBoundaryDefaultsTest, public testing::WithParamInterface<AnalystCase> {
+public:
+  using SiteBoundaryDefaultsTest::Boundary;
+  // Keys typed into a box, as the analyst types them over its text.
+  static void Type(QLineEdit &box, const QString &text) {
+    box.selectAll();
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(&box, &press);
+    }
+  }
+  static void TypeTheSearch(const char *major, const char *minor) {
+    Type(*gcolStepForms->Item(13)->ctlAs<QLineEdit>("SearchParametersTextBox", 0), major);
+    Type(*gcolStepForms->Item(13)->ctlAs<QLineEdit>("SearchParametersTextBox", 1), minor);
+  }
+  void TypeAndApplyTheBoundary(const char *minE, const char *maxE, const char *minN, const char *maxN) {
+    frmStepEmptyFileExtents &site = SiteStep();
+    Type(*site.ctlAs<QLineEdit>("txtMinEastingExtent"), minE);
+    Type(*site.ctlAs<QLineEdit>("txtMaxEastingExtent"), maxE);
+    Type(*site.ctlAs<QLineEdit>("txtMinNorthingExtent"), minN);
+    Type(*site.ctlAs<QLineEdit>("txtMaxNorthingExtent"), maxN);
+    site.cmdApplyExtents_Click();
+    ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  }
+  static void ChooseMedium(const QString &medium) {
+    const int position = Frame().cmbMedia->findText(medium);
+    ASSERT_GE(position, 0) << medium.toStdString();
+    Frame().cmbMedia->SetListIndex(position);
+  }
+  static void Show(const char *medium, const char *name) {
+    if (Frame().cmbMedia->currentText() != medium)
+      ChooseMedium(medium);
+    ChooseDataName(name);
+  }
+  // Arsenic's kriged map stored in the results gallery.
+  void StoreArsenicsMap(const char *name) {
+    Show("Soil", "Arsenic");
+    CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
+    analyte.blockIncluded.assign(2500, true);
+    analyte.blockValues.assign(2500, 7.5);
+    analyte.plottedValues = analyte.sampleValues;
+    glPictureContent = 8;
+    auto *gallery = gcolStepForms->Get<frmStepResultsGallery>(27);
+    gallery->txtNewResultName->setText(name);
+    gallery->cmdAddToResultGallery_Click();
+    ASSERT_EQ(responder.promptTexts(), QStringList{"Your result was added successfullly."});
+    responder.clear();
+  }
+  // Tools > Import New Data with one more Lead sample in the soil.
+  void ImportOneMoreLeadSample() {
+    const std::string more =
+        datatest::WriteFile("more.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                        "Lead,7439-92-1,2100,600,0,30,1,SO,1/20/2023\n");
+    AppendWindowsAnswered windows(more);
+    modGlobalizedRoutines::ImportNewData();
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(kova::CurrentSession().NumberOfData(), 4) << "Arsenic in soil is shown again";
+  }
+  void ExpectShown(const char *when) {
+    for (const ShownDataSet &shown : GetParam().shown) {
+      SCOPED_TRACE(std::string(when) + ": " + shown.medium + " " + shown.name);
+      Show(shown.medium, shown.name);
+      if (GetParam().design && &shown == &GetParam().shown.front())
+        EXPECT_EQ(kova::CurrentSession().Settings().sampleDesignID, GetParam().design) << "the sample design";
+      ExpectBounds(Boundary(), shown.boundary);
+      EXPECT_EQ(Box(13, "SearchParametersTextBox", 0).toStdString(), shown.major);
+      EXPECT_EQ(Box(13, "SearchParametersTextBox", 1).toStdString(), shown.minor);
+      EXPECT_EQ(SettingsOf(shown.name).SearchRadiusAlongMajorAxis(), std::stod(shown.major));
+      EXPECT_EQ(SettingsOf(shown.name).SearchRadiusAlongMinorAxis(), std::stod(shown.minor));
+    }
+  }
+  void ExpectStored(const char *when, bool afterTheAct) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(StoredBoundary(), GetParam().boundary);
+    EXPECT_EQ(Stored("SELECT [TableIndexer], [Radius], [NorthSouthSearchRadius], [Default Search Radii] "
+                     "FROM [Geospatial Parameters] WHERE [TableIndexer] <= 2 ORDER BY 1"),
+              GetParam().radii);
+    if (afterTheAct)
+      for (const auto &[sql, rows] : GetParam().stored)
+        EXPECT_EQ(Stored(sql), rows) << sql;
+  }
+  // The analyst's choice of a design in the sample design step's list.
+  static void ChooseTheDesign(const QString &name) {
+    auto *list = gcolStepForms->Item(16)->ctlAs<forms::FormsComboBox>("cmbSampleDesigns");
+    const int position = list->findText(name);
+    ASSERT_GE(position, 0) << name.toStdString();
+    list->SetListIndex(position);
+    emit list->activated(position);
+  }
+};
+
+TEST_P(AnalystSettingsTest, WhatTheAnalystSetIsUsedShownAndStoredAndTheDefaultsFollowTheBoundary) {
+  GetParam().act(*this);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  ExpectStored("saved", true);
+  ExpectShown("in the session");
+  CloseProject();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ExpectShown("reopened");
+  SaveCloseAndReopen(path);
+  ExpectStored("saved again", false);
+}
+
+// Extents: Arsenic in soil 100..300 by 200..320 (default radii 100 by 60), Lead in soil
+// 105..405 by 205..265 (150 by 30), all samples 100..1167.2 by 200..495.4 (533.6 by 147.7); with
+// one more Lead sample at (2100, 600) Lead spans 105..2100 by 205..600 and all samples
+// 100..2100 by 200..600 (1000 by 200).
+const AnalystCase kAnalystCases[] = {
+    {"LeadsSearchEqualToArsenicsDefault",
+     [](AnalystSettingsTest &t) {
+       t.Show("Soil", "Lead");
+       t.TypeTheSearch("100", "60");
+       t.Show("Soil", "Arsenic");
+       t.Show("Soil", "Lead");
+       t.Show("Soil", "Arsenic");
+     },
+     {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
+      {"Soil", "Lead", {105, 405, 205, 265}, "100", "60"}},
+     kAllSamples,
+     {{"1", "533.6", "147.7", "1"}, {"2", "100", "60", "0"}},
+     {}},
+    {"ImportingNewData",
+     [](AnalystSettingsTest &t) {
+       t.Show("Soil", "Lead");
+       t.TypeTheSearch("150", "30");
+       t.Show("Soil", "Arsenic");
+       t.ImportOneMoreLeadSample();
+     },
+     {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
+      {"Soil", "Lead", {105, 2100, 205, 600}, "150", "30"}},
+     BoundaryRows("2100", "100", "600", "200", true),
+     {{"1", "1000", "200", "1"}, {"2", "150", "30", "0"}},
+     {}},
+    {"ABoundaryEqualToTheExtentOfAllSamples",
+     [](AnalystSettingsTest &t) { t.TypeAndApplyTheBoundary("100", "1167.2", "200", "495.4"); },
+     {{"Soil", "Arsenic", {100, 1167.2, 200, 495.4}, "533.6", "147.7"},
+      {"Soil", "Lead", {100, 1167.2, 200, 495.4}, "533.6", "147.7"}},
+     BoundaryRows("1167.2", "100", "495.4", "200", false),
+     {{"1", "533.6", "147.7", "1"}, {"2", "533.6", "147.7", "1"}},
+     {}},
+    // Lead's search is half the stored map's extent, and the analyst chose the simple grid
+    // design for Lead; the map is recalled and the project saved while it is shown.
+    {"RecallingAStoredResult",
+     [](AnalystSettingsTest &t) {
+       t.StoreArsenicsMap("Krig1");
+       t.Show("Soil", "Lead");
+       t.TypeTheSearch("100", "60");
+       t.ChooseTheDesign("Simple Grid");
+       t.Show("Results Gallery", "Krig1");
+       // Drawn on its own stored extent.
+       ExpectBounds(AnalystSettingsTest::Boundary(), {100, 300, 200, 320});
+     },
+     {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
+      {"Soil", "Lead", {105, 405, 205, 265}, "100", "60"}},
+     kAllSamples,
+     {{"1", "533.6", "147.7", "1"}, {"2", "100", "60", "0"}},
+     {{"SELECT [Value] FROM [Sample Designs] WHERE [TableIndexer] = 1", {{"19"}}},
+      {"SELECT [Name] FROM [Layer Names] WHERE [Current] <> 0", {{"All"}}},
+      // The sample grid starts where Lead's map, the last map of data, put it, not at the
+      // stored map's extent.
+      {"SELECT [Value] FROM [Sample Grid Definition] WHERE [TableIndexer] <= 2 ORDER BY [TableIndexer]",
+       {{"105"}, {"205"}}}},
+     19},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnalystSettingsTest, testing::ValuesIn(kAnalystCases),
+                         [](const testing::TestParamInfo<AnalystCase> &info) { return info.param.what; });
+
+// The writes of one save to fail in turn, found by the steps of the save they belong to: every
+// write from the boundary (the save's first table) to the layer designs and the sample design,
+// every write of the search settings, and a spread of the others (title and axis formats for
+// the most part), the last one included.
+std::vector<long> FailurePointsOfASave(dao::Database &db, long &writes) {
+  struct Marks : kova::Feedback {
+    void SetText(const std::string &text) override { at[text] = dao::testing::WritesSinceArmed(); }
+    std::map<std::string, long> at;
+  } marks;
+  dao::testing::FailNthWrite(1000000000L);
+  modGlobalizedRoutines::UpdateAllSettings(db, &marks, 0);
+  writes = dao::testing::WritesSinceArmed();
+  dao::testing::FailNthWrite(0);
+  const long designs = marks.at.at("Updating Number Formats . . .");
+  const long radii = marks.at.at("Updating Geospatial Parameters . . .");
+  const long legends = marks.at.at("Updating Legend Parameters. . .");
+  EXPECT_LT(designs, radii);
+  EXPECT_LT(radii, legends);
+  std::vector<long> points;
+  for (long w = 1; w <= writes; ++w)
+    if (w <= designs || (w > radii && w <= legends) || w % 500 == 0 || w == writes)
+      points.push_back(w);
+  return points;
+}
+
+// A save that fails at any of its writes, once or from then on, leaves the working copy as the
+// last save left it: the boundary and its record, the radii and theirs, the sample design and
+// the current layer design, and the layout of a file written before the radii were told apart.
+// A save without a failure stores them.
+// A suite of its own, so that this long loop runs beside the other tests.
+class SiteBoundaryDefaultsSaveProbe : public SiteBoundaryDefaultsTest {};
+
+TEST_F(SiteBoundaryDefaultsSaveProbe, EveryFailedWriteOfASaveKeepsWhatTheProjectRecorded) {
+  ChooseDataName("Lead");
+  AnalystSettingsTest::TypeTheSearch("100", "60");
+  ChooseDataName("Arsenic");
+  dao::Database &db = *kova::CurrentSession().ProjectDatabase();
+  long writes = 0;
+  const std::vector<long> points = FailurePointsOfASave(db, writes);
+  // As a file of an older release holds it.
+  db.Execute("ALTER TABLE [Geospatial Parameters] DROP COLUMN [Default Search Radii]");
+  db.Execute("DELETE FROM [Site Boundary] WHERE [TableIndexer] = 7");
+  const std::vector<std::string> older = projecttest::Content(db);
+  TypeTheBoundary("100", "500", "200", "510");
+  for (const kova::test::FaultMode mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent})
+    for (const long failAt : points) {
+      kova::test::FaultProbe probe{mode, failAt};
+      bool raised = false;
+      probe.Arm();
+      try {
+        modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+      } catch (const vbrt::RtError &) {
+        raised = true;
+      }
+      probe.Disarm();
+      EXPECT_TRUE(probe.reached) << probe.What() << " of " << writes;
+      EXPECT_TRUE(raised) << probe.What();
+      EXPECT_EQ(projecttest::Content(db), older) << probe.What();
+    }
+  modGlobalizedRoutines::UpdateAllSettings(db, nullptr, 0);
+  EXPECT_EQ(projecttest::Rows(db,
+                              "SELECT [TableIndexer], [Radius], [NorthSouthSearchRadius], [Default Search "
+                              "Radii] FROM [Geospatial Parameters] WHERE [TableIndexer] <= 2 ORDER BY 1"),
+            (Table{{"1", "200", "155", "1"}, {"2", "100", "60", "0"}}));
+  EXPECT_EQ(projecttest::Rows(db, "SELECT COUNT(*) FROM [Site Boundary]"), (Table{{"6"}}));
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The site boundary the project holds, apart from the one a picture is drawn on: a stored
+// result recalled from the results gallery is drawn on its own extent, while the project's
+// boundary stays the one the analyst set (or the one that follows the samples). The save
+// stores it, and the default search radii and the sample grid go with it.
+#include <memory>
+
+class clsDataSpatialExtent;
+
+namespace kova {
+
+struct ProjectRecords;
+
+// Whether the data shown is a stored result of the results gallery.
+bool AStoredResultIsShown(const ProjectRecords &records);
+// The user-defined boundary while a stored result is shown, else the boundary in force.
+const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRecords &records);
+
+} // namespace kova

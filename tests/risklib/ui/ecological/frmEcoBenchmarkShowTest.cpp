@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -68,6 +70,56 @@ TEST(BenchmarkResultWindowTest, AHeadingClickSortsAllRowsOfItsColumn) {
   EXPECT_EQ(shown, (QStringList{"Arsenic", "Copper", "Pyrene"}));
   EXPECT_EQ(descending, (QStringList{"Pyrene", "Copper", "Arsenic"}));
   EXPECT_EQ(ascending, (QStringList{"Arsenic", "Copper", "Pyrene"}));
+}
+
+// A ticked benchmark whose name the benchmark table does not hold adds no column, and the
+// window names it above the grid; the note goes when no such box is ticked.
+TEST(BenchmarkResultWindowTest, ATickedBenchmarkTheTableDoesNotHoldIsNamedAboveTheGrid) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  auto db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile("eco-show-missing"));
+  frmEcoBenchmarkShowSO window;
+  window.setDatabase(*db);
+  window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
+  modBenchmarkRoutines::SiteStatistics site;
+  site.selectedAnalytes.push_back("Arsenic");
+  site.concentrations.push_back(36);
+  window.setSiteStatistics(site);
+  QString before, named, after;
+  QStringList headings;
+  bool shown = false, clear = false, gone = true;
+  kova::test::ModalScript script;
+  script.On(window.objectName(), [&](QWidget &w) {
+    auto &show = dynamic_cast<frmEcoBenchmarkShow &>(w);
+    before = show.lblNoColumn->text();
+    gone = show.lblNoColumn->isHidden();
+    // "Olvek Plants" (box 0) and "Eco-SSL Avian" (box 10) are not fields of the test file's
+    // soil table; "Eco-SSL Plants" (box 7) is.
+    for (int k : {0, 7, 10})
+      show.chkBench[static_cast<size_t>(k)]->click();
+    named = show.lblNoColumn->text();
+    shown = !show.lblNoColumn->isHidden();
+    clear = show.lblNoColumn->geometry().bottom() < show.MSFlexGrid1->geometry().top();
+    for (int c = 0; c < show.MSFlexGrid1->Cols(); ++c)
+      headings << show.MSFlexGrid1->TextMatrix(0, c);
+    for (int k : {0, 10})
+      show.chkBench[static_cast<size_t>(k)]->click();
+    after = show.lblNoColumn->text();
+    gone = gone && show.lblNoColumn->isHidden();
+    w.hide();
+  });
+  window.ShowTheRatios("", "");
+  ASSERT_EQ(script.handled.size(), 1);
+  EXPECT_TRUE(before.isEmpty());
+  EXPECT_EQ(named.toStdString(),
+            "No columns for \"Olvek Plants\" and \"Eco-SSL Avian\": the benchmark table read "
+            "from the ecological parameters file has no fields of those names.");
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(clear) << "the note stands above the grid";
+  EXPECT_EQ(headings, (QStringList{"Analyte", "Concentration", "Units    ", "Eco-SSL Plants"}));
+  EXPECT_TRUE(after.isEmpty());
+  EXPECT_TRUE(gone);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 } // namespace

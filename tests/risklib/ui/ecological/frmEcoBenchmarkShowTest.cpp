@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -120,6 +122,34 @@ TEST(BenchmarkResultWindowTest, ATickedBenchmarkTheTableDoesNotHoldIsNamedAboveT
   EXPECT_TRUE(after.isEmpty());
   EXPECT_TRUE(gone);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// A window larger than the screen is made to fit it when it is shown, so that the grid and
+// its scroll bars lie on the screen: on a small screen the last columns are reached by
+// scrolling, not lost below its edge.
+TEST(BenchmarkResultWindowTest, AWindowLargerThanTheScreenIsFittedSoThatItsGridCanBeScrolled) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope{responder};
+  auto db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile("eco-show-fit"));
+  frmEcoBenchmarkShowSO window;
+  window.setDatabase(*db);
+  window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  window.resize(screen.width() + 400, screen.height() + 300);
+  QRect shown, grid;
+  kova::test::ModalScript script;
+  script.On(window.objectName(), [&](QWidget &w) {
+    shown = w.frameGeometry();
+    grid = dynamic_cast<frmEcoBenchmarkShow &>(w).MSFlexGrid1->geometry();
+    w.hide();
+  });
+  window.ShowTheRatios("", "");
+  ASSERT_EQ(script.handled.size(), 1);
+  EXPECT_LE(shown.width(), screen.width());
+  EXPECT_LE(shown.height(), screen.height());
+  EXPECT_TRUE(screen.contains(shown)) << "the window stands on the screen";
+  EXPECT_LE(grid.bottom(), shown.height()) << "the grid ends inside the window";
+  EXPECT_GT(grid.height(), 0);
 }
 
 } // namespace

@@ -7,34 +7,19 @@
 
 #include <QCheckBox>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "risklib/ui/ecological/frmEcoBenchmarkShowBIO.h"
 #include "risklib/ui/ecological/frmEcoBenchmarkShowSD.h"
 #include "risklib/ui/ecological/frmEcoBenchmarkShowSO.h"
 #include "risklib/ui/ecological/frmEcoBenchmarkShowSW.h"
+#include "tests/support/DocumentText.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
-// The file's text with each run of white space as one space.
-std::string ReadText(const std::string &path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string words;
-  for (char c : text.str()) {
-    const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r';
-    if (!space)
-      words += c;
-    else if (!words.empty() && words.back() != ' ')
-      words += ' ';
-  }
-  return words;
-}
+using kova::test::FoldedDocumentText;
 
 // The part of the text from the first occurrence of `start` to the next of `end`, both
 // included.
@@ -47,8 +32,9 @@ std::string Between(const std::string &text, const std::string &start, const std
 }
 
 TEST(BenchmarkFieldsDocs, TheGuideAndTheHelpNameEveryFieldTheBenchmarkBoxesRead) {
-  const std::string guide = ReadText(kova::test::SourceDir() + "/docs/OutsideDatabases.md");
-  const std::string help = ReadText(kova::test::SourceDir() + "/data/help/db-ecological-parameters.html");
+  const std::string guide = FoldedDocumentText(kova::test::SourceDir() + "/docs/OutsideDatabases.md");
+  const std::string help =
+      FoldedDocumentText(kova::test::SourceDir() + "/data/help/db-ecological-parameters.html");
   ASSERT_FALSE(guide.empty());
   ASSERT_FALSE(help.empty());
   struct Window {

@@ -38,23 +38,33 @@ void ClickCell(forms::FlexGrid &grid, int row, int col) {
   }
 }
 
-// A click on a heading sorts every data row on that column, in the order the sort options
-// choose; the soil values come sorted by analyte.
-TEST(BenchmarkResultWindowTest, AHeadingClickSortsAllRowsOfItsColumn) {
+// The soil window over the soil benchmarks of a test file, for the analytes with their
+// concentrations, with the analyst's prompts answered by a script.
+class SoilWindowTest : public ::testing::Test {
+protected:
+  void Open(const std::string &hint, const std::vector<std::pair<const char *, double>> &analytes) {
+    db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile(hint));
+    window.setDatabase(*db);
+    window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
+    modBenchmarkRoutines::SiteStatistics site;
+    for (const auto &[name, concentration] : analytes) {
+      site.selectedAnalytes.push_back(name);
+      site.concentrations.push_back(concentration);
+    }
+    window.setSiteStatistics(site);
+  }
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
-  auto db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile("eco-show"));
+  std::shared_ptr<dao::Database> db;
   frmEcoBenchmarkShowSO window;
-  window.setDatabase(*db);
-  window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
-  modBenchmarkRoutines::SiteStatistics site;
-  for (const char *name : {"Copper", "Arsenic", "Pyrene"}) {
-    site.selectedAnalytes.push_back(name);
-    site.concentrations.push_back(1);
-  }
-  window.setSiteStatistics(site);
-  QStringList shown, descending, ascending;
   kova::test::ModalScript script;
+};
+
+// A click on a heading sorts every data row on that column, in the order the sort options
+// choose; the soil values come sorted by analyte.
+TEST_F(SoilWindowTest, AHeadingClickSortsAllRowsOfItsColumn) {
+  Open("eco-show", {{"Copper", 1}, {"Arsenic", 1}, {"Pyrene", 1}});
+  QStringList shown, descending, ascending;
   script.On(window.objectName(), [&](QWidget &w) {
     auto &show = dynamic_cast<frmEcoBenchmarkShow &>(w);
     forms::FlexGrid &grid = *show.MSFlexGrid1;
@@ -76,21 +86,11 @@ TEST(BenchmarkResultWindowTest, AHeadingClickSortsAllRowsOfItsColumn) {
 
 // A ticked benchmark whose name the benchmark table does not hold adds no column, and the
 // window names it above the grid; the note goes when no such box is ticked.
-TEST(BenchmarkResultWindowTest, ATickedBenchmarkTheTableDoesNotHoldIsNamedAboveTheGrid) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
-  auto db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile("eco-show-missing"));
-  frmEcoBenchmarkShowSO window;
-  window.setDatabase(*db);
-  window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
-  modBenchmarkRoutines::SiteStatistics site;
-  site.selectedAnalytes.push_back("Arsenic");
-  site.concentrations.push_back(36);
-  window.setSiteStatistics(site);
+TEST_F(SoilWindowTest, ATickedBenchmarkTheTableDoesNotHoldIsNamedAboveTheGrid) {
+  Open("eco-show-missing", {{"Arsenic", 36}});
   QString before, named, after;
   QStringList headings;
   bool shown = false, clear = false, gone = true;
-  kova::test::ModalScript script;
   script.On(window.objectName(), [&](QWidget &w) {
     auto &show = dynamic_cast<frmEcoBenchmarkShow &>(w);
     before = show.lblNoColumn->text();
@@ -127,17 +127,11 @@ TEST(BenchmarkResultWindowTest, ATickedBenchmarkTheTableDoesNotHoldIsNamedAboveT
 // A window larger than the screen is made to fit it when it is shown, so that the grid and
 // its scroll bars lie on the screen: on a small screen the last columns are reached by
 // scrolling, not lost below its edge.
-TEST(BenchmarkResultWindowTest, AWindowLargerThanTheScreenIsFittedSoThatItsGridCanBeScrolled) {
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope{responder};
-  auto db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile("eco-show-fit"));
-  frmEcoBenchmarkShowSO window;
-  window.setDatabase(*db);
-  window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
+TEST_F(SoilWindowTest, AWindowLargerThanTheScreenIsFittedSoThatItsGridCanBeScrolled) {
+  Open("eco-show-fit", {});
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   window.resize(screen.width() + 400, screen.height() + 300);
   QRect shown, grid;
-  kova::test::ModalScript script;
   script.On(window.objectName(), [&](QWidget &w) {
     shown = w.frameGeometry();
     grid = dynamic_cast<frmEcoBenchmarkShow &>(w).MSFlexGrid1->geometry();

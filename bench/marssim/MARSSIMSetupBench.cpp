@@ -58,7 +58,7 @@ void BM_ImportSetupFile(benchmark::State &state) {
         db->TableDefs().Delete("Screens");
       SetupValuesImport::ImportSetupFile(*db, source, columns, "Screens", SetupValuesImport::kMARSSIMSetupFile);
       const auto contaminants = MARSSIMMatching::ReadContaminantTable(*db, "Contaminants", 1, 2);
-      const auto choices = MARSSIMMatching::ReadMatchChoices(*db, "Screens", 0);
+      const auto choices = MARSSIMMatching::ReadMatchChoices(*db, "Screens", 0, 1);
       std::vector<MARSSIMMatching::Assignment> assignments;
       MARSSIMMatching::MatchContaminants(contaminants, choices, registerAll, assignments);
       MARSSIMMatching::WriteIndexesTable(*db, "Screens Indexes", assignments);

@@ -33,4 +33,18 @@ void Inform(const std::string &text) {
   Tell({text, true, std::string("KOVA")});
 }
 
+std::string AndList(const std::vector<std::string> &names) {
+  std::string list;
+  for (size_t k = 0; k < names.size(); ++k)
+    list += (k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") + names[k];
+  return list;
+}
+
+std::string QuotedList(const std::vector<std::string> &names) {
+  std::vector<std::string> quoted;
+  for (const std::string &name : names)
+    quoted.push_back("\"" + name + "\"");
+  return AndList(quoted);
+}
+
 } // namespace plova

@@ -5,6 +5,7 @@
 // (a message box each); until then (tools, headless tests) a note goes to the error stream.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plova {
 
@@ -32,5 +33,10 @@ LibraryMessages *InstallLibraryMessages(LibraryMessages *messages);
 void Tell(const Note &note);
 // An information note titled "KOVA".
 void Inform(const std::string &text);
+
+// Names for a message: A, A and B, A, B and C.
+std::string AndList(const std::vector<std::string> &names);
+// The same with each name in double quotation marks: "A", "A" and "B", "A", "B" and "C".
+std::string QuotedList(const std::vector<std::string> &names);
 
 } // namespace plova

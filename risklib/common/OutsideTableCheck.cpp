@@ -225,7 +225,7 @@ void CheckRowNames(const Source &source, const Table &table, const Rows &rows) {
                         dao::TextsEqual(row[static_cast<size_t>(f)].AsString(), name));
     if (!found)
       Refuse(source, InTable(table) + "no row has the " + Quoted(table.nameField) + " " + Quoted(name),
-             "Add that row; " + LayoutFix(source));
+             "Add that row. " + LayoutFix(source));
   }
 }
 
@@ -363,7 +363,7 @@ double CheckVersion(dao::Database &database, const Source &source, const std::st
     Refuse(source,
            "it is of version " + vbrt::GeneralNumber(*reading.version) +
                ", and this version of KOVA needs version " + vbrt::GeneralNumber(least) + " or later",
-           "Use a file of a later version; " + LayoutFix(source));
+           "Use a file of a later version. " + LayoutFix(source));
   return *reading.version;
 }
 

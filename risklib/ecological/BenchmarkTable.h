@@ -55,4 +55,11 @@ struct GridRequest {
 // found." when it cannot be read.
 std::string GetBenchmarkVersionText(dao::Database &database);
 
+// The chosen benchmark fields (those after "Analyte") that the recordset does not hold by
+// that exact name, in the order chosen: a source ticked under such a name adds no column.
+std::vector<std::string> ChosenFieldsNotHeld(const std::vector<std::string> &fieldsToInclude,
+                                             dao::Recordset &records);
+// What the window says of them: 'No column for "Tolvan R4": ...'; empty when there are none.
+std::string NoColumnNote(const std::vector<std::string> &notHeld);
+
 } // namespace modBenchmarkRoutines

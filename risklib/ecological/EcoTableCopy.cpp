@@ -52,22 +52,29 @@ private:
   bool mDone = false;
 };
 
-// The description of the last table of the existence test that could not be opened;
-// empty when all opened.
-std::string MissingTable(dao::Database *source) {
-  std::string last;
-  for (const std::string &table : ecotables::RequiredWholeTables()) {
-    if (!source) {
-      last = "Could not open the file.";
-      continue;
-    }
-    try {
-      source->OpenRecordset(table)->Close();
-    } catch (const vbrt::RtError &error) {
-      last = error.Description();
-    }
-  }
-  return last;
+// Every table the set-up reads, in the order they are looked for: the eleven copied whole,
+// then the four benchmark tables.
+std::vector<std::string> TablesTheSetupReads() {
+  std::vector<std::string> tables = ecotables::RequiredWholeTables();
+  const std::vector<std::string> &benchmarks = ecotables::BenchmarkTables();
+  tables.insert(tables.end(), benchmarks.begin(), benchmarks.end());
+  return tables;
+}
+
+// Refuses a source that lacks any of the tables the set-up reads, naming all it lacks.
+void CheckTablesAreThere(const outsidetables::Source &source) {
+  const std::shared_ptr<dao::Database> database = outsidetables::OpenSource(source);
+  database->TableDefs().Refresh();
+  std::vector<std::string> missing;
+  for (const std::string &table : TablesTheSetupReads())
+    if (!database->TableDefs().Find(table))
+      missing.push_back(table);
+  if (missing.empty())
+    return;
+  outsidetables::Refuse(source,
+                        missing.size() == 1 ? "it has no table " + plova::QuotedList(missing)
+                                            : "it lacks the tables " + plova::QuotedList(missing),
+                        outsidetables::LayoutFix(source));
 }
 
 void CopyWholeTables(dao::Database &source, dao::Database &project) {
@@ -165,6 +172,11 @@ void WriteSubset(const Subset &subset, dao::Database &project) {
 
 } // namespace
 
+void CheckSource(const std::string &path) {
+  CheckTablesAreThere({outsidedb::Kind::Ecological, path});
+  ecooutside::CheckEcologicalDatabase(path);
+}
+
 void CopyBenchmarkSubsets(dao::Database &source, dao::Database &project,
                           const std::vector<std::string> &keys) {
   const std::set<std::string, TextLess> wanted(keys.begin(), keys.end());
@@ -185,20 +197,18 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs,
     return results;
   }
   const std::string &path = inputs.chemicalDatabaseName;
-  bool opened = false;
-  const std::shared_ptr<dao::Database> source = modDatabaseRoutines::OpenPrivateCopyWithMessage(path, opened);
-  if (const std::string missing = MissingTable(source.get()); !missing.empty()) {
-    plova::Inform(missing + " Source database: " + path + " is missing necessary ecological information.");
-    return results;
-  }
   // The whole file is checked before anything is copied or matched.
   try {
-    ecooutside::CheckEcologicalDatabase(path);
+    CheckSource(path);
   } catch (const outsidetables::Refused &refusal) {
     busy.restore();
     plova::Inform(refusal.what());
     return results;
   }
+  bool opened = false;
+  const std::shared_ptr<dao::Database> source = modDatabaseRoutines::OpenPrivateCopyWithMessage(path, opened);
+  if (!source)
+    return results;
   dao::Database &project = *inputs.project;
   RunTransaction transaction;
   try {

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the ecological set-up: the source file (an ecological parameters database the
-// analyst chose, read through its private copy) is checked for the tables the set-up needs,
-// eleven of them are copied whole into the project, the combined list of the benchmark
+// analyst chose, read through its private copy) is checked whole, eleven of its tables are
+// copied whole into the project, the combined list of the benchmark
 // tables' contaminants is built in the source's copy, the project's contaminants are
 // matched against it, and the benchmark rows of the registered contaminants become the
 // project's four benchmark tables.
@@ -32,6 +32,12 @@ struct Inputs {
 // The closing texts of the processing window's label.
 inline const std::string kFinished = "Zida Setup (Finished)";
 inline const std::string kTerminated = "Zida Setup (Terminated)";
+
+// Raises outsidetables::Refused, with the whole message for the analyst, for a source file
+// the set-up cannot use: one that lacks any of the tables the set-up reads (all of them named),
+// or that the check of the ecological parameters file refuses. The set-up's file steps run it
+// when the analyst chooses the file, and every run before anything is copied.
+void CheckSource(const std::string &path);
 
 EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs, const EcoContaminantScan::Progress &progress,
                                                    const EcoContaminantScan::Matcher &matcher);

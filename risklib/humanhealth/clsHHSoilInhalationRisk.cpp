@@ -12,15 +12,16 @@ double clsHHSoilInhalationRisk::SoilToAirFactor() const {
   });
 }
 
-std::string clsHHSoilInhalationRisk::MissingEmissionFactor() const {
+std::string clsHHSoilInhalationRisk::MissingEmissionFactor(const std::string &volatileMark) const {
   if (SoilToAirFactor() > 0)
     return {};
   if (ParticulateEmissionFactor > 0)
     return "its particulate emission factor (PEF) gives no soil-to-air factor";
   if (VolatilizationFactor > 0 && !Volatile)
     return "it has no particulate emission factor (PEF), and its volatilization factor (VF) counts only for "
-           "a "
-           "volatile contaminant (it is not marked volatile)";
+           "a contaminant marked volatile: its VOL_ORG " +
+           (volatileMark.empty() ? std::string("is empty") : "holds \"" + volatileMark + "\"") +
+           ", and only \"YES\" marks one volatile";
   if (Volatile)
     return "it has neither a particulate emission factor (PEF) nor a volatilization factor (VF)";
   return "it has no particulate emission factor (PEF), and as a contaminant that is not volatile it has no "

@@ -27,8 +27,10 @@ public:
   // The soil-to-air factor, kg/m3; 0 when there is no emission factor to go by.
   double SoilToAirFactor() const;
   // Why the model gives no value, when its soil-to-air factor is 0: which emission factor
-  // is missing ("it has no particulate emission factor (PEF), ..."); empty otherwise.
-  std::string MissingEmissionFactor() const;
+  // is missing ("it has no particulate emission factor (PEF), ..."), and for a contaminant
+  // with a VF that is not marked volatile, the text its VOL_ORG holds (`volatileMark`) and
+  // the one that marks it; empty otherwise.
+  std::string MissingEmissionFactor(const std::string &volatileMark) const;
   // Chemical: IUR x EF x ED x A; radionuclide: SFi x EF x 1000 x ED x A x IR.
   double CarcinogenicDenominatorTerm() const override;
   // Chemical: LT x 365 / the denominator; radionuclide: 1 / the denominator.

@@ -29,8 +29,10 @@ public:
   // "Carcinogen", "Noncarcinogen" or "Both".
   const std::string &HealthType() const { return mTexts[4]; }
   void SetHealthType(const std::string &text) { mTexts[4] = text; }
-  // "YES" marks a volatile organic; the text itself is not read back.
+  // "YES" marks a volatile organic; the text as the profile holds it (told where another
+  // text, such as "Yes", leaves a contaminant not volatile).
   void SetVolatileOrganicString(const std::string &text) { mTexts[5] = text; }
+  const std::string &VolatileOrganicString() const { return mTexts[5]; }
 
   // Derived on every read, comparing exactly (letter case counts).
   bool Radionuclide() const { return Anatype() == "Radionuclides"; }

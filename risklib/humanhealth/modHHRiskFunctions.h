@@ -271,7 +271,10 @@ inline constexpr long kScreenTable = 3;
 // Every profile's Included ends true exactly for the contaminants with a row; the pathway
 // models' Included as the listed pathways mark them. A contaminant without a profile raises.
 // `gaps`, when given, receives once each the reason of an inhalation "NA" that is for want
-// of an emission factor (SoilInhalationGap).
+// of an emission factor (SoilInhalationGap). `totalsLeaveOut`, when given, receives for each
+// row whose "Total" is a value although a listed pathway shows "NA" the sentence that names
+// the pathways the total leaves out ("The Total of Arsenic leaves out Inhalation, which shows
+// NA.").
 void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
                          const std::vector<long> &pathways, const std::vector<std::string> &pathwayNames,
                          double targetRisk, double targetIndex, colHHToxicologicalProfiles &profiles,
@@ -279,6 +282,7 @@ void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
                          const std::shared_ptr<colHHRiskFunctions> &models,
                          const std::vector<long> &contaminants, long tableKind,
                          const std::vector<double> &concentrations, HHResultsGrid &grid,
-                         std::vector<std::string> *gaps = nullptr);
+                         std::vector<std::string> *gaps = nullptr,
+                         std::vector<std::string> *totalsLeaveOut = nullptr);
 
 } // namespace modHHRiskFunctions

@@ -95,7 +95,8 @@ std::string SoilInhalationGap(const colHHRiskFunctions &models, long scenarioId,
   if (!models.Contains(key))
     return {};
   const auto *inhalation = dynamic_cast<const clsHHSoilInhalationRisk *>(models.Item(key).get());
-  const std::string reason = inhalation ? inhalation->MissingEmissionFactor() : std::string();
+  const std::string reason =
+      inhalation ? inhalation->MissingEmissionFactor(profile.VolatileOrganicString()) : std::string();
   if (reason.empty())
     return {};
   // Only where the factor is what is missing: with one, the contaminant's toxicity values

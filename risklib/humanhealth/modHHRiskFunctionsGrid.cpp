@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/vbrt/Format.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modMain.h"
 #include "risklib/humanhealth/HHResultsGrid.h"
 #include "risklib/humanhealth/clsHHToxicologicalProfile.h"
@@ -162,6 +163,48 @@ std::string ConcentrationText(double x) {
   return x == kMissing ? kNoValue : vbrt::GeneralNumber(modMain::RoundToSevenDecimals(x));
 }
 
+constexpr long kTotalPathway = 9;
+
+// Whether a pathway's column counts toward a total's column: the carcinogenic total combines
+// the carcinogenic terms, the hazard total the adult (or only) hazard terms.
+bool CountsToward(ColumnKind component, ColumnKind total) {
+  return total == ColumnKind::kCarcinogenic
+             ? component == ColumnKind::kCarcinogenic
+             : component == ColumnKind::kHazard || component == ColumnKind::kAdultHazard;
+}
+
+// "The Total of Arsenic leaves out Inhalation, which shows NA." for each total of the row that
+// is a value although a listed pathway it combines shows NA (a total combines only the
+// pathways that give a value).
+void NoteWhatTotalsLeaveOut(const Shape &shape, const std::vector<bool> &notAvailable,
+                            const std::vector<std::string> &pathwayNames, const std::string &name,
+                            std::vector<std::string> &notes) {
+  const bool bothKinds = std::count_if(shape.columns.begin(), shape.columns.end(), [](const Column &column) {
+                           return column.pathway == kTotalPathway;
+                         }) > 1;
+  for (size_t t = 0; t < shape.columns.size(); ++t) {
+    const Column &total = shape.columns[t];
+    if (total.pathway != kTotalPathway || notAvailable[t])
+      continue;
+    std::vector<std::string> leftOut;
+    for (size_t c = 0; c < shape.columns.size(); ++c) {
+      const Column &component = shape.columns[c];
+      const std::string &pathway = pathwayNames.at(static_cast<size_t>(component.pathway));
+      if (component.pathway != kTotalPathway && notAvailable[c] && CountsToward(component.kind, total.kind) &&
+          std::find(leftOut.begin(), leftOut.end(), pathway) == leftOut.end())
+        leftOut.push_back(pathway);
+    }
+    if (leftOut.empty())
+      continue;
+    const std::string list = plova::AndList(leftOut);
+    const std::string which = !bothKinds                                ? "Total"
+                              : total.kind == ColumnKind::kCarcinogenic ? "Total (Zida)"
+                                                                        : "Total (Hazard)";
+    notes.push_back("The " + which + " of " + name + " leaves out " + list +
+                    (leftOut.size() == 1 ? ", which shows NA." : ", which show NA."));
+  }
+}
+
 } // namespace
 
 void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
@@ -171,7 +214,7 @@ void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
                          const std::shared_ptr<colHHRiskFunctions> &models,
                          const std::vector<long> &contaminants, long tableKind,
                          const std::vector<double> &concentrations, HHResultsGrid &grid,
-                         std::vector<std::string> *gaps) {
+                         std::vector<std::string> *gaps, std::vector<std::string> *totalsLeaveOut) {
   grid.Clear();
   SetAllProfilesIncluded(profiles, false);
   const long n = static_cast<long>(contaminants.size());
@@ -205,10 +248,12 @@ void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
     const double x = tableKind == kPRGTable ? 0 : concentrations.at(static_cast<size_t>(i));
     if (tableKind != kPRGTable)
       grid.SetTextMatrix(row, 2, ConcentrationText(x));
+    std::vector<bool> notAvailable(shape.columns.size(), false);
     for (size_t c = 0; c < shape.columns.size(); ++c) {
       const CellModel cell = ModelOf(*models, scenarioId, mediaId, shape.columns[c]);
       const long col = shape.fixedCols + static_cast<long>(c);
       if (!cell.Defined() || (tableKind != kPRGTable && x == kMissing)) {
+        notAvailable[c] = true;
         grid.SetTextMatrix(row, col, kNoValue);
         if (gaps && shape.columns[c].pathway == kInhalationPathway && !cell.Defined())
           NoteOnce(*gaps, SoilInhalationGap(*models, scenarioId, mediaId, profile));
@@ -224,6 +269,8 @@ void FillRiskResultsGrid(long scenarioId, long mediaId, long carcinogenicChoice,
         grid.SetTextMatrix(row, col, Screened(cell.PRG(targetRisk, targetIndex), x));
       }
     }
+    if (totalsLeaveOut)
+      NoteWhatTotalsLeaveOut(shape, notAvailable, pathwayNames, profile.Name(), *totalsLeaveOut);
     ++row;
   }
   if (!riskTable)

@@ -21,17 +21,22 @@ std::string Folded(const std::string &name) {
 
 } // namespace
 
-std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable,
-                                          long namesColumn) {
-  std::vector<std::string> choices;
+MatchChoices ReadMatchChoices(dao::Database &db, const std::string &analysisTable, long namesColumn,
+                              long casColumn) {
+  MatchChoices choices;
   auto records = AnalysisIndexTable::InIndexerOrder(db, analysisTable);
-  for (; !records->Eof(); records->MoveNext())
-    choices.push_back(TextOf(records->Fields(static_cast<int>(namesColumn)).Value()));
+  const bool withCas = casColumn >= 0 && casColumn < records->Fields().Count();
+  for (; !records->Eof(); records->MoveNext()) {
+    choices.names.push_back(TextOf(records->Fields(static_cast<int>(namesColumn)).Value()));
+    choices.casNumbers.push_back(withCas ? TextOf(records->Fields(static_cast<int>(casColumn)).Value())
+                                         : std::string());
+  }
   return choices;
 }
 
-bool MatchContaminants(const ProjectContaminants &contaminants, const std::vector<std::string> &choices,
+bool MatchContaminants(const ProjectContaminants &contaminants, const MatchChoices &offered,
                        const MatchWindow &window, std::vector<Assignment> &assignments) {
+  const std::vector<std::string> &choices = offered.names;
   // The distinct names in order of first occurrence, letter case counting.
   std::vector<std::string> distinct, distinctCas;
   std::unordered_map<std::string, size_t> firstOf;
@@ -50,9 +55,8 @@ bool MatchContaminants(const ProjectContaminants &contaminants, const std::vecto
       results[u] = 1;
       recommendations[u] = found->second;
     }
-  const std::vector<std::string> noCas(choices.size());
   const MARSSIMSetupAnalysis::MatchUp match =
-      window(distinct, distinctCas, choices, noCas, results, recommendations);
+      window(distinct, distinctCas, choices, offered.casNumbers, results, recommendations);
   if (!match.complete)
     return false;
   std::vector<Assignment> made(contaminants.names.size());

@@ -21,9 +21,15 @@ using AnalysisIndexTable::ProjectContaminants;
 using AnalysisIndexTable::ReadContaminantTable;
 using AnalysisIndexTable::WriteIndexesTable;
 
-// The analysis table's names column (0-based), row by row in TableIndexer order.
-std::vector<std::string> ReadMatchChoices(dao::Database &db, const std::string &analysisTable,
-                                          long namesColumn);
+// The rows the contaminants are matched to, in TableIndexer order: the name of each, and the
+// CAS number the file gives it (empty without a CAS column), shown beside the name.
+struct MatchChoices {
+  std::vector<std::string> names, casNumbers;
+};
+
+// The analysis table's names column and CAS column (0-based; -1: none), row by row.
+MatchChoices ReadMatchChoices(dao::Database &db, const std::string &analysisTable, long namesColumn,
+                              long casColumn);
 
 using MatchWindow = std::function<MARSSIMSetupAnalysis::MatchUp(
     const std::vector<std::string> &, const std::vector<std::string> &, const std::vector<std::string> &,
@@ -31,7 +37,7 @@ using MatchWindow = std::function<MARSSIMSetupAnalysis::MatchUp(
 
 // Smart match of the distinct names, the analyst's confirmation and the assignment of every
 // contaminant; false (assignments untouched) when the matching was not completed.
-bool MatchContaminants(const ProjectContaminants &contaminants, const std::vector<std::string> &choices,
+bool MatchContaminants(const ProjectContaminants &contaminants, const MatchChoices &choices,
                        const MatchWindow &window, std::vector<Assignment> &assignments);
 
 } // namespace MARSSIMMatching

@@ -1,6 +1,7 @@
 #pragma once
 // Screens contaminants' representative concentrations against the values of a MARSSIM
-// analysis table: "Yes" marks every analysis value a concentration exceeds. The caller sets
+// analysis table: "Yes" marks every analysis value a concentration exceeds, "No" every other
+// value the table gives. The caller sets
 // the inputs (1-based indexed lets grow their lists), calls ShowScreeningResults and reads
 // the reports the window wrote to.
 #include <memory>

@@ -29,8 +29,9 @@ public:
   virtual void SetupAMARSSIMAnalysis(dao::Database &db, const std::string &contaminantTable,
                                      long namesPosition, long casPosition, std::string &analysisName,
                                      long &namesColumn, long &casColumn, bool &ok) = 0;
-  // Matches the contaminants again against the analysis table of that name (its names
-  // column 0-based) and rewrites its indexes table; nothing changes unless ok comes back true.
+  // Matches the contaminants again against the analysis table of that name (its names and
+  // CAS columns 0-based, the CAS column -1 when there is none) and rewrites its indexes
+  // table; nothing changes unless ok comes back true.
   virtual void ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable,
                                     long namesPosition, long casPosition, const std::string &analysisName,
                                     long namesColumn, long casColumn, bool &ok) = 0;

@@ -7,17 +7,15 @@
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Twips.h"
+#include "risklib/common/SetupValuesCheck.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/common/modFileFunctions.h"
 #include "risklib/ui/common/WindowPlacement.h"
 
 using plova::PlaceInTwips;
 
-namespace {
-
-constexpr long kDatabaseFile = 1, kDelimitedFile = 3;
-
-} // namespace
+using SetupValuesImport::kDatabaseFile;
+using SetupValuesImport::kDelimitedFile;
 
 AnalysisFileNamePage::AnalysisFileNamePage(Look look, QWidget *parent)
     : forms::DialogBase(parent), mRiskHelpContextID(look.helpContextId), mLook(std::move(look)) {
@@ -92,6 +90,9 @@ void AnalysisFileNamePage::cmdNext_Click() {
     const long dot = modFileFunctions::PositionOfFirstDot(name);
     mAnalysisName = dot > 0 ? name.substr(0, static_cast<size_t>(dot) - 1) : name;
   }
+  // A file the set-up would refuse keeps the page open on it, so that another can be chosen.
+  if (mLook.database && !SetupValuesCheck::SourceUsable({path, mFileType, mImportTableName}, *mLook.database))
+    return;
   mDataFileName = path;
   HideWithOk();
 }

@@ -3,7 +3,8 @@
 // names a comma-delimited file or a database file; "Next >" checks that the file can be
 // read, works out its kind (a file that opens as a database is one, any other is taken as
 // comma-delimited), the table to import (the set-up's choice for a database) and the
-// proposed analysis name (the table's name, or the file's name up to its first period).
+// proposed analysis name (the table's name, or the file's name up to its first period), and
+// stays open on a file the set-up would refuse (no such table, no row), saying why.
 #include <functional>
 #include <optional>
 #include <string>

@@ -19,6 +19,7 @@
 namespace plova {
 
 void PrepareLibraryWindow(QWidget &window, long helpContextId) {
+  FitOnScreen(window);
   CenterFormOnScreen(window);
   SetHelpContextIds(window, helpContextId);
 }

@@ -25,8 +25,8 @@ class FormsToolBar;
 
 namespace plova {
 
-// Centres the window and gives it and its controls the help context id, as the windows
-// do when they are shown.
+// Fits a window that can be resized into the screen, centres it and gives it and its
+// controls the help context id, as the windows do when they are shown.
 void PrepareLibraryWindow(QWidget &window, long helpContextId);
 // No button of the window reacts to Enter by itself: in the library's windows Enter in a
 // text box checks what was typed.

@@ -7,7 +7,9 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
+#include "risklib/common/RefusalTold.h"
 #include "risklib/common/modFileFunctions.h"
+#include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ui/common/DatabaseFileBrowse.h"
 
 EcoWizardFileStep::EcoWizardFileStep(QWidget *parent) : forms::DialogBase(parent) {
@@ -42,6 +44,12 @@ void EcoWizardFileStep::BrowseDialogBox(const std::string &text, std::string &fi
 
 void EcoWizardFileStep::CheckTheFileName(const std::string &fileName, bool &ok) {
   modFileFunctions::CheckDatabaseFileName(fileName, ok, outsidedb::Kind::Ecological);
+}
+
+bool EcoWizardFileStep::SetupCanUse(const std::string &fileName) {
+  bool readable = false;
+  CheckTheFileName(fileName, readable);
+  return readable && plova::AcceptedOrTold([&] { EcoTableCopy::CheckSource(fileName); });
 }
 
 bool EcoWizardFileStep::AnalystTerminates() {

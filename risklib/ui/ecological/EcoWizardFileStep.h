@@ -1,7 +1,8 @@
 #pragma once
 // What the two file steps of the ecological set-up wizard share: the text box naming the
 // ecological parameters database with its Browse button, the default name, the open-file
-// dialog, the check that the file can be read and the question before the set-up ends.
+// dialog, the checks of the file the analyst names (it can be read, and the set-up can use
+// it) and the question before the set-up ends.
 #include <string>
 
 #include "platform/forms/DialogBase.h"
@@ -29,6 +30,10 @@ public:
                        const std::string &startFolder);
   // Whether the file can be opened for reading, with the message of its failure.
   void CheckTheFileName(const std::string &fileName, bool &ok);
+  // Whether the set-up can go on with the file: it can be read and its check accepts it
+  // (tables, fields, values); otherwise the analyst was told why, and the step stays open
+  // with the name as typed.
+  bool SetupCanUse(const std::string &fileName);
   // "Are you sure you want to terminate the risk setup now?": true for Yes.
   static bool AnalystTerminates();
 

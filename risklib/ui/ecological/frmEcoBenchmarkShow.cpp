@@ -95,6 +95,10 @@ frmEcoBenchmarkShow::frmEcoBenchmarkShow(const Layout &layout, QWidget *parent)
   lblBenchmarkVersion->setObjectName(layout.versionLabelName);
   lblBenchmarkVersion->setWordWrap(true);
   MakePhysicalControls();
+  lblNoColumn = new QLabel(this);
+  lblNoColumn->setObjectName("lblNoColumn");
+  lblNoColumn->setWordWrap(true);
+  lblNoColumn->hide();
   MSFlexGrid1 = Placed(new forms::FlexGrid(this), layout.grid);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
   connect(MSFlexGrid1, &forms::FlexGrid::Click, this, [this] { SortOnClick(); });
@@ -244,7 +248,20 @@ void frmEcoBenchmarkShow::ChangeTheResults() {
                     : modBenchmarkRoutines::GridKind::Screens);
 }
 
+void frmEcoBenchmarkShow::SayWhatAddsNoColumn() {
+  const std::string note = mRecords
+                               ? modBenchmarkRoutines::NoColumnNote(
+                                     modBenchmarkRoutines::ChosenFieldsNotHeld(mFieldsToInclude, *mRecords))
+                               : std::string();
+  if (lblNoColumn->text() == Q(note) && lblNoColumn->isHidden() == note.empty())
+    return;
+  lblNoColumn->setText(Q(note));
+  lblNoColumn->setVisible(!note.empty());
+  PlaceGrid();
+}
+
 void frmEcoBenchmarkShow::Fill(modBenchmarkRoutines::GridKind kind) {
+  SayWhatAddsNoColumn();
   if (!mRecords) {
     // Without benchmark rows the grid holds its heading alone.
     MSFlexGrid1->Clear();
@@ -324,6 +341,11 @@ void frmEcoBenchmarkShow::PlaceGrid() {
        {static_cast<const QWidget *>(fraBenchmarks), static_cast<const QWidget *>(lblBolded)})
     if (above)
       top = std::max(top, above->geometry().bottom() + Twips::ToPixels(60));
+  if (!lblNoColumn->isHidden()) {
+    const int margin = Twips::ToPixels(240), width = std::max(this->width() - 2 * margin, 1);
+    lblNoColumn->setGeometry(margin, top, width, lblNoColumn->heightForWidth(width));
+    top = lblNoColumn->geometry().bottom() + Twips::ToPixels(60);
+  }
   const int height = this->height() - top;
   MSFlexGrid1->setGeometry(0, top, width(), height >= 0 ? height : MSFlexGrid1->height());
 }

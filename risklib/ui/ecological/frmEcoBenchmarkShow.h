@@ -4,7 +4,8 @@
 // column per benchmark the analyst ticks, the site statistics the analyst ticks beside the
 // concentration, the physical parameters of the medium with Recalculate, a sort on a
 // column heading's click and the tool bar of outputs. The caller sets the properties, calls
-// one show operation and reads the physical parameters back after the window closed.
+// one show operation and reads the physical parameters back after the window closed. A
+// ticked benchmark whose name the benchmark table does not hold is named above the grid.
 #include <array>
 #include <memory>
 #include <string>
@@ -115,6 +116,8 @@ public:
   QLineEdit *txtHardness = nullptr, *txtpH = nullptr, *txtOrganicCarbon = nullptr;
   QPushButton *cmdRecalculate = nullptr, *cmdHelp;
   QLabel *lblBenchmarkVersion, *lblBolded = nullptr;
+  // Names the ticked benchmarks that add no column; hidden while there are none.
+  QLabel *lblNoColumn;
   forms::FlexGrid *MSFlexGrid1;
 
 protected:
@@ -124,6 +127,7 @@ private:
   void Show(long mode, const std::string &reportDirectory, const std::string &reportName);
   void DisplayTheResults(const std::string &reportDirectory, const std::string &reportName);
   void Fill(modBenchmarkRoutines::GridKind kind);
+  void SayWhatAddsNoColumn();
   void SortOnClick();
   void ToolBarClicked(const QString &key);
   void MakePhysicalControls();

@@ -65,9 +65,7 @@ void frmEcoRiskWizardFiles_Step1::Browse() {
 
 void frmEcoRiskWizardFiles_Step1::Next() {
   const std::string named = Text1->text().toStdString();
-  bool ok = false;
-  CheckTheFileName(named, ok);
-  if (!ok)
+  if (!SetupCanUse(named))
     return;
   mChemicalDatabaseName = named;
   mSetupCanceled = false;

@@ -40,9 +40,7 @@ frmEcoRiskWizardToxicologicalFile::frmEcoRiskWizardToxicologicalFile(QWidget *pa
   });
   connect(Command2[2], &QPushButton::clicked, this, [this] {
     const std::string named = Text1->text().toStdString();
-    bool ok = false;
-    CheckTheFileName(named, ok);
-    if (!ok)
+    if (!SetupCanUse(named))
       return;
     mChemicalDatabaseName = named;
     Finish(true);

@@ -6,7 +6,9 @@
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/MsgBox.h"
+#include "risklib/common/RefusalTold.h"
 #include "risklib/common/modFileFunctions.h"
+#include "risklib/humanhealth/HHOutsideLayout.h"
 #include "risklib/ui/common/DatabaseFileBrowse.h"
 
 namespace {
@@ -40,6 +42,15 @@ void HHWizardFilePage::CheckTheFileName(const std::string &fileName, bool &ok) {
 void HHWizardFilePage::CheckTheFileName(const std::string &fileName, bool &ok, int database) {
   modFileFunctions::CheckDatabaseFileName(
       fileName, ok, database == 0 ? outsidedb::Kind::Toxicological : outsidedb::Kind::Scenario);
+}
+
+bool HHWizardFilePage::SetupCanUse(const std::string &fileName, int database) {
+  return plova::AcceptedOrTold([&] {
+    if (database == 0)
+      hhoutside::CheckToxicologicalDatabase(fileName);
+    else
+      hhoutside::CheckScenarioDatabase(fileName);
+  });
 }
 
 void HHWizardFilePage::BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok,

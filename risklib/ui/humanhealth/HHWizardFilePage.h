@@ -1,7 +1,8 @@
 #pragma once
 // What the two database pages of the human-health risk set-up share: the names of the
-// toxicological profiles and scenario parameters databases, the file test and the open-file
-// dialog, the question before the set-up ends, and the close box that asks it.
+// toxicological profiles and scenario parameters databases, the file test, the check that the
+// set-up can use a file, the open-file dialog, the question before the set-up ends, and the
+// close box that asks it.
 #include <string>
 
 #include "platform/forms/DialogBase.h"
@@ -29,6 +30,10 @@ public:
   // The same for the toxicological (0) or scenario (1) database: a file that is not there is
   // told with that database's name, the path and where the templates ship.
   void CheckTheFileName(const std::string &fileName, bool &ok, int database);
+  // Whether the set-up can use the toxicological (0) or scenario (1) database: its check
+  // accepts its tables, fields and values; otherwise the analyst was told why, and the page
+  // stays open with the names as typed.
+  static bool SetupCanUse(const std::string &fileName, int database);
   // The open-file dialog for databases, starting in the folder; ok false after a cancel.
   void BrowseDialogBox(const std::string &text, std::string &fileName, bool &ok,
                        const std::string &startFolder);

@@ -159,6 +159,10 @@ void frmHHRiskBasedResults::BuildControls() {
   Label1->move(Twips::ToPixels(120), Twips::ToPixels(1800));
   MSFlexGrid1 = new forms::FlexGrid(this);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
+  lblTotalsLeaveOut = new QLabel(this);
+  lblTotalsLeaveOut->setObjectName("lblTotalsLeaveOut");
+  lblTotalsLeaveOut->setWordWrap(true);
+  lblTotalsLeaveOut->hide();
   PlaceTheGrid();
 }
 
@@ -188,7 +192,13 @@ void frmHHRiskBasedResults::PlaceTheGrid() {
   Toolbar1->setGeometry(0, 0, width(), Twips::ToPixels(420));
   Label1->adjustSize();
   const int top = Label1->y() + Label1->height();
-  MSFlexGrid1->setGeometry(0, top, width(), std::max(0, height() - top));
+  int below = 0;
+  if (!lblTotalsLeaveOut->isHidden()) {
+    const int margin = Twips::ToPixels(120), inner = std::max(width() - 2 * margin, 1);
+    below = lblTotalsLeaveOut->heightForWidth(inner) + Twips::ToPixels(60);
+    lblTotalsLeaveOut->setGeometry(margin, height() - below, inner, below - Twips::ToPixels(60));
+  }
+  MSFlexGrid1->setGeometry(0, top, width(), std::max(0, height() - top - below));
 }
 
 void frmHHRiskBasedResults::resizeEvent(QResizeEvent *event) {
@@ -338,18 +348,24 @@ void frmHHRiskBasedResults::ViewResults() {
         select(i);
     }
   }
+  std::vector<std::string> leftOut;
   if (!mSelectedContaminants.empty() && anyPathway && ParametersLoaded) {
     std::vector<std::string> gaps;
     modHHRiskFunctions::FillRiskResultsGrid(
         mScenario, MediaId, mCarcinogenView, mSelectedPathways, mPathwayNames, TargetRisk, TargetIndex,
         *CollectionOfToxicologicalProfiles, *ScenarioParameterSets, CollectionOfRiskFunctions,
-        mSelectedContaminants, TypeOfDisplay, mSelectedConcentrations, mTable, &gaps);
+        mSelectedContaminants, TypeOfDisplay, mSelectedConcentrations, mTable, &gaps, &leftOut);
     TellTheGaps(gaps);
     Label1->setText(
         QString::fromStdString(TableTitle(mRadionuclideView, mCarcinogenView, mScenario, MediaId)));
   } else {
     mTable.SetTextMatrix(0, 0, ParametersLoaded ? "No contaminants." : "No scenario parameters.");
   }
+  std::string note;
+  for (const std::string &sentence : leftOut)
+    note += (note.empty() ? "" : " ") + sentence;
+  lblTotalsLeaveOut->setText(QString::fromStdString(note));
+  lblTotalsLeaveOut->setVisible(!note.empty());
   ShowTheTable();
 }
 

@@ -89,6 +89,8 @@ public:
   std::array<forms::FormsCheckBox *, 10> chkPathways{};
   QLabel *Label1;
   forms::FlexGrid *MSFlexGrid1;
+  // Under the table: which pathways showing "NA" each "Total" leaves out; hidden when none.
+  QLabel *lblTotalsLeaveOut;
   long RiskHelpContextID = 4535;
 
 protected:

@@ -9,9 +9,8 @@
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/IndexedLists.h"
 #include "risklib/common/LibraryMessage.h"
-#include "risklib/common/OutsideTableCheck.h"
-#include "risklib/humanhealth/HHOutsideLayout.h"
 #include "risklib/ui/common/WindowPlacement.h"
+#include "risklib/ui/humanhealth/HHWizardFilePage.h"
 #include "risklib/ui/humanhealth/frmHHRiskSetup.h"
 
 using plova::GetAt;
@@ -74,16 +73,8 @@ void frmHHRiskSetupWizard::LaunchSetupWizard(const HHSetupMatching::Matcher &mat
 }
 
 bool frmHHRiskSetupWizard::SourcesUsable() {
-  try {
-    if (mResetToxicological)
-      hhoutside::CheckToxicologicalDatabase(mChemicalDatabaseName);
-    if (mResetScenario)
-      hhoutside::CheckScenarioDatabase(mScenarioDatabaseName);
-    return true;
-  } catch (const outsidetables::Refused &refusal) {
-    plova::Inform(refusal.what());
-    return false;
-  }
+  return (!mResetToxicological || HHWizardFilePage::SetupCanUse(mChemicalDatabaseName, 0)) &&
+         (!mResetScenario || HHWizardFilePage::SetupCanUse(mScenarioDatabaseName, 1));
 }
 
 void frmHHRiskSetupWizard::ProcessTheSetup(const HHSetupMatching::Matcher &matcher) {

@@ -113,6 +113,8 @@ void frmHHRiskWizardFiles::Next() {
           "Version 2.0. Would you like to continue?",
           forms::vbYesNo) != forms::vbYes)
     return;
+  if (!SetupCanUse(toxicological, 0) || !SetupCanUse(scenario, 1))
+    return;
   mChemicalDatabaseName = toxicological;
   mScenarioDatabaseName = scenario;
   Done();

@@ -108,7 +108,7 @@ void frmHHRiskWizardToxicologicalFile::Reset() {
   const std::string named = Text1->text().toStdString();
   bool ok = false;
   CheckTheFileName(named, ok, static_cast<int>(mCurrentStep));
-  if (!ok)
+  if (!ok || !SetupCanUse(named, static_cast<int>(mCurrentStep)))
     return;
   (mCurrentStep == 0 ? mChemicalDatabaseName : mScenarioDatabaseName) = named;
   EndStep(true);

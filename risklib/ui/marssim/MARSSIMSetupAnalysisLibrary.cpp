@@ -162,7 +162,7 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
     step = Step::Matching;
     const auto contaminants =
         MARSSIMMatching::ReadContaminantTable(db, contaminantTable, namesPosition, casPosition);
-    const auto choices = MARSSIMMatching::ReadMatchChoices(db, name, chosen.names);
+    const auto choices = MARSSIMMatching::ReadMatchChoices(db, name, chosen.names, chosen.cas);
     std::vector<MARSSIMMatching::Assignment> assignments;
     if (!MARSSIMMatching::MatchContaminants(
             contaminants, choices, [this](auto &&...lists) { return MatchUpContaminantSets(lists...); },
@@ -182,13 +182,13 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
 void MARSSIMSetupAnalysisLibrary::ResetACustomAnalysis(dao::Database &db, const std::string &contaminantTable,
                                                        long namesPosition, long casPosition,
                                                        const std::string &analysisName, long namesColumn,
-                                                       long, bool &ok) {
+                                                       long casColumn, bool &ok) {
   ok = false;
   Step step = Step::Matching;
   ok = AllOrNothing(db, step, [&] {
     const auto contaminants =
         MARSSIMMatching::ReadContaminantTable(db, contaminantTable, namesPosition, casPosition);
-    const auto choices = MARSSIMMatching::ReadMatchChoices(db, analysisName, namesColumn);
+    const auto choices = MARSSIMMatching::ReadMatchChoices(db, analysisName, namesColumn, casColumn);
     std::vector<MARSSIMMatching::Assignment> assignments;
     if (!MARSSIMMatching::MatchContaminants(
             contaminants, choices, [this](auto &&...lists) { return MatchUpContaminantSets(lists...); },

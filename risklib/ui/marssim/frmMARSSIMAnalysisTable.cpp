@@ -18,12 +18,16 @@
 
 namespace {
 
-// "Yes" when the stored value is a number below the concentration.
-bool Exceeds(const dao::Value &value, double concentration) {
+// "Yes" for a level (a stored number) the concentration exceeds, "No" for one it does not
+// exceed, and nothing where the file gives no level (an empty cell or a text that is no
+// number), so that a level not exceeded is told apart from one that is not there.
+QString LevelMark(const dao::Value &value, double concentration) {
   if (value.IsNull())
-    return false;
+    return {};
   const std::string text = value.AsString();
-  return vbrt::IsNumeric(text) && vbrt::CDbl(text) < concentration;
+  if (!vbrt::IsNumeric(text))
+    return {};
+  return vbrt::CDbl(text) < concentration ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 } // namespace
@@ -66,12 +70,8 @@ bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::ve
   Toolbar1->Button("Report")->setEnabled(mReports.HasPaths());
   const std::vector<std::optional<double>> given(concentrations.begin(), concentrations.end());
   std::vector<ScreeningGrid::UnreadValue> unread;
-  ScreeningGrid::Fill(
-      *MSFlexGrid1, records, customIndexes, given, namesFieldIndex, casFieldIndex, 0,
-      [](const dao::Value &value, double concentration) {
-        return Exceeds(value, concentration) ? QStringLiteral("Yes") : QString();
-      },
-      &unread);
+  ScreeningGrid::Fill(*MSFlexGrid1, records, customIndexes, given, namesFieldIndex, casFieldIndex, 0,
+                      LevelMark, &unread);
   mUnreadValuesMessage = ScreeningGrid::UnreadValuesMessage(unread);
   return true;
 }

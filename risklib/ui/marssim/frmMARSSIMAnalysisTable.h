@@ -1,6 +1,7 @@
 #pragma once
 // The screening table of a MARSSIM analysis: one row per contaminant with its names and
-// CAS cells, "Yes" under every analysis value its concentration exceeds, and the
+// CAS cells, "Yes" under every analysis value its concentration exceeds, "No" under every
+// other one the file gives (an empty cell where it gives none), and the
 // concentration last; printed, copied, saved, exported or added to a report.
 #include <memory>
 #include <string>

@@ -12,26 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DocumentText.h"
 #include "tests/support/ShippedDatabases.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
-// The file's text with each run of white space (a line break within a name) as one space.
-std::string ReadText(const std::string &path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string words;
-  for (char c : text.str()) {
-    const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r';
-    if (!space)
-      words += c;
-    else if (!words.empty() && words.back() != ' ')
-      words += ' ';
-  }
-  return words;
-}
+using kova::test::FoldedDocumentText;
 
 // The texts of the first column of `sql`'s rows.
 std::vector<std::string> Column(sqlite3 *db, const std::string &sql) {
@@ -79,7 +66,7 @@ std::vector<std::string> NamesIn(const std::string &path) {
 }
 
 TEST(OutsideDatabaseLayoutDocs, TheGuideAndEachHelpPageNameEveryTableFieldAndRowOfTheirTemplate) {
-  const std::string guide = ReadText(kova::test::SourceDir() + "/docs/OutsideDatabases.md");
+  const std::string guide = FoldedDocumentText(kova::test::SourceDir() + "/docs/OutsideDatabases.md");
   ASSERT_FALSE(guide.empty());
   const struct {
     const char *file, *page;
@@ -90,7 +77,7 @@ TEST(OutsideDatabaseLayoutDocs, TheGuideAndEachHelpPageNameEveryTableFieldAndRow
                    {"marssim.mdb", "db-marssim-setup.html"}};
   for (const auto &t : templates) {
     SCOPED_TRACE(t.file);
-    const std::string page = ReadText(kova::test::SourceDir() + "/data/help/" + t.page);
+    const std::string page = FoldedDocumentText(kova::test::SourceDir() + "/data/help/" + t.page);
     ASSERT_FALSE(page.empty()) << t.page;
     const std::vector<std::string> names = NamesIn(kova::test::BuildShippedFile(t.file));
     ASSERT_GE(names.size(), 5u);
@@ -127,16 +114,16 @@ TEST(OutsideDatabaseLayoutDocs, FOneOnEachSetUpPageLeadsToThePagesOfItsDatabases
   for (const auto &setup : setups) {
     const std::string topic = TopicFile(setup.contextId);
     ASSERT_FALSE(topic.empty()) << setup.contextId;
-    const std::string text = ReadText(kova::test::SourceDir() + "/data/help/" + topic);
+    const std::string text = FoldedDocumentText(kova::test::SourceDir() + "/data/help/" + topic);
     for (const std::string &page : setup.pages)
       EXPECT_NE(text.find("href=\"" + page + "\""), std::string::npos) << topic << " does not link " << page;
   }
   // Where an analyst with data looks for the MARSSIM survey design, the help says it needs a
   // project without data.
   for (const long contextId : {5010L, 5011L, 6539L})
-    EXPECT_NE(
-        ReadText(kova::test::SourceDir() + "/data/help/" + TopicFile(contextId)).find("project without data"),
-        std::string::npos)
+    EXPECT_NE(FoldedDocumentText(kova::test::SourceDir() + "/data/help/" + TopicFile(contextId))
+                  .find("project without data"),
+              std::string::npos)
         << TopicFile(contextId);
 }
 

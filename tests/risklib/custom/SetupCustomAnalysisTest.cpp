@@ -224,16 +224,19 @@ TEST_F(SetupCustomAnalysisTest, HostileFilesEndWithAMessageAndNothingIsLost) {
       {"TabAfter.csv", "Name,  RBC\t\nLead,1\n",
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
        "and accent grave (`) or brackets ([]). This occured in field RBC\t."},
+      // Refused on the file page, which stays open on it (the script then cancels).
       {"Empty.csv", "",
-       "The custom values could not be read from the file.  Please check that you have selected "
-       "the appropriate file and try the setup again."},
+       "The custom screening values file %1 cannot be used: it could not be read. Choose the file again. "
+       "Nothing was copied into the project."},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.file);
     responder.clear();
-    AnswerThePages(customtest::WriteFile(c.file, c.text));
+    const std::string path = customtest::WriteFile(c.file, c.text);
+    AnswerThePages(path);
     EXPECT_FALSE(RunSetup());
-    EXPECT_EQ(responder.promptTexts(), QStringList{c.message});
+    EXPECT_EQ(responder.promptTexts(),
+              QStringList{QString(c.message).replace("%1", QString::fromStdString(path))});
     EXPECT_EQ(kova::test::DumpDatabase(*db), before);
   }
 }

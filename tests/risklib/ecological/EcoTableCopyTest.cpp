@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/DBEngine.h"
@@ -11,6 +12,7 @@
 #include "platform/dao/Field.h"
 #include "platform/dao/Index.h"
 #include "platform/dao/TableDef.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
@@ -176,18 +178,35 @@ protected:
   kova::test::DatabaseDump good;
 };
 
-TEST_F(HostileSource, AMissingTableIsNamedAndNothingIsWritten) {
-  ecotest::EcoFileOptions options;
-  options.withoutTables = {"Ecological Web Resources"};
-  const std::string source = ecotest::WriteEcoFile("hostile-missing", options);
-  const auto results = RunStandard(source);
-  EXPECT_FALSE(results.riskSetupComplete);
-  ASSERT_EQ(responder.promptTexts().size(), 1);
-  const std::string said = responder.promptTexts()[0].toStdString();
-  EXPECT_NE(said.find("Ecological Web Resources"), std::string::npos) << said;
-  EXPECT_TRUE(
-      said.ends_with(" Source database: " + source + " is missing necessary ecological information."));
-  EXPECT_EQ(kova::test::DumpDatabase(*project), good);
+// Every table the set-up reads that the file lacks is named, with the template that shows
+// them, before anything is copied.
+TEST_F(HostileSource, EveryMissingTableIsNamedWithTheTemplateAndNothingIsWritten) {
+  const std::string fix =
+      "The template eco_toxdata.mdb in " + forms::AppPaths::installDataFolder().toStdString() +
+      " shows the tables and fields KOVA reads, and the help (F1) describes them. Nothing "
+      "was copied into the project.";
+  struct Case {
+    std::set<std::string> without;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"Ecological Web Resources"}, "it has no table \"Ecological Web Resources\". "},
+      {{"Ecological SW Benchmarks", "Ecological Terrestrial Exposure Parameters SSL",
+        "Ecological Web Resources"},
+       "it lacks the tables \"Ecological Web Resources\", \"Ecological Terrestrial Exposure Parameters SSL\" "
+       "and \"Ecological SW Benchmarks\". "},
+      {{"Ecological Population Model Parameters", "Ecological BIO Benchmarks"},
+       "it lacks the tables \"Ecological Population Model Parameters\" and \"Ecological BIO Benchmarks\". "},
+  };
+  int k = 0;
+  for (const Case &c : cases) {
+    responder.clear();
+    ecotest::EcoFileOptions options;
+    options.withoutTables = c.without;
+    const std::string source = ecotest::WriteEcoFile("hostile-missing-" + std::to_string(++k), options);
+    ExpectRefused(source,
+                  "The ecological parameters database " + source + " cannot be used: " + c.says + fix);
+  }
 }
 
 TEST_F(HostileSource, DuplicateAnalytesOfARegisteredNameAreRefused) {

@@ -11,6 +11,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/TableDef.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ecological/EcologicalTables.h"
@@ -103,6 +104,43 @@ TEST_F(EcologicalRiskSetupTest, AFirstSetUpCopiesMatchesAndGivesOneResultPerCasN
   EXPECT_FALSE(setup.RelinkCanceled);
 }
 
+// A file the set-up cannot use is refused on the source step, which stays open on it; the
+// analyst names another file there and the set-up goes on.
+TEST_F(EcologicalRiskSetupTest, ARefusedFileKeepsTheSourceStepOpenForAnother) {
+  ecotest::EcoFileOptions lacking;
+  lacking.withoutTables = {"Ecological Web Resources", "Ecological BIO Benchmarks"};
+  const std::string refused = ecotest::WriteEcoFile("setup-refused", lacking);
+  const std::string good = ecotest::WriteEcoFile("setup-after-refusal");
+  Contaminants({"", "Copper"}, {"", "7440508"});
+  StartWithYes();
+  bool stayed = false;
+  QString kept;
+  script.On("frmEcoRiskWizardFiles_Step1", [&](QWidget &w) {
+    auto &step = As<frmEcoRiskWizardFiles_Step1>(w);
+    step.Text1->setText(QString::fromStdString(refused));
+    step.Command2[2]->click();
+    stayed = step.isVisible();
+    kept = step.Text1->text();
+    step.Text1->setText(QString::fromStdString(good));
+    step.Command2[2]->click();
+  });
+  RegisterAllAndGoOn();
+  setup.ShowRiskWizard();
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(kept.toStdString(), refused);
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{QString::fromStdString(
+                "The ecological parameters database " + refused +
+                " cannot be used: it lacks the tables \"Ecological Web Resources\" and \"Ecological BIO "
+                "Benchmarks\". The template eco_toxdata.mdb in " +
+                forms::AppPaths::installDataFolder().toStdString() +
+                " shows the tables and fields KOVA reads, and the help (F1) describes them. Nothing was "
+                "copied into the project.")});
+  EXPECT_TRUE(setup.RiskIsNowSetup);
+  EXPECT_EQ(setup.ChemicalDatabaseName, good);
+  EXPECT_EQ(setup.OfficiallyMatched, (std::vector<bool>{false, true}));
+}
+
 TEST_F(EcologicalRiskSetupTest, ListsNotSetAreNamedAndNoWindowOpens) {
   setup.ShowRiskWizard();
   Contaminants({"", "Copper"}, {""});
@@ -155,6 +193,12 @@ TEST_F(EcologicalRiskSetupTest, SkipOnASetUpDoneBeforeRunsWithoutResetAndMakesNo
 TEST_F(EcologicalRiskSetupTest, ResetOnASetUpDoneBeforeReadsTheNamedFileAgain) {
   const std::string first = ecotest::WriteEcoFile("setup-reset-first"),
                     second = ecotest::WriteEcoFile("setup-reset");
+  ecotest::EcoFileOptions empty;
+  empty.more = [](dao::Database &db) {
+    for (const std::string &table : ecotables::BenchmarkTables())
+      db.Execute("DELETE FROM [" + table + "]");
+  };
+  const std::string refused = ecotest::WriteEcoFile("setup-reset-empty", empty);
   Contaminants({"", "Copper"}, {"", "7440508"});
   setup.RiskHasBeenPreviouslySetup = true;
   setup.ChemicalDatabaseName = first;
@@ -164,6 +208,9 @@ TEST_F(EcologicalRiskSetupTest, ResetOnASetUpDoneBeforeReadsTheNamedFileAgain) {
     step.Text1->setText(QString::fromStdString(folder + "/absent.mdb"));
     step.Command2[2]->click();
     EXPECT_TRUE(step.isVisible()) << "a file that is not there keeps the step open";
+    step.Text1->setText(QString::fromStdString(refused));
+    step.Command2[2]->click();
+    EXPECT_TRUE(step.isVisible()) << "so does a file the set-up would refuse";
     step.Text1->setText(QString::fromStdString(second));
     step.Command2[2]->click();
   });
@@ -173,8 +220,13 @@ TEST_F(EcologicalRiskSetupTest, ResetOnASetUpDoneBeforeReadsTheNamedFileAgain) {
   EXPECT_TRUE(setup.ResetToxicologicalParameters);
   EXPECT_EQ(setup.ChemicalDatabaseName, second);
   EXPECT_EQ(setup.OfficiallyMatched, (std::vector<bool>{false, true}));
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{ecotest::NotFoundText("there is no file " + folder + "/absent.mdb")});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      (QStringList{ecotest::NotFoundText("there is no file " + folder + "/absent.mdb"),
+                   QString::fromStdString("The ecological parameters database " + refused +
+                                          " cannot be used: its four benchmark tables hold no analyte. "
+                                          "Fill in at least one of them (the example file beside the "
+                                          "template shows how). Nothing was copied into the project.")}));
 }
 
 TEST_F(EcologicalRiskSetupTest, BrowseChecksTheVersionUntilAProperFileIsChosen) {

@@ -1,21 +1,29 @@
 // The ecological set-up on the ecological parameters file KOVA ships, built from its SQL text
 // with SQLite alone: the worked example sets up the QuickStart's contaminants with their soil
-// benchmarks and the editors' lookup indexes, the template is said to hold no analyte, and a
-// file made hostile by removing any table or field the readers use, or by a value they cannot
-// read, is refused with a message naming the file, table, field and row while the project
-// keeps every table as it was.
+// benchmarks, the editors' lookup indexes and the terrestrial receptors the species editor
+// shows, the template is said to hold no analyte, and a file made hostile by removing any
+// table or field the readers use, or by a value they cannot read, is refused with a message
+// naming the file, table, field and row while the project keeps every table as it was.
 #include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Index.h"
 #include "platform/dao/TableDef.h"
+#include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ecological/EcoOutsideLayout.h"
+#include "risklib/ecological/EcoRiskLibrary.h"
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/EcologicalTables.h"
+#include "risklib/ui/ecological/frmEcoSetTerrSpeciesExposureParameters.h"
 #include "risklib/ui/ecological/modBenchmarkRoutines.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ModalScript.h"
 #include "tests/support/ShippedDatabases.h"
 
 namespace {
@@ -72,6 +80,46 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExampleSetsUpTheSoilBenchmarksAndTheE
             "Benchmark information is from eco_toxdata.mdb version 4.1. Dated 2026-12-29.");
 }
 
+// The example's terrestrial receptors reach the species editor, as "Set Terrestrial Exposure
+// Parameters" opens it: the Eco-SSL surrogate species, each with a diet that sums to 1, so
+// that "Update" stores them as they stand.
+TEST_F(ShippedEcologicalDatabase, TheWorkedExamplesReceptorsOpenTheSpeciesEditor) {
+  ASSERT_TRUE(Run(BuildShippedFile(kExample)).riskSetupComplete) << Said();
+  EXPECT_EQ(ecotest::Rows(*project, "SELECT [Terrestrial Receptors] FROM [Ecological Benchmark Hierarchies]"),
+            (Texts{"Meadow vole", "Short-tailed shrew", "Mourning dove", "American woodcock"}));
+  for (const char *sexAge : {"Female", "Juvenile", "Male", "SSL"})
+    EXPECT_EQ(ecotest::Rows(*project, std::string("SELECT CommonName FROM [Ecological Terrestrial Exposure "
+                                                  "Parameters ") +
+                                          sexAge + "] ORDER BY CommonName"),
+              (Texts{"American woodcock", "Meadow vole", "Mourning dove", "Short-tailed shrew"}))
+        << sexAge;
+  responder.clear();
+  QStringList species;
+  QString scientific, food, earthworm, soil;
+  kova::test::ModalScript script;
+  script.On("frmEcoSetTerrSpeciesExposureParameters", [&](QWidget &w) {
+    auto &editor = static_cast<frmEcoSetTerrSpeciesExposureParameters &>(w);
+    for (int k = 0; k < editor.cmbCommonName->ListCount(); ++k)
+      species << editor.cmbCommonName->List(k);
+    editor.cmbCommonName->SetText("Short-tailed shrew");
+    scientific = editor.lblScientificName->text();
+    food = editor.txtFoodIR->text();
+    earthworm = editor.txtFracEarthworm->text();
+    soil = editor.txtFracSoilIR->text();
+    editor.cmdSaveChanges->click();
+    editor.cmdExit->click();
+  });
+  EcoRiskLibrary().SetTerrestrialExposureParameters(*project, "", "");
+  ASSERT_EQ(script.handled.size(), 1) << Said();
+  EXPECT_EQ(species,
+            (QStringList{"American woodcock", "Meadow vole", "Mourning dove", "Short-tailed shrew"}));
+  EXPECT_EQ(scientific, "Blarina brevicauda");
+  EXPECT_EQ(food.toDouble(), 0.209);
+  EXPECT_EQ(earthworm.toDouble(), 1);
+  EXPECT_EQ(soil.toDouble(), 0.03);
+  EXPECT_EQ(responder.promptTexts(), QStringList{"Species parameters updated successfully."});
+}
+
 TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoAnalyte) {
   const std::string path = BuildShippedFile("eco_toxdata.mdb");
   EXPECT_FALSE(Run(path).riskSetupComplete);
@@ -107,20 +155,17 @@ TEST_F(ShippedEcologicalDatabase, AHostileFileIsRefusedWithItsMessageAndTheProje
        "there."},
       {"DELETE FROM [Ecological Physical Parameters] WHERE Parameter = 'Hardness'",
        "in its table \"Ecological Physical Parameters\", no row has the \"Parameter\" \"Hardness\". Add that "
-       "row; "
-       "The template eco_toxdata.mdb in " +
+       "row. The template eco_toxdata.mdb in " +
            kova::test::BinaryDir() +
            "/data shows the tables and fields KOVA reads, and the help (F1) describes them."},
       {"UPDATE [Ecological Benchmark Version] SET Version = 3.5",
        "it is of version 3.5, and this version of KOVA needs version 4 or later. Use a file of a later "
-       "version; "
-       "The template eco_toxdata.mdb in " +
+       "version. The template eco_toxdata.mdb in " +
            kova::test::BinaryDir() +
            "/data shows the tables and fields KOVA reads, and the help (F1) describes them."},
   };
-  // The eleven tables the set-up tells of itself are removed among the others; the benchmark
-  // tables and every field the readers name are refused here.
-  for (const std::string &table : ecotables::BenchmarkTables())
+  // Each table the set-up reads removed in turn, and every field the readers name.
+  for (const std::string &table : ecotables::SetupTablesInDeletionOrder())
     cases.push_back({"DROP TABLE [" + table + "]", "it has no table \"" + table + "\""});
   for (const outsidetables::Table &table : ecooutside::Tables())
     for (const outsidetables::Field &field : table.fields)

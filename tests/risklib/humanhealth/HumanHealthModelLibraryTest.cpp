@@ -98,8 +98,8 @@ TEST(PublicRiskModelInhalation, NoValueForWantOfAnEmissionFactorNamesTheContamin
   model.SetTableOfToxicologicalProfiles(*records);
   const QString dustyGap =
       "Inhalation from Soil gives no value for Dusty: it has no particulate emission factor "
-      "(PEF), and its volatilization factor (VF) counts only for a volatile contaminant (it "
-      "is not marked volatile).";
+      "(PEF), and its volatilization factor (VF) counts only for a contaminant marked volatile: its "
+      "VOL_ORG holds \"NO\", and only \"YES\" marks one volatile.";
   const QString bareGap =
       "Inhalation from Sediment gives no value for Bare: it has neither a particulate emission "
       "factor (PEF) nor a volatilization factor (VF).";

@@ -183,7 +183,7 @@ std::vector<Hostile> NamedCases() {
            Template("ToxicologicalProfiles.mdb")},
       {"an old version", true, "UPDATE Version SET Version = 3.5",
        "it is of version 3.5, and this version of KOVA needs version 4 or later. Use a file of a later "
-       "version; " +
+       "version. " +
            Template("ToxicologicalProfiles.mdb")},
       {"a scenario table without Value", false, "ALTER TABLE \"Residential Soil\" DROP COLUMN Value",
        "its table \"Residential Soil\" has no field \"Value\". " + Template("ScenarioParameters.mdb")},
@@ -198,7 +198,7 @@ std::vector<Hostile> NamedCases() {
            kKeyFix},
       {"a scenario version of 4", false, "UPDATE ScenarioVersion SET Version = 4",
        "it is of version 4, and this version of KOVA needs version 4.1 or later. Use a file of a later "
-       "version; " +
+       "version. " +
            Template("ScenarioParameters.mdb")},
       {"an empty scenario version", false, "DELETE FROM ScenarioVersion",
        "its table \"ScenarioVersion\" holds no row. " + Template("ScenarioParameters.mdb")},

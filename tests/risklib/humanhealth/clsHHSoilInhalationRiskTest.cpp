@@ -82,29 +82,39 @@ TEST(SoilInhalationRisk, TheSoilToAirFactorByTheEmissionFactorsThereAre) {
 
 // The reason of a missing value names the missing factor; a model with a factor has none.
 TEST(SoilInhalationRisk, WhyThereIsNoValueNamesTheMissingEmissionFactor) {
+  // A VF that counts for nothing names the text VOL_ORG holds and the one that marks volatile.
   struct Case {
     double vf, pef;
     bool volatileOrganic;
-    const char *reason;
+    const char *mark, *reason;
   } cases[] = {
-      {3500, 0, false,
+      {3500, 0, false, "Yes",
        "it has no particulate emission factor (PEF), and its volatilization factor (VF) counts only for a "
-       "volatile contaminant (it is not marked volatile)"},
-      {0, 0, true, "it has neither a particulate emission factor (PEF) nor a volatilization factor (VF)"},
-      {-1, -1, true, "it has neither a particulate emission factor (PEF) nor a volatilization factor (VF)"},
-      {0, 0, false,
+       "contaminant marked volatile: its VOL_ORG holds \"Yes\", and only \"YES\" marks one volatile"},
+      {3500, 0, false, "No",
+       "it has no particulate emission factor (PEF), and its volatilization factor (VF) counts only for a "
+       "contaminant marked volatile: its VOL_ORG holds \"No\", and only \"YES\" marks one volatile"},
+      {3500, 0, false, "",
+       "it has no particulate emission factor (PEF), and its volatilization factor (VF) counts only for a "
+       "contaminant marked volatile: its VOL_ORG is empty, and only \"YES\" marks one volatile"},
+      {0, 0, true, "YES",
+       "it has neither a particulate emission factor (PEF) nor a volatilization factor (VF)"},
+      {-1, -1, true, "YES",
+       "it has neither a particulate emission factor (PEF) nor a volatilization factor (VF)"},
+      {0, 0, false, "No",
        "it has no particulate emission factor (PEF), and as a contaminant that is not volatile it has no "
        "vapour "
        "to breathe"},
-      {3500, 0, true, ""},
-      {0, kPEF, false, ""},
-      {3500, kPEF, false, ""},
+      {3500, 0, true, "YES", ""},
+      {0, kPEF, false, "No", ""},
+      {3500, kPEF, false, "Yes", ""},
   };
   for (const Case &c : cases) {
     clsHHSoilInhalationRisk model = Resident(4.3e-3, 1.5e-5, c.vf, c.volatileOrganic);
     model.ParticulateEmissionFactor = c.pef;
-    EXPECT_EQ(model.MissingEmissionFactor(), c.reason) << c.vf << " " << c.pef << " " << c.volatileOrganic;
-    EXPECT_EQ(model.MissingEmissionFactor().empty(), model.SoilToAirFactor() > 0);
+    EXPECT_EQ(model.MissingEmissionFactor(c.mark), c.reason)
+        << c.vf << " " << c.pef << " " << c.volatileOrganic << " " << c.mark;
+    EXPECT_EQ(model.MissingEmissionFactor(c.mark).empty(), model.SoilToAirFactor() > 0);
   }
 }
 

@@ -203,4 +203,40 @@ TEST_F(ResultsGrid, TotalAloneMarksNothingAndExternalHazardsHaveNoValue) {
   EXPECT_FALSE(profiles.Item("1")->Included);
 }
 
+// A Total combines only the pathways that give a value: each row whose Total is a value
+// although a listed pathway shows NA is named with the pathways its Total leaves out.
+TEST_F(ResultsGrid, TheTotalsNameThePathwaysShowingNAThatTheyLeaveOut) {
+  struct Case {
+    long choice, kind;
+    std::vector<long> pathways, contaminants;
+    std::vector<std::string> notes;
+  } cases[] = {
+      {kCarcinogenic, kPRGTable, {1, 2, 9}, {1}, {"The Total of A leaves out Inhalation, which shows NA."}},
+      {kCarcinogenic,
+       kRiskTable,
+       {1, 2, 3, 9},
+       {1},
+       {"The Total of A leaves out Inhalation and Dermal, which show NA."}},
+      {kBothEffects,
+       kScreenTable,
+       {1, 2, 9},
+       {3},
+       {"The Total (Hazard) of C leaves out Inhalation, which shows NA.",
+        "The Total (Zida) of C leaves out Inhalation, which shows NA."}},
+      // Nothing is left out: no pathway shows NA, or no Total is listed.
+      {kCarcinogenic, kPRGTable, {1, 9}, {1}, {}},
+      {kCarcinogenic, kPRGTable, {1, 2}, {1}, {}},
+  };
+  for (const Case &c : cases) {
+    HHResultsGrid grid;
+    std::vector<std::string> notes;
+    FillRiskResultsGrid(1, 2, c.choice, c.pathways, kNames, 1e-6, 1, profiles, sets, models, c.contaminants,
+                        c.kind, std::vector<double>(c.contaminants.size(), 10), grid, nullptr, &notes);
+    EXPECT_EQ(notes, c.notes) << c.choice << " " << c.kind << " " << c.pathways.size();
+  }
+  // The Total of A alone is its ingestion PRG (one term combined is that term).
+  const HHResultsGrid grid = Fill(2, kCarcinogenic, {1, 2, 9}, {1}, kPRGTable);
+  EXPECT_EQ(Row(grid, 1), (std::vector<std::string>{"A", "cas-A", "7.0E-1", "NA", "7.0E-1"}));
+}
+
 } // namespace

@@ -50,12 +50,14 @@ std::vector<std::vector<std::string>> GridTexts(const forms::FlexGrid &grid) {
 using kova::test::ReadCsvCells;
 using kova::test::ReadWholeFile;
 
-TEST(MARSSIMScreeningTable, YesWhereTheConcentrationExceedsAValue) {
+// "Yes" under a level the concentration exceeds, "No" under a level it does not exceed, and
+// nothing where the table gives no level.
+TEST(MARSSIMScreeningTable, YesWhereTheConcentrationExceedsAValueAndNoWhereItDoesNot) {
   auto db = AnalysisProject();
   auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
   frmMARSSIMAnalysisTable window;
-  // Cs-137 at 13.5: above 4.5, equal to 13.5; row 2's values are no numbers; index 9 has no
-  // row; the last contaminant has no concentration and gets no verdict.
+  // Cs-137 at 13.5: above 4.5, equal to 13.5 (not exceeded); row 2's values are no numbers;
+  // index 9 has no row; the last contaminant has no concentration and gets no verdict.
   ASSERT_TRUE(window.FillTheGrid(*records, {1, 2, 9, 3},
                                  {
                                      13.5,
@@ -65,7 +67,7 @@ TEST(MARSSIMScreeningTable, YesWhereTheConcentrationExceedsAValue) {
                                  1, 2));
   EXPECT_EQ(GridTexts(*window.MSFlexGrid1),
             (std::vector<std::vector<std::string>>{{"Radionuclide", "CAS", "DCGLw", "DCGLemc", "Conc"},
-                                                   {"Cs-137", "10045-97-3", "Yes", "", "13.5"},
+                                                   {"Cs-137", "10045-97-3", "Yes", "No", "13.5"},
                                                    {"Sr<90> & co", "", "", "", "100"},
                                                    {"", "", "", "", "1"},
                                                    {"1.5", "2", "", "", ""}}));

@@ -148,6 +148,24 @@ TEST_F(MARSSIMSetupTest, AFileBecomesTheAnalysisTableAndItsIndexes) {
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
 }
 
+// The registered list shows each row's CAS number as the file's CAS column gives it; the
+// indexes table keeps the assigned CAS numbers empty.
+TEST_F(MARSSIMSetupTest, TheRegisteredListShowsTheCasNumberOfTheFilesRow) {
+  AnswerTheWindows(WriteFile("Listed.csv", kGoodFile));
+  QStringList lines;
+  script.On("frmMARSSIMContaminantMatch", [&lines](QWidget &w) {
+    auto &window = dynamic_cast<frmMARSSIMContaminantMatch &>(w);
+    window.Command1[1]->click(); // Register All
+    for (int k = 0; k < window.List1->count(); ++k)
+      lines << window.List1->item(k)->text();
+    window.Command1[2]->click(); // Next >>
+  });
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(lines, (QStringList{"Cs-137 (10045-97-3) as Cs-137 ()", "sr-90 () as Sr-90 (10098-97-2)",
+                                "O'Brien-1 () as O'Brien-1 ()"}));
+  EXPECT_EQ(Rows(*db, "Listed Indexes")[2], (std::vector<std::string>{"3", "True", "Sr-90", "", "3"}));
+}
+
 TEST_F(MARSSIMSetupTest, ADatabaseTableKeepsItsFieldsAndDropsTheControlFields) {
   auto source = kova::test::ScratchProject("source");
   source->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT, TableIndexer INTEGER, kovaCasNumbers TEXT, DCGLw "
@@ -192,11 +210,11 @@ TEST_F(MARSSIMSetupTest, HostileFilesEndWithAMessageAndTheEarlierAnalysisStays) 
       {"Radionuclide,DCGLw\nCs-137,4.5,9\n",
        {"Line 2 of the MARSSIM setup file holds 3 values, but its first line names 2 columns. Nothing was "
         "imported and the project is unchanged."}},
-      {wide + "\n",
+      {wide + "\nCs-137\n",
        {"You cannot have more than 250 columns of data in you data file.",
         "Error retrieving data from the MARSSIM setup file.  Please check that you have selected the "
         "appropriate file and try the setup again."}},
-      {million + "\n",
+      {million + "\nCs-137\n",
        {"You cannot have more than 250 columns of data in you data file.",
         "Error retrieving data from the MARSSIM setup file.  Please check that you have selected the "
         "appropriate file and try the setup again."}},

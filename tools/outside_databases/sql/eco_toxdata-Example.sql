@@ -2,8 +2,11 @@
 -- (Arsenic and Lead of QuickStartSamples.csv, and benzo(a)pyrene as an organic), built on the
 -- template (eco_toxdata.sql). The table "Sources" names where each value comes from; a cell
 -- is left empty where no value could be named with confidence, and "Sources" says so. The
--- terrestrial dose model's parameters and species are not filled: this example covers the
--- benchmark screening. These are EXAMPLE values: replace them with current ones before use.
+-- example covers the benchmark screening and gives four terrestrial receptors with the
+-- exposure factors of the U.S. EPA Eco-SSL surrogate species (the "SSL" table), so that the
+-- species editor has species to show; the terrestrial dose model's contaminant parameters and
+-- the soil TRVs are not filled. These are EXAMPLE values: replace them with current ones
+-- before use.
 UPDATE "Ecological Benchmark Version" SET "Date" = '2026-12-29', "Note" = 'EXAMPLE FILE: published benchmarks for the KOVA QuickStart, with their sources in the table Sources. Replace them with current values before real use.';
 
 UPDATE "Ecological Physical Parameters" SET "Value" = 0, "Source" = 'Site choice: 0 when the water data are total concentrations, 1 when they are dissolved.' WHERE "Parameter" = 'Water Type';
@@ -30,6 +33,29 @@ INSERT INTO "Ecological SD Benchmarks" ("Analyte", "casnum", "Organics", "Consen
   ('Lead', '7439-92-1', 0, 35.8, 128),
   ('Benzo(a)pyrene', '50-32-8', 1, 0.150, 1.45);
 
+-- The terrestrial receptors: the list the species editor offers, one name per row, and a row
+-- of each in the four exposure tables. The Eco-SSL surrogate species' food ingestion rates,
+-- diets and soil ingestion (as a fraction of the diet) fill the "SSL" table; the sex and age
+-- tables hold the species with their values left to the analyst.
+UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'Meadow vole' WHERE rowid = 1;
+UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'Short-tailed shrew' WHERE rowid = 2;
+UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'Mourning dove' WHERE rowid = 3;
+UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'American woodcock' WHERE rowid = 4;
+
+INSERT INTO "Ecological Terrestrial Exposure Parameters SSL" ("CommonName", "Scientific Name",
+    "Food Ingestion Rate (kg dw/kg BW day)", "Foliage Fraction", "Seed Fraction", "Earthworm Fraction",
+    "Mammal Fraction", "Soil Fraction", "Area Usage Factor") VALUES
+  ('Meadow vole', 'Microtus pennsylvanicus', 0.0875, 1, 0, 0, 0, 0.032, 1),
+  ('Short-tailed shrew', 'Blarina brevicauda', 0.209, 0, 0, 1, 0, 0.030, 1),
+  ('Mourning dove', 'Zenaida macroura', 0.190, 0, 1, 0, 0, 0.139, 1),
+  ('American woodcock', 'Scolopax minor', 0.214, 0, 0, 1, 0, 0.164, 1);
+INSERT INTO "Ecological Terrestrial Exposure Parameters Female" ("CommonName", "Scientific Name")
+  SELECT "CommonName", "Scientific Name" FROM "Ecological Terrestrial Exposure Parameters SSL";
+INSERT INTO "Ecological Terrestrial Exposure Parameters Juvenile" ("CommonName", "Scientific Name")
+  SELECT "CommonName", "Scientific Name" FROM "Ecological Terrestrial Exposure Parameters SSL";
+INSERT INTO "Ecological Terrestrial Exposure Parameters Male" ("CommonName", "Scientific Name")
+  SELECT "CommonName", "Scientific Name" FROM "Ecological Terrestrial Exposure Parameters SSL";
+
 INSERT INTO "Ecological BIO Benchmarks" ("Analyte", "casnum") VALUES
   ('Arsenic', '7440-38-2'),
   ('Lead', '7439-92-1'),
@@ -41,7 +67,10 @@ INSERT INTO "Sources" VALUES
   ('Ecological SO Benchmarks', 'Arsenic', 'Eco-SSL Plants, Eco-SSL Avian, Eco-SSL Mammalian', 'U.S. EPA Ecological Soil Screening Levels for Arsenic (OSWER Directive 9285.7-62, 2005): plants 18, birds 43, mammals 46 mg/kg dry weight. No soil invertebrate Eco-SSL was derived: the cell is empty.'),
   ('Ecological SO Benchmarks', 'Lead', 'Eco-SSL Plants, Eco-SSL Inverts, Eco-SSL Avian, Eco-SSL Mammalian', 'U.S. EPA Ecological Soil Screening Levels for Lead (OSWER Directive 9285.7-70, 2005): plants 120, soil invertebrates 1700, birds 11, mammals 56 mg/kg dry weight.'),
   ('Ecological SO Benchmarks', 'Benzo(a)pyrene', 'Eco-SSL Inverts, Eco-SSL Mammalian', 'U.S. EPA Ecological Soil Screening Levels for Polycyclic Aromatic Hydrocarbons (OSWER Directive 9285.7-78, 2007), the high molecular weight PAHs to which benzo(a)pyrene belongs: soil invertebrates 18, mammals 1.1 mg/kg dry weight. No plant or bird Eco-SSL was derived: those cells are empty.'),
-  ('Ecological SO Benchmarks', 'All', 'dose model parameters and TRVs', 'Not filled: the terrestrial dose model''s parameters, the species of the exposure tables and the soil TRVs are left to the analyst.'),
+  ('Ecological SO Benchmarks', 'All', 'dose model parameters and TRVs', 'Not filled: the terrestrial dose model''s parameters and the soil TRVs are left to the analyst.'),
+  ('Ecological Terrestrial Exposure Parameters SSL', 'All', 'Food Ingestion Rate (kg dw/kg BW day), Foliage Fraction, Seed Fraction, Earthworm Fraction, Mammal Fraction, Soil Fraction, Area Usage Factor', 'U.S. EPA Guidance for Developing Ecological Soil Screening Levels (OSWER Directive 9285.7-55, revised 2005), Table 4.1, the surrogate species of the wildlife Eco-SSLs: meadow vole (herbivore) 0.0875 kg dw/kg BW/day, 100 % plants, soil 3.2 % of the diet; short-tailed shrew (insectivore) 0.209, 100 % earthworms, soil 3.0 %; mourning dove (granivore) 0.190, 100 % seeds, soil 13.9 %; American woodcock (insectivore) 0.214, 100 % earthworms, soil 16.4 %. The Eco-SSLs take the whole diet from the site: area usage factor 1.'),
+  ('Ecological Terrestrial Exposure Parameters SSL', 'All', 'Range, Prey fractions, Adherence Factor, Inhalation Rate (m3/d), Body Weight (kg), Surface Area (cm2)', 'Not filled: the Eco-SSLs give no range and use no body weight, dermal or inhalation factor; none of these species eats mammals, so the prey diet is not used.'),
+  ('Ecological Terrestrial Exposure Parameters Female, Juvenile, Male', 'All', 'every value', 'Not filled: the sex and age tables name the same species; their values are site-specific (the U.S. EPA Wildlife Exposure Factors Handbook, EPA/600/R-93/187, 1993, gives them by sex and age).'),
   ('Ecological SW Benchmarks', 'Arsenic', 'NAWQC- Acute, NAWQC- Chronic', 'U.S. EPA National Recommended Water Quality Criteria, aquatic life, freshwater: arsenic CMC 340 ug/L and CCC 150 ug/L (dissolved), entered in mg/L.'),
   ('Ecological SW Benchmarks', 'Lead', 'NAWQC- Acute, NAWQC- Chronic', 'U.S. EPA National Recommended Water Quality Criteria, freshwater: lead CMC 65 ug/L and CCC 2.5 ug/L (dissolved) at a hardness of 100 mg/L, entered in mg/L; KOVA adjusts them to the site''s hardness with the equations of the conversion factors table.'),
   ('Ecological SW Benchmarks', 'Benzo(a)pyrene', 'NAWQC- Acute, NAWQC- Chronic', 'Empty: the national recommended criteria give no aquatic life criterion for benzo(a)pyrene.'),

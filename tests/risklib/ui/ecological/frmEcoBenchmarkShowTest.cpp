@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -34,23 +38,33 @@ void ClickCell(forms::FlexGrid &grid, int row, int col) {
   }
 }
 
-// A click on a heading sorts every data row on that column, in the order the sort options
-// choose; the soil values come sorted by analyte.
-TEST(BenchmarkResultWindowTest, AHeadingClickSortsAllRowsOfItsColumn) {
+// The soil window over the soil benchmarks of a test file, for the analytes with their
+// concentrations, with the analyst's prompts answered by a script.
+class SoilWindowTest : public ::testing::Test {
+protected:
+  void Open(const std::string &hint, const std::vector<std::pair<const char *, double>> &analytes) {
+    db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile(hint));
+    window.setDatabase(*db);
+    window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
+    modBenchmarkRoutines::SiteStatistics site;
+    for (const auto &[name, concentration] : analytes) {
+      site.selectedAnalytes.push_back(name);
+      site.concentrations.push_back(concentration);
+    }
+    window.setSiteStatistics(site);
+  }
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
-  auto db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile("eco-show"));
+  std::shared_ptr<dao::Database> db;
   frmEcoBenchmarkShowSO window;
-  window.setDatabase(*db);
-  window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
-  modBenchmarkRoutines::SiteStatistics site;
-  for (const char *name : {"Copper", "Arsenic", "Pyrene"}) {
-    site.selectedAnalytes.push_back(name);
-    site.concentrations.push_back(1);
-  }
-  window.setSiteStatistics(site);
-  QStringList shown, descending, ascending;
   kova::test::ModalScript script;
+};
+
+// A click on a heading sorts every data row on that column, in the order the sort options
+// choose; the soil values come sorted by analyte.
+TEST_F(SoilWindowTest, AHeadingClickSortsAllRowsOfItsColumn) {
+  Open("eco-show", {{"Copper", 1}, {"Arsenic", 1}, {"Pyrene", 1}});
+  QStringList shown, descending, ascending;
   script.On(window.objectName(), [&](QWidget &w) {
     auto &show = dynamic_cast<frmEcoBenchmarkShow &>(w);
     forms::FlexGrid &grid = *show.MSFlexGrid1;
@@ -68,6 +82,68 @@ TEST(BenchmarkResultWindowTest, AHeadingClickSortsAllRowsOfItsColumn) {
   EXPECT_EQ(shown, (QStringList{"Arsenic", "Copper", "Pyrene"}));
   EXPECT_EQ(descending, (QStringList{"Pyrene", "Copper", "Arsenic"}));
   EXPECT_EQ(ascending, (QStringList{"Arsenic", "Copper", "Pyrene"}));
+}
+
+// A ticked benchmark whose name the benchmark table does not hold adds no column, and the
+// window names it above the grid; the note goes when no such box is ticked.
+TEST_F(SoilWindowTest, ATickedBenchmarkTheTableDoesNotHoldIsNamedAboveTheGrid) {
+  Open("eco-show-missing", {{"Arsenic", 36}});
+  QString before, named, after;
+  QStringList headings;
+  bool shown = false, clear = false, gone = true;
+  script.On(window.objectName(), [&](QWidget &w) {
+    auto &show = dynamic_cast<frmEcoBenchmarkShow &>(w);
+    before = show.lblNoColumn->text();
+    gone = show.lblNoColumn->isHidden();
+    // "Olvek Plants" (box 0) and "Eco-SSL Avian" (box 10) are not fields of the test file's
+    // soil table; "Eco-SSL Plants" (box 7) is.
+    for (int k : {0, 7, 10})
+      show.chkBench[static_cast<size_t>(k)]->click();
+    named = show.lblNoColumn->text();
+    shown = !show.lblNoColumn->isHidden();
+    clear = show.lblNoColumn->geometry().bottom() < show.MSFlexGrid1->geometry().top();
+    for (int c = 0; c < show.MSFlexGrid1->Cols(); ++c)
+      headings << show.MSFlexGrid1->TextMatrix(0, c);
+    for (int k : {0, 10})
+      show.chkBench[static_cast<size_t>(k)]->click();
+    after = show.lblNoColumn->text();
+    gone = gone && show.lblNoColumn->isHidden();
+    w.hide();
+  });
+  window.ShowTheRatios("", "");
+  ASSERT_EQ(script.handled.size(), 1);
+  EXPECT_TRUE(before.isEmpty());
+  EXPECT_EQ(named.toStdString(),
+            "No columns for \"Olvek Plants\" and \"Eco-SSL Avian\": the benchmark table read "
+            "from the ecological parameters file has no fields of those names.");
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(clear) << "the note stands above the grid";
+  EXPECT_EQ(headings, (QStringList{"Analyte", "Concentration", "Units    ", "Eco-SSL Plants"}));
+  EXPECT_TRUE(after.isEmpty());
+  EXPECT_TRUE(gone);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// A window larger than the screen is made to fit it when it is shown, so that the grid and
+// its scroll bars lie on the screen: on a small screen the last columns are reached by
+// scrolling, not lost below its edge.
+TEST_F(SoilWindowTest, AWindowLargerThanTheScreenIsFittedSoThatItsGridCanBeScrolled) {
+  Open("eco-show-fit", {});
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  window.resize(screen.width() + 400, screen.height() + 300);
+  QRect shown, grid;
+  script.On(window.objectName(), [&](QWidget &w) {
+    shown = w.frameGeometry();
+    grid = dynamic_cast<frmEcoBenchmarkShow &>(w).MSFlexGrid1->geometry();
+    w.hide();
+  });
+  window.ShowTheRatios("", "");
+  ASSERT_EQ(script.handled.size(), 1);
+  EXPECT_LE(shown.width(), screen.width());
+  EXPECT_LE(shown.height(), screen.height());
+  EXPECT_TRUE(screen.contains(shown)) << "the window stands on the screen";
+  EXPECT_LE(grid.bottom(), shown.height()) << "the grid ends inside the window";
+  EXPECT_GT(grid.height(), 0);
 }
 
 } // namespace

@@ -165,8 +165,9 @@ TEST_F(ResultsWindow, InhalationWithoutAnEmissionFactorIsToldOnce) {
   db->TableDefs().Delete("Chemical Parameters");
   kova::test::ChemicalRow dusty = kova::test::ArsenicRow(20);
   dusty.name = "Dusty";
-  dusty.values[20] = "3500"; // VF, of no use to a contaminant that is not volatile
-  dusty.values[21].reset();  // no PEF
+  dusty.values[20] = "3500";     // VF, of no use to a contaminant that is not volatile
+  dusty.values[21].reset();      // no PEF
+  dusty.volatileOrganic = "Yes"; // only "YES" marks a volatile contaminant
   hhtest::MakeChemicalParameters(*db, {kova::test::ArsenicRow(7), dusty});
   auto records = db->OpenRecordset("Chemical Parameters");
   table.SetTableOfToxicologicalProfiles(*records);
@@ -180,9 +181,20 @@ TEST_F(ResultsWindow, InhalationWithoutAnEmissionFactorIsToldOnce) {
       responder.promptTexts(),
       QStringList{"Some inhalation cells show NA:\n\nInhalation from Soil gives no value for Dusty: it has "
                   "no particulate emission factor (PEF), and its volatilization factor (VF) counts only "
-                  "for a volatile contaminant (it is not marked volatile)."});
+                  "for a contaminant marked volatile: its VOL_ORG holds \"Yes\", and only \"YES\" marks one "
+                  "volatile."});
   w->chkPathways[3]->SetValue(forms::vbChecked);
   EXPECT_EQ(responder.promptTexts().size(), 1) << "told once";
+  // Under the table: the Total of Dusty combines ingestion and dermal contact only.
+  EXPECT_TRUE(w->lblTotalsLeaveOut->isHidden()) << "no Total listed yet";
+  w->chkPathways[9]->SetValue(forms::vbChecked);
+  EXPECT_NE(w->Table().TextMatrix(2, 5), "NA") << "the Total of Dusty is a value";
+  EXPECT_EQ(w->lblTotalsLeaveOut->text().toStdString(),
+            "The Total of Dusty leaves out Inhalation, which shows NA.");
+  EXPECT_FALSE(w->lblTotalsLeaveOut->isHidden());
+  EXPECT_LT(w->MSFlexGrid1->geometry().bottom(), w->lblTotalsLeaveOut->geometry().top()) << "under the table";
+  w->chkPathways[2]->SetValue(forms::vbUnchecked);
+  EXPECT_TRUE(w->lblTotalsLeaveOut->isHidden()) << "no pathway shows NA any more";
 }
 
 TEST_F(ResultsWindow, ARadionuclideViewWithoutCarcinogensShowsNoContaminants) {

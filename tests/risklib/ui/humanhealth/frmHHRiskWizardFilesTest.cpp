@@ -1,6 +1,7 @@
 // The database pages of the human-health set-up: the file test with its messages (a bare
 // folder, a missing file, a pipe), the default names, Browse with its version checks, Next >>
-// with the scenario file's probe, and the question before the set-up ends.
+// with the scenario file's probe, a file the set-up would refuse keeping the page open with
+// both names as typed, and the question before the set-up ends.
 #include "risklib/ui/humanhealth/frmHHRiskWizardFiles.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,21 @@ const QString kVersionOne =
     "The selected scenario parameters database is Version 1.0.  To continue, it must be "
     "converted to Version 2.0. Would you like to continue?";
 
+// The whole message of a database the set-up refuses.
+QString Refusal(const std::string &what, const std::string &path, const std::string &detail) {
+  return QString::fromStdString("The " + what + " database " + path + " cannot be used: " + detail +
+                                " Nothing was copied into the project.");
+}
+std::string Template(const std::string &name) {
+  return "The template " + name + " in " + forms::AppPaths::installDataFolder().toStdString() +
+         " shows the tables and fields KOVA reads, and the help (F1) describes them.";
+}
+
 class frmHHRiskWizardFilesTest : public ::testing::Test {
 protected:
   std::string folder = kova::test::MakeScratchFolder("hh-pages");
   std::string tox = hhsetuptest::WriteToxFile("hh-pages-tox");
-  std::string scenario = hhsetuptest::WriteScenarioFile("hh-pages-scen", {.only = {"Food Ingestion"}});
+  std::string scenario = hhsetuptest::WriteScenarioFile("hh-pages-scen");
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope{responder};
 };
@@ -76,6 +87,10 @@ TEST_F(frmHHRiskWizardFilesTest, NextTakesTheNamesOnlyWhenBothFilesReadAndTheSce
       hhsetuptest::WriteScenarioFile("hh-pages-v1", {.withVersionTable = false, .only = {"Food Ingestion"}});
   const std::string text = folder + "/notes.mdb";
   std::ofstream(text) << "not a database";
+  const std::string empty =
+      hhsetuptest::WriteToxFile("hh-pages-empty", {.profiles = std::vector<hhsetuptest::Profile>{}});
+  const std::string partial =
+      hhsetuptest::WriteScenarioFile("hh-pages-partial", {.only = {"Food Ingestion"}});
   struct Case {
     const char *what;
     std::string toxicological, scenario;
@@ -93,7 +108,32 @@ TEST_F(frmHHRiskWizardFilesTest, NextTakesTheNamesOnlyWhenBothFilesReadAndTheSce
        false,
        false},
       {"no scenario version, No", tox, unversioned, {forms::vbNo}, {kVersionOne}, false, false},
-      {"no scenario version, Yes", tox, unversioned, {forms::vbYes}, {kVersionOne}, true, false},
+      // The set-up could not go on with it: the page says why and stays.
+      {"no scenario version, Yes",
+       tox,
+       unversioned,
+       {forms::vbYes},
+       {kVersionOne, Refusal("scenario parameters", unversioned,
+                             "it has no table \"ScenarioVersion\". " + Template("ScenarioParameters.mdb"))},
+       false,
+       false},
+      {"no toxicological profile",
+       empty,
+       scenario,
+       {},
+       {Refusal("toxicological profiles", empty,
+                "its table \"ToxicologicalProfiles\" holds no rows. Fill in the table (the example file "
+                "beside the template shows how).")},
+       false,
+       false},
+      {"a partial scenario file",
+       tox,
+       partial,
+       {},
+       {Refusal("scenario parameters", partial,
+                "it has no table \"Residential Soil\". " + Template("ScenarioParameters.mdb"))},
+       false,
+       false},
       {"scenario no database, Yes",
        tox,
        text,
@@ -119,6 +159,9 @@ TEST_F(frmHHRiskWizardFilesTest, NextTakesTheNamesOnlyWhenBothFilesReadAndTheSce
     EXPECT_EQ(page.ChemicalDatabaseName(), c.taken ? c.toxicological : "/before/") << c.what;
     EXPECT_EQ(page.ScenarioDatabaseName(), c.taken ? c.scenario : "/before/") << c.what;
     EXPECT_EQ(page.SetupCanceled(), c.canceled) << c.what;
+    // The names stay as typed, so that only the file at fault is chosen again.
+    EXPECT_EQ(page.Text1[0]->text().toStdString(), c.toxicological) << c.what;
+    EXPECT_EQ(page.Text1[1]->text().toStdString(), c.scenario) << c.what;
   }
 }
 
@@ -184,6 +227,43 @@ TEST_F(frmHHRiskWizardFilesTest, TheSingleDatabasePageResetsOrSkipsEachPartInTur
     EXPECT_FALSE(page.SetupCanceled());
   }
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// A file the set-up would refuse keeps the single-database page on its step with the name
+// as typed; the next file it can use goes on.
+TEST_F(frmHHRiskWizardFilesTest, TheSingleDatabasePageStaysOnAStepWhoseFileWouldBeRefused) {
+  const std::string empty =
+      hhsetuptest::WriteToxFile("hh-single-empty", {.profiles = std::vector<hhsetuptest::Profile>{}});
+  const std::string partial =
+      hhsetuptest::WriteScenarioFile("hh-single-partial", {.only = {"Food Ingestion"}});
+  frmHHRiskWizardToxicologicalFile page;
+  page.setChemicalDatabaseName("/given/");
+  page.setScenarioDatabaseName("/given/");
+  page.SetupTheForm();
+  page.FillInFileNames();
+  page.Text1->setText(QString::fromStdString(empty));
+  page.Command2[2]->click();
+  EXPECT_EQ(page.CurrentStep(), 0);
+  EXPECT_EQ(page.Text1->text().toStdString(), empty);
+  EXPECT_EQ(responder.promptTexts().size(), 1);
+  page.Text1->setText(QString::fromStdString(tox));
+  page.Command2[2]->click();
+  ASSERT_EQ(page.CurrentStep(), 1);
+  responder.clear();
+  page.Text1->setText(QString::fromStdString(partial));
+  page.Command2[2]->click();
+  EXPECT_EQ(responder.promptTexts(), QStringList{Refusal("scenario parameters", partial,
+                                                         "it has no table \"Residential Soil\". " +
+                                                             Template("ScenarioParameters.mdb"))});
+  EXPECT_FALSE(page.ResetScenarioParameters());
+  EXPECT_EQ(page.Text1->text().toStdString(), partial);
+  page.Text1->setText(QString::fromStdString(scenario));
+  page.Command2[2]->click();
+  EXPECT_TRUE(page.ResetToxicologicalParameters());
+  EXPECT_TRUE(page.ResetScenarioParameters());
+  EXPECT_EQ(page.ChemicalDatabaseName(), tox);
+  EXPECT_EQ(page.ScenarioDatabaseName(), scenario);
+  EXPECT_FALSE(page.SetupCanceled());
 }
 
 } // namespace

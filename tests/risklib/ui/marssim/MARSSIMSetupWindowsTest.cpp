@@ -23,9 +23,11 @@ std::string Folder() {
 }
 
 TEST(MARSSIMFileNameWindow, TheFilesKindAndNameDecideTheAnalysisName) {
-  std::ofstream(Folder() + "/a.b.csv") << "Radionuclide\n";
-  std::ofstream(Folder() + "/abc") << "Radionuclide\n";
+  std::ofstream(Folder() + "/a.b.csv") << "Radionuclide\nCs-137\n";
+  std::ofstream(Folder() + "/abc") << "Radionuclide\nCs-137\n";
   auto database = kova::test::ScratchProject("setupdb");
+  database->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT)");
+  database->Execute("INSERT INTO MARSSIM (Radionuclide) VALUES ('Cs-137')");
   const std::string databasePath = database->Name();
   const struct {
     std::string path;
@@ -51,6 +53,44 @@ TEST(MARSSIMFileNameWindow, TheFilesKindAndNameDecideTheAnalysisName) {
     EXPECT_EQ(window.ImportTableName(), c.table);
     EXPECT_EQ(window.DataFileName(), c.path);
     EXPECT_EQ(forms::HelpViewer::HelpContextID(window.cmdNext), 5010);
+  }
+}
+
+// A file the set-up would refuse (a names line without values, a database without the table
+// MARSSIM or without a row of it) keeps the page open on it, saying why.
+TEST(MARSSIMFileNameWindow, AFileTheSetUpWouldRefuseKeepsThePageOpenOnIt) {
+  std::ofstream(Folder() + "/names.csv") << "Radionuclide,CAS,DCGLw\n";
+  auto withoutTable = kova::test::ScratchProject("setup-no-table");
+  auto withoutRow = kova::test::ScratchProject("setup-no-row");
+  withoutRow->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT)");
+  const struct {
+    std::string path, says;
+  } cases[] = {
+      {Folder() + "/names.csv", "it holds only its line of column names, and no values"},
+      {withoutTable->Name(), "it has no table \"MARSSIM\""},
+      {withoutRow->Name(), "its table \"MARSSIM\" holds no rows"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    frmMARSSIMAnalysisFileName window;
+    bool stayed = false;
+    kova::test::WhileShown(
+        window,
+        [&] {
+          window.txtFileName->setText(QString::fromStdString(c.path));
+          window.cmdNext->click();
+          stayed = window.isVisible();
+          window.close();
+        },
+        [&] { window.ShowTheForm(); });
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    const std::string said = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(said.rfind("The MARSSIM set-up file " + c.path + " cannot be used: " + c.says, 0), 0u) << said;
+    EXPECT_EQ(window.txtFileName->text().toStdString(), c.path);
+    EXPECT_TRUE(window.DataFileName().empty());
   }
 }
 

@@ -7,6 +7,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/ReplacementLeftovers.h"
 #include "platform/vbrt/RtError.h"
 
 #include <filesystem>
@@ -30,6 +31,10 @@ std::vector<std::string> RecentProjectFolders() {
 
 bool OfferToRecoverLeftoverWork() {
   projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), RecentProjectFolders());
+  // A file whose save was broken off and that may be cut: where its complete content is.
+  if (!scan.KeptContents().empty())
+    forms::MsgBox(QString::fromStdString(vbrt::KeptLeftoversMessage(scan.KeptContents())),
+                  forms::vbOKOnly | forms::vbExclamation);
   for (const projectfile::LeftoverWorkingCopy &leftover : scan.Recoverable()) {
     const int answer = forms::MsgBox(QString::fromStdString(projectfile::RecoveryQuestion(leftover)),
                                      forms::vbYesNoCancel | forms::vbQuestion);

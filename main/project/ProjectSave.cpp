@@ -160,6 +160,10 @@ std::string SavedTarget(const std::string &path) {
   int error = 0;
   if (!vbrt::ResolveFinalTarget(path, target, error))
     RaiseFileError(error, path);
+  // Something that is no plain file (a FIFO, a device) is not replaced, nor opened to be read.
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    vbrt::Raise(kFileAccessError, "Path/File access error (" + target + " is not a plain file)");
   return target;
 }
 

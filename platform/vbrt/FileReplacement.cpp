@@ -152,7 +152,13 @@ PutInPlaceResult PutInPlace(const std::string &complete, const std::string &targ
     return result;
   };
   struct stat old {};
-  const bool shared = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink > 1;
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    fail(EINVAL);
+    result.error = "it is not a regular file";
+    return result;
+  }
+  const bool shared = exists && old.st_nlink > 1;
   if (!shared) {
     if (::rename(complete.c_str(), target.c_str()) != 0)
       return fail(errno);

@@ -153,6 +153,19 @@ inline FaultedRun RunUnderFileSizeLimit(unsigned long long limit, const std::fun
   return run;
 }
 
+// Runs a deliverable's start in its host (`start`) and then `write` in a child whose files
+// cannot grow past `limit`, with SIGXFSZ at its default when the start runs, as in a host
+// that does nothing about it; the run's signal is SIGXFSZ when that ended the child.
+inline FaultedRun RunStartedUnderFileSizeLimit(unsigned long long limit, const std::function<void()> &start,
+                                               const std::function<int()> &write) {
+  return RunUnderFileSizeLimit(limit, [&] {
+    std::signal(SIGXFSZ, SIG_DFL);
+    if (start)
+      start();
+    return write();
+  });
+}
+
 // Runs `work` in a child of its own process group, killed with all it started when it has not
 // ended within `seconds`; gives its exit code, or -1 when it was killed or did not end.
 inline int RunWithTimeLimit(double seconds, const std::function<int()> &work, bool *hung = nullptr) {

@@ -86,6 +86,12 @@ public:
     mResolved = ::realpath(Written().c_str(), resolved) ? std::string(resolved) : std::string();
   }
 
+  // Puts `bytes` into the file the written name resolves to, as its old content.
+  void PutResolved(const std::string &bytes) {
+    std::ofstream(mResolved, std::ios::binary | std::ios::trunc) << bytes;
+    mBefore = Snapshot();
+  }
+
   // The file the system resolves the written name to ("" for a loop).
   const std::string &Resolved() const { return mResolved; }
 

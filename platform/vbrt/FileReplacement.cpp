@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <random>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -52,13 +51,8 @@ bool RealFolder(const fs::path &folder, fs::path &real) {
 // A name for the complete new content beside its target: ".<name>.whole" and six letters or
 // digits, those of the temporary's name when they are free.
 std::string WholeNameFor(const std::string &complete, const std::string &target, int attempt) {
-  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::string tail = complete.size() >= 6 ? complete.substr(complete.size() - 6) : std::string("000000");
-  if (attempt > 0) {
-    static std::mt19937 draw(std::random_device{}());
-    for (char &c : tail)
-      c = kLetters[draw() % (sizeof kLetters - 1)];
-  }
+  const std::string tail =
+      attempt == 0 && complete.size() >= 6 ? complete.substr(complete.size() - 6) : DrawnLetters();
   const fs::path file(target);
   return (file.parent_path() / ("." + file.filename().string() + kWholeMark + tail)).string();
 }
@@ -217,16 +211,29 @@ FileReplacement::FileReplacement(const std::string &destination) {
     mError = "it is not a regular file";
     return;
   }
+  // The temporary is noted before it is made, so that no kill leaves it unnoted.
   const fs::path target(mTarget);
-  std::string pattern =
-      (target.parent_path() / ("." + target.filename().string() + kPartMark + "XXXXXX")).string();
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) {
-    Fail(errno);
+  for (int attempt = 0; attempt < 100 && mFd < 0; ++attempt) {
+    const std::string name =
+        (target.parent_path() / ("." + target.filename().string() + kPartMark + DrawnLetters())).string();
+    mNote = NoteTemporary(name);
+    mFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (mFd >= 0) {
+      mTemporary = name;
+      break;
+    }
+    const int error = errno;
+    ForgetNote(mNote);
+    mNote.clear();
+    if (error != EEXIST) {
+      Fail(error);
+      return;
+    }
+  }
+  if (mFd < 0) {
+    Fail(EEXIST);
     return;
   }
-  mTemporary = pattern;
-  mFd = fd;
   // The lock says that this temporary's writer still runs; a second descriptor keeps it
   // after the writing one is closed.
   if (::flock(mFd, LOCK_EX) != 0 || (mLockFd = ::dup(mFd)) < 0 || !KeepMode(mTarget, mFd)) {
@@ -253,6 +260,10 @@ void FileReplacement::Discard() {
   if (!mTemporary.empty())
     ::unlink(mTemporary.c_str());
   mTemporary.clear();
+  // A complete content kept beside a cut file stays noted, for the next start to put back.
+  if (!mKeptWhole)
+    ForgetNote(mNote);
+  mNote.clear();
   if (mLockFd >= 0)
     ::close(mLockFd);
   mLockFd = -1;
@@ -295,8 +306,10 @@ bool FileReplacement::Commit() {
   if (!placed.done) {
     mErrorNumber = placed.errorNumber;
     mError = placed.error;
-    if (placed.fileCut)
+    if (placed.fileCut) {
       mTemporary.clear(); // it is the whole new content now, kept beside the file
+      mKeptWhole = true;
+    }
     Discard();
     return false;
   }

@@ -97,6 +97,10 @@ private:
   int mLockFd = -1;
   // Whole new contents of ended writers were found beside the target and kept.
   bool mStaleWholes = false;
+  // The note of the temporary for the next start (ReplacementLeftovers.h), and whether its
+  // complete content was kept beside a cut target.
+  std::string mNote;
+  bool mKeptWhole = false;
   std::string mError;
   int mErrorNumber = 0;
 };

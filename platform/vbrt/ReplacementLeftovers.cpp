@@ -8,10 +8,12 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +106,103 @@ std::vector<KeptLeftover> Settle(const fs::path &folder,
 }
 
 } // namespace
+
+std::string DrawnLetters() {
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char drawn[kDrawnLetters] = {};
+  for (std::size_t got = 0; got < sizeof drawn;) {
+    const ssize_t n = ::getrandom(drawn + got, sizeof drawn - got, 0);
+    if (n > 0)
+      got += static_cast<std::size_t>(n);
+    else if (errno != EINTR)
+      break;
+  }
+  std::string letters;
+  for (unsigned char c : drawn)
+    letters += kLetters[c % (sizeof kLetters - 1)];
+  return letters;
+}
+
+namespace {
+
+std::mutex gNotesMutex;
+
+std::string &NotesFolder() {
+  static std::string folder;
+  return folder;
+}
+
+} // namespace
+
+void NoteTemporariesIn(const std::string &folder) {
+  std::lock_guard lock(gNotesMutex);
+  NotesFolder() = folder;
+  if (!folder.empty()) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+  }
+}
+
+// A note is a symbolic link in the notes folder, named at random, to the temporary's path.
+std::string NoteTemporary(const std::string &temporary) {
+  std::string folder;
+  {
+    std::lock_guard lock(gNotesMutex);
+    folder = NotesFolder();
+  }
+  if (folder.empty() || temporary.empty())
+    return {};
+  std::error_code error;
+  const fs::path absolute = fs::absolute(temporary, error);
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const std::string note = (fs::path(folder) / ("replacing-" + DrawnLetters() + DrawnLetters())).string();
+    if (::symlink(absolute.c_str(), note.c_str()) == 0)
+      return note;
+    if (errno != EEXIST)
+      break;
+  }
+  return {};
+}
+
+void ForgetNote(const std::string &note) {
+  if (!note.empty())
+    ::unlink(note.c_str());
+}
+
+std::vector<KeptLeftover> SettleNotedLeftovers(const std::string &folder) {
+  std::vector<KeptLeftover> kept;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (!fs::is_symlink(it->symlink_status(ignored)))
+      continue;
+    const fs::path temporary = fs::read_symlink(it->path(), ignored);
+    Kind kind = Kind::Part;
+    std::string fileName;
+    if (ignored || !IsTemporaryName(temporary.filename().string(), kind, fileName)) {
+      fs::remove(it->path(), ignored);
+      continue;
+    }
+    // A temporary whose writer still runs stays, and so does its note.
+    const int lock = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const bool running = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0;
+    if (lock >= 0)
+      ::close(lock);
+    if (running)
+      continue;
+    std::vector<KeptLeftover> left = SettleLeftoversOf((temporary.parent_path() / fileName).string());
+    // The note goes once neither its temporary nor the complete content it became is there.
+    const std::string letters =
+        temporary.filename().string().substr(temporary.filename().string().size() - 6);
+    const fs::path whole = temporary.parent_path() / ("." + fileName + kWholeMark + letters);
+    if (!fs::exists(fs::symlink_status(temporary, ignored)) &&
+        !fs::exists(fs::symlink_status(whole, ignored)))
+      fs::remove(it->path(), ignored);
+    for (KeptLeftover &leftover : left)
+      kept.push_back(std::move(leftover));
+  }
+  return kept;
+}
 
 std::vector<KeptLeftover> SettleLeftovers(const std::string &folder) {
   return Settle(

@@ -9,6 +9,8 @@
 //   in place (copied into the file again) and only then removed; when that fails it is kept,
 //   for the program to name to the analyst.
 // A temporary whose writer still runs (it holds the temporary's lock) is never touched.
+// Temporaries lie beside the files they replace, in any folder; so that the next start finds
+// them wherever they are, a program notes each while its writer runs (NoteTemporariesIn).
 #include <string>
 #include <vector>
 
@@ -32,6 +34,23 @@ std::vector<KeptLeftover> SettleLeftoversOf(const std::string &target);
 // After `target` has been written whole: every temporary of it that an ended writer left,
 // a kept complete content included (it is older than the file now), is removed.
 void RemoveLeftoversOf(const std::string &target);
+
+// From now on every temporary of this program's writers is noted in `folder` (a folder of the
+// program's own) while its writer runs, and a complete content kept beside a cut file stays
+// noted; an empty folder notes nothing (the default).
+void NoteTemporariesIn(const std::string &folder);
+// Settles, by the rule above, the temporaries noted in `folder` whose writers ended without
+// finishing, and forgets the notes of those that are settled or gone; gives the contents kept.
+std::vector<KeptLeftover> SettleNotedLeftovers(const std::string &folder);
+
+// Six letters or digits drawn at random from the system, for the names of temporaries and
+// notes (a process made by fork draws other ones than its parent).
+std::string DrawnLetters();
+
+// Notes `temporary` (NoteTemporariesIn) before it is made; gives the note to forget once the
+// writer is done, or "" when nothing is noted.
+std::string NoteTemporary(const std::string &temporary);
+void ForgetNote(const std::string &note);
 
 // The words that name kept contents to the analyst: which file each belongs in, where it is
 // kept, and why it could not be put back.

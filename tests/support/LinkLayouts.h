@@ -95,7 +95,8 @@ public:
   // The file the system resolves the written name to ("" for a loop).
   const std::string &Resolved() const { return mResolved; }
 
-  // Every entry under the root by its path: a file's bytes, a link's text, a folder's mark.
+  // Every entry under the root by its path: a file's size and hash, a link's text, a folder's
+  // mark.
   std::map<std::string, std::string> Snapshot() const {
     namespace fs = std::filesystem;
     std::map<std::string, std::string> entries;
@@ -106,7 +107,8 @@ public:
       else if (it->is_directory())
         entries[path] = "folder";
       else
-        entries[path] = "file " + BytesOf(path);
+        entries[path] = "file of " + std::to_string(fs::file_size(it->path())) + " bytes, hash " +
+                        std::to_string(std::hash<std::string>()(BytesOf(path)));
     }
     return entries;
   }
@@ -123,8 +125,7 @@ public:
     ASSERT_EQ(result, 0) << "the write failed";
     ASSERT_FALSE(mResolved.empty());
     ASSERT_TRUE(after.count(mResolved)) << mResolved;
-    const std::string written = after[mResolved];
-    EXPECT_TRUE(written.rfind("file ", 0) == 0 && isNew(written.substr(5)))
+    EXPECT_TRUE(after[mResolved].rfind("file ", 0) == 0 && isNew(BytesOf(mResolved)))
         << mResolved << " does not hold the new content";
     std::map<std::string, std::string> others = mBefore;
     others.erase(mResolved);

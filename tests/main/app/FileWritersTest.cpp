@@ -48,6 +48,7 @@
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
+#include "tests/viewer3d/support/ViewFileText.h"
 #include "viewer3d/util/CViewSaver.h"
 #include "viewer3d/view/modViewText.h"
 
@@ -189,15 +190,6 @@ QImage Picture() {
     for (int x = 0; x < image.width(); ++x)
       image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
   return image;
-}
-
-std::string WithoutTimes(const std::string &text) {
-  std::string kept;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("# View Exported", 0) != 0 && line.rfind("WHEN_SAVED=", 0) != 0)
-      kept += line + "\n";
-  return kept;
 }
 
 int ToldBy(const std::function<void()> &write) {
@@ -367,12 +359,13 @@ protected:
     for (Writer &writer : writers) {
       const std::string clean = CleanWrite(writer);
       if (!writer.whole)
-        writer.whole = writer.name == "a saved view"
-                           ? std::function<bool(const std::string &)>([clean](const std::string &bytes) {
-                               return bytes.find("SaveVersion=V1") != std::string::npos &&
-                                      WithoutTimes(bytes) == WithoutTimes(clean);
-                             })
-                           : sameAs(clean);
+        writer.whole =
+            writer.name == "a saved view"
+                ? std::function<bool(const std::string &)>([clean](const std::string &bytes) {
+                    return bytes.find("SaveVersion=V1") != std::string::npos &&
+                           kova::test::ViewTextWithoutTimes(bytes) == kova::test::ViewTextWithoutTimes(clean);
+                  })
+                : sameAs(clean);
     }
     // The project save and Save As, by the program started in the child, opening the project
     // and saving it with another plot radius.
@@ -468,67 +461,58 @@ TEST_F(FileWritersTest, EveryWriterEndsWithTheOldFileOrAWholeNewOneUnderEveryFau
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
   for (const Writer &writer : Writers()) {
     SCOPED_TRACE(writer.name);
-    const auto plainLeftovers = [](const kova::test::ReplacedDestination &destination) {
-      return [&destination] { return destination.Leftovers(); };
-    };
     const std::string clean = CleanWrite(writer);
-
-    {
-      SCOPED_TRACE("the temporary folder full");
+    // The rows over one destination of a kind: how it is run, and the end it must come to.
+    struct Row {
+      const char *condition;
+      kova::test::DestinationKind kind;
+      Expected expected;
+      std::function<Outcome(const std::string &folder, const std::string &path)> run;
+    };
+    const Row rows[] = {
+        {"the temporary folder full", kova::test::DestinationKind::Plain, Expected::Either,
+         [&](const std::string &, const std::string &path) {
+           const std::string temporary = kova::test::MakeScratchFolder("full-temporary");
+           return RunRow([&](long long &) {
+             return kova::test::RunWithFullFolder(Real(temporary), [&] {
+               return writer.write({path, 0, temporary});
+             });
+           });
+         }},
+        {"the destination disk filling up in the last 16 KiB", kova::test::DestinationKind::Plain,
+         Expected::Either,
+         [&](const std::string &folder, const std::string &path) {
+           // How much the whole write takes on the disk, asked of a run with room enough first.
+           const std::string old = BytesOf(path);
+           const Outcome counted = RunRow([&](long long &used) {
+             return kova::test::RunWithDiskFillingUp(
+                 Real(folder), LLONG_MAX, [&] { return writer.write({path}); }, &used);
+           });
+           EXPECT_GT(counted.used, kLastBytes) << "the writer wrote less than 16 KiB";
+           WriteFile(path, old);
+           return RunRow([&](long long &) {
+             return kova::test::RunWithDiskFillingUp(Real(folder), counted.used - kLastBytes,
+                                                     [&] { return writer.write({path}); });
+           });
+         }},
+        {"a file-size limit, its signal left to the program's start", kova::test::DestinationKind::Plain,
+         Expected::Failure,
+         [&](const std::string &, const std::string &path) {
+           return RunRow([&](long long &) { return Plainly(writer, {path, clean.size() / 2}); });
+         }},
+        {"a file with a second hard link", kova::test::DestinationKind::HardLink, Expected::Success,
+         [&](const std::string &, const std::string &path) {
+           return RunRow([&](long long &) { return Plainly(writer, {path}); });
+         }},
+    };
+    for (const Row &row : rows) {
+      SCOPED_TRACE(row.condition);
       const std::string folder = Folder();
-      const std::string temporary = kova::test::MakeScratchFolder("full-temporary");
-      const kova::test::ReplacedDestination destination(folder, writer.fileName,
-                                                        kova::test::DestinationKind::Plain);
+      const kova::test::ReplacedDestination destination(folder, writer.fileName, row.kind);
       destination.Prepare(writer.old);
-      const Outcome outcome = RunRow([&](long long &) {
-        return kova::test::RunWithFullFolder(Real(temporary), [&] {
-          return writer.write({destination.Path(), 0, temporary});
-        });
-      });
-      ExpectSoundEnd(writer, outcome, Expected::Either, destination.Path(), writer.old,
-                     plainLeftovers(destination));
-    }
-    {
-      SCOPED_TRACE("the destination disk filling up in the last 16 KiB");
-      const std::string folder = Folder();
-      const kova::test::ReplacedDestination destination(folder, writer.fileName,
-                                                        kova::test::DestinationKind::Plain);
-      destination.Prepare(writer.old);
-      const Outcome counted = RunRow([&](long long &used) {
-        return kova::test::RunWithDiskFillingUp(
-            Real(folder), LLONG_MAX, [&] { return writer.write({destination.Path()}); }, &used);
-      });
-      ASSERT_GT(counted.used, kLastBytes) << "the writer wrote less than 16 KiB";
-      destination.Prepare(writer.old);
-      const Outcome outcome = RunRow([&](long long &) {
-        return kova::test::RunWithDiskFillingUp(Real(folder), counted.used - kLastBytes,
-                                                [&] { return writer.write({destination.Path()}); });
-      });
-      ExpectSoundEnd(writer, outcome, Expected::Either, destination.Path(), writer.old,
-                     plainLeftovers(destination));
-    }
-    {
-      SCOPED_TRACE("a file-size limit, its signal left to the program's start");
-      const std::string folder = Folder();
-      const kova::test::ReplacedDestination destination(folder, writer.fileName,
-                                                        kova::test::DestinationKind::Plain);
-      destination.Prepare(writer.old);
-      const unsigned long long limit = clean.size() / 2;
-      const Outcome outcome = RunRow([&](long long &) {
-        return Plainly(writer, {destination.Path(), limit});
-      });
-      ExpectSoundEnd(writer, outcome, Expected::Failure, destination.Path(), writer.old,
-                     plainLeftovers(destination));
-    }
-    {
-      SCOPED_TRACE("a file with a second hard link");
-      const std::string folder = Folder();
-      const kova::test::ReplacedDestination destination(folder, writer.fileName,
-                                                        kova::test::DestinationKind::HardLink);
-      destination.Prepare(writer.old);
-      const Outcome outcome = RunRow([&](long long &) { return Plainly(writer, {destination.Path()}); });
-      ExpectSoundEnd(writer, outcome, Expected::Success, destination.Path(), writer.old,
-                     plainLeftovers(destination));
+      const Outcome outcome = row.run(folder, destination.Path());
+      ExpectSoundEnd(writer, outcome, row.expected, destination.Path(), writer.old,
+                     [&] { return destination.Leftovers(); });
       EXPECT_TRUE(destination.Kept());
     }
     {

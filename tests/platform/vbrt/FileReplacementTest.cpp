@@ -1,6 +1,7 @@
 #include "platform/vbrt/FileReplacement.h"
 
 #include "tests/support/LinkLayouts.h"
+#include "tests/support/ReplaceWithContent.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
 
@@ -20,10 +21,7 @@ using kova::test::DestinationKind;
 using kova::test::ReplacedDestination;
 
 int Replace(const std::string &path, const std::string &content) {
-  vbrt::FileReplacement file(path);
-  if (file.Write(content) && file.Commit())
-    return 0;
-  return file.Error().empty() ? 2 : 1;
+  return kova::test::ReplaceWithContent(path, content);
 }
 
 TEST(FileReplacementTest, ALinkLeadsToTheFileItFinallyNames) {

@@ -1,6 +1,7 @@
 #include "platform/vbrt/ReplacementLeftovers.h"
 
 #include "platform/vbrt/FileReplacement.h"
+#include "tests/support/ReplaceWithContent.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/SystemCallFaults.h"
 #include "tests/support/TestHome.h"
@@ -19,10 +20,7 @@ using kova::test::DestinationKind;
 using kova::test::ReplacedDestination;
 
 int Replace(const std::string &path, const std::string &content) {
-  vbrt::FileReplacement file(path);
-  if (file.Write(content) && file.Commit())
-    return 0;
-  return file.Error().empty() ? 2 : 1;
+  return kova::test::ReplaceWithContent(path, content);
 }
 
 void WriteFile(const std::string &path, const std::string &content) {
@@ -62,6 +60,38 @@ TEST(ReplacementLeftovers, AKillAtAnyStepLeavesAFileTheNextStartMakesWhole) {
     if (kind == DestinationKind::HardLink)
       EXPECT_GT(cut, 0);
   }
+}
+
+// The same kills with the file in a folder that nothing else looks into: the writer's note
+// leads the next start to it, and the notes go once everything is settled.
+TEST(ReplacementLeftovers, AKilledWritersNoteLeadsTheNextStartToItsTemporary) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string folder = kova::test::MakeScratchFolder("leftovers-anywhere");
+  const std::string notes = kova::test::MakeScratchFolder("leftovers-notes");
+  const std::string old(1 << 20, 'o');
+  const std::string content(3 << 20, 'n');
+  vbrt::NoteTemporariesIn(notes);
+  const ReplacedDestination destination(folder, "export.csv", DestinationKind::HardLink);
+  long cut = 0;
+  const long runs = kova::test::ForEverySystemCallFault(
+      kova::test::SystemCallFault::Kill, 5000, [&] { destination.Prepare(old); },
+      [&] { return Replace(destination.Path(), content); },
+      [&](long n, const kova::test::FaultedRun &) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        const std::string before = destination.Content();
+        cut += before != old && before != content;
+        const std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
+        EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
+        const std::string after = destination.Content();
+        EXPECT_TRUE(after == old || after == content) << "a file of " << after.size() << " bytes";
+        EXPECT_TRUE(destination.Kept());
+        EXPECT_TRUE(destination.Leftovers().empty());
+        EXPECT_TRUE(kova::test::FileNamesIn(notes).empty());
+      });
+  vbrt::NoteTemporariesIn("");
+  EXPECT_GT(runs, 0);
+  EXPECT_GT(cut, 0);
 }
 
 // A temporary whose writer still runs is not touched, whoever settles the folder.

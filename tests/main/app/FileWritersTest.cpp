@@ -453,6 +453,40 @@ protected:
   // The row's destination folder, fresh.
   std::string Folder() { return kova::test::MakeScratchFolder("destination"); }
 
+  // The file named through a link whose text goes through a linked folder and back up: the
+  // file the system names gets the whole new content, nothing else changes.
+  void ExpectTheLinkedFolderRow(const Writer &writer) {
+    const std::string extension = fs::path(writer.fileName).extension().string();
+    kova::test::LaidOutLinks links(Folder(), kova::test::EveryLinkLayout(extension)[0]);
+    links.Prepare();
+    links.PutResolved(writer.old);
+    const Outcome outcome = RunRow([&](long long &) { return Plainly(writer, {links.Written()}); });
+    ASSERT_FALSE(outcome.hung) << "the writer hung";
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    SCOPED_TRACE(SaidBy(writer));
+    links.Check(ToldOf(writer, outcome.code), writer.whole);
+  }
+
+  // A FIFO where the file was (for the project save: put there once the project is open): it
+  // is refused with its reason, at once, and stays a FIFO.
+  void ExpectTheFifoRow(const Writer &writer) {
+    const std::string folder = Folder();
+    const std::string path = folder + "/" + writer.fileName;
+    const bool project = writer.name == "the project save";
+    if (project)
+      WriteFile(path, writer.old);
+    else
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    WriteArgs args{path};
+    args.fifoAfterOpen = project;
+    const Outcome outcome = RunRow([&](long long &) { return Plainly(writer, args); });
+    ASSERT_FALSE(outcome.hung) << "the writer hung on the FIFO " << SaidBy(writer);
+    ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
+    EXPECT_EQ(ToldOf(writer, outcome.code), 1) << "a FIFO must be refused with its reason";
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path)));
+    EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{writer.fileName});
+  }
+
   std::string master, source, programOutput;
 };
 
@@ -517,33 +551,11 @@ TEST_F(FileWritersTest, EveryWriterEndsWithTheOldFileOrAWholeNewOneUnderEveryFau
     }
     {
       SCOPED_TRACE("a name through a linked folder");
-      const std::string extension = fs::path(writer.fileName).extension().string();
-      kova::test::LaidOutLinks links(Folder(), kova::test::EveryLinkLayout(extension)[0]);
-      links.Prepare();
-      links.PutResolved(writer.old);
-      const Outcome outcome = RunRow([&](long long &) { return Plainly(writer, {links.Written()}); });
-      ASSERT_FALSE(outcome.hung);
-      ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-      links.Check(ToldOf(writer, outcome.code), writer.whole);
-      EXPECT_FALSE(::testing::Test::HasFailure()) << SaidBy(writer);
+      ExpectTheLinkedFolderRow(writer);
     }
     {
       SCOPED_TRACE("a FIFO in the file's place");
-      const std::string folder = Folder();
-      const std::string path = folder + "/" + writer.fileName;
-      const bool project = writer.name == "the project save";
-      if (project)
-        WriteFile(path, writer.old);
-      else
-        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-      WriteArgs args{path};
-      args.fifoAfterOpen = project;
-      const Outcome outcome = RunRow([&](long long &) { return Plainly(writer, args); });
-      ASSERT_FALSE(outcome.hung) << "the writer hung on the FIFO " << SaidBy(writer);
-      ASSERT_TRUE(outcome.exited) << "ended by signal " << outcome.signal;
-      EXPECT_EQ(ToldOf(writer, outcome.code), 1) << "a FIFO must be refused with its reason";
-      EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path)));
-      EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{writer.fileName});
+      ExpectTheFifoRow(writer);
     }
   }
 }

@@ -192,6 +192,11 @@ QImage Picture() {
   return image;
 }
 
+// What a writer that gives its failure's reason in a text told.
+int ToldBy(bool written, const std::string &error) {
+  return written ? 0 : error.empty() ? 2 : 1;
+}
+
 int ToldBy(const std::function<void()> &write) {
   try {
     write();
@@ -287,9 +292,8 @@ protected:
                        oldText,
                        InProcess([](const std::string &path) {
                          std::string error;
-                         return modOutputFunctions::WriteGridToCsv(ExportedCells(), path, error) ? 0
-                                : error.empty()                                                  ? 2
-                                                                                                 : 1;
+                         return ToldBy(modOutputFunctions::WriteGridToCsv(ExportedCells(), path, error),
+                                       error);
                        }),
                        {},
                        {}});
@@ -299,9 +303,7 @@ protected:
          oldText,
          InProcess([](const std::string &path) {
            std::string error;
-           return modOutputFunctions::ExportGridToWorkbook(ExportedCells(), path, error) ? 0
-                  : error.empty()                                                        ? 2
-                                                                                         : 1;
+           return ToldBy(modOutputFunctions::ExportGridToWorkbook(ExportedCells(), path, error), error);
          }),
          {},
          [](const std::string &bytes) {
@@ -310,6 +312,7 @@ protected:
            return EndsWith(kova::test::ReadWorkbookPart(path, "xl/worksheets/sheet1.xml"), "</worksheet>") &&
                   cells.size() == 6000 && cells.count("A2000") && cells.at("A2000").value == "S-1999";
          }});
+    const auto wholePicture = [](const std::string &bytes) { return IsWholeJpeg(bytes, QSize(640, 480)); };
     writers.push_back({"the report's picture (JPEG)",
                        "pic1.jpg",
                        oldText,
@@ -318,20 +321,19 @@ protected:
                              [&] { forms::JpegWriter::Save(Picture(), QString::fromStdString(path)); });
                        }),
                        {},
-                       [](const std::string &bytes) { return IsWholeJpeg(bytes, QSize(640, 480)); }});
-    writers.push_back(
-        {"the risk library's result picture (JPEG)",
-         "pic2.jpg",
-         oldText,
-         InProcess([](const std::string &path) {
-           QLabel label;
-           label.setPixmap(QPixmap::fromImage(Picture()));
-           label.resize(640, 480);
-           std::string error;
-           return modPbxToBMPorJPG::SavePictureBoxAsJpeg(label, path, error) ? 0 : error.empty() ? 2 : 1;
-         }),
-         {},
-         [](const std::string &bytes) { return IsWholeJpeg(bytes, QSize(640, 480)); }});
+                       wholePicture});
+    writers.push_back({"the risk library's result picture (JPEG)",
+                       "pic2.jpg",
+                       oldText,
+                       InProcess([](const std::string &path) {
+                         QLabel label;
+                         label.setPixmap(QPixmap::fromImage(Picture()));
+                         label.resize(640, 480);
+                         std::string error;
+                         return ToldBy(modPbxToBMPorJPG::SavePictureBoxAsJpeg(label, path, error), error);
+                       }),
+                       {},
+                       wholePicture});
     writers.push_back({"the ecological histogram's chart (BMP)",
                        "histogram.bmp",
                        oldText,

@@ -25,8 +25,8 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/vbrt/RtError.h"
 #include "platform/forms/Responder.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
@@ -70,7 +70,8 @@ void Save(const std::string &what) {
 
 void SaveAs(const std::string &path) {
   std::cout << "saving as " << path << std::endl;
-  std::cout << (kova::test::SaveTheWorkspaceAsTellingWhy(path) ? "saved " : "not saved ") << path << std::endl;
+  std::cout << (kova::test::SaveTheWorkspaceAsTellingWhy(path) ? "saved " : "not saved ") << path
+            << std::endl;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -27,35 +28,45 @@ void WriteFile(const std::string &path, const std::string &content) {
   std::ofstream(path, std::ios::binary) << content;
 }
 
-// A writer killed at any step, then the next start: the file holds its old or its new content
-// whole, with its names and mode, and nothing is left beside it. A file with a second hard
-// link is the case that matters: killed while its new content was copied in, it is half new
-// and half old, and only the temporary holds the new content whole.
+// Kills the replacement of the destination's file (3 MiB over 2 MiB: more than one block of a
+// copy) at every step; after each kill `nextStart` settles what was left, and then the file
+// holds its old or its new content whole, with its names and mode, and nothing beside it.
+// Gives the number of kills that left the file cut until the next start.
+long KillAtEveryStepAndStartAgain(const ReplacedDestination &destination,
+                                  const std::function<std::vector<vbrt::KeptLeftover>()> &nextStart) {
+  const std::string old(2 << 20, 'o');
+  const std::string content(3 << 20, 'n');
+  long cut = 0;
+  const long runs = kova::test::ForEverySystemCallFault(
+      kova::test::SystemCallFault::Kill, 5000, [&] { destination.Prepare(old); },
+      [&] { return Replace(destination.Path(), content); },
+      [&](long n, const kova::test::FaultedRun &) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        const std::string before = destination.Content();
+        cut += before != old && before != content;
+        const std::vector<vbrt::KeptLeftover> kept = nextStart();
+        EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
+        const std::string after = destination.Content();
+        EXPECT_TRUE(after == old || after == content) << "a file of " << after.size() << " bytes";
+        EXPECT_TRUE(destination.Kept());
+        EXPECT_TRUE(destination.Leftovers().empty());
+      });
+  EXPECT_GT(runs, 0);
+  return cut;
+}
+
+// A writer killed at any step, then the next start: the file is whole and nothing is left
+// beside it. A file with a second hard link is the case that matters: killed while its new
+// content was copied in, it is half new and half old, and only the temporary holds the new
+// content whole.
 TEST(ReplacementLeftovers, AKillAtAnyStepLeavesAFileTheNextStartMakesWhole) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const std::string folder = kova::test::MakeScratchFolder("leftovers-kill");
-  const std::string old(2 << 20, 'o');
-  const std::string content(3 << 20, 'n'); // more than one block of a copy
   for (DestinationKind kind : {DestinationKind::Plain, DestinationKind::HardLink}) {
     SCOPED_TRACE(kova::test::NameOf(kind));
-    const ReplacedDestination destination(folder, "export.csv", kind);
-    long cut = 0;
-    const long runs = kova::test::ForEverySystemCallFault(
-        kova::test::SystemCallFault::Kill, 5000, [&] { destination.Prepare(old); },
-        [&] { return Replace(destination.Path(), content); },
-        [&](long n, const kova::test::FaultedRun &) {
-          SCOPED_TRACE("killed at step " + std::to_string(n));
-          const std::string before = destination.Content();
-          cut += before != old && before != content;
-          const std::vector<vbrt::KeptLeftover> kept = vbrt::SettleLeftovers(folder);
-          EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
-          const std::string after = destination.Content();
-          EXPECT_TRUE(after == old || after == content) << "a file of " << after.size() << " bytes";
-          EXPECT_TRUE(destination.Kept());
-          EXPECT_TRUE(destination.Leftovers().empty());
-        });
-    EXPECT_GT(runs, 0);
+    const long cut = KillAtEveryStepAndStartAgain(ReplacedDestination(folder, "export.csv", kind),
+                                                  [&] { return vbrt::SettleLeftovers(folder); });
     // The kills that matter came: some left the hard-linked file cut before the next start.
     if (kind == DestinationKind::HardLink)
       EXPECT_GT(cut, 0);
@@ -69,28 +80,14 @@ TEST(ReplacementLeftovers, AKilledWritersNoteLeadsTheNextStartToItsTemporary) {
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const std::string folder = kova::test::MakeScratchFolder("leftovers-anywhere");
   const std::string notes = kova::test::MakeScratchFolder("leftovers-notes");
-  const std::string old(1 << 20, 'o');
-  const std::string content(3 << 20, 'n');
   vbrt::NoteTemporariesIn(notes);
-  const ReplacedDestination destination(folder, "export.csv", DestinationKind::HardLink);
-  long cut = 0;
-  const long runs = kova::test::ForEverySystemCallFault(
-      kova::test::SystemCallFault::Kill, 5000, [&] { destination.Prepare(old); },
-      [&] { return Replace(destination.Path(), content); },
-      [&](long n, const kova::test::FaultedRun &) {
-        SCOPED_TRACE("killed at step " + std::to_string(n));
-        const std::string before = destination.Content();
-        cut += before != old && before != content;
-        const std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
-        EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
-        const std::string after = destination.Content();
-        EXPECT_TRUE(after == old || after == content) << "a file of " << after.size() << " bytes";
-        EXPECT_TRUE(destination.Kept());
-        EXPECT_TRUE(destination.Leftovers().empty());
+  const long cut =
+      KillAtEveryStepAndStartAgain(ReplacedDestination(folder, "export.csv", DestinationKind::HardLink), [&] {
+        auto kept = vbrt::SettleNotedLeftovers(notes);
         EXPECT_TRUE(kova::test::FileNamesIn(notes).empty());
+        return kept;
       });
   vbrt::NoteTemporariesIn("");
-  EXPECT_GT(runs, 0);
   EXPECT_GT(cut, 0);
 }
 

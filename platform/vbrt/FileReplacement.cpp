@@ -93,8 +93,10 @@ bool ResolveFinalTarget(const std::string &path, std::string &target, int &error
   for (int links = 0; links <= kMostLinks; ++links) {
     const fs::path name = current.filename();
     fs::path folder;
-    if (name.empty() || name == "." || name == ".." || !RealFolder(current.parent_path(), folder)) {
-      if (errno == ELOOP) {
+    const bool namesAFile = !name.empty() && name != "." && name != "..";
+    errno = 0;
+    if (!namesAFile || !RealFolder(current.parent_path(), folder)) {
+      if (namesAFile && errno == ELOOP) {
         error = ELOOP;
         return false;
       }

@@ -405,6 +405,8 @@ protected:
   // then `save` steps; its output goes to a file that ToldByProgram reads.
   int RunProgram(const WriteArgs &args, std::vector<std::string> open, const std::vector<std::string> &save) {
     std::signal(SIGXFSZ, SIG_DFL); // an ignored signal would stay ignored across exec
+    // A program folder of its own: what it leaves there is no leftover of this program's.
+    ::setenv("KOVA4_HOME", programHome.c_str(), 1);
     if (!args.temporaryFolder.empty())
       ::setenv("TMPDIR", args.temporaryFolder.c_str(), 1);
     std::vector<std::string> steps = {kova::test::BinaryDir() + "/bin/kova_second_program"};
@@ -450,6 +452,7 @@ protected:
     fs::copy_file(made, source);
     fs::remove(made);
     programOutput = kova::test::MakeScratchFolder("program") + "/output.txt";
+    programHome = kova::test::MakeScratchFolder("program-home");
   }
 
   // The row's destination folder, fresh.
@@ -489,7 +492,7 @@ protected:
     EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{writer.fileName});
   }
 
-  std::string master, source, programOutput;
+  std::string master, source, programOutput, programHome;
 };
 
 TEST_F(FileWritersTest, EveryWriterEndsWithTheOldFileOrAWholeNewOneUnderEveryFault) {

@@ -216,20 +216,25 @@ TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNam
   modMiscellaneousCode::ResetSession();
   responder.clear();
   EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
-  std::ifstream grid(folder + "/grid.csv");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(grid), {}), "the whole new grid");
+  const auto text = [](const std::string &path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string grid = text(folder + "/grid.csv");
+  const bool keptThere = fs::exists(kept);
+  // The program folder is every test's: nothing of this one stays in it.
+  fs::remove(kept);
+  fs::remove(folder + "/grid.csv");
+  EXPECT_EQ(grid, "the whole new grid");
   EXPECT_FALSE(fs::exists(folder + "/.grid.csv.wholeAb12Cd"));
   EXPECT_FALSE(fs::exists(folder + "/.grid.csv.partXy34Zw"));
-  EXPECT_TRUE(fs::exists(kept));
-  std::ifstream farFile(far + "/far.csv");
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(farFile), {}), "the whole new far");
+  EXPECT_TRUE(keptThere);
+  EXPECT_EQ(text(far + "/far.csv"), "the whole new far");
   EXPECT_EQ(kova::test::FileNamesIn(far), std::vector<std::string>{"far.csv"});
   EXPECT_TRUE(kova::test::FileNamesIn(folder + "/replacing").empty()) << "a note of a settled file stays";
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(folder + "/gone.csv")));
   EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(kept)));
-  fs::remove(kept);
-  fs::remove(folder + "/grid.csv");
 }
 
 TEST_F(LeftoverWorkRecoveryTest, WorkThatCannotBeOpenedStaysForAnotherStart) {

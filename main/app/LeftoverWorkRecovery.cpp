@@ -33,8 +33,9 @@ std::vector<std::string> RecentProjectFolders() {
 
 bool OfferToRecoverLeftoverWork() {
   // The temporaries of files replaced anywhere, as this program's writers noted them while
-  // they ran; from now on this program notes its own.
-  const std::string notes = forms::AppPaths::programFolderU8() + "/replacing";
+  // they ran (in a hidden folder of the program folder); from now on this program notes its
+  // own.
+  const std::string notes = forms::AppPaths::programFolderU8() + "/.replacing";
   std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
   vbrt::NoteTemporariesIn(notes);
   projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), RecentProjectFolders());

@@ -211,8 +211,8 @@ TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNam
   const std::string far = kova::test::MakeScratchFolder("far");
   std::ofstream(far + "/far.csv") << "half new, half o";
   std::ofstream(far + "/.far.csv.wholeZz99Yy") << "the whole new far";
-  fs::create_directories(folder + "/replacing");
-  fs::create_symlink(far + "/.far.csv.partZz99Yy", folder + "/replacing/replacing-1");
+  fs::create_directories(folder + "/.replacing");
+  fs::create_symlink(far + "/.far.csv.partZz99Yy", folder + "/.replacing/replacing-1");
   modMiscellaneousCode::ResetSession();
   responder.clear();
   EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
@@ -231,7 +231,7 @@ TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNam
   EXPECT_TRUE(keptThere);
   EXPECT_EQ(text(far + "/far.csv"), "the whole new far");
   EXPECT_EQ(kova::test::FileNamesIn(far), std::vector<std::string>{"far.csv"});
-  EXPECT_TRUE(kova::test::FileNamesIn(folder + "/replacing").empty()) << "a note of a settled file stays";
+  EXPECT_TRUE(kova::test::FileNamesIn(folder + "/.replacing").empty()) << "a note of a settled file stays";
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(folder + "/gone.csv")));
   EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(kept)));

@@ -1,6 +1,7 @@
 #pragma once
 // What many benchmarks share: a main that runs them with an application object on the
-// offscreen platform (for windows and pictures), and a scratch folder for the run's files.
+// offscreen platform or on the display (for windows and pictures), and a scratch folder for
+// the run's files.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,15 +13,26 @@
 
 namespace benchsupport {
 
-// Runs the benchmarks the arguments select under an application object on the offscreen
-// platform.
-inline int RunOffscreenBenchmarks(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+// Runs the benchmarks the arguments select under an application object on the display, or
+// on the offscreen platform when there is none, after `readOptions` (when given) took the
+// benchmark's own flags out of the arguments.
+inline int RunWindowedBenchmarks(int argc, char **argv, void (*readOptions)(int &, char **) = nullptr) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (readOptions)
+    readOptions(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
+}
+
+// Runs the benchmarks the arguments select under an application object on the offscreen
+// platform.
+inline int RunOffscreenBenchmarks(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  return RunWindowedBenchmarks(argc, argv);
 }
 
 // A folder of the run's own under the temporary folder, named by the prefix and the process

@@ -3,11 +3,15 @@
 // samples (search radius 100, at most 16 data); the high value design by each estimation
 // method (1 nearest neighbour, 2 inverse distance, 3 ordinary kriging, 4 indicator kriging at
 // the quartiles, 5 natural neighbour) with the search settings a new project gets (radius half
-// the site, 2 to 20 data, power 2); one full kriging of the grid for comparison; and the
-// qualifying-node updates of those designs at 10^6 nodes.
+// the site, 2 to 20 data, power 2), each with nobody watching and with the program's estimation
+// progress window shown as the sample design step shows it; one full kriging of the grid for
+// comparison; and the qualifying-node updates of those designs at 10^6 nodes.
 //   bench_rankeddesigns [--samples=file.csv] [benchmark flags]
+// The progress window needs a display (xvfb-run gives a virtual one); without one it is drawn
+// off screen.
 // A samples file holds x, y, value (one heading line); the default is 5,000 generated samples.
 #include "bench/common/BenchModels.h"
+#include "bench/common/BenchRuns.h"
 #include "bench/common/BenchSite.h"
 #include "bench/common/BenchSupport.h"
 #include "main/core/Feedback.h"
@@ -19,15 +23,21 @@
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
 #include "main/core/clsVariographySet.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/design/NodeQualification.h"
 #include "main/model/design/RankDesigns.h"
 #include "main/model/estimation/EstimationEngine.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/project/GeospatialParametersTable.h"
+#include "main/ui/estimation/frmEstimationProgress.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
@@ -114,24 +124,66 @@ void TakeNewProjectSettings(Site &site, long scheme) {
   benchsupport::AddQuartileCutoffs(site.variography, site.samples.values);
 }
 
+// The windows the program shows while a design runs: how many times one was shown and how
+// many times a window was painted.
+class WindowCounts : public QObject {
+public:
+  WindowCounts() { qApp->installEventFilter(this); }
+  ~WindowCounts() override { qApp->removeEventFilter(this); }
+  long shown = 0, painted = 0;
+
+protected:
+  bool eventFilter(QObject *object, QEvent *event) override {
+    const auto *widget = qobject_cast<QWidget *>(object);
+    if (widget && widget->isWindow()) {
+      shown += event->type() == QEvent::Show;
+      painted += event->type() == QEvent::Paint;
+    }
+    return false;
+  }
+};
+
+// With the progress window the design is given no feedback of its caller, as the sample
+// design step gives none: the estimation progress window the program installs is shown.
 void BM_HighValue50On1e6BlocksByMethod(benchmark::State &state) {
   Site site;
   TakeNewProjectSettings(site, state.range(0));
+  const bool window = state.range(1) != 0;
+  std::optional<WindowCounts> counts;
+  if (window) {
+    InstallEstimationProgressWindow();
+    counts.emplace();
+    state.SetLabel("window on " + QGuiApplication::platformName().toStdString());
+  }
   const double start = benchsupport::ProcessSeconds();
   for (auto _ : state) {
     producers::PictureResults results;
     clsErrorReport errors;
     long identified = 0;
-    design::CalculateEstimateRankSampleLocations(site.Inputs(), site.options, results, identified, errors);
+    producers::PictureInputs inputs = site.Inputs();
+    if (window)
+      inputs.progress = nullptr;
+    design::CalculateEstimateRankSampleLocations(inputs, site.options, results, identified, errors);
     if (errors.ErrorID() != 0 || identified != 50)
       state.SkipWithError(("the design did not place its 50 samples: " + errors.ErrorDescription()).c_str());
   }
+  model::SetEstimationWindowFactory({});
   state.counters["cpu_s"] = benchsupport::ProcessSeconds() - start;
   state.counters["peak_MB"] = benchsupport::PeakMemoryMB();
+  if (counts) {
+    state.counters["windows_shown"] = double(counts->shown);
+    state.counters["window_paints"] = double(counts->painted);
+  }
 }
+// Each scheme with and without the window one after the other, so that the two of a pair
+// meet the machine alike.
 BENCHMARK(BM_HighValue50On1e6BlocksByMethod)
-    ->ArgName("scheme")
-    ->DenseRange(1, 5)
+    ->ArgNames({"scheme", "progress_window"})
+    ->Apply([](benchmark::internal::Benchmark *b) {
+      for (int scheme = 1; scheme <= 5; ++scheme)
+        for (int window : {0, 1})
+          b->Args({scheme, window});
+    })
     ->Unit(benchmark::kSecond)
     ->UseRealTime()
     ->Iterations(1);
@@ -212,5 +264,5 @@ void ReadOptions(int &argc, char **argv) {
 } // namespace
 
 int main(int argc, char **argv) {
-  return benchsupport::RunBenchmarks(argc, argv, ReadOptions);
+  return benchsupport::RunWindowedBenchmarks(argc, argv, ReadOptions);
 }

@@ -2,9 +2,13 @@
 // O(n log n), so a rank grid or a paired statistics table of a large data set opens at once.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
+#include <stdlib.h>
 #include <vector>
 
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
 #include "risklib/stats/CriticalValues.h"
 #include "risklib/stats/modStats.h"
 
@@ -59,7 +63,48 @@ void BM_SpearmanRho(benchmark::State &state) {
   state.SetComplexityN(state.range(0));
 }
 
+// The quantile test of sizes the project's tables do not hold: the window computes the cell
+// for them each time a level is chosen, so it must stay well under a second.
+void BM_QuantileTestOffTheTable(benchmark::State &state) {
+  const long m = state.range(0), n = state.range(1);
+  const double alpha = state.range(2) / 1000.0;
+  char pattern[] = "/tmp/kova-quantile-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  auto database = dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project.kvd");
+  std::mt19937 generator(11);
+  std::normal_distribution<double> draw(10, 3);
+  std::vector<double> survey(static_cast<size_t>(m)), reference(static_cast<size_t>(n));
+  for (double &v : survey)
+    v = draw(generator);
+  for (double &v : reference)
+    v = draw(generator);
+  modStats::QuantileOutcome outcome;
+  for (auto _ : state) {
+    modStats::QuantileTest(*database, alpha, survey, reference, outcome);
+    benchmark::DoNotOptimize(outcome.r);
+  }
+  state.counters["r"] = static_cast<double>(outcome.r);
+  state.counters["k"] = static_cast<double>(outcome.k);
+  std::filesystem::remove_all(folder);
+}
+
 } // namespace
+
+BENCHMARK(BM_QuantileTestOffTheTable)
+    ->ArgNames({"m", "n", "alpha_permille"})
+    ->Args({300, 40, 10})
+    ->Args({7, 13, 50})
+    ->Args({12, 101, 10})
+    ->Args({150, 150, 50})
+    ->Args({1000, 1000, 50})
+    ->Args({3000, 2000, 50})
+    ->Args({5000, 5000, 50})
+    ->Args({50, 5000, 50})
+    ->Args({5000, 50, 50})
+    ->Args({10000, 10000, 50})
+    ->Args({19950, 50, 50})
+    ->Args({50, 19950, 50})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_MidRanks)
     ->RangeMultiplier(10)

@@ -15,6 +15,12 @@ template <typename T> void WriteEntry(std::vector<T> &list, long index, T value)
   list[static_cast<size_t>(index)] = value;
 }
 
+void OpenEntry(std::vector<double> &list, long index, double missing) {
+  if (index < 0 || static_cast<size_t>(index) >= list.size())
+    return;
+  list.insert(list.begin() + index, missing);
+}
+
 // Upper index of a growable list; -1 when it has no entries.
 long UpperIndex(size_t size) {
   return static_cast<long>(size) - 1;
@@ -32,6 +38,10 @@ double clsRemedialDesign::PostRemediationConcentration(long index) const {
 }
 void clsRemedialDesign::setPostRemediationConcentration(long index, double value) {
   WriteEntry(mvarPostRemediationConcentration, index, value);
+}
+void clsRemedialDesign::OpenContaminantEntry(long index) {
+  OpenEntry(mvarConcentrationBasedGoal, index, kMissing);
+  OpenEntry(mvarPostRemediationConcentration, index, kMissing);
 }
 long clsRemedialDesign::SelectedCustomCriteria(long analysis) const {
   return ReadEntry(mvarSelectedCustomCriteria, analysis, static_cast<long>(kMissing));

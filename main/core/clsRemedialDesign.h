@@ -20,6 +20,10 @@ public:
   void setConcentrationBasedGoal(long index, double value);
   double PostRemediationConcentration(long index) const;
   void setPostRemediationConcentration(long index, double value);
+  // Opens entry `index` of both per-contaminant lists for a contaminant numbered there: the
+  // entries from `index` on move one index up with their values and the opened entry reads
+  // as missing. A list that does not reach `index` is left as it is.
+  void OpenContaminantEntry(long index);
   long SelectedCustomCriteria(long analysis) const;
   void setSelectedCustomCriteria(long analysis, long value);
 

@@ -41,6 +41,16 @@ public:
   bool IsALineGraph = false;
   long NumberOfRoseAngles = 0;
   long NumberOfRoseValuesPerAngle = 0;
+  // The decision goal the picture was made with, and its description; for an area of concern
+  // the blocks, volume and mass it found to clean.
+  double DecisionGoal = 0;
+  std::string DecisionGoalDescription;
+  long NumberOfBlocksToClean = 0;
+  double VolumeToClean = 0;
+  double MassToClean = 0;
+  // The picture showed the pooled data of a medium (its samples drawn by place, without a
+  // legend).
+  bool ShowsPooledData = false;
 
 private:
   std::string mvarName;

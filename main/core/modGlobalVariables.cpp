@@ -170,6 +170,8 @@ void CreateDesignAndLayerObjects() {
   gbShowOnlyActivePolygons = true;
   kova::CurrentSession().Records().layers->setCurrentLayerID(1);
   glDrawingTool = 1;
+  // The autofit choices start anew with the program's objects: one structure, no model.
+  kova::CurrentSession().Autofit() = {};
   kova::CurrentSession().Records().alphaBetaData = std::make_shared<clsAlphaBetaData>();
   kova::CurrentSession().Settings().priorHoldsOnlyDefaultValues = false;
   kova::CurrentSession().Records().ecologicalRiskParameters = std::make_shared<clsEcologicalRiskParameters>();

@@ -212,7 +212,8 @@ void ImportDataIntoNewProject(dao::Database &db, const std::string &path, const 
     return;
   progress.SetText("Building correlation model values.");
   progress.SetProgress(20);
-  BuildDefaultCorrelationModels(n, db);
+  // The pooled entries keep their variography in the project as the contaminants do.
+  BuildDefaultCorrelationModels(n + 11, db);
   CreateSoftDataSupportTable(db, n, std::vector<long>(static_cast<size_t>(n + 1), 0L), ok);
   if (!ok)
     return;

@@ -153,12 +153,8 @@ void AppendToDataSummary(dao::Database &db, const std::vector<std::string> &name
 
 // The new contaminants' rows of "Geospatial Parameters": -999 in every setting, with the
 // pooled rows moved behind them holding exactly their values (not a text copy of them).
-// The pooled rows pass through negative numbers so that no two rows share a key on the way.
 void AppendToGeospatialParameters(dao::Database &db, long previousCount, long added) {
-  db.Execute(
-      "UPDATE [Geospatial Parameters] SET [TableIndexer] = -([TableIndexer] + ?) WHERE [TableIndexer] > ?",
-      {dao::Value(added), dao::Value(previousCount)});
-  db.Execute("UPDATE [Geospatial Parameters] SET [TableIndexer] = -[TableIndexer] WHERE [TableIndexer] < 0");
+  projecttables::MoveRowsUp(db, "Geospatial Parameters", previousCount, added);
   db.TableDefs().Refresh();
   const dao::TableDef &def = db.TableDefs("Geospatial Parameters");
   auto rs = db.OpenRecordset("Geospatial Parameters", dao::dbOpenTable);
@@ -290,8 +286,10 @@ void RegisterNewContaminants(dao::Database &db, long n, long k, const std::vecto
                       names, casNumbers, k, n);
   if (TableExists(db, "Geospatial Parameters"))
     AppendToGeospatialParameters(db, n, k);
-  if (TableExists(db, "Correlation Modeling Table"))
+  if (TableExists(db, "Correlation Modeling Table") && TableExists(db, "Variography Table")) {
+    modDatabaseOperations::MovePooledCorrelationModelsUp(db, n, k);
     WriteDefaultVariographyForNewContaminants(db, n, k);
+  }
   AddToPairingTables(db, names, n, k);
   if (TableExists(db, "Data Summary"))
     AppendToDataSummary(db, names, casNumbers, newMedia, k, n, mediaData);

@@ -357,8 +357,11 @@ namespace modGeneralModeling {
 // goal the analyst types for General (1) and MARSSIM data analysis (5) or for Geobayesian
 // data (medium 8), the human-health risk-based concentration or, for a pooled entry
 // (contaminant above numberOfContaminants), the target risk or hazard index (2), and the
-// chosen column of a custom screening table (6 on). A refusal or cancel leaves -1 in the
-// record; with showGoal the goal is shown.
+// chosen column of a custom screening table (6 on). A goal the analyst types is kept as the
+// contaminant's concentration-based goal too, which the project stores: the dialog offers the
+// goal last typed in it, and before any goal was worked out since the project was opened the
+// contaminant's own. A refusal or cancel leaves -1 in the record; with showGoal the goal is
+// shown.
 void DetermineDecisionGoal(clsRiskParameters &risk, long contaminant, long numberOfContaminants,
                            const clsMediaData &media, clsRemedialDesign &design,
                            const std::vector<long> &matchIndices, const std::vector<std::string> &names,

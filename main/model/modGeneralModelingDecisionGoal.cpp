@@ -77,16 +77,22 @@ std::string TypedGoalPrefix(bool geobayesian) {
   return geobayesian ? "Prob = " : "User Defined = ";
 }
 
-// The goal the analyst last typed in the dialog of the same kind, offered again instead of
-// 0; 0 when the goal in force came from elsewhere.
-double LastTypedGoal(const clsRemedialDesign &design, bool geobayesian) {
+// The goal offered in the dialog: the one the analyst last typed in the dialog of the same
+// kind; 0 when the goal in force came from elsewhere. Before any goal was worked out since the
+// project was opened, the one last typed for the contaminant, which the project keeps as its
+// concentration-based goal (0 when it keeps none).
+double LastTypedGoal(const clsRemedialDesign &design, bool geobayesian, long contaminant) {
   const std::string prefix = TypedGoalPrefix(geobayesian);
   const std::string &description = design.DecisionGoalDescription();
+  if (description.empty()) {
+    const double kept = design.ConcentrationBasedGoal(contaminant);
+    return kept == clsRemedialDesign::kMissing ? 0 : kept;
+  }
   const bool typed = description.size() > prefix.size() && description.compare(0, prefix.size(), prefix) == 0;
   return typed ? design.TheDecisionGoal() : 0;
 }
 
-bool UserDefinedGoal(bool geobayesian, const std::string &name, clsRemedialDesign &design,
+bool UserDefinedGoal(bool geobayesian, long contaminant, const std::string &name, clsRemedialDesign &design,
                      clsErrorReport &errors, double working, model::DecisionGoalSources &sources) {
   const std::string prefix = TypedGoalPrefix(geobayesian);
   // The project holds no concentration unit: the goal is meant in the unit of the values.
@@ -101,6 +107,8 @@ bool UserDefinedGoal(bool geobayesian, const std::string &name, clsRemedialDesig
     return false;
   }
   SetGoal(design, working, prefix + vbrt::CStr(working));
+  // The goal typed is the contaminant's own: the project keeps it.
+  design.setConcentrationBasedGoal(contaminant, working);
   return true;
 }
 
@@ -163,14 +171,14 @@ void DetermineDecisionGoal(clsRiskParameters &risk, long contaminant, long numbe
   const long analysis = analysisTypes.SelectedAnalysis();
   const std::string name = NameOf(names, contaminant);
   const bool geobayesian = media.MediaId() == kGeobayesianData;
-  double working = LastTypedGoal(design, geobayesian);
+  double working = LastTypedGoal(design, geobayesian, contaminant);
   if (analysis == kDCGLScreens && !DcglGoal(name, marssimClass, design, errors, showGoal, sources))
     return;
   if (analysis == kEcological &&
       !EcologicalGoal(media.MediaId(), name, design, errors, showGoal, working, sources))
     return;
   if ((analysis == kGeneral || analysis == kMARSSIMDataAnalysis || geobayesian) &&
-      !UserDefinedGoal(geobayesian, name, design, errors, working, sources))
+      !UserDefinedGoal(geobayesian, contaminant, name, design, errors, working, sources))
     return;
   if (analysis == kHumanHealth &&
       !HumanHealthGoal(risk, contaminant, numberOfContaminants, design, errors, showGoal, sources))

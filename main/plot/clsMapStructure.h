@@ -72,6 +72,9 @@ public:
   forms::Canvas *LegendBox = nullptr;
   double VolumeToClean = 0;
   long NumberOfBlocksToClean = 0;
+  // A recalled result of the pooled data of a medium: drawn as the pooled data are, its
+  // samples by place and without a legend.
+  bool StoredPooledData = false;
   QPointer<QObject> StatusBar;
   double LegendHeightFactor = 0, LegendWidthFactor = 0, LegendTopBorder = 0, LegendLeftBorder = 0;
   std::shared_ptr<clsLegend> Legend;

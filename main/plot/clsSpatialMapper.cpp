@@ -273,8 +273,10 @@ std::string CleanupSummary(const clsMapStructure &map) {
          " cubic (square for 2d) units. Mass = " + vbrt::GeneralNumber(map.MassToClean);
 }
 
-bool ShowsAContaminant() {
-  return kova::CurrentSession().CurrentContaminant() <= kova::CurrentSession().Contaminants().count;
+// Pooled data (live or recalled) are drawn without a legend.
+bool ShowsAContaminant(const clsMapStructure &map) {
+  return !map.StoredPooledData &&
+         kova::CurrentSession().CurrentContaminant() <= kova::CurrentSession().Contaminants().count;
 }
 
 // Runs a whole-map drawing: a failure ends the drawing and is kept with the map's failures,
@@ -432,7 +434,7 @@ bool clsSpatialMapper::DrawGridMap(clsMapStructure &map, const clsPolygonLevel *
     DrawTheGISLayers(map);
     symbols = DrawTheSamplePoints(map);
     DrawThePolygons(map, level);
-    if (ShowsAContaminant())
+    if (ShowsAContaminant(map))
       DrawLegend(map);
     modMapTargets::SetMapStatus(map, map.StatusBarMessage + "/" + map.BlockResolutionCaption +
                                          (visible.tooSmall ? TooSmallNote(map) : std::string()));
@@ -547,7 +549,7 @@ bool clsSpatialMapper::DrawDataMap(clsMapStructure &map, const clsPolygonLevel *
     canvas.DrawStyle = forms::vbSolid;
     DrawTheGISLayers(map);
     symbols = DrawTheSamplePoints(map);
-    if (ShowsAContaminant())
+    if (ShowsAContaminant(map))
       DrawLegend(map);
     modMapTargets::SetMapStatus(map, map.StatusBarMessage);
   });

@@ -34,8 +34,8 @@ long LegendColor(clsMapStructure &map, double value) {
 // keeps the colour of whatever was drawn before it.
 long ValueColor(clsMapStructure &map, double value) {
   const long content = static_cast<long>(map.PictureContent);
-  const bool pooled =
-      kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
+  const bool pooled = map.StoredPooledData || kova::CurrentSession().CurrentContaminant() >
+                                                  kova::CurrentSession().Contaminants().count;
   const bool legendColoured = !pooled || content == 17 || content == 18 ||
                               modGlobalVariables::glPictureContent == 10 ||
                               (content == 13 && (map.NewSamplingChoice == 1 || map.NewSamplingChoice == 14));

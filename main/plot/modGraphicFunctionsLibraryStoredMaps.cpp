@@ -89,7 +89,11 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
     SetStoredPlotLimits(map, properties, result);
   ApplyPictureWindow(map, properties, properties.ShowingGIS(), Required(result.SiteBoundaries()), &window);
   LoadStoredValues(map, in, result);
-  map.StatusBarMessage = "";
+  // The goal the picture was made with, as the live probability and area-of-concern maps
+  // say it.
+  map.StatusBarMessage = result.ResultType() == 9 || result.ResultType() == 10
+                             ? "Cleanup Goal: " + result.DecisionGoalDescription
+                             : "";
   map.DataArePlottedWithLocationOnly = type == 37;
   if (in.projectKind != 2)
     DetermineDataPlotRange(map, type, ArrayOf(in.sampleValues), ArrayOf(in.blockValues),
@@ -97,11 +101,12 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
                            result.ContainsPointResults, result.MediaId() == kPriorDataMedium && type == 13);
   SetLegendFactors(map);
   map.NewSamplingChoice = result.SampleDesignID();
-  const clsRemedialDesign &remedial = Required(in.remedialDesign);
-  map.NumberOfBlocksToClean = remedial.NumberOfBlocksToClean();
-  map.VolumeToClean = remedial.VolumeToClean();
-  map.MassToClean = remedial.Mass();
-  window.SetColorLegendBoxVisible(true);
+  // What the picture found to clean when it was stored, not what the session found since.
+  map.NumberOfBlocksToClean = result.NumberOfBlocksToClean;
+  map.VolumeToClean = result.VolumeToClean;
+  map.MassToClean = result.MassToClean;
+  map.StoredPooledData = result.ShowsPooledData;
+  window.SetColorLegendBoxVisible(!result.ShowsPooledData);
   FinishTheLegendBox(map, window, steps);
   steps.Run([&] {
     WriteBackAxisFormats(map, properties);

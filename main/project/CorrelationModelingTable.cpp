@@ -92,9 +92,19 @@ std::shared_ptr<dao::Recordset> OpenRow(dao::Database &db, const char *table, lo
   return rs;
 }
 
+// A free indicator position (its cutoff value unset) holds no model: a read drops whatever
+// its group holds, so it is kept as the default model. A set read back is then stored as it
+// was, and a row is changed only by a change of the set.
+clsVariographyCutoff StoredCutoff(const clsVariographySet &set, long position) {
+  clsVariographyCutoff cutoff = set.Cutoff(position);
+  if (position > 0 && cutoff.Cutoff == set.MissingValue())
+    modDatabaseOperations::SetDefaultCorrelationModelForCutoff(cutoff);
+  return cutoff;
+}
+
 void WriteModels(dao::Recordset &row, const clsVariographySet &set) {
   for (long i = 0; i <= 10; ++i) {
-    const clsVariographyCutoff &cutoff = set.Cutoff(i);
+    const clsVariographyCutoff cutoff = StoredCutoff(set, i);
     // The cutoff value of position 0 is always 0 and is not kept.
     if (i > 0)
       row.Set(Name("Cutoff Key ", i), projecttables::RoundTripNumberText(cutoff.Cutoff));
@@ -265,6 +275,42 @@ void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, cons
   projecttables::Transaction transaction;
   for (long n = 1; n <= numberOfContaminants; ++n)
     WriteSet(db, n, *sets.Item(std::to_string(n)));
+  transaction.Commit();
+}
+
+namespace {
+
+constexpr long kPooledEntries = 11;
+
+bool HoldsRow(dao::Database &db, const char *table, long contaminant) {
+  auto rs = projecttables::OpenKeyed(db, table);
+  const bool found = projecttables::SeekRow(*rs, static_cast<std::int32_t>(contaminant));
+  rs->Close();
+  return found;
+}
+
+} // namespace
+
+void SavePooledCorrelationModels(dao::Database &db, long numberOfContaminants,
+                                 const colVariographySets &sets) {
+  projecttables::Transaction transaction;
+  for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
+    if (sets.Contains(std::to_string(n)))
+      WriteSet(db, n, *sets.Item(std::to_string(n)));
+  transaction.Commit();
+}
+
+void ReadPooledCorrelationModels(dao::Database &db, long numberOfContaminants, colVariographySets &sets) {
+  for (long n = numberOfContaminants + 1; n <= numberOfContaminants + kPooledEntries; ++n)
+    if (sets.Contains(std::to_string(n)) && HoldsRow(db, kTableName, n) &&
+        HoldsRow(db, variographytable::kTableName, n))
+      ReadCorrelationModels(db, n, *sets.Item(std::to_string(n)));
+}
+
+void MovePooledCorrelationModelsUp(dao::Database &db, long numberOfContaminants, long added) {
+  projecttables::Transaction transaction;
+  projecttables::MoveRowsUp(db, kTableName, numberOfContaminants, added);
+  projecttables::MoveRowsUp(db, variographytable::kTableName, numberOfContaminants, added);
   transaction.Commit();
 }
 

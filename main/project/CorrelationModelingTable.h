@@ -34,6 +34,17 @@ void ReadCorrelationModels(dao::Database &db, long contaminant, clsVariographySe
 void ReadAllCorrelationModels(dao::Database &db, long count, colVariographySets &sets);
 // Writes the sets under the keys "1" to the number given.
 void SaveAllCorrelationModels(dao::Database &db, long numberOfContaminants, const colVariographySets &sets);
+// The pooled entries of the eleven media, which follow the n contaminants as n + 1 to n + 11:
+// their sets are written into their rows of both tables (added when missing), and read back
+// from the rows that both tables hold (an entry without rows, as in a file made before the
+// pooled entries were kept, keeps the set it has). A collection without an entry's set skips
+// that entry.
+void SavePooledCorrelationModels(dao::Database &db, long numberOfContaminants,
+                                 const colVariographySets &sets);
+void ReadPooledCorrelationModels(dao::Database &db, long numberOfContaminants, colVariographySets &sets);
+// Room for `added` new contaminants after the n registered ones: the rows of both tables
+// above n (the pooled entries') move `added` numbers up with their values.
+void MovePooledCorrelationModelsUp(dao::Database &db, long numberOfContaminants, long added);
 // Writes default rows (default models and lags) for contaminants 1 to the number given.
 void BuildDefaultCorrelationModels(long numberOfContaminants, dao::Database &db);
 // Resets the set with -999 and gives each of its cutoffs the default model.

@@ -2,12 +2,15 @@
 
 #include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
+
+#include <optional>
 
 namespace modGlobalizedRoutines {
 
@@ -18,13 +21,17 @@ using namespace modGlobalVariables;
 constexpr long kPooledEntries = 11;
 
 // Opens the slot of the new contaminant `added` in a list that holds the contaminants and
-// their pooled entries: what stood at `added` and after moves one place up.
-template <class T> void OpenSlot(std::vector<T> &list, long added) {
+// their pooled entries: what stood at `added` and after moves one place up, and the new
+// contaminant (and any entry the list did not reach) holds `fresh`.
+template <class T> void OpenSlot(std::vector<T> &list, long added, T fresh = T{}) {
   const size_t slot = static_cast<size_t>(added);
   if (list.size() < slot + kPooledEntries)
-    list.resize(slot + kPooledEntries);
-  list.insert(list.begin() + static_cast<std::ptrdiff_t>(slot), T{});
+    list.resize(slot + kPooledEntries, fresh);
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(slot), fresh);
 }
+
+// A dose criterion or cost per block that was not given.
+constexpr double kNotGiven = -999;
 
 // A contaminant number held by the state: a pooled entry's number follows the entry.
 long Renumbered(long number, long previousCount) {
@@ -73,6 +80,12 @@ long MakeRoomForANewContaminant(long mediaId) {
   OpenSlot(kova::CurrentSession().Contaminants().softDataSupport, added);
   OpenSlot(kova::CurrentSession().Settings().estimationValuesA, added);
   OpenSlot(kova::CurrentSession().Settings().estimationValuesB, added);
+  // The decision values of every entry go with it; the new contaminant has none given, as its
+  // new row of the project says.
+  OpenSlot(kova::CurrentSession().Settings().doseCriteria, added, kNotGiven);
+  OpenSlot(kova::CurrentSession().Settings().costPerBlock, added, kNotGiven);
+  if (kova::CurrentSession().Records().remedialDesign)
+    kova::CurrentSession().Records().remedialDesign->OpenContaminantEntry(added);
   kova::CurrentSession().Contaminants().backgroundMatches.resize(static_cast<size_t>(added) + 1, 0);
   kova::CurrentSession().Contaminants().backgroundMatches[static_cast<size_t>(added)] = 0;
   kova::CurrentSession().Contaminants().mediumOf[static_cast<size_t>(added)] = mediaId;
@@ -95,6 +108,8 @@ long MakeRoomForANewContaminant(long mediaId) {
 
   kova::CurrentSession().SetCurrentContaminant(
       Renumbered(kova::CurrentSession().CurrentContaminant(), previous));
+  kova::CurrentSession().SetPreviousContaminant(
+      Renumbered(kova::CurrentSession().PreviousContaminant(), previous));
   if (clsSelectionState *selection = kova::CurrentSession().Selection())
     selection->setAnalyte(Renumbered(selection->Analyte(), previous));
   if (kova::CurrentSession().Records().geospatialParameters) {
@@ -116,11 +131,18 @@ long MakeRoomForANewContaminant(long mediaId) {
 struct ContaminantStateSnapshot::Saved {
   ProjectContaminantList contaminants = kova::CurrentSession().Contaminants();
   long chemicalId = kova::CurrentSession().CurrentContaminant();
+  long previousChemicalId = kova::CurrentSession().PreviousContaminant();
   long analyte = kova::CurrentSession().Selection() ? kova::CurrentSession().Selection()->Analyte() : 0;
   std::vector<long> perMedium = kova::CurrentSession().Contaminants().countPerMedium;
   std::vector<long> ofAnalytePosition = galContaminantOfAnalytePosition;
   std::vector<double> estimationA = kova::CurrentSession().Settings().estimationValuesA,
                       estimationB = kova::CurrentSession().Settings().estimationValuesB;
+  std::vector<double> doseCriteria = kova::CurrentSession().Settings().doseCriteria,
+                      costPerBlock = kova::CurrentSession().Settings().costPerBlock;
+  std::optional<clsRemedialDesign> remedial =
+      kova::CurrentSession().Records().remedialDesign
+          ? std::optional<clsRemedialDesign>(*kova::CurrentSession().Records().remedialDesign)
+          : std::nullopt;
   std::shared_ptr<colGeospatialParameters> geospatial =
       kova::CurrentSession().Records().geospatialParameters
           ? std::make_shared<colGeospatialParameters>(*kova::CurrentSession().Records().geospatialParameters)
@@ -139,12 +161,17 @@ void ContaminantStateSnapshot::Restore() const {
   const Saved &s = *mSaved;
   kova::CurrentSession().Contaminants() = s.contaminants;
   kova::CurrentSession().SetCurrentContaminant(s.chemicalId);
+  kova::CurrentSession().SetPreviousContaminant(s.previousChemicalId);
   if (clsSelectionState *selection = kova::CurrentSession().Selection())
     selection->setAnalyte(s.analyte);
   kova::CurrentSession().Contaminants().countPerMedium = s.perMedium;
   galContaminantOfAnalytePosition = s.ofAnalytePosition;
   kova::CurrentSession().Settings().estimationValuesA = s.estimationA;
   kova::CurrentSession().Settings().estimationValuesB = s.estimationB;
+  kova::CurrentSession().Settings().doseCriteria = s.doseCriteria;
+  kova::CurrentSession().Settings().costPerBlock = s.costPerBlock;
+  if (s.remedial && kova::CurrentSession().Records().remedialDesign)
+    *kova::CurrentSession().Records().remedialDesign = *s.remedial;
   if (s.geospatial && kova::CurrentSession().Records().geospatialParameters)
     *kova::CurrentSession().Records().geospatialParameters = *s.geospatial;
   if (s.variography && kova::CurrentSession().Records().variographySets)

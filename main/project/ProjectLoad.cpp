@@ -514,6 +514,7 @@ void ReadContaminantEntries(dao::Database &database, long n, bool &ok) {
   for (long i = 1; i <= n + 11; ++i)
     kova::CurrentSession().Records().variographySets->Add(std::to_string(i));
   db::ReadAllCorrelationModels(database, n, *kova::CurrentSession().Records().variographySets);
+  db::ReadPooledCorrelationModels(database, n, *kova::CurrentSession().Records().variographySets);
   projectstatus::ShowLoadProgress(100);
   projectstatus::SetStatusText("Loading first item . . .");
   long numberIncluded = 0;

@@ -320,6 +320,10 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                                       session.Settings().doseCriteria, *session.Records().remedialDesign,
                                       session.Settings().costPerBlock, ok);
     }
+    // The contaminants' models are written as the analyst changes them; the pooled entries'
+    // are kept here.
+    if (session.Records().variographySets)
+      db::SavePooledCorrelationModels(database, n, *session.Records().variographySets);
     projectstatus::SetPanelText(statusBar, panel, "Updating Legend Parameters. . .");
     db::SaveLegendKeys(database, session.Settings().legendKeys);
     db::CreateSoftDataSupportTable(database, n, session.Contaminants().softDataSupport, ok);

@@ -51,6 +51,13 @@ void SeekRowOrRaise(dao::Recordset &rs, const dao::Value &key) {
     vbrt::Raise(dao::errNoCurrentRecord, "No current record.");
 }
 
+void MoveRowsUp(dao::Database &db, const std::string &table, long after, long by) {
+  const std::string name = "[" + table + "]";
+  db.Execute("UPDATE " + name + " SET [TableIndexer] = -([TableIndexer] + ?) WHERE [TableIndexer] > ?",
+             {dao::Value(by), dao::Value(after)});
+  db.Execute("UPDATE " + name + " SET [TableIndexer] = -[TableIndexer] WHERE [TableIndexer] < 0");
+}
+
 void CopyTable(dao::Database &from, dao::Database &to, const std::string &table) {
   dao::TableDef &source = from.TableDefs(table);
   auto copy = to.CreateTableDef(table);

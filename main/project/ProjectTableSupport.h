@@ -43,6 +43,11 @@ void SeekRowOrRaise(dao::Recordset &rs, const dao::Value &key);
 // Copies a table (fields in order, indexes and rows) from one database into another.
 void CopyTable(dao::Database &from, dao::Database &to, const std::string &table);
 
+// Renumbers the rows of a table keyed by "TableIndexer" whose key is above `after` by `by`
+// more, keeping their values: room for `by` new rows after row `after`. The rows pass through
+// negative keys so that no two rows share a key on the way. Raises the layer's error.
+void MoveRowsUp(dao::Database &db, const std::string &table, long after, long by);
+
 // Rows of a recordset counted by walking it (0 for an empty set, -1 when walking fails).
 long CountRecords(dao::Recordset *rs);
 

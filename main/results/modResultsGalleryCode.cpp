@@ -89,7 +89,13 @@ void SaveAResultGalleryGeneralInformation(dao::Database &db, const clsResult &r)
       {"Contains Point Results", flag(r.ContainsPointResults)},
       {"Is A Line Graph", flag(r.IsALineGraph)},
       {"Number Of Rose Angles", text(r.NumberOfRoseAngles)},
-      {"Number Of Rose Values Per Angle", text(r.NumberOfRoseValuesPerAngle)}};
+      {"Number Of Rose Values Per Angle", text(r.NumberOfRoseValuesPerAngle)},
+      {"Decision Goal", projecttables::RoundTripNumberText(r.DecisionGoal)},
+      {"Decision Goal Description", r.DecisionGoalDescription},
+      {"Number Of Blocks To Clean", text(r.NumberOfBlocksToClean)},
+      {"Volume To Clean", projecttables::RoundTripNumberText(r.VolumeToClean)},
+      {"Mass To Clean", projecttables::RoundTripNumberText(r.MassToClean)},
+      {"Shows Pooled Data", flag(r.ShowsPooledData)}};
   auto extent = [&](const char *prefix, const std::shared_ptr<clsDataSpatialExtent> &e) {
     if (!e)
       return;
@@ -213,6 +219,22 @@ void ReadAResultGalleryGeneralInformation(dao::Database &db, clsResult &r) {
   r.IsALineGraph = flag("Is A Line Graph");
   r.NumberOfRoseAngles = number("Number Of Rose Angles");
   r.NumberOfRoseValuesPerAngle = number("Number Of Rose Values Per Angle");
+  // A result stored before the decision values were kept has none of these rows: it keeps
+  // what it holds.
+  const auto given = [&](const char *name) { return rows.count(name) > 0; };
+  if (given("Decision Goal"))
+    r.DecisionGoal = projecttables::TextToDouble(rows.at("Decision Goal"));
+  if (given("Decision Goal Description"))
+    r.DecisionGoalDescription =
+        rows.at("Decision Goal Description").IsNull() ? "" : rows.at("Decision Goal Description").AsString();
+  if (given("Number Of Blocks To Clean"))
+    r.NumberOfBlocksToClean = number("Number Of Blocks To Clean");
+  if (given("Volume To Clean"))
+    r.VolumeToClean = projecttables::TextToDouble(rows.at("Volume To Clean"));
+  if (given("Mass To Clean"))
+    r.MassToClean = projecttables::TextToDouble(rows.at("Mass To Clean"));
+  if (given("Shows Pooled Data"))
+    r.ShowsPooledData = flag("Shows Pooled Data");
   // An extent the writer had is filled in place; one it did not have stays as it is.
   const auto extent = [&](const std::string &prefix, std::shared_ptr<clsDataSpatialExtent> e, auto set) {
     if (!rows.count(prefix + " Easting Minimum"))

@@ -2,10 +2,12 @@
 #include "main/ui/frmStepResultsGallery.h"
 #include "main/ui/StepPanelHost.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <functional>
 
 #include "main/core/Session.h"
@@ -13,6 +15,8 @@
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsGraphStructure.h"
 #include "main/core/clsLayerDesign.h"
+#include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsTitles.h"
@@ -42,6 +46,7 @@ namespace {
 
 constexpr long kResultsGalleryMedium = 10;
 constexpr long kHelpContext = 1013;
+constexpr long kAreaOfConcern = 10;
 
 const char *const kIllegalCharacters = "Name contains illegal characters such a period, exclamation point, "
                                        "accent grave(`), brackets, quotation, "
@@ -103,13 +108,36 @@ template <class T> void SetAt(std::vector<T> &list, long index, T value) {
   list[static_cast<size_t>(index)] = value;
 }
 
+// The position of the medium in the data category list, which lists the available media in
+// the order of their numbers; -1 when the medium is not available.
+int PositionOfTheMedium(const clsMediaData &media, long medium) {
+  if (!media.MediaIsAvailable(medium))
+    return -1;
+  int position = 0;
+  for (long id = 1; id < medium; ++id)
+    position += media.MediaIsAvailable(id) ? 1 : 0;
+  return position;
+}
+
+// The main window offers the results gallery (or no longer does) as its media say. The data
+// category, the data name, the step and the picture in force stay as they are: the step forms
+// hold what the analyst set for the entry shown, which a later store of the steps keeps.
 void RefreshPanel() {
   if (frmStepResultsGallery::RefreshStepPanel) {
     frmStepResultsGallery::RefreshStepPanel();
     return;
   }
-  if (CurrentStepPanelHost().StepPanelIsLoaded())
-    CurrentStepPanelHost().SetupAnalyzeForm();
+  StepPanelHost &host = CurrentStepPanelHost();
+  const std::shared_ptr<clsMediaData> &media = kova::CurrentSession().Records().mediaData;
+  if (!host.MainFormIsLoaded() || !media)
+    return;
+  if (QComboBox *list = host.MediaList()) {
+    const QSignalBlocker quiet(list);
+    modDatabaseOperations::FillMediaCombo(*list, *media, nullptr);
+    if (const int shown = PositionOfTheMedium(*media, media->MediaId()); shown >= 0)
+      list->setCurrentIndex(shown);
+  }
+  host.ApplyCommandState();
 }
 
 } // namespace
@@ -205,6 +233,21 @@ bool HoldsNoValues(const clsResult &result) {
 
 namespace {
 
+// The decision goal the picture was made with and, for an area of concern, what it found to
+// clean: the remedial design holds them until the next picture changes them.
+void KeepTheDecisionValues(clsResult &result, long content) {
+  const std::shared_ptr<clsRemedialDesign> &remedial = kova::CurrentSession().Records().remedialDesign;
+  if (!remedial)
+    return;
+  result.DecisionGoal = remedial->TheDecisionGoal();
+  result.DecisionGoalDescription = remedial->DecisionGoalDescription();
+  if (content != kAreaOfConcern)
+    return;
+  result.NumberOfBlocksToClean = remedial->NumberOfBlocksToClean();
+  result.VolumeToClean = remedial->VolumeToClean();
+  result.MassToClean = remedial->Mass();
+}
+
 // 1. The result, with the extents, grid and medium of the current picture; `grid` receives
 // the current estimation grid.
 std::shared_ptr<clsResult> NewResult(const std::string &name, long content, long medium,
@@ -223,6 +266,9 @@ std::shared_ptr<clsResult> NewResult(const std::string &name, long content, long
   grid = parameters ? parameters->GridDefinition() : nullptr;
   result->setGridDefinition(grid ? grid->Clone() : nullptr);
   result->setMediaId(medium);
+  KeepTheDecisionValues(*result, content);
+  result->ShowsPooledData =
+      kova::CurrentSession().CurrentContaminant() > kova::CurrentSession().Contaminants().count;
   return result;
 }
 
@@ -402,16 +448,9 @@ void RegisterTheResult(dao::Database &db, results::ResultsGalleryStore &store, c
   modGlobalizedRoutines::CountIncludedContaminantsPerMedia();
   modGlobalVariables::gbRebuildAnalysis = true;
   panelRefreshed = true;
-  {
-    // As after a project load (and a new prior): the panel refills the main window's lists
-    // from the program-wide state, so the results gallery and the new result are offered at
-    // once. The flag drops again on every way out.
-    struct Loading {
-      Loading() { modGlobalizedRoutines::gbProjectIsLoading = true; }
-      ~Loading() { modGlobalizedRoutines::gbProjectIsLoading = false; }
-    } loading;
-    RefreshPanel();
-  }
+  // The results gallery and the new result are offered at once; the entry shown stays the
+  // current one, under its new number.
+  RefreshPanel();
   modDatabaseOperations::WriteDataSummary(
       db, kova::CurrentSession().Contaminants().count, kova::CurrentSession().Contaminants().logTransformed,
       kova::CurrentSession().Contaminants().included, *kova::CurrentSession().Records().geospatialParameters,

@@ -1,8 +1,9 @@
 #include "platform/gis/DXFCheck.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <system_error>
@@ -51,29 +52,56 @@ std::string RealProblem(int code, std::string_view text) {
     return {};
   if (error == std::errc::result_out_of_range || !std::isfinite(value))
     return "the value " + quoted + " is not a finite number";
-  if (!IsAngle(code) && std::fabs(value) > kLargestDXFCoordinate)
+  if (!IsAngle(code) && std::fabs(value) > kLargestSiteCoordinate)
     return "the value " + quoted + " lies beyond 1E+12 from 0, further than any site";
   return {};
 }
 
+// The lines of a drawing's text, each without its line end (see DXFCheck.h).
+class Lines {
+public:
+  explicit Lines(std::string_view text) : mText(text), mEnd(LineEndOf(text)) {}
+
+  // The character that ends this text's lines.
+  char End() const { return mEnd; }
+  bool Next(std::string_view &line) {
+    if (mAt >= mText.size())
+      return false;
+    const std::size_t end = std::min(mText.find(mEnd, mAt), mText.size());
+    line = mText.substr(mAt, end - mAt);
+    mAt = end + 1;
+    // The carriage return of a CR LF line end, or of a last line that ends in one alone.
+    if (mEnd == '\n' && !line.empty() && line.back() == '\r')
+      line.remove_suffix(1);
+    return true;
+  }
+
+private:
+  static char LineEndOf(std::string_view text) {
+    const std::size_t first = text.find_first_of("\r\n");
+    const bool carriageReturns =
+        first != std::string_view::npos && text[first] == '\r' && text.substr(first + 1, 1) != "\n";
+    return carriageReturns ? '\r' : '\n';
+  }
+
+  std::string_view mText;
+  char mEnd;
+  std::size_t mAt = 0;
+};
+
 // Reads the file's lines in pairs (group code, value), following the sections.
 class GroupReader {
 public:
-  explicit GroupReader(std::FILE *file) : mFile(file) {}
-  ~GroupReader() { std::free(mLine); }
-  GroupReader(const GroupReader &) = delete;
-  GroupReader &operator=(const GroupReader &) = delete;
+  explicit GroupReader(std::string_view text) : mLines(text) {}
 
   std::string Problem();
   bool NotADrawing() const { return mNotADrawing; }
 
 private:
   bool Next(std::string_view &line) {
-    const ssize_t n = ::getline(&mLine, &mCapacity, mFile);
-    if (n < 0)
+    if (!mLines.Next(line))
       return false;
     ++mLineNumber;
-    line = std::string_view(mLine, static_cast<std::size_t>(n));
     return true;
   }
   std::string AtLine(const std::string &what) const {
@@ -82,26 +110,25 @@ private:
   std::string EndedEarly() const;
   std::string SectionProblem(std::string_view value);
   std::string AfterTheEnd();
-  // A NUL character or a carriage return within a line has no place in a text drawing: the
-  // driver would read other lines than these.
-  static bool IsDamaged(std::string_view line) {
-    const std::size_t cr = line.find('\r');
+  // A NUL character or a line end of the other kind within a line has no place in a text
+  // drawing: the driver would read other lines than these.
+  bool IsDamaged(std::string_view line) const {
     return line.find('\0') != std::string_view::npos ||
-           (cr != std::string_view::npos && line.substr(cr) != "\r\n" && line.substr(cr) != "\r");
+           line.find(mLines.End() == '\n' ? '\r' : '\n') != std::string_view::npos;
   }
   std::string Damaged() {
     mNotADrawing = !mSeenSection;
-    return mSeenSection ? AtLine("a NUL character or a carriage return within the line: the file is damaged")
+    const std::string other = mLines.End() == '\n' ? "a carriage return" : "a line feed";
+    return mSeenSection ? AtLine("a NUL character or " + other + " within the line: the file is damaged")
                         : std::string();
   }
 
-  std::FILE *mFile;
-  char *mLine = nullptr;
-  std::size_t mCapacity = 0;
+  Lines mLines;
   long mLineNumber = 0;
   bool mSeenSection = false;
   bool mInSection = false;
   bool mNameFollows = false;
+  bool mSeenEntities = false;
   std::string mSection;
   bool mCodeWithoutValue = false;
   bool mNotADrawing = false;
@@ -118,6 +145,9 @@ std::string GroupReader::SectionProblem(std::string_view value) {
                     ", whose end (ENDSEC) is missing");
     if (value == "SECTION")
       mSeenSection = mInSection = true, mSection.clear();
+    else if (!mSeenEntities) // the driver reads no drawing without one
+      return AtLine(
+          "the end-of-file mark comes before any ENTITIES section: the drawing holds nothing to draw");
   } else if (value == "ENDSEC") {
     if (!mInSection)
       return AtLine("a section ends (ENDSEC) where none began");
@@ -178,6 +208,7 @@ std::string GroupReader::Problem() {
     }
     if (code == 2 && mNameFollows) {
       mSection = value;
+      mSeenEntities = mSeenEntities || mSection == "ENTITIES";
       mNameFollows = false;
       continue;
     }
@@ -188,35 +219,57 @@ std::string GroupReader::Problem() {
         return AtLine(problem);
     }
   }
-  if (std::ferror(mFile))
-    return "the file could not be read to its end (" + std::string(std::strerror(errno)) + ")";
   mNotADrawing = !mSeenSection;
   return EndedEarly(); // a drawing ends with its end-of-file mark (0 EOF)
+}
+
+// The whole text of the file open at `fd`, from its start; false when it cannot be read.
+bool ReadAll(int fd, std::string &text) {
+  text.clear();
+  char block[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(fd, block, sizeof block, at);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0)
+      return false;
+    if (n == 0)
+      return true;
+    text.append(block, static_cast<std::size_t>(n));
+    at += n;
+  }
+}
+
+// The checked lines as the driver is to read them: no carriage return is left (each one
+// still in the text ends a line or belongs to a line end), and the last line is ended too.
+std::string DriverLines(std::string text, char lineEnd) {
+  if (lineEnd == '\r')
+    std::replace(text.begin(), text.end(), '\r', '\n');
+  else
+    std::erase(text, '\r');
+  if (!text.empty() && text.back() != '\n')
+    text += '\n';
+  return text;
 }
 
 } // namespace
 
 DXFTextCheck CheckDXFText(int fd) {
-  const int copy = ::dup(fd);
-  std::FILE *file = copy < 0 ? nullptr : ::fdopen(copy, "rb");
-  if (!file) {
-    if (copy >= 0)
-      ::close(copy);
-    return {true, "the file could not be read (" + std::string(std::strerror(errno)) + ")"};
-  }
-  char head[kBinaryMark.size()] = {};
-  const bool binary = ::pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head) &&
-                      std::string_view(head, sizeof head) == kBinaryMark;
+  std::string text;
+  if (!ReadAll(fd, text))
+    return {true, "the file could not be read (" + std::string(std::strerror(errno)) + ")", {}};
   DXFTextCheck check;
-  if (binary) {
+  if (text.starts_with(kBinaryMark)) {
     check.problem = "it is a binary DXF drawing, which is not read (save it as a DXF drawing in text form)";
-  } else {
-    std::rewind(file);
-    GroupReader reader(file);
-    check.problem = reader.Problem();
-    check.isDrawing = !reader.NotADrawing();
+    return check;
   }
-  std::fclose(file);
+  GroupReader reader(text);
+  check.problem = reader.Problem();
+  check.isDrawing = !reader.NotADrawing();
+  if (check.isDrawing && check.problem.empty()) {
+    const char lineEnd = Lines(text).End();
+    check.lines = DriverLines(std::move(text), lineEnd);
+  }
   return check;
 }
 

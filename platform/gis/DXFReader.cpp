@@ -6,6 +6,7 @@
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
+#include <cpl_vsi.h>
 #include <gdal.h>
 #include <gdal_priv.h>
 #include <ogr_api.h>
@@ -13,6 +14,7 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -153,25 +155,50 @@ private:
 }
 
 // The text is checked on the file that is then read: a regular file, opened without waiting.
-void CheckText(const std::string &path) {
+// Gives the checked lines that the driver is to read in the file's place.
+std::string CheckedText(const std::string &path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0)
     vbrt::Raise(53, "File '" + path + "' cannot be opened (" + std::strerror(errno) + ")", "gis.DXF");
   struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  const DXFTextCheck check = regular ? CheckDXFText(fd) : DXFTextCheck{true, "it is not a regular file"};
+  DXFTextCheck check = regular ? CheckDXFText(fd) : DXFTextCheck{true, "it is not a regular file", {}};
   ::close(fd);
   if (!check.isDrawing)
     vbrt::Raise(53, "File '" + path + "' is not a readable DXF drawing", "gis.DXF");
   if (!check.problem.empty())
     RaiseUnsound(path, check.problem);
+  return std::move(check.lines);
 }
+
+// The checked lines as a file of GDAL's memory file system, for as long as the driver reads
+// them; the driver never opens the analyst's file itself.
+class DriverCopy {
+public:
+  explicit DriverCopy(std::string lines) : mLines(std::move(lines)) {
+    static std::atomic<unsigned long> copies{0};
+    mPath = "/vsimem/kova-dxf-" + std::to_string(++copies) + ".dxf";
+    VSILFILE *file = VSIFileFromMemBuffer(mPath.c_str(), reinterpret_cast<GByte *>(mLines.data()),
+                                          static_cast<vsi_l_offset>(mLines.size()), FALSE);
+    if (!file)
+      vbrt::Raise(7, "the drawing could not be handed to the DXF reader", "gis.DXF");
+    VSIFCloseL(file);
+  }
+  ~DriverCopy() { VSIUnlink(mPath.c_str()); }
+  DriverCopy(const DriverCopy &) = delete;
+  DriverCopy &operator=(const DriverCopy &) = delete;
+  const std::string &Path() const { return mPath; }
+
+private:
+  std::string mLines;
+  std::string mPath;
+};
 
 // Segments that the driver computed (arcs stroked, blocks placed and scaled) must still lie
 // where a site can be.
 void CheckSegments(const std::string &path, const std::vector<double> &c, long long segments) {
   for (std::size_t k = 0; k < 4 * static_cast<std::size_t>(segments); ++k)
-    if (!std::isfinite(c[1 + k]) || std::fabs(c[1 + k]) > kLargestDXFCoordinate)
+    if (!std::isfinite(c[1 + k]) || std::fabs(c[1 + k]) > kLargestSiteCoordinate)
       RaiseUnsound(path, "segment " + std::to_string(k / 4 + 1) +
                              " ends beyond 1E+12 from 0, further than any site (scaled or placed so by its "
                              "block or arc)");
@@ -183,12 +210,13 @@ std::shared_ptr<DXFDrawing> ParseDrawing(const std::string &path) {
     GDALAllRegister();
     CPLPushErrorHandler(CPLQuietErrorHandler);
   });
-  CheckText(path);
+  const DriverCopy copy(CheckedText(path));
   const ThreadOption arcSteps("OGR_ARC_STEPSIZE", kArcStepDegrees);
   const ThreadOption inlineBlocks("DXF_INLINE_BLOCKS", "TRUE");
   const DriverFailures failures;
   const char *drivers[] = {"DXF", nullptr};
-  GDALDatasetH ds = GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr);
+  GDALDatasetH ds =
+      GDALOpenEx(copy.Path().c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, drivers, nullptr, nullptr);
   if (!ds)
     vbrt::Raise(53, "File '" + path + "' is not a readable DXF drawing", "gis.DXF");
   std::unique_ptr<GDALDataset> dataset(GDALDataset::FromHandle(ds));

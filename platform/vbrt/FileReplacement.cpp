@@ -236,9 +236,10 @@ FileReplacement::FileReplacement(const std::string &destination) {
     Fail(EEXIST);
     return;
   }
-  // The lock says that this temporary's writer still runs; a second descriptor keeps it
-  // after the writing one is closed.
-  if (::flock(mFd, LOCK_EX) != 0 || (mLockFd = ::dup(mFd)) < 0 || !KeepMode(mTarget, mFd)) {
+  // The lock says that this temporary's writer still runs. It is held on a descriptor of
+  // its own, open for reading only, which keeps it after the writing one is closed.
+  mLockFd = ::open(mTemporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (mLockFd < 0 || ::flock(mLockFd, LOCK_EX) != 0 || !KeepMode(mTarget, mFd)) {
     Fail(errno);
     Discard();
   }

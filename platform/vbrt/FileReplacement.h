@@ -93,7 +93,8 @@ private:
   std::string mTarget;
   std::string mTemporary;
   int mFd = -1;
-  // A second descriptor of the temporary that holds its lock until the writer is done.
+  // A second descriptor of the temporary, open for reading only, that holds its lock until
+  // the writer is done.
   int mLockFd = -1;
   // Whole new contents of ended writers were found beside the target and kept.
   bool mStaleWholes = false;

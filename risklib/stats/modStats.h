@@ -109,19 +109,25 @@ std::string RankGridText(const Ranking &ranking, const std::string &name1, const
 
 struct QuantileOutcome {
   long n1 = 0, n2 = 0, r = 0, k = 0, count = 0;
-  double actualAlpha = 0; // P(count >= k) under the null hypothesis (hypergeometric)
-  bool ok = false;        // both r and k were found
-  bool accepted = false;  // meaningful only when ok
+  double actualAlpha = 0;     // P(count >= k) under the null hypothesis (hypergeometric)
+  bool found = false;         // r and k were read from the tables or computed for these sizes
+  bool tooManyValues = false; // sizes off the tables beyond kQuantileLargestComputedSize
+  bool ok = false;            // r and k hold alpha (actual level at most alpha): a verdict is given
+  bool accepted = false;      // meaningful only when ok
 };
-// The quantile test of the survey unit (data1) against the reference area (data2) with r
-// and k from the project's quantile tables.
+// The quantile test of the survey unit (data1) against the reference area (data2). Sizes
+// that are a cell of the project's quantile tables (both 5 .. 100 in steps of 5) read r and k
+// there; any other sizes get the cell QuantileTableCell computes for them, up to
+// kQuantileLargestComputedSize values in all (under a second at that size); r = k = 0
+// when no cell holds alpha.
+inline constexpr long kQuantileLargestComputedSize = 20000;
 void QuantileTest(dao::Database &database, double alpha, const std::vector<double> &data1,
                   const std::vector<double> &data2, QuantileOutcome &outcome);
-// The row or column key of a data set size: the nearest multiple of 5 from 5 to 100.
-long QuantileTableSize(long n);
 // P(X >= k), X the number of survey values among the r largest of m survey and n
 // reference values under the null hypothesis.
 double QuantileActualAlpha(long m, long n, long r, long k);
+// Whether a data set size is a row or column of the quantile tables.
+bool IsQuantileTableSize(long n);
 
 // ---------------------------------------------------------------- sample sizes
 
@@ -176,20 +182,30 @@ ContaminantSummary SummarizeByContaminant(const std::vector<long> &firstPosition
 // ---------------------------------------------------------------- stored table cells
 
 // The cells of the statistical lookup tables, as the table generator writes them.
-// Quantile test, m survey and n reference values. For each r = 1 .. m + n take k(r), the
-// smallest k whose chance c(r) = P(X >= k) under the null hypothesis (X the number of
-// survey values among the r largest, hypergeometric) is at most alpha. The cell is the
-// smallest r whose c(r) reaches kQuantileLevelFraction short of alpha (at least 0.9 alpha),
-// or, when no r reaches that, the smallest r of the largest c(r); r = k = 0 when no r has a
-// k at all. Chances are compared with a relative tolerance of 1e-9, so chances that are
-// equal in exact arithmetic tie and the tie goes to the smallest r.
-//   Small r, as published quantile-test tables keep it: the test is meant for a part of
-// the survey unit above the reference area, and looks at the largest values only. The
-// largest chance over all r lets r run far into the upper tail (m 100, n 50, alpha 0.01:
-// r 96, k 71, power 0.08 against 20 % of the survey shifted by 2 sd, where r 11, k 11 at
-// 0.0095 has power 0.42).
-inline constexpr double kQuantileLevelFraction = 0.1;
+//   Quantile test, m survey and n reference values, X the number of survey values among the
+// r largest of them (hypergeometric under the null hypothesis). The candidates are, for each
+// r = 1 .. m + n, the smallest k whose chance P(X >= k) is at most alpha (a larger k only
+// loses power); chances are compared with a relative tolerance of 1e-9, so a chance that is
+// alpha in exact arithmetic holds alpha. The cell is the candidate of the largest power
+// against the alternative the test is for: round(m / 5) of the survey values raised by
+// kQuantileShift standard deviations, all values normal. Powers within
+// kQuantilePowerTolerance of the largest count as equal and the smallest r among them is
+// taken. r = k = 0 when no r has a k at all.
+//   The power is an integral over the density of the (r - k + 1)-th largest reference value
+// (trapezoids of at most a quarter of the narrowest order statistic's spread, so that it is
+// exact to about 1e-12), not a simulation: the cells do not depend on a seed.
+inline constexpr double kQuantileShift = 2;
+inline constexpr double kQuantilePowerTolerance = 1e-9;
 std::pair<long, long> QuantileTableCell(long m, long n, double alpha);
+// The cells of several levels at once, in the order of alphas.
+std::vector<std::pair<long, long>> QuantileTableCells(long m, long n, const std::vector<double> &alphas);
+// The survey values the alternative raises: a fifth of m, rounded.
+long QuantileShiftedValues(long m);
+// The power of each (r, k) against that alternative.
+std::vector<double> QuantilePowers(long m, long n, const std::vector<std::pair<long, long>> &cells);
+// For r of the largest values, the smallest k (1 .. min(r, m)) whose chance P(X >= k) is at
+// most alpha, and that chance; false when even k = min(r, m) has a larger chance.
+bool SmallestRejectingCount(long m, long n, long r, double alpha, long &k, double &chance);
 // Samples the sign test needs (MARSSIM Eq. 5-2 with 20 % added, rounded up), and the
 // rank sum test's samples per area (Eq. 5-1 with 20 % added, rounded up, then halved and
 // rounded up), with exact normal quantiles.

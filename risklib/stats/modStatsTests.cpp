@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 #include "platform/vbrt/Format.h"
 #include "risklib/common/LibraryMessage.h"
@@ -35,10 +36,6 @@ void PoolAndSort(const std::vector<double> &data1, const std::vector<double> &da
 std::string QuantileTablePrefix(double alpha) {
   const std::string suffix = TableRateSuffix(alpha);
   return suffix.empty() || alpha == 0.25 ? std::string() : "Statistics Quantile " + suffix + " ";
-}
-
-double LogChoose(long n, long k) {
-  return std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(static_cast<double>(n - k) + 1.0);
 }
 
 } // namespace
@@ -137,17 +134,8 @@ std::string RankGridText(const Ranking &ranking, const std::string &name1, const
   }
 }
 
-long QuantileTableSize(long n) {
-  return std::clamp(5 * ((n + 2) / 5), 5L, 100L);
-}
-
-double QuantileActualAlpha(long m, long n, long r, long k) {
-  r = std::min(r, m + n);
-  double tail = 0;
-  for (long x = std::max(k, 0L); x <= std::min(r, m); ++x)
-    if (r - x <= n)
-      tail += std::exp(LogChoose(m, x) + LogChoose(n, r - x) - LogChoose(m + n, r));
-  return std::min(tail, 1.0);
+bool IsQuantileTableSize(long n) {
+  return n >= 5 && n <= 100 && n % 5 == 0;
 }
 
 void QuantileTest(dao::Database &database, double alpha, const std::vector<double> &data1,
@@ -160,17 +148,30 @@ void QuantileTest(dao::Database &database, double alpha, const std::vector<doubl
     plova::Inform("Invalid alpha value for quantile test.");
     return;
   }
-  const std::string row = std::to_string(QuantileTableSize(outcome.n1));
-  const std::string column = "n" + std::to_string(QuantileTableSize(outcome.n2));
-  bool rFound = false, kFound = false;
-  outcome.r = modDatabaseRoutines::LookupEcoLongValue(database, prefix + "r", "m", row, column, rFound);
-  outcome.k = modDatabaseRoutines::LookupEcoLongValue(database, prefix + "k", "m", row, column, kFound);
-  // A verdict needs both numbers: a missing r with a good k would otherwise accept.
-  outcome.ok = rFound && kFound;
-  if (!outcome.ok || data1.empty() || data2.empty()) {
-    outcome.ok = false;
-    return;
+  if (IsQuantileTableSize(outcome.n1) && IsQuantileTableSize(outcome.n2)) {
+    const std::string row = std::to_string(outcome.n1);
+    const std::string column = "n" + std::to_string(outcome.n2);
+    bool rFound = false, kFound = false;
+    outcome.r = modDatabaseRoutines::LookupEcoLongValue(database, prefix + "r", "m", row, column, rFound);
+    outcome.k = modDatabaseRoutines::LookupEcoLongValue(database, prefix + "k", "m", row, column, kFound);
+    // A verdict needs both numbers: a missing r with a good k would otherwise accept.
+    outcome.found = rFound && kFound;
+  } else if (outcome.n1 + outcome.n2 <= kQuantileLargestComputedSize) {
+    // Sizes the tables do not hold get their own cell by the tables' rule: the cell of a
+    // near size holds another level for these sizes.
+    std::tie(outcome.r, outcome.k) = QuantileTableCell(outcome.n1, outcome.n2, alpha);
+    outcome.found = true;
+  } else {
+    outcome.tooManyValues = true;
   }
+  if (!outcome.found)
+    return;
+  outcome.actualAlpha = QuantileActualAlpha(outcome.n1, outcome.n2, outcome.r, outcome.k);
+  // A cell that does not hold alpha for these sizes (none does, r = k = 0, or a project's
+  // table holds other numbers) gives no verdict at alpha.
+  outcome.ok = outcome.actualAlpha <= alpha * (1 + 1e-9);
+  if (!outcome.ok)
+    return;
   std::vector<double> values;
   std::vector<int> dataSet;
   PoolAndSort(data1, data2, values, dataSet);
@@ -178,7 +179,6 @@ void QuantileTest(dao::Database &database, double alpha, const std::vector<doubl
   const long first = std::max(0L, total - outcome.r);
   outcome.count = static_cast<long>(std::count(dataSet.begin() + first, dataSet.end(), 1));
   outcome.accepted = outcome.count < outcome.k;
-  outcome.actualAlpha = QuantileActualAlpha(outcome.n1, outcome.n2, outcome.r, outcome.k);
 }
 
 } // namespace modStats

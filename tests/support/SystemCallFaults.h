@@ -4,10 +4,14 @@
 // to fail. `Kill` kills the child before its n-th system call is made (a crash or a kill at
 // that step); `DiskFull` makes the n-th system call that changes a file (a write, flush,
 // truncation, reservation, creation, rename or close) and every one after it fail with
-// ENOSPC, as a disk that has become full does. The standard streams are left alone.
+// ENOSPC, as a disk that has become full does; `OneCallFails` makes the n-th such call alone
+// fail with EIO (a write-back the device lost, which a later fsync or close reports) and lets
+// every other call run, so that a writer that loses the result of one call is seen to go on.
+// The standard streams are left alone.
 // A test then sees what the program left behind and, from the child's exit code, what it
 // said. Only on x86-64 Linux; elsewhere Supported() is false.
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -20,9 +24,13 @@
 
 namespace kova::test {
 
-enum class SystemCallFault { Kill, DiskFull };
+enum class SystemCallFault { Kill, DiskFull, OneCallFails };
 
 struct FaultedRun {
+  // With OneCallFails: the number of the system call made to fail, and whether it went to a
+  // descriptor open for writing.
+  long failedCall = -1;
+  bool failedOnWritable = false;
   bool faulted = false; // the n-th step came and was made to fail
   bool exited = false;  // the child ended by itself (not killed)
   int code = -1;        // its exit code then
@@ -75,6 +83,46 @@ inline bool ChangesAFile(const __ptrace_syscall_info &call) {
   default:
     return false;
   }
+}
+
+// The descriptor a call that changes a file goes through, -1 for a call that names its file.
+inline long DescriptorOf(const __ptrace_syscall_info &call) {
+  switch (call.entry.nr) {
+  case SYS_creat:
+  case SYS_open:
+  case SYS_openat:
+  case SYS_rename:
+  case SYS_renameat:
+  case SYS_renameat2:
+  case SYS_mkdir:
+  case SYS_mkdirat:
+  case SYS_link:
+  case SYS_linkat:
+  case SYS_msync:
+    return -1;
+  case SYS_copy_file_range:
+    return static_cast<long>(call.entry.args[2]);
+  default:
+    return static_cast<long>(call.entry.args[0]);
+  }
+}
+
+// Whether the child's descriptor is open for writing (its flags in /proc/<child>/fdinfo).
+inline bool OpenForWriting(pid_t child, long fd) {
+  if (fd < 0)
+    return false;
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%d/fdinfo/%ld", static_cast<int>(child), fd);
+  std::FILE *info = std::fopen(path, "r");
+  if (!info)
+    return false;
+  char line[128];
+  unsigned long flags = 0;
+  bool found = false;
+  while (!found && std::fgets(line, sizeof line, info))
+    found = std::sscanf(line, "flags: %lo", &flags) == 1;
+  std::fclose(info);
+  return found && (flags & O_ACCMODE) != O_RDONLY;
 }
 
 // Makes the system call stopped at its entry not happen, and its result -error.
@@ -176,16 +224,27 @@ inline FaultedRun TraceSystemCalls(const SystemCallDecision &decide, const std::
 inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const std::function<int()> &work) {
 #if defined(__x86_64__) && defined(__linux__)
   long seen = 0;
-  return TraceSystemCalls(
-      [&](pid_t, const __ptrace_syscall_info &call) {
+  long failedCall = -1;
+  bool failedOnWritable = false;
+  FaultedRun run = TraceSystemCalls(
+      [&](pid_t child, const __ptrace_syscall_info &call) {
         SystemCallVerdict verdict;
-        if (fault == SystemCallFault::Kill)
+        if (fault == SystemCallFault::Kill) {
           verdict.kill = ++seen == n;
-        else if (detail::ChangesAFile(call) && ++seen >= n)
-          verdict.refuse = ENOSPC;
+        } else if (detail::ChangesAFile(call) &&
+                   (fault == SystemCallFault::OneCallFails ? ++seen == n : ++seen >= n)) {
+          if (fault == SystemCallFault::OneCallFails) {
+            failedCall = static_cast<long>(call.entry.nr);
+            failedOnWritable = detail::OpenForWriting(child, detail::DescriptorOf(call));
+          }
+          verdict.refuse = fault == SystemCallFault::OneCallFails ? EIO : ENOSPC;
+        }
         return verdict;
       },
       work);
+  run.failedCall = failedCall;
+  run.failedOnWritable = failedOnWritable;
+  return run;
 #else
   (void)fault;
   (void)n;

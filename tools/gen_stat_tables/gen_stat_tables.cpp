@@ -4,17 +4,20 @@
 // sample sizes of the sign and rank sum tests) are computed by the statistics module.
 //
 // A quantile cell (modStats::QuantileTableCell) for m survey and n reference values at a
-// level alpha: for each r, k(r) is the smallest count whose chance P(X >= k) under the null
-// hypothesis is at most alpha; the cell is the smallest r whose chance reaches 90 % of
-// alpha, or, where none does, the smallest r of the largest chance. Chances are compared
-// with a relative tolerance of 1e-9, so exact ties go to the smallest r. Small r keeps the
-// test's power against a part of the survey unit above the reference, as in published
-// quantile-test tables. Projects keep the tables they were made with: only new projects
-// receive these cells. tests/reference/stats/make_quantile_reference.R computes every cell
-// with R's phyper.
+// level alpha is chosen by its power against the alternative the test is for, a small part
+// of the survey unit raised above the reference: for each r, k(r) is the smallest count whose
+// chance P(X >= k) under the null hypothesis (hypergeometric, exact) is at most alpha; among
+// these (r, k(r)) the cell is the one of the largest power when round(m / 5) of the survey
+// values are raised by two standard deviations, all values normal, and powers within 1e-9 of
+// the largest go to the smallest r. The power is integrated numerically, not simulated, so
+// the cells do not depend on a seed; the 1,600 cells take well under a second. Chances are
+// compared with a relative tolerance of 1e-9, so a chance of exactly alpha holds alpha.
+// Projects keep the tables they were made with: only new projects receive these cells; the
+// quantile test computes the cell by the same rule for sizes the tables do not hold.
+// tests/reference/stats/make_quantile_reference.R computes every cell with R's phyper and
+// pbinom, the power by another decomposition.
 //
-// The
-// critical value tables, which no routine reads, are filled by the power module for
+// The critical value tables, which no routine reads, are filled by the power module for
 // reference: the sign test's for 1 to 100 pairs at the rates of the sign test window (the
 // two-sided table at half of each labelled rate per tail), the rank sum test's for the
 // tested data set's size m (rows) against the other's n (columns) up to 20 each, one table
@@ -129,18 +132,21 @@ bool Run(sqlite3 *db, const std::string &sql, const std::vector<double> &values)
 
 // r and k of every (m, n) cell of the four quantile table pairs.
 bool FillQuantileTables(sqlite3 *db) {
-  const std::pair<const char *, double> alphas[] = {{"01", 0.01}, {"025", 0.025}, {"05", 0.05}, {"1", 0.1}};
+  const std::vector<std::string> suffixes = {"01", "025", "05", "1"};
+  const std::vector<double> alphas = {0.01, 0.025, 0.05, 0.1};
   bool ok = true;
-  for (const auto &[suffix, alpha] : alphas)
-    for (int m = 5; m <= 100 && ok; m += 5)
-      for (int n = 5; n <= 100 && ok; n += 5) {
-        const auto [r, k] = modStats::QuantileTableCell(m, n, alpha);
-        const std::string column = Quote("n" + std::to_string(n));
-        const std::string where = " WHERE \"m\" = '" + std::to_string(m) + "'";
-        const std::string prefix = std::string("Statistics Quantile ") + suffix + " ";
+  for (int m = 5; m <= 100 && ok; m += 5)
+    for (int n = 5; n <= 100 && ok; n += 5) {
+      const auto cells = modStats::QuantileTableCells(m, n, alphas);
+      const std::string column = Quote("n" + std::to_string(n));
+      const std::string where = " WHERE \"m\" = '" + std::to_string(m) + "'";
+      for (size_t a = 0; a < alphas.size() && ok; ++a) {
+        const auto [r, k] = cells[a];
+        const std::string prefix = "Statistics Quantile " + suffixes[a] + " ";
         ok = Run(db, "UPDATE " + Quote(prefix + "r") + " SET " + column + " = ?" + where, {double(r)}) &&
              Run(db, "UPDATE " + Quote(prefix + "k") + " SET " + column + " = ?" + where, {double(k)});
       }
+    }
   return ok;
 }
 

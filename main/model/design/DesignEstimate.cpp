@@ -160,7 +160,7 @@ bool DesignEstimate::PointsOf(long node, bool core, long mode, NewNodePoints &ma
       {mInputs.settings, mInputs.variography, mInputs.logNormal, mInputs.dataSpreadInDepth, mData.eastings,
        mData.northings, mData.depths, mData.values, false},
       {column, row, layer, core}, mBlocks, false,
-      {made.count, made.eastings, made.northings, made.depths, made.values}, mErrors, nullptr);
+      {made.count, made.eastings, made.northings, made.depths, made.values}, mErrors, &ProgressOf(mInputs));
   return mErrors.ErrorID() == 0;
 }
 

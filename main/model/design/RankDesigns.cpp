@@ -1,11 +1,13 @@
 #include "main/model/design/RankDesigns.h"
 
 #include <cmath>
+#include <memory>
 
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/design/DesignEstimate.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
@@ -66,7 +68,16 @@ void RunRankDesign(const producers::PictureInputs &inputs, const RankedSearchOpt
   const bool simulated = kind.simulated;
   if (RefuseGeobayesianWithoutPrior(inputs, prior, errors))
     return;
-  DesignEstimate estimate(inputs, errors, prior);
+  // One window for the whole run: the placements on its first line, every estimate on the
+  // lines below. Without a window of its caller the design shows the estimation window
+  // itself, which closes on every way out.
+  std::unique_ptr<kova::Feedback> ownWindow;
+  if (!inputs.progress)
+    ownWindow = model::CreateEstimationWindow();
+  kova::Feedback &progress = inputs.progress ? *inputs.progress : *ownWindow;
+  producers::PictureInputs estimating = inputs;
+  estimating.progress = &progress.Child();
+  DesignEstimate estimate(estimating, errors, prior);
   if (!estimate.Start())
     return;
   const bool geobayesian = estimate.Geobayesian();
@@ -77,7 +88,6 @@ void RunRankDesign(const producers::PictureInputs &inputs, const RankedSearchOpt
     options.growTieSet = false;
   if (kind.writesGridFile)
     WriteEstimateGridFile(estimation::EstimationWorkFolder() / "temp.csv", estimate.Estimate());
-  kova::Feedback &progress = ProgressOf(inputs);
   std::vector<double> ranked;
   const auto grid = [&](long k) -> const std::vector<double> * {
     if (simulated && k > 1 && !estimate.Reestimate())

@@ -153,18 +153,26 @@ void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
   }
 }
 
+bool DevelopPosteriorPicture(PosteriorMoment moment, const PictureInputs &inputs,
+                             const BayesianRequest &request, producers::PictureResults &results,
+                             estimation::SampleArrays &currentSamples, clsErrorReport &errors) {
+  return producers::ProducerRan(errors, "DevelopBayesianProbabilityMap", [&] {
+    Posterior post;
+    if (!UpdatePriorWithSupport(inputs, request, post, errors))
+      return;
+    CommitPosterior(
+        post, std::move(moment == PosteriorMoment::Probability ? post.probability : post.variance), results);
+    currentSamples = request.supporting;
+  });
+}
+
 bool DevelopBayesianProbabilityMapForRemedialDesign(const PictureInputs &inputs,
                                                     const BayesianRequest &request,
                                                     producers::PictureResults &results,
                                                     estimation::SampleArrays &currentSamples,
                                                     clsErrorReport &errors) {
-  return producers::ProducerRan(errors, "DevelopBayesianProbabilityMap", [&] {
-    Posterior post;
-    if (!UpdatePriorWithSupport(inputs, request, post, errors))
-      return;
-    CommitPosterior(post, std::move(post.probability), results);
-    currentSamples = request.supporting;
-  });
+  return DevelopPosteriorPicture(PosteriorMoment::Probability, inputs, request, results, currentSamples,
+                                 errors);
 }
 
 bool DevelopBayesianCostProbabilityMap(const PictureInputs &inputs, const BayesianRequest &request,

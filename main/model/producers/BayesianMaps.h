@@ -1,7 +1,8 @@
 #pragma once
 // The Bayesian pictures of a Geobayesian prior data set: the posterior probability that the
 // supporting contaminant exceeds the threshold (content 23, the prior updated with the
-// kriged indicators of the supporting samples), and the cost curves of cleaning every
+// kriged indicators of the supporting samples; its variance, content 24, takes the same
+// steps), and the cost curves of cleaning every
 // included block whose probability exceeds a level (content 12 for the prior, 40 from the
 // stored prior alone).
 #include <string>
@@ -75,8 +76,15 @@ void CalculateCostByProbabilityLevel(const std::vector<double> &probabilities,
                                      const std::vector<double> &blockVolumes, double costPerUnitVolume,
                                      long points, CostCurve &curve);
 
-// Content 23: posterior probabilities in the block values, the supporting samples' 0/1
-// indicators as plotted values; the supporting samples replace the current samples.
+// The picture of the prior updated with the supporting samples: the posterior probability
+// or variance of every block in the block values, the supporting samples' 0/1 indicators
+// as plotted values; the supporting samples, with their measured values, replace the
+// current samples. A failure keeps the earlier picture.
+enum class PosteriorMoment { Probability, Variance };
+[[nodiscard]] bool DevelopPosteriorPicture(PosteriorMoment moment, const producers::PictureInputs &inputs,
+                                           const BayesianRequest &request, producers::PictureResults &results,
+                                           estimation::SampleArrays &currentSamples, clsErrorReport &errors);
+// Content 23: the posterior probabilities.
 [[nodiscard]] bool DevelopBayesianProbabilityMapForRemedialDesign(const producers::PictureInputs &inputs,
                                                                   const BayesianRequest &request,
                                                                   producers::PictureResults &results,

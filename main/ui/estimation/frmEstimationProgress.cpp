@@ -1,13 +1,15 @@
 #include "main/ui/estimation/frmEstimationProgress.h"
 
 #include "main/model/ProgressWindows.h"
+#include "platform/forms/DoEvents.h"
 #include "platform/forms/ProgressWindow.h"
 
-#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 
 #include <cmath>
+#include <utility>
 
 // A line below the window's own: the window shows what it is told at its level.
 class frmEstimationProgress::Line : public kova::Feedback {
@@ -24,15 +26,12 @@ private:
   int mLevel;
 };
 
-frmEstimationProgress::frmEstimationProgress()
-    : mWindow(std::make_unique<forms::ProgressWindow>(kTaskLines)) {
+frmEstimationProgress::frmEstimationProgress(Clock clock)
+    : mClock(clock ? std::move(clock) : [] { return std::chrono::steady_clock::now(); }),
+      mWindow(std::make_unique<forms::ProgressWindow>(kTaskLines)) {
   mWindow->setWindowTitle("Interpolating...");
   mWindow->SetCancelQuestion("Are you sure you want to cancel?");
-  for (int line = 0; line < kTaskLines; ++line) {
-    mWindow->taskLabel(line)->setVisible(false);
-    mWindow->bar(line)->setVisible(false);
-    mWindow->SetRange(line, 0, 0);
-  }
+  Draw();
   for (int level = 1; level <= kTaskLines; ++level)
     mLines[std::size_t(level - 1)] = std::make_unique<Line>(*this, level);
 }
@@ -52,7 +51,7 @@ void frmEstimationProgress::SetProgress(double value) {
 }
 
 bool frmEstimationProgress::IsCanceled() const {
-  QCoreApplication::processEvents();
+  Paced();
   return mWindow->ProcessWasCanceled();
 }
 
@@ -68,37 +67,85 @@ kova::Feedback &frmEstimationProgress::Below(int level) {
 }
 
 void frmEstimationProgress::ShowText(int level, const std::string &text) {
-  Appear();
   if (level == kTaskLines) {
-    mWindow->SetMessage(QString::fromStdString(text));
-    return;
+    mMessage = text;
+  } else {
+    LineView &line = mViews[std::size_t(level)];
+    line.labelShown = line.labelShown || !text.empty();
+    line.text = text;
   }
-  if (!text.empty())
-    mWindow->taskLabel(level)->setVisible(true);
-  mWindow->SetTaskText(level, QString::fromStdString(text));
+  mChanged = true;
+  Told();
 }
 
 void frmEstimationProgress::ShowMaximum(int level, double maximum) {
   if (level == kTaskLines)
     return;
-  Appear();
+  LineView &line = mViews[std::size_t(level)];
   const bool measured = maximum > 0;
-  mWindow->taskLabel(level)->setVisible(measured || !mWindow->taskLabel(level)->text().isEmpty());
-  mWindow->bar(level)->setVisible(measured);
-  mWindow->SetRange(level, 0, measured ? int(std::lround(maximum)) : 0);
+  line.labelShown = measured || !line.text.empty();
+  line.barShown = measured;
+  line.maximum = measured ? int(std::lround(maximum)) : 0;
+  line.value = 0;
+  mChanged = true;
+  Told();
 }
 
+// A value outside the bar's range leaves the bar where it is.
 void frmEstimationProgress::ShowProgress(int level, double value) {
   if (level == kTaskLines)
     return;
-  mWindow->SetValue(level, int(std::lround(value)));
+  LineView &line = mViews[std::size_t(level)];
+  const int at = int(std::lround(value));
+  if (at >= 0 && at <= line.maximum && at != line.value) {
+    line.value = at;
+    mChanged = true;
+  }
+  Paced();
 }
 
-void frmEstimationProgress::Appear() {
-  if (mShown)
+void frmEstimationProgress::Told() {
+  if (mShown) {
+    Paced();
     return;
+  }
   mShown = true;
+  Draw();
   mWindow->ShowTheWindow();
+  mDrawn = mPumped = mClock();
+}
+
+void frmEstimationProgress::Paced() const {
+  const auto now = mClock();
+  if (mShown && mChanged && now - mDrawn >= kDrawInterval) {
+    Draw();
+    mWindow->repaint();
+    mDrawn = now;
+  }
+  if (now - mPumped >= kPumpInterval) {
+    forms::DoEvents();
+    mPumped = now;
+  }
+}
+
+void frmEstimationProgress::Draw() const {
+  for (int level = 0; level < kTaskLines; ++level) {
+    const LineView &line = mViews[std::size_t(level)];
+    mWindow->taskLabel(level)->setVisible(line.labelShown);
+    mWindow->taskLabel(level)->setText(QString::fromStdString(line.text));
+    QProgressBar *bar = mWindow->bar(level);
+    bar->setVisible(line.barShown);
+    bar->setRange(0, line.maximum);
+    bar->setValue(line.value);
+  }
+  mWindow->messageLabel()->setText(QString::fromStdString(mMessage));
+  // The lines shown or hidden take their places before the window is drawn, and the window
+  // grows to hold longer texts (it never shrinks, so that it does not jump at every report).
+  mWindow->layout()->activate();
+  const QSize wanted = mWindow->sizeHint().expandedTo(mWindow->size());
+  if (wanted != mWindow->size())
+    mWindow->resize(wanted);
+  mChanged = false;
 }
 
 void InstallEstimationProgressWindow() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <cmath>
+#include <utility>
 
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/ContaminantInclusion.h"
@@ -331,6 +332,16 @@ void frmControlPanel::AttemptToReturnToStep() {
         break;
       }
   lblStep_Click(position);
+}
+
+void frmControlPanel::WithoutReturningToAStep(const std::function<void()> &change) {
+  struct Held {
+    bool &flag;
+    const bool before;
+    explicit Held(bool &f) : flag(f), before(std::exchange(f, true)) {}
+    ~Held() { flag = before; }
+  } held(mSuppressReturnToStep);
+  change();
 }
 
 long frmControlPanel::WhatIsTheFirstStep() const {

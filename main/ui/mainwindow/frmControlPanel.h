@@ -37,6 +37,9 @@ public:
   // medium, analysis), as a change of interpolation method or sample design needs.
   void RelayTheSteps();
   void AttemptToReturnToStep();
+  // Runs `change` with the return to a step held off: the steps it lays out are shown, but no
+  // step is clicked and so no picture is drawn behind them.
+  void WithoutReturningToAStep(const std::function<void()> &change);
   long WhatIsTheFirstStep() const;
   void HideInterviewStepLabels();
   void HideAllControlPanelObjects();

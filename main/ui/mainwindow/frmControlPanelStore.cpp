@@ -48,6 +48,8 @@ using namespace panelsupport;
 
 namespace {
 
+constexpr long kResultsGalleryMedium = 10;
+
 QString TextOf(const StepForm *form, const char *name, int index = -1) {
   auto *box = form ? form->ctlAs<QLineEdit>(name, index) : nullptr;
   return box ? box->text() : QString();
@@ -350,9 +352,10 @@ void StageTheSearchNeighbourhood(const HalfwaySteps &f, clsGeospatialParameters 
 }
 
 // The settings of the current contaminant: polygons, ecological decision, log normal, its
-// variography and search neighbourhood (unless pooled), decision scale, cost and separation.
-void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pooled, const std::string &key,
-                                 StagedStore &s) {
+// variography, backfill and search neighbourhood (when its steps show its own), decision
+// scale, cost and separation.
+void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool ownSettingsShown,
+                                 const std::string &key, StagedStore &s) {
   StepForm *query = f.query;
   frmStepCorrelationModeling *correlation = f.correlation;
   StepForm *cost = f.cost;
@@ -371,7 +374,7 @@ void StageTheContaminantSettings(const HalfwaySteps &f, long chemical, bool pool
                             PerContaminant(kova::CurrentSession().Settings().doseCriteria, chemical));
   s.logNormal = Checked(query, "chkAssumeLogNormal");
 
-  s.ownSettings = !pooled;
+  s.ownSettings = ownSettingsShown;
   if (s.ownSettings) {
     if (kova::CurrentSession().Records().variographySets &&
         kova::CurrentSession().Records().variographySets->Count() > 0)
@@ -590,8 +593,14 @@ void frmControlPanel::HalfwayLoad() {
   StageTheSiteAndGrids(f, chemical, s);
 
   s.contaminantCurrent = chemical >= 1;
+  // The pooled data share no settings of their own, and a stored result's goal shows none of
+  // its steps: what the hidden steps hold is not its own (looking at a stored result changes
+  // nothing of it).
+  const auto &mediumOf = kova::CurrentSession().Contaminants().mediumOf;
+  const bool storedResult = chemical >= 0 && static_cast<size_t>(chemical) < mediumOf.size() &&
+                            mediumOf[static_cast<size_t>(chemical)] == kResultsGalleryMedium;
   if (s.contaminantCurrent)
-    StageTheContaminantSettings(f, chemical, pooled, key, s);
+    StageTheContaminantSettings(f, chemical, !pooled && !storedResult, key, s);
 
   // A boundary typed (or drawn) in the site step is the analyst's own from now on.
   if (s.siteBoundaries &&

@@ -335,7 +335,12 @@ void frmTheMainForm::cmbMedia_Click() {
       UnloadThePolygon();
     const long previousOldMedium = std::exchange(mvarOldMediaId, oldMedium);
     SetTheMedium(newMedium);
-    RefillGoalList(newMedium, oldMedium, IsPooledEntry(TheSession().CurrentContaminant()));
+    // No data name of the new category is chosen yet: its goals' steps are laid out without
+    // a picture, which would be prepared for the previous category's data set. The choice of
+    // the data name below draws the picture, or the null picture stands when there is none.
+    if (frmControlPanel *panel = LoadedStepPanel())
+      panel->WithoutReturningToAStep(
+          [&] { RefillGoalList(newMedium, oldMedium, IsPooledEntry(TheSession().CurrentContaminant())); });
     // Its choice of a data name raises the data name Click, which switches the contaminant
     // or, when the step parameters refuse it, leaves the refusal for this change to undo.
     mbDataNameRefused = false;
@@ -353,12 +358,13 @@ void frmTheMainForm::cmbMedia_Click() {
   }
   if (const clsSelectionState *selection = TheSession().Selection();
       !selection || selection->NumberOfContaminantsInAnalyteComboBox() < 1) {
+    // Nothing of the category can be shown: the null picture stays, no step draws behind it.
     gbNullPictureShown = true;
     ShowTheNullPicture();
     ControlMenuAndToolBarPropertiesOfMainForm();
-  } else {
-    RefillSampleDesignList();
+    return;
   }
+  RefillSampleDesignList();
   if (frmControlPanel *panel = LoadedStepPanel())
     panel->AttemptToReturnToStep();
 }

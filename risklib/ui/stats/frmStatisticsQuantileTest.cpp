@@ -20,6 +20,28 @@ std::string Number(double x) {
   return vbrt::GeneralNumber(x);
 }
 
+// The verdict at the chosen level, or why there is none: a verdict is stated only at a
+// level that r and k hold for the sizes tested.
+std::string VerdictText(const modStats::QuantileOutcome &o, double alpha) {
+  if (o.tooManyValues)
+    return "No verdict: r and k are computed for at most " +
+           std::to_string(modStats::kQuantileLargestComputedSize) + " survey and reference samples in all.";
+  // A failed table lookup has said so already: without r and k there is nothing to decide with.
+  if (!o.found)
+    return "";
+  if (o.r == 0 && o.k == 0)
+    return "No verdict: no r and k hold alpha = " + Number(alpha) + " for " + std::to_string(o.n1) +
+           " survey and " + std::to_string(o.n2) + " reference samples.";
+  if (!o.ok)
+    return "No verdict at alpha = " + Number(alpha) + ": r and k hold alpha = " + Number(o.actualAlpha) +
+           " only for these sample numbers.";
+  return "At alpha = " + Number(alpha) +
+         (o.accepted ? " , Ho is accepted and Ha is rejected.  There are no concentrations above the "
+                       "decision criterion in any part of the survey unit."
+                     : " , Ho is rejected and Ha is accepted. There are concentrations above the "
+                       "decision criterion in a fraction of the survey unit.");
+}
+
 } // namespace
 
 frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(parent) {
@@ -88,14 +110,5 @@ void frmStatisticsQuantileTest::PopulateForm() {
   lblAlpha->setText(QString::fromStdString("Actual Alpha = " + Number(mOutcome.actualAlpha) +
                                            "  r= " + std::to_string(mOutcome.r) +
                                            "  k= " + std::to_string(mOutcome.k)));
-  // Without r and k from the tables there is nothing to decide with.
-  std::string verdict;
-  if (mOutcome.ok)
-    verdict =
-        "At alpha = " + Number(mAlpha) +
-        (mOutcome.accepted ? " , Ho is accepted and Ha is rejected.  There are no concentrations above the "
-                             "decision criterion in any part of the survey unit."
-                           : " , Ho is rejected and Ha is accepted. There are concentrations above the "
-                             "decision criterion in a fraction of the survey unit.");
-  lblTwoPopulationsHaveSameMean->setText(QString::fromStdString(verdict));
+  lblTwoPopulationsHaveSameMean->setText(QString::fromStdString(VerdictText(mOutcome, mAlpha)));
 }

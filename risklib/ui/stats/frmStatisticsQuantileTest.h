@@ -1,8 +1,9 @@
 #pragma once
 // "Quantile Test": the quantile test of a survey unit (the first data set) against a
 // reference area (the second) at an approximate level the analyst picks, with r and k from
-// the project's quantile tables and the actual level they give. Without both numbers it
-// states no verdict.
+// the project's quantile tables (or computed for sizes the tables do not hold) and the actual
+// level they give. Without both numbers, or where they do not hold the level, it states no
+// verdict and says why.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "main/core/AutofitSettings.h"
 
 #include "main/core/Session.h"
+#include "main/core/modGlobalVariables.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,22 @@ TEST(AutofitSettings, StartWithOneStructureAndNoModelChosen) {
     EXPECT_FALSE(session.Autofit().ModelFlags[code]) << code;
 }
 
-// The choices are the session's: another session's dialog leaves them as they are.
-TEST(AutofitSettings, EachSessionKeepsItsOwnChoices) {
-  kova::Session one, other;
-  one.Autofit().UseBothStructures = true;
-  one.Autofit().ModelFlags[2] = true;
-  EXPECT_TRUE(one.Autofit().UseBothStructures);
-  EXPECT_TRUE(one.Autofit().ModelFlags[2]);
-  EXPECT_FALSE(one.Autofit().ModelFlags[3]);
-  EXPECT_FALSE(other.Autofit().UseBothStructures);
-  EXPECT_FALSE(other.Autofit().ModelFlags[2]);
+// The choices are the session's: making the program's objects anew (a project closed, another
+// opened) clears the program's choices as at start, and leaves another session's as its
+// analyst set them.
+TEST(AutofitSettings, TheProgramsObjectsMadeAnewClearItsChoicesAndNoOtherSessions) {
+  kova::Session other;
+  other.Autofit().UseBothStructures = true;
+  other.Autofit().ModelFlags[2] = true;
+  kova::CurrentSession().Autofit().UseBothStructures = true;
+  kova::CurrentSession().Autofit().ModelFlags = {false, true, true, true};
+  modGlobalVariables::CreateGlobalObjects();
+  EXPECT_FALSE(kova::CurrentSession().Autofit().UseBothStructures);
+  for (size_t code = 1; code <= 3; ++code)
+    EXPECT_FALSE(kova::CurrentSession().Autofit().ModelFlags[code]) << code;
+  EXPECT_TRUE(other.Autofit().UseBothStructures);
+  EXPECT_EQ(other.Autofit().ModelFlags, (std::array<bool, 4>{false, false, true, false}));
+  modGlobalVariables::ReleaseGlobalObjects();
 }
 
 } // namespace

@@ -128,11 +128,12 @@ TEST(CheckSampleNumber, TheNumberItHandsOnIsTheNumberTheFieldReadsAs) {
   const auto zero = CheckSampleNumber(dao::Value("-0"), key, "Value");
   ASSERT_TRUE(zero.has_value());
   EXPECT_TRUE(std::signbit(*zero));
-  // A subnormal passes; where it is handed on it is what the field reads as.
+  // A subnormal is no underflow: a double holds it, so it passes and is handed on as itself,
+  // which is also what the field reads as.
   const auto tiny = CheckSampleNumber(dao::Value("1e-310"), key, "Value");
-  if (tiny) {
-    EXPECT_EQ(*tiny, NumberOf(dao::Value("1e-310")));
-  }
+  ASSERT_TRUE(tiny.has_value());
+  EXPECT_EQ(*tiny, 1e-310);
+  EXPECT_EQ(NumberOf(dao::Value("1e-310")), 1e-310);
 }
 
 } // namespace

@@ -126,6 +126,37 @@ TEST_F(DecisionGoal, TheDialogOffersTheGoalLastTypedInItAndSaysItsUnit) {
   EXPECT_EQ(sources.startValues.back(), 0);
 }
 
+// The goal typed is kept as the contaminant's own; a project opened again (a fresh remedial
+// design holding the goals the project kept) offers it in the first dialog.
+TEST_F(DecisionGoal, TheGoalTypedForAContaminantIsKeptAndOfferedAfterAReopen) {
+  sources.typed = 20;
+  Run(1, 2, 2);
+  EXPECT_EQ(design.ConcentrationBasedGoal(2), 20);
+  EXPECT_NE(design.ConcentrationBasedGoal(1), 20) << "only the contaminant the goal was typed for";
+  sources.typed = 0.4;
+  Run(1, 8, 3);
+  EXPECT_EQ(design.ConcentrationBasedGoal(3), 0.4);
+
+  clsRemedialDesign reopened;
+  reopened.setConcentrationBasedGoal(1, 0);
+  reopened.setConcentrationBasedGoal(2, 20);
+  reopened.setConcentrationBasedGoal(3, 0.4);
+  struct Case {
+    long medium, contaminant;
+    double offered;
+  } cases[] = {{2, 2, 20}, {8, 3, 0.4}, {2, 1, 0}, {2, 4, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.contaminant);
+    design = reopened;
+    sources.typed = std::nullopt;
+    Run(1, c.medium, c.contaminant);
+    EXPECT_EQ(sources.startValues.back(), c.offered);
+    errors.Reset();
+  }
+  // A cancelled dialog keeps the contaminant's goal as it was.
+  EXPECT_EQ(design.ConcentrationBasedGoal(4), -999);
+}
+
 TEST_F(DecisionGoal, CancelLeavesTheBarePrefixAndTheOldGoal) {
   design.setTheDecisionGoal(3);
   Run(1, 2, 1);

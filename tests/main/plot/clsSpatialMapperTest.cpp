@@ -206,6 +206,19 @@ TEST_F(SpatialMapperTest, PooledAnalyteIsBlackOnDataMaps) {
   EXPECT_EQ(canvas.Point(50.6, 50.6), LegendColor(30)) << "block maps keep the legend colour";
 }
 
+// A recalled map of the pooled data (the entry shown is the stored result, no pooled entry)
+// is drawn as the pooled data were: black samples and no legend.
+TEST_F(SpatialMapperTest, ARecalledPooledDataMapIsBlackWithoutALegend) {
+  map.setNumberOfData(1);
+  SetSample(1, 50, 50, 30);
+  map.PlotDataAsCircles_BlocksIfFalse = true;
+  map.PictureContent = 1;
+  map.StoredPooledData = true;
+  EXPECT_TRUE(mapper.DrawDataMap(map, nullptr));
+  EXPECT_EQ(canvas.Point(50.6, 50.6), kBlack);
+  EXPECT_EQ(legendBox.Point(0.75, -5), kWhite) << "no legend drawn";
+}
+
 TEST_F(SpatialMapperTest, ClusterRingsOnceAtTheFirstSampleOfACluster) {
   map.setNumberOfData(4);
   SetSample(1, 20, 50, 30);

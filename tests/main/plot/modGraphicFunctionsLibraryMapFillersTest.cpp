@@ -8,6 +8,7 @@
 #include "main/core/PriorClassGrid.h"
 
 #include "main/core/clsMARSSIMSampleDesign.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsResult.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/vbrt/RtError.h"
@@ -187,6 +188,53 @@ TEST_F(MapFillersTest, StoredResultDrawsItsOwnTitlesPointsAndBlocks) {
   lib::RenderResultsGalleryMap(lisa, in, result);
   EXPECT_TRUE(lisa.DataArePlottedWithLocationOnly);
   EXPECT_EQ(lisa.NumberOfHorizontalBlocks(), 0);
+}
+
+// A recalled area of concern reports what it found to clean and its goal when it was stored,
+// whatever the session's remedial design holds now.
+TEST_F(MapFillersTest, ARecalledAreaOfConcernReportsItsStoredFiguresAndGoal) {
+  clsResult result = StoredBlockMap();
+  result.setResultType(10);
+  result.NumberOfBlocksToClean = 161;
+  result.VolumeToClean = 38064.69;
+  result.MassToClean = 57097.035;
+  result.DecisionGoalDescription = "User Defined = 20";
+  auto session = std::make_shared<clsRemedialDesign>();
+  session->setNumberOfBlocksToClean(7);
+  session->setVolumeToClean(3);
+  session->setDecisionGoalDescription("User Defined = 35");
+  in.remedialDesign = session;
+  lib::RenderResultsGalleryMap(map, in, result);
+  EXPECT_EQ(map.NumberOfBlocksToClean, 161);
+  EXPECT_EQ(map.VolumeToClean, 38064.69);
+  EXPECT_EQ(map.MassToClean, 57097.035);
+  EXPECT_EQ(map.StatusBarMessage, "Cleanup Goal: User Defined = 20");
+  // A probability map says its goal too; other maps say none, as the live ones do.
+  result.setResultType(9);
+  clsMapStructure probability;
+  lib::RenderResultsGalleryMap(probability, in, result);
+  EXPECT_EQ(probability.StatusBarMessage, "Cleanup Goal: User Defined = 20");
+  result.setResultType(8);
+  clsMapStructure kriged;
+  lib::RenderResultsGalleryMap(kriged, in, result);
+  EXPECT_EQ(kriged.StatusBarMessage, "");
+}
+
+// A stored map of the pooled data is drawn as the live one: without a colour legend box.
+TEST_F(MapFillersTest, ARecalledPooledDataMapShowsNoLegend) {
+  clsResult result = StoredBlockMap();
+  result.setResultType(1);
+  result.ContainsEstimatedValues = false;
+  result.ContainsPointResults = true;
+  result.ShowsPooledData = true;
+  lib::RenderResultsGalleryMap(map, in, result);
+  EXPECT_TRUE(map.StoredPooledData);
+  EXPECT_FALSE(window.legendBoxVisible);
+  result.ShowsPooledData = false;
+  clsMapStructure contaminant;
+  lib::RenderResultsGalleryMap(contaminant, in, result);
+  EXPECT_FALSE(contaminant.StoredPooledData);
+  EXPECT_TRUE(window.legendBoxVisible);
 }
 
 struct PriorMapTest : ::testing::Test, MapFillerFixture {

@@ -340,6 +340,94 @@ TEST_F(CorrelationModelingTableTest, SavingAllWritesTheSetsOfTheContaminantsGive
   }
 }
 
+// Writing back a set as it was read changes no row, so a project whose sets nobody changed is
+// saved unchanged: a default row stays a default row, and a free indicator position (whose
+// model a read drops) is stored with the default model whatever the set held there.
+TEST_F(CorrelationModelingTableTest, ASetWrittenBackAsItWasReadLeavesItsRowsAsTheyWere) {
+  auto database = Tables("read-back.kvd");
+  db::BuildDefaultCorrelationModels(1, *database);
+  clsVariographySet withFree = FilledSet(2, {5, 10});
+  withFree.Cutoff(5).Nugget = 3;
+  withFree.Cutoff(5).CorrelationFirst.StructureID = 2;
+  db::WriteCorrelationModels(*database, 2, withFree);
+  EXPECT_EQ(Rows(*database, "SELECT [Nugget 5], [First Structure 5], [Second Structure 5] FROM [Correlation "
+                            "Modeling Table] ORDER BY [TableIndexer]"),
+            (Table{{"-999", "-999", "-999"}, {"-999", "-999", "-999"}}));
+  const std::vector<std::string> stored = Content(*database);
+  for (long n = 1; n <= 2; ++n) {
+    clsVariographySet read;
+    db::ReadCorrelationModels(*database, n, read);
+    db::WriteCorrelationModels(*database, n, read);
+  }
+  EXPECT_EQ(Content(*database), stored);
+}
+
+// Two contaminants and the eleven pooled entries behind them (3 to 13), each set its own.
+colVariographySets EntriesOfTwoContaminants(long mark) {
+  colVariographySets sets;
+  for (long n = 1; n <= 2 + 11; ++n)
+    sets.Add(std::to_string(n),
+             std::make_shared<clsVariographySet>(FilledSet(mark + n, {static_cast<double>(n)})));
+  return sets;
+}
+
+TEST_F(CorrelationModelingTableTest, ThePooledEntriesSetsAreWrittenAndReadBackUnderTheirNumbers) {
+  auto database = Tables("pooled.kvd");
+  const colVariographySets sets = EntriesOfTwoContaminants(100);
+  db::SavePooledCorrelationModels(*database, 2, sets);
+  Table keys;
+  for (long n = 3; n <= 13; ++n)
+    keys.push_back({std::to_string(n)});
+  for (const char *table : {kModels, kDirections})
+    EXPECT_EQ(Rows(*database, std::string("SELECT TableIndexer FROM [") + table + "] ORDER BY 1"), keys)
+        << "only the pooled entries are written: " << table;
+  colVariographySets read = EntriesOfTwoContaminants(500);
+  db::ReadPooledCorrelationModels(*database, 2, read);
+  for (long n = 3; n <= 13; ++n)
+    ExpectSameSet(*read.Item(std::to_string(n)), FilledSet(100 + n, {static_cast<double>(n)}),
+                  "pooled entry " + std::to_string(n));
+  for (long n = 1; n <= 2; ++n)
+    ExpectSameSet(*read.Item(std::to_string(n)), FilledSet(500 + n, {static_cast<double>(n)}),
+                  "contaminant " + std::to_string(n) + " is not the pooled reader's");
+}
+
+// A file made before the pooled entries were kept has no rows for them: their sets stay as
+// they are, and one entry whose rows are missing in only one table is not read either.
+TEST_F(CorrelationModelingTableTest, PooledEntriesWithoutRowsKeepTheirSets) {
+  auto database = Tables("pooled-missing.kvd");
+  for (long n = 1; n <= 2; ++n)
+    db::WriteCorrelationModels(*database, n, FilledSet(n, {}));
+  db::WriteCorrelationModels(*database, 5, FilledSet(70, {3}));
+  database->Execute("DELETE FROM [Variography Table] WHERE [TableIndexer] = 5");
+  db::WriteCorrelationModels(*database, 6, FilledSet(80, {4}));
+  colVariographySets read = EntriesOfTwoContaminants(500);
+  db::ReadPooledCorrelationModels(*database, 2, read);
+  for (long n = 3; n <= 13; ++n)
+    ExpectSameSet(*read.Item(std::to_string(n)),
+                  n == 6 ? FilledSet(80, {4}) : FilledSet(500 + n, {static_cast<double>(n)}),
+                  "pooled entry " + std::to_string(n));
+}
+
+// A new contaminant after the two registered ones: the pooled rows move one number up with
+// every value, in both tables.
+TEST_F(CorrelationModelingTableTest, RoomForANewContaminantMovesThePooledRowsUp) {
+  auto database = Tables("pooled-move.kvd");
+  const colVariographySets sets = EntriesOfTwoContaminants(100);
+  db::SaveAllCorrelationModels(*database, 13, sets);
+  db::MovePooledCorrelationModelsUp(*database, 2, 1);
+  for (const char *table : {kModels, kDirections})
+    EXPECT_EQ(Rows(*database, std::string("SELECT COUNT(*) FROM [") + table + "] WHERE TableIndexer = 3"),
+              (Table{{"0"}}))
+        << table;
+  for (long n = 1; n <= 13; ++n) {
+    const long at = n <= 2 ? n : n + 1;
+    clsVariographySet read;
+    db::ReadCorrelationModels(*database, at, read);
+    ExpectSameSet(read, FilledSet(100 + n, {static_cast<double>(n)}),
+                  "entry " + std::to_string(n) + " at " + std::to_string(at));
+  }
+}
+
 TEST_F(CorrelationModelingTableTest, AFailedWriteLeavesEveryRowAsItWas) {
   auto tables = [](dao::Database &d) {
     db::CreateCorrelationModelingTable(d);
@@ -366,6 +454,14 @@ TEST_F(CorrelationModelingTableTest, AFailedWriteLeavesEveryRowAsItWas) {
        }},
       {"save every set", withRows, [&](dao::Database &d) { db::SaveAllCorrelationModels(d, 3, sets); }},
       {"default rows", tables, [](dao::Database &d) { db::BuildDefaultCorrelationModels(3, d); }},
+      {"save the pooled entries' sets", withRows,
+       [](dao::Database &d) { db::SavePooledCorrelationModels(d, 2, EntriesOfTwoContaminants(20)); }},
+      {"move the pooled rows up",
+       [&](dao::Database &d) {
+         tables(d);
+         db::SaveAllCorrelationModels(d, 13, EntriesOfTwoContaminants(30));
+       },
+       [](dao::Database &d) { db::MovePooledCorrelationModelsUp(d, 2, 2); }},
   });
 }
 
@@ -402,11 +498,14 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
   const std::string path = dir + "/models.kvd";
   CreateWithData(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  // Creation wrote one default row per contaminant, none for the pooled entries.
+  // Creation wrote one default row per contaminant and per pooled entry (4 to 14).
+  Table keys;
+  for (long key = 1; key <= 3 + 11; ++key)
+    keys.push_back({std::to_string(key)});
   for (const char *table : {kModels, kDirections})
     EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
                    std::string("SELECT TableIndexer FROM [") + table + "] ORDER BY 1"),
-              (Table{{"1"}, {"2"}, {"3"}}))
+              keys)
         << table;
   Reopen(path);
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
@@ -430,6 +529,9 @@ TEST_F(CorrelationModelsInAProjectTest, CreationWritesADefaultRowPerContaminantA
     ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item(key), defaults,
                   std::string("new contaminant ") + key);
   ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item("3"), shown, "new contaminant 3");
+  for (long key = 4; key <= 3 + 11; ++key)
+    ExpectSameSet(*kova::CurrentSession().Records().variographySets->Item(std::to_string(key)), defaults,
+                  "pooled entry " + std::to_string(key));
   EXPECT_EQ(
       kova::CurrentSession().Records().variographySets->Item("2")->Cutoff(0).CorrelationFirst.StructureID,
       -999);

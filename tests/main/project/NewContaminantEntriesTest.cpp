@@ -4,6 +4,7 @@
 
 #include "main/core/Session.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsSelectionState.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
@@ -53,6 +54,26 @@ protected:
       kova::CurrentSession().Records().variographySets->Add(std::to_string(i));
     }
     kova::CurrentSession().Records().geospatialParameters->setUseSamePercentileValueForAllContaminants(true);
+    // The decision values of every entry, each marked by its number and its kind.
+    kova::CurrentSession().Settings().doseCriteria.assign(entries, -999);
+    kova::CurrentSession().Settings().costPerBlock.assign(entries, -999);
+    for (long i = 1; i <= 3 + 11; ++i) {
+      kova::CurrentSession().Settings().doseCriteria[static_cast<size_t>(i)] = 1000 + i;
+      kova::CurrentSession().Settings().costPerBlock[static_cast<size_t>(i)] = 2000 + i;
+      kova::CurrentSession().Records().remedialDesign->setConcentrationBasedGoal(i, 3000 + i);
+      kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(i, 4000 + i);
+    }
+  }
+  // The four decision values of an entry: dose criterion, cost per block, goal and
+  // post-remediation concentration.
+  static std::vector<double> DecisionValues(long entry) {
+    const auto at = [entry](const std::vector<double> &list) {
+      return static_cast<size_t>(entry) < list.size() ? list[static_cast<size_t>(entry)] : -999;
+    };
+    const clsRemedialDesign &remedial = *kova::CurrentSession().Records().remedialDesign;
+    return {at(kova::CurrentSession().Settings().doseCriteria),
+            at(kova::CurrentSession().Settings().costPerBlock), remedial.ConcentrationBasedGoal(entry),
+            remedial.PostRemediationConcentration(entry)};
   }
   void TearDown() override { ReleaseGlobalObjects(); }
 };
@@ -94,13 +115,45 @@ TEST_F(NewContaminantEntriesTest, PooledEntriesMoveUpWithTheirSettingsAndTheNewO
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium[3], (std::vector<long>{0, 2, 7}));
 }
 
+// The pooled entry of medium m stood at 3 + m and stands at 4 + m afterwards, with its goal,
+// post-remediation concentration, dose criterion and cost; the new contaminant has none given.
+TEST_F(NewContaminantEntriesTest, TheDecisionValuesOfEveryEntryMoveWithIt) {
+  kova::CurrentSession().SetCurrentContaminant(4);
+  kova::CurrentSession().SetPreviousContaminant(2);
+  MakeRoomForANewContaminant(10);
+  for (long c = 1; c <= 3; ++c)
+    EXPECT_EQ(DecisionValues(c), (std::vector<double>{1000.0 + c, 2000.0 + c, 3000.0 + c, 4000.0 + c})) << c;
+  EXPECT_EQ(DecisionValues(4), (std::vector<double>{-999, -999, -999, -999}));
+  for (long m = 1; m <= 11; ++m)
+    EXPECT_EQ(DecisionValues(4 + m), (std::vector<double>{1003.0 + m, 2003.0 + m, 3003.0 + m, 4003.0 + m}))
+        << "pooled entry of medium " << m;
+  EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), 5);
+  EXPECT_EQ(kova::CurrentSession().PreviousContaminant(), 2);
+}
+
+// A list that holds only the contaminants gets its pooled entries as not given.
+TEST_F(NewContaminantEntriesTest, AShortDecisionListGetsItsMissingEntriesAsNotGiven) {
+  kova::CurrentSession().Settings().doseCriteria = {0, 11, 12, 13};
+  MakeRoomForANewContaminant(10);
+  const std::vector<double> expected{0,    11,   12,   13,   -999, -999, -999, -999,
+                                     -999, -999, -999, -999, -999, -999, -999, -999};
+  EXPECT_EQ(kova::CurrentSession().Settings().doseCriteria, expected);
+}
+
 TEST_F(NewContaminantEntriesTest, RestoreTakesBackEveryChange) {
   const std::vector<std::string> names = kova::CurrentSession().Contaminants().names;
   const auto media = kova::CurrentSession().Contaminants().ofMedium;
   const auto pooled = kova::CurrentSession().Records().geospatialParameters->Item("4");
+  std::vector<std::vector<double>> decisions;
+  for (long i = 1; i <= 3 + 12; ++i)
+    decisions.push_back(DecisionValues(i));
+  kova::CurrentSession().SetPreviousContaminant(5);
   ContaminantStateSnapshot snapshot;
   MakeRoomForANewContaminant(8);
   snapshot.Restore();
+  for (long i = 1; i <= 3 + 12; ++i)
+    EXPECT_EQ(DecisionValues(i), decisions[static_cast<size_t>(i - 1)]) << i;
+  EXPECT_EQ(kova::CurrentSession().PreviousContaminant(), 5);
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
   EXPECT_EQ(kova::CurrentSession().Contaminants().names, names);
   EXPECT_EQ(kova::CurrentSession().Contaminants().ofMedium, media);

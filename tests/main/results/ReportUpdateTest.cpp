@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "main/core/Session.h"
+#include "main/core/clsAlphaBetaData.h"
+#include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
@@ -220,6 +222,53 @@ TEST_F(ReportUpdate, AMissingEstimationEntryEndsTheUpdateWithAnError) {
   kova::CurrentSession().Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
   EXPECT_THROW(results::UpdateReport(kova::CurrentSession(), &report, tracker, 8, picture), vbrt::RtError);
   kova::CurrentSession().Records().geospatialParameters.reset();
+}
+
+// The Bayesian and LISA sections run whenever they are ticked, also after a section that
+// failed (the media type of a session without media data), and never when they are not
+// ticked, whatever the other sections did.
+TEST_F(ReportUpdate, BayesianAndLisaSectionsFollowTheirTicksWhateverTheSectionsBeforeThem) {
+  struct Case {
+    const char *what;
+    bool mediaData, ticked;
+  };
+  const Case cases[] = {
+      {"ticked, after a failed section", false, true},
+      {"ticked, after a written section", true, true},
+      {"not ticked, after a failed section", false, false},
+      {"not ticked, after a written section", true, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    StartThePage();
+    prompts.told.clear();
+    kova::Session session;
+    session.SetCurrentContaminant(1);
+    session.Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+    session.Records().remedialDesign->setProbabilisticThreshold(0.8);
+    session.Records().alphaBetaData = std::make_shared<clsAlphaBetaData>();
+    session.Records().geospatialParameters = std::make_shared<colGeospatialParameters>();
+    session.Records().geospatialParameters->Add("1", std::make_shared<clsGeospatialParameters>());
+    session.Records().geospatialParameters->Item("1")->setLISASearchRadius(35);
+    if (c.mediaData) {
+      session.Records().mediaData = std::make_shared<clsMediaData>();
+      session.Records().mediaData->setMediaId(2);
+    }
+    clsDocumentationTracker ticks;
+    for (long item : {22L, 23L, 25L}) {
+      ticks.AutoDocumentation(item)->setAvailable(true);
+      ticks.AutoDocumentation(item)->setValue(item == 22 || c.ticked);
+    }
+    ASSERT_TRUE(results::UpdateReport(session, &report, ticks, 8, picture));
+    const std::string text = Appended();
+    EXPECT_EQ(text.find(" <p> <b> Media Type: Soil </b> </p>") != std::string::npos, c.mediaData) << text;
+    EXPECT_EQ(prompts.told.size(), c.mediaData ? 0u : 1u);
+    EXPECT_EQ(text.find(" <p> <b> Baysian Specific Parameters </b> </p>") != std::string::npos, c.ticked)
+        << text;
+    EXPECT_EQ(text.find("<li> <i> Probabilistic Threshold: 0.8 </i> </li>") != std::string::npos, c.ticked)
+        << text;
+    EXPECT_EQ(text.find("(LISA) Search Radius = 35") != std::string::npos, c.ticked) << text;
+  }
 }
 
 } // namespace

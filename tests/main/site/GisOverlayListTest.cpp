@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +21,7 @@
 #include "main/plot/modGraphicFunctionsLibraryMaps.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/site/OverlayFixtures.h"
+#include "tests/support/ChildWithTimeLimit.h"
 
 namespace {
 
@@ -168,6 +177,179 @@ TEST(GisOverlayList, AnyLayerIsOnLooksAtLayersOneToTheCount) {
   }
   kova::CurrentSession().Records().gisDraw.assign(1, nullptr);
   kova::CurrentSession().Records().numberOfGISLayers = 0;
+}
+
+} // namespace
+
+namespace {
+
+using namespace overlayfixtures;
+
+std::string Bytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+void PutBytes(const std::string &path, const std::string &bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void PutLittleEndian32(std::string &b, std::size_t at, std::int32_t v) {
+  for (int i = 0; i < 4; ++i)
+    b[at + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF);
+}
+
+void PutBigEndian32(std::string &b, std::size_t at, std::int32_t v) {
+  for (int i = 0; i < 4; ++i)
+    b[at + i] = static_cast<char>((static_cast<std::uint32_t>(v) >> (24 - 8 * i)) & 0xFF);
+}
+
+void PutDouble(std::string &b, std::size_t at, double v) {
+  std::uint64_t u = 0;
+  std::memcpy(&u, &v, sizeof u);
+  for (int i = 0; i < 8; ++i)
+    b[at + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+// A polyline file of two records, laid out as the shape-file format lays it out: the header
+// (100 bytes), then record 1 (8 bytes of record header, then 132 of content: its type at 108,
+// its box at 112, 2 parts at 144, 5 points at 148, the part starts at 152 and 156, the points
+// from 160, 16 bytes each) and record 2 (content from 248: 1 part at 284, 2 points at 288, the
+// points from 296), 328 bytes in all. The index holds each record's place from byte 100.
+struct Roads {
+  std::string shp, shx;
+};
+
+Roads TwoRoads() {
+  const std::string path =
+      WriteShapeFile("roads", SHPT_ARC, {{{0, 0}, {10, 5}}, {{20, 0}, {30, 5}, {40, 0}}});
+  const std::string base = path.substr(0, path.size() - 4);
+  SHPHandle h = SHPOpen(base.c_str(), "rb+");
+  const double x[] = {-1.5, 2.25}, y[] = {7, 8};
+  SHPObject *o = SHPCreateSimpleObject(SHPT_ARC, 2, x, y, nullptr);
+  SHPWriteObject(h, -1, o);
+  SHPDestroyObject(o);
+  SHPClose(h);
+  return {Bytes(base + ".shp"), Bytes(base + ".shx")};
+}
+
+// What adding the shape file as an overlay gives, in a child that is stopped after ten
+// seconds: the number of records read, or the analyst's message.
+std::string OutcomeOfAdding(const std::string &path) {
+  const kova::test::TimedChildRun run =
+      kova::test::RunInChildWithTimeLimit(std::chrono::seconds(10), [&path]() -> std::string {
+        std::string failure;
+        const auto layer = site::ReadOverlayFile(path, 0, true, failure);
+        return layer
+                   ? std::to_string(layer->ShapeFileInformation()->ShapeFileClass()->NumOfRecs()) + " records"
+                   : failure;
+      });
+  return run.ended ? run.text : "(still reading after ten seconds)";
+}
+
+// Damaged shape files are refused with the file and the record (or the header) named; none is
+// read with its damaged records as empty ones, and none runs on.
+TEST(GisOverlayList, DamagedShapeFilesAreRefusedNamingTheFileAndTheRecord) {
+  const Roads roads = TwoRoads();
+  ASSERT_EQ(roads.shp.size(), 328u);
+  ASSERT_EQ(roads.shx.size(), 116u);
+  const auto changed = [&](const std::function<void(std::string &)> &change) {
+    std::string b = roads.shp;
+    change(b);
+    return b;
+  };
+  const auto changedIndex = [&](const std::function<void(std::string &)> &change) {
+    std::string b = roads.shx;
+    change(b);
+    return b;
+  };
+  const double huge = 1.7e308, nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string outside = ", outside the file's records (bytes 100 to ";
+  const struct {
+    const char *name;
+    std::string shp, shx;
+    std::string problem; // after "is not a sound shape file: "
+  } cases[] = {
+      {"cut in half", roads.shp.substr(0, 164), roads.shx,
+       "record 1: its index (.shx) places it at bytes 100 to 240" + outside +
+           "164): the file is cut off or its index is damaged"},
+      {"most parts", changed([](std::string &b) { PutLittleEndian32(b, 284, 2147483647); }), roads.shx,
+       "record 2: it gives 2147483647 parts and 2 points, more than its 80 bytes hold"},
+      {"negative parts", changed([](std::string &b) { PutLittleEndian32(b, 284, -1); }), roads.shx,
+       "record 2: it gives -1 parts and 2 points, a count below 0"},
+      {"most points", changed([](std::string &b) { PutLittleEndian32(b, 148, 2147483647); }), roads.shx,
+       "record 1: it gives 2 parts and 2147483647 points, more than its 132 bytes hold"},
+      {"negative points", changed([](std::string &b) { PutLittleEndian32(b, 148, -5); }), roads.shx,
+       "record 1: it gives 2 parts and -5 points, a count below 0"},
+      {"part beyond the points", changed([](std::string &b) { PutLittleEndian32(b, 156, 99); }), roads.shx,
+       "record 1: part 2 starts at point 100, beyond its 5 points"},
+      {"parts out of order", changed([](std::string &b) { PutLittleEndian32(b, 152, 3); }), roads.shx,
+       "record 1: part 2 starts at point 3, not after the start of the part before it"},
+      {"record of type 99", changed([](std::string &b) { PutLittleEndian32(b, 248, 99); }), roads.shx,
+       "record 2: it is of the shape type 99, not of the file's type 3"},
+      {"file of type 99", changed([](std::string &b) { PutLittleEndian32(b, 32, 99); }),
+       changedIndex([](std::string &b) { PutLittleEndian32(b, 32, 99); }),
+       "its header: the shape type 99 is no shape type"},
+      {"index of type 99", roads.shp, changedIndex([](std::string &b) { PutLittleEndian32(b, 32, 99); }),
+       "its index (.shx) gives the shape type 99, its header 3"},
+      {"index offset beyond the end", roads.shp,
+       changedIndex([](std::string &b) { PutBigEndian32(b, 108, 100000); }),
+       "record 2: its index (.shx) places it at bytes 200000 to 200088" + outside +
+           "328): the file is cut off or its index is damaged"},
+      {"index offset in the header", roads.shp,
+       changedIndex([](std::string &b) { PutBigEndian32(b, 108, 0); }),
+       "record 2: its index (.shx) places it at bytes 0 to 88" + outside +
+           "328): the file is cut off or its index is damaged"},
+      {"text named .shp", std::string(150, 'a') + "\nsome words\n", roads.shx,
+       "its header: it does not open with the shape-file code 9994, so it is no shape file"},
+      {"far x", changed([&](std::string &b) { PutDouble(b, 176, huge); }), roads.shx,
+       "record 1: its point 2's x, 1.7e+308, lies beyond 1E+12 from 0, further than any site"},
+      {"far y", changed([&](std::string &b) { PutDouble(b, 304, -huge); }), roads.shx,
+       "record 2: its point 1's y, -1.7e+308, lies beyond 1E+12 from 0, further than any site"},
+      {"infinite x", changed([&](std::string &b) { PutDouble(b, 160, inf); }), roads.shx,
+       "record 1: its point 1's x, inf, is not a finite number"},
+      {"NaN y", changed([&](std::string &b) { PutDouble(b, 168, nan); }), roads.shx,
+       "record 1: its point 1's y, nan, is not a finite number"},
+      {"NaN box in the header", changed([&](std::string &b) { PutDouble(b, 36, nan); }), roads.shx,
+       "its header: its bounding box's least x, nan, is not a finite number"},
+      {"NaN box in the index", roads.shp, changedIndex([&](std::string &b) { PutDouble(b, 60, nan); }),
+       "its index (.shx): its bounding box's greatest y, nan, is not a finite number"},
+      {"infinite z range", changed([&](std::string &b) { PutDouble(b, 76, inf); }), roads.shx,
+       "its header: its bounding box's greatest z, inf, is not a finite number"},
+      {"NaN box of a record", changed([&](std::string &b) { PutDouble(b, 252, nan); }), roads.shx,
+       "record 2: its bounding box's least x, nan, is not a finite number"},
+  };
+  const std::string dir = kova::test::MakeScratchFolder("damaged-shapes");
+  const auto expectRefused = [&](const std::string &path, const std::string &problem,
+                                 const std::string &what) {
+    EXPECT_EQ(OutcomeOfAdding(path), "Error Translating Shape File. \rError: File '" + path +
+                                         "' is not a sound shape file: " + problem +
+                                         "\rError interpreting the shape file " + path + ".")
+        << what;
+  };
+  int n = 0;
+  for (const auto &c : cases) {
+    const std::string base = dir + "/" + std::to_string(++n);
+    PutBytes(base + ".shp", c.shp);
+    PutBytes(base + ".shx", c.shx);
+    expectRefused(base + ".shp", c.problem, c.name);
+  }
+  // The file unchanged is read whole.
+  PutBytes(dir + "/sound.shp", roads.shp);
+  PutBytes(dir + "/sound.shx", roads.shx);
+  EXPECT_EQ(OutcomeOfAdding(dir + "/sound.shp"), "2 records");
+  // A point file's point (its content from 108: type, then x at 112 and y at 120).
+  const std::string wells = WriteShapeFile("wells", SHPT_POINT, {{{1, 2}}});
+  std::string points = Bytes(wells);
+  PutDouble(points, 112, nan);
+  PutBytes(wells, points);
+  expectRefused(wells, "record 1: its point 1's x, nan, is not a finite number", "a point file");
+  // An index that is a pipe would block the reading.
+  PutBytes(dir + "/piped.shp", roads.shp);
+  ASSERT_EQ(::mkfifo((dir + "/piped.shx").c_str(), 0600), 0);
+  expectRefused(dir + "/piped.shp", "'" + dir + "/piped.shx' is a named pipe (FIFO), not a regular file",
+                "an index that is a pipe");
 }
 
 } // namespace

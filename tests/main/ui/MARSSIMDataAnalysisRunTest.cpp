@@ -25,6 +25,7 @@
 #include "platform/dao/Database.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/MARSSIMDesignTestSupport.h"
 #include "tests/support/ModalScript.h"
 
 namespace {
@@ -60,28 +61,7 @@ protected:
     previousLibrary = analysis::SetRiskLibrary(&library);
     plot::SetPictureDispatcher(&dispatcher);
     CreateProjectWithData(dir + "/survey.kvd", SampleRows());
-    design = std::make_shared<clsMARSSIMSampleDesign>();
-    design->setName("Unit A");
-    design->setMARSSIMDesignWasLocked(true);
-    design->setRemindUserMARSSIMDesignWasLocked(true);
-    design->setLayerDesign(kova::CurrentSession().Records().layerDesigns->CurrentLayerDesign());
-    design->setClass(1);
-    design->setDCGL(10);
-    design->setDCGLemc(20);
-    design->setLBGR(5);
-    design->setSigma(2.5);
-    design->setAlpha(0.05);
-    design->setBeta(0.05);
-    design->setOriginalNumberOfSamples(14);
-    // The survey unit the grid design laid out: the site from 0 to 10 both ways.
-    auto unit = std::make_shared<clsDataSpatialExtent>();
-    unit->setEastingMinimum(0);
-    unit->setEastingMaximum(10);
-    unit->setNorthingMinimum(0);
-    unit->setNorthingMaximum(10);
-    design->setSiteBoundaries(unit);
-    kova::CurrentSession().Records().marssimSampleDesigns->Add("Unit A", design);
-    kova::CurrentSession().Records().marssimSampleDesign = design;
+    design = marssimtest::AddTheLockedSurveyDesign();
     responder.clear();
   }
   void TearDown() override {

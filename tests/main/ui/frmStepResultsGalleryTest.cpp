@@ -15,6 +15,7 @@
 #include "main/core/clsGridDefinition.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMediaData.h"
+#include "main/core/clsRemedialDesign.h"
 #include "main/core/clsResult.h"
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/clsTitles.h"
@@ -32,6 +33,7 @@
 #include "main/project/modDatabaseOperations.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ResultsGalleryStore.h"
+#include "main/results/modResultsGalleryCode.h"
 #include "main/ui/StepFormCreation.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
@@ -567,6 +569,60 @@ TEST_F(ResultsGalleryTest, ADataScreenKeepsItsOwnExceedances) {
   kova::CurrentSession().ProducedResults().dataScreenFlags.clear();
 }
 
+// A result keeps the decision goal its picture was made with, an area of concern what it
+// found to clean, and whether the picture showed the pooled data; they read back from the
+// project, and a result stored before they were kept reads as none.
+TEST_F(ResultsGalleryTest, TheDecisionValuesOfThePictureAreStoredWithIt) {
+  if (!kova::CurrentSession().Records().remedialDesign)
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+  clsRemedialDesign &remedial = *kova::CurrentSession().Records().remedialDesign;
+  remedial.setTheDecisionGoal(20);
+  remedial.setDecisionGoalDescription("User Defined = 20");
+  remedial.setNumberOfBlocksToClean(161);
+  remedial.setVolumeToClean(38064.69);
+  remedial.setDensity(1.5);
+  auto &state = kova::CurrentSession().Analyte();
+  state.blockIncluded = {false, true, true};
+  state.blockValues = {0, -1, 0};
+  struct Case {
+    const char *name;
+    long content, current;
+    long blocks;
+    double volume, mass;
+    bool pooled;
+  } cases[] = {{"Concern", 10, 1, 161, 38064.69, 38064.69 * 1.5, false},
+               {"Kriged", 8, 1, 0, 0, 0, false},
+               {"Pooled", 1, 0, 0, 0, 0, true}}; // 0: the pooled data
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    glPictureContent = c.content;
+    kova::CurrentSession().SetCurrentContaminant(
+        c.current > 0 ? c.current : kova::CurrentSession().Contaminants().count + 1);
+    ASSERT_EQ(Add(c.name), QStringList{kSuccess});
+    clsResult read;
+    read.setName(c.name);
+    modResultsGalleryCode::ReadAResultGalleryGeneralInformation(*kova::CurrentSession().ProjectDatabase(),
+                                                                read);
+    EXPECT_EQ(read.DecisionGoal, 20);
+    EXPECT_EQ(read.DecisionGoalDescription, "User Defined = 20");
+    EXPECT_EQ(read.NumberOfBlocksToClean, c.blocks);
+    EXPECT_EQ(read.VolumeToClean, c.volume);
+    EXPECT_EQ(read.MassToClean, c.mass);
+    EXPECT_EQ(read.ShowsPooledData, c.pooled);
+  }
+  kova::CurrentSession().ProjectDatabase()->Execute(
+      "DELETE FROM [Concern General Information] WHERE [Name] IN ('Decision Goal', 'Decision Goal "
+      "Description', 'Number Of Blocks To Clean', 'Volume To Clean', 'Mass To Clean', 'Shows Pooled Data')");
+  clsResult older;
+  older.setName("Concern");
+  modResultsGalleryCode::ReadAResultGalleryGeneralInformation(*kova::CurrentSession().ProjectDatabase(),
+                                                              older);
+  EXPECT_EQ(older.ResultType(), 10);
+  EXPECT_EQ(older.NumberOfBlocksToClean, 0);
+  EXPECT_EQ(older.DecisionGoalDescription, "");
+  EXPECT_FALSE(older.ShowsPooledData);
+}
+
 TEST_F(ResultsGalleryTest, GraphPictureIsMarkedALineGraph) {
   glPictureContent = 2;
   EXPECT_EQ(Add("Histogram"), QStringList{kSuccess});
@@ -755,7 +811,8 @@ TEST_F(ResultsGalleryTest, FailedRegistrationRestoresTheContaminantLists) {
 class ResultsGalleryFaultTest : public ResultsGalleryTest,
                                 public ::testing::WithParamInterface<kova::test::FaultMode> {
 protected:
-  void ExpectEveryFailedWriteLeavesTheProjectAsItWas() {
+  // `alsoCheck` looks at what else the store must keep or change (true after the store).
+  void ExpectEveryFailedWriteLeavesTheProjectAsItWas(const std::function<void(bool)> &alsoCheck = {}) {
     form->UseStore(nullptr); // the project's own store
     bool sawFailure = false, sawSuccess = false;
     for (long n = 1; n <= 1000 && !sawSuccess; ++n) {
@@ -769,6 +826,8 @@ protected:
         EXPECT_EQ(shown, QStringList{kSuccess});
         EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 2);
         EXPECT_EQ(kova::CurrentSession().Contaminants().count, 3);
+        if (alsoCheck)
+          alsoCheck(true);
         sawSuccess = true;
         continue;
       }
@@ -780,6 +839,8 @@ protected:
       EXPECT_FALSE(kova::CurrentSession().Records().titles->Contains("Stored"));
       EXPECT_EQ(kova::CurrentSession().Records().layerDesigns->Count(), 1);
       EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);
+      if (alsoCheck)
+        alsoCheck(false);
     }
     EXPECT_TRUE(sawFailure);
     EXPECT_TRUE(sawSuccess);
@@ -809,6 +870,47 @@ TEST_P(ResultsGalleryFaultTest, AFailedWriteOfALineGraphLeavesTheProjectAsItWas)
   for (long p = 1; p <= 3; ++p)
     kova::CurrentSession().Records().graphStructure->setXValues(2, p, 10.0 * p);
   ExpectEveryFailedWriteLeavesTheProjectAsItWas();
+}
+
+// With the pooled data shown, every pooled entry moves one number up with its variography
+// (in memory and in the project's rows) and its decision values; a failed write leaves them
+// all where they were.
+TEST_P(ResultsGalleryFaultTest, AFailedWriteWithThePooledDataShownLeavesEveryEntryWhereItWas) {
+  if (!kova::CurrentSession().Records().remedialDesign)
+    kova::CurrentSession().Records().remedialDesign = std::make_shared<clsRemedialDesign>();
+  auto &settings = kova::CurrentSession().Settings();
+  settings.doseCriteria.assign(2 + 12, -999);
+  settings.costPerBlock.assign(2 + 12, -999);
+  for (long e = 1; e <= 2 + 11; ++e) {
+    settings.doseCriteria[static_cast<size_t>(e)] = 10.0 * e;
+    settings.costPerBlock[static_cast<size_t>(e)] = 1000.0 + e;
+    kova::CurrentSession().Records().remedialDesign->setConcentrationBasedGoal(e, 100.0 * e);
+    kova::CurrentSession().Records().remedialDesign->setPostRemediationConcentration(e, 5.0 * e);
+    kova::CurrentSession().Records().variographySets->Item(std::to_string(e))->Cutoff(0).Nugget = 0.5 * e;
+  }
+  modDatabaseOperations::SavePooledCorrelationModels(*kova::CurrentSession().ProjectDatabase(), 2,
+                                                     *kova::CurrentSession().Records().variographySets);
+  kova::CurrentSession().SetCurrentContaminant(3); // the pooled data
+  glPictureContent = 1;
+  // Entry e (its values marked by e) stands at `at` after the store.
+  const auto expectEntry = [](long e, long at) {
+    SCOPED_TRACE("entry " + std::to_string(e) + " at " + std::to_string(at));
+    const auto &s = kova::CurrentSession().Settings();
+    EXPECT_EQ(s.doseCriteria.at(static_cast<size_t>(at)), 10.0 * e);
+    EXPECT_EQ(s.costPerBlock.at(static_cast<size_t>(at)), 1000.0 + e);
+    EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->ConcentrationBasedGoal(at), 100.0 * e);
+    EXPECT_EQ(kova::CurrentSession().Records().remedialDesign->PostRemediationConcentration(at), 5.0 * e);
+    EXPECT_EQ(kova::CurrentSession().Records().variographySets->Item(std::to_string(at))->Cutoff(0).Nugget,
+              0.5 * e);
+    clsVariographySet stored;
+    modDatabaseOperations::ReadCorrelationModels(*kova::CurrentSession().ProjectDatabase(), at, stored);
+    EXPECT_EQ(stored.Cutoff(0).Nugget, 0.5 * e);
+  };
+  ExpectEveryFailedWriteLeavesTheProjectAsItWas([&](bool stored) {
+    for (long e = 3; e <= 2 + 11; ++e)
+      expectEntry(e, stored ? e + 1 : e);
+    EXPECT_EQ(kova::CurrentSession().CurrentContaminant(), stored ? 4 : 3);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResultsGalleryFaultTest,

@@ -1,6 +1,7 @@
 #include "platform/gis/DXFReader.h"
 
 #include "platform/vbrt/RtError.h"
+#include "tests/support/ChildWithTimeLimit.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/TestPaths.h"
 
@@ -8,9 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -265,6 +268,118 @@ TEST(DXFReaderTest, WhatIsNotARegularFileIsNamedForWhatItIs) {
   };
   for (const auto &[name, why] : cases)
     EXPECT_EQ(DescriptionOf(dir + "/" + name), "File '" + dir + "/" + name + "' " + why);
+}
+
+} // namespace
+
+namespace {
+
+// The text with its line feeds made into the line ends of a style; `last` ends the last line.
+std::string WithLineEnds(const std::string &text, const std::string &end, const std::string &last) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t lf = text.find('\n', at);
+    out += text.substr(at, lf - at) + (lf + 1 == text.size() ? last : end);
+    at = lf + 1;
+  }
+  return out;
+}
+
+// Line `damaged` (from 1) ends in `end` instead of a line feed; the others in line feeds.
+std::string WithOneLineEnd(const std::string &text, int damaged, const std::string &end,
+                           const std::string &rest) {
+  std::string out;
+  int line = 0;
+  for (char c : text)
+    out += c == '\n' ? (++line == damaged ? end : rest) : std::string(1, c);
+  return out;
+}
+
+std::string Segments(long n, double minX, double minY, double maxX, double maxY) {
+  std::ostringstream out;
+  out << n << " segments from (" << minX << ", " << minY << ") to (" << maxX << ", " << maxY << ")";
+  return out.str();
+}
+
+// What reading the drawing gives, in a child that is stopped after ten seconds: its segment
+// count and extent, or the reason it was refused.
+std::string OutcomeOfReading(const std::string &path) {
+  const kova::test::TimedChildRun run =
+      kova::test::RunInChildWithTimeLimit(std::chrono::seconds(10), [&path]() -> std::string {
+        try {
+          const auto d = gis::ReadDXFDrawing(path);
+          return Segments(d->count(), d->minX(), d->minY(), d->maxX(), d->maxY());
+        } catch (const vbrt::RtError &e) {
+          return e.Description();
+        }
+      });
+  return run.ended ? run.text : "(still reading after ten seconds)";
+}
+
+// Tiny drawings with every kind of line end, among them a last line ended by a carriage return
+// alone (a header-only drawing so ended made the DXF driver loop for ever): each is read, or
+// refused naming the file and the line, and none runs on.
+TEST(DXFReaderTest, TinyDrawingsWithAnyLineEndsAreReadOrRefusedAndNoneRunsOn) {
+  const struct {
+    const char *name;
+    std::string text;    // lines ended by line feeds
+    std::string outcome; // "<n> segments ..." or the reason after "is not a sound DXF drawing: "
+  } drawings[] = {
+      {"header only", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n",
+       "line 8: the end-of-file mark comes before any ENTITIES section: the drawing holds nothing to draw"},
+      {"version in the header",
+       "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+       "0\nLINE\n8\n0\n10\n0.0\n20\n0.0\n30\n0.0\n11\n10.0\n21\n5.0\n31\n0.0\n0\nENDSEC\n0\nEOF\n",
+       Segments(1, 0, 0, 10, 5)},
+      // A circle of radius 2 (group 40) at height 0 (group 30) around (5, 5), in 360 / 4 steps
+      // from 0 degrees: the steps reach 180 degrees, but 90 and 270 lie halfway between two.
+      {"radius and height",
+       "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n8\n0\n10\n5\n20\n5\n30\n0\n40\n2\n0\nENDSEC\n0\nEOF\n",
+       Segments(90, 3, 5 - 2 * std::cos(M_PI / 90), 7, 5 + 2 * std::cos(M_PI / 90))},
+  };
+  const struct {
+    const char *name;
+    std::string end, last;
+  } styles[] = {
+      {"LF", "\n", "\n"},
+      {"LF, the last line unended", "\n", ""},
+      {"LF, the last line ended by CR", "\n", "\r"},
+      {"CR LF", "\r\n", "\r\n"},
+      {"CR LF, the last line ended by CR", "\r\n", "\r"},
+      {"CR", "\r", "\r"},
+      {"CR, the last line unended", "\r", ""},
+  };
+  const std::string dir = kova::test::MakeScratchFolder("dxf-line-ends");
+  int file = 0;
+  const auto expectOutcome = [&](const std::string &text, const std::string &expected,
+                                 const std::string &what) {
+    const std::string path = WriteFile(dir + "/" + std::to_string(++file) + ".dxf", text);
+    const std::string sound = expected.find(" segments from ") != std::string::npos
+                                  ? expected
+                                  : "File '" + path + "' is not a sound DXF drawing: " + expected;
+    EXPECT_EQ(OutcomeOfReading(path), sound) << what;
+  };
+  for (const auto &d : drawings) {
+    for (const auto &s : styles)
+      expectOutcome(WithLineEnds(d.text, s.end, s.last), d.outcome, std::string(d.name) + ", " + s.name);
+    // Line feeds and CR LF pairs mixed still end the same lines.
+    expectOutcome(WithOneLineEnd(d.text, 3, "\r\n", "\n"), d.outcome,
+                  std::string(d.name) + ", mixed LF and CR LF");
+    // A carriage return alone among line feeds, or a line feed among carriage returns, joins
+    // two lines: the line is named.
+    expectOutcome(WithOneLineEnd(d.text, 3, "\r", "\n"),
+                  "line 3: a NUL character or a carriage return within the line: the file is damaged",
+                  std::string(d.name) + ", a CR among LFs");
+    expectOutcome(WithOneLineEnd(d.text, 3, "\n", "\r"),
+                  "line 3: a NUL character or a line feed within the line: the file is damaged",
+                  std::string(d.name) + ", an LF among CRs");
+    // A NUL after the last line's carriage return.
+    const int lines = static_cast<int>(std::count(d.text.begin(), d.text.end(), '\n'));
+    expectOutcome(WithLineEnds(d.text, "\r\n", std::string("\r\0", 2)),
+                  "line " + std::to_string(lines) +
+                      ": a NUL character or a carriage return within the line: the file is damaged",
+                  std::string(d.name) + ", a NUL after the last CR");
+  }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/gis/ShapeTranslator.h"
 
 #include "platform/vbrt/RtError.h"
+#include "tests/support/SystemCallFaults.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,11 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,6 +156,55 @@ TEST_F(ShapeTranslatorTest, AReadOnlyFolderRaisesARefusedWrite) {
     EXPECT_EQ(e.Number(), 75) << e.Description();
   }
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+// The translation file fails on a full disk at each of its steps in turn: the translator either
+// raises the full disk, or its file is whole (the translation, or the refusal of a damaged
+// shape file with its reason); never a shortened file given as done.
+TEST_F(ShapeTranslatorTest, AFullDiskAtAnyStepIsRaisedOrLeavesAWholeFile) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "no system-call faults here";
+  WriteShapeFile(dir + "/roads", SHPT_ARC, {{{{0, 10, 20}, {0, 5, 0}}}, {{{-1.5, 2.25}, {7, 8}}}});
+  // The damaged copy: the x of the second record's first point made infinite (record 1 takes
+  // bytes 100 to 204, record 2's content starts at 212 and its points 48 bytes further on).
+  std::string damaged;
+  {
+    std::ifstream in(dir + "/roads.shp", std::ios::binary);
+    damaged.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const double inf = std::numeric_limits<double>::infinity();
+  std::memcpy(&damaged[260], &inf, sizeof inf);
+  std::ofstream(dir + "/damaged.shp", std::ios::binary) << damaged;
+  std::filesystem::copy_file(dir + "/roads.shx", dir + "/damaged.shx");
+  for (const std::string name : {"roads", "damaged"}) {
+    const std::string shape = dir + "/" + name + ".shp";
+    const bool translates = name == "roads";
+    ASSERT_EQ(gis::TranslateShapeFile(shape, out), translates);
+    const std::vector<std::string> whole = ReadLines(out);
+    ASSERT_EQ(whole.front(), translates ? "3" : "-1");
+    const long runs = kova::test::ForEverySystemCallFault(
+        kova::test::SystemCallFault::DiskFull, 50, [&] { std::filesystem::remove(out); },
+        [&] {
+          try {
+            return gis::TranslateShapeFile(shape, out) ? 0 : 1;
+          } catch (const vbrt::RtError &e) {
+            return e.Number() == 61 ? 2 : 3;
+          }
+        },
+        [&](long n, const kova::test::FaultedRun &run) {
+          SCOPED_TRACE(name + ", disk full from step " + std::to_string(n));
+          ASSERT_TRUE(run.exited);
+          if (!run.faulted) {
+            EXPECT_EQ(run.code, translates ? 0 : 1);
+            return;
+          }
+          EXPECT_TRUE(run.code == 2 || run.code == (translates ? 0 : 1)) << run.code;
+          if (run.code != 2) {
+            EXPECT_EQ(ReadLines(out), whole);
+          }
+        });
+    EXPECT_GE(runs, 1) << name;
+  }
 }
 
 } // namespace

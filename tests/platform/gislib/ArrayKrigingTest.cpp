@@ -118,6 +118,38 @@ TEST(KrigeAtPointsTest, APointBesideASampleIsJudgedByTheExtentOfItsOwnSamples) {
   }
 }
 
+// On a site near x = 500,000, y = 4,200,000 whose samples lie within 60 m of each other,
+// the doubles of the coordinates step by about a nanometre: a node a nanometre from a sample
+// lies on it, whatever the small spread of the samples, and takes its value with no variance,
+// as gstat gives at the sample's own place. A node a millimetre away does not: the nugget
+// makes its estimate gstat's weighted mean of the neighbours
+// (tests/reference/gislib/coincidence_far_from_origin.R).
+TEST(KrigeAtPointsTest, ANodeANanometreFromASampleFarFromTheOriginLiesOnIt) {
+  const std::vector<double> x{500010, 500040, 500025, 500060, 500005},
+      y{4200020, 4200030, 4200060, 4200055, 4200070}, z(5, 0.0), v{7, 9, 5, 8, 6};
+  gislib::SearchParameters search;
+  search.ndmin = 1;
+  search.ndmax = 16;
+  search.radius = 500;
+  struct Case {
+    const char *what;
+    double x, y;
+    double estimate, variance, within;
+  };
+  const Case cases[] = {
+      {"at the sample", 500010, 4200020, 7, 0, 1e-9},
+      {"0.9 nm east of it", 500010 + 9e-10, 4200020, 7, 0, 1e-9},
+      {"one double north of it (0.93 nm)", 500010, std::nextafter(4200020.0, 5e6), 7, 0, 1e-9},
+      {"1 mm east of it", 500010.001, 4200020, 7.1027421214941375, 0.85901896316446824, 1e-7},
+  };
+  for (const Case &c : cases) {
+    const auto r = gislib::KrigeAtPoints(x, y, z, v, search, 0.5, {{1, 60, 1}}, {c.x}, {c.y}, {0}).at(0);
+    ASSERT_TRUE(r.estimated) << c.what;
+    EXPECT_NEAR(r.estimate, c.estimate, c.within) << c.what;
+    EXPECT_NEAR(r.variance, c.variance, c.within) << c.what;
+  }
+}
+
 } // namespace
 
 // The array path and the work-file path estimate through the same code: at every block

@@ -42,6 +42,22 @@ TEST(WorkFiles, ParameterLinesAndNames) {
   EXPECT_THROW(par.Integer(1, 0, 1, "text"), InputError);
 }
 
+// A whole number of a parameter line: any number form that writes a whole number of the int
+// range; a fraction or a number beyond the range is refused, never cut to a whole one.
+TEST(WorkFiles, AWholeNumberItemTakesOnlyWholeNumbersOfTheIntRange) {
+  const std::pair<const char *, int> taken[] = {{"3", 3},
+                                                {"-4", -4},
+                                                {"1e1", 10},
+                                                {"+7", 7},
+                                                {"2.0", 2},
+                                                {"2147483647", 2147483647},
+                                                {"-2147483648", -2147483647 - 1}};
+  for (const auto &[text, number] : taken)
+    EXPECT_EQ(ParameterFile("p", text).Integer(1, 0, 1, "count"), number) << text;
+  for (const char *text : {"2.5", "-0.5", "1e-3", "2147483648", "-2147483649", "1e10"})
+    EXPECT_THROW(ParameterFile("p", text).Integer(1, 0, 1, "count"), InputError) << text;
+}
+
 // A folder with a kt3d.par kriging the default grid's block centres with one structure.
 fs::path KrigingFolder(const std::string &name) {
   const fs::path folder = Scratch(name);

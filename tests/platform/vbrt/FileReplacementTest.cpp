@@ -13,6 +13,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 
 namespace {
 
@@ -103,6 +104,55 @@ TEST(FileReplacementTest, AFullDiskOrAKillAtAnyStepLeavesTheOldOrTheNewFile) {
   const std::string content(3 << 20, 'n'); // more than one block of a copy
   kova::test::ExpectOldOrNewUnderEveryFault(folder, "export.txt", "old\r\n",
                                             [&](const std::string &path) { return Replace(path, content); });
+}
+
+// One call of a replacement fails and every other runs, as when the device loses a write-back
+// that only a later fsync or close reports. The failure of any call on a file open for
+// writing (the temporary, or the file rewritten in place) fails the replacement: the
+// destination keeps its old content, or, rewritten in place, has its complete new content
+// lying beside it. A call on a descriptor open only for reading (the folder synced after the
+// rename, the temporary read back) may fail without harm to what was written.
+TEST(FileReplacementTest, TheFailureOfAnyOneCallOnTheWrittenFileFailsTheReplacement) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string folder = kova::test::MakeScratchFolder("replace-one-call");
+  const std::string old = "old\r\n", content(3 << 20, 'n'); // more than one block of a copy
+  for (DestinationKind kind : kova::test::kEveryDestinationKind) {
+    SCOPED_TRACE(kova::test::NameOf(kind));
+    const ReplacedDestination destination(folder, "export.txt", kind);
+    bool failedSync = false, failedClose = false;
+    const long runs = kova::test::ForEverySystemCallFault(
+        kova::test::SystemCallFault::OneCallFails, 200, [&] { destination.Prepare(old); },
+        [&] { return Replace(destination.Path(), content); },
+        [&](long n, const kova::test::FaultedRun &run) {
+          SCOPED_TRACE("call " + std::to_string(n) + " (system call " + std::to_string(run.failedCall) + ")");
+          ASSERT_TRUE(run.exited) << "the writer crashed";
+          EXPECT_NE(run.code, 2) << "a failure without its reason";
+          EXPECT_TRUE(destination.Kept());
+          const std::string now = destination.Content();
+          const std::vector<std::string> left = destination.Leftovers();
+          const bool keptAside = kind == DestinationKind::HardLink && left.size() == 1 &&
+                                 kova::test::BytesOf(left.front()) == content;
+          if (!run.faulted)
+            EXPECT_EQ(run.code, 0) << "no call failed";
+          if (run.failedOnWritable) {
+            failedSync = failedSync || run.failedCall == SYS_fsync;
+            failedClose = failedClose || run.failedCall == SYS_close;
+            EXPECT_EQ(run.code, 1) << "the failure of a call on the written file was lost";
+          }
+          if (run.code == 0) {
+            EXPECT_TRUE(now == content) << "a success with another content (" << now.size() << " bytes)";
+            EXPECT_TRUE(left.empty());
+          } else {
+            EXPECT_TRUE(now == old || keptAside) << "neither the old content nor the new one beside it";
+            EXPECT_TRUE(left.empty() || keptAside) << left.front();
+          }
+        });
+    EXPECT_GT(runs, 0);
+    EXPECT_LT(runs, 200) << "the writer never got to its end";
+    EXPECT_TRUE(failedSync) << "no run failed the sync of the written file";
+    EXPECT_TRUE(failedClose) << "no run failed the close of the written file";
+  }
 }
 
 } // namespace

@@ -101,6 +101,13 @@ TEST_F(StatisticalTablesCopy, ALookupTableTheTestsCannotReadIsRefusedAndNothingI
       {"a word in a quantile cell", "UPDATE [Statistics Quantile 05 r] SET [n10] = 'abc' WHERE [m] = '5'",
        "in its table \"Statistics Quantile 05 r\", row 1 (\"5\"), the field \"n10\" holds \"abc\", which "
        "is not a whole number"},
+      {"a fraction in a quantile cell", "UPDATE [Statistics Quantile 05 r] SET [n10] = '2.5' WHERE [m] = '5'",
+       "in its table \"Statistics Quantile 05 r\", row 1 (\"5\"), the field \"n10\" holds \"2.5\", which "
+       "is not a whole number"},
+      {"a quantile cell beyond the whole numbers of 32 bits",
+       "UPDATE [Statistics Quantile 05 r] SET [n10] = '2147483648' WHERE [m] = '5'",
+       "in its table \"Statistics Quantile 05 r\", row 1 (\"5\"), the field \"n10\" holds \"2147483648\", "
+       "which is not a whole number"},
       {"a quantile table without its n100", "ALTER TABLE [Statistics Quantile 1 k] DROP COLUMN [n100]",
        "its table \"Statistics Quantile 1 k\" has no field \"n100\""},
       {"an empty quantile table", "DELETE FROM [Statistics Quantile 01 r]",
@@ -171,8 +178,8 @@ TEST(GeneratedStatisticalTables, CopiedIntoAProjectTheyAnswerTheLookups) {
   modStats::QuantileOutcome outcome;
   modStats::QuantileTest(*project, 0.05, std::vector<double>(10, 1.0), std::vector<double>(20, 2.0), outcome);
   EXPECT_TRUE(outcome.ok);
-  EXPECT_EQ(outcome.r, 13);
-  EXPECT_EQ(outcome.k, 7);
+  EXPECT_EQ(outcome.r, 3); // quantile_cells.csv
+  EXPECT_EQ(outcome.k, 3);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

@@ -13,55 +13,6 @@
 
 namespace {
 
-// Every stored quantile cell against R (tests/reference/stats/make_quantile_reference.R,
-// phyper): the smallest r whose chance reaches 90 % of alpha, else the smallest r of the
-// largest chance.
-TEST(StatisticalTableCells, QuantileCellsAgreeWithRsHypergeometricTails) {
-  const auto table = kova::test::ReadStatsReference("quantile_cells.csv");
-  ASSERT_EQ(table.rows.size(), 4u * 20 * 20);
-  for (size_t i = 0; i < table.rows.size(); ++i) {
-    const long m = static_cast<long>(table.At(i, "m")), n = static_cast<long>(table.At(i, "n"));
-    const double alpha = table.At(i, "alpha");
-    SCOPED_TRACE(std::to_string(m) + " " + std::to_string(n) + " " + std::to_string(alpha));
-    const auto [r, k] = modStats::QuantileTableCell(m, n, alpha);
-    ASSERT_EQ(r, static_cast<long>(table.At(i, "r")));
-    ASSERT_EQ(k, static_cast<long>(table.At(i, "k")));
-    EXPECT_NEAR(modStats::QuantileActualAlpha(m, n, r, k), table.At(i, "chance"), 1e-12);
-    EXPECT_LE(table.At(i, "chance"), alpha * (1 + 1e-9)) << "at most alpha (m 10, n 90: r 1 at 0.1 exactly)";
-  }
-}
-
-// Cells where two r have the same chance in exact arithmetic: the smaller r is taken (the
-// rounding of the tail sums once took the larger, at a fraction of the power), and a cell
-// whose largest chance lies deep in the upper tail takes a small r close to alpha instead.
-TEST(StatisticalTableCells, ExactTiesGoToTheSmallestRAndRStaysSmall) {
-  struct Case {
-    long m, n;
-    double alpha;
-    long tiedR, tiedK, largerR, largerK; // the two cells of equal chance
-    long r, k;                           // the stored cell
-  } cases[] = {
-      {10, 10, 0.01, 8, 7, 12, 9, 8, 7},
-      {50, 50, 0.1, 11, 8, 89, 47, 11, 8},
-      {100, 100, 0.01, 77, 47, 123, 70, 10, 9},
-      {100, 100, 0.025, 31, 21, 169, 90, 14, 11},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(std::to_string(c.m) + " " + std::to_string(c.n) + " " + std::to_string(c.alpha));
-    const double tied = modStats::QuantileActualAlpha(c.m, c.n, c.tiedR, c.tiedK);
-    EXPECT_NEAR(modStats::QuantileActualAlpha(c.m, c.n, c.largerR, c.largerK), tied, 1e-13 * tied);
-    const auto [r, k] = modStats::QuantileTableCell(c.m, c.n, c.alpha);
-    EXPECT_EQ(r, c.r);
-    EXPECT_EQ(k, c.k);
-    EXPECT_LT(r, c.largerR);
-  }
-  const auto [r, k] = modStats::QuantileTableCell(100, 50, 0.01);
-  EXPECT_EQ(r, 11);
-  EXPECT_EQ(k, 11);
-  // All 11 largest from the survey: 100 x 99 x ... x 90 / (150 x 149 x ... x 140).
-  EXPECT_NEAR(modStats::QuantileActualAlpha(100, 50, 11, 11), 0.0095147836197552668, 1e-15);
-}
-
 TEST(StatisticalTableCells, SampleSizesMatchThePublishedTablesAndR) {
   // Published (MARSSIM Tables 5.3 and 5.5): alpha = beta = 0.05, ratio 1: sign 28, WRS 32
   // per area. The others: z <- function(p) qnorm(1 - p);
@@ -98,14 +49,31 @@ TEST(StatisticalTableCells, GeneratedDatabaseHoldsTheCellsTheLookupsRead) {
   EXPECT_EQ(total, 64);
   ASSERT_TRUE(modStats::SignTestSampleSizeFromTable(*database, 0.25, 0.01, 2.5, size));
   EXPECT_EQ(size, modStats::SignTestTableCell(0.25, 0.01, 2.5));
-  // A quantile test of 10 survey against 20 reference values reads r 13 and k 7.
+  // A quantile test of 10 survey against 20 reference values reads r 3 and k 3
+  // (quantile_cells.csv): phyper(2, 10, 20, 3, lower.tail = FALSE) = 120 / 4060.
   modStats::QuantileOutcome outcome;
   std::vector<double> survey10(10, 1.0), reference20(20, 2.0);
   modStats::QuantileTest(*database, 0.05, survey10, reference20, outcome);
   EXPECT_TRUE(outcome.ok);
-  EXPECT_EQ(outcome.r, 13);
-  EXPECT_EQ(outcome.k, 7);
-  EXPECT_LE(outcome.actualAlpha, 0.05);
+  EXPECT_EQ(outcome.r, 3);
+  EXPECT_EQ(outcome.k, 3);
+  EXPECT_NEAR(outcome.actualAlpha, 120.0 / 4060, 1e-15);
+  // Every stored quantile cell is the one R finds.
+  const auto cells = kova::test::ReadStatsReference("quantile_cells.csv");
+  for (size_t i = 0; i < cells.rows.size(); ++i) {
+    const double alpha = cells.At(i, "alpha");
+    const std::string row = std::to_string(static_cast<long>(cells.At(i, "m")));
+    const std::string column = "n" + std::to_string(static_cast<long>(cells.At(i, "n")));
+    const std::string table = std::string("Statistics Quantile ") + modStats::TableRateSuffix(alpha) + " ";
+    SCOPED_TRACE(table + row + " " + column);
+    bool found = false;
+    EXPECT_EQ(modDatabaseRoutines::LookupEcoLongValue(*database, table + "r", "m", row, column, found),
+              static_cast<long>(cells.At(i, "r")));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(modDatabaseRoutines::LookupEcoLongValue(*database, table + "k", "m", row, column, found),
+              static_cast<long>(cells.At(i, "k")));
+    EXPECT_TRUE(found);
+  }
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include "risklib/common/ObjectFactory.h"
 #include "tests/risklib/stats/CriticalValuesFake.h"
 #include "tests/risklib/stats/GeneratedData.h"
+#include "tests/risklib/stats/ReferenceTable.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -205,7 +206,8 @@ protected:
         dao::DBEngine().Workspaces(0).CreateDatabase(kova::test::MakeScratchFolder("quantile") + "/p.kvd");
     for (const char *kind : {"r", "k"}) {
       const std::string table = std::string("Statistics Quantile 05 ") + kind;
-      database->Execute("CREATE TABLE [" + table + "] ([m] TEXT, [n10] TEXT, [n25] TEXT)");
+      database->Execute("CREATE TABLE [" + table +
+                        "] ([m] TEXT, [n10] TEXT, [n15] TEXT, [n25] TEXT, [n100] TEXT)");
     }
   }
   void Cell(const char *kind, const char *m, const char *column, const char *value) {
@@ -218,21 +220,32 @@ protected:
   forms::ScopedResponder scope{responder};
 };
 
+// m survey and n reference values of which exactly count survey values lie among the r
+// largest: reference values 1 .. n, count survey values above them all, the others below.
+void SurveyAmongTheLargest(long m, long n, long count, Doubles &survey, Doubles &reference) {
+  reference.clear();
+  survey.clear();
+  for (long i = 1; i <= n; ++i)
+    reference.push_back(static_cast<double>(i));
+  for (long i = 0; i < m; ++i)
+    survey.push_back(i < count ? n + 1.0 + i : -1.0 - i);
+}
+
 TEST_F(QuantileTestTest, CountsSurveyValuesAmongTheRLargest) {
-  Cell("r", "10", "n10", "6");
+  Cell("r", "10", "n10", "4");
   Cell("k", "10", "n10", "4");
-  // Survey 10 values, reference 12 (column n10): the 6 largest hold 4 survey values.
+  // Survey 10 values, reference 10: the 4 largest are survey values.
   const Doubles survey{1, 2, 3, 4, 5, 6, 30, 31, 32, 33};
-  const Doubles reference{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 34, 35};
+  const Doubles reference{7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   modStats::QuantileOutcome outcome;
   modStats::QuantileTest(*database, 0.05, survey, reference, outcome);
   EXPECT_TRUE(outcome.ok);
-  EXPECT_EQ(outcome.r, 6);
+  EXPECT_EQ(outcome.r, 4);
   EXPECT_EQ(outcome.k, 4);
   EXPECT_EQ(outcome.count, 4);
   EXPECT_FALSE(outcome.accepted);
-  // phyper(4 - 1, 10, 12, 6, lower.tail = FALSE)
-  EXPECT_NEAR(outcome.actualAlpha, 0.22910216718266255, 1e-12);
+  // phyper(3, 10, 10, 4, lower.tail = FALSE) = C(10, 4) / C(20, 4) = 210 / 4845
+  EXPECT_NEAR(outcome.actualAlpha, 210.0 / 4845, 1e-15);
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
@@ -240,22 +253,25 @@ TEST_F(QuantileTestTest, AFailedRLookupWithAGoodKGivesNoVerdict) {
   Cell("r", "10", "n10", nullptr);
   Cell("k", "10", "n10", "4");
   modStats::QuantileOutcome outcome;
-  modStats::QuantileTest(*database, 0.05, Doubles(10, 1.0), Doubles(12, 2.0), outcome);
+  modStats::QuantileTest(*database, 0.05, Doubles(10, 1.0), Doubles(10, 2.0), outcome);
   EXPECT_FALSE(outcome.ok);
+  EXPECT_FALSE(outcome.found);
   EXPECT_EQ(outcome.r, 0);
 }
 
 TEST_F(QuantileTestTest, AnAlphaOffTheListIsRefused) {
   // 0.25 names sample size tables but no quantile tables.
   for (double alpha : {0.2, 0.25}) {
-    forms::ScriptedResponder own;
-    forms::ScopedResponder ownScope(own);
-    modStats::QuantileOutcome outcome;
-    modStats::QuantileTest(*database, alpha, {1, 2}, {3, 4}, outcome);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.r, 0);
-    EXPECT_EQ(outcome.k, 0);
-    EXPECT_EQ(own.promptTexts(), QStringList{"Invalid alpha value for quantile test."});
+    for (long size : {10L, 12L}) {
+      forms::ScriptedResponder own;
+      forms::ScopedResponder ownScope(own);
+      modStats::QuantileOutcome outcome;
+      modStats::QuantileTest(*database, alpha, Doubles(size, 1.0), Doubles(size, 2.0), outcome);
+      EXPECT_FALSE(outcome.ok);
+      EXPECT_EQ(outcome.r, 0);
+      EXPECT_EQ(outcome.k, 0);
+      EXPECT_EQ(own.promptTexts(), QStringList{"Invalid alpha value for quantile test."});
+    }
   }
 }
 
@@ -263,35 +279,116 @@ TEST_F(QuantileTestTest, AMissingColumnIsAFailedLookupWithItsMessage) {
   Cell("r", "10", "n10", "6");
   Cell("k", "10", "n10", "4");
   modStats::QuantileOutcome outcome;
-  modStats::QuantileTest(*database, 0.05, Doubles(10, 1.0), Doubles(100, 2.0), outcome);
+  modStats::QuantileTest(*database, 0.05, Doubles(10, 1.0), Doubles(20, 2.0), outcome);
   EXPECT_FALSE(outcome.ok);
   ASSERT_EQ(responder.promptTexts().size(), 2);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith(
       "There has been an error retrieving ecological data from the source file."));
 }
 
-TEST(QuantileTableSize, TakesSizesToTheNearestRowFrom5To100) {
-  const std::pair<long, long> cases[] = {{0, 5},   {7, 5},   {8, 10},   {12, 10},  {13, 15},
-                                         {23, 25}, {97, 95}, {98, 100}, {150, 100}};
-  for (const auto &[n, key] : cases)
-    EXPECT_EQ(modStats::QuantileTableSize(n), key) << n;
+// A stored cell gives a verdict only where its actual level for the sizes tested is at
+// most alpha: r 6 and k 4 of 10 against 10 hold only phyper(3, 10, 10, 6, lower.tail =
+// FALSE) = 12180 / 38760; r 0 looks at no value, so a count of 0 never reaches k 3, whose
+// chance is then 0, and the test accepts.
+TEST_F(QuantileTestTest, AStoredCellGivesAVerdictOnlyWhereItHoldsAlpha) {
+  struct Case {
+    const char *r, *k;
+    bool ok;
+    double actualAlpha;
+  } cases[] = {{"6", "4", false, 12180.0 / 38760}, {"0", "3", true, 0}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.r) + " " + c.k);
+    database->Execute("DELETE FROM [Statistics Quantile 05 r]");
+    database->Execute("DELETE FROM [Statistics Quantile 05 k]");
+    Cell("r", "10", "n10", c.r);
+    Cell("k", "10", "n10", c.k);
+    Doubles survey, reference;
+    SurveyAmongTheLargest(10, 10, 10, survey, reference);
+    modStats::QuantileOutcome outcome;
+    modStats::QuantileTest(*database, 0.05, survey, reference, outcome);
+    EXPECT_TRUE(outcome.found);
+    EXPECT_EQ(outcome.ok, c.ok);
+    EXPECT_NEAR(outcome.actualAlpha, c.actualAlpha, 1e-15);
+    if (c.ok) {
+      EXPECT_EQ(outcome.count, 0);
+      EXPECT_TRUE(outcome.accepted);
+    }
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
-} // namespace
+// Sizes the tables do not hold are not taken to a near row and column: each gets its own
+// cell, which holds alpha for those sizes (quantile_off_table_cells.csv, R's phyper). The
+// table's cells of the near sizes are poisoned: reading them would show.
+TEST_F(QuantileTestTest, SizesOffTheTablesGetACellThatHoldsAlphaForThem) {
+  for (const char *kind : {"r", "k"})
+    for (const auto &[m, column] :
+         {std::pair<const char *, const char *>{"5", "n15"}, {"10", "n100"}, {"100", "n100"}})
+      Cell(kind, m, column, "1");
+  const auto expected = kova::test::ReadStatsReference("quantile_off_table_cells.csv");
+  size_t checked = 0;
+  for (size_t i = 0; i < expected.rows.size(); ++i) {
+    const long m = static_cast<long>(expected.At(i, "m")), n = static_cast<long>(expected.At(i, "n"));
+    const double alpha = expected.At(i, "alpha");
+    const long r = static_cast<long>(expected.At(i, "r")), k = static_cast<long>(expected.At(i, "k"));
+    SCOPED_TRACE(std::to_string(m) + " " + std::to_string(n) + " " + std::to_string(alpha));
+    Doubles survey, reference;
+    modStats::QuantileOutcome outcome;
+    if (r == 0) {
+      SurveyAmongTheLargest(m, n, m, survey, reference);
+      modStats::QuantileTest(*database, alpha, survey, reference, outcome);
+      EXPECT_TRUE(outcome.found);
+      EXPECT_FALSE(outcome.ok) << "no r and k hold alpha";
+      EXPECT_EQ(outcome.r, 0);
+      continue;
+    }
+    for (const long count : {k - 1, k}) {
+      SurveyAmongTheLargest(m, n, count, survey, reference);
+      modStats::QuantileTest(*database, alpha, survey, reference, outcome);
+      ASSERT_TRUE(outcome.ok);
+      EXPECT_EQ(outcome.n1, m);
+      EXPECT_EQ(outcome.n2, n);
+      EXPECT_EQ(outcome.r, r);
+      EXPECT_EQ(outcome.k, k);
+      EXPECT_NEAR(outcome.actualAlpha, expected.At(i, "chance"), 1e-12);
+      EXPECT_LE(outcome.actualAlpha, alpha * (1 + 1e-9)) << "(2 against 3 at 0.1 holds exactly 0.1)";
+      EXPECT_EQ(outcome.count, count);
+      EXPECT_EQ(outcome.accepted, count < k);
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4u * 5 + 2) << "five sizes at four levels, 1 and 2 survey values at 0.1";
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
 
-#include "risklib/stats/RankGridModel.h"
+// Sizes that are a cell of the tables read it: 100 against 100 at 0.05 is r 20, k 14
+// (quantile_cells.csv) with the chance phyper(13, 100, 100, 20, lower.tail = FALSE).
+TEST_F(QuantileTestTest, SizesOfTheTablesReadTheirCell) {
+  Cell("r", "100", "n100", "20");
+  Cell("k", "100", "n100", "14");
+  for (const long count : {13L, 14L}) {
+    Doubles survey, reference;
+    SurveyAmongTheLargest(100, 100, count, survey, reference);
+    modStats::QuantileOutcome outcome;
+    modStats::QuantileTest(*database, 0.05, survey, reference, outcome);
+    ASSERT_TRUE(outcome.ok);
+    EXPECT_EQ(outcome.r, 20);
+    EXPECT_EQ(outcome.k, 14);
+    EXPECT_NEAR(outcome.actualAlpha, 0.04850351837225772, 1e-12);
+    EXPECT_EQ(outcome.accepted, count < 14);
+  }
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
 
-namespace {
-
-TEST(RankGridModelTest, ServesTheGridCellsWithTheHeaderRow) {
-  CriticalValuesFake critical;
-  RankGridModel model(modStats::RankTwoDataSets(critical, {1, 2}, {2, 3}, 0.05, true), "Zinc", "Lead");
-  EXPECT_EQ(model.rowCount(), 5);
-  EXPECT_EQ(model.columnCount(), 4);
-  EXPECT_EQ(model.data(model.index(0, 3)).toString(), "Tied?");
-  EXPECT_EQ(model.data(model.index(2, 2)).toString(), "2.5");
-  EXPECT_EQ(model.data(model.index(3, 1)).toString(), "Lead");
-  EXPECT_FALSE(model.data(model.index(3, 1), Qt::EditRole).isValid());
+// Beyond the sizes whose cell is computed at once there is no verdict, and no table is read.
+TEST_F(QuantileTestTest, TooManyValuesOffTheTablesGiveNoVerdict) {
+  modStats::QuantileOutcome outcome;
+  modStats::QuantileTest(*database, 0.05, Doubles(modStats::kQuantileLargestComputedSize - 40, 1.0),
+                         Doubles(41, 2.0), outcome);
+  EXPECT_TRUE(outcome.tooManyValues);
+  EXPECT_FALSE(outcome.found);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 } // namespace

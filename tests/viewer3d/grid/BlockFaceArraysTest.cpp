@@ -1,8 +1,10 @@
 // Which blocks become quads, in what order and colour, and which faces an opaque grid
 // leaves out.
 #include "viewer3d/grid/BlockFaceArrays.h"
+#include "tests/viewer3d/support/AxisBox.h"
 #include "viewer3d/grid/CMorvelGrid.h"
 #include "viewer3d/grid/GridDrawingOrder.h"
+#include "viewer3d/scene/CLighting.h"
 
 #include <gtest/gtest.h>
 
@@ -386,6 +388,110 @@ TEST(BlockFaceArraysOpaque, TheInsideOfBlocksOpenBelowIsDrawnOnlyForAnEyeBelowTh
   }
   // Straight above the middle only the nine tops face the eye.
   EXPECT_EQ(seenFrom({false, {1.5, 1.5, 100}}).drawn, 9u);
+}
+
+} // namespace
+} // namespace oxel
+
+namespace oxel {
+namespace {
+
+// Two blocks side by side, x 0 to 1 and 1 to 2 (y and z 0 to 1), lit by the view's lights,
+// dimmed so that no face shows more than its colour, placed around a box that reaches far
+// beyond x = 2, so that the two sides of the wall between them (x = 1) get different light. Each quad's
+// colour tells the normal it was lit with: the colour of a face whose outward normal is the given one.
+struct TwoBlocks {
+  CMorvelGrid grid;
+  std::vector<double> values{1, 1};
+  bool include[2] = {true, true};
+  std::vector<std::array<float, 3>> colours{{0.4f, 0.6f, 0.2f}, {0.4f, 0.6f, 0.2f}};
+  CLighting lighting;
+  BlockShading shading;
+  TwoBlocks() {
+    grid.setupGrid(3, 0, 1, 2, 0, 1, std::vector<double>{0, 1}, false, 0, 0, 0);
+    const test::AxisBox box({0, 20, 0, 8, 0, 5});
+    lighting.setLightComponentAllLights(CLighting::Diffuse, 0.2);
+    lighting.setLightComponentAllLights(CLighting::Ambient, 0);
+    lighting.placeLightsAroundCube(&box);
+    shading = BlockShading(&lighting, {1, 1, 1});
+  }
+  BlockSelection selection(double alpha) const {
+    BlockSelection s;
+    s.values = values;
+    s.include = include;
+    s.maximumViewValue = 10;
+    s.blockColours = colours;
+    s.alpha = alpha;
+    return s;
+  }
+  // The colour bytes of a wall at x = `plane` lit as facing +x (sign 1) or -x (sign -1).
+  std::array<std::uint8_t, 3> wallColour(double plane, int sign) const {
+    const auto lit = BlockShading::apply(shading.at({plane, 0.5, 0.5}, {double(sign), 0, 0}), colours[0]);
+    return {lit[0], lit[1], lit[2]};
+  }
+  // The sign of +x or -x whose colour quad q of the arrays has, 0 when neither.
+  int litSign(const std::vector<std::uint8_t> &rgba, std::size_t q, double plane) const {
+    const std::array<std::uint8_t, 3> got{rgba[16 * q], rgba[16 * q + 1], rgba[16 * q + 2]};
+    return got == wallColour(plane, 1) ? 1 : got == wallColour(plane, -1) ? -1 : 0;
+  }
+};
+
+// The x at which all four corners of quad q lie, or -1 when it is no wall across x.
+double wallPlane(const std::vector<float> &vertices, std::size_t q) {
+  const float x = vertices[12 * q];
+  for (int v = 1; v < 4; ++v)
+    if (vertices[12 * q + 3 * static_cast<std::size_t>(v)] != x)
+      return -1;
+  return x;
+}
+
+// Opaque blocks open below show the wall between them from both sides (to an eye below them):
+// one quad lit as facing +x, toward the block beyond it, and one as facing -x, into the block
+// it belongs to; their runs say the same sides.
+TEST(BlockFaceArraysNormals, TheWallBetweenTwoOpenBlocksIsLitForEachOfItsSides) {
+  TwoBlocks b;
+  ASSERT_NE(b.wallColour(1, 1), b.wallColour(1, -1)) << "the lights do not tell the two sides apart";
+  const BlockSelection s = b.selection(1);
+  std::vector<std::uint32_t> faces;
+  BlockFaceArrays::selectFaces(b.grid, GridDrawingOrder::compute(b.grid, false, 1, 0.5, -100), s, faces);
+  const std::vector<FaceRun> runs = BlockFaceArrays::orderByVisibility(b.grid, {0, 0, 0}, true, faces);
+  std::vector<float> vertices(faces.size() * 12);
+  std::vector<std::uint8_t> rgba(faces.size() * 16);
+  BlockFaceArrays::fillQuads(b.grid, s, {0, 0, 0}, b.shading, faces, vertices.data(), rgba.data());
+  std::multiset<int> signs;
+  for (const FaceRun &run : runs)
+    for (std::size_t q = run.first; q < run.first + run.count; ++q) {
+      if (wallPlane(vertices, q) != 1)
+        continue;
+      const int sign = b.litSign(rgba, q, 1);
+      signs.insert(sign);
+      EXPECT_EQ(run.axis, 0);
+      EXPECT_EQ(run.coordinate, 1);
+      EXPECT_EQ(run.sign, sign) << "the run shows another side than the quad is lit for";
+    }
+  EXPECT_EQ(signs, (std::multiset<int>{-1, 1}));
+}
+
+// Translucent blocks keep one quad of each wall across x, each lit for the side toward the
+// eye: the wall between the blocks and the outer walls, whose far one shows its inside.
+TEST(BlockFaceArraysNormals, TranslucentWallsAreLitForTheSideTowardTheEye) {
+  TwoBlocks b;
+  for (const int eyeSide : {1, -1}) {
+    SCOPED_TRACE(eyeSide > 0 ? "eye beyond x = 2" : "eye before x = 0");
+    BlockFaceArrays faces;
+    faces.build(b.grid, GridDrawingOrder::compute(b.grid, false, eyeSide > 0 ? 100 : -100, 0.5, 0.5),
+                b.selection(0.5), {0, 0, 0}, {}, b.shading);
+    std::multiset<double> planes;
+    for (std::size_t q = 0; q < faces.quadCount(); ++q) {
+      const double plane = wallPlane(faces.vertices(), q);
+      if (plane < 0)
+        continue;
+      planes.insert(plane);
+      ASSERT_NE(b.wallColour(plane, 1), b.wallColour(plane, -1)) << plane;
+      EXPECT_EQ(b.litSign(faces.colours(), q, plane), eyeSide) << "the wall at x = " << plane;
+    }
+    EXPECT_EQ(planes, (std::multiset<double>{0, 1, 2}));
+  }
 }
 
 } // namespace

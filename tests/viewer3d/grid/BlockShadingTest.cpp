@@ -3,9 +3,9 @@
 // same lights and the material the shading stands for, and the two colours must agree.
 #include "viewer3d/grid/BlockShading.h"
 
+#include "tests/viewer3d/support/AxisBox.h"
 #include "tests/viewer3d/support/OffscreenGL.h"
 #include "viewer3d/scene/CLighting.h"
-#include "viewer3d/scene/IAxisRanges.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,7 @@
 namespace oxel {
 namespace {
 
-struct Box : IAxisRanges {
-  std::array<double, 6> b;
-  explicit Box(std::array<double, 6> box) : b(box) {}
-  double xMinimum() const override { return b[0]; }
-  double xMaximum() const override { return b[1]; }
-  double yMinimum() const override { return b[2]; }
-  double yMaximum() const override { return b[3]; }
-  double zMinimum() const override { return b[4]; }
-  double zMaximum() const override { return b[5]; }
-};
+using Box = test::AxisBox;
 
 // The colour OpenGL gives a tiny quad at `centre` facing along `normal`, seen head on,
 // lit by the lighting as the grid sends it, with the material of the value colour the

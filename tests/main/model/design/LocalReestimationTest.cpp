@@ -4,7 +4,8 @@
 // search settings that keep a new sample's reach small, make it cover the grid, cap the data
 // taken, split them by octant, stretch the search ellipsoid, and krige logarithms for a
 // percentile; and for inverse distance, nearest neighbour and indicator kriging (with and
-// without a nugget, through the work files and in process) and natural neighbour.
+// without a nugget, through the work files and in process) and natural neighbour; on a square
+// grid and on one of 120 columns and 80 rows, where a row taken for a column shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +27,8 @@ using namespace designtest;
 
 namespace {
 
-// 120 x 120 unit blocks: nine super blocks of the kriging runs per layer.
+// 120 x 120 unit blocks: nine super blocks of the kriging runs per layer (a grid of fewer rows:
+// six).
 constexpr long kSide = 120;
 constexpr long kBlocks = kSide * kSide;
 
@@ -47,6 +49,8 @@ struct SearchCase {
   double indicatorNugget = 0.1;
   // Whether a placement estimates fewer blocks than a run over every block.
   bool local = true;
+  // The grid's rows (of kSide columns); the samples lie over them.
+  long rows = kSide;
 };
 void PrintTo(const SearchCase &c, std::ostream *os) {
   *os << c.name;
@@ -84,7 +88,7 @@ protected:
   LocalReestimation()
       : f(GetParam().threeDimensional ? std::vector<shapes::LayerSpec>{{0, 2, true}, {2, 4, true}}
                                       : std::vector<shapes::LayerSpec>{{0, 2, true}},
-          kSide, kSide, 1, double(kSide)) {
+          kSide, GetParam().rows, 1, double(kSide)) {
     estimation::InstallEstimationEngine();
     const SearchCase &c = GetParam();
     f.settings.setChosenInterpolationScheme(c.scheme);
@@ -120,7 +124,7 @@ protected:
     unsigned state = 12345;
     const auto next = [&state] { return NextFraction(state); };
     for (int i = 0; i < 150; ++i) {
-      const double x = 2 + next() * (kSide - 4), y = 2 + next() * (kSide - 4);
+      const double x = 2 + next() * (kSide - 4), y = 2 + next() * double(c.rows - 4);
       const double depth = !c.threeDimensional ? 1 : i == 0 ? 0 : i == 1 ? 3.5 : 3.5 * next();
       f.Sample(x, y, depth, 1 + 10 * next() + 0.05 * x);
     }
@@ -160,11 +164,14 @@ TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
   const producers::PictureInputs inputs = Inputs();
   design::DesignEstimate estimate(inputs, f.errors);
   ASSERT_TRUE(estimate.Start()) << f.errors.ErrorDescription();
-  // Nodes across the grid; the last lies in the corner block, outside the data's box.
-  // In three dimensions every other node lies in the second layer.
-  const long second = GetParam().threeDimensional ? kBlocks : 0;
-  const std::vector<long> nodes{kSide * 60 + 61,          second + kSide * 20 + 15, kSide * 95 + 100,
-                                second + kSide * 61 + 62, kSide * 40 + 90,          1};
+  // Nodes across the grid (rows in proportion to the grid's); the last lies in the corner
+  // block, outside the data's box. In three dimensions every other node lies in the second
+  // layer.
+  const long rows = GetParam().rows, layerBlocks = kSide * rows;
+  const long second = GetParam().threeDimensional ? layerBlocks : 0;
+  const auto node = [rows](long row, long column) { return kSide * (row * rows / kSide) + column; };
+  const std::vector<long> nodes{node(60, 61),          second + node(20, 15), node(95, 100),
+                                second + node(61, 62), node(40, 90),          1};
   bool reachedPart = false, askedLess = false;
   for (long node : nodes) {
     design::NewNodePoints made;
@@ -191,7 +198,7 @@ TEST_P(LocalReestimation, EachPlacementMatchesEstimatingEveryBlockToTheBit) {
     std::vector<double> values, variances;
     EstimateEveryBlock(inputs, estimate, values, variances);
     askedLess = askedLess || local < counting.asked - before - local;
-    ASSERT_EQ(values.size(), std::size_t(kBlocks) * (second > 0 ? 2 : 1) + 1);
+    ASSERT_EQ(values.size(), std::size_t(layerBlocks) * (second > 0 ? 2 : 1) + 1);
     EXPECT_TRUE(SameBits(estimate.Estimate(), values)) << "estimates after the sample at node " << node;
     EXPECT_TRUE(SameBits(estimate.Variance(), variances)) << "variances after the sample at node " << node;
   }
@@ -223,7 +230,22 @@ INSTANTIATE_TEST_SUITE_P(
         // One tile takes the whole grid: the blocks to redo are counted by NaturalNeighbourRedo.
         SearchCase{"NaturalNeighbour", 12, 12, 1, 8, 0, 0, false, false, false, false, 5, false, 0.1, false},
         SearchCase{"NaturalNeighbourInProcess", 12, 12, 1, 8, 0, 0, false, false, false, false, 5, true, 0.1,
-                   false}),
+                   false},
+        // 120 columns and 80 rows.
+        SearchCase{"SmallRadiusFewerRows", 12, 12, 1, 8, 0, 0, false, false, true, false, 3, false, 0.1, true,
+                   80},
+        SearchCase{"RotatedEllipsoidFewerRows", 25, 8, 1, 10, 0, 30, false, false, true, false, 3, false, 0.1,
+                   true, 80},
+        SearchCase{"ThreeDimensionalFewerRows", 15, 15, 1, 8, 0, 0, false, false, true, true, 3, false, 0.1,
+                   true, 80},
+        SearchCase{"KrigingInProcessFewerRows", 15, 15, 1, 8, 0, 0, false, false, true, false, 3, true, 0.1,
+                   true, 80},
+        SearchCase{"InverseDistanceOctantsFewerRows", 20, 20, 1, 12, 1, 30, false, false, true, false, 2,
+                   false, 0.1, true, 80},
+        SearchCase{"IndicatorKrigingFewerRows", 20, 20, 2, 16, 2, 0, false, false, true, false, 4, false, 0.1,
+                   true, 80},
+        SearchCase{"NaturalNeighbourFewerRows", 12, 12, 1, 8, 0, 0, false, false, false, false, 5, false, 0.1,
+                   false, 80}),
     [](const auto &info) { return info.param.name; });
 
 // The entry of the kriging run itself: handed its kept results and the blocks to redo, it

@@ -9,6 +9,11 @@
 #include "main/model/design/DesignEstimate.h"
 #include "main/model/design/RankDesigns.h"
 #include "tests/main/model/design/DesignTestSupport.h"
+#include "tests/main/model/estimation/EstimationTestSupport.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
 
 using namespace designtest;
 
@@ -111,6 +116,85 @@ TEST(SimulatedCoreDesign, TheFinalMapIsTheEstimateOfTheDataAndEveryNewPointOfEve
   }
   EXPECT_NE(results.blockValues, first) << "the new points change the map";
   EXPECT_EQ(results.blockValues, replay.Estimate());
+}
+
+// Both designs with simulated sampling estimate the map once per placement and a point at
+// each winner; run without a window of their caller they show one window for the whole run.
+using DesignRun = std::function<void(const producers::PictureInputs &, const design::RankedSearchOptions &,
+                                     producers::PictureResults &, long &, clsErrorReport &)>;
+struct SimulatedDesign {
+  const char *name;
+  DesignRun run;
+};
+
+const SimulatedDesign kSimulatedDesigns[] = {
+    {"high value",
+     [](const producers::PictureInputs &inputs, const design::RankedSearchOptions &options,
+        producers::PictureResults &results, long &identified, clsErrorReport &errors) {
+       design::CalculateEstimateRankSampleLocations(inputs, options, results, identified, errors);
+     }},
+    {"area of concern boundary",
+     [](const producers::PictureInputs &inputs, const design::RankedSearchOptions &options,
+        producers::PictureResults &results, long &identified, clsErrorReport &errors) {
+       clsRemedialDesign remedial;
+       remedial.setTheDecisionGoal(9);
+       design::CalculateUncertaintyRankSampleLocations(inputs, options, remedial, results, identified,
+                                                       errors);
+     }},
+};
+
+bool AnyUpdate(const std::vector<estimationtest::ProgressUpdate> &updates,
+               const std::function<bool(const estimationtest::ProgressUpdate &)> &seen) {
+  return std::any_of(updates.begin(), updates.end(), seen);
+}
+
+TEST_F(SimulatedRankDesigns, WithoutAWindowOfItsCallerARunShowsOneWindowWithTheEstimatesBelowThePlacements) {
+  options.requested = 3;
+  for (const SimulatedDesign &kind : kSimulatedDesigns) {
+    SCOPED_TRACE(kind.name);
+    estimationtest::OwnWindows windows;
+    {
+      estimationtest::OwnWindowsInstalled installed(windows);
+      producers::PictureInputs inputs = f.Inputs();
+      inputs.progress = nullptr;
+      kind.run(inputs, options, results, identified, f.errors);
+    }
+    ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+    ASSERT_EQ(identified, 3);
+    EXPECT_EQ(windows.made, 1);
+    EXPECT_EQ(windows.closed, 1);
+    const auto &updates = windows.updatesOfTheLast;
+    EXPECT_TRUE(AnyUpdate(updates, [](const estimationtest::ProgressUpdate &u) {
+      return u.text[0] == "Working on Sample 3 of 3" && u.value[0] == 2 && u.text[1] == "Layer 1 of 1";
+    })) << "the third placement's estimate under its line";
+    EXPECT_TRUE(AnyUpdate(updates, [](const estimationtest::ProgressUpdate &u) {
+      return u.text[0] == "Building final prediction map..." && u.text[1] == "Layer 1 of 1";
+    })) << "the final map's estimate under its line";
+    EXPECT_FALSE(AnyUpdate(updates, [](const estimationtest::ProgressUpdate &u) {
+      return u.text[0].rfind("Layer", 0) == 0;
+    })) << "an estimate wrote over the placements";
+  }
+}
+
+// A cancel in that window ends the design as a cancel, and the window goes.
+TEST_F(SimulatedRankDesigns, ACancelInTheDesignsOwnWindowEndsTheRunAndClosesIt) {
+  options.requested = 3;
+  for (const SimulatedDesign &kind : kSimulatedDesigns) {
+    SCOPED_TRACE(kind.name);
+    estimationtest::OwnWindows windows;
+    windows.cancelAfterPumps = 4;
+    {
+      estimationtest::OwnWindowsInstalled installed(windows);
+      producers::PictureInputs inputs = f.Inputs();
+      inputs.progress = nullptr;
+      kind.run(inputs, options, results, identified, f.errors);
+    }
+    EXPECT_EQ(f.errors.ErrorID(), -1);
+    EXPECT_EQ(windows.made, 1);
+    EXPECT_EQ(windows.closed, 1);
+    EXPECT_EQ(windows.pumpsOfTheLast, 4) << "the run went on after the cancel";
+    f.errors.setErrorID(0);
+  }
 }
 
 } // namespace

@@ -145,7 +145,8 @@ TEST_F(ProgramProducers, TheNoteOfSamplesTheSearchCouldNotTakeStaysWithThePictur
   kova::CurrentSession().Settings().dataAre3D = kept3D;
 }
 
-TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAndCutoff) {
+// A cutoff whose major direction takes every azimuth: five lags of 5.
+clsVariographyCutoff EveryDirection() {
   clsVariographyCutoff cutoff;
   cutoff.Major.Parameterized = true;
   cutoff.Major.LagNumber = 5;
@@ -155,6 +156,11 @@ TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAnd
   cutoff.Major.HorizontalBandwidth = 1e20;
   cutoff.Major.ZAngleTolerance = 90;
   cutoff.Major.ZBandwidth = 1e20;
+  return cutoff;
+}
+
+TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAndCutoff) {
+  clsVariographyCutoff cutoff = EveryDirection();
   model::CurrentPictureProducers().DevelopCorrelationPlot(0, cutoff, false, false, f.errors);
   ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
   const auto &v = kova::CurrentSession().ProducedResults().variograms;
@@ -169,6 +175,29 @@ TEST_F(ProgramProducers, CorrelationPlotFillsTheVariogramArraysByLagDirectionAnd
     EXPECT_EQ(kova::CurrentSession().Settings().variogramPairs[std::size_t(k)][1][0],
               cutoff.Major.NumberOfPairs(k));
   }
+}
+
+// The autofit of a session's correlation plot fits only the models that session's analyst
+// allowed, whatever the program's session allows: the exponential model for one, the Gaussian
+// for the other, from the same samples.
+TEST_F(ProgramProducers, TheAutofitOfASessionFitsTheModelsItsOwnChoicesAllow) {
+  clsVariographyCutoff cutoff = EveryDirection();
+  kova::Session own;
+  own.Records() = kova::CurrentSession().Records();
+  own.Settings() = kova::CurrentSession().Settings();
+  own.TakeAnalyte(1, kova::CurrentSession().Analyte(), f.samples.Count());
+  own.Autofit().ModelFlags = {false, false, true, false};
+  const kova::AutofitSettings programChoices = kova::CurrentSession().Autofit();
+  kova::CurrentSession().Autofit().ModelFlags = {false, false, false, true};
+  clsVariographyCutoff ofOwn = cutoff, ofProgram = cutoff;
+  model::ProgramPictureProducers(own).DevelopCorrelationPlot(0, ofOwn, false, true, f.errors);
+  clsErrorReport program;
+  model::CurrentPictureProducers().DevelopCorrelationPlot(0, ofProgram, false, true, program);
+  kova::CurrentSession().Autofit() = programChoices;
+  ASSERT_EQ(f.errors.ErrorID(), 0) << f.errors.ErrorDescription();
+  ASSERT_EQ(program.ErrorID(), 0) << program.ErrorDescription();
+  EXPECT_EQ(ofOwn.CorrelationFirst.StructureID, 2) << "exponential";
+  EXPECT_EQ(ofProgram.CorrelationFirst.StructureID, 3) << "Gaussian";
 }
 
 struct DesignCase {

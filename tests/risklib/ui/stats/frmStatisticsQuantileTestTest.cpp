@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/dao/DBEngine.h"
@@ -13,6 +14,8 @@
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "platform/vbrt/Format.h"
+#include "tests/risklib/stats/ReferenceTable.h"
 #include "tests/support/TestHome.h"
 
 namespace {
@@ -99,6 +102,111 @@ TEST_F(QuantileTestWindow, OKHidesTheWindow) {
   QTimer::singleShot(0, &window, [&] { window.cmdOK->click(); });
   window.ShowTheForm();
   EXPECT_FALSE(window.isVisible());
+}
+
+// m survey and n reference values of which exactly count survey values lie among the
+// largest: reference values 1 .. n, count survey values above them all, the others below.
+void SurveyAmongTheLargest(frmStatisticsQuantileTest &window, long m, long n, long count) {
+  std::vector<double> survey, reference;
+  for (long i = 1; i <= n; ++i)
+    reference.push_back(static_cast<double>(i));
+  for (long i = 0; i < m; ++i)
+    survey.push_back(i < count ? n + 1.0 + i : -1.0 - i);
+  window.setDataValuesContaminantOne(survey);
+  window.setDataValuesContaminantTwo(reference);
+}
+
+// The window's verdict at each level for sizes the tables do not hold and for a cell of the
+// tables, with the cells R computes (quantile_off_table_cells.csv, quantile_cells.csv): each
+// verdict is at a level its r and k hold for those sizes, and rejects exactly when k survey
+// values are among the r largest. The project's tables hold the 100 against 100 cells, and
+// poisoned cells where the sizes off the tables were once rounded to.
+TEST_F(QuantileTestWindow, EveryVerdictIsAtALevelItsCellHoldsForTheSizesTested) {
+  const std::pair<const char *, double> levels[] = {{"01", 0.01}, {"025", 0.025}, {"05", 0.05}, {"1", 0.1}};
+  const auto cells = kova::test::ReadStatsReference("quantile_cells.csv");
+  for (const auto &[suffix, alpha] : levels)
+    for (const char *kind : {"r", "k"}) {
+      const std::string table = std::string("[Statistics Quantile ") + suffix + " " + kind + "]";
+      if (std::string(suffix) != "05")
+        database->Execute("CREATE TABLE " + table + " ([m] TEXT, [n20] TEXT)");
+      database->Execute("ALTER TABLE " + table + " ADD COLUMN [n15] TEXT");
+      database->Execute("ALTER TABLE " + table + " ADD COLUMN [n40] TEXT");
+      database->Execute("ALTER TABLE " + table + " ADD COLUMN [n100] TEXT");
+      for (size_t i = 0; i < cells.rows.size(); ++i)
+        if (cells.At(i, "alpha") == alpha && cells.At(i, "m") == 100 && cells.At(i, "n") == 100)
+          database->Execute("INSERT INTO " + table + " ([m], [n100]) VALUES ('100', ?)",
+                            {dao::Value(std::to_string(static_cast<long>(cells.At(i, kind))))});
+      database->Execute("INSERT INTO " + table + " ([m], [n15], [n40], [n100]) VALUES ('5', '1', '1', '1')");
+      database->Execute("UPDATE " + table + " SET [n40] = '13' WHERE [m] = '100'");
+      database->Execute("INSERT INTO " + table + " ([m], [n100]) VALUES ('10', '1')");
+    }
+  auto expected = kova::test::ReadStatsReference("quantile_off_table_cells.csv");
+  for (size_t i = 0; i < cells.rows.size(); ++i)
+    if (cells.At(i, "m") == 100 && cells.At(i, "n") == 100)
+      expected.rows.push_back(cells.rows[i]);
+  window.FormLoad();
+  size_t verdicts = 0;
+  for (size_t i = 0; i < expected.rows.size(); ++i) {
+    const long m = static_cast<long>(expected.At(i, "m")), n = static_cast<long>(expected.At(i, "n"));
+    const double alpha = expected.At(i, "alpha");
+    const long r = static_cast<long>(expected.At(i, "r")), k = static_cast<long>(expected.At(i, "k"));
+    if (m < 5)
+      continue;
+    SCOPED_TRACE(std::to_string(m) + " " + std::to_string(n) + " " + std::to_string(alpha));
+    const int level = static_cast<int>(
+        std::find_if(std::begin(levels), std::end(levels), [&](const auto &l) { return l.second == alpha; }) -
+        std::begin(levels));
+    for (const long count : {k - 1, k}) {
+      SurveyAmongTheLargest(window, m, n, count);
+      window.cmbAlpha->SetListIndex(level == 0 ? 1 : 0);
+      window.cmbAlpha->SetListIndex(level);
+      ASSERT_EQ(window.Alpha(), alpha);
+      EXPECT_EQ(Shown(window.lblSurveySamples), "Number of survey samples = " + std::to_string(m) + ".");
+      EXPECT_EQ(Shown(window.lblAlpha),
+                "Actual Alpha = " + vbrt::GeneralNumber(window.Outcome().actualAlpha) +
+                    "  r= " + std::to_string(r) + "  k= " + std::to_string(k));
+      EXPECT_NEAR(window.Outcome().actualAlpha, expected.At(i, "chance"), 1e-12);
+      EXPECT_LE(window.Outcome().actualAlpha, alpha * (1 + 1e-9));
+      const std::string shown = vbrt::GeneralNumber(alpha);
+      EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean)
+                    .rfind("At alpha = " + shown + " , Ho is " + (count < k ? "accepted" : "rejected"), 0),
+                0u)
+          << Shown(window.lblTwoPopulationsHaveSameMean);
+      ++verdicts;
+    }
+  }
+  EXPECT_EQ(verdicts, 2u * 4 * 5);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// Where no r and k hold the level, the window says so instead of a verdict.
+TEST_F(QuantileTestWindow, WithoutACellThatHoldsTheLevelItSaysWhyThereIsNoVerdict) {
+  // The stored 20 against 20 cell r 10, k 5 holds only phyper(4, 20, 20, 10, lower.tail =
+  // FALSE) = 0.64178672243188395, not 0.05.
+  database->Execute("UPDATE [Statistics Quantile 05 k] SET [n20] = '5'");
+  window.setDataValuesContaminantOne(Consecutive(101, 20));
+  window.setDataValuesContaminantTwo(Consecutive(21, 20));
+  window.FormLoad();
+  responder.clear();
+  window.cmbAlpha->SetListIndex(2);
+  EXPECT_FALSE(window.Outcome().ok);
+  EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
+            "No verdict at alpha = 0.05: r and k hold alpha = " +
+                vbrt::GeneralNumber(window.Outcome().actualAlpha) + " only for these sample numbers.");
+  EXPECT_NEAR(window.Outcome().actualAlpha, 0.64178672243188395, 1e-12);
+  // 2 survey against 3 reference values: even both survey values as the two largest has the
+  // chance 1 / C(5, 2) = 0.1, above 0.05.
+  window.setDataValuesContaminantOne({10, 11});
+  window.setDataValuesContaminantTwo({1, 2, 3});
+  window.PopulateForm();
+  EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
+            "No verdict: no r and k hold alpha = 0.05 for 2 survey and 3 reference samples.");
+  window.setDataValuesContaminantOne(std::vector<double>(modStats::kQuantileLargestComputedSize, 1.0));
+  window.setDataValuesContaminantTwo({1});
+  window.PopulateForm();
+  EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
+            "No verdict: r and k are computed for at most 20000 survey and reference samples in all.");
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 } // namespace

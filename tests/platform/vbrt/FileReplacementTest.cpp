@@ -1,6 +1,7 @@
 #include "platform/vbrt/FileReplacement.h"
 
 #include "tests/support/LinkLayouts.h"
+#include "tests/support/RealSyncs.h"
 #include "tests/support/ReplaceWithContent.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
@@ -115,6 +116,8 @@ TEST(FileReplacementTest, AFullDiskOrAKillAtAnyStepLeavesTheOldOrTheNewFile) {
 TEST(FileReplacementTest, TheFailureOfAnyOneCallOnTheWrittenFileFailsTheReplacement) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  if (kova::test::SyncsAreElided())
+    return kova::test::ExpectPassingWithRealSyncs();
   const std::string folder = kova::test::MakeScratchFolder("replace-one-call");
   const std::string old = "old\r\n", content(3 << 20, 'n'); // more than one block of a copy
   for (DestinationKind kind : kova::test::kEveryDestinationKind) {

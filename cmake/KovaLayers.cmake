@@ -30,7 +30,7 @@ set(KOVA_HEADLESS_LIBRARIES PLOVAv41)
 # the clipboard, the cursor, the event pump, the registry, shell calls. Names without the
 # extension; every other file of platform/forms belongs to its widget part (library forms).
 set(KOVA_FORMS_HEADLESS
-    AppPaths Canvas Clipboard Dib24 DoEvents FindControl FlexGridModel FontMap Hourglass ImageCanvas
+    AppPaths Canvas Clipboard Dib24 DoEvents FindControl FlexGridModel FontMap Hourglass ImageCanvas ImageFile
     JpegWriter OpenUrl Registry ShellAndWait SpreadGridModel Twips VbColor WavelengthColor)
 
 # Headers of the widget part that headless layers still include while they show message

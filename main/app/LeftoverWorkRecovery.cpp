@@ -7,9 +7,12 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/ReplacementLeftovers.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace app {
 
@@ -29,7 +32,21 @@ std::vector<std::string> RecentProjectFolders() {
 } // namespace
 
 bool OfferToRecoverLeftoverWork() {
+  // The temporaries of files replaced anywhere, as this program's writers noted them while
+  // they ran (in a hidden folder of the program folder); from now on this program notes its
+  // own.
+  const std::string notes = forms::AppPaths::programFolderU8() + "/.replacing";
+  std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
+  vbrt::NoteTemporariesIn(notes);
   projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), RecentProjectFolders());
+  for (const vbrt::KeptLeftover &leftover : scan.KeptContents())
+    if (std::none_of(kept.begin(), kept.end(),
+                     [&](const vbrt::KeptLeftover &seen) { return seen.whole == leftover.whole; }))
+      kept.push_back(leftover);
+  // A file whose save was broken off and that may be cut: where its complete content is.
+  if (!kept.empty())
+    forms::MsgBox(QString::fromStdString(vbrt::KeptLeftoversMessage(kept)),
+                  forms::vbOKOnly | forms::vbExclamation);
   for (const projectfile::LeftoverWorkingCopy &leftover : scan.Recoverable()) {
     const int answer = forms::MsgBox(QString::fromStdString(projectfile::RecoveryQuestion(leftover)),
                                      forms::vbYesNoCancel | forms::vbQuestion);

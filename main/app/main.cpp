@@ -5,8 +5,11 @@
 #include "main/app/KovaApplication.h"
 #include "main/app/modGeneralModelingMain.h"
 #include "main/core/Session.h"
+#include "platform/vbrt/FileSizeLimit.h"
 
 int main(int argc, char **argv) {
+  // A file-size limit makes a write fail with "File too large" instead of ending the program.
+  vbrt::KeepRunningPastTheFileSizeLimit();
   app::KovaApplication app(argc, argv);
   app.setApplicationName("KOVA4");
   std::string commandLine;

@@ -32,6 +32,7 @@
 #include "main/project/ProjectLoadTables.h"
 #include "main/project/ProjectStatus.h"
 #include "main/project/ProjectTableSupport.h"
+#include "main/project/ReportFileLeftovers.h"
 #include "main/project/ReportListPaths.h"
 #include "main/project/SampleDesignsTable.h"
 #include "main/project/StoredStyleTables.h"
@@ -126,22 +127,29 @@ void ReadGeospatialParameters(dao::Database &database, long entries) {
   });
 }
 
-// Copies every listed report to its working copy. Reports whose file is missing are named
+// Copies every listed report to its working copy (what saves broken off left beside it settled
+// first, see ReportFileLeftovers.h). Reports whose file is missing are named
 // in one message and leave the project's list; the reports that opened stay in it, so one
 // moved file does not take every report out of the project at its next save.
 void OpenWorkingCopiesOfReports() {
   auto opened = std::make_shared<colHTMLReports>();
   opened->setRiskSupportDirectory(kova::CurrentSession().Records().htmlReports->RiskSupportDirectory());
   std::string missing;
+  std::string notes;
   for (const auto &report : *kova::CurrentSession().Records().htmlReports) {
+    std::string note;
+    const std::string source = reportfiles::WorkingCopySource(report->FullReportName(), note);
+    notes += (notes.empty() || note.empty() ? "" : "\n") + note;
     std::error_code error;
-    std::filesystem::copy_file(report->FullReportName(), report->WorkingReportName(),
+    std::filesystem::copy_file(source, report->WorkingReportName(),
                                std::filesystem::copy_options::overwrite_existing, error);
     if (error)
       missing += (missing.empty() ? "" : ", ") + report->FullReportName();
     else
       opened->Add(report);
   }
+  if (!notes.empty())
+    kova::Prompts().Tell(notes);
   if (!missing.empty())
     kova::Prompts().Tell(
         "An error has occured while opening previously created auto-documentation reports. In "

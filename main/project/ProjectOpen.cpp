@@ -25,6 +25,8 @@
 #include "platform/dao/DatabaseFiles.h"
 #include "platform/dao/Integrity.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/vbrt/FileReplacement.h"
+#include "platform/vbrt/ReplacementLeftovers.h"
 #include "risklib/humanhealth/HumanHealth.h"
 
 #include <QFile>
@@ -34,6 +36,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
@@ -347,12 +350,23 @@ void ShowTheOpenStarting() {
 // RefuseOpen's message.
 std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
                                               projectfile::Fingerprint &fingerprint) {
+  // A save broken off while its new content was copied into a hard-linked project file is
+  // completed first; a file that may be cut and could not be completed is not opened.
+  std::vector<vbrt::KeptLeftover> kept =
+      projectfile::RemoveEndedProgramsFilesBeside(kova::CurrentSession().ProjectFileName());
+  const std::string target = vbrt::FinalTarget(sourceFile);
+  const auto ofTheProject =
+      std::stable_partition(kept.begin(), kept.end(),
+                            [&](const vbrt::KeptLeftover &leftover) { return leftover.target != target; });
+  if (ofTheProject != kept.end())
+    return RefuseOpen(vbrt::KeptLeftoversMessage({ofTheProject, kept.end()}));
+  if (!kept.empty())
+    kova::Prompts().Tell(vbrt::KeptLeftoversMessage(kept));
   if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);
       settled.outcome != dao::SettleOutcome::Settled) {
     return RefuseOpen(
         projectfile::UnfinishedChangeMessage(kova::CurrentSession().ProjectFileName(), settled, false));
   }
-  projectfile::RemoveEndedProgramsFilesBeside(kova::CurrentSession().ProjectFileName());
   // The session names the working copy as soon as it is made, also when the open fails on
   // the way: the refusal then removes it with the session's one.
   std::string working = kova::CurrentSession().WorkingCopyName();

@@ -1,6 +1,8 @@
 #include "main/project/ProjectRecovery.h"
 
 #include "platform/dao/DatabaseFiles.h"
+#include "platform/vbrt/FileReplacement.h"
+#include "platform/vbrt/ReplacementLeftovers.h"
 
 #include <QDateTime>
 
@@ -78,8 +80,12 @@ bool HoldsWorkSince(const std::string &path, const WorkingCopyRecord &record) {
   return FingerprintOf(path).hash != record.copy;
 }
 
-// `claimed`: the marks of ended programs this program holds while it clears their files.
-void RemoveEndedProgramsFilesIn(const std::string &folder, const std::set<std::string> &claimed = {}) {
+// `claimed`: the marks of ended programs this program holds while it clears their files. The
+// temporaries of files replaced there are settled by their own rule; gives the complete new
+// contents that had to be kept.
+std::vector<vbrt::KeptLeftover> RemoveEndedProgramsFilesIn(const std::string &folder,
+                                                           const std::set<std::string> &claimed = {}) {
+  std::vector<vbrt::KeptLeftover> kept = vbrt::SettleLeftovers(folder);
   const auto beside = TemporaryFilesIn(folder, [](const std::string &name) {
     return name.front() == '.' &&
            (name.find(".saving-kvd") != std::string::npos || name.find(".creating-kvd") != std::string::npos);
@@ -88,6 +94,7 @@ void RemoveEndedProgramsFilesIn(const std::string &folder, const std::set<std::s
     // A program with another program folder keeps its marks there: its process is asked too.
     if (claimed.count(mark) || (!tempfiles::MarkIsHeld(mark) && !ProcessIsAlive(mark)))
       tempfiles::RemoveWithCompanions(path);
+  return kept;
 }
 
 } // namespace
@@ -122,7 +129,8 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
     claimed.insert(claim.Mark());
   for (const std::string &folder : folders)
     if (!folder.empty())
-      RemoveEndedProgramsFilesIn(folder, claimed);
+      for (vbrt::KeptLeftover &leftover : RemoveEndedProgramsFilesIn(folder, claimed))
+        mKept.push_back(std::move(leftover));
   std::sort(mRecoverable.begin(), mRecoverable.end(),
             [](const LeftoverWorkingCopy &a, const LeftoverWorkingCopy &b) { return a.changed > b.changed; });
   // Marks left with nothing to offer are given up at once, with those of ended programs that
@@ -139,10 +147,16 @@ void LeftoverScan::Discard(const LeftoverWorkingCopy &leftover) {
   tempfiles::RemoveWithCompanions(leftover.workingCopy);
 }
 
-void RemoveEndedProgramsFilesBeside(const std::string &projectFile) {
+std::vector<vbrt::KeptLeftover> RemoveEndedProgramsFilesBeside(const std::string &projectFile) {
   const std::string folder = fs::path(projectFile).parent_path().string();
+  std::vector<vbrt::KeptLeftover> kept;
   if (!folder.empty())
-    RemoveEndedProgramsFilesIn(folder);
+    kept = RemoveEndedProgramsFilesIn(folder);
+  // A project file reached through a link was saved beside the file the link leads to.
+  if (const std::string target = vbrt::FinalTarget(projectFile); !target.empty())
+    for (vbrt::KeptLeftover &leftover : vbrt::SettleLeftoversOf(target))
+      kept.push_back(std::move(leftover));
+  return kept;
 }
 
 std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover) {

@@ -1,11 +1,15 @@
 #pragma once
 // The files that programs leave behind when they end without cleaning up (a crash, a kill,
 // a power cut): working copies, which may hold work that was never saved, new projects half
-// made, and the compacted copy of a save that was broken off beside its project file. At
-// start the program removes those that no running program owns and offers the working
-// copies that hold changes for recovery; an open removes those beside its project file.
+// made, the compacted copy of a save that was broken off beside its project file, and the
+// temporaries of every other file replaced there (settled by the rule of
+// platform/vbrt/ReplacementLeftovers.h). At start the program removes those that no running
+// program owns, offers the working copies that hold changes for recovery and names the
+// complete new contents that could not be put in place; an open does the same beside its
+// project file.
 #include "main/core/TemporaryFiles.h"
 #include "main/project/ProjectFileRecord.h"
+#include "platform/vbrt/ReplacementLeftovers.h"
 
 #include <cstdint>
 #include <string>
@@ -29,6 +33,9 @@ class LeftoverScan {
 public:
   LeftoverScan(const std::string &programFolder, const std::vector<std::string> &projectFolders);
   const std::vector<LeftoverWorkingCopy> &Recoverable() const { return mRecoverable; }
+  // The complete new contents of files whose replacement was broken off and that could not be
+  // put in place; the analyst is to be told where they are.
+  const std::vector<vbrt::KeptLeftover> &KeptContents() const { return mKept; }
   // Deletes a recoverable working copy with its companions (the analyst does not want it, or
   // its work has been taken over).
   void Discard(const LeftoverWorkingCopy &leftover);
@@ -36,11 +43,14 @@ public:
 private:
   std::vector<tempfiles::MarkClaim> mClaims;
   std::vector<LeftoverWorkingCopy> mRecoverable;
+  std::vector<vbrt::KeptLeftover> mKept;
 };
 
 // Removes the temporary files of ended programs from the folder of `projectFile` (compacted
-// copies of a broken-off save, a new project half made).
-void RemoveEndedProgramsFilesBeside(const std::string &projectFile);
+// copies of a broken-off save, a new project half made) and settles the temporaries of the
+// files replaced there and of the file the project's links lead to; gives the complete new
+// contents that could not be put in place.
+[[nodiscard]] std::vector<vbrt::KeptLeftover> RemoveEndedProgramsFilesBeside(const std::string &projectFile);
 
 // The question that offers a recoverable working copy: Yes recovers it, No deletes it,
 // Cancel keeps it for the next start.

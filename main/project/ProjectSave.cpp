@@ -63,6 +63,7 @@ namespace {
 // The runtime's numbers of a file in use by another program and of a refused file.
 constexpr long kFileInUse = 70;
 constexpr long kFileAccessError = 75;
+constexpr long kDeviceIOError = 57;
 
 // An existing file without any write permission, or one this user may not write.
 bool FileIsReadOnlyForSave(const std::string &path) {
@@ -129,24 +130,42 @@ void SyncFile(const std::string &path) {
     vbrt::Raise(dao::errDiskIO, "Disk or network error.");
 }
 
-// Writes a compacted copy of the working copy over `target` in one step: the copy is made
-// complete beside the target and renamed over it, so the target is either the old file or
-// the new one, never a part of either.
+// Writes a compacted copy of the working copy over `target`: the copy is made complete beside
+// the target and then takes its place as every replaced file does (renamed over it, or copied
+// into a file with other hard links, which keeps them), so the target is either the old file or
+// the new one, never a part of either. The one exception is a hard-linked target whose copy is
+// cut short: its complete new content then stays beside it, named in the error.
 void ReplaceByCompactedCopy(const std::string &workingCopy, const std::string &target) {
   const std::string temporary = SiblingTemporaryName(target);
   try {
     dao::DBEngine().CompactDatabase(workingCopy, temporary, dao::dbLangGeneral);
     SyncFile(temporary);
     KeepPermissions(target, temporary);
-    std::error_code ec;
-    std::filesystem::rename(temporary, target, ec);
-    if (ec)
-      RaiseFileError(ec, target);
+    const vbrt::PutInPlaceResult placed = vbrt::PutInPlace(temporary, target);
+    // Not told as a full disk or a refused write: those say the file has not been changed.
+    if (placed.fileCut)
+      vbrt::Raise(kDeviceIOError, "The KOVA file " + target + " may be incomplete: " + placed.error);
+    if (!placed.done)
+      RaiseFileError(placed.errorNumber, target);
   } catch (...) {
     std::error_code ec;
     std::filesystem::remove(temporary, ec);
     throw;
   }
+}
+
+// The file a save of `path` writes: where its links finally lead, as the system resolves them;
+// a loop of links is refused.
+std::string SavedTarget(const std::string &path) {
+  std::string target;
+  int error = 0;
+  if (!vbrt::ResolveFinalTarget(path, target, error))
+    RaiseFileError(error, path);
+  // Something that is no plain file (a FIFO, a device) is not replaced, nor opened to be read.
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    vbrt::Raise(kFileAccessError, "Path/File access error (" + target + " is not a plain file)");
+  return target;
 }
 
 // Replaces `target` by a copy of `source` in one step, as above.
@@ -432,7 +451,7 @@ bool SaveTheWorkspace() {
   if (!kova::CurrentSession().ProjectDatabase())
     return false;
   // A link keeps linking: its target is the file that is saved.
-  const std::string target = vbrt::FinalTarget(kova::CurrentSession().ProjectFileName());
+  const std::string target = SavedTarget(kova::CurrentSession().ProjectFileName());
   if (FileIsReadOnlyForSave(target))
     return OfferSaveAs();
   std::unique_ptr<projectfile::ReplacementLock> lock;
@@ -482,7 +501,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   forms::Hourglass hourglass;
   if (!kova::CurrentSession().ProjectDatabase())
     return false;
-  const std::string target = vbrt::FinalTarget(newPath);
+  const std::string target = SavedTarget(newPath);
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());

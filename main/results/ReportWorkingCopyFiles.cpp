@@ -7,6 +7,7 @@
 
 #include "main/core/AnalystPrompts.h"
 #include "main/core/clsHTMLReport.h"
+#include "main/project/ReportFileLeftovers.h"
 #include "main/project/modDatabaseOperations.h"
 #include "main/results/sections/modHTMLOutput.h"
 #include "platform/gridconvert/ReplacingTextFile.h"
@@ -37,39 +38,19 @@ std::string Describe(const std::error_code &error, const std::string &path) {
 
 } // namespace
 
-namespace {
-
-// A new copy of the report that a save broken off left: the replacing writer's temporary
-// (the report's name, with or without a leading ".", then ".part" and six characters) or,
-// from before, "." + name + ".saving".
-bool IsALeftoverOfASave(const std::string &fileName, const std::string &reportName) {
-  if (fileName == "." + reportName + ".saving")
-    return true;
-  const std::string bare = fileName.size() > 0 && fileName[0] == '.' ? fileName.substr(1) : fileName;
-  const std::string part = reportName + ".part";
-  return bare.size() == part.size() + 6 && bare.compare(0, part.size(), part) == 0;
-}
-
-} // namespace
-
 void RemoveLeftoversOfSaves(const clsHTMLReport &report) {
-  const fs::path folder = fs::path(report.FullReportName()).parent_path();
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::error_code ignored;
-    if (IsALeftoverOfASave(it->path().filename().string(), report.ReportName()) &&
-        fs::is_regular_file(fs::symlink_status(it->path(), ignored)))
-      fs::remove(it->path(), ignored);
-  }
+  (void)reportfiles::SettleLeftoversOfSaves(report.FullReportName());
 }
 
 bool MakeWorkingCopy(const clsHTMLReport &report, std::string &errorDescription) {
-  RemoveLeftoversOfSaves(report);
+  std::string note;
+  const std::string source = reportfiles::WorkingCopySource(report.FullReportName(), note);
   std::error_code error;
-  fs::copy_file(report.FullReportName(), report.WorkingReportName(), fs::copy_options::overwrite_existing,
-                error);
+  fs::copy_file(source, report.WorkingReportName(), fs::copy_options::overwrite_existing, error);
   if (error)
     errorDescription = Describe(error, report.FullReportName());
+  else if (!note.empty())
+    kova::Prompts().Tell(note);
   return !error;
 }
 

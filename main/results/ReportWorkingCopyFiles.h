@@ -14,20 +14,24 @@ class Database;
 namespace modAutoDocumentationHTML {
 
 // Copies the report file over its working copy; false with the reason when it was not made.
-// What a save broken off left beside the report is removed first.
+// What a save broken off left beside the report is settled first (ReportFileLeftovers.h): a
+// complete new page that could not be put back becomes the working copy, and the analyst is
+// told where it is kept.
 [[nodiscard]] bool MakeWorkingCopy(const clsHTMLReport &report, std::string &errorDescription);
 
 // Replaces the report file by its working copy. The copy goes to a new file in the report's
 // folder first, which takes the report's place once it is complete, so a failed save leaves
 // the report file as it was; false with the reason then. What an earlier save broken off
-// left beside the report is removed first.
+// left beside the report is settled first.
 [[nodiscard]] bool SaveReport(const clsHTMLReport &report, std::string &errorDescription);
 
 // Saves every report in collection order; the first failure is told to the analyst and
 // stops the loop. `ok` tells whether all were saved.
 void SaveAllReports(const colHTMLReports &reports, bool &ok);
 
-// Deletes the new copies that saves broken off (the program killed) left beside the report.
+// Settles what saves broken off (the program killed) left beside the report: a part of a new
+// page goes while the report is whole, a complete new page of a report that may be cut is put
+// back in place first (see main/project/ReportFileLeftovers.h).
 void RemoveLeftoversOfSaves(const clsHTMLReport &report);
 
 // Deletes every report's working copy; a copy that cannot be deleted is left.

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace dao {
 
 namespace {
@@ -21,11 +25,18 @@ bool Exists(const std::string &path) {
 
 // Bytes 18 and 19 of an SQLite header are 2 for a file in write-ahead mode; a file that is
 // no SQLite database gives false.
+// Only a plain file is read: opening a FIFO to read would wait for a writer for good.
 bool ReadHeader(const std::string &path, bool &sqlite, bool &writeAhead) {
-  std::ifstream in(path, std::ios::binary);
+  sqlite = writeAhead = false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0)
+    return false;
+  struct stat st {};
   char head[20] = {};
-  in.read(head, sizeof head);
-  sqlite = in.gcount() == sizeof head && std::memcmp(head, "SQLite format 3\0", 16) == 0;
+  const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const ssize_t got = plain ? ::pread(fd, head, sizeof head, 0) : -1;
+  ::close(fd);
+  sqlite = got == static_cast<ssize_t>(sizeof head) && std::memcmp(head, "SQLite format 3\0", 16) == 0;
   writeAhead = sqlite && (head[18] == 2 || head[19] == 2);
   return sqlite;
 }

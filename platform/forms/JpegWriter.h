@@ -1,6 +1,7 @@
 #pragma once
-// Writes pictures as JPEG files through Qt's image writers. A failure raises run-time
-// error 26001 ("Failed to save to JPG " and the reason).
+// Writes pictures as JPEG files through Qt's image writers and the one replacement writer
+// (ImageFile.h): an existing picture is replaced only by a whole new one. A failure raises
+// run-time error 26001 ("Failed to save to JPG " and the reason).
 #include <QImage>
 #include <QString>
 

@@ -1,16 +1,22 @@
 #include "platform/spreadsheet/Workbook.h"
 
+#include "platform/spreadsheet/WorkbookCheck.h"
 #include "platform/vbrt/FileReplacement.h"
+
+#include <filesystem>
 
 #include <xlsxwriter.h>
 
 namespace spreadsheet {
 
 // The workbook is written to a temporary beside the file it replaces, which takes the file's
-// place only once the whole workbook was written.
+// place only once the whole workbook was written and read back complete. The library's own
+// temporary files go to that folder too (not to the system's temporary folder): they are on
+// the disk the workbook is written to, and a failure there shows in the workbook's check.
 struct Workbook::Impl {
   explicit Impl(const std::string &path) : file(path) {}
   vbrt::FileReplacement file;
+  std::string libraryFolder;
   lxw_workbook *book = nullptr;
   lxw_worksheet *sheet = nullptr;
 };
@@ -20,7 +26,10 @@ Workbook::Workbook(const std::string &path) : mImpl(std::make_unique<Impl>(path)
     mError = "The workbook " + path + " cannot be created (" + mImpl->file.Error() + ").";
     return;
   }
-  mImpl->book = workbook_new(mImpl->file.TemporaryPath().c_str());
+  mImpl->libraryFolder = std::filesystem::path(mImpl->file.TemporaryPath()).parent_path().string();
+  lxw_workbook_options options{};
+  options.tmpdir = mImpl->libraryFolder.data();
+  mImpl->book = workbook_new_opt(mImpl->file.TemporaryPath().c_str(), &options);
   if (!mImpl->book) {
     mError = "The workbook " + path + " cannot be created.";
     return;
@@ -70,6 +79,10 @@ bool Workbook::Close() {
   mImpl->sheet = nullptr;
   if (!Check(code))
     return false;
+  if (std::string problem; !WorkbookIsComplete(mImpl->file.TemporaryPath(), problem)) {
+    mError = "The workbook could not be written completely (" + problem + ").";
+    return false;
+  }
   if (mImpl->file.Commit())
     return true;
   mError = "The workbook could not be written (" + mImpl->file.Error() + ").";

@@ -1,11 +1,16 @@
 #include "platform/vbrt/FileReplacement.h"
 
+#include "platform/vbrt/ReplacementLeftovers.h"
+
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kCopyBlock = 1 << 20;
+// As many links as the system follows in one path before it says ELOOP.
+constexpr int kMostLinks = 40;
 
 mode_t NewFileMode() {
   const mode_t mask = ::umask(0);
@@ -31,6 +37,37 @@ void SyncFolderOf(const std::string &path) {
     return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The real path of an existing folder, as the system resolves it; false with errno set.
+bool RealFolder(const fs::path &folder, fs::path &real) {
+  char resolved[PATH_MAX];
+  if (::realpath(folder.empty() ? "." : folder.c_str(), resolved) == nullptr)
+    return false;
+  real = resolved;
+  return true;
+}
+
+// A name for the complete new content beside its target: ".<name>.whole" and six letters or
+// digits, those of the temporary's name when they are free.
+std::string WholeNameFor(const std::string &complete, const std::string &target, int attempt) {
+  const std::string tail =
+      attempt == 0 && complete.size() >= 6 ? complete.substr(complete.size() - 6) : DrawnLetters();
+  const fs::path file(target);
+  return (file.parent_path() / ("." + file.filename().string() + kWholeMark + tail)).string();
+}
+
+// Renames `from` to a fresh whole name of `target`, never over another file.
+bool RenameToWholeName(const std::string &from, const std::string &target, std::string &whole) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    whole = WholeNameFor(from, target, attempt);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, whole.c_str(), RENAME_NOREPLACE) == 0)
+      return true;
+    if (errno != EEXIST)
+      return false;
+  }
+  errno = EEXIST;
+  return false;
 }
 
 } // namespace
@@ -51,18 +88,45 @@ bool WriteAllAt(int fd, std::string_view bytes, off_t at) {
   return true;
 }
 
-std::string FinalTarget(const std::string &path) {
-  fs::path target(path);
-  for (int depth = 0; depth < 40; ++depth) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(target, ec)))
-      break;
-    const fs::path next = fs::read_symlink(target, ec);
-    if (ec)
-      break;
-    target = next.is_absolute() ? next : target.parent_path() / next;
+bool ResolveFinalTarget(const std::string &path, std::string &target, int &error) {
+  fs::path current(path);
+  for (int links = 0; links <= kMostLinks; ++links) {
+    const fs::path name = current.filename();
+    fs::path folder;
+    const bool namesAFile = !name.empty() && name != "." && name != "..";
+    errno = 0;
+    if (!namesAFile || !RealFolder(current.parent_path(), folder)) {
+      if (namesAFile && errno == ELOOP) {
+        error = ELOOP;
+        return false;
+      }
+      // A folder that is not there (or a path that names a folder): the writer finds out
+      // and says so when it tries to create its file there.
+      target = current.lexically_normal().string();
+      return true;
+    }
+    const fs::path resolved = folder / name;
+    struct stat st {};
+    char text[PATH_MAX];
+    const ssize_t length = ::lstat(resolved.c_str(), &st) == 0 && S_ISLNK(st.st_mode)
+                               ? ::readlink(resolved.c_str(), text, sizeof text - 1)
+                               : -1;
+    if (length < 0) {
+      target = resolved.string();
+      return true;
+    }
+    // A relative link is taken from the real folder that holds it, as the system takes it.
+    const fs::path next(std::string(text, static_cast<std::size_t>(length)));
+    current = next.is_absolute() ? next : folder / next;
   }
-  return target.lexically_normal().string();
+  error = ELOOP;
+  return false;
+}
+
+std::string FinalTarget(const std::string &path) {
+  std::string target;
+  int error = 0;
+  return ResolveFinalTarget(path, target, error) ? target : std::string();
 }
 
 bool KeepMode(const std::string &target, int fd) {
@@ -76,23 +140,106 @@ bool KeepMode(const std::string &target, int fd) {
   return ::fchmod(fd, st.st_mode & 07777) == 0;
 }
 
-FileReplacement::FileReplacement(const std::string &destination) : mTarget(FinalTarget(destination)) {
+PutInPlaceResult PutInPlace(const std::string &complete, const std::string &target, int lockFd) {
+  PutInPlaceResult result;
+  const auto fail = [&](int error) {
+    result.errorNumber = error != 0 ? error : EIO;
+    result.error = std::strerror(result.errorNumber);
+    return result;
+  };
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    fail(EINVAL);
+    result.error = "it is not a regular file";
+    return result;
+  }
+  const bool shared = exists && old.st_nlink > 1;
+  if (!shared) {
+    if (::rename(complete.c_str(), target.c_str()) != 0)
+      return fail(errno);
+    SyncFolderOf(target);
+    result.done = true;
+    return result;
+  }
+  // The file's other names keep seeing it: the new content is copied into it, under a name
+  // that says it is the only complete copy while the copy runs, and held locked meanwhile.
+  const int ownLock = lockFd >= 0 ? -1 : ::open(complete.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (lockFd < 0 && (ownLock < 0 || ::flock(ownLock, LOCK_EX) != 0)) {
+    const int error = errno;
+    if (ownLock >= 0)
+      ::close(ownLock);
+    return fail(error);
+  }
+  std::string whole;
+  if (!RenameToWholeName(complete, target, whole)) {
+    const int error = errno;
+    if (ownLock >= 0)
+      ::close(ownLock);
+    return fail(error);
+  }
+  const CopyInResult copied = CopyIn(whole, target);
+  if (copied.ok)
+    ::unlink(whole.c_str());
+  else if (!copied.started)
+    ::unlink(whole.c_str()); // the file is untouched: its old content is whole
+  if (ownLock >= 0)
+    ::close(ownLock);
+  if (copied.ok) {
+    result.done = true;
+    return result;
+  }
+  fail(copied.error);
+  if (copied.started) {
+    result.fileCut = true;
+    result.whole = whole;
+    result.error += " while the file was rewritten in place (it has other hard links); its complete new "
+                    "content is in " +
+                    whole;
+  }
+  return result;
+}
+
+FileReplacement::FileReplacement(const std::string &destination) {
+  int error = 0;
+  if (!ResolveFinalTarget(destination, mTarget, error)) {
+    Fail(error);
+    return;
+  }
+  mStaleWholes = !SettleLeftoversOf(mTarget).empty();
   struct stat st {};
   if (::stat(mTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     mErrorNumber = EINVAL;
     mError = "it is not a regular file";
     return;
   }
+  // The temporary is noted before it is made, so that no kill leaves it unnoted.
   const fs::path target(mTarget);
-  std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".partXXXXXX")).string();
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) {
-    Fail(errno);
+  for (int attempt = 0; attempt < 100 && mFd < 0; ++attempt) {
+    const std::string name =
+        (target.parent_path() / ("." + target.filename().string() + kPartMark + DrawnLetters())).string();
+    mNote = NoteTemporary(name);
+    mFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (mFd >= 0) {
+      mTemporary = name;
+      break;
+    }
+    const int error = errno;
+    ForgetNote(mNote);
+    mNote.clear();
+    if (error != EEXIST) {
+      Fail(error);
+      return;
+    }
+  }
+  if (mFd < 0) {
+    Fail(EEXIST);
     return;
   }
-  mTemporary = pattern;
-  mFd = fd;
-  if (!KeepMode(mTarget, mFd)) {
+  // The lock says that this temporary's writer still runs. It is held on a descriptor of
+  // its own, open for reading only, which keeps it after the writing one is closed.
+  mLockFd = ::open(mTemporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (mLockFd < 0 || ::flock(mLockFd, LOCK_EX) != 0 || !KeepMode(mTarget, mFd)) {
     Fail(errno);
     Discard();
   }
@@ -113,9 +260,16 @@ void FileReplacement::Discard() {
   if (mFd >= 0)
     ::close(mFd);
   mFd = -1;
-  if (!mTemporary.empty() && !mKeepTemporary)
+  if (!mTemporary.empty())
     ::unlink(mTemporary.c_str());
   mTemporary.clear();
+  // A complete content kept beside a cut file stays noted, for the next start to put back.
+  if (!mKeptWhole)
+    ForgetNote(mNote);
+  mNote.clear();
+  if (mLockFd >= 0)
+    ::close(mLockFd);
+  mLockFd = -1;
 }
 
 bool FileReplacement::Write(std::string_view bytes) {
@@ -147,69 +301,28 @@ bool FileReplacement::FlushAndClose() {
 bool FileReplacement::Commit() {
   if (mFd < 0)
     return false;
-  struct stat written {};
-  if (mError.empty() && ::fstat(mFd, &written) != 0)
-    Fail(errno);
   if (!FlushAndClose()) {
     Discard();
     return false;
   }
-  struct stat old {};
-  const bool shared = ::stat(mTarget.c_str(), &old) == 0 && S_ISREG(old.st_mode) && old.st_nlink > 1;
-  if (shared ? !CopyIntoSharedFile(written.st_size) : ::rename(mTemporary.c_str(), mTarget.c_str()) != 0) {
-    Fail(errno);
+  const PutInPlaceResult placed = PutInPlace(mTemporary, mTarget, mLockFd);
+  if (!placed.done) {
+    mErrorNumber = placed.errorNumber;
+    mError = placed.error;
+    if (placed.fileCut) {
+      mTemporary.clear(); // it is the whole new content now, kept beside the file
+      mKeptWhole = true;
+    }
     Discard();
     return false;
   }
-  if (shared)
-    ::unlink(mTemporary.c_str());
   mTemporary.clear();
-  SyncFolderOf(mTarget);
+  Discard();
+  // A complete content that an ended writer left and that could not be put back is older
+  // than the file now.
+  if (mStaleWholes)
+    RemoveLeftoversOf(mTarget);
   return true;
-}
-
-// The file's other names keep seeing it: the new content is copied into it. Room for the new
-// size is reserved first, so that a full disk stops the copy before any old byte changes.
-bool FileReplacement::CopyIntoSharedFile(long long size) {
-  const int in = ::open(mTemporary.c_str(), O_RDONLY | O_CLOEXEC);
-  const int out = in < 0 ? -1 : ::open(mTarget.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-  bool ok = in >= 0 && out >= 0;
-  int error = errno;
-  if (ok && size > 0 && ::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
-      errno != ENOSYS) {
-    ok = false;
-    error = errno;
-  }
-  const bool reserved = ok;
-  std::vector<char> block(kCopyBlock);
-  for (off_t at = 0; ok && at < size;) {
-    const ssize_t got = ::pread(in, block.data(), block.size(), at);
-    if (got < 0 && errno == EINTR)
-      continue;
-    ok = got > 0 && WriteAllAt(out, std::string_view(block.data(), static_cast<std::size_t>(got)), at);
-    error = got == 0 ? EIO : errno;
-    at += got > 0 ? got : 0;
-  }
-  if (ok && (::ftruncate(out, size) != 0 || ::fsync(out) != 0)) {
-    ok = false;
-    error = errno;
-  }
-  if (out >= 0 && ::close(out) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (in >= 0)
-    ::close(in);
-  if (!ok && reserved) {
-    // The shared file may hold part of the new content now: the whole of it stays beside.
-    mKeepTemporary = true;
-    Fail(error);
-    mError += " while the file was rewritten in place (it has other hard links); its complete new "
-              "content is in " +
-              mTemporary;
-  }
-  errno = error;
-  return ok;
 }
 
 } // namespace vbrt

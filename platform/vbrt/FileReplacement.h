@@ -1,21 +1,28 @@
 #pragma once
-// Replacing a file the analyst has (an export, a workbook, a saved view, the project file)
-// only once its new content is complete. The new content goes to a temporary beside the
-// file that the name finally denotes (symbolic links are followed, so a link keeps linking
-// and its target gets the content); the temporary takes the old file's mode, owner and
-// group and is renamed over it in one step. A file that has other hard links cannot be
-// swapped without losing them: its new content is written completely beside it first, room
-// for it is reserved in the shared file, and then it is copied in. Every write, flush and
-// close is checked; a failure leaves the old file as it was (see Commit for the one window
-// a hard link leaves) and says why.
+// Replacing a file the analyst has (an export, a workbook, a picture, a saved view, a report,
+// the project file) only once its new content is complete. The file that the name finally
+// denotes is found as the system finds it: every folder on the way at its real path (a folder
+// reached through a link is where the link leads) and symbolic links followed; a loop of
+// links is refused. The new content goes to a temporary ".<name>.partXXXXXX" beside that file;
+// it takes the old file's mode, owner and group and is renamed over it in one step. A file
+// that has other hard links cannot be swapped without losing them: its complete new content
+// is renamed ".<name>.wholeXXXXXX" first (the name says that the file may be cut and this is
+// its only complete copy), room for it is reserved in the shared file, and then it is copied
+// in. Every write, flush and close is checked; a failure leaves the old file as it was (see
+// Commit for the one window a hard link leaves) and says why. While a writer runs it holds a
+// lock on its temporary; what a writer that ended without finishing left beside a file is
+// settled by the rules of ReplacementLeftovers.h.
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
 namespace vbrt {
 
-// The file that `path` finally names: symbolic links are followed, also to a target that
-// does not exist yet, so that a save writes the target and keeps the link.
+// The file that `path` finally names, as the system resolves it, also when the last link's
+// target does not exist yet (a save then writes the target and keeps the link). False with
+// `error` ELOOP when links lead round in a loop or further than the system follows them.
+bool ResolveFinalTarget(const std::string &path, std::string &target, int &error);
+// The same, empty when refused.
 std::string FinalTarget(const std::string &path);
 
 // Writes all of `bytes` into the open file `fd` at offset `at`, going on after a partial or
@@ -27,10 +34,31 @@ bool WriteAllAt(int fd, std::string_view bytes, off_t at);
 // gets (0666 less the umask). False, with errno set, when the mode cannot be set.
 bool KeepMode(const std::string &target, int fd);
 
+// How a complete new file took, or did not take, the place of the file it replaces.
+struct PutInPlaceResult {
+  bool done = false;
+  int errorNumber = 0;
+  // The system's description of the failure; for a hard-linked file whose copy was cut
+  // short it also says where the complete new content stays.
+  std::string error;
+  // The hard-linked file may hold part of the new content: it stays beside it whole, under
+  // `whole`, until it is put in place (SettleLeftovers) or the file is written again.
+  bool fileCut = false;
+  std::string whole;
+};
+
+// Puts `complete`, a complete new file in the folder of `target` that its writer has flushed
+// and given the target's mode, in the target's place as FileReplacement::Commit does: renamed
+// over it, or for a file with other hard links copied into it. `complete` is gone afterwards
+// unless the result's `whole` names it. `lockFd`, when not -1, is a descriptor of `complete`
+// that already holds its lock.
+PutInPlaceResult PutInPlace(const std::string &complete, const std::string &target, int lockFd = -1);
+
 class FileReplacement {
 public:
   // Creates the temporary beside the final target of `destination`; IsOpen() tells whether
-  // that worked and Error() why not.
+  // that worked and Error() why not. What writers that ended without finishing left beside
+  // the target is settled first.
   explicit FileReplacement(const std::string &destination);
   // Removes the temporary unless Commit succeeded.
   ~FileReplacement();
@@ -49,8 +77,8 @@ public:
   // Flushes the temporary to disk and puts it in the target's place: renamed over it, or for
   // a file with other hard links copied into it. False with Error() set when any step
   // failed; the target is then as it was, except when a hard-linked target failed or was
-  // interrupted while its new content was copied in: the complete new content then stays in
-  // the temporary and Error() says where.
+  // interrupted while its new content was copied in: the complete new content then stays
+  // beside it (".<name>.wholeXXXXXX") and Error() says where.
   bool Commit();
 
   // The system's description of the first failure, empty while none occurred; its errno.
@@ -60,13 +88,20 @@ public:
 private:
   void Fail(int error);
   bool FlushAndClose();
-  bool CopyIntoSharedFile(long long size);
   void Discard();
 
   std::string mTarget;
   std::string mTemporary;
   int mFd = -1;
-  bool mKeepTemporary = false;
+  // A second descriptor of the temporary, open for reading only, that holds its lock until
+  // the writer is done.
+  int mLockFd = -1;
+  // Whole new contents of ended writers were found beside the target and kept.
+  bool mStaleWholes = false;
+  // The note of the temporary for the next start (ReplacementLeftovers.h), and whether its
+  // complete content was kept beside a cut target.
+  std::string mNote;
+  bool mKeptWhole = false;
   std::string mError;
   int mErrorNumber = 0;
 };

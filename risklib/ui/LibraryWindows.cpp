@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/FileSizeLimit.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/ObjectFactory.h"
 #include "risklib/custom/CustomScreen.h"
@@ -67,6 +68,8 @@ public:
 } // namespace
 
 void InstallLibraryWindows() {
+  // The library's writers tell a file-size limit as a failed write; the host is not ended by it.
+  vbrt::KeepRunningPastTheFileSizeLimit();
   static MessageBoxes messageBoxes;
   InstallLibraryMessages(&messageBoxes);
   WindowMaker<CustomScreen>::Install(&MakeWindow<CustomScreen>);

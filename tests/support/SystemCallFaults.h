@@ -34,6 +34,7 @@ struct FaultedRun {
   bool faulted = false; // the n-th step came and was made to fail
   bool exited = false;  // the child ended by itself (not killed)
   int code = -1;        // its exit code then
+  int signal = 0;       // the signal that ended it otherwise
 };
 
 inline bool SystemCallFaultsSupported() {
@@ -141,15 +142,41 @@ inline void Refuse(pid_t child, int error) {
 } // namespace detail
 #endif
 
-// Runs `work` (its result is the child's exit code) with the n-th step made to fail.
-inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const std::function<int()> &work) {
-  FaultedRun run;
+// What the tracer does with one system call at its entry: lets it run, kills the child
+// before it, refuses it with an error, or lets a write take only its first bytes.
+struct SystemCallVerdict {
+  bool kill = false;
+  int refuse = 0;           // the errno the call fails with, 0 to let it run
+  long long shortenTo = -1; // a write's byte count, cut to this many
+};
+
 #if defined(__x86_64__) && defined(__linux__)
+using SystemCallDecision = std::function<SystemCallVerdict(pid_t child, const __ptrace_syscall_info &call)>;
+
+namespace detail {
+
+// Lets the write stopped at its entry take only `count` bytes.
+inline void Shorten(pid_t child, long long count) {
+  user_regs_struct regs{};
+  ::ptrace(PTRACE_GETREGS, child, nullptr, &regs);
+  regs.rdx = static_cast<unsigned long long>(count);
+  ::ptrace(PTRACE_SETREGS, child, nullptr, &regs);
+}
+
+} // namespace detail
+
+// Runs `work` (its result is the child's exit code) in a child whose system calls `decide`
+// sees at their entry, one by one; `setUp` runs in the child first (a limit to set).
+inline FaultedRun TraceSystemCalls(const SystemCallDecision &decide, const std::function<int()> &work,
+                                   const std::function<void()> &setUp = nullptr) {
+  FaultedRun run;
   const pid_t child = ::fork();
   if (child == 0) {
     // A sequence of its own, so that names the work draws at random (temporary files) are not
     // the ones this process draws next.
     std::srand(static_cast<unsigned>(::getpid()));
+    if (setUp)
+      setUp();
     ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     ::raise(SIGSTOP);
     ::_exit(work());
@@ -157,7 +184,6 @@ inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const st
   int status = 0;
   ::waitpid(child, &status, 0);
   ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  long seen = 0;
   int signal = 0;
   for (;;) {
     ::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void *>(static_cast<long>(signal)));
@@ -172,31 +198,59 @@ inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const st
     ::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void *>(sizeof call), &call);
     if (call.op != PTRACE_SYSCALL_INFO_ENTRY)
       continue;
-    if (fault == SystemCallFault::Kill) {
-      if (++seen == n) {
-        run.faulted = true;
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, 0);
-        break;
-      }
-    } else if (detail::ChangesAFile(call) &&
-               (fault == SystemCallFault::OneCallFails ? ++seen == n : ++seen >= n)) {
+    const SystemCallVerdict verdict = decide(child, call);
+    if (verdict.kill) {
       run.faulted = true;
-      if (fault == SystemCallFault::OneCallFails) {
-        run.failedCall = static_cast<long>(call.entry.nr);
-        run.failedOnWritable = detail::OpenForWriting(child, detail::DescriptorOf(call));
-      }
-      detail::Refuse(child, fault == SystemCallFault::OneCallFails ? EIO : ENOSPC);
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      break;
+    }
+    if (verdict.refuse != 0) {
+      run.faulted = true;
+      detail::Refuse(child, verdict.refuse);
+    } else if (verdict.shortenTo >= 0) {
+      run.faulted = true;
+      detail::Shorten(child, verdict.shortenTo);
     }
   }
   run.exited = WIFEXITED(status);
   run.code = run.exited ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return run;
+}
+#endif
+
+// Runs `work` (its result is the child's exit code) with the n-th step made to fail.
+inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const std::function<int()> &work) {
+#if defined(__x86_64__) && defined(__linux__)
+  long seen = 0;
+  long failedCall = -1;
+  bool failedOnWritable = false;
+  FaultedRun run = TraceSystemCalls(
+      [&](pid_t child, const __ptrace_syscall_info &call) {
+        SystemCallVerdict verdict;
+        if (fault == SystemCallFault::Kill) {
+          verdict.kill = ++seen == n;
+        } else if (detail::ChangesAFile(call) &&
+                   (fault == SystemCallFault::OneCallFails ? ++seen == n : ++seen >= n)) {
+          if (fault == SystemCallFault::OneCallFails) {
+            failedCall = static_cast<long>(call.entry.nr);
+            failedOnWritable = detail::OpenForWriting(child, detail::DescriptorOf(call));
+          }
+          verdict.refuse = fault == SystemCallFault::OneCallFails ? EIO : ENOSPC;
+        }
+        return verdict;
+      },
+      work);
+  run.failedCall = failedCall;
+  run.failedOnWritable = failedOnWritable;
+  return run;
 #else
   (void)fault;
   (void)n;
   (void)work;
+  return {};
 #endif
-  return run;
 }
 
 // Runs the work with n = 1, 2, ... until its n-th step no longer comes (the work then ran to

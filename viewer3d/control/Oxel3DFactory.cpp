@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/vbrt/FileSizeLimit.h"
 #include "viewer3d/control/Oxel3D.h"
 
 namespace oxel {
@@ -14,6 +15,8 @@ Oxel3DMaker &Installed() {
 } // namespace
 
 std::unique_ptr<Oxel3DControl> CreateOxel3D(QWidget *parent) {
+  // The viewer's writers (saved views, pictures) tell a file-size limit as a failed write.
+  vbrt::KeepRunningPastTheFileSizeLimit();
   if (const Oxel3DMaker &maker = Installed())
     return maker(parent);
   return std::make_unique<Oxel3D>(parent);

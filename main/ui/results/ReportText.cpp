@@ -1,10 +1,12 @@
 #include "main/ui/results/ReportText.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
+
+#include <string_view>
 
 namespace reporttext {
 
@@ -26,9 +28,12 @@ void WriteReportText(const std::string &path, const QString &text) {
   lines.replace(QChar::ParagraphSeparator, '\n');
   lines.replace("\r\n", "\n");
   lines.replace('\n', "\r\n");
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(lines.toUtf8()) < 0 || !file.commit())
-    vbrt::Raise(75, file.errorString().toStdString() + " (" + path + ")");
+  const QByteArray bytes = lines.toUtf8();
+  vbrt::FileReplacement file(path);
+  if (!file.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) ||
+      !file.Commit())
+    vbrt::Raise(75, (file.Error().empty() ? std::string("the file could not be written") : file.Error()) +
+                        " (" + path + ")");
 }
 
 } // namespace reporttext

@@ -9,7 +9,8 @@ namespace reporttext {
 
 // The file's text; false when it cannot be read.
 bool ReadReportText(const std::string &path, QString &text);
-// Writes the text with CR LF line ends; raises a run-time error when it cannot.
+// Writes the text with CR LF line ends, replacing the file only by the whole text (the one
+// replacement writer); raises a run-time error when it cannot, and the file is as it was.
 void WriteReportText(const std::string &path, const QString &text);
 
 } // namespace reporttext

@@ -1,10 +1,6 @@
 #include "risklib/ui/common/FlexGridOutputs.h"
 
-#include <QDateTime>
-
-#include "platform/forms/AppPaths.h"
 #include "platform/forms/FlexGrid.h"
-#include "platform/forms/OpenUrl.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/ui/common/ResultOutputs.h"
@@ -33,16 +29,8 @@ void SaveAsCsv(const forms::FlexGrid &grid, const std::string &defaultFileName) 
         "Error writing to the output file.  Make sure the file is not in use by another application.");
 }
 
-void ExportToWorkbook(const forms::FlexGrid &grid, const std::string &namePrefix) {
-  const QString name = QString::fromStdString(namePrefix) +
-                       QDateTime::currentDateTime().toString("yyyyMMddhhmmsszzz") + ".xlsx";
-  const std::string path = forms::AppPaths::inProgramFolder(name).toStdString();
-  std::string error;
-  if (!modOutputFunctions::ExportGridToWorkbook(CellsOf(grid), path, error)) {
-    plova::Inform("An error has occurred." + error);
-    return;
-  }
-  forms::OpenUrl(QString::fromStdString(path));
+void ExportToWorkbook(const forms::FlexGrid &grid) {
+  modOutputFunctions::ExportGridToExcel(CellsOf(grid));
 }
 
 void AddToReport(const forms::FlexGrid &grid, const std::string &reportPath, const std::string &title) {
@@ -62,7 +50,7 @@ void RunToolbarKey(const forms::FlexGrid &grid, const QString &key, const Toolba
   } else if (key == keys.save) {
     SaveAsCsv(grid, outputs.csvName);
   } else if (key == keys.workbook) {
-    ExportToWorkbook(grid, outputs.workbookPrefix);
+    ExportToWorkbook(grid);
   } else if (key == keys.report && outputs.report) {
     outputs.report();
   }

@@ -21,9 +21,9 @@ void CopyBlock(const forms::FlexGrid &grid, int row1, int row2, int column1, int
 // Asks for the file (the default name proposed) and writes the whole grid; nothing after a
 // cancel.
 void SaveAsCsv(const forms::FlexGrid &grid, const std::string &defaultFileName);
-// Writes the whole grid to a new workbook in the program folder, named from the prefix and
-// the time, and opens it.
-void ExportToWorkbook(const forms::FlexGrid &grid, const std::string &namePrefix);
+// Export to Excel: asks where the workbook goes (a cancel writes nothing), writes the whole
+// grid there, opens it and says where it went (modOutputFunctions::ExportGridToExcel).
+void ExportToWorkbook(const forms::FlexGrid &grid);
 // Appends the grid under the bold title to the report and says "Autodocumentation file
 // updated."; a report that cannot be written says so.
 void AddToReport(const forms::FlexGrid &grid, const std::string &reportPath, const std::string &title);
@@ -34,7 +34,7 @@ struct ToolbarKeys {
   const char *print, *copy, *save, *report, *workbook;
 };
 struct ToolbarOutputs {
-  std::string csvName, workbookPrefix;
+  std::string csvName;
   bool copyWholeGrid = true;
   std::function<void()> report;
 };

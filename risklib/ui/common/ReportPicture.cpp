@@ -1,13 +1,13 @@
 #include "risklib/ui/common/ReportPicture.h"
 
 #include <QImage>
-#include <QImageWriter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <filesystem>
 
+#include "platform/forms/ImageFile.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/HTMLOutput.h"
@@ -16,15 +16,7 @@
 namespace modPbxToBMPorJPG {
 
 bool SavePictureBoxAsJpeg(QWidget &picture, const std::string &jpegPath, std::string &error) {
-  const QImage image = picture.grab().toImage();
-  QImageWriter writer(QString::fromStdString(jpegPath), "jpg");
-  writer.setQuality(95);
-  if (writer.write(image))
-    return true;
-  error = writer.errorString().toStdString();
-  std::error_code ignored;
-  std::filesystem::remove(jpegPath, ignored);
-  return false;
+  return forms::WriteImageFile(picture.grab().toImage(), jpegPath, "jpeg", 95, error);
 }
 
 } // namespace modPbxToBMPorJPG

@@ -7,8 +7,8 @@ class QWidget;
 
 namespace modPbxToBMPorJPG {
 
-// Saves what the widget shows (its client area, no frame) as a JPEG file; false with
-// error set when it cannot be written.
+// Saves what the widget shows (its client area, no frame) as a JPEG file, replacing a file
+// there only by a whole new picture; false with error set when it cannot be written.
 bool SavePictureBoxAsJpeg(QWidget &picture, const std::string &jpegPath, std::string &error);
 
 } // namespace modPbxToBMPorJPG

@@ -94,6 +94,6 @@ void frmCustomAnalysisTable::ShowScreeningValues(dao::Recordset &records,
 void frmCustomAnalysisTable::ToolbarClick(const QString &key) {
   FlexGridOutputs::RunToolbarKey(
       *MSFlexGrid1, key, {"Print", "Copy", "CopyToFloppy", "Report", "Excel"},
-      {"custom.csv", "custom", true,
+      {"custom.csv", true,
        [this] { FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, windowTitle().toStdString()); }});
 }

@@ -53,6 +53,6 @@ void frmGeneralSpreadsheet::LaunchTheSpreadSheet(const std::vector<long> &suppre
 void frmGeneralSpreadsheet::ToolbarClick(const QString &key) {
   FlexGridOutputs::RunToolbarKey(
       *MSFlexGrid1, key, {"PrintTool", "Copy", "CopyToFloppy", "AddToReport", "ExportToExcel"},
-      {"custom.csv", "custom", true,
+      {"custom.csv", true,
        [this] { FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, windowTitle().toStdString()); }});
 }

@@ -21,6 +21,7 @@
 #include "platform/forms/FontMap.h"
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/HelpViewer.h"
+#include "platform/forms/ImageFile.h"
 #include "platform/forms/Twips.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
@@ -296,7 +297,8 @@ QImage frmEcoHistogramChart::Picture() {
 bool frmEcoHistogramChart::SaveHistogramPictureToFile(const std::string &path) {
   const QImage picture = Picture();
   forms::Clipboard::SetImage(picture);
-  return picture.save(Q(path), "BMP");
+  std::string error;
+  return forms::WriteImageFile(picture, path, "bmp", -1, error);
 }
 
 void frmEcoHistogramChart::AddToReport() {

@@ -55,8 +55,8 @@ public:
   // and shows nothing.
   void SetupHistogram(const std::string &reportDirectory, const std::string &reportName);
   void LoadFlexGrid(long n);
-  // The chart as a Windows bitmap file (left on the clipboard too); false when it cannot be
-  // written.
+  // The chart as a Windows bitmap file (left on the clipboard too), replacing a file there
+  // only by a whole new picture; false when it cannot be written.
   bool SaveHistogramPictureToFile(const std::string &path);
   // The chart's picture as it is shown.
   QImage Picture();

@@ -141,7 +141,7 @@ void frmHHScenarioParameterEditor::closeEvent(QCloseEvent *event) {
 void frmHHScenarioParameterEditor::ToolbarClick(const QString &key) {
   FlexGridOutputs::RunToolbarKey(
       *MSFlexGrid1, key, {"PrintTool", "copy", "CopyToFloppyTool", "AddToReport", "excel"},
-      {"scenario_parameters.csv", "scenario_parameters", true, [this] {
+      {"scenario_parameters.csv", true, [this] {
          FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, Combo1->currentText().toStdString());
        }});
 }

@@ -113,6 +113,6 @@ void frmHHToxicologicalEditor::closeEvent(QCloseEvent *event) {
 void frmHHToxicologicalEditor::ToolbarClick(const QString &key) {
   FlexGridOutputs::RunToolbarKey(
       *MSFlexGrid1, key, {"PrintTool", "copy", "CopyToFloppyTool", "AddToReport", "excel"},
-      {"toxicological_profiles.csv", "toxicological_profiles", true,
+      {"toxicological_profiles.csv", true,
        [this] { FlexGridOutputs::AddToReport(*MSFlexGrid1, mReportName, windowTitle().toStdString()); }});
 }

@@ -89,7 +89,7 @@ void frmMARSSIMAnalysisTable::ShowScreeningValues(dao::Recordset &records,
 
 void frmMARSSIMAnalysisTable::ToolbarClick(const QString &key) {
   FlexGridOutputs::RunToolbarKey(*MSFlexGrid1, key, {"Print", "Copy", "CopyToFloppy", "Report", "Excel"},
-                                 {"marssim.csv", "marssim", false, [this] {
+                                 {"marssim.csv", false, [this] {
                                     mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
                                   }});
 }

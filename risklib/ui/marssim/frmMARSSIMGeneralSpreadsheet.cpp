@@ -64,9 +64,7 @@ void frmMARSSIMGeneralSpreadsheet::LaunchTheSpreadSheet() {
 }
 
 void frmMARSSIMGeneralSpreadsheet::ToolbarClick(const QString &key) {
-  FlexGridOutputs::RunToolbarKey(*MSFlexGrid1, key,
-                                 {"PrintTool", "Copy", "CopyToFloppy", "AddToReport", "ExportToExcel"},
-                                 {"marssim.csv", "marssim", true, [this] {
-                                    mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString());
-                                  }});
+  FlexGridOutputs::RunToolbarKey(
+      *MSFlexGrid1, key, {"PrintTool", "Copy", "CopyToFloppy", "AddToReport", "ExportToExcel"},
+      {"marssim.csv", true, [this] { mReports.AddGridToReport(*MSFlexGrid1, windowTitle().toStdString()); }});
 }

@@ -15,6 +15,7 @@
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/TestHome.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -193,6 +194,47 @@ TEST_F(LeftoverWorkRecoveryTest, LeftoversWithoutWorkAreRemovedWithoutAQuestionA
   for (const std::string &file : {theirs, folder + "/kova-" + running + ".lock", folder + "/kvd12345.tmp",
                                   folder + "/notes.txt", folder + "/kvd85-" + ended + ".tmp"})
     tempfiles::RemoveWithCompanions(file);
+}
+
+// What killed replacements of files left at the next start, in the program's folders and
+// wherever the writers' notes lead: the complete new content of a file that was being copied
+// in goes back into it without a question; one whose file is gone is kept, and the analyst is
+// told which file it belongs to and where it is.
+TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNamed) {
+  const std::string folder = forms::AppPaths::programFolderU8();
+  std::ofstream(folder + "/grid.csv") << "half new, half o";
+  std::ofstream(folder + "/.grid.csv.wholeAb12Cd") << "the whole new grid";
+  std::ofstream(folder + "/.grid.csv.partXy34Zw") << "a part";
+  const std::string kept = folder + "/.gone.csv.wholeQq11Rr";
+  std::ofstream(kept) << "the whole new gone";
+  // Beside a file in a folder the start does not look into, found by the writer's note.
+  const std::string far = kova::test::MakeScratchFolder("far");
+  std::ofstream(far + "/far.csv") << "half new, half o";
+  std::ofstream(far + "/.far.csv.wholeZz99Yy") << "the whole new far";
+  fs::create_directories(folder + "/.replacing");
+  fs::create_symlink(far + "/.far.csv.partZz99Yy", folder + "/.replacing/replacing-1");
+  modMiscellaneousCode::ResetSession();
+  responder.clear();
+  EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
+  const auto text = [](const std::string &path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string grid = text(folder + "/grid.csv");
+  const bool keptThere = fs::exists(kept);
+  // The program folder is every test's: nothing of this one stays in it.
+  fs::remove(kept);
+  fs::remove(folder + "/grid.csv");
+  EXPECT_EQ(grid, "the whole new grid");
+  EXPECT_FALSE(fs::exists(folder + "/.grid.csv.wholeAb12Cd"));
+  EXPECT_FALSE(fs::exists(folder + "/.grid.csv.partXy34Zw"));
+  EXPECT_TRUE(keptThere);
+  EXPECT_EQ(text(far + "/far.csv"), "the whole new far");
+  EXPECT_EQ(kova::test::FileNamesIn(far), std::vector<std::string>{"far.csv"});
+  EXPECT_TRUE(kova::test::FileNamesIn(folder + "/.replacing").empty()) << "a note of a settled file stays";
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(folder + "/gone.csv")));
+  EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(kept)));
 }
 
 TEST_F(LeftoverWorkRecoveryTest, WorkThatCannotBeOpenedStaysForAnotherStart) {

@@ -105,4 +105,11 @@ std::map<std::string, SheetCell> ReadFirstSheet(const std::string &path) {
   return cells;
 }
 
+std::string ReadWorkbookPart(const std::string &path, const std::string &part) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  return ZipMember(file.readAll(), part).toStdString();
+}
+
 } // namespace kova::test

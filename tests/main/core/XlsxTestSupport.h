@@ -14,4 +14,8 @@ struct SheetCell {
 // Empty map when the file is not a workbook the reader understands.
 std::map<std::string, SheetCell> ReadFirstSheet(const std::string &path);
 
+// The bytes of one part of the workbook's archive ("xl/worksheets/sheet1.xml"), unpacked;
+// empty when the file or the part cannot be read.
+std::string ReadWorkbookPart(const std::string &path, const std::string &part);
+
 } // namespace kova::test

@@ -82,10 +82,12 @@ std::string Content(const std::string &path) {
 }
 
 class ProjectFileSafetyTest : public ProjectTest {
-protected:
+public:
   std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
   void Close() { CloseProject(); }
   void Open(const std::string &path) { OpenProject(path); }
+  using ProjectTest::dir;
+  using ProjectTest::responder;
 };
 
 // --- what a crash leaves beside the project file --------------------------------------------
@@ -196,6 +198,31 @@ TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) 
   }
   EXPECT_EQ(fs::read_symlink(relative), fs::path("../real.kvd"));
   EXPECT_EQ(fs::read_symlink(chained), fs::path(relative));
+}
+
+// A save of a hard-linked project killed while its new content was copied in leaves the file
+// cut, under both names, and the complete new content beside it: the next open puts that in
+// place first, and the project opens whole under both names with nothing left beside it.
+TEST_F(ProjectFileSafetyTest, AProjectCutWhileItsSaveWasCopiedInIsCompletedBeforeItOpens) {
+  const std::string path = MakeClosedProject("linked.kvd");
+  const std::string other = dir + "/other-name.kvd";
+  const std::string whole = dir + "/.linked.kvd.wholeAb12Cd";
+  fs::copy_file(path, whole);
+  {
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(whole.c_str(), &db), SQLITE_OK);
+    Exec(db, "UPDATE [Miscellaneous] SET [Value] = '7' WHERE [TableIndexer] = 1");
+    sqlite3_close(db);
+  }
+  fs::create_hard_link(path, other);
+  fs::resize_file(path, fs::file_size(path) / 2);
+  Open(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
+  EXPECT_EQ(PlotRadiusIn(path), (Table{{"7"}}));
+  EXPECT_EQ(Text(other), Text(path)) << "the hard link was lost";
+  EXPECT_FALSE(fs::exists(whole));
+  Close();
 }
 
 TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheAnalystSaysSo) {
@@ -479,8 +506,13 @@ TEST_F(ProjectFileSafetyTest, TwoProgramsOnOneProjectDoNotOverwriteEachOthersSav
 // A program killed at any moment of its saves leaves the project file whole (the file before
 // the save or after it, nothing beside it), and what it leaves in the program folder is
 // recovered or removed at the next start.
-TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesLeavesAWholeFileAndLeftoversTheNextStartClears) {
-  const std::string path = MakeClosedProject("killed.kvd");
+// Kills a program again and again in the middle of its saves of a project (one with a second
+// hard link when `hardLinked`); after each kill, the next start and open find the file one of
+// the saves, whole under every name, with nothing of the killed program left.
+void KillSavesAndExpectAWholeFile(ProjectFileSafetyTest &test, const std::string &path, bool hardLinked) {
+  const std::string otherName = test.dir + "/other-name.kvd";
+  if (hardLinked)
+    fs::create_hard_link(path, otherName);
   std::mt19937 random(31);
   std::set<std::string> saving; // the radii a save was started with
   saving.insert(PlotRadiusIn(path)[0][0]);
@@ -496,31 +528,51 @@ TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesLeavesAWholeFileAndLef
     for (const std::string &line : other.Lines())
       if (line.rfind("saving ", 0) == 0)
         saving.insert(line.substr(7));
+    // A file without other names is whole at once: it is replaced in one step.
+    if (!hardLinked) {
+      EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
+      EXPECT_TRUE(saving.count(PlotRadiusIn(path)[0][0]));
+    }
+    // The next start: the killed program's work is offered or cleared, nothing of it stays,
+    // and a save cut while it was copied into a hard-linked file is completed.
+    {
+      projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), {test.dir});
+      for (const auto &leftover : scan.Recoverable()) {
+        EXPECT_EQ(leftover.projectFile, path);
+        scan.Discard(leftover);
+      }
+      EXPECT_TRUE(scan.KeptContents().empty());
+    }
     // The file is one of the saves, whole, with nothing beside it.
     EXPECT_EQ(dao::DatabaseSideFiles(path), std::vector<std::string>{});
     const Table radius = PlotRadiusIn(path);
     ASSERT_EQ(radius.size(), 1u);
     EXPECT_TRUE(saving.count(radius[0][0])) << radius[0][0];
-    // The next start: the killed program's work is offered or cleared, nothing of it stays.
-    {
-      projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), {});
-      for (const auto &leftover : scan.Recoverable()) {
-        EXPECT_EQ(leftover.projectFile, path);
-        scan.Discard(leftover);
-      }
-    }
+    if (hardLinked)
+      EXPECT_EQ(Text(otherName), Text(path)) << "the hard link was lost";
     const std::string mark = std::to_string(pid);
-    for (const std::string &folder : {forms::AppPaths::programFolderU8(), dir})
+    for (const std::string &folder : {forms::AppPaths::programFolderU8(), test.dir})
       for (const auto &entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         EXPECT_EQ(name.find("-" + mark + ".tmp"), std::string::npos) << name;
         EXPECT_EQ(name.find("-" + mark + "-"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".whole"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".part"), std::string::npos) << name;
         EXPECT_NE(name, "kova-" + mark + ".lock");
       }
-    Open(path);
-    EXPECT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-    Close();
+    test.Open(path);
+    EXPECT_TRUE(kova::CurrentSession().ProjectDatabase())
+        << test.responder.promptTexts().join("|").toStdString();
+    test.Close();
   }
+}
+
+TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesLeavesAWholeFileAndLeftoversTheNextStartClears) {
+  KillSavesAndExpectAWholeFile(*this, MakeClosedProject("killed.kvd"), false);
+}
+
+TEST_F(ProjectFileSafetyTest, AProgramKilledDuringItsSavesOfAHardLinkedFileLeavesItWholeAtTheNextStart) {
+  KillSavesAndExpectAWholeFile(*this, MakeClosedProject("linked.kvd"), true);
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 //   update             writes the settings into the working copy without saving the project
 //                      (as an import does); prints "updated"
 //   save               saves; prints "saved" or "not saved"
+//   saveas <path>      saves under another name (File > Save As); prints "saved" or "not saved"
+//   limit <bytes>      from here on no file may grow past that size (the file-size limit of
+//                      the process, its signal left as the program's start-up set it)
+//   fifo <path>        puts a FIFO in the place of the file at the path
 //   saveloop           sets the radius to 1, 2, 3 ... and saves after each, printing
 //                      "saving <radius>" before and "saved <radius>" after, until killed
 //   answer yes|no      the answer to every following question (default: no)
@@ -21,12 +25,15 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/vbrt/RtError.h"
 #include "platform/forms/Responder.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include <QApplication>
 #include <QThread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,6 +66,12 @@ void WaitFor(const std::string &file) {
 void Save(const std::string &what) {
   std::cout << "saving " << what << std::endl;
   std::cout << (kova::test::SaveTheWorkspaceTellingWhy() ? "saved " : "not saved ") << what << std::endl;
+}
+
+void SaveAs(const std::string &path) {
+  std::cout << "saving as " << path << std::endl;
+  std::cout << (kova::test::SaveTheWorkspaceAsTellingWhy(path) ? "saved " : "not saved ") << path
+            << std::endl;
 }
 
 } // namespace
@@ -97,6 +110,17 @@ int main(int argc, char **argv) {
       std::cout << (updated ? "updated" : "update failed") << std::endl;
     } else if (step == "save") {
       Save("");
+    } else if (step == "saveas") {
+      SaveAs(argument);
+      ++i;
+    } else if (step == "limit") {
+      const rlimit limit{static_cast<rlim_t>(std::stoull(argument)), RLIM_INFINITY};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ++i;
+    } else if (step == "fifo") {
+      std::filesystem::remove(argument);
+      ::mkfifo(argument.c_str(), 0600);
+      ++i;
     } else if (step == "saveloop") {
       for (long radius = 1;; ++radius) {
         kova::CurrentSession().Settings().plotRadius = static_cast<double>(radius);

@@ -10,6 +10,7 @@
 #include "platform/dao/DBEngine.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/FakeAnalystPrompts.h"
+#include "tests/support/SystemCallFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,49 @@ TEST_F(ReportWorkingCopies, LeftoversOfABrokenOffSaveGoWhenTheReportIsOpened) {
   for (const char *name : kept)
     EXPECT_EQ(Read(folder / name), "the analyst's") << name;
   EXPECT_EQ(Read(report->WorkingReportName()), "saved");
+}
+
+// A report with a second hard link, its save killed at every step (while the new page was
+// copied into the report too), then opened again: the report is its old or its new page whole,
+// under both names, its working copy is that page, and nothing of the save is left beside it.
+// The complete new page, the only one left while the report was cut, is never thrown away.
+TEST_F(ReportWorkingCopies, AHardLinkedReportKilledInItsSaveIsWholeWhenItIsOpenedAgain) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string oldPage = "<html>" + std::string(300000, 'o') + "</html>";
+  const std::string newPage =
+      "<html>" + std::string(1200000, 'n') + "</html>"; // more than one block of a copy
+  const auto report = AddReport("Site", oldPage, newPage);
+  const fs::path folder = root / "Site";
+  const fs::path other = folder / "Site-other.html";
+  long cut = 0;
+  const long runs = kova::test::ForEverySystemCallFault(
+      kova::test::SystemCallFault::Kill, 5000,
+      [&] {
+        for (const auto &entry : fs::directory_iterator(folder))
+          fs::remove(entry.path());
+        Write(report->FullReportName(), oldPage);
+        Write(report->WorkingReportName(), newPage);
+        fs::create_hard_link(report->FullReportName(), other);
+      },
+      [&] {
+        std::string reason;
+        return modAutoDocumentationHTML::SaveReport(*report, reason) ? 0 : 1;
+      },
+      [&](long n, const kova::test::FaultedRun &) {
+        SCOPED_TRACE("killed at step " + std::to_string(n));
+        const std::string left = Read(report->FullReportName());
+        cut += left != oldPage && left != newPage;
+        std::string reason;
+        ASSERT_TRUE(modAutoDocumentationHTML::MakeWorkingCopy(*report, reason)) << reason;
+        const std::string page = Read(report->FullReportName());
+        EXPECT_TRUE(page == oldPage || page == newPage) << "a report of " << page.size() << " bytes";
+        EXPECT_EQ(Read(other), page) << "the hard link was lost";
+        EXPECT_EQ(Read(report->WorkingReportName()), page);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+      });
+  EXPECT_GT(runs, 0);
+  EXPECT_GT(cut, 0) << "no kill came while the page was copied in";
 }
 
 TEST_F(ReportWorkingCopies, AFailedSaveKeepsTheReportFileAndSaysWhy) {

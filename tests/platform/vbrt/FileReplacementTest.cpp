@@ -1,11 +1,14 @@
 #include "platform/vbrt/FileReplacement.h"
 
+#include "tests/support/LinkLayouts.h"
 #include "tests/support/RealSyncs.h"
+#include "tests/support/ReplaceWithContent.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,10 +23,7 @@ using kova::test::DestinationKind;
 using kova::test::ReplacedDestination;
 
 int Replace(const std::string &path, const std::string &content) {
-  vbrt::FileReplacement file(path);
-  if (file.Write(content) && file.Commit())
-    return 0;
-  return file.Error().empty() ? 2 : 1;
+  return kova::test::ReplaceWithContent(path, content);
 }
 
 TEST(FileReplacementTest, ALinkLeadsToTheFileItFinallyNames) {
@@ -42,11 +42,24 @@ TEST(FileReplacementTest, ALinkLeadsToTheFileItFinallyNames) {
       {folder + "/dangling.kvd", folder + "/not-yet.kvd"},
       {folder + "/missing.kvd", folder + "/missing.kvd"},
   };
+  const std::string real = fs::canonical(folder).string();
   for (const auto &[path, target] : cases)
-    EXPECT_EQ(vbrt::FinalTarget(path), target) << path;
-  // A loop of links ends somewhere in the loop instead of running on.
-  const std::string looped = vbrt::FinalTarget(folder + "/loop-a.kvd");
-  EXPECT_TRUE(looped == folder + "/loop-a.kvd" || looped == folder + "/loop-b.kvd") << looped;
+    EXPECT_EQ(vbrt::FinalTarget(path), real + target.substr(folder.size())) << path;
+  // A loop of links is refused, not taken for a file of its own.
+  std::string looped;
+  int error = 0;
+  EXPECT_FALSE(vbrt::ResolveFinalTarget(folder + "/loop-a.kvd", looped, error));
+  EXPECT_EQ(error, ELOOP);
+  EXPECT_EQ(vbrt::FinalTarget(folder + "/loop-a.kvd"), "");
+}
+
+// The name is resolved as the system resolves it, folder by folder, never by folding the
+// link's text: the file the system names gets the new content and no other file changes.
+TEST(FileReplacementTest, ALinkIsResolvedAsTheSystemResolvesIt) {
+  const std::string folder = kova::test::MakeScratchFolder("replace-layouts");
+  kova::test::ExpectEveryLinkLayoutWritten(
+      folder, ".csv", [](const std::string &path) { return Replace(path, "the new content"); },
+      [](const std::string &content) { return content == "the new content"; });
 }
 
 // Each kind of destination, with a new content longer and one shorter than the old.

@@ -97,14 +97,16 @@ TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
   ASSERT_EQ(responder.dialogs().size(), 1u);
   EXPECT_EQ(responder.dialogs()[0].fileName, "marssim.csv");
   EXPECT_EQ(ReadCsvCells(folder + "/screen.csv"), expected);
-  // The workbook, opened with the desktop's program.
+  // The workbook, where the analyst says, opened with the desktop's program.
   QString opened;
   forms::SetUrlOpener([&](const QUrl &url) {
     opened = url.toLocalFile();
     return true;
   });
+  responder.queueDialog(forms::FileDialogAnswer{true, QString::fromStdString(folder + "/screen.xlsx"), 1});
   emit window.Toolbar1->ButtonClick("Excel");
   forms::SetUrlOpener({});
+  EXPECT_EQ(opened.toStdString(), folder + "/screen.xlsx");
   const auto cells = kova::test::ReadFirstSheet(opened.toStdString());
   EXPECT_EQ(kova::test::ReadSheetCells(opened.toStdString(), expected.size(), expected[0].size()), expected);
   EXPECT_TRUE(cells.at("E3").isNumber) << "a number stays a number";

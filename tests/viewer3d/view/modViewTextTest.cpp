@@ -11,6 +11,7 @@
 #include "platform/vbrt/RtError.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
+#include "tests/viewer3d/support/ViewFileText.h"
 #include "viewer3d/view/modViewText.h"
 
 using namespace oxel;
@@ -196,14 +197,7 @@ TEST(modViewText, AFailedWriteLeavesTheOldFile) {
 TEST(modViewText, AFullDiskOrAKillLeavesTheOldOrTheNewViewFileThroughLinks) {
   const std::string folder = kova::test::MakeScratchFolder("view-faults");
   // The file's own time stamps (its header and WHEN_SAVED) differ from one write to the next.
-  const auto withoutTimes = [](const std::string &text) {
-    std::string kept;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("# View Exported", 0) != 0 && line.rfind("WHEN_SAVED=", 0) != 0)
-        kept += line + "\n";
-    return kept;
-  };
+  const auto withoutTimes = kova::test::ViewTextWithoutTimes;
   kova::test::ExpectOldOrNewUnderEveryFault(
       folder, "site.oxv", "old view",
       [](const std::string &path) {

@@ -13,9 +13,16 @@
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/NotAvailable.h"
 #include "risklib/common/ObjectFactory.h"
+#include "risklib/common/modOutputFunctions.h"
 #include "risklib/humanhealth/HumanHealthTable.h"
 #include "risklib/marssim/MARSSIM.h"
 #include "risklib/ui/LibraryWindows.h"
+#include "tests/support/FullDisks.h"
+#include "tests/support/ReplacedFile.h"
+#include "tests/support/TestHome.h"
+
+#include <csignal>
+#include <fstream>
 
 namespace {
 
@@ -120,6 +127,26 @@ TEST(LibraryWindowClasses, AClassAWindowImplementsIsMadeOnlyOnceTheWindowsAreIns
   }
   EXPECT_EQ(MakeError<MARSSIM>(description), 0);
   EXPECT_EQ(MakeError<HumanHealthTable>(description), 0);
+}
+
+// The library's start in a host that does nothing about file-size limits: a write past the
+// limit is told as "File too large" and the old file stays, instead of the signal of the limit
+// ending the host in the middle of the write.
+TEST(LibraryWindowsStart, AFileSizeLimitIsToldAsAFailedWrite) {
+  const std::string path = kova::test::MakeScratchFolder("library-limit") + "/grid.csv";
+  std::ofstream(path) << "the old grid";
+  const modOutputFunctions::GridCells grid{
+      4000, 3, [](long r, long c) { return "cell " + std::to_string(r) + "," + std::to_string(c); }};
+  const kova::test::FaultedRun run =
+      kova::test::RunStartedUnderFileSizeLimit(16 << 10, plova::InstallLibraryWindows, [&] {
+        std::string error;
+        if (modOutputFunctions::WriteGridToCsv(grid, path, error))
+          return 0;
+        return error == "File too large" ? 1 : 2;
+      });
+  EXPECT_TRUE(run.exited) << "ended by signal " << run.signal;
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(kova::test::BytesOf(path), "the old grid");
 }
 
 } // namespace

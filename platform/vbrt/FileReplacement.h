@@ -84,6 +84,8 @@ public:
   // The system's description of the first failure, empty while none occurred; its errno.
   const std::string &Error() const { return mError; }
   int ErrorNumber() const { return mErrorNumber; }
+  // A failed Commit left the hard-linked target cut, its complete new content beside it.
+  bool LeftTheTargetCut() const { return mKeptWhole; }
 
 private:
   void Fail(int error);

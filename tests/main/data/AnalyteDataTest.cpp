@@ -5,6 +5,7 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/PriorTables.h"
 #include "tests/main/data/DataTestSupport.h"
 
 #include "platform/dao/Database.h"
@@ -150,6 +151,58 @@ TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
   EXPECT_FALSE(spread);
   EXPECT_EQ(extent.EastingMaximum(), 4);
   EXPECT_EQ(extent.VerticalMaximum(), 0.1);
+}
+
+// A prior shown after a contaminant of 20 samples holds its own blocks and no sample: none of
+// the earlier samples is left at the origin, and every sample array (depths included) has
+// the unused entry 0 alone.
+TEST(RetrieveAnalyteData, APriorHoldsNoSamplesWhateverWasShownBefore) {
+  auto p = datatest::BuildProject(
+      datatest::WriteFile("prior.csv", "Easting,Northing,Name,Value\n1,1,Lead,1\n4,2,Lead,2\n"), "priordata");
+  p.db->Execute(
+      "CREATE TABLE [Professional Judgment Manager] (Name TEXT, EastingMinimum DOUBLE, EastingMaximum "
+      "DOUBLE, NorthingMinimum DOUBLE, NorthingMaximum DOUBLE, EastingBlockResolution LONG, "
+      "NorthingBlockResolution LONG, [Layer Design] TEXT, Threshold DOUBLE, HasOnlyDefaultValues BIT)");
+  p.db->Execute("INSERT INTO [Professional Judgment Manager] VALUES ('Expert', 0, 100, 10, 50, 20, 8, "
+                "'Expert design', 2.5, 1)");
+  bool created = false;
+  CreateAlphaBetaIndexValuesTable(*p.db, "Expert", clsAlphaBetaData(), created);
+  ASSERT_TRUE(created);
+  std::vector<std::string> names = p.names;
+  names.push_back("Expert");
+  const long priorNumber = static_cast<long>(names.size()) - 1;
+  clsMediaData geobayesian = p.mediaRecord;
+  geobayesian.setMediaId(8);
+  clsQueryParameters q = datatest::UnboundedQuery();
+  clsDuplicatesData dups;
+  for (const bool threeD : {false, true}) {
+    SCOPED_TRACE(threeD ? "3D framework" : "2D framework");
+    SampleArrays s;
+    AnalyteFlags flags;
+    long count = 20, nonDetects = -1;
+    bool spread = false;
+    PriorSettings prior;
+    clsDataSpatialExtent extent;
+    clsAlphaBetaData alphaBeta;
+    const SampleSource source{geobayesian, dups, p.numberOfContaminants, q, p.fieldNames, p.roles};
+    RetrieveAnalyteData(*p.db, source, {priorNumber, names, threeD}, spread, s, flags, count, nonDetects,
+                        extent, alphaBeta, prior, kova::NoFeedback());
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(nonDetects, 0);
+    for (const std::vector<double> *array : {&s.Values, &s.Eastings, &s.Northings, &s.Depths})
+      EXPECT_EQ(array->size(), 1u);
+    EXPECT_EQ(s.Detects.size(), 1u);
+    EXPECT_EQ(flags.Include.size(), 1u);
+    EXPECT_EQ(spread, threeD) << "the framework's flag, as no sample says otherwise";
+    // The prior's own settings: its extent, design, threshold and blocks of 100 / 20 by 40 / 8.
+    EXPECT_EQ(extent.EastingMaximum(), 100);
+    EXPECT_EQ(extent.NorthingMinimum(), 10);
+    EXPECT_EQ(prior.layerDesignName, "Expert design");
+    EXPECT_EQ(prior.threshold, 2.5);
+    EXPECT_TRUE(prior.hasOnlyDefaultValues);
+    EXPECT_EQ(prior.eastingBlockSize, 5.0);
+    EXPECT_EQ(prior.northingBlockSize, 5.0);
+  }
 }
 
 TEST(RetrievePriorProbabilityData, BlockSizesFromTheSettingsRow) {

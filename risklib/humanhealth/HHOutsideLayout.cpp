@@ -113,8 +113,11 @@ outsidetables::Table ProfileTable() {
   table.keyed = true;
   table.notEmpty = true;
   table.labelField = "Names";
+  // Every profile has a name; two profiles may share one (the matching tells them apart by CAS).
+  table.fields.push_back({"Names", Content::Label});
+  // Toxicity values, transfer and emission factors, half-lives: none below 0.
   for (const std::string &field : ProfileValueFields())
-    table.fields.push_back({field, Content::Number});
+    table.fields.push_back({field, Content::Number, outsidetables::kNotNegative});
   return table;
 }
 
@@ -124,7 +127,9 @@ outsidetables::Table ScenarioRows(const ScenarioTable &scenario) {
   table.keyed = true;
   table.rows = scenario.parameters;
   table.labelField = "Description";
-  table.fields = {{"Description"}, {"Unit"}, {"Symbol"}, {"Value", Content::Number}};
+  // Exposure parameters (rates, times, weights, fractions): none below 0.
+  table.fields = {
+      {"Description"}, {"Unit"}, {"Symbol"}, {"Value", Content::Number, outsidetables::kNotNegative}};
   return table;
 }
 

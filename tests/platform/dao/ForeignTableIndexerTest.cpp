@@ -131,3 +131,38 @@ TEST(ForeignTableIndexer, ATableTheLayerWroteKeepsItsOwnIndexes) {
 }
 
 } // namespace
+
+namespace {
+
+// A whole-number field of a file written elsewhere may hold what the field cannot: a fraction,
+// a number beyond any whole number's range, or a text of either. Read, each is the number
+// stored (a reader can tell 2.5 from 2); what the field can hold reads as a whole number.
+TEST(ForeignWholeNumbers, AFractionOrAHugeNumberIsReadAsStoredNotRounded) {
+  const std::string path = kova::test::MakeScratchFolder("foreign-whole") + "/made-elsewhere.mdb";
+  sqlite3 *raw = nullptr;
+  sqlite3_open(path.c_str(), &raw);
+  Exec(raw, "CREATE TABLE Keys (Position INTEGER, Stored INTEGER);"
+            "INSERT INTO Keys VALUES (1, 2.5), (2, 1e300), (3, 3.0), (4, '4'), (5, '4.5'), (6, -2.5), (7, "
+            "'1e300')");
+  sqlite3_close(raw);
+  auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+  ASSERT_EQ(db->TableDefs("Keys").Fields("Stored").Type(), dao::dbLong);
+  auto rows = db->OpenRecordset("SELECT Stored FROM Keys ORDER BY Position");
+  const struct {
+    dao::Value::Kind kind;
+    double number;
+  } expected[] = {{dao::Value::Kind::Double, 2.5},  {dao::Value::Kind::Double, 1e300},
+                  {dao::Value::Kind::Long, 3},      {dao::Value::Kind::Long, 4},
+                  {dao::Value::Kind::Double, 4.5},  {dao::Value::Kind::Double, -2.5},
+                  {dao::Value::Kind::Double, 1e300}};
+  for (const auto &e : expected) {
+    ASSERT_FALSE(rows->Eof());
+    const dao::Value value = rows->Fields(0).Value();
+    EXPECT_EQ(value.kind(), e.kind) << e.number;
+    EXPECT_EQ(value.AsDouble(), e.number);
+    rows->MoveNext();
+  }
+  db->Close();
+}
+
+} // namespace

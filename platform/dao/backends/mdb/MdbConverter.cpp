@@ -20,6 +20,9 @@ namespace dao::mdb {
 
 namespace {
 
+// The database layer's "Not enough space on disk." (a write its disk has no room for).
+constexpr long kDiskFull = 3026;
+
 int DaoType(const MdbColumn &c) {
   switch (c.col_type) {
   case MDB_BOOL:
@@ -280,8 +283,11 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
     ws.CommitTrans();
     db->Close();
   } catch (const vbrt::RtError &e) {
+    // The copy's own writes fail with the disk it is written to, not with the Access file.
     message = e.Description();
-    return ConvertFailed;
+    if (e.Number() == kDiskFull)
+      return ConvertNoSpace;
+    return e.Number() == errDiskIO ? ConvertNotWritten : ConvertFailed;
   } catch (const PartialCopy &e) {
     message = "the Access file " + source + " is damaged: " + e.what();
     return ConvertDamaged;

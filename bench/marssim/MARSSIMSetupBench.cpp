@@ -1,7 +1,7 @@
 // The import of a MARSSIM set-up file of 10^5 rows into a project, as the set-up runs it
-// once the analyst named the file: the column names read and checked, the rows imported,
-// the names matched (the match window answered at once) and the indexes table written, in
-// one transaction. It must take at most 5 s.
+// once the analyst named the file: the column names read and checked, the values checked, the
+// rows imported, the names checked and matched (the match window answered at once) and the
+// indexes table written, in one transaction. It must take at most 5 s.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,8 +14,9 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "risklib/common/LibraryTransaction.h"
-#include "risklib/marssim/MARSSIMMatching.h"
 #include "risklib/common/SetupValuesImport.h"
+#include "risklib/marssim/MARSSIMMatching.h"
+#include "risklib/marssim/MARSSIMSetupFileCheck.h"
 
 namespace {
 
@@ -53,10 +54,14 @@ void BM_ImportSetupFile(benchmark::State &state) {
     std::vector<std::string> columns;
     if (!SetupValuesImport::ReadColumnNames(source, SetupValuesImport::kMARSSIMSetupFile, columns))
       state.SkipWithError("the header was refused");
+    if (!MARSSIMSetupFileCheck::ValuesUsable(source, columns))
+      state.SkipWithError("the values were refused");
     plova::InOneTransaction([&] {
       if (db->TableDefs().Find("Screens"))
         db->TableDefs().Delete("Screens");
-      SetupValuesImport::ImportSetupFile(*db, source, columns, "Screens", SetupValuesImport::kMARSSIMSetupFile);
+      SetupValuesImport::ImportSetupFile(*db, source, columns, "Screens",
+                                         SetupValuesImport::kMARSSIMSetupFile);
+      MARSSIMSetupFileCheck::CheckNames(source, columns, 0);
       const auto contaminants = MARSSIMMatching::ReadContaminantTable(*db, "Contaminants", 1, 2);
       const auto choices = MARSSIMMatching::ReadMatchChoices(*db, "Screens", 0);
       std::vector<MARSSIMMatching::Assignment> assignments;

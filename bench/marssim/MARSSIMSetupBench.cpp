@@ -15,8 +15,8 @@
 #include "platform/dao/Database.h"
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/SetupValuesImport.h"
-#include "risklib/marssim/MARSSIMMatching.h"
 #include "risklib/marssim/MARSSIMSetupFileCheck.h"
+#include "tests/support/RiskSetupRuns.h"
 
 namespace {
 
@@ -40,16 +40,6 @@ void BM_ImportSetupFile(benchmark::State &state) {
                   {dao::Value(t), dao::Value("nuclide-" + std::to_string(t * 7)), dao::Value(std::string())});
   });
   const SetupValuesImport::SetupSource source{path, SetupValuesImport::kDelimitedFile, ""};
-  const MARSSIMMatching::MatchWindow registerAll = [](const auto &names, const auto &, const auto &,
-                                                      const auto &, const auto &results, const auto &rows) {
-    MARSSIMSetupAnalysis::MatchUp match;
-    for (size_t u = 0; u < names.size(); ++u) {
-      match.officiallyMatched.push_back(results[u] == 1);
-      match.officialMatchupResults.push_back(results[u] == 1 ? rows[u] : 0);
-    }
-    match.complete = true;
-    return match;
-  };
   for (auto _ : state) {
     std::vector<std::string> columns;
     if (!SetupValuesImport::ReadColumnNames(source, SetupValuesImport::kMARSSIMSetupFile, columns))
@@ -59,14 +49,7 @@ void BM_ImportSetupFile(benchmark::State &state) {
     plova::InOneTransaction([&] {
       if (db->TableDefs().Find("Screens"))
         db->TableDefs().Delete("Screens");
-      SetupValuesImport::ImportSetupFile(*db, source, columns, "Screens",
-                                         SetupValuesImport::kMARSSIMSetupFile);
-      MARSSIMSetupFileCheck::CheckNames(source, columns, 0);
-      const auto contaminants = MARSSIMMatching::ReadContaminantTable(*db, "Contaminants", 1, 2);
-      const auto choices = MARSSIMMatching::ReadMatchChoices(*db, "Screens", 0);
-      std::vector<MARSSIMMatching::Assignment> assignments;
-      MARSSIMMatching::MatchContaminants(contaminants, choices, registerAll, assignments);
-      MARSSIMMatching::WriteIndexesTable(*db, "Screens Indexes", assignments);
+      kova::test::ImportAndMatchScreens(*db, source, columns);
     });
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -18,6 +18,7 @@
 #include "platform/dao/Database.h"
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/EcologicalTables.h"
+#include "tests/support/RiskSetupRuns.h"
 #include "tools/outside_databases/OutsideDatabaseFiles.h"
 
 namespace {
@@ -94,51 +95,27 @@ std::string WriteSource(const std::string &folder, const Rows &rows) {
   return path;
 }
 
-EcoContaminantScan::MatchAnswer RegisterProposals(const EcoContaminantScan::MatchRequest &request) {
-  EcoContaminantScan::MatchAnswer answer;
-  answer.completed = true;
-  for (size_t i = 1; i < request.names.size(); ++i) {
-    const long row = request.categories[i] > 0 ? request.recommendations[i] : 0;
-    answer.registered.push_back(row > 0);
-    answer.registeredRows.push_back(row);
-  }
-  return answer;
-}
-
 // A project of `contaminants` spread over the first `rows` analytes: half carry the analyte's
 // CAS number, a quarter only its name, a quarter are unknown to the file.
 EcoTableCopy::Inputs SetUpInputs(const std::string &source, int contaminants, int rows) {
-  EcoTableCopy::Inputs inputs;
-  inputs.chemicalDatabaseName = source;
-  inputs.resetToxicologicalData = true;
-  inputs.recordSetNames = {"", ecotables::kSWBenchmarks, ecotables::kSDBenchmarks, ecotables::kSOBenchmarks,
-                           ecotables::kBIOBenchmarks};
-  inputs.fieldNames = {"", ecotables::kCasField, ecotables::kNameField};
+  std::vector<std::string> names, casNumbers;
   for (int c = 0; c < contaminants; ++c) {
     const int row = c * (rows / contaminants);
-    inputs.contaminantNames.push_back(c % 4 == 3 ? "Unknown " + std::to_string(c) : AnalyteName(row));
-    inputs.casNumbers.push_back(c % 2 == 0 ? CasNumber(row) : "");
+    names.push_back(c % 4 == 3 ? "Unknown " + std::to_string(c) : AnalyteName(row));
+    casNumbers.push_back(c % 2 == 0 ? CasNumber(row) : "");
   }
-  return inputs;
-}
-
-EcoContaminantScan::Progress QuietProgress() {
-  EcoContaminantScan::Progress progress;
-  progress.label = [](const std::string &) {};
-  progress.bar = [](long, long, long) {};
-  progress.restorePointer = [] {};
-  progress.hideWindow = [] {};
-  return progress;
+  return kova::test::EcologicalSetUpInputs(source, nullptr, names, casNumbers);
 }
 
 void RunSetUps(benchmark::State &state, const std::string &folder, EcoTableCopy::Inputs inputs) {
-  const EcoContaminantScan::Progress progress = QuietProgress();
+  const EcoContaminantScan::Progress progress = kova::test::SilentProgress();
   int run = 0;
   for (auto _ : state) {
     auto project =
         dao::DBEngine().Workspaces(0).CreateDatabase(folder + "/project" + std::to_string(run++) + ".kvd");
     inputs.project = project.get();
-    const auto results = EcoTableCopy::ProcessEcologicalSetup(inputs, progress, RegisterProposals);
+    const auto results =
+        EcoTableCopy::ProcessEcologicalSetup(inputs, progress, kova::test::RegisterEveryProposal);
     if (!results.riskSetupComplete)
       state.SkipWithError("the set-up did not complete");
     project->Close();

@@ -151,13 +151,6 @@ std::string Words(const std::string &what, long number, const std::string &key, 
   return words + " (" + inside + ")";
 }
 
-int IndexOf(const std::vector<std::string> &fields, const std::string &name) {
-  for (size_t i = 0; i < fields.size(); ++i)
-    if (dao::TextsEqual(fields[i], name))
-      return static_cast<int>(i);
-  return -1;
-}
-
 bool Listed(const Table &table, const std::string &field) {
   if (dao::TextsEqual(field, kTableIndexer) || dao::TextsEqual(field, "kovaCasNumbers"))
     return true;
@@ -178,10 +171,11 @@ class RowsCheck {
 public:
   RowsCheck(const Source &source, const Table &table, const std::vector<std::string> &fields)
       : mSource(source), mTable(table), mFields(fields),
-        mKey(table.keyed ? IndexOf(fields, kTableIndexer) : -1),
-        mLabel(table.labelField.empty() ? -1 : IndexOf(fields, table.labelField)) {
+        mKey(table.keyed ? FieldPosition(fields, kTableIndexer) : -1),
+        mLabel(table.labelField.empty() ? -1 : FieldPosition(fields, table.labelField)) {
     for (const Field &field : table.fields)
-      mChecked.push_back({static_cast<size_t>(IndexOf(fields, field.name)), field.content, field.bounds});
+      mChecked.push_back(
+          {static_cast<size_t>(FieldPosition(fields, field.name)), field.content, field.bounds});
     // Every other field is read too: none may hold an infinite number.
     for (size_t f = 0; f < fields.size(); ++f)
       if (!Listed(table, fields[f]))
@@ -192,7 +186,7 @@ public:
       Refuse(mSource, InTable() + "the field TableIndexer, which numbers the rows 1, 2, 3 ..., is missing",
              kKeyFix);
     if (!table.rowNames.empty())
-      mNameField = IndexOf(fields, table.nameField);
+      mNameField = FieldPosition(fields, table.nameField);
   }
 
   void Take(const std::vector<dao::Value> &row, long line) {
@@ -372,7 +366,7 @@ private:
 // The fields `table` names that `fields` lacks: refused.
 void CheckFieldsPresent(const Source &source, const Table &table, const std::vector<std::string> &fields) {
   for (const Field &field : table.fields)
-    if (IndexOf(fields, field.name) < 0)
+    if (FieldPosition(fields, field.name) < 0)
       Refuse(source,
              (table.name.empty() ? std::string("it has no column ")
                                  : "its table " + Quoted(table.name) + " has no field ") +
@@ -425,6 +419,13 @@ double ToSingleDigits(double value) {
 }
 
 } // namespace
+
+int FieldPosition(const std::vector<std::string> &fields, const std::string &name) {
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (dao::TextsEqual(fields[i], name))
+      return static_cast<int>(i);
+  return -1;
+}
 
 std::string RowWords(long row, const std::string &key, const std::string &label) {
   return Words("row", row, key, label);

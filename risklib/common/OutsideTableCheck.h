@@ -120,6 +120,10 @@ VersionReading ReadVersion(dao::Database &database, const std::string &table, co
 double CheckVersion(dao::Database &database, const Source &source, const std::string &table, double least,
                     const std::string &field = {});
 
+// The position of the field `name` among `fields`, letter case aside as the database compares
+// names; -1 when it is not there.
+int FieldPosition(const std::vector<std::string> &fields, const std::string &name);
+
 // "row 3 (TableIndexer 3, "Benzene")"-like words for the 1-based stored row; a label is shown
 // shortened and with its control characters written as codes.
 std::string RowWords(long row, const std::string &key, const std::string &label);

@@ -33,10 +33,7 @@ std::vector<std::string> FieldNames(const dao::TableDef &definition) {
 }
 
 bool Has(const std::vector<std::string> &names, const std::string &name) {
-  for (const std::string &n : names)
-    if (dao::TextsEqual(n, name))
-      return true;
-  return false;
+  return outsidetables::FieldPosition(names, name) >= 0;
 }
 
 // The value fields are read by their position: each must stand where the layout puts it,

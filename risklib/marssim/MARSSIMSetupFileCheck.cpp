@@ -1,6 +1,5 @@
 #include "risklib/marssim/MARSSIMSetupFileCheck.h"
 
-#include "platform/dao/TextOrder.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/OutsideTableCheck.h"
 #include "risklib/common/SetupValuesFile.h"
@@ -26,13 +25,6 @@ const std::vector<std::pair<std::string, Bounds>> &ReadByName() {
                                                                    {"Alpha", Bounds{0, false, 0.5, true}},
                                                                    {"Beta", Bounds{0, false, 1, false}}};
   return columns;
-}
-
-bool IsColumn(const std::vector<std::string> &columns, const std::string &name) {
-  for (const std::string &column : columns)
-    if (dao::TextsEqual(column, name))
-      return true;
-  return false;
 }
 
 outsidetables::Source SourceOf(const SetupValuesImport::SetupSource &setup) {
@@ -78,7 +70,7 @@ bool ValuesUsable(const SetupValuesImport::SetupSource &setup, const std::vector
   // The names column is chosen later; the first column names a row in the messages meanwhile.
   table.labelField = columns.empty() ? std::string() : columns.front();
   for (const auto &[name, bounds] : ReadByName())
-    if (name == kDCGLw || IsColumn(columns, name))
+    if (name == kDCGLw || outsidetables::FieldPosition(columns, name) >= 0)
       table.fields.push_back({name, Content::Number, bounds});
   try {
     CheckSource(setup, columns, table);

@@ -6,17 +6,14 @@
 // tables or in a refusal that leaves the project as it was.
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
-#include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryTransaction.h"
 #include "risklib/common/SetupValuesCheck.h"
 #include "risklib/common/SetupValuesImport.h"
-#include "risklib/marssim/MARSSIMMatching.h"
 #include "risklib/marssim/MARSSIMSetupFileCheck.h"
-#include "tests/fuzz/FuzzQtApplication.h"
 #include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/OutsideFileFuzz.h"
-#include "tests/support/TestHome.h"
+#include "tests/support/RiskSetupRuns.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,22 +26,6 @@ namespace {
 
 std::string gFolder;
 
-const MARSSIMMatching::MatchWindow kRegisterAll = [](const auto &names, const auto &, const auto &,
-                                                     const auto &, const auto &results, const auto &rows) {
-  MARSSIMSetupAnalysis::MatchUp match;
-  for (size_t u = 0; u < names.size(); ++u) {
-    match.officiallyMatched.push_back(results[u] == 1);
-    match.officialMatchupResults.push_back(results[u] == 1 ? rows[u] : 0);
-  }
-  match.complete = true;
-  return match;
-};
-
-int TableCount(dao::Database &db) {
-  db.TableDefs().Refresh();
-  return db.TableDefs().Count();
-}
-
 bool IsSQLite(const std::uint8_t *data, std::size_t size) {
   return size >= 16 && std::memcmp(data, "SQLite format 3", 16) == 0;
 }
@@ -52,9 +33,7 @@ bool IsSQLite(const std::uint8_t *data, std::size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv) {
-  kova::fuzz::StartQtApplication((*argv)[0]);
-  kova::fuzz::QuietTheLibrary();
-  gFolder = kova::test::MakeFreshProgramFolder();
+  gFolder = kova::fuzz::StartOutsideFileTarget((*argv)[0]);
   return 0;
 }
 
@@ -77,27 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         MARSSIMSetupFileCheck::ValuesUsable(source, columns)) {
       bool done = false;
       try {
-        plova::InOneTransaction([&] {
-          SetupValuesImport::ImportSetupFile(*db, source, columns, "Screens",
-                                             SetupValuesImport::kMARSSIMSetupFile);
-          MARSSIMSetupFileCheck::CheckNames(source, columns, 0);
-          const auto contaminants = MARSSIMMatching::ReadContaminantTable(*db, "Contaminants", 1, 2);
-          const auto choices = MARSSIMMatching::ReadMatchChoices(*db, "Screens", 0);
-          std::vector<MARSSIMMatching::Assignment> assignments;
-          if (!MARSSIMMatching::MatchContaminants(contaminants, choices, kRegisterAll, assignments))
-            throw SetupValuesImport::Refusal("");
-          MARSSIMMatching::WriteIndexesTable(*db, "Screens Indexes", assignments);
-        });
+        plova::InOneTransaction([&] { kova::test::ImportAndMatchScreens(*db, source, columns); });
         done = true;
       } catch (const SetupValuesImport::Refusal &) {
       } catch (const vbrt::RtError &) {
       }
       // All or nothing: the analysis and its indexes, or the project as it was.
-      const int tables = TableCount(*db);
+      const int tables = kova::fuzz::TableCount(*db);
       const bool both = db->TableDefs().Find("Screens") && db->TableDefs().Find("Screens Indexes");
       if (tables != (done ? 3 : 1) || done != both)
         __builtin_trap();
-    } else if (TableCount(*db) != 1) {
+    } else if (kova::fuzz::TableCount(*db) != 1) {
       __builtin_trap();
     }
     db->Close();

@@ -6,8 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/dao/Database.h"
+#include "platform/dao/TableDef.h"
 #include "platform/dao/backends/mdb/MdbShadow.h"
 #include "risklib/common/LibraryMessage.h"
+#include "tests/fuzz/FuzzQtApplication.h"
+#include "tests/support/TestHome.h"
 
 namespace kova::fuzz {
 
@@ -16,9 +20,17 @@ public:
   void Tell(const plova::Note &) override {}
 };
 
-inline void QuietTheLibrary() {
+// The Qt application made and the library's notes quieted; the folder of the run's files.
+inline std::string StartOutsideFileTarget(char *program) {
+  StartQtApplication(program);
   static QuietLibraryMessages quiet;
   plova::InstallLibraryMessages(&quiet);
+  return kova::test::MakeFreshProgramFolder();
+}
+
+inline int TableCount(dao::Database &db) {
+  db.TableDefs().Refresh();
+  return db.TableDefs().Count();
 }
 
 // Every copy of the run is closed by now: the layer makes a new one when the file is read again.

@@ -141,9 +141,9 @@ TEST(ForeignWholeNumbers, AFractionOrAHugeNumberIsReadAsStoredNotRounded) {
   const std::string path = kova::test::MakeScratchFolder("foreign-whole") + "/made-elsewhere.mdb";
   sqlite3 *raw = nullptr;
   sqlite3_open(path.c_str(), &raw);
-  Exec(raw, "CREATE TABLE Keys (Position INTEGER, Stored INTEGER);"
-            "INSERT INTO Keys VALUES (1, 2.5), (2, 1e300), (3, 3.0), (4, '4'), (5, '4.5'), (6, -2.5), (7, "
-            "'1e300')");
+  Exec(raw,
+       "CREATE TABLE Keys (Position INTEGER, Stored INTEGER); INSERT INTO Keys VALUES (1, 2.5), (2, 1e300), "
+       "(3, 3.0), (4, '4'), (5, '4.5'), (6, -2.5), (7, '1e300')");
   sqlite3_close(raw);
   auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
   ASSERT_EQ(db->TableDefs("Keys").Fields("Stored").Type(), dao::dbLong);

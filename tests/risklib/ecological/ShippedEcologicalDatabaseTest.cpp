@@ -16,6 +16,7 @@
 #include "risklib/ui/ecological/modBenchmarkRoutines.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/RiskSetupRuns.h"
 #include "tests/support/ShippedDatabases.h"
 
 namespace {
@@ -30,15 +31,8 @@ protected:
   // The QuickStart's contaminants with the CAS numbers its samples carry.
   EcoContaminantScan::Results Run(const std::string &source) {
     responder.clear();
-    EcoTableCopy::Inputs inputs;
-    inputs.chemicalDatabaseName = source;
-    inputs.project = project.get();
-    inputs.resetToxicologicalData = true;
-    inputs.recordSetNames = {"", ecotables::kSWBenchmarks, ecotables::kSDBenchmarks, ecotables::kSOBenchmarks,
-                             ecotables::kBIOBenchmarks};
-    inputs.fieldNames = {"", ecotables::kCasField, ecotables::kNameField};
-    inputs.contaminantNames = {"", "Arsenic", "Lead"};
-    inputs.casNumbers = {"", "7440-38-2", "7439-92-1"};
+    const EcoTableCopy::Inputs inputs = kova::test::EcologicalSetUpInputs(
+        source, project.get(), {"Arsenic", "Lead"}, {"7440-38-2", "7439-92-1"});
     return EcoTableCopy::ProcessEcologicalSetup(inputs, progress.Sink(), ecotest::RegisterProposals());
   }
   std::string Said() const { return responder.promptTexts().join("\n").toStdString(); }

@@ -88,6 +88,20 @@ protected:
     ASSERT_TRUE(editor.PrepareEditor());
     editor.show();
   }
+  // Lead's rows shown, its first value changed to 55, the messages so far cleared.
+  void OpenLeadWithItsValueChanged(frmDataEditor &editor) {
+    SetUpEditor(editor, {{1, "Lead"}});
+    Open(editor);
+    editor.Cells().SetValue(0, kValue - 1, "55");
+    responder.clear();
+  }
+  // The message of a write-back that failed for the disk of the working copy.
+  std::string DiskFailure(const std::string &error, const std::string &what) const {
+    return "An error occured (" + error +
+           ") while updating the dataset. The disk that holds KOVA's working copy of the project (in " +
+           std::filesystem::path(db->Name()).parent_path().string() + ") " + what +
+           " and submit again. The data set was not changed.";
+  }
   Table Working() {
     return Rows(
         *db, "SELECT [Name], [CAS], [Easting], [Value], [Media], [ChemicalId], [ContaminantIsIncluded] FROM "
@@ -174,10 +188,7 @@ TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndS
       Copy(1);
       const auto before = projecttest::Content(*db);
       frmDataEditor editor;
-      SetUpEditor(editor, {{1, "Lead"}});
-      Open(editor);
-      editor.Cells().SetValue(0, kValue - 1, "55");
-      responder.clear();
+      OpenLeadWithItsValueChanged(editor);
       probe.Arm();
       editor.Command1->click();
       probe.Disarm();
@@ -192,10 +203,7 @@ TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndS
       // The injected failure is the disk's (3043): the disk is named, not the data blamed.
       ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
       EXPECT_EQ(responder.promptTexts()[0].toStdString(),
-                "An error occured (Disk or network error.) while updating the dataset. The disk that holds "
-                "KOVA's working copy of the project (in " +
-                    std::filesystem::path(db->Name()).parent_path().string() +
-                    ") could not be written: check it and submit again. The data set was not changed.");
+                DiskFailure("Disk or network error.", "could not be written: check it"));
     });
     EXPECT_GT(failures, 2) << kova::test::NameOf(mode);
   }
@@ -205,22 +213,14 @@ TEST_F(frmDataEditorTest, AFullDiskIsNamedAndTheDataAreNotBlamed) {
   Copy(1);
   const auto before = projecttest::Content(*db);
   frmDataEditor editor;
-  SetUpEditor(editor, {{1, "Lead"}});
-  Open(editor);
-  editor.Cells().SetValue(0, kValue - 1, "55");
-  responder.clear();
+  OpenLeadWithItsValueChanged(editor);
   dao::testing::FailEveryWriteFrom(1, 3026);
   editor.Command1->click();
   dao::testing::FailEveryWriteFrom(0);
   EXPECT_TRUE(editor.isVisible());
   EXPECT_EQ(projecttest::Content(*db), before);
-  EXPECT_EQ(
-      responder.promptTexts(),
-      QStringList{QString::fromStdString(
-          "An error occured (Not enough space on disk.) while updating the dataset. The disk that holds "
-          "KOVA's working copy of the project (in " +
-          std::filesystem::path(db->Name()).parent_path().string() +
-          ") is full: free some space on it and submit again. The data set was not changed.")});
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(DiskFailure(
+                                         "Not enough space on disk.", "is full: free some space on it"))});
 }
 
 TEST_F(frmDataEditorTest, SwitchingContaminantsWritesTheShownOneBackUnlessACellIsBad) {

@@ -229,7 +229,8 @@ private:
     std::string key, label;
     if (mKey >= 0 && !mRow[mKey].IsNull())
       key = mRow[mKey].AsString();
-    if (labelled && mLabel >= 0 && !mRow[mLabel].IsNull())
+    // A label that is no text may be a number without a text of its own (an infinity).
+    if (labelled && mLabel >= 0 && !mRow[mLabel].IsNull() && !IsInfinite(mRow[mLabel]))
       label = mRow[mLabel].TextIf() ? *mRow[mLabel].TextIf() : mRow[mLabel].AsString();
     return mLine > 0 ? Words("line", mLine, key, label) : Words("row", mCount, key, label);
   }

@@ -225,7 +225,8 @@ Value FromStorage(int type, Value stored) {
   case dbText:
   case dbMemo:
   case dbGUID:
-    if (k == Value::Kind::Text)
+    // An infinity stored by another program has no text: it is handed on as the number it is.
+    if (k == Value::Kind::Text || (k == Value::Kind::Double && !std::isfinite(stored.AsDouble())))
       return stored;
     return Value(stored.AsString());
   case dbBoolean:

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Index.h"
@@ -162,6 +164,35 @@ TEST(ForeignWholeNumbers, AFractionOrAHugeNumberIsReadAsStoredNotRounded) {
     EXPECT_EQ(value.AsDouble(), e.number);
     rows->MoveNext();
   }
+  db->Close();
+}
+
+} // namespace
+
+namespace {
+
+// A text field of a file written elsewhere may hold an infinity, which has no text: it reads as
+// the number stored, and a finite number as its text.
+TEST(ForeignTexts, AnInfinityInATextFieldIsReadAsStored) {
+  const std::string path = kova::test::MakeScratchFolder("foreign-texts") + "/made-elsewhere.mdb";
+  sqlite3 *raw = nullptr;
+  sqlite3_open(path.c_str(), &raw);
+  Exec(raw,
+       "CREATE TABLE Names (Position INTEGER, Name); INSERT INTO Names VALUES (1, 9e999), (2, -9e999), (3, "
+       "2.5), (4, 'Lead')");
+  sqlite3_close(raw);
+  auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+  ASSERT_EQ(db->TableDefs("Names").Fields("Name").Type(), dao::dbText);
+  auto rows = db->OpenRecordset("SELECT Name FROM Names ORDER BY Position");
+  std::vector<dao::Value> read;
+  for (; !rows->Eof(); rows->MoveNext())
+    read.push_back(rows->Fields(0).Value());
+  ASSERT_EQ(read.size(), 4u);
+  EXPECT_EQ(read[0].kind(), dao::Value::Kind::Double);
+  EXPECT_EQ(read[0].AsDouble(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(read[1].AsDouble(), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(read[2], dao::Value(std::string("2.5")));
+  EXPECT_EQ(read[3], dao::Value(std::string("Lead")));
   db->Close();
 }
 

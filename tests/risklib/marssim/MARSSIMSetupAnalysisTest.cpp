@@ -290,6 +290,14 @@ TEST_F(MARSSIMSetupTest, AFileOfValuesOrNamesThatCannotBeUsedIsRefusedNamingTheC
            "row 1 (\"Arsenic\"), the field \"Extra\" holds a negative infinite number, which is no number "
            "KOVA can compute with. " +
            numberFix},
+      {"CREATE TABLE m (Radionuclide, DCGLw REAL); INSERT INTO m VALUES (9e999, 1); DROP TABLE MARSSIM; "
+       "ALTER "
+       "TABLE m RENAME TO MARSSIM",
+       false,
+       table +
+           "row 1, the field \"Radionuclide\" holds an infinite number, which is no number KOVA can compute "
+           "with. " +
+           numberFix},
       {"UPDATE MARSSIM SET Radionuclide = 'arsenic' WHERE Radionuclide = 'Lead'", false,
        table + "rows 1 and 2 both have the \"Radionuclide\" \"arsenic\". Keep one row per name."},
       {"UPDATE MARSSIM SET Radionuclide = NULL WHERE Radionuclide = 'Lead'", false,
@@ -326,9 +334,9 @@ TEST_F(MARSSIMSetupTest, AFileOfValuesOrNamesThatCannotBeUsedIsRefusedNamingTheC
         c.delimited ? WriteFile("Screens.csv", c.change) : kova::test::BuildShippedFile(example, c.change);
     AnswerTheWindows(path);
     EXPECT_FALSE(RunSetup());
-    EXPECT_EQ(responder.promptTexts(),
-              QStringList{QString::fromStdString("The MARSSIM set-up file " + path + " cannot be used: " +
-                                                 c.says + " Nothing was copied into the project.")});
+    EXPECT_EQ(responder.promptTexts().join("\n").toStdString(), "The MARSSIM set-up file " + path +
+                                                                    " cannot be used: " + c.says +
+                                                                    " Nothing was copied into the project.");
     EXPECT_EQ(kova::test::DumpDatabase(*db), before);
   }
   // Text beside the values read by name is the analyst's, and a plain empty cell is no value.

@@ -124,26 +124,31 @@ void LimitChild(const ConvertLimits &limits) {
 #endif
 }
 
-// The tool's explanation: its first line, kept short for a message.
-std::string FirstLine(const std::string &written) {
-  std::string line = written.substr(0, written.find('\n'));
+// The tool's explanation, kept short for a message: its own line, which it writes last after
+// whatever the Access reader wrote before it, else the first line written.
+std::string Explanation(const std::string &written) {
+  const std::string prefix = "mdb2sqlite: ";
+  const std::size_t own = written.rfind(prefix);
+  const bool found = own != std::string::npos && (own == 0 || written[own - 1] == '\n');
+  const std::size_t start = found ? own + prefix.size() : 0;
+  std::string line = written.substr(start, written.find('\n', start) - start);
   if (line.size() > 300)
     line = line.substr(0, 300) + " ...";
-  const std::string prefix = "mdb2sqlite: ";
-  if (line.rfind(prefix, 0) == 0)
-    line.erase(0, prefix.size());
   return line;
 }
 
-// Takes what the child wrote to its error stream so far, keeping the first bytes: a damaged file
+// Takes what the child wrote to its error stream so far, keeping its last bytes: a damaged file
 // can make the reader write without end, and a full pipe would stop it.
 void DrainErrors(int pipe, std::string &kept) {
-  constexpr std::size_t kKept = 4096;
+  constexpr std::size_t kKept = 8192;
   char block[4096];
   for (;;) {
     const ssize_t n = ::read(pipe, block, sizeof block);
-    if (n > 0 && kept.size() < kKept)
-      kept.append(block, std::min<std::size_t>(static_cast<std::size_t>(n), kKept - kept.size()));
+    if (n > 0) {
+      kept.append(block, static_cast<std::size_t>(n));
+      if (kept.size() > kKept)
+        kept.erase(0, kept.size() - kKept);
+    }
     if (n > 0 || (n < 0 && errno == EINTR))
       continue;
     return;
@@ -208,7 +213,7 @@ RunOutcome RunConverter(const std::string &source, const std::string &destinatio
     outcome.signal = WTERMSIG(status);
   if (WIFEXITED(status))
     outcome.code = WEXITSTATUS(status);
-  outcome.reason = FirstLine(written);
+  outcome.reason = Explanation(written);
   return outcome;
 }
 

@@ -226,6 +226,8 @@ TEST(MdbShadowTest, ADamagedFileIsRefusedWithTheReason) {
     if (text.find("The copy was refused because") != std::string::npos) {
       reasoned = true;
       EXPECT_LT(text.size(), 800u) << text;
+      // The converter's own words, not a warning the Access reader wrote before them.
+      EXPECT_NE(text.find("The copy was refused because the Access file "), std::string::npos) << text;
     }
   }
   EXPECT_TRUE(reasoned);

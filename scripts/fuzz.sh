@@ -17,7 +17,9 @@ CC="${CC:-clang}" CXX="${CXX:-clang++}" cmake -S "$root" -B "$build" -G Ninja -D
 targets=(fuzz_csv_reader:csv fuzz_project_open:project fuzz_estimation_parameters:estimation
          fuzz_dxf_reader:dxf fuzz_shape_overlay:shape fuzz_risk_databases:riskdb:65536
          fuzz_custom_values:custom fuzz_view_files:views fuzz_xlsx_range:xlsx:16384
-         fuzz_idw_grid:idw fuzz_variogram_fit:variofit:1024 fuzz_image_texture:texture)
+         fuzz_idw_grid:idw fuzz_variogram_fit:variofit:1024 fuzz_image_texture:texture
+         fuzz_access_databases:access:131072 fuzz_ecological_databases:ecological:32768
+         fuzz_marssim_setup:marssim:8192)
 cmake --build "$build" -j "$jobs" --target kova_data "${targets[@]%%:*}"
 
 mkdir -p "$build/findings"

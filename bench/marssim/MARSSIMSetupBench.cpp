@@ -1,7 +1,7 @@
 // The import of a MARSSIM set-up file of 10^5 rows into a project, as the set-up runs it
-// once the analyst named the file: the column names read and checked, the rows imported,
-// the names matched (the match window answered at once) and the indexes table written, in
-// one transaction. It must take at most 5 s.
+// once the analyst named the file: the column names read and checked, the values checked, the
+// rows imported, the names checked and matched (the match window answered at once) and the
+// indexes table written, in one transaction. It must take at most 5 s.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,8 +14,9 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "risklib/common/LibraryTransaction.h"
-#include "risklib/marssim/MARSSIMMatching.h"
 #include "risklib/common/SetupValuesImport.h"
+#include "risklib/marssim/MARSSIMSetupFileCheck.h"
+#include "tests/support/RiskSetupRuns.h"
 
 namespace {
 
@@ -39,29 +40,16 @@ void BM_ImportSetupFile(benchmark::State &state) {
                   {dao::Value(t), dao::Value("nuclide-" + std::to_string(t * 7)), dao::Value(std::string())});
   });
   const SetupValuesImport::SetupSource source{path, SetupValuesImport::kDelimitedFile, ""};
-  const MARSSIMMatching::MatchWindow registerAll = [](const auto &names, const auto &, const auto &,
-                                                      const auto &, const auto &results, const auto &rows) {
-    MARSSIMSetupAnalysis::MatchUp match;
-    for (size_t u = 0; u < names.size(); ++u) {
-      match.officiallyMatched.push_back(results[u] == 1);
-      match.officialMatchupResults.push_back(results[u] == 1 ? rows[u] : 0);
-    }
-    match.complete = true;
-    return match;
-  };
   for (auto _ : state) {
     std::vector<std::string> columns;
     if (!SetupValuesImport::ReadColumnNames(source, SetupValuesImport::kMARSSIMSetupFile, columns))
       state.SkipWithError("the header was refused");
+    if (!MARSSIMSetupFileCheck::ValuesUsable(source, columns))
+      state.SkipWithError("the values were refused");
     plova::InOneTransaction([&] {
       if (db->TableDefs().Find("Screens"))
         db->TableDefs().Delete("Screens");
-      SetupValuesImport::ImportSetupFile(*db, source, columns, "Screens", SetupValuesImport::kMARSSIMSetupFile);
-      const auto contaminants = MARSSIMMatching::ReadContaminantTable(*db, "Contaminants", 1, 2);
-      const auto choices = MARSSIMMatching::ReadMatchChoices(*db, "Screens", 0, 1);
-      std::vector<MARSSIMMatching::Assignment> assignments;
-      MARSSIMMatching::MatchContaminants(contaminants, choices, registerAll, assignments);
-      MARSSIMMatching::WriteIndexesTable(*db, "Screens Indexes", assignments);
+      kova::test::ImportAndMatchScreens(*db, source, columns);
     });
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -17,6 +17,10 @@
 
 namespace modDatabaseOperations {
 
+namespace {
+constexpr long kGeobayesianMedium = 8;
+} // namespace
+
 void RetrievePriorProbabilityData(dao::Database &db, const std::string &priorName, double &threshold,
                                   bool &hasOnlyDefaultValues, double &eastingBlockSize,
                                   double &northingBlockSize) {
@@ -44,19 +48,24 @@ void RetrieveAnalyteData(dao::Database &db, const SampleSource &source, const An
   const std::vector<long> &primaryDataColumns = source.primaryDataColumns;
   const long contaminantNumber = request.contaminantNumber;
   const bool threeD = request.threeD;
+  const bool ofAPrior = media.MediaId() == kGeobayesianMedium;
   feedback.SetText("Retrieving ...");
   spreadIn3D = threeD;
+  // A prior holds blocks, no samples: the number of samples of the entry shown before it
+  // would give it as many samples at the origin, with fewer depths than samples.
+  if (ofAPrior)
+    count = 0;
   const std::size_t size = static_cast<std::size_t>(std::max(0L, count)) + 1;
   samples.Values.assign(size, 0.0);
   samples.Eastings.assign(size, 0.0);
   samples.Northings.assign(size, 0.0);
-  samples.Depths.assign(threeD ? size : 2, 0.0);
+  samples.Depths.assign(threeD || ofAPrior ? size : 2, 0.0);
   samples.Detects.assign(size, false);
   flags.Include.assign(size, false);
   flags.SecondInclude.assign(size, false);
   flags.Third.assign(size, false);
   nonDetectCount = 0;
-  if (media.MediaId() == 8) {
+  if (ofAPrior) {
     const std::string &priorName = request.contaminantNames.at(static_cast<std::size_t>(contaminantNumber));
     long eastingResolution = 0, northingResolution = 0;
     modDataManagerFunctions::RetrieveProfessionalJudgmentSettings(

@@ -244,8 +244,9 @@ void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryD
 void WidenASinglePosition(double &minimum, double &maximum);
 
 // The data of the chosen analyte: a contaminant's (or pooled entry's) samples with
-// their extent, or, for Geobayesian Data, the prior's settings. `count` comes in as the
-// current number of samples. The status label may be absent.
+// their extent, or, for Geobayesian Data, the prior's settings and no samples (the count
+// and the arrays then hold none). `count` comes in as the current number of samples. The
+// status label may be absent.
 struct AnalyteFlags {
   std::vector<bool> Include{false}, SecondInclude{false}, Third{false};
 };

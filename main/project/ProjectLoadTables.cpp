@@ -37,8 +37,12 @@ void ReadKind(dao::Database &db, long &fileType, bool &hasSampleData) {
     return;
   vbrt::IgnoreErrors([&] {
     auto rs = db.OpenRecordset("SELECT [File Type] FROM [KOVA File Type] WHERE [TableIndexer] = 1");
-    if (!rs->Eof())
-      fileType = static_cast<long>(rs->Fields(0).Value().AsLong());
+    // A kind the field cannot hold (a damaged file's 2.5 or infinity) is none of the kinds: the
+    // check of the stored values names it.
+    if (!rs->Eof()) {
+      const dao::Value kind = rs->Fields(0).Value();
+      fileType = kind.kind() == dao::Value::Kind::Double ? 0 : static_cast<long>(kind.AsLong());
+    }
   });
   vbrt::IgnoreErrors([&] {
     auto rs = db.OpenRecordset("SELECT [File Type] FROM [KOVA File Type] WHERE [TableIndexer] = 2");

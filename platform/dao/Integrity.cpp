@@ -4,13 +4,62 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 namespace dao {
 
 namespace {
 std::string Shortened(const std::string &text) {
   return text.size() > 200 ? text.substr(0, 200) + " ..." : text;
 }
+std::uint32_t BigEndian(const unsigned char *bytes, int count) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < count; ++i)
+    value = (value << 8) | bytes[i];
+  return value;
+}
+
+// The words for a file whose header or length shows it cut off; empty when they do not.
+std::string CutOff(const unsigned char *header, std::uintmax_t size) {
+  const std::string holds = "cut off: it holds " + std::to_string(size);
+  if (size < 100)
+    return holds + " bytes, fewer than the 100 of an SQLite file's header";
+  std::uint32_t pageSize = BigEndian(header + 16, 2);
+  if (pageSize == 1)
+    pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+    return {};
+  // The page count of the header holds when the file was last written by SQLite 3.7 or later.
+  const std::uint32_t pages = BigEndian(header + 28, 4);
+  const bool counted = pages > 0 && std::memcmp(header + 24, header + 92, 4) == 0;
+  if (counted && size < static_cast<std::uintmax_t>(pages) * pageSize)
+    return holds + " of the " + std::to_string(static_cast<std::uintmax_t>(pages) * pageSize) +
+           " bytes its header declares";
+  if (size % pageSize != 0)
+    return holds + " bytes, which end inside one of its pages of " + std::to_string(pageSize) + " bytes";
+  return {};
+}
+
 } // namespace
+
+std::string DamageOfFile(const std::string &path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    return {};
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[100] = {};
+  in.read(reinterpret_cast<char *>(header), sizeof header);
+  if (ec || in.gcount() < 16 || std::memcmp(header, "SQLite format 3\0", 16) != 0)
+    return {};
+  if (std::string cut = CutOff(header, size); !cut.empty())
+    return cut;
+  const std::vector<std::string> problems = QuickCheckFile(path);
+  return problems.empty() ? std::string() : "damaged (" + problems.front() + ")";
+}
 
 std::vector<std::string> QuickCheckFile(const std::string &path) {
   std::vector<std::string> problems;

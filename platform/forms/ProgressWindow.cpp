@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace forms {
 
-ProgressWindow::ProgressWindow(int taskLines, QWidget *parent) : QWidget(parent, Qt::Dialog) {
+ProgressWindow::ProgressWindow(int taskLines, QWidget *parent, PaceClock clock)
+    : QWidget(parent, Qt::Dialog), mClock(SteadyClockUnless(std::move(clock))) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowModality(Qt::ApplicationModal);
   auto *layout = new QVBoxLayout(this);
@@ -47,8 +50,7 @@ void ProgressWindow::ShowTheWindow() {
   show();
   raise();
   repaint();
-  ++mRepaints;
-  mSinceRepaint.start();
+  mRepaint.Start(mClock());
   DoEvents();
 }
 
@@ -80,16 +82,13 @@ void ProgressWindow::SetCancelVisible(bool visible) {
 }
 
 void ProgressWindow::Refresh() {
-  if (!mSinceRepaint.isValid() || mSinceRepaint.elapsed() >= kRepaintIntervalMs) {
-    if (isVisible()) {
-      repaint();
-      ++mRepaints;
-    }
-    mSinceRepaint.start();
-    // The pump lets Cancel be pressed; it runs with the repaint so that a fast loop
-    // is not slowed down by thousands of pumps.
-    DoEvents();
-  }
+  if (!mRepaint.Due(mClock()))
+    return;
+  if (isVisible())
+    repaint();
+  // The pump lets Cancel be pressed; it runs with the repaint so that a fast loop is not
+  // slowed down by thousands of pumps.
+  DoEvents();
 }
 
 void ProgressWindow::cancelPressed() {

@@ -1,10 +1,11 @@
 #pragma once
 // The window that shows the progress of a long operation: task lines with a bar each,
 // a message line and a Cancel button. While it is shown, the other windows take no
-// input; its Cancel stays usable because every update runs the event pump. Updates
-// repaint at most every 50 ms however often they come. Closing it hides it: callers
-// keep updating it until they unload it themselves.
-#include <QElapsedTimer>
+// input; its Cancel stays usable because the updates run the event pump. Updates
+// repaint the window and run the pump at most every 50 ms of its clock however often they
+// come. Closing it hides it: callers keep updating it until they unload it themselves.
+#include "platform/forms/Pace.h"
+
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -19,7 +20,8 @@ namespace forms {
 class ProgressWindow : public QWidget {
   Q_OBJECT
 public:
-  explicit ProgressWindow(int taskLines = 1, QWidget *parent = nullptr);
+  // The clock paces the repaints and the event pump: the steady clock unless given.
+  explicit ProgressWindow(int taskLines = 1, QWidget *parent = nullptr, PaceClock clock = {});
 
   // Shows the window without waiting and repaints it; clears the cancel state.
   void ShowTheWindow();
@@ -34,17 +36,16 @@ public:
   void SetCancelQuestion(const QString &question) { mCancelQuestion = question; }
   bool ProcessWasCanceled() const { return mCanceled; }
   void ResetCanceled() { mCanceled = false; }
-  // Repaints now when the last repaint is 50 ms old or more, then runs the event pump.
+  // Repaints now when the last repaint is kRepaintInterval old or more, then runs the event
+  // pump.
   void Refresh();
-  // Repaints done so far (for checks of the repaint rate).
-  int repaintCount() const { return mRepaints; }
   int taskLines() const { return int(mBars.size()); }
   QProgressBar *bar(int line) const;
   QLabel *taskLabel(int line) const;
   QLabel *messageLabel() const { return mMessage; }
   QPushButton *cancelButton() const { return mCancel; }
 
-  static constexpr int kRepaintIntervalMs = 50;
+  static constexpr std::chrono::milliseconds kRepaintInterval{50};
 
 signals:
   void Canceled();
@@ -59,10 +60,10 @@ private:
   std::vector<QProgressBar *> mBars;
   QLabel *mMessage = nullptr;
   QPushButton *mCancel = nullptr;
-  QElapsedTimer mSinceRepaint;
+  PaceClock mClock;
+  PaceInterval mRepaint{kRepaintInterval};
   QString mCancelQuestion;
   bool mCanceled = false;
-  int mRepaints = 0;
 };
 
 } // namespace forms

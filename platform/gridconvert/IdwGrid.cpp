@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/gridconvert/NumberText.h"
@@ -40,6 +41,26 @@ bool ParseNumbers(const std::string &line, std::vector<double> &out, std::size_t
     p = comma + 1;
   }
   return out.size() == expected;
+}
+
+// A block count of the file: a whole number from 0 to the largest int, so that the number of
+// blocks of the grid is a long.
+bool BlockCount(double value, long &count) {
+  if (!(value >= 0 && value <= std::numeric_limits<int>::max() && value == std::floor(value)))
+    return false;
+  count = static_cast<long>(value);
+  return true;
+}
+
+// Whether `count` value lines (each a digit and a line end at the least) can still follow in
+// the file: a grid that claims more blocks than its file can hold is refused before room is
+// made for its values.
+bool FileCanHoldValues(std::istream &in, long count) {
+  const std::istream::pos_type here = in.tellg();
+  in.seekg(0, std::ios::end);
+  const std::istream::pos_type end = in.tellg();
+  in.seekg(here);
+  return here >= 0 && end >= here && in && count <= (end - here) / 2;
 }
 
 bool NextLine(std::istream &in, std::string &line) {
@@ -123,15 +144,16 @@ bool ReadIdwFile(const std::filesystem::path &path, IdwGrid &grid, std::string &
   if (!NextLine(in, line) || !ParseNumbers(line, n, 3))
     return bad();
   grid.xEnd = n[0], grid.yEnd = n[1], grid.zMaximum = n[2];
-  if (!NextLine(in, line) || !ParseNumbers(line, n, 3) || n[0] < 0 || n[1] < 0)
+  if (!NextLine(in, line) || !ParseNumbers(line, n, 3) || !BlockCount(n[0], grid.nx) ||
+      !BlockCount(n[1], grid.ny))
     return bad();
-  grid.nx = static_cast<long>(n[0]);
-  grid.ny = static_cast<long>(n[1]);
-  if (!NextLine(in, line) || !ParseNumbers(line, n, 1) || n[0] != double(grid.nx) * double(grid.ny))
+  const long blocks = grid.nx * grid.ny;
+  if (!NextLine(in, line) || !ParseNumbers(line, n, 1) || n[0] != double(blocks) ||
+      !FileCanHoldValues(in, blocks))
     return bad();
   grid.values.clear();
-  grid.values.reserve(static_cast<std::size_t>(n[0]));
-  for (long k = 0; k < grid.nx * grid.ny; ++k) {
+  grid.values.reserve(static_cast<std::size_t>(blocks));
+  for (long k = 0; k < blocks; ++k) {
     if (!NextLine(in, line) || !ParseNumbers(line, n, 1))
       return bad();
     grid.values.push_back(n[0]);

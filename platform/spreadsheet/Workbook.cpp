@@ -3,6 +3,8 @@
 #include "platform/spreadsheet/WorkbookCheck.h"
 #include "platform/vbrt/FileReplacement.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <xlsxwriter.h>
@@ -44,10 +46,16 @@ Workbook::~Workbook() {
     Close();
 }
 
-bool Workbook::Check(int code) {
+bool Workbook::Check(int code, int systemError) {
   if (code == LXW_NO_ERROR)
     return true;
+  // The library's texts end with a full stop, which the callers' sentences add themselves;
+  // the system's reason (a full disk, a file too large) is what the analyst can act on.
   mError = lxw_strerror(static_cast<lxw_error>(code));
+  while (!mError.empty() && mError.back() == '.')
+    mError.pop_back();
+  if (systemError != 0)
+    mError += std::string(" (") + std::strerror(systemError) + ")";
   return false;
 }
 
@@ -74,10 +82,12 @@ bool Workbook::SetText(long row, long column, const std::string &value) {
 bool Workbook::Close() {
   if (!mImpl->book)
     return mError.empty();
+  errno = 0;
   const int code = workbook_close(mImpl->book);
+  const int systemError = errno;
   mImpl->book = nullptr;
   mImpl->sheet = nullptr;
-  if (!Check(code))
+  if (!Check(code, systemError))
     return false;
   if (std::string problem; !WorkbookIsComplete(mImpl->file.TemporaryPath(), problem)) {
     mError = "The workbook could not be written completely (" + problem + ").";

@@ -25,7 +25,7 @@ public:
   const std::string &Error() const { return mError; }
 
 private:
-  bool Check(int code);
+  bool Check(int code, int systemError = 0);
   struct Impl;
   std::unique_ptr<Impl> mImpl;
   std::string mError;

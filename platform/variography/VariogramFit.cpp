@@ -107,7 +107,7 @@ FitInput ReadInput(const fs::path &file) {
     throw FitFailure("the number of structures must be 1 or 2");
   input.structuresWanted = static_cast<int>(wanted);
   const auto models = need(6, 1);
-  if (!IsWhole(models[0]) || models[0] < 0 || models.size() < 1 + static_cast<std::size_t>(models[0]))
+  if (!IsWhole(models[0]) || models[0] < 0 || std::round(models[0]) > static_cast<double>(models.size() - 1))
     throw FitFailure("line 6 of variofitIN.txt does not list its models");
   for (int k = 0; k < static_cast<int>(models[0]); ++k) {
     const double m = models[static_cast<std::size_t>(k) + 1];
@@ -118,9 +118,12 @@ FitInput ReadInput(const fs::path &file) {
   }
   std::size_t next = 7;
   for (int d = 0; d < input.directions; ++d) {
-    if (!IsWhole(counts[static_cast<std::size_t>(d)]) || counts[static_cast<std::size_t>(d)] < 0)
+    const double count = counts[static_cast<std::size_t>(d)];
+    if (!IsWhole(count) || count < 0)
       throw FitFailure("a lag count of variofitIN.txt is not a whole number");
-    const auto n = static_cast<std::size_t>(counts[static_cast<std::size_t>(d)]);
+    if (std::round(count) > static_cast<double>(lines.size() - next))
+      throw FitFailure("variofitIN.txt holds fewer lag lines than its counts say");
+    const auto n = static_cast<std::size_t>(count);
     for (std::size_t k = 0; k < n; ++k, ++next) {
       if (next >= lines.size())
         throw FitFailure("variofitIN.txt holds fewer lag lines than its counts say");

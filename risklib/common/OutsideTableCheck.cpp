@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/dao/Constants.h"
 #include "platform/dao/DBEngine.h"
@@ -17,12 +18,15 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
+#include "risklib/common/ScreeningGrid.h"
 
 namespace outsidetables {
 
 namespace {
 
 const std::string kTableIndexer = "TableIndexer";
+// The database layer's "Not enough space on disk.".
+constexpr long kDiskFull = 3026;
 const char *const kValueFix = "Write a number there, or leave the cell empty (NULL).";
 const char *const kKeyFix = "Number the rows 1, 2, 3 ... in the field TableIndexer, each number once.";
 
@@ -30,42 +34,11 @@ std::string Quoted(const std::string &text) {
   return "\"" + text + "\"";
 }
 
-std::string InTable(const Table &table) {
-  return "in its table " + Quoted(table.name) + ", ";
-}
-
 bool IsSQLiteFile(const std::string &path) {
   std::ifstream in(path, std::ios::binary);
   char head[16] = {};
   in.read(head, sizeof head);
   return in.gcount() == sizeof head && std::string(head, sizeof head) == std::string("SQLite format 3\0", 16);
-}
-
-// The rows of a table as the readers see them, in stored order.
-struct Rows {
-  std::vector<std::string> fields;
-  std::vector<std::vector<dao::Value>> values;
-  int IndexOf(const std::string &name) const {
-    for (size_t i = 0; i < fields.size(); ++i)
-      if (dao::TextsEqual(fields[i], name))
-        return static_cast<int>(i);
-    return -1;
-  }
-};
-
-Rows ReadRows(dao::Database &database, const std::string &table) {
-  Rows rows;
-  const auto records = database.OpenRecordset("SELECT * FROM " + plova::Bracketed(table));
-  for (int i = 0; i < records->Fields().Count(); ++i)
-    rows.fields.push_back(records->Fields(i).Name());
-  for (; !records->Eof(); records->MoveNext()) {
-    std::vector<dao::Value> row;
-    for (int i = 0; i < records->Fields().Count(); ++i)
-      row.push_back(records->Fields(i).Value());
-    rows.values.push_back(std::move(row));
-  }
-  records->Close();
-  return rows;
 }
 
 std::optional<double> NumberOf(const dao::Value &value) {
@@ -99,99 +72,83 @@ bool IsYesNo(const dao::Value &value) {
   return NumberOf(value).has_value();
 }
 
+bool IsInfinite(const dao::Value &value) {
+  return !value.IsNull() && !value.TextIf() && value.IsNumeric() && !std::isfinite(value.AsDouble());
+}
+
+bool IsContinuationByte(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
+
+std::size_t CharactersOf(const std::string &text) {
+  std::size_t characters = 0;
+  for (const char c : text)
+    characters += IsContinuationByte(static_cast<unsigned char>(c)) ? 0 : 1;
+  return characters;
+}
+
+bool HasControlCharacter(const std::string &text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 32 || c == 127)
+      return true;
+  return false;
+}
+
+// A text as a message shows it: its first characters, control characters written as codes.
+std::string ShownText(const std::string &text) {
+  constexpr std::size_t kShownCharacters = 60;
+  std::string shown;
+  std::size_t characters = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!IsContinuationByte(byte) && ++characters > kShownCharacters)
+      return shown + " ...";
+    if (byte < 32 || byte == 127)
+      shown += "<code " + std::to_string(byte) + ">";
+    else
+      shown += c;
+  }
+  return shown;
+}
+
 std::string Shown(const dao::Value &value) {
   if (const std::string *text = value.TextIf())
-    return text->empty() ? std::string("an empty text") : Quoted(*text);
+    return text->empty() ? std::string("an empty text") : Quoted(ShownText(*text));
+  if (IsInfinite(value))
+    return value.AsDouble() > 0 ? "an infinite number" : "a negative infinite number";
   return Quoted(value.AsString());
 }
 
-// The words that name stored row r of the table in a message.
-std::string RowOf(const Table &table, const Rows &rows, size_t r) {
-  std::string key, label;
-  if (const int k = rows.IndexOf(kTableIndexer); table.keyed && k >= 0 && !rows.values[r][k].IsNull())
-    key = rows.values[r][k].AsString();
-  if (const int l = table.labelField.empty() ? -1 : rows.IndexOf(table.labelField);
-      l >= 0 && !rows.values[r][l].IsNull())
-    label = rows.values[r][l].AsString();
-  return RowWords(static_cast<long>(r) + 1, key, label);
+// "a number of 0 or more", "a number from 0 to 1", "a number above 0 and at most 0.5".
+std::string BoundsWords(const Bounds &bounds) {
+  const bool low = std::isfinite(bounds.least), high = std::isfinite(bounds.most);
+  const std::string least = low ? vbrt::GeneralNumber(bounds.least) : std::string();
+  const std::string most = high ? vbrt::GeneralNumber(bounds.most) : std::string();
+  if (low && high && bounds.leastIncluded && bounds.mostIncluded)
+    return "a number from " + least + " to " + most;
+  if (low && high)
+    return "a number " + std::string(bounds.leastIncluded ? "of at least " : "above ") + least + " and " +
+           (bounds.mostIncluded ? "at most " : "below ") + most;
+  if (low)
+    return bounds.leastIncluded ? "a number of " + least + " or more" : "a number above " + least;
+  if (high)
+    return bounds.mostIncluded ? "a number of " + most + " or less" : "a number below " + most;
+  return "a number";
 }
 
-void CheckKeys(const Source &source, const Table &table, const Rows &rows) {
-  const int k = rows.IndexOf(kTableIndexer);
-  if (k < 0)
-    Refuse(source, InTable(table) + "the field TableIndexer, which numbers the rows 1, 2, 3 ..., is missing",
-           kKeyFix);
-  std::map<long, size_t> rowOfKey;
-  for (size_t r = 0; r < rows.values.size(); ++r) {
-    const dao::Value &value = rows.values[r][static_cast<size_t>(k)];
-    const std::string row = "row " + std::to_string(r + 1);
-    if (value.IsNull())
-      Refuse(source, InTable(table) + row + " has no TableIndexer (the cell is empty)", kKeyFix);
-    const std::optional<long> key = WholeNumberOf(value);
-    if (!key)
-      Refuse(source,
-             InTable(table) + row + " has the TableIndexer " + Shown(value) + ", which is not a whole number",
-             kKeyFix);
-    if (*key < 1)
-      Refuse(source,
-             InTable(table) + row + " has the TableIndexer " + std::to_string(*key) +
-                 ", but the rows are numbered from 1",
-             kKeyFix);
-    if (const auto taken = rowOfKey.find(*key); taken != rowOfKey.end())
-      Refuse(source,
-             InTable(table) + "rows " + std::to_string(taken->second + 1) + " and " + std::to_string(r + 1) +
-                 " both have the TableIndexer " + std::to_string(*key),
-             kKeyFix);
-    rowOfKey[*key] = r;
-  }
-  const long n = static_cast<long>(rows.values.size());
-  for (long key = 1; key <= std::max(n, table.rows); ++key)
-    if (!rowOfKey.count(key)) {
-      const std::string detail =
-          key > n
-              ? "it holds " + std::to_string(n) + " rows, but KOVA reads the rows with TableIndexer 1 to " +
-                    std::to_string(table.rows) + ": there is no row " + std::to_string(key)
-              : "no row has the TableIndexer " + std::to_string(key) + ", although the numbers run to " +
-                    std::to_string(rowOfKey.rbegin()->first);
-      Refuse(source, InTable(table) + detail, kKeyFix);
-    }
+bool Within(double number, const Bounds &bounds) {
+  return (bounds.leastIncluded ? number >= bounds.least : number > bounds.least) &&
+         (bounds.mostIncluded ? number <= bounds.most : number < bounds.most);
 }
 
-void CheckValue(const Source &source, const Table &table, const Rows &rows, size_t r, size_t f,
-                Content content) {
-  const dao::Value &value = rows.values[r][f];
-  if (content == Content::Anything || (value.IsNull() && content != Content::Name))
-    return;
-  const std::string where = InTable(table) + RowOf(table, rows, r) + ", the field " + Quoted(rows.fields[f]);
-  switch (content) {
-  case Content::Number:
-    if (!NumberOf(value))
-      Refuse(source, where + " holds " + Shown(value) + ", which is not a number", kValueFix);
-    return;
-  case Content::Whole:
-    if (!WholeNumberOf(value))
-      Refuse(source, where + " holds " + Shown(value) + ", which is not a whole number",
-             "Write a whole number there, or leave the cell empty (NULL).");
-    return;
-  case Content::YesNo:
-    if (!IsYesNo(value))
-      Refuse(source, where + " holds " + Shown(value) + ", which is neither True nor False",
-             "Write True or False (or 1 or 0) there, or leave the cell empty (NULL).");
-    return;
-  case Content::Name:
-    if (value.IsNull() || value.AsString().find_first_not_of(' ') == std::string::npos)
-      Refuse(source, where + " is empty", "Give every row its name there.");
-    for (size_t earlier = 0; earlier < r; ++earlier)
-      if (!rows.values[earlier][f].IsNull() &&
-          dao::TextsEqual(rows.values[earlier][f].AsString(), value.AsString()))
-        Refuse(source,
-               InTable(table) + "rows " + std::to_string(earlier + 1) + " and " + std::to_string(r + 1) +
-                   " both have the " + Quoted(rows.fields[f]) + " " + Quoted(value.AsString()),
-               "Keep one row per name.");
-    return;
-  case Content::Anything:
-    return;
-  }
+std::string Words(const std::string &what, long number, const std::string &key, const std::string &label) {
+  std::string words = what + " " + std::to_string(number);
+  if (key.empty() && label.empty())
+    return words;
+  std::string inside = key.empty() ? std::string() : "TableIndexer " + key;
+  if (!label.empty())
+    inside += (inside.empty() ? "" : ", ") + Quoted(ShownText(label));
+  return words + " (" + inside + ")";
 }
 
 bool Listed(const Table &table, const std::string &field) {
@@ -203,30 +160,229 @@ bool Listed(const Table &table, const std::string &field) {
   return false;
 }
 
-void CheckContents(const Source &source, const Table &table, const Rows &rows) {
-  std::vector<std::pair<size_t, Content>> checked;
+struct TextLess {
+  bool operator()(const std::string &a, const std::string &b) const { return dao::CompareText(a, b) < 0; }
+};
+
+// The check of one table's rows, taken one by one as they are read: each row's key and values,
+// the names seen so far kept in a set per name field, and at the end the keys and row names
+// that must be there.
+class RowsCheck {
+public:
+  RowsCheck(const Source &source, const Table &table, const std::vector<std::string> &fields)
+      : mSource(source), mTable(table), mFields(fields),
+        mKey(table.keyed ? FieldPosition(fields, kTableIndexer) : -1),
+        mLabel(table.labelField.empty() ? -1 : FieldPosition(fields, table.labelField)) {
+    for (const Field &field : table.fields)
+      mChecked.push_back(
+          {static_cast<size_t>(FieldPosition(fields, field.name)), field.content, field.bounds});
+    // Every other field is read too: none may hold an infinite number.
+    for (size_t f = 0; f < fields.size(); ++f)
+      if (!Listed(table, fields[f]))
+        mChecked.push_back(
+            {f, table.otherFieldsAreNumbers ? Content::Number : Content::Anything, table.otherFieldBounds});
+    mNamesSeen.resize(mChecked.size());
+    if (table.keyed && mKey < 0)
+      Refuse(mSource, InTable() + "the field TableIndexer, which numbers the rows 1, 2, 3 ..., is missing",
+             kKeyFix);
+    if (!table.rowNames.empty())
+      mNameField = FieldPosition(fields, table.nameField);
+  }
+
+  void Take(const std::vector<dao::Value> &row, long line) {
+    mRow = row.data();
+    mLine = line;
+    ++mCount;
+    if (mTable.keyed)
+      CheckKey();
+    for (size_t c = 0; c < mChecked.size(); ++c)
+      CheckValue(c);
+    if (mNameField >= 0 && !row[static_cast<size_t>(mNameField)].IsNull())
+      mRowNames.insert(row[static_cast<size_t>(mNameField)].AsString());
+  }
+
+  void Finish() {
+    if (mTable.notEmpty && mCount == 0)
+      Refuse(mSource, "its table " + Quoted(mTable.name) + " holds no rows",
+             "Fill in the table (the example file beside the template shows how).");
+    if (mTable.keyed)
+      CheckAllKeys();
+    for (const std::string &name : mTable.rowNames)
+      if (!mRowNames.count(name))
+        Refuse(mSource, InTable() + "no row has the " + Quoted(mTable.nameField) + " " + Quoted(name),
+               "Add that row. " + LayoutFix(mSource));
+  }
+
+private:
+  struct Checked {
+    size_t field;
+    Content content;
+    Bounds bounds;
+  };
+
+  std::string InTable() const {
+    return mTable.name.empty() ? std::string() : "in its table " + Quoted(mTable.name) + ", ";
+  }
+
+  // The words that name the current row: its line or number, its key and, with `labelled`, its label.
+  std::string Row(bool labelled = true) const {
+    std::string key, label;
+    if (mKey >= 0 && !mRow[mKey].IsNull())
+      key = mRow[mKey].AsString();
+    // A label that is no text may be a number without a text of its own (an infinity).
+    if (labelled && mLabel >= 0 && !mRow[mLabel].IsNull() && !IsInfinite(mRow[mLabel]))
+      label = mRow[mLabel].TextIf() ? *mRow[mLabel].TextIf() : mRow[mLabel].AsString();
+    return mLine > 0 ? Words("line", mLine, key, label) : Words("row", mCount, key, label);
+  }
+
+  std::string Place(size_t f, bool labelled = true) const {
+    return InTable() + Row(labelled) + (mTable.name.empty() ? ", the column " : ", the field ") +
+           Quoted(mFields[f]);
+  }
+
+  // The current row's line in a comma-delimited file, else its number.
+  long Position() const { return mLine > 0 ? mLine : mCount; }
+  std::string RowNumber() const { return (mLine > 0 ? "line " : "row ") + std::to_string(Position()); }
+
+  void CheckKey() {
+    const dao::Value &value = mRow[mKey];
+    const std::string row = InTable() + RowNumber();
+    if (value.IsNull())
+      Refuse(mSource, row + " has no TableIndexer (the cell is empty)", kKeyFix);
+    const std::optional<long> key = WholeNumberOf(value);
+    if (!key)
+      Refuse(mSource, row + " has the TableIndexer " + Shown(value) + ", which is not a whole number",
+             kKeyFix);
+    if (*key < 1)
+      Refuse(mSource,
+             row + " has the TableIndexer " + std::to_string(*key) + ", but the rows are numbered from 1",
+             kKeyFix);
+    if (const auto taken = mRowOfKey.find(*key); taken != mRowOfKey.end())
+      Refuse(mSource,
+             InTable() + "rows " + std::to_string(taken->second) + " and " + std::to_string(mCount) +
+                 " both have the TableIndexer " + std::to_string(*key),
+             kKeyFix);
+    mRowOfKey[*key] = mCount;
+  }
+
+  void CheckAllKeys() const {
+    const long n = mCount;
+    for (long key = 1; key <= std::max(n, mTable.rows); ++key)
+      if (!mRowOfKey.count(key)) {
+        const std::string detail =
+            key > n
+                ? "it holds " + std::to_string(n) + " rows, but KOVA reads the rows with TableIndexer 1 to " +
+                      std::to_string(mTable.rows) + ": there is no row " + std::to_string(key)
+                : "no row has the TableIndexer " + std::to_string(key) + ", although the numbers run to " +
+                      std::to_string(mRowOfKey.rbegin()->first);
+        Refuse(mSource, InTable() + detail, kKeyFix);
+      }
+  }
+
+  void CheckValue(size_t c) {
+    const Checked &checked = mChecked[c];
+    const dao::Value &value = mRow[checked.field];
+    if (checked.content == Content::Name || checked.content == Content::Label)
+      return CheckName(c);
+    if (value.IsNull())
+      return;
+    if (IsInfinite(value))
+      Refuse(mSource,
+             Place(checked.field) + " holds " + Shown(value) + ", which is no number KOVA can compute with",
+             kValueFix);
+    switch (checked.content) {
+    case Content::Number: {
+      const std::optional<double> number = NumberOf(value);
+      if (!number && value.TextIf() && ScreeningGrid::WrittenWithSeparators(*value.TextIf()))
+        Refuse(mSource,
+               Place(checked.field) + " holds " + Shown(value) + ", a number only with its separators",
+               "Write the number without separators (1000, 0.5, 1E-3), or leave the cell empty (NULL).");
+      if (!number)
+        Refuse(mSource, Place(checked.field) + " holds " + Shown(value) + ", which is not a number",
+               kValueFix);
+      if (!Within(*number, checked.bounds)) {
+        const std::string can = BoundsWords(checked.bounds);
+        Refuse(mSource,
+               Place(checked.field) + " holds " + Shown(value) + ", where only " + can + " can be a value",
+               "Write " + can + " there, or leave the cell empty (NULL).");
+      }
+      return;
+    }
+    case Content::Whole:
+      if (!WholeNumberOf(value))
+        Refuse(mSource, Place(checked.field) + " holds " + Shown(value) + ", which is not a whole number",
+               "Write a whole number there, or leave the cell empty (NULL).");
+      return;
+    case Content::YesNo:
+      if (!IsYesNo(value))
+        Refuse(mSource, Place(checked.field) + " holds " + Shown(value) + ", which is neither True nor False",
+               "Write True or False (or 1 or 0) there, or leave the cell empty (NULL).");
+      return;
+    default:
+      return;
+    }
+  }
+
+  void CheckName(size_t c) {
+    const Checked &checked = mChecked[c];
+    const dao::Value &value = mRow[checked.field];
+    const std::string name = value.IsNull() ? std::string() : value.AsString();
+    if (name.find_first_not_of(' ') == std::string::npos)
+      Refuse(mSource, Place(checked.field, false) + " is empty", "Give every row its name there.");
+    if (HasControlCharacter(name))
+      Refuse(mSource,
+             Place(checked.field, false) + " holds the name " + Quoted(ShownText(name)) +
+                 ", which has a control character in it",
+             "Write the name without tabs, line ends or other control characters.");
+    if (const std::size_t characters = CharactersOf(name); characters > kLongestName)
+      Refuse(mSource,
+             Place(checked.field, false) + " holds a name of " + std::to_string(characters) +
+                 " characters (" + Quoted(ShownText(name)) + "), more than the " +
+                 std::to_string(kLongestName) + " a name may have",
+             "Shorten the name to at most " + std::to_string(kLongestName) + " characters.");
+    if (checked.content != Content::Name)
+      return;
+    const auto [earlier, added] = mNamesSeen[c].emplace(name, Position());
+    if (!added)
+      Refuse(mSource,
+             InTable() + (mLine > 0 ? "lines " : "rows ") + std::to_string(earlier->second) + " and " +
+                 std::to_string(Position()) + " both have the " + Quoted(mFields[checked.field]) + " " +
+                 Quoted(ShownText(name)),
+             "Keep one row per name.");
+  }
+
+  const Source &mSource;
+  const Table &mTable;
+  const std::vector<std::string> &mFields;
+  const int mKey, mLabel;
+  int mNameField = -1;
+  std::vector<Checked> mChecked;
+  std::vector<std::map<std::string, long, TextLess>> mNamesSeen;
+  std::set<std::string, TextLess> mRowNames;
+  std::map<long, long> mRowOfKey;
+  const dao::Value *mRow = nullptr;
+  long mLine = 0, mCount = 0;
+};
+
+// The fields `table` names that `fields` lacks: refused.
+void CheckFieldsPresent(const Source &source, const Table &table, const std::vector<std::string> &fields) {
   for (const Field &field : table.fields)
-    checked.emplace_back(static_cast<size_t>(rows.IndexOf(field.name)), field.content);
-  if (table.otherFieldsAreNumbers)
-    for (size_t f = 0; f < rows.fields.size(); ++f)
-      if (!Listed(table, rows.fields[f]))
-        checked.emplace_back(f, Content::Number);
-  for (size_t r = 0; r < rows.values.size(); ++r)
-    for (const auto &[f, content] : checked)
-      CheckValue(source, table, rows, r, f, content);
+    if (FieldPosition(fields, field.name) < 0)
+      Refuse(source,
+             (table.name.empty() ? std::string("it has no column ")
+                                 : "its table " + Quoted(table.name) + " has no field ") +
+                 Quoted(field.name),
+             LayoutFix(source));
 }
 
-void CheckRowNames(const Source &source, const Table &table, const Rows &rows) {
-  const int f = rows.IndexOf(table.nameField);
-  for (const std::string &name : table.rowNames) {
-    bool found = false;
-    for (const auto &row : rows.values)
-      found = found || (!row[static_cast<size_t>(f)].IsNull() &&
-                        dao::TextsEqual(row[static_cast<size_t>(f)].AsString(), name));
-    if (!found)
-      Refuse(source, InTable(table) + "no row has the " + Quoted(table.nameField) + " " + Quoted(name),
-             "Add that row. " + LayoutFix(source));
-  }
+void Run(const Source &source, const Table &table, const std::vector<std::string> &fields,
+         const NextRow &next) {
+  RowsCheck check(source, table, fields);
+  std::vector<dao::Value> row;
+  long line = 0;
+  while (next(row, line))
+    check.Take(row, line);
+  check.Finish();
 }
 
 // The table list must be fresh (TableDefs().Refresh()).
@@ -234,23 +390,26 @@ void CheckTable(dao::Database &database, const Source &source, const Table &tabl
   if (!database.TableDefs().Find(table.name))
     Refuse(source, "it has no table " + Quoted(table.name), LayoutFix(source));
   const dao::TableDef &definition = database.TableDefs(table.name);
-  for (const Field &field : table.fields) {
-    bool present = false;
-    for (const auto &f : definition.Fields())
-      present = present || dao::TextsEqual(f->Name(), field.name);
-    if (!present)
-      Refuse(source, "its table " + Quoted(table.name) + " has no field " + Quoted(field.name),
-             LayoutFix(source));
-  }
-  const Rows rows = ReadRows(database, definition.Name());
-  if (table.notEmpty && rows.values.empty())
-    Refuse(source, "its table " + Quoted(table.name) + " holds no rows",
-           "Fill in the table (the example file beside the template shows how).");
-  if (table.keyed)
-    CheckKeys(source, table, rows);
-  CheckContents(source, table, rows);
-  if (!table.rowNames.empty())
-    CheckRowNames(source, table, rows);
+  std::vector<std::string> fields;
+  for (const auto &f : definition.Fields())
+    fields.push_back(f->Name());
+  CheckFieldsPresent(source, table, fields);
+  const auto records = database.OpenRecordset("SELECT * FROM " + plova::Bracketed(definition.Name()));
+  const int count = records->Fields().Count();
+  bool first = true;
+  Run(source, table, fields, [&](std::vector<dao::Value> &row, long &line) {
+    if (!first)
+      records->MoveNext();
+    first = false;
+    if (records->Eof())
+      return false;
+    row.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+      row[static_cast<size_t>(i)] = records->Fields(i).Value();
+    line = 0;
+    return true;
+  });
+  records->Close();
 }
 
 // A Single field holds 4.1 as 4.0999999...: read back to the 7 digits it keeps.
@@ -262,14 +421,15 @@ double ToSingleDigits(double value) {
 
 } // namespace
 
+int FieldPosition(const std::vector<std::string> &fields, const std::string &name) {
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (dao::TextsEqual(fields[i], name))
+      return static_cast<int>(i);
+  return -1;
+}
+
 std::string RowWords(long row, const std::string &key, const std::string &label) {
-  std::string words = "row " + std::to_string(row);
-  if (key.empty() && label.empty())
-    return words;
-  std::string inside = key.empty() ? std::string() : "TableIndexer " + key;
-  if (!label.empty())
-    inside += (inside.empty() ? "" : ", ") + Quoted(label);
-  return words + " (" + inside + ")";
+  return Words("row", row, key, label);
 }
 
 std::string RefusalText(const Source &source, const std::string &detail, const std::string &fix) {
@@ -292,6 +452,14 @@ std::shared_ptr<dao::Database> OpenSource(const Source &source) {
   try {
     database = dao::DBEngine().Workspaces(0).OpenPrivateCopy(source.path);
   } catch (const vbrt::RtError &error) {
+    // The copy for reading could not be written: the disk is at fault, not the file.
+    if (error.Number() == kDiskFull || error.Number() == dao::errDiskIO)
+      Refuse(source, "KOVA could not make its copy of the file for reading (" + error.Description() + ")",
+             "The file itself may be sound.");
+    if (const std::string damage = dao::DamageOfFile(source.path); !damage.empty())
+      Refuse(source, "the file is " + damage,
+             "Use a whole copy of the file (one that was not cut off while it was copied or downloaded), or "
+             "repair it with an SQLite tool.");
     Refuse(source, "it could not be opened as a database (" + error.Description() + ")",
            "Choose the file again, or one of the files KOVA ships: " +
                std::string(outsidedb::WhereTheTemplatesAre(source.kind)));
@@ -305,6 +473,12 @@ std::shared_ptr<dao::Database> OpenSource(const Source &source) {
 
 void Check(dao::Database &database, const Source &source, const Table &table) {
   Check(database, source, std::vector<Table>{table});
+}
+
+void CheckRows(const Source &source, const Table &table, const std::vector<std::string> &fields,
+               const NextRow &next) {
+  CheckFieldsPresent(source, table, fields);
+  Run(source, table, fields, next);
 }
 
 void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables) {

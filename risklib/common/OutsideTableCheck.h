@@ -1,15 +1,22 @@
 #pragma once
 // The check of an outside database's tables before a set-up copies anything from it: each
 // table the readers use must be there with the fields they name, its values must be of the
-// kind those readers take (numbers where they compute), and a table whose rows are found by
+// kind those readers take (numbers where they compute, within what the quantity can be: no
+// negative concentration, dose or exposure parameter), every row must have a sound name where
+// rows are named, no cell may hold an infinite number, and a table whose rows are found by
 // "TableIndexer" must number them 1, 2, 3 ... without gaps or repeats. A file that fails says
-// so in one sentence naming the file, the table, the field and the row, and what to do.
+// so in one sentence naming the file, the table, the field and the row, and what to do. The rows
+// are checked as they are read, the names seen kept in a set: the work grows as n log n.
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/dao/Value.h"
 #include "risklib/common/OutsideDatabases.h"
 
 namespace dao {
@@ -18,22 +25,39 @@ class Database;
 
 namespace outsidetables {
 
-// What a field's values must be; every kind but Whole and Name also allows an empty cell.
+// What a field's values must be; every kind but Whole, Name and Label also allows an empty cell.
 enum class Content {
   Anything,
-  Number, // a number, or a text that reads as one (finite)
+  Number, // a number, or a text that reads as one (finite), within the field's bounds
   Whole,  // a whole number
   YesNo,  // a Boolean, a number, or "True"/"False"
-  Name,   // a text that is not empty, never twice in the table (letter case aside)
+  Name,   // a name (see Label), never twice in the table (letter case aside)
+  Label,  // a text that is not empty, of at most kLongestName characters and no control character
 };
+
+// The longest name a row may have: that of a text field of the database engine.
+inline constexpr std::size_t kLongestName = 255;
+
+// The numbers a Number field can hold.
+struct Bounds {
+  double least = -std::numeric_limits<double>::infinity();
+  bool leastIncluded = true;
+  double most = std::numeric_limits<double>::infinity();
+  bool mostIncluded = true;
+};
+inline constexpr Bounds kAnyNumber{};
+inline constexpr Bounds kNotNegative{0, true};
+inline constexpr Bounds kPositive{0, false};
+inline constexpr Bounds kFraction{0, true, 1, true};
 
 struct Field {
   std::string name;
   Content content = Content::Anything;
+  Bounds bounds = kAnyNumber;
 };
 
 struct Table {
-  std::string name;
+  std::string name;          // empty for a comma-delimited file, whose rows are named by their lines
   std::vector<Field> fields; // the fields the readers name; others may stand beside them
   // The rows are found by "TableIndexer": keys 1 .. n, each once, n at least `rows`.
   bool keyed = false;
@@ -43,10 +67,16 @@ struct Table {
   // Values of the Name field that must be among the rows (with `nameField`).
   std::string nameField;
   std::vector<std::string> rowNames;
-  // Fields not listed above whose values must all be numbers (the benchmark columns).
+  // Fields not listed above whose values must all be numbers within these bounds (the
+  // benchmark columns).
   bool otherFieldsAreNumbers = false;
+  Bounds otherFieldBounds = kAnyNumber;
   bool notEmpty = false; // at least one row
 };
+
+// Hands out the rows of a table one by one, in stored order: false at the end. `line` is the
+// line of a comma-delimited file the row starts on, 0 for a database table's row.
+using NextRow = std::function<bool(std::vector<dao::Value> &row, long &line)>;
 
 // A file the set-up refuses; what() is the whole message for the analyst.
 struct Refused : std::runtime_error {
@@ -73,6 +103,10 @@ std::shared_ptr<dao::Database> OpenSource(const Source &source);
 void Check(dao::Database &database, const Source &source, const Table &table);
 // Checks the tables in turn, reading the file's table list once.
 void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables);
+// Checks rows read elsewhere (a comma-delimited file, a table already copied) by the rules of
+// `table`; the fields `table` names must be among `fields`, the rows' fields in order.
+void CheckRows(const Source &source, const Table &table, const std::vector<std::string> &fields,
+               const NextRow &next);
 
 // The number in the last row of the version table, in its field `field` (its first when
 // empty); without a number, the words that say why ("it has no table \"Version\"", ...).
@@ -86,7 +120,12 @@ VersionReading ReadVersion(dao::Database &database, const std::string &table, co
 double CheckVersion(dao::Database &database, const Source &source, const std::string &table, double least,
                     const std::string &field = {});
 
-// "row 3 (TableIndexer 3, "Benzene")"-like words for the 1-based stored row.
+// The position of the field `name` among `fields`, letter case aside as the database compares
+// names; -1 when it is not there.
+int FieldPosition(const std::vector<std::string> &fields, const std::string &name);
+
+// "row 3 (TableIndexer 3, "Benzene")"-like words for the 1-based stored row; a label is shown
+// shortened and with its control characters written as codes.
 std::string RowWords(long row, const std::string &key, const std::string &label);
 
 } // namespace outsidetables

@@ -5,6 +5,7 @@
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Integrity.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -80,7 +81,9 @@ OpenWithMessage(const std::string &path, bool &ok,
     ok = true;
     return database;
   } catch (const vbrt::RtError &) {
-    plova::Inform("Cannot open database: " + path);
+    // A file cut off while it was copied or downloaded opens no better a second time: say so.
+    const std::string damage = dao::DamageOfFile(path);
+    plova::Inform("Cannot open database: " + path + (damage.empty() ? "" : ". The file is " + damage + "."));
     return nullptr;
   }
 }

@@ -33,12 +33,13 @@ bool LookupEcoBooleanValue(dao::Database &database, const std::string &table, co
 double LookupEcoValue(dao::Database &database, const std::string &table, const std::string &keyField,
                       const std::string &key, const std::string &field, bool &ok);
 
-// Opens the file; "Cannot open database: <path>" and ok false when it cannot be opened.
+// Opens the file; "Cannot open database: <path>" and ok false when it cannot be opened,
+// followed by ". The file is cut off: ..." or ". The file is damaged (...)." when that is why.
 std::shared_ptr<dao::Database> OpenDatabaseWithMessage(const std::string &path, bool &ok);
 
 // Opens a file the analyst chose without ever writing it: through the process's private
 // copy, which every later open of the unchanged file shares (the scratch tables a run
-// writes stay there). "Cannot open database: <path>" and ok false when it cannot be opened.
+// writes stay there). The message of OpenDatabaseWithMessage and ok false when it cannot be opened.
 std::shared_ptr<dao::Database> OpenPrivateCopyWithMessage(const std::string &path, bool &ok);
 
 // Read through the file's private copy: ok true only for a file whose "Ecological Benchmark Version" holds a

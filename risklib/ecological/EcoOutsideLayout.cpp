@@ -13,13 +13,15 @@ using outsidetables::Content;
 using outsidetables::Field;
 using outsidetables::Table;
 
-std::vector<Field> Fields(const std::vector<std::string> &names, Content content) {
+std::vector<Field> Fields(const std::vector<std::string> &names, Content content,
+                          outsidetables::Bounds bounds = outsidetables::kAnyNumber) {
   std::vector<Field> fields;
   for (const std::string &name : names)
-    fields.push_back({name, content});
+    fields.push_back({name, content, bounds});
   return fields;
 }
 
+// Every field not named is a benchmark, a concentration: none below 0.
 Table BenchmarkTable(const std::string &name, std::vector<Field> more = {}) {
   Table table;
   table.name = name;
@@ -27,13 +29,22 @@ Table BenchmarkTable(const std::string &name, std::vector<Field> more = {}) {
   table.fields = {{ecotables::kNameField, Content::Name}, {ecotables::kCasField}};
   table.fields.insert(table.fields.end(), more.begin(), more.end());
   table.otherFieldsAreNumbers = true;
+  table.otherFieldBounds = outsidetables::kNotNegative;
   return table;
+}
+
+// The factors as the contaminant parameter editor takes them: the octanol-water coefficient
+// and the regressions' slopes and intercepts may be below 0, the uptake and emission factors,
+// fractions and dose factors not.
+bool MayBeNegative(const std::string &factor) {
+  return factor == "Log Kow" || factor.ends_with("_Slope") || factor.ends_with("_Intercept");
 }
 
 Table SoilBenchmarks() {
   std::vector<Field> more = Fields(SoilModelCodes(), Content::Whole);
-  const std::vector<Field> factors = Fields(SoilModelFactors(), Content::Number);
-  more.insert(more.end(), factors.begin(), factors.end());
+  for (const std::string &factor : SoilModelFactors())
+    more.push_back({factor, Content::Number,
+                    MayBeNegative(factor) ? outsidetables::kAnyNumber : outsidetables::kNotNegative});
   return BenchmarkTable(ecotables::kSOBenchmarks, more);
 }
 
@@ -81,13 +92,17 @@ Table ExposureParameters(const std::string &sexAge) {
   table.name = "Ecological Terrestrial Exposure Parameters " + sexAge;
   table.labelField = "CommonName";
   table.fields = {{"CommonName", Content::Name}, {"Scientific Name"}, {"Range"}};
-  const std::vector<Field> numbers =
-      Fields({"Food Ingestion Rate (kg dw/kg BW day)", "Foliage Fraction", "Seed Fraction",
-              "Earthworm Fraction", "Mammal Fraction", "Soil Fraction", "Prey Foliage Fraction",
-              "Prey Seed Fraction", "Prey Earthworm Fraction", "Prey Soil Fraction", "Adherence Factor",
+  // The species editor's rules: the diet fractions from 0 to 1, the other parameters not below 0.
+  const std::vector<Field> fractions =
+      Fields({"Foliage Fraction", "Seed Fraction", "Earthworm Fraction", "Mammal Fraction",
+              "Prey Foliage Fraction", "Prey Seed Fraction", "Prey Earthworm Fraction", "Prey Soil Fraction"},
+             Content::Number, outsidetables::kFraction);
+  const std::vector<Field> others =
+      Fields({"Food Ingestion Rate (kg dw/kg BW day)", "Soil Fraction", "Adherence Factor",
               "Inhalation Rate (m3/d)", "Body Weight (kg)", "Surface Area (cm2)", "Area Usage Factor"},
-             Content::Number);
-  table.fields.insert(table.fields.end(), numbers.begin(), numbers.end());
+             Content::Number, outsidetables::kNotNegative);
+  table.fields.insert(table.fields.end(), fractions.begin(), fractions.end());
+  table.fields.insert(table.fields.end(), others.begin(), others.end());
   return table;
 }
 

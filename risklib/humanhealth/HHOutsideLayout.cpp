@@ -33,10 +33,7 @@ std::vector<std::string> FieldNames(const dao::TableDef &definition) {
 }
 
 bool Has(const std::vector<std::string> &names, const std::string &name) {
-  for (const std::string &n : names)
-    if (dao::TextsEqual(n, name))
-      return true;
-  return false;
+  return outsidetables::FieldPosition(names, name) >= 0;
 }
 
 // The value fields are read by their position: each must stand where the layout puts it,
@@ -113,8 +110,11 @@ outsidetables::Table ProfileTable() {
   table.keyed = true;
   table.notEmpty = true;
   table.labelField = "Names";
+  // Every profile has a name; two profiles may share one (the matching tells them apart by CAS).
+  table.fields.push_back({"Names", Content::Label});
+  // Toxicity values, transfer and emission factors, half-lives: none below 0.
   for (const std::string &field : ProfileValueFields())
-    table.fields.push_back({field, Content::Number});
+    table.fields.push_back({field, Content::Number, outsidetables::kNotNegative});
   return table;
 }
 
@@ -124,7 +124,9 @@ outsidetables::Table ScenarioRows(const ScenarioTable &scenario) {
   table.keyed = true;
   table.rows = scenario.parameters;
   table.labelField = "Description";
-  table.fields = {{"Description"}, {"Unit"}, {"Symbol"}, {"Value", Content::Number}};
+  // Exposure parameters (rates, times, weights, fractions): none below 0.
+  table.fields = {
+      {"Description"}, {"Unit"}, {"Symbol"}, {"Value", Content::Number, outsidetables::kNotNegative}};
   return table;
 }
 

@@ -1,6 +1,7 @@
 // mdb2sqlite <access file> <new sqlite file>
 // Exit codes: 0 done, 1 failed, 2 not an Access database, 3 source unreadable, 4 damaged (tables
-// or rows the file declares could not be read), 64 usage.
+// or rows the file declares could not be read), 5 the copy's disk is full, 6 the copy could not be
+// written (a disk error), 64 usage.
 #include "platform/dao/backends/mdb/MdbConverter.h"
 
 #include <cstdio>

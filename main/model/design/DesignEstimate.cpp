@@ -6,6 +6,7 @@
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/clsMediaData.h"
+#include "main/model/ProgressWindows.h"
 #include "main/model/design/LocalReestimation.h"
 #include "main/model/estimation/ProduceRawContourMap.h"
 #include "main/model/modGeneralModeling.h"
@@ -22,6 +23,12 @@ constexpr double kMissing = -1e20;
 kova::Feedback &ProgressOf(const producers::PictureInputs &inputs) {
   return inputs.progress ? *inputs.progress : kova::NoFeedback();
 }
+
+RunProgress::RunProgress(const producers::PictureInputs &inputs)
+    : mOwnWindow(inputs.progress ? nullptr : model::CreateEstimationWindow()),
+      mLine(inputs.progress ? inputs.progress : mOwnWindow.get()) {}
+
+RunProgress::~RunProgress() = default;
 
 bool IncludeForDesign(const producers::PictureInputs &inputs, std::vector<bool> &blocks,
                       std::vector<bool> &dataIncluded, clsErrorReport &errors) {

@@ -34,6 +34,22 @@ struct DesignPrior {
 // The progress line of the inputs, or one that nobody watches.
 kova::Feedback &ProgressOf(const producers::PictureInputs &inputs);
 
+// The progress of a design's whole run: its caller's line, or without one an estimation
+// window of the run's own, which shows at its first report and closes when this goes, on
+// every way out of the run.
+class RunProgress {
+public:
+  explicit RunProgress(const producers::PictureInputs &inputs);
+  ~RunProgress();
+  RunProgress(const RunProgress &) = delete;
+  RunProgress &operator=(const RunProgress &) = delete;
+  kova::Feedback &Line() const { return *mLine; }
+
+private:
+  std::unique_ptr<kova::Feedback> mOwnWindow;
+  kova::Feedback *mLine = nullptr;
+};
+
 // Sample and block include flags of the new-sample picture over the settings' grid; false
 // after a failure or a cancel (then in the record).
 [[nodiscard]] bool IncludeForDesign(const producers::PictureInputs &inputs, std::vector<bool> &blocks,

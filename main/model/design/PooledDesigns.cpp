@@ -1,5 +1,7 @@
 #include "main/model/design/PooledDesigns.h"
 
+#include <memory>
+
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
@@ -23,7 +25,8 @@ public:
   PooledDesignRun(bool simulated, const producers::PictureInputs &inputs,
                   const producers::PooledRiskRequest &pooled, const RankedSearchOptions &options,
                   clsErrorReport &errors)
-      : mSimulatedSampling(simulated), mInputs(inputs), mPooled(pooled), mOptions(options), mErrors(errors) {
+      : mSimulatedSampling(simulated), mInputs(inputs), mPooled(pooled), mOptions(options), mErrors(errors),
+        mRun(simulated ? std::make_unique<RunProgress>(inputs) : nullptr) {
     mOptions.rank = PooledRankingPass;
     mSimulated.eastings = mSimulated.northings = mSimulated.depths = {0.0};
     mSimulated.values.assign(1, {});
@@ -47,14 +50,14 @@ public:
     };
     const auto make = [&](long node, NewNodePoints &made) { return PointsOf(node, tieSet, made); };
     const auto result = RunRankedSearch(mInputs.settings, mBlocks, mOptions, mInputs.samples, dataIncluded,
-                                        grid, make, tieSet, points, mErrors, ProgressOf(mInputs));
+                                        grid, make, tieSet, points, mErrors, Progress());
     identified = result.identified;
     if (mErrors.ErrorID() != 0)
       return false;
     // The final map holds every new sample; none is made when no node qualified at all.
     if (!mSimulatedSampling || !mMade)
       return true;
-    kova::Feedback &progress = ProgressOf(mInputs);
+    kova::Feedback &progress = Progress();
     progress.SetText("Building final prediction map...");
     if (progress.IsCanceled()) {
       mErrors.setErrorID(-1);
@@ -75,6 +78,10 @@ public:
   }
 
 private:
+  // The simulated variant's placements, with every map it makes below them, go into one
+  // window for the whole run; the simple variant's one map shows a window of its own.
+  kova::Feedback &Progress() const { return mRun ? mRun->Line() : ProgressOf(mInputs); }
+
   // The pooled risk map, with the new samples so far for simulated sampling, in the
   // design's progress window (the simple variant's map shows its own).
   bool MakeMap(const std::string &suffix) {
@@ -82,7 +89,7 @@ private:
     request.pictureContent = 13;
     if (mSimulatedSampling) {
       request.simulated = &mSimulated;
-      request.progress = &ProgressOf(mInputs).Child();
+      request.progress = &Progress().Child();
       request.captionSuffix = suffix;
     }
     producers::PooledRiskResults map;
@@ -123,6 +130,7 @@ private:
   producers::SimulatedSamples mSimulated;
   producers::PooledRiskResults mMap;
   bool mMade = false;
+  const std::unique_ptr<RunProgress> mRun;
 };
 
 } // namespace

@@ -1,13 +1,11 @@
 #include "main/model/design/RankDesigns.h"
 
 #include <cmath>
-#include <memory>
 
 #include "main/core/Feedback.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsMediaData.h"
 #include "main/core/clsRemedialDesign.h"
-#include "main/model/ProgressWindows.h"
 #include "main/model/design/DesignEstimate.h"
 #include "main/model/estimation/EstimationWorkFolder.h"
 #include "main/model/modGeneralModeling.h"
@@ -69,12 +67,9 @@ void RunRankDesign(const producers::PictureInputs &inputs, const RankedSearchOpt
   if (RefuseGeobayesianWithoutPrior(inputs, prior, errors))
     return;
   // One window for the whole run: the placements on its first line, every estimate on the
-  // lines below. Without a window of its caller the design shows the estimation window
-  // itself, which closes on every way out.
-  std::unique_ptr<kova::Feedback> ownWindow;
-  if (!inputs.progress)
-    ownWindow = model::CreateEstimationWindow();
-  kova::Feedback &progress = inputs.progress ? *inputs.progress : *ownWindow;
+  // lines below.
+  const RunProgress run(inputs);
+  kova::Feedback &progress = run.Line();
   producers::PictureInputs estimating = inputs;
   estimating.progress = &progress.Child();
   DesignEstimate estimate(estimating, errors, prior);

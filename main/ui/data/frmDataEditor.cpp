@@ -2,11 +2,14 @@
 
 #include "main/data/DataEditorChecks.h"
 #include "main/data/SampleText.h"
+#include "main/project/ProjectFileErrors.h"
 #include "main/ui/FixedDialogLayout.h"
 #include "main/ui/data/DataEditorModel.h"
 #include "main/ui/data/WindowCentring.h"
 #include "main/ui/data/frmShowDuplicateData.h"
 #include "main/ui/modDatabaseOperations.h"
+#include "platform/dao/Constants.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
@@ -29,6 +32,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -40,6 +44,21 @@ constexpr const char *kLastRowMessage = "You must have at one sample value. If y
                                         "the contaminant manager under the tools menu.";
 
 using forms::Twips;
+
+// Why the rows could not be written back: a disk that refused the write is named (the data are
+// not at fault then); any other error may come from what the cells still hold.
+std::string UpdateFailureMessage(const std::string &description, long number,
+                                 const std::string &workingCopy) {
+  const std::string start = "An error occured (" + description + ") while updating the dataset. ";
+  const std::string unchanged = "The data set was not changed.";
+  const std::string disk = "The disk that holds KOVA's working copy of the project (in " +
+                           std::filesystem::path(workingCopy).parent_path().string() + ") ";
+  if (number == modGlobalizedRoutines::kDatabaseDiskFull)
+    return start + disk + "is full: free some space on it and submit again. " + unchanged;
+  if (number == dao::errDiskIO)
+    return start + disk + "could not be written: check it and submit again. " + unchanged;
+  return start + "This is likely due to errors that may still exist in your data set. " + unchanged;
+}
 
 template <class T> void Put(std::vector<T> &list, long index, const T &value) {
   if (index < 0)
@@ -437,6 +456,7 @@ bool frmDataEditor::UpdateRecordSet() {
                                                       : "",
                                                   CasNumbers(shown), mMediaName};
   std::string failure;
+  long number = 0;
   try {
     forms::Hourglass busy;
     dataeditor::UpdateRecordSet(mCells, mRecordSetName, *mDatabase, mPrimaryDataColumn, mFields,
@@ -444,13 +464,12 @@ bool frmDataEditor::UpdateRecordSet() {
     return true;
   } catch (const vbrt::RtError &error) {
     failure = error.Description();
+    number = error.Number();
   } catch (const std::exception &error) {
     failure = error.what();
   }
   StatusPanel1->setText("The data set was not changed.");
-  forms::MsgBox(QString::fromStdString("An error occured (" + failure +
-                                       ") while updating the dataset. This is likely due to errors that may "
-                                       "still exist in your data set. The data set was not changed."),
+  forms::MsgBox(QString::fromStdString(UpdateFailureMessage(failure, number, mDatabase->Name())),
                 forms::vbOKOnly);
   return false;
 }

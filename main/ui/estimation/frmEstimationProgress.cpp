@@ -27,8 +27,8 @@ private:
 };
 
 frmEstimationProgress::frmEstimationProgress(Clock clock)
-    : mClock(clock ? std::move(clock) : [] { return std::chrono::steady_clock::now(); }),
-      mWindow(std::make_unique<forms::ProgressWindow>(kTaskLines)) {
+    : mClock(forms::SteadyClockUnless(std::move(clock))),
+      mWindow(std::make_unique<forms::ProgressWindow>(kTaskLines, nullptr, mClock)) {
   mWindow->setWindowTitle("Interpolating...");
   mWindow->SetCancelQuestion("Are you sure you want to cancel?");
   Draw();
@@ -112,20 +112,19 @@ void frmEstimationProgress::Told() {
   mShown = true;
   Draw();
   mWindow->ShowTheWindow();
-  mDrawn = mPumped = mClock();
+  const auto now = mClock();
+  mDraw.Start(now);
+  mPump.Start(now);
 }
 
 void frmEstimationProgress::Paced() const {
   const auto now = mClock();
-  if (mShown && mChanged && now - mDrawn >= kDrawInterval) {
+  if (mShown && mChanged && mDraw.Due(now)) {
     Draw();
     mWindow->repaint();
-    mDrawn = now;
   }
-  if (now - mPumped >= kPumpInterval) {
+  if (mPump.Due(now))
     forms::DoEvents();
-    mPumped = now;
-  }
 }
 
 void frmEstimationProgress::Draw() const {

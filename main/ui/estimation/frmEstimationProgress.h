@@ -11,10 +11,10 @@
 // is answered, at most every kPumpInterval. What it was told last is drawn at the first
 // report or question after the interval.
 #include "main/core/Feedback.h"
+#include "platform/forms/Pace.h"
 
 #include <array>
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,7 +24,7 @@ class ProgressWindow;
 
 class frmEstimationProgress : public kova::Feedback {
 public:
-  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  using Clock = forms::PaceClock;
   // The clock that paces drawing and the event pump: the steady clock unless given.
   explicit frmEstimationProgress(Clock clock = {});
   ~frmEstimationProgress() override;
@@ -67,7 +67,7 @@ private:
   std::string mMessage;
   bool mShown = false;
   mutable bool mChanged = false;
-  mutable std::chrono::steady_clock::time_point mDrawn, mPumped;
+  mutable forms::PaceInterval mDraw{kDrawInterval}, mPump{kPumpInterval};
 };
 
 // Makes estimation runs without a window of their caller show this one.

@@ -204,6 +204,19 @@ Value ToStorage(const FieldMeta &f, const Value &v, const std::string &table, bo
   }
 }
 
+namespace {
+
+// A number stored in a whole-number field by another program: a whole number that fits is the
+// field's value; any other (2.5, 1e300) is handed on as the number it is, not rounded, so that a
+// reader can tell it from the whole number it is near.
+Value WholeOrAsStored(double number) {
+  if (std::nearbyint(number) == number && std::fabs(number) <= 9.2e18)
+    return Value(static_cast<long long>(number));
+  return Value(number);
+}
+
+} // namespace
+
 Value FromStorage(int type, Value stored) {
   if (stored.IsNull())
     return stored;
@@ -212,7 +225,8 @@ Value FromStorage(int type, Value stored) {
   case dbText:
   case dbMemo:
   case dbGUID:
-    if (k == Value::Kind::Text)
+    // An infinity stored by another program has no text: it is handed on as the number it is.
+    if (k == Value::Kind::Text || (k == Value::Kind::Double && !std::isfinite(stored.AsDouble())))
       return stored;
     return Value(stored.AsString());
   case dbBoolean:
@@ -228,10 +242,10 @@ Value FromStorage(int type, Value stored) {
     if (k == Value::Kind::Long)
       return stored;
     if (k == Value::Kind::Double)
-      return Value(static_cast<long long>(std::nearbyint(stored.AsDouble())));
+      return WholeOrAsStored(stored.AsDouble());
     if (k == Value::Kind::Text) {
       if (auto n = ParseNumber(*stored.TextIf()))
-        return Value(static_cast<long long>(std::nearbyint(*n)));
+        return WholeOrAsStored(*n);
     }
     return stored;
   case dbDate:

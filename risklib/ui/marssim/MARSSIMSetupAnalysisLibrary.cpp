@@ -15,6 +15,7 @@
 #include "risklib/common/SetupValuesCheck.h"
 #include "risklib/common/SetupValuesImport.h"
 #include "risklib/marssim/MARSSIMMatching.h"
+#include "risklib/marssim/MARSSIMSetupFileCheck.h"
 #include "risklib/ui/LibraryWindows.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisFileName.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisNameAlreadyExists.h"
@@ -150,7 +151,8 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
   const std::string name = *settled;
   std::vector<std::string> columns;
   if (!SetupValuesCheck::ReadUsableColumnNames(source, outsidedb::Kind::MARSSIM,
-                                               SetupValuesImport::kMARSSIMSetupFile, columns))
+                                               SetupValuesImport::kMARSSIMSetupFile, columns) ||
+      !MARSSIMSetupFileCheck::ValuesUsable(source, columns))
     return;
   Step step = Step::Import;
   ChosenColumns chosen;
@@ -159,6 +161,7 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
       db.TableDefs().Delete(name);
     SetupValuesImport::ImportSetupFile(db, source, columns, name, SetupValuesImport::kMARSSIMSetupFile);
     chosen = ChooseColumns(db, name, columns);
+    MARSSIMSetupFileCheck::CheckNames(source, columns, chosen.names);
     step = Step::Matching;
     const auto contaminants =
         MARSSIMMatching::ReadContaminantTable(db, contaminantTable, namesPosition, casPosition);

@@ -5,6 +5,7 @@
 #include "main/core/clsQueryParameters.h"
 #include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
+#include "main/project/PriorTables.h"
 #include "tests/main/data/DataTestSupport.h"
 
 #include "platform/dao/Database.h"
@@ -124,41 +125,97 @@ struct TextFeedback : kova::Feedback {
   void SetText(const std::string &text) override { texts.push_back(text); }
 };
 
+// The table of the priors' settings rows.
+void CreatePriorSettingsTable(dao::Database &db) {
+  db.Execute(
+      "CREATE TABLE [Professional Judgment Manager] (Name TEXT, EastingMinimum DOUBLE, EastingMaximum "
+      "DOUBLE, NorthingMinimum DOUBLE, NorthingMaximum DOUBLE, EastingBlockResolution LONG, "
+      "NorthingBlockResolution LONG, [Layer Design] TEXT, Threshold DOUBLE, HasOnlyDefaultValues BIT)");
+}
+
+// What a retrieval gives back, over what its caller held before (`count` and `spread` in).
+struct Retrieved {
+  SampleArrays s;
+  AnalyteFlags flags;
+  long count = 0, nonDetects = -1;
+  bool spread = false;
+  PriorSettings prior;
+  clsDataSpatialExtent extent;
+  clsAlphaBetaData alphaBeta;
+
+  void Run(const datatest::Project &p, const clsMediaData &media, const AnalyteRequest &request,
+           kova::Feedback &feedback) {
+    const clsQueryParameters q = datatest::UnboundedQuery();
+    clsDuplicatesData dups;
+    const SampleSource source{media, dups, p.numberOfContaminants, q, p.fieldNames, p.roles};
+    RetrieveAnalyteData(*p.db, source, request, spread, s, flags, count, nonDetects, extent, alphaBeta, prior,
+                        feedback);
+  }
+};
+
 TEST(RetrieveAnalyteData, NonDetectCountFlagsAndExtent) {
   auto p =
       datatest::BuildProject(datatest::WriteFile("analyte.csv", "Easting,Northing,Name,Value,Detect\n"
                                                                 "1,1,Lead,1,0\n4,2,Lead,2,1\n2,6,Lead,3,0\n"),
                              "analyte");
-  clsQueryParameters q = datatest::UnboundedQuery();
-  clsDuplicatesData dups;
-  SampleArrays s;
-  AnalyteFlags flags;
-  long count = 7, nonDetects = -1;
-  bool spread = true;
-  PriorSettings prior;
-  clsDataSpatialExtent extent;
-  clsAlphaBetaData alphaBeta;
+  Retrieved r;
+  r.count = 7;
+  r.spread = true;
   TextFeedback feedback;
-  const SampleSource source{p.mediaRecord, dups, p.numberOfContaminants, q, p.fieldNames, p.roles};
-  RetrieveAnalyteData(*p.db, source, {1, p.names, false}, spread, s, flags, count, nonDetects, extent,
-                      alphaBeta, prior, feedback);
+  r.Run(p, p.mediaRecord, {1, p.names, false}, feedback);
   EXPECT_EQ(feedback.texts, (std::vector<std::string>{"Retrieving ...", "Ready"}));
-  EXPECT_EQ(count, 3);
-  EXPECT_EQ(nonDetects, 2);
-  EXPECT_EQ(flags.Include, (std::vector<bool>{false, true, true, true}));
-  EXPECT_EQ(flags.Third, (std::vector<bool>{false, false, false, false}));
-  EXPECT_FALSE(spread);
-  EXPECT_EQ(extent.EastingMaximum(), 4);
-  EXPECT_EQ(extent.VerticalMaximum(), 0.1);
+  EXPECT_EQ(r.count, 3);
+  EXPECT_EQ(r.nonDetects, 2);
+  EXPECT_EQ(r.flags.Include, (std::vector<bool>{false, true, true, true}));
+  EXPECT_EQ(r.flags.Third, (std::vector<bool>{false, false, false, false}));
+  EXPECT_FALSE(r.spread);
+  EXPECT_EQ(r.extent.EastingMaximum(), 4);
+  EXPECT_EQ(r.extent.VerticalMaximum(), 0.1);
+}
+
+// A prior shown after a contaminant of 20 samples holds its own blocks and no sample: none of
+// the earlier samples is left at the origin, and every sample array (depths included) has
+// the unused entry 0 alone.
+TEST(RetrieveAnalyteData, APriorHoldsNoSamplesWhateverWasShownBefore) {
+  auto p = datatest::BuildProject(
+      datatest::WriteFile("prior.csv", "Easting,Northing,Name,Value\n1,1,Lead,1\n4,2,Lead,2\n"), "priordata");
+  CreatePriorSettingsTable(*p.db);
+  p.db->Execute("INSERT INTO [Professional Judgment Manager] VALUES ('Expert', 0, 100, 10, 50, 20, 8, "
+                "'Expert design', 2.5, 1)");
+  bool created = false;
+  CreateAlphaBetaIndexValuesTable(*p.db, "Expert", clsAlphaBetaData(), created);
+  ASSERT_TRUE(created);
+  std::vector<std::string> names = p.names;
+  names.push_back("Expert");
+  const long priorNumber = static_cast<long>(names.size()) - 1;
+  clsMediaData geobayesian = p.mediaRecord;
+  geobayesian.setMediaId(8);
+  for (const bool threeD : {false, true}) {
+    SCOPED_TRACE(threeD ? "3D framework" : "2D framework");
+    Retrieved r;
+    r.count = 20;
+    r.Run(p, geobayesian, {priorNumber, names, threeD}, kova::NoFeedback());
+    EXPECT_EQ(r.count, 0);
+    EXPECT_EQ(r.nonDetects, 0);
+    for (const std::vector<double> *array : {&r.s.Values, &r.s.Eastings, &r.s.Northings, &r.s.Depths})
+      EXPECT_EQ(array->size(), 1u);
+    EXPECT_EQ(r.s.Detects.size(), 1u);
+    EXPECT_EQ(r.flags.Include.size(), 1u);
+    EXPECT_EQ(r.spread, threeD) << "the framework's flag, as no sample says otherwise";
+    // The prior's own settings: its extent, design, threshold and blocks of 100 / 20 by 40 / 8.
+    EXPECT_EQ(r.extent.EastingMaximum(), 100);
+    EXPECT_EQ(r.extent.NorthingMinimum(), 10);
+    EXPECT_EQ(r.prior.layerDesignName, "Expert design");
+    EXPECT_EQ(r.prior.threshold, 2.5);
+    EXPECT_TRUE(r.prior.hasOnlyDefaultValues);
+    EXPECT_EQ(r.prior.eastingBlockSize, 5.0);
+    EXPECT_EQ(r.prior.northingBlockSize, 5.0);
+  }
 }
 
 TEST(RetrievePriorProbabilityData, BlockSizesFromTheSettingsRow) {
   auto db = datatest::NewDatabase("prior");
-  db->Execute(
-      "CREATE TABLE [Professional Judgment Manager] (Name TEXT, EastingMinimum DOUBLE, EastingMaximum "
-      "DOUBLE, "
-      "NorthingMinimum DOUBLE, NorthingMaximum DOUBLE, EastingBlockResolution LONG, NorthingBlockResolution "
-      "LONG, [Layer Design] TEXT, Threshold DOUBLE, HasOnlyDefaultValues BIT)");
+  CreatePriorSettingsTable(*db);
   db->Execute(
       "INSERT INTO [Professional Judgment Manager] VALUES (?, 0, 100, 10, 50, 20, 0, 'Default', 2.5, 0)",
       {dao::Value("O'Brien prior")});

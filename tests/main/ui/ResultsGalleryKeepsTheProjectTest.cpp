@@ -408,9 +408,11 @@ TEST_P(TheEntryShownAtTheAdd, KeepsEveryEntryAndTheDataNameShown) {
   ExpectTheSameAfterAReopen(memoryToKeep, file, skipped);
 }
 
+// Each entry with a picture of it that colours the sample points (a prior's: its update by
+// supporting data), so that the points the entry holds are stored too.
 INSTANTIATE_TEST_SUITE_P(Entries, TheEntryShownAtTheAdd,
                          ::testing::Values(AddCase{"a contaminant", 8}, AddCase{"Pooled Data", 1},
-                                           AddCase{"a prior", 31}, AddCase{"a stored result", 8}),
+                                           AddCase{"a prior", 23}, AddCase{"a stored result", 8}),
                          [](const auto &info) {
                            std::string name = info.param.shown;
                            name.erase(std::remove(name.begin(), name.end(), ' '), name.end());

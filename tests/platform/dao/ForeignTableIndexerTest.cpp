@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <limits>
+
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/dao/Index.h"
@@ -128,6 +130,70 @@ TEST(ForeignTableIndexer, ATableTheLayerWroteKeepsItsOwnIndexes) {
   EXPECT_EQ(
       dao::test::ErrorOf([&] { db->OpenRecordset("Plain", dao::dbOpenTable)->SetIndex("TableIndexer"); }),
       3015);
+}
+
+} // namespace
+
+namespace {
+
+// A whole-number field of a file written elsewhere may hold what the field cannot: a fraction,
+// a number beyond any whole number's range, or a text of either. Read, each is the number
+// stored (a reader can tell 2.5 from 2); what the field can hold reads as a whole number.
+TEST(ForeignWholeNumbers, AFractionOrAHugeNumberIsReadAsStoredNotRounded) {
+  const std::string path = kova::test::MakeScratchFolder("foreign-whole") + "/made-elsewhere.mdb";
+  sqlite3 *raw = nullptr;
+  sqlite3_open(path.c_str(), &raw);
+  Exec(raw,
+       "CREATE TABLE Keys (Position INTEGER, Stored INTEGER); INSERT INTO Keys VALUES (1, 2.5), (2, 1e300), "
+       "(3, 3.0), (4, '4'), (5, '4.5'), (6, -2.5), (7, '1e300')");
+  sqlite3_close(raw);
+  auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+  ASSERT_EQ(db->TableDefs("Keys").Fields("Stored").Type(), dao::dbLong);
+  auto rows = db->OpenRecordset("SELECT Stored FROM Keys ORDER BY Position");
+  const struct {
+    dao::Value::Kind kind;
+    double number;
+  } expected[] = {{dao::Value::Kind::Double, 2.5},  {dao::Value::Kind::Double, 1e300},
+                  {dao::Value::Kind::Long, 3},      {dao::Value::Kind::Long, 4},
+                  {dao::Value::Kind::Double, 4.5},  {dao::Value::Kind::Double, -2.5},
+                  {dao::Value::Kind::Double, 1e300}};
+  for (const auto &e : expected) {
+    ASSERT_FALSE(rows->Eof());
+    const dao::Value value = rows->Fields(0).Value();
+    EXPECT_EQ(value.kind(), e.kind) << e.number;
+    EXPECT_EQ(value.AsDouble(), e.number);
+    rows->MoveNext();
+  }
+  db->Close();
+}
+
+} // namespace
+
+namespace {
+
+// A text field of a file written elsewhere may hold an infinity, which has no text: it reads as
+// the number stored, and a finite number as its text.
+TEST(ForeignTexts, AnInfinityInATextFieldIsReadAsStored) {
+  const std::string path = kova::test::MakeScratchFolder("foreign-texts") + "/made-elsewhere.mdb";
+  sqlite3 *raw = nullptr;
+  sqlite3_open(path.c_str(), &raw);
+  Exec(raw,
+       "CREATE TABLE Names (Position INTEGER, Name); INSERT INTO Names VALUES (1, 9e999), (2, -9e999), (3, "
+       "2.5), (4, 'Lead')");
+  sqlite3_close(raw);
+  auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
+  ASSERT_EQ(db->TableDefs("Names").Fields("Name").Type(), dao::dbText);
+  auto rows = db->OpenRecordset("SELECT Name FROM Names ORDER BY Position");
+  std::vector<dao::Value> read;
+  for (; !rows->Eof(); rows->MoveNext())
+    read.push_back(rows->Fields(0).Value());
+  ASSERT_EQ(read.size(), 4u);
+  EXPECT_EQ(read[0].kind(), dao::Value::Kind::Double);
+  EXPECT_EQ(read[0].AsDouble(), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(read[1].AsDouble(), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(read[2], dao::Value(std::string("2.5")));
+  EXPECT_EQ(read[3], dao::Value(std::string("Lead")));
+  db->Close();
 }
 
 } // namespace

@@ -72,6 +72,36 @@ TEST(IdwGrid, RefusesFilesThatAreNotGridFiles) {
   EXPECT_FALSE(gridconvert::ReadIdwFile(folder / "missing.idw", grid, error));
 }
 
+// Block counts that are no whole numbers of the int range, or more blocks than the file can
+// hold values for: each file is refused, none makes room for its claimed blocks.
+TEST(IdwGrid, RefusesBlockCountsThatAreNotWholeOrMoreThanTheFileHolds) {
+  ScratchFolder folder;
+  const std::string head = "\"Version\",\"1\",\"2\"\r\n1,1,1\r\n0,0,0\r\n1,1,1\r\n";
+  const struct {
+    const char *blocks; // the block counts, the number of blocks and the values
+    const char *what;
+  } cases[] = {
+      {"1E+300,0,1\r\n0\r\n0\r\n", "a column count beyond every integer"},
+      {"nan,1,1\r\n-9223372036854775808\r\n0\r\n", "a column count that is no number"},
+      {"1.5,2,1\r\n2\r\n5\r\n6\r\n0\r\n", "a fraction of a column"},
+      {"1000000000,1000000000,1\r\n1E+18\r\n5\r\n0\r\n", "10^18 blocks in a file of 60 bytes"},
+      {"2147483648,1,1\r\n2147483648\r\n5\r\n0\r\n", "more columns than an int counts"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(folder / "bad.idw", std::ios::binary) << head << c.blocks;
+    IdwGrid grid;
+    std::string error;
+    try {
+      EXPECT_FALSE(gridconvert::ReadIdwFile(folder / "bad.idw", grid, error));
+    } catch (const std::exception &e) {
+      ADD_FAILURE() << "the reader threw: " << e.what();
+    }
+    EXPECT_EQ(error, (folder / "bad.idw").string() + " is not a grid file");
+    EXPECT_EQ(grid.values.capacity(), 0u);
+  }
+}
+
 // A write that cannot complete leaves the file that was there and no partial file.
 TEST(IdwGrid, AFailedWriteLeavesTheExistingFileAsItWas) {
   ScratchFolder folder;

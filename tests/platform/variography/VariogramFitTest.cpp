@@ -272,3 +272,34 @@ TEST_F(VariogramFit, BadInputLeavesNoOutputButAReason) {
   EXPECT_TRUE(variofitnew(folder));
   EXPECT_TRUE(fs::exists(folder / "variofitOUT.txt"));
 }
+
+// Counts far beyond what the file holds are refused for what they count, not read as some
+// other count.
+TEST_F(VariogramFit, CountsBeyondTheFileAreRefusedForWhatTheyCount) {
+  const std::string lagLines =
+      "2     5     1.2     40     22.5     22.5\r\n3     10     2.3     60     22.5     22.5\r\n";
+  const struct {
+    std::string input, reason;
+  } cases[] = {
+      {"1\r\n 1e300 \r\n 10 \r\n1\r\n2\r\n1  1\r\n1\r\n" + lagLines,
+       "variofitIN.txt holds fewer lag lines than its counts say"},
+      {"2\r\n2 1E+19\r\n10 100\r\n1\r\n2\r\n1  1\r\n1\r\n" + lagLines + lagLines,
+       "variofitIN.txt holds fewer lag lines than its counts say"},
+      {"1\r\n 3 \r\n 10 \r\n1\r\n2\r\n1  1\r\n1\r\n" + lagLines,
+       "variofitIN.txt holds fewer lag lines than its counts say"},
+      {"1\r\n 2 \r\n 10 \r\n1\r\n2\r\n1e300  1\r\n1\r\n" + lagLines,
+       "line 6 of variofitIN.txt does not list its models"},
+      {"1\r\n 2 \r\n 10 \r\n1\r\n2\r\n2  1\r\n1\r\n" + lagLines,
+       "line 6 of variofitIN.txt does not list its models"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.input);
+    std::ofstream(folder / "variofitIN.txt", std::ios::binary) << c.input;
+    EXPECT_FALSE(variofitnew(folder));
+    EXPECT_FALSE(fs::exists(folder / "variofitOUT.txt"));
+    std::ifstream debug(folder / "variofit.dbg");
+    std::string reason;
+    std::getline(debug, reason);
+    EXPECT_EQ(reason, "No output written: " + c.reason + "\r");
+  }
+}

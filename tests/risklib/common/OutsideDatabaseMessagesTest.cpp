@@ -6,14 +6,19 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QStringList>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/OutsideTableCheck.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/common/modFileFunctions.h"
+#include "risklib/ecological/EcoOutsideLayout.h"
 #include "risklib/humanhealth/modHHCommonDatabase.h"
 #include "tests/support/ShippedDatabases.h"
 #include "tests/support/TestHome.h"
@@ -132,6 +137,54 @@ TEST_F(OutsideDatabaseMessages, AFileWithoutItsVersionTableNamesThatTable) {
                 "Please select a proper KOVA toxicological parameters file.  KOVA ships an empty template, "
                 "ToxicologicalProfiles.mdb, and a worked example, ToxicologicalProfiles-Example.mdb, in " +
                 Data() + "; the help (F1) describes their tables.")});
+}
+
+// An ecological parameters file cut off while it was copied (at a tenth, half and nine tenths
+// of its length) is said to be cut off, with what it holds and what its header declares (the
+// whole file's length), by the file page's check and by the set-up's; one whose first page is
+// overwritten past its header is said to be damaged.
+TEST_F(OutsideDatabaseMessages, AFileCutOffOrDamagedIsSaidToBeSo) {
+  const std::string whole = kova::test::BuildShippedFile("eco_toxdata-Example.mdb");
+  std::ifstream in(whole, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  for (const int percent : {10, 50, 90}) {
+    SCOPED_TRACE(percent);
+    const std::size_t kept = bytes.size() * percent / 100;
+    const std::string path = folder + "/cut" + std::to_string(percent) + ".mdb";
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, kept);
+    const std::string cut = "cut off: it holds " + std::to_string(kept) + " of the " +
+                            std::to_string(bytes.size()) + " bytes its header declares";
+    responder.clear();
+    bool ok = true;
+    modDatabaseRoutines::CheckEcologicalDatabaseVersion(path, ok);
+    EXPECT_FALSE(ok);
+    ASSERT_FALSE(responder.promptTexts().isEmpty());
+    EXPECT_EQ(responder.promptTexts().front().toStdString(),
+              "Cannot open database: " + path + ". The file is " + cut + ".");
+    try {
+      ecooutside::CheckEcologicalDatabase(path);
+      ADD_FAILURE() << "a cut-off file was taken";
+    } catch (const outsidetables::Refused &refusal) {
+      EXPECT_EQ(
+          std::string(refusal.what()),
+          "The ecological parameters database " + path + " cannot be used: the file is " + cut +
+              ". Use a whole copy of the file (one that was not cut off while it was copied or downloaded), "
+              "or repair it with an SQLite tool. Nothing was copied into the project.");
+    }
+  }
+  std::string damaged = bytes;
+  damaged.replace(100, 1000, std::string(1000, '\x5a'));
+  const std::string path = folder + "/damaged.mdb";
+  std::ofstream(path, std::ios::binary) << damaged;
+  responder.clear();
+  bool ok = true;
+  modDatabaseRoutines::CheckEcologicalDatabaseVersion(path, ok);
+  EXPECT_FALSE(ok);
+  ASSERT_FALSE(responder.promptTexts().isEmpty());
+  EXPECT_EQ(responder.promptTexts().front().toStdString().rfind(
+                "Cannot open database: " + path + ". The file is damaged (", 0),
+            0u)
+      << responder.promptTexts().front().toStdString();
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void Benchmarks(dao::Database &db, const std::set<std::string> &without) {
         {"Lead", "7439921", 0.065, 0.0025, 0.034, 0.0013, 0.0123, 0.001, 3},
         {"Pentachlorophenol", "87865", 0.019, 0.015, 0.02, 0.013, kNull, 0.0005, 4},
         {"Arsenic", "7440382", 0.34, 0.15, 0.36, 0.19, 0.0, 0.005, 5},
-        {"ARSENIC III", "7440382", 0.34, 0.15, -1.0, 0.19, 0.9, 0.005, 6},
+        {"ARSENIC III", "7440382", 0.34, 0.15, 0.3, 0.19, 0.9, 0.005, 6},
         {"4,4'-DDT", "50293", 0.0011, 0.000001, 0.00055, 0.000001, kNull, kNull, 7}});
   make("Ecological SD Benchmarks",
        {{"Analyte", dbText},

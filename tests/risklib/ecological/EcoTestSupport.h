@@ -41,7 +41,7 @@ struct EcoFileOptions {
 // Benchmarks (surface water "NAWQC- Acute", "NAWQC- Chronic", "Tolvan R4- Acute",
 // "Tolvan R4- Chronic", "EC20 Daphnids", "Canadian WQG"):
 //   Copper 7440508, Cadmium 7440439, Lead 7439921, Pentachlorophenol 87865, Arsenic
-//   7440382, ARSENIC III 7440382, 4,4'-DDT 50293 (with a 0, a negative and a Null value);
+//   7440382, ARSENIC III 7440382, 4,4'-DDT 50293 (with a 0 and a Null value);
 // sediment ("Organics", "ARCS TEC", "Washington NEL", "Washington MAEL", "NOAA ERL"):
 //   Pyrene (organic), Copper (inorganic), Zinc (Organics Null);
 // soil ("Eco-SSL Plants", "Dutch Target", "Tolvan R4"): Copper, Arsenic, Pyrene;

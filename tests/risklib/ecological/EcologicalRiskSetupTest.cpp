@@ -443,7 +443,7 @@ TEST_F(Rematch, TheChosenRowReplacesTheContaminantsRowsAndOneWithoutARowGoes) {
   EXPECT_EQ(ecotest::Rows(*project,
                           "SELECT Analyte, [Tolvan R4- Acute] FROM [Ecological SW Benchmarks] ORDER BY "
                           "Analyte"),
-            (Texts{"Arsenic|0.36", "ARSENIC III|-1", "Copper|0.0092"}))
+            (Texts{"Arsenic|0.36", "ARSENIC III|0.3", "Copper|0.0092"}))
       << "Pyrene had no surface water row: the replacement's is added";
   EXPECT_EQ(ecotest::Rows(*project, "SELECT Analyte FROM [Ecological SD Benchmarks] ORDER BY Analyte"),
             (Texts{"Copper"}))

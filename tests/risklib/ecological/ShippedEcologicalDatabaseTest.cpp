@@ -24,6 +24,7 @@
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/RiskSetupRuns.h"
 #include "tests/support/ShippedDatabases.h"
 
 namespace {
@@ -38,15 +39,8 @@ protected:
   // The QuickStart's contaminants with the CAS numbers its samples carry.
   EcoContaminantScan::Results Run(const std::string &source) {
     responder.clear();
-    EcoTableCopy::Inputs inputs;
-    inputs.chemicalDatabaseName = source;
-    inputs.project = project.get();
-    inputs.resetToxicologicalData = true;
-    inputs.recordSetNames = {"", ecotables::kSWBenchmarks, ecotables::kSDBenchmarks, ecotables::kSOBenchmarks,
-                             ecotables::kBIOBenchmarks};
-    inputs.fieldNames = {"", ecotables::kCasField, ecotables::kNameField};
-    inputs.contaminantNames = {"", "Arsenic", "Lead"};
-    inputs.casNumbers = {"", "7440-38-2", "7439-92-1"};
+    const EcoTableCopy::Inputs inputs = kova::test::EcologicalSetUpInputs(
+        source, project.get(), {"Arsenic", "Lead"}, {"7440-38-2", "7439-92-1"});
     return EcoTableCopy::ProcessEcologicalSetup(inputs, progress.Sink(), ecotest::RegisterProposals());
   }
   std::string Said() const { return responder.promptTexts().join("\n").toStdString(); }
@@ -164,6 +158,59 @@ TEST_F(ShippedEcologicalDatabase, AHostileFileIsRefusedWithItsMessageAndTheProje
            kova::test::BinaryDir() +
            "/data shows the tables and fields KOVA reads, and the help (F1) describes them."},
   };
+  // Values that cannot be what the field holds, names that cannot name a row, infinite numbers.
+  const std::string so = "in its table \"Ecological SO Benchmarks\", ";
+  const std::string female = "in its table \"Ecological Terrestrial Exposure Parameters Female\", ";
+  const std::string notNegative = "Write a number of 0 or more there, or leave the cell empty (NULL).";
+  const std::string valueFix = "Write a number there, or leave the cell empty (NULL).";
+  const std::vector<Case> values{
+      {"UPDATE [Ecological SO Benchmarks] SET [Eco-SSL Plants] = -18 WHERE Analyte = 'Arsenic'",
+       so +
+           "row 1 (\"Arsenic\"), the field \"Eco-SSL Plants\" holds \"-18\", where only a number of 0 or "
+           "more "
+           "can be a value. " +
+           notNegative},
+      {"UPDATE [Ecological SD Benchmarks] SET [Consensus PEC] = -0.5 WHERE Analyte = 'Lead'",
+       "in its table \"Ecological SD Benchmarks\", row 2 (\"Lead\"), the field \"Consensus PEC\" holds "
+       "\"-0.5\", where only a number of 0 or more can be a value. " +
+           notNegative},
+      {"UPDATE [Ecological SO Benchmarks] SET Foliage_BAF = -0.1 WHERE Analyte = 'Lead'",
+       so +
+           "row 2 (\"Lead\"), the field \"Foliage_BAF\" holds \"-0.1\", where only a number of 0 or more can "
+           "be a value. " +
+           notNegative},
+      {"INSERT INTO [Ecological Terrestrial Exposure Parameters Female] (CommonName, [Body Weight (kg)]) "
+       "VALUES ('Short-tailed shrew', -0.02)",
+       female +
+           "row 1 (\"Short-tailed shrew\"), the field \"Body Weight (kg)\" holds \"-0.02\", where only a "
+           "number of 0 or more can be a "
+           "value. " +
+           notNegative},
+      {"INSERT INTO [Ecological Terrestrial Exposure Parameters Female] (CommonName, [Seed Fraction]) "
+       "VALUES ('American robin', 1.5)",
+       female + "row 1 (\"American robin\"), the field \"Seed Fraction\" holds \"1.5\", where only a number "
+                "from 0 to 1 can be a value. "
+                "Write a number from 0 to 1 there, or leave the cell empty (NULL)."},
+      {"UPDATE [Ecological SO Benchmarks] SET [Eco-SSL Avian] = 9e999 WHERE Analyte = 'Lead'",
+       so +
+           "row 2 (\"Lead\"), the field \"Eco-SSL Avian\" holds an infinite number, which is no number KOVA "
+           "can compute with. " +
+           valueFix},
+      {"UPDATE [Ecological Physical Parameters] SET Value = -9e999 WHERE Parameter = 'pH'",
+       "in its table \"Ecological Physical Parameters\", row 3 (\"pH\"), the field \"Value\" holds a "
+       "negative infinite number, which is no number KOVA can "
+       "compute with. " +
+           valueFix},
+      {"UPDATE [Ecological SO Benchmarks] SET Analyte = 'Le' || char(9) || 'ad' WHERE Analyte = 'Lead'",
+       so + "row 2, the field \"Analyte\" holds the name \"Le<code 9>ad\", which has a control character in "
+            "it. Write the name without tabs, line ends or other control characters."},
+      {"UPDATE [Ecological SO Benchmarks] SET Analyte = hex(zeroblob(524288)) WHERE Analyte = 'Lead'",
+       so + "row 2, the field \"Analyte\" holds a name of 1048576 characters (\"" + std::string(60, '0') +
+           " ...\"), more than the 255 a name may have. Shorten the name to at most 255 characters."},
+      {"UPDATE [Ecological SO Benchmarks] SET Analyte = 'ARSENIC' WHERE Analyte = 'Lead'",
+       so + "rows 1 and 2 both have the \"Analyte\" \"ARSENIC\". Keep one row per name."},
+  };
+  cases.insert(cases.end(), values.begin(), values.end());
   // Each table the set-up reads removed in turn, and every field the readers name.
   for (const std::string &table : ecotables::SetupTablesInDeletionOrder())
     cases.push_back({"DROP TABLE [" + table + "]", "it has no table \"" + table + "\""});

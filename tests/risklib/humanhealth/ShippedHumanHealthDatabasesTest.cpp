@@ -35,6 +35,7 @@ std::string Template(const std::string &file) {
 }
 const char *const kValueFix = "Write a number there, or leave the cell empty (NULL).";
 const char *const kKeyFix = "Number the rows 1, 2, 3 ... in the field TableIndexer, each number once.";
+const char *const kNotNegativeFix = "Write a number of 0 or more there, or leave the cell empty (NULL).";
 
 // The QuickStart's two contaminants, registered to the profiles their names are matched to.
 class ShippedHumanHealthDatabases : public ::testing::Test {
@@ -176,6 +177,54 @@ std::vector<Hostile> NamedCases() {
        in + "no row has the TableIndexer 3, although the numbers run to 5. " + kKeyFix},
       {"a text key", true, loose + "UPDATE ToxicologicalProfiles SET TableIndexer = 'a' WHERE Names = 'Lead'",
        in + "row 2 has the TableIndexer \"a\", which is not a whole number. " + kKeyFix},
+      {"a key of 2.5, which the database layer would round to 2", true,
+       loose + "UPDATE ToxicologicalProfiles SET TableIndexer = 2.5 WHERE Names = 'Lead'",
+       in + "row 2 has the TableIndexer \"2.5\", which is not a whole number. " + kKeyFix},
+      {"a key of 1e300", true,
+       loose + "UPDATE ToxicologicalProfiles SET TableIndexer = 1e300 WHERE Names = 'Lead'",
+       in + "row 2 has the TableIndexer \"1E+300\", which is not a whole number. " + kKeyFix},
+      {"a negative toxicity value", true,
+       "UPDATE ToxicologicalProfiles SET \"Oral SF Soil\" = -1.5 WHERE Names = 'Arsenic'",
+       in +
+           "row 1 (TableIndexer 1, \"Arsenic\"), the field \"Oral SF Soil\" holds \"-1.5\", where only a "
+           "number of 0 or more can be a value. " +
+           kNotNegativeFix},
+      {"a negative transfer factor", true,
+       "UPDATE ToxicologicalProfiles SET \"Milk BTF\" = -0.001 WHERE Names = 'Lead'",
+       in +
+           "row 2 (TableIndexer 2, \"Lead\"), the field \"Milk BTF\" holds \"-0.001\", where only a number "
+           "of 0 or more can be a value. " +
+           kNotNegativeFix},
+      {"an infinite toxicity value", true,
+       "UPDATE ToxicologicalProfiles SET \"Inhalation RfC Soil\" = 9e999 WHERE Names = 'Lead'",
+       in +
+           "row 2 (TableIndexer 2, \"Lead\"), the field \"Inhalation RfC Soil\" holds an infinite number, "
+           "which is no number KOVA can compute with. " +
+           kValueFix},
+      {"a profile without a name or CAS number", true,
+       "UPDATE ToxicologicalProfiles SET Names = NULL, CAS = NULL WHERE Names = 'Lead'",
+       in + "row 2 (TableIndexer 2), the field \"Names\" is empty. Give every row its name there."},
+      {"a name with a NUL byte", true,
+       "UPDATE ToxicologicalProfiles SET Names = 'Lea' || char(0) || 'd' WHERE Names = 'Lead'",
+       in + "row 2 (TableIndexer 2), the field \"Names\" holds the name \"Lea<code 0>d\", which has a "
+            "control character in it. Write the name without tabs, line ends or other control characters."},
+      {"a name of 1 MB", true,
+       "UPDATE ToxicologicalProfiles SET Names = hex(zeroblob(524288)) WHERE Names = 'Lead'",
+       in + "row 2 (TableIndexer 2), the field \"Names\" holds a name of 1048576 characters (\"" +
+           std::string(60, '0') +
+           " ...\"), more than the 255 a name may have. Shorten the name to at most 255 characters."},
+      {"a negative exposure parameter", false,
+       "UPDATE \"Residential Soil\" SET Value = -70 WHERE TableIndexer = 2",
+       soil +
+           "row 2 (TableIndexer 2, \"Adult Body Weight\"), the field \"Value\" holds \"-70\", where only a "
+           "number of 0 or more can be a value. " +
+           kNotNegativeFix},
+      {"an infinite exposure parameter", false,
+       "UPDATE \"Food Ingestion\" SET Value = -9e999 WHERE TableIndexer = 1",
+       std::string(
+           "in its table \"Food Ingestion\", row 1 (TableIndexer 1, \"Adult Body Weight\"), the field "
+           "\"Value\" holds a negative infinite number, which is no number KOVA can compute with. ") +
+           kValueFix},
       {"no version table", true, "DROP TABLE Version",
        "it has no table \"Version\". " + Template("ToxicologicalProfiles.mdb")},
       {"a version that is no number", true, "UPDATE Version SET Version = 'four'",

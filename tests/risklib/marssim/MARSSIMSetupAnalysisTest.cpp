@@ -53,7 +53,7 @@ const char *const kGoodFile = "Radionuclide, CAS, DCGLw,DCGLemc\r\n"
                               "\"Sr-90, strontium\",10098-97-2,2,6\r\n"
                               "Sr-90,10098-97-2,2.2,6.6\r\n"
                               "\r\n"
-                              "O'Brien-1,,high,\r\n";
+                              "O'Brien-1,,9,\r\n";
 
 std::vector<std::vector<std::string>> Rows(dao::Database &db, const std::string &table) {
   std::vector<std::vector<std::string>> rows;
@@ -133,7 +133,7 @@ TEST_F(MARSSIMSetupTest, AFileBecomesTheAnalysisTableAndItsIndexes) {
             (std::vector<std::vector<std::string>>{{"Cs-137", "", "4.5", "13.5", "1"},
                                                    {"Sr-90, strontium", "10098-97-2", "2", "6", "2"},
                                                    {"Sr-90", "10098-97-2", "2.2", "6.6", "3"},
-                                                   {"O'Brien-1", "", "high", "", "4"}}));
+                                                   {"O'Brien-1", "", "9", "", "4"}}));
   // Cs-137 twice in the project, both assigned; "sr-90" matched to "Sr-90" without regard
   // to case; Arsenic has no row and keeps its own name and CAS number.
   EXPECT_EQ(Rows(*db, "Screens Indexes"),
@@ -249,11 +249,117 @@ TEST_F(MARSSIMSetupTest, HostileFilesEndWithAMessageAndTheEarlierAnalysisStays) 
   }
 }
 
-TEST_F(MARSSIMSetupTest, TextWhereNumbersBelongIsKeptAsText) {
-  AnswerTheWindows(WriteFile("Texts.csv", "Radionuclide,DCGLw\nCs-137,four point five\nSr-90,1e400\n"));
+// Set-up files whose values the MARSSIM windows cannot take, or whose rows have no name of their
+// own, each built from SQL text (the shipped example changed) or written as a comma-delimited
+// file: one message naming the file, the table or line, the column and the row, and nothing
+// copied into the project.
+TEST_F(MARSSIMSetupTest, AFileOfValuesOrNamesThatCannotBeUsedIsRefusedNamingTheCell) {
+  AnswerTheWindows(WriteFile("Screens.csv", kGoodFile));
   ASSERT_TRUE(RunSetup());
-  EXPECT_EQ(Rows(*db, "Texts"), (std::vector<std::vector<std::string>>{{"Cs-137", "four point five", "1"},
-                                                                       {"Sr-90", "1e400", "2"}}));
+  const auto before = kova::test::DumpDatabase(*db);
+  const std::string example = "marssim-Example.mdb";
+  const std::string table = "in its table \"MARSSIM\", ";
+  const std::string numberFix = "Write a number there, or leave the cell empty (NULL).";
+  std::string longName(1 << 20, 'U');
+  const struct {
+    std::string change; // SQL run on the example, or the text of a comma-delimited file
+    bool delimited;
+    std::string says; // after "... cannot be used: "
+  } cases[] = {
+      {"ALTER TABLE MARSSIM DROP COLUMN DCGLw", false,
+       "its table \"MARSSIM\" has no field \"DCGLw\". The template marssim.mdb in " +
+           forms::AppPaths::installDataFolder().toStdString() +
+           " shows the tables and fields KOVA reads, and the help (F1) describes them."},
+      {"UPDATE MARSSIM SET DCGLw = 'lots' WHERE Radionuclide = 'Lead'", false,
+       table + "row 2 (\"Lead\"), the field \"DCGLw\" holds \"lots\", which is not a number. " + numberFix},
+      {"UPDATE MARSSIM SET DCGLw = '1,000' WHERE Radionuclide = 'Lead'", false,
+       table + "row 2 (\"Lead\"), the field \"DCGLw\" holds \"1,000\", a number only with its separators. "
+               "Write the "
+               "number without separators (1000, 0.5, 1E-3), or leave the cell empty (NULL)."},
+      {"UPDATE MARSSIM SET DCGLw = -400 WHERE Radionuclide = 'Lead'", false,
+       table + "row 2 (\"Lead\"), the field \"DCGLw\" holds \"-400\", where only a number above 0 can be a "
+               "value. "
+               "Write a number above 0 there, or leave the cell empty (NULL)."},
+      {"UPDATE MARSSIM SET DCGLw = 0 WHERE Radionuclide = 'Arsenic'", false,
+       table + "row 1 (\"Arsenic\"), the field \"DCGLw\" holds \"0\", where only a number above 0 can be a "
+               "value. "
+               "Write a number above 0 there, or leave the cell empty (NULL)."},
+      {"UPDATE MARSSIM SET Alpha = 2, Beta = -1 WHERE Radionuclide = 'Lead'", false,
+       table + "row 2 (\"Lead\"), the field \"Alpha\" holds \"2\", where only a number above 0 and at most "
+               "0.5 can "
+               "be a value. Write a number above 0 and at most 0.5 there, or leave the cell empty (NULL)."},
+      {"UPDATE MARSSIM SET Alpha = 0.05, Beta = -1 WHERE Radionuclide = 'Lead'", false,
+       table + "row 2 (\"Lead\"), the field \"Beta\" holds \"-1\", where only a number above 0 and below 1 "
+               "can be a "
+               "value. Write a number above 0 and below 1 there, or leave the cell empty (NULL)."},
+      {"UPDATE MARSSIM SET AF = 0.5 WHERE Radionuclide = 'Lead'", false,
+       table + "row 2 (\"Lead\"), the field \"AF\" holds \"0.5\", where only a number of 1 or more can be a "
+               "value. "
+               "Write a number of 1 or more there, or leave the cell empty (NULL)."},
+      {"UPDATE MARSSIM SET DCGLw = 9e999 WHERE Radionuclide = 'Lead'", false,
+       table +
+           "row 2 (\"Lead\"), the field \"DCGLw\" holds an infinite number, which is no number KOVA can "
+           "compute with. " +
+           numberFix},
+      {"ALTER TABLE MARSSIM ADD COLUMN Extra REAL; UPDATE MARSSIM SET Extra = -9e999 WHERE Radionuclide = "
+       "'Arsenic'",
+       false,
+       table +
+           "row 1 (\"Arsenic\"), the field \"Extra\" holds a negative infinite number, which is no number "
+           "KOVA can compute with. " +
+           numberFix},
+      {"CREATE TABLE m (Radionuclide, DCGLw REAL); INSERT INTO m VALUES (9e999, 1); DROP TABLE MARSSIM; "
+       "ALTER "
+       "TABLE m RENAME TO MARSSIM",
+       false,
+       table +
+           "row 1, the field \"Radionuclide\" holds an infinite number, which is no number KOVA can compute "
+           "with. " +
+           numberFix},
+      {"UPDATE MARSSIM SET Radionuclide = 'arsenic' WHERE Radionuclide = 'Lead'", false,
+       table + "rows 1 and 2 both have the \"Radionuclide\" \"arsenic\". Keep one row per name."},
+      {"UPDATE MARSSIM SET Radionuclide = NULL WHERE Radionuclide = 'Lead'", false,
+       table + "row 2, the field \"Radionuclide\" is empty. Give every row its name there."},
+      {"UPDATE MARSSIM SET Radionuclide = 'Le' || char(0) || 'ad' WHERE Radionuclide = 'Lead'", false,
+       table +
+           "row 2, the field \"Radionuclide\" holds the name \"Le<code 0>ad\", which has a control character "
+           "in it. Write the name without tabs, line ends or other control characters."},
+      {"UPDATE MARSSIM SET Radionuclide = '" + longName + "' WHERE Radionuclide = 'Lead'", false,
+       table + "row 2, the field \"Radionuclide\" holds a name of 1048576 characters (\"" +
+           std::string(60, 'U') +
+           " ...\"), more than the 255 a name may have. Shorten the name to at most 255 characters."},
+      {"Radionuclide,CAS\nCs-137,\n", true,
+       "it has no column \"DCGLw\". The template marssim.mdb in " +
+           forms::AppPaths::installDataFolder().toStdString() +
+           " shows the tables and fields KOVA reads, and the help (F1) describes them."},
+      {"Radionuclide,DCGLw\nCs-137,four point five\nSr-90,1e400\n", true,
+       "line 2 (\"Cs-137\"), the column \"DCGLw\" holds \"four point five\", which is not a number. " +
+           numberFix},
+      {"Radionuclide,DCGLw\nCs-137,4.5\nSr-90,1e400\n", true,
+       "line 3 (\"Sr-90\"), the column \"DCGLw\" holds \"1e400\", which is not a number. " + numberFix},
+      {"Radionuclide,DCGLw,Sigma\nCs-137,4.5,\n\nSr-90,2,-0.1\n", true,
+       "line 4 (\"Sr-90\"), the column \"Sigma\" holds \"-0.1\", where only a number of 0 or more can be a "
+       "value. Write a number of 0 or more there, or leave the cell empty (NULL)."},
+      {"Radionuclide,DCGLw\nCs-137,4.5\nSr-90,2\nCS-137,3\n", true,
+       "lines 2 and 4 both have the \"Radionuclide\" \"CS-137\". Keep one row per name."},
+      {"Radionuclide,DCGLw\nCs-137,4.5\n,2\n", true,
+       "line 3, the column \"Radionuclide\" is empty. Give every row its name there."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.change.substr(0, 80));
+    responder.clear();
+    const std::string path =
+        c.delimited ? WriteFile("Screens.csv", c.change) : kova::test::BuildShippedFile(example, c.change);
+    AnswerTheWindows(path);
+    EXPECT_FALSE(RunSetup());
+    EXPECT_EQ(responder.promptTexts().join("\n").toStdString(), "The MARSSIM set-up file " + path +
+                                                                    " cannot be used: " + c.says +
+                                                                    " Nothing was copied into the project.");
+    EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  }
+  // Text beside the values read by name is the analyst's, and a plain empty cell is no value.
+  AnswerTheWindows(WriteFile("Notes.csv", "Radionuclide,DCGLw,Note,Sigma\nCs-137,4.5,see report,\n"));
+  EXPECT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
 }
 
 TEST_F(MARSSIMSetupTest, ANameOfAProjectTableIsRefusedAndAnotherAsked) {

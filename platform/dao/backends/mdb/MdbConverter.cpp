@@ -20,6 +20,9 @@ namespace dao::mdb {
 
 namespace {
 
+// The database layer's "Not enough space on disk." (a write its disk has no room for).
+constexpr long kDiskFull = 3026;
+
 int DaoType(const MdbColumn &c) {
   switch (c.col_type) {
   case MDB_BOOL:
@@ -199,89 +202,101 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
     auto db = DBEngine().CreateDatabase(destination);
     auto &ws = DBEngine().Workspaces(0);
     ws.BeginTrans();
-    for (MdbCatalogEntry &listed : catalogue) {
-      MdbCatalogEntry *const entry = &listed; // the reader's functions take the entry by address
-      if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry))
-        continue;
-      MdbTableDef *table = mdb_read_table(entry);
-      if (!table)
-        Refuse(std::string("the table ") + entry->object_name + " listed in the file cannot be read");
-      mdb_read_columns(table);
-      mdb_read_indices(table);
-      auto def = db->CreateTableDef(entry->object_name);
-      const bool jet3 = mdb->f->jet_version == MDB_VER_JET3;
-      for (unsigned c = 0; c < table->num_cols; ++c) {
-        auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, c));
-        int type = DaoType(*col);
-        auto f = def->CreateField(SafeFieldName(col->name), type,
-                                  type == dbText ? (jet3 ? col->col_size : col->col_size / 2) : 0);
-        f->SetAllowZeroLength(true);
-        if (col->is_long_auto)
-          f->SetAttributes(dbAutoIncrField);
-        def->Fields().Append(f);
-      }
-      db->TableDefs().Append(def);
+    // A refused file leaves the workspace without a transaction of its own (the converter may
+    // run in the caller's process).
+    try {
+      for (MdbCatalogEntry &listed : catalogue) {
+        MdbCatalogEntry *const entry = &listed; // the reader's functions take the entry by address
+        if (entry->object_type != MDB_TABLE || mdb_is_system_table(entry))
+          continue;
+        const std::unique_ptr<MdbTableDef, void (*)(MdbTableDef *)> owned(mdb_read_table(entry),
+                                                                          mdb_free_tabledef);
+        MdbTableDef *const table = owned.get();
+        if (!table)
+          Refuse(std::string("the table ") + entry->object_name + " listed in the file cannot be read");
+        mdb_read_columns(table);
+        mdb_read_indices(table);
+        auto def = db->CreateTableDef(entry->object_name);
+        const bool jet3 = mdb->f->jet_version == MDB_VER_JET3;
+        for (unsigned c = 0; c < table->num_cols; ++c) {
+          auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, c));
+          int type = DaoType(*col);
+          auto f = def->CreateField(SafeFieldName(col->name), type,
+                                    type == dbText ? (jet3 ? col->col_size : col->col_size / 2) : 0);
+          f->SetAllowZeroLength(true);
+          if (col->is_long_auto)
+            f->SetAttributes(dbAutoIncrField);
+          def->Fields().Append(f);
+        }
+        db->TableDefs().Append(def);
 
-      // Rows: text through the library's own conversion, numbers from the page bytes.
-      std::vector<std::vector<char>> bound(table->num_cols, std::vector<char>(1 << 20));
-      std::vector<int> lengths(table->num_cols);
-      for (unsigned c = 0; c < table->num_cols; ++c)
-        mdb_bind_column(table, c + 1, bound[c].data(), &lengths[c]);
-      auto rs = db->OpenRecordset(def->Name(), dbOpenTable);
-      mdb_rewind_table(table);
-      std::vector<MdbField> fields(table->num_cols + 1);
-      unsigned long copied = 0, fetched = 0;
-      while (mdb_fetch_row(table)) {
-        // A damaged page chain can hand out rows without end: no table holds more rows than
-        // it declares.
-        if (++fetched > table->num_rows)
-          Refuse("the table " + std::string(entry->object_name) + " declares " +
-                 std::to_string(table->num_rows) + " rows, but its pages hold more");
-        int start = 0;
-        size_t len = 0;
-        if (mdb_find_row(mdb.get(), table->cur_row - 1, &start, &len) != 0)
-          continue;
-        ++copied;
-        int n = mdb_crack_row(table, start, len, fields.data());
-        rs->AddNew();
-        for (int k = 0; k < n && k < static_cast<int>(table->num_cols); ++k) {
-          int colIndex = fields[k].colnum;
-          auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, colIndex));
-          rs->Fields(colIndex).SetValue(ReadValue(mdb.get(), *col, fields[k], bound[colIndex].data()));
-        }
-        rs->Update();
-      }
-      rs->Close();
-      ExpectAllRows(entry->object_name, table->num_rows, copied);
-      // Indexes after the rows; relationship (foreign key) indexes are left out.
-      for (unsigned x = 0; x < table->num_idxs; ++x) {
-        auto *idx = static_cast<MdbIndex *>(g_ptr_array_index(table->indices, x));
-        if (idx->index_type == 2)
-          continue;
-        try {
-          auto ix = def->CreateIndex(idx->name);
-          ix->SetPrimary(idx->index_type == 1);
-          ix->SetUnique((idx->flags & MDB_IDX_UNIQUE) != 0);
-          ix->SetIgnoreNulls((idx->flags & MDB_IDX_IGNORENULLS) != 0);
-          ix->SetRequired((idx->flags & MDB_IDX_REQUIRED) != 0);
-          for (unsigned k = 0; k < idx->num_keys; ++k) {
-            auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, idx->key_col_num[k] - 1));
-            auto kf = ix->CreateField(SafeFieldName(col->name));
-            kf->SetDescending(idx->key_col_order[k] == MDB_DESC);
-            ix->Fields().Append(kf);
+        // Rows: text through the library's own conversion, numbers from the page bytes.
+        std::vector<std::vector<char>> bound(table->num_cols, std::vector<char>(1 << 20));
+        std::vector<int> lengths(table->num_cols);
+        for (unsigned c = 0; c < table->num_cols; ++c)
+          mdb_bind_column(table, c + 1, bound[c].data(), &lengths[c]);
+        auto rs = db->OpenRecordset(def->Name(), dbOpenTable);
+        mdb_rewind_table(table);
+        std::vector<MdbField> fields(table->num_cols + 1);
+        unsigned long copied = 0, fetched = 0;
+        while (mdb_fetch_row(table)) {
+          // A damaged page chain can hand out rows without end: no table holds more rows than
+          // it declares.
+          if (++fetched > table->num_rows)
+            Refuse("the table " + std::string(entry->object_name) + " declares " +
+                   std::to_string(table->num_rows) + " rows, but its pages hold more");
+          int start = 0;
+          size_t len = 0;
+          if (mdb_find_row(mdb.get(), table->cur_row - 1, &start, &len) != 0)
+            continue;
+          ++copied;
+          int n = mdb_crack_row(table, start, len, fields.data());
+          rs->AddNew();
+          for (int k = 0; k < n && k < static_cast<int>(table->num_cols); ++k) {
+            int colIndex = fields[k].colnum;
+            auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, colIndex));
+            rs->Fields(colIndex).SetValue(ReadValue(mdb.get(), *col, fields[k], bound[colIndex].data()));
           }
-          def->Indexes().Append(ix);
-        } catch (const vbrt::RtError &) {
-          // An index the copy cannot hold (a name SQLite refuses) is left out.
+          rs->Update();
+        }
+        rs->Close();
+        ExpectAllRows(entry->object_name, table->num_rows, copied);
+        // Indexes after the rows; relationship (foreign key) indexes are left out.
+        for (unsigned x = 0; x < table->num_idxs; ++x) {
+          auto *idx = static_cast<MdbIndex *>(g_ptr_array_index(table->indices, x));
+          if (idx->index_type == 2)
+            continue;
+          try {
+            auto ix = def->CreateIndex(idx->name);
+            ix->SetPrimary(idx->index_type == 1);
+            ix->SetUnique((idx->flags & MDB_IDX_UNIQUE) != 0);
+            ix->SetIgnoreNulls((idx->flags & MDB_IDX_IGNORENULLS) != 0);
+            ix->SetRequired((idx->flags & MDB_IDX_REQUIRED) != 0);
+            for (unsigned k = 0; k < idx->num_keys; ++k) {
+              auto *col =
+                  static_cast<MdbColumn *>(g_ptr_array_index(table->columns, idx->key_col_num[k] - 1));
+              auto kf = ix->CreateField(SafeFieldName(col->name));
+              kf->SetDescending(idx->key_col_order[k] == MDB_DESC);
+              ix->Fields().Append(kf);
+            }
+            def->Indexes().Append(ix);
+          } catch (const vbrt::RtError &) {
+            // An index the copy cannot hold (a name SQLite refuses) is left out.
+          }
         }
       }
-      mdb_free_tabledef(table);
+      ws.CommitTrans();
+    } catch (...) {
+      vbrt::IgnoreErrors([&] { ws.Rollback(); });
+      throw;
     }
-    ws.CommitTrans();
     db->Close();
   } catch (const vbrt::RtError &e) {
+    // The copy's own writes fail with the disk it is written to, not with the Access file.
     message = e.Description();
-    return ConvertFailed;
+    if (e.Number() == kDiskFull)
+      return ConvertNoSpace;
+    return e.Number() == errDiskIO ? ConvertNotWritten : ConvertFailed;
   } catch (const PartialCopy &e) {
     message = "the Access file " + source + " is damaged: " + e.what();
     return ConvertDamaged;

@@ -12,7 +12,9 @@ enum ConvertResult : int {
   ConvertFailed = 1,
   ConvertNotAccess = 2,
   ConvertMissing = 3,
-  ConvertDamaged = 4 // tables or rows the file declares could not be read
+  ConvertDamaged = 4,   // tables or rows the file declares could not be read
+  ConvertNoSpace = 5,   // the copy could not be written: its disk is full
+  ConvertNotWritten = 6 // the copy could not be written: its disk failed
 };
 
 // True when the first bytes of the file are those of an Access database.

@@ -1,6 +1,7 @@
 #include "platform/dao/backends/mdb/MdbShadow.h"
 
 #include "platform/dao/Constants.h"
+#include "platform/dao/backends/mdb/MdbConverter.h"
 #include "platform/dao/detail/Connection.h"
 #include "platform/vbrt/RtError.h"
 
@@ -25,6 +26,9 @@ namespace fs = std::filesystem;
 namespace dao::mdb {
 
 namespace {
+
+// The database layer's "Not enough space on disk.".
+constexpr long kDiskFull = 3026;
 
 std::mutex gMutex;
 std::mutex gLimitsMutex;
@@ -82,7 +86,7 @@ std::string ToolPath() {
 struct RunOutcome {
   int code = -1;         // the exit code; -1 when the child did not exit by itself
   bool overTime = false; // stopped at the wall-clock limit
-  bool killed = false;   // ended by a signal (processor time, memory or size limit)
+  int signal = 0;        // the signal that ended it (processor time, memory or size limit)
   std::string reason;    // the tool's own first line of explanation
 };
 
@@ -110,6 +114,8 @@ void LimitChild(const ConvertLimits &limits) {
     static_cast<rlim_t>(limits.maxOutputBytes), static_cast<rlim_t>(limits.maxOutputBytes)
   };
   ::setrlimit(RLIMIT_FSIZE, &size);
+  // A copy that grows past its limit stops there, also when this process ignores the signal.
+  ::signal(SIGXFSZ, SIG_DFL);
 #if !KOVA_ADDRESS_SANITIZER
   struct rlimit memory {
     static_cast<rlim_t>(limits.memoryBytes), static_cast<rlim_t>(limits.memoryBytes)
@@ -118,77 +124,127 @@ void LimitChild(const ConvertLimits &limits) {
 #endif
 }
 
-// The first line the tool wrote about its failure, kept short for a message.
-std::string FirstLine(const fs::path &file) {
-  std::ifstream in(file);
-  std::string line;
-  std::getline(in, line);
+// The tool's explanation, kept short for a message: its own line, which it writes last after
+// whatever the Access reader wrote before it, else the first line written.
+std::string Explanation(const std::string &written) {
+  const std::string prefix = "mdb2sqlite: ";
+  const std::size_t own = written.rfind(prefix);
+  const bool found = own != std::string::npos && (own == 0 || written[own - 1] == '\n');
+  const std::size_t start = found ? own + prefix.size() : 0;
+  std::string line = written.substr(start, written.find('\n', start) - start);
   if (line.size() > 300)
     line = line.substr(0, 300) + " ...";
-  const std::string prefix = "mdb2sqlite: ";
-  if (line.rfind(prefix, 0) == 0)
-    line.erase(0, prefix.size());
   return line;
 }
 
+// Takes what the child wrote to its error stream so far, keeping its last bytes: a damaged file
+// can make the reader write without end, and a full pipe would stop it.
+void DrainErrors(int pipe, std::string &kept) {
+  constexpr std::size_t kKept = 8192;
+  char block[4096];
+  for (;;) {
+    const ssize_t n = ::read(pipe, block, sizeof block);
+    if (n > 0) {
+      kept.append(block, static_cast<std::size_t>(n));
+      if (kept.size() > kKept)
+        kept.erase(0, kept.size() - kKept);
+    }
+    if (n > 0 || (n < 0 && errno == EINTR))
+      continue;
+    return;
+  }
+}
+
+// The child's error stream goes to a pipe, not to a file beside the copy: a full disk would
+// lose the explanation with the copy.
 RunOutcome RunConverter(const std::string &source, const std::string &destination) {
   const std::string tool = ToolPath();
   const ConvertLimits limits = CurrentConvertLimits();
-  const fs::path errors = fs::path(destination).replace_extension(".err");
   RunOutcome outcome;
-  pid_t pid = ::fork();
-  if (pid < 0)
+  int errors[2];
+  if (::pipe(errors) != 0)
     return outcome;
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(errors[0]);
+    ::close(errors[1]);
+    return outcome;
+  }
   if (pid == 0) {
     LimitChild(limits);
     int devnull = ::open("/dev/null", O_WRONLY);
     if (devnull >= 0)
       ::dup2(devnull, 1);
-    int err = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(err >= 0 ? err : devnull, 2);
+    ::dup2(errors[1], 2);
+    ::close(errors[0]);
+    ::close(errors[1]);
     const char *argv[] = {tool.c_str(), source.c_str(), destination.c_str(), nullptr};
     ::execvp(tool.c_str(), const_cast<char *const *>(argv));
     ::_exit(127);
   }
+  ::close(errors[1]);
+  ::fcntl(errors[0], F_SETFL, ::fcntl(errors[0], F_GETFL) | O_NONBLOCK);
+  std::string written;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.wallSeconds);
   int status = 0;
   for (;;) {
+    DrainErrors(errors[0], written);
     pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid)
       break;
     if (r < 0 && errno == EINTR)
       continue;
-    if (r < 0)
+    if (r < 0) {
+      ::close(errors[0]);
       return outcome;
+    }
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
+      ::close(errors[0]);
       outcome.overTime = true;
       return outcome;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  outcome.killed = WIFSIGNALED(status);
+  DrainErrors(errors[0], written);
+  ::close(errors[0]);
+  if (WIFSIGNALED(status))
+    outcome.signal = WTERMSIG(status);
   if (WIFEXITED(status))
     outcome.code = WEXITSTATUS(status);
-  std::error_code ec;
-  outcome.reason = FirstLine(errors);
-  fs::remove(errors, ec);
+  outcome.reason = Explanation(written);
   return outcome;
+}
+
+std::string SizeWords(long long bytes) {
+  return bytes % (1LL << 20) == 0 ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+// The copy could not be written: a fault of the disk it is made on, not of the file.
+bool CopyNotWritten(const RunOutcome &outcome) {
+  return outcome.code == ConvertNoSpace || outcome.code == ConvertNotWritten;
 }
 
 // The description of a failed conversion: the layer's own words, then what went wrong.
 std::string FailureText(const std::string &path, const RunOutcome &outcome, const ConvertLimits &limits) {
+  if (CopyNotWritten(outcome))
+    return "The Access file '" + path + "' could not be read: its copy in " + Folder().path.string() +
+           " could not be written (" + (outcome.reason.empty() ? "a disk error" : outcome.reason) +
+           "). Make room on that disk, or give KOVA another temporary folder (TMPDIR), and try again.";
   std::string text = "Unrecognized database format '" + path + "'.";
   if (outcome.overTime)
     text +=
         " Reading it took longer than " + std::to_string(limits.wallSeconds) + " seconds and was stopped.";
-  else if (outcome.killed)
+  else if (outcome.signal == SIGXFSZ)
+    text += " Its copy grew past the " + SizeWords(limits.maxOutputBytes) +
+            " KOVA allows for it and was stopped.";
+  else if (outcome.signal != 0)
     text += " Reading it needed more than " + std::to_string(limits.memoryBytes >> 20) + " MB of memory or " +
             std::to_string(limits.seconds) + " seconds of processing and was stopped.";
-  else if (outcome.code == 4 && !outcome.reason.empty())
+  else if ((outcome.code == ConvertFailed || outcome.code == ConvertDamaged) && !outcome.reason.empty())
     text += " The copy was refused because " + outcome.reason + ".";
-  else if (outcome.code < 0 || outcome.code > 4)
+  else if (outcome.code < 0 || outcome.code > ConvertDamaged)
     text += " The converter could not be run (" + std::to_string(outcome.code) + ").";
   return text;
 }
@@ -233,9 +289,12 @@ std::string ShadowOf(const std::string &path) {
   if (outcome.code != 0) {
     fs::remove(out, ec);
     const std::string text = FailureText(path, outcome, CurrentConvertLimits());
-    // Only what the file itself caused is remembered; a converter that could not be started
-    // is tried again next time.
-    if (outcome.overTime || outcome.killed || (outcome.code >= 1 && outcome.code <= 4))
+    if (CopyNotWritten(outcome))
+      vbrt::Raise(outcome.code == ConvertNoSpace ? kDiskFull : errDiskIO, text, "DAO.Database");
+    // Only what the file itself caused is remembered; a converter that could not be started, or
+    // a disk that had no room for the copy, is tried again next time.
+    if (outcome.overTime || outcome.signal != 0 ||
+        (outcome.code >= ConvertFailed && outcome.code <= ConvertDamaged))
       Failures()[key] = text;
     vbrt::Raise(errUnrecognizedFormat, text, "DAO.Database");
   }

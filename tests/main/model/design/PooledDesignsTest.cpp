@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "main/analysis/HumanHealthRiskServices.h"
@@ -200,6 +201,78 @@ TEST_F(PooledDesigns, ACancelBeforeTheFinalMapKeepsTheEarlierPicture) {
                                         errors);
   EXPECT_EQ(errors.ErrorID(), -1);
   ExpectEarlierPicture();
+}
+
+bool AnyUpdate(const std::vector<estimationtest::ProgressUpdate> &updates,
+               const std::function<bool(const estimationtest::ProgressUpdate &)> &seen) {
+  return std::any_of(updates.begin(), updates.end(), seen);
+}
+
+// Run without a window of its caller, either variant shows one window for the whole run: the
+// simulated variant its placements with each pooled map below them, the simple variant its
+// one pooled map.
+TEST_F(PooledDesigns, WithoutAWindowOfItsCallerARunShowsOneWindow) {
+  for (const bool simulated : {true, false}) {
+    SCOPED_TRACE(simulated ? "simulated" : "simple");
+    estimationtest::OwnWindows windows;
+    {
+      estimationtest::OwnWindowsInstalled installed(windows);
+      design::CalculateSamplesForPooledData(simulated, Inputs(), Request(), options, results, identified,
+                                            errors);
+    }
+    ASSERT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+    ASSERT_EQ(identified, 2);
+    EXPECT_EQ(windows.made, 1);
+    EXPECT_EQ(windows.closed, 1);
+    const auto &updates = windows.updatesOfTheLast;
+    if (simulated) {
+      EXPECT_TRUE(AnyUpdate(updates, [](const estimationtest::ProgressUpdate &u) {
+        return u.text[0] == "Working on Sample 2 of 2" && u.value[0] == 1 &&
+               u.text[1] == "Contaminant 2 of 2 (Sample 2 of 2)";
+      })) << "the second placement's map under its line";
+      EXPECT_TRUE(AnyUpdate(updates, [](const estimationtest::ProgressUpdate &u) {
+        return u.text[0] == "Building final prediction map..." &&
+               u.text[1] == "Contaminant 2 of 2 (Building final prediction map)";
+      })) << "the final map under its line";
+      EXPECT_FALSE(AnyUpdate(updates, [](const estimationtest::ProgressUpdate &u) {
+        return u.text[0].rfind("Contaminant", 0) == 0;
+      })) << "a map wrote over the placements";
+    } else {
+      EXPECT_TRUE(AnyUpdate(updates, [](const estimationtest::ProgressUpdate &u) {
+        return u.text[0] == "Contaminant 2 of 2 " && u.value[0] == 2;
+      })) << "the one map's contaminants";
+    }
+  }
+}
+
+// A cancel in that window ends the design as a cancel at once, keeps the earlier picture, and
+// the window goes: the simulated variant's at the start of its second placement (after the
+// placement and the map of each of its two contaminants asked 1 + 2 x 7 times), the simple
+// variant's while its map loads the second contaminant.
+TEST_F(PooledDesigns, ACancelInTheRunsOwnWindowEndsTheRunAndClosesIt) {
+  struct Case {
+    bool simulated;
+    int cancelAt;
+    const char *lastAsked;
+  };
+  for (const Case &c : {Case{true, 16, "Working on Sample 2 of 2"}, Case{false, 8, "Contaminant 2 of 2 "}}) {
+    SCOPED_TRACE(c.simulated ? "simulated" : "simple");
+    errors.Reset();
+    estimationtest::OwnWindows windows;
+    windows.cancelAfterPumps = c.cancelAt;
+    {
+      estimationtest::OwnWindowsInstalled installed(windows);
+      design::CalculateSamplesForPooledData(c.simulated, Inputs(), Request(), options, results, identified,
+                                            errors);
+    }
+    EXPECT_EQ(errors.ErrorID(), -1);
+    EXPECT_EQ(windows.made, 1);
+    EXPECT_EQ(windows.closed, 1);
+    EXPECT_EQ(windows.pumpsOfTheLast, c.cancelAt) << "the run went on after the cancel";
+    ASSERT_FALSE(windows.updatesOfTheLast.empty());
+    EXPECT_EQ(windows.updatesOfTheLast.back().text[0], c.lastAsked);
+    ExpectEarlierPicture();
+  }
 }
 
 TEST_F(PooledDesigns, TheEstimatesOfACoreAreReadFromEachLayersBlock) {

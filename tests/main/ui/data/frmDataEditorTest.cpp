@@ -10,6 +10,7 @@
 #include "main/data/modDataManagerFunctions.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/Database.h"
+#include "platform/dao/Testing.h"
 #include "platform/forms/MsgBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/data/ControlsStandApart.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,20 @@ protected:
   void Open(frmDataEditor &editor) {
     ASSERT_TRUE(editor.PrepareEditor());
     editor.show();
+  }
+  // Lead's rows shown, its first value changed to 55, the messages so far cleared.
+  void OpenLeadWithItsValueChanged(frmDataEditor &editor) {
+    SetUpEditor(editor, {{1, "Lead"}});
+    Open(editor);
+    editor.Cells().SetValue(0, kValue - 1, "55");
+    responder.clear();
+  }
+  // The message of a write-back that failed for the disk of the working copy.
+  std::string DiskFailure(const std::string &error, const std::string &what) const {
+    return "An error occured (" + error +
+           ") while updating the dataset. The disk that holds KOVA's working copy of the project (in " +
+           std::filesystem::path(db->Name()).parent_path().string() + ") " + what +
+           " and submit again. The data set was not changed.";
   }
   Table Working() {
     return Rows(
@@ -171,10 +188,7 @@ TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndS
       Copy(1);
       const auto before = projecttest::Content(*db);
       frmDataEditor editor;
-      SetUpEditor(editor, {{1, "Lead"}});
-      Open(editor);
-      editor.Cells().SetValue(0, kValue - 1, "55");
-      responder.clear();
+      OpenLeadWithItsValueChanged(editor);
       probe.Arm();
       editor.Command1->click();
       probe.Disarm();
@@ -186,16 +200,27 @@ TEST_F(frmDataEditorTest, AWriteBackThatFailsKeepsThePreviousRowsAndTheEditsAndS
       EXPECT_TRUE(editor.isVisible()) << probe.What();
       EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
       EXPECT_EQ(editor.Cells().Value(0, kValue - 1), "55") << probe.What();
+      // The injected failure is the disk's (3043): the disk is named, not the data blamed.
       ASSERT_EQ(responder.promptTexts().size(), 1) << probe.What();
-      EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error occured ("));
-      EXPECT_TRUE(
-          responder.promptTexts()[0].endsWith(") while updating the dataset. This is likely due to errors "
-                                              "that may still exist in your data set. The data "
-                                              "set was not changed."))
-          << responder.promptTexts()[0].toStdString();
+      EXPECT_EQ(responder.promptTexts()[0].toStdString(),
+                DiskFailure("Disk or network error.", "could not be written: check it"));
     });
     EXPECT_GT(failures, 2) << kova::test::NameOf(mode);
   }
+}
+
+TEST_F(frmDataEditorTest, AFullDiskIsNamedAndTheDataAreNotBlamed) {
+  Copy(1);
+  const auto before = projecttest::Content(*db);
+  frmDataEditor editor;
+  OpenLeadWithItsValueChanged(editor);
+  dao::testing::FailEveryWriteFrom(1, 3026);
+  editor.Command1->click();
+  dao::testing::FailEveryWriteFrom(0);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(projecttest::Content(*db), before);
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(DiskFailure(
+                                         "Not enough space on disk.", "is full: free some space on it"))});
 }
 
 TEST_F(frmDataEditorTest, SwitchingContaminantsWritesTheShownOneBackUnlessACellIsBad) {

@@ -20,7 +20,16 @@ using Texts = std::vector<std::string>;
 
 class BenchmarkGridTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { sPath = ecotest::WriteEcoFile("eco-grids"); }
+  // The grids take what the benchmark tables hold, even a benchmark below 0 (which the set-up
+  // refuses from an outside file): ARSENIC III's Tolvan R4 acute benchmark is -1.
+  static void SetUpTestSuite() {
+    ecotest::EcoFileOptions options;
+    options.more = [](dao::Database &db) {
+      db.Execute(
+          "UPDATE [Ecological SW Benchmarks] SET [Tolvan R4- Acute] = -1 WHERE Analyte = 'ARSENIC III'");
+    };
+    sPath = ecotest::WriteEcoFile("eco-grids", options);
+  }
   void SetUp() override { db = dao::DBEngine().OpenDatabase(sPath); }
   void TearDown() override { db->Close(); }
 

@@ -2,6 +2,7 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/platform/dao/DaoTestSupport.h"
+#include "tests/support/ChildWithTimeLimit.h"
 #include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <map>
 
+#include <sched.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 
 using namespace dao;
 using dao::test::ErrorOf;
@@ -223,13 +226,15 @@ TEST(MdbShadowTest, ADamagedFileIsRefusedWithTheReason) {
     if (text.find("The copy was refused because") != std::string::npos) {
       reasoned = true;
       EXPECT_LT(text.size(), 800u) << text;
+      // The converter's own words, not a warning the Access reader wrote before them.
+      EXPECT_NE(text.find("The copy was refused because the Access file "), std::string::npos) << text;
     }
   }
   EXPECT_TRUE(reasoned);
 }
 
-// The limits of memory and clock time are applied to the child; within the defaults the
-// same file opens.
+// The limits of memory, clock time and the copy's size are applied to the child, each named
+// when it stops the conversion; within the defaults the same file opens.
 TEST(MdbShadowTest, MemoryAndClockLimitsStopTheConversion) {
   std::string folder = kova::test::MakeScratchFolder("mdblimits");
   const mdb::ConvertLimits defaults = mdb::CurrentConvertLimits();
@@ -242,6 +247,9 @@ TEST(MdbShadowTest, MemoryAndClockLimitsStopTheConversion) {
   } cases[] = {
       {"memory", {300, 4LL << 30, 4LL << 20, 60}, "Unrecognized database format"},
       {"clock", {300, 4LL << 30, 1LL << 30, 0}, "took longer than 0 seconds"},
+      {"size of the copy",
+       {300, 16384, 1LL << 30, 60},
+       "Its copy grew past the 16384 bytes KOVA allows for it and was stopped."},
   };
   int n = 0;
   bool memorySkipped = false;
@@ -285,4 +293,37 @@ TEST(MdbShadowTest, AFailedFileFailsAgainWithoutAnotherConversionUntilItChanges)
   EXPECT_NE(changed, "");
   EXPECT_NE(changed, first);
   EXPECT_EQ(FailureOf(path), "");
+}
+
+// A temporary folder with no room for the copy: the open says that the copy could not be written
+// there, with the converter's reason, instead of calling the file no database; and the same
+// file opens once there is room again. The folder is made full for real: a small file system
+// mounted over it in a child process of its own (which needs the right to mount; without it
+// the test is skipped).
+TEST(MdbShadowTest, AFullTemporaryFolderIsNamedWithTheConvertersReason) {
+  const std::string folder = kova::test::MakeScratchFolder("mdbfull");
+  const std::string path = folder + "/full.mdb";
+  fs::copy_file(Fixture("nwind.mdb"), path);
+  const std::string scratch = mdb::ScratchFolder();
+  const auto run = kova::test::RunInChildWithTimeLimit(std::chrono::seconds(120), [&]() -> std::string {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", scratch.c_str(), "tmpfs", 0, "size=64k") != 0)
+      return "cannot mount";
+    const long number = ErrorOf([&] { DBEngine().OpenDatabase(path); });
+    const std::string full = FailureOf(path);
+    ::umount2(scratch.c_str(), MNT_DETACH);
+    return std::to_string(number) + "\n" + full + "\n" + FailureOf(path);
+  });
+  ASSERT_TRUE(run.ended) << "the open did not end";
+  if (run.text == "cannot mount")
+    GTEST_SKIP() << "no file system can be mounted here";
+  const auto first = run.text.find('\n'), second = run.text.find('\n', first + 1);
+  ASSERT_NE(second, std::string::npos) << run.text;
+  EXPECT_EQ(run.text.substr(0, first), "3026");
+  EXPECT_EQ(
+      run.text.substr(first + 1, second - first - 1),
+      "The Access file '" + path + "' could not be read: its copy in " + scratch +
+          " could not be written (Not enough space on disk.). Make room on that disk, or give KOVA another "
+          "temporary folder (TMPDIR), and try again.");
+  EXPECT_EQ(run.text.substr(second + 1), "") << "with room again the file opens";
 }

@@ -13,7 +13,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 
 #include <climits>
 #include <csignal>
@@ -35,8 +37,11 @@
 #include "main/app/AppWindows.h"
 #include "main/core/Session.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/plot/PicturePrinting.h"
 #include "platform/dao/Integrity.h"
 #include "platform/forms/JpegWriter.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/ScriptedResponder.h"
 #include "platform/gis/ShapeTranslator.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/modOutputFunctions.h"
@@ -174,6 +179,17 @@ bool IsWholeProject(const std::string &bytes, const char *query, const std::stri
                         &value, nullptr) == SQLITE_OK;
   sqlite3_close(db);
   return read && value == expected;
+}
+
+// A PDF that ends with its end marker after the cross-reference table that its last
+// "startxref" points at.
+bool IsWholePdf(const std::string &bytes) {
+  const std::size_t start = bytes.rfind("startxref");
+  if (bytes.rfind("%PDF-", 0) != 0 || start == std::string::npos ||
+      bytes.find("%%EOF", start) == std::string::npos)
+    return false;
+  const unsigned long long offset = std::strtoull(bytes.c_str() + start + 9, nullptr, 10);
+  return offset < start && bytes.compare(offset, 4, "xref") == 0;
 }
 
 // The grid the exports write: numbered rows of texts and numbers.
@@ -368,6 +384,26 @@ protected:
                        }),
                        {},
                        {}});
+    writers.push_back({"a printout into a PDF file",
+                       "grid.pdf",
+                       oldText,
+                       InProcess([this](const std::string &path) {
+                         forms::FileDialogAnswer answer;
+                         answer.accepted = true;
+                         answer.fileName = QString::fromStdString(path);
+                         responder.queueDialog(answer);
+                         responder.queueMessage(forms::vbYes); // replace the earlier file
+                         const bool printed = plotprinting::PrintOnThePrinterOrIntoAPdf(
+                             "Grid",
+                             [](QPrinter &printer) {
+                               QPainter painter(&printer);
+                               painter.drawImage(QRect(0, 0, 640, 480), Picture());
+                             },
+                             {});
+                         return ToldBy(printed, responder.promptTexts().join("|").toStdString());
+                       }),
+                       {},
+                       IsWholePdf});
     // The clean new content of each, for those read back by comparison.
     for (Writer &writer : writers) {
       const std::string clean = CleanWrite(writer);

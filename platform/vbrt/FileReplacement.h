@@ -108,4 +108,9 @@ private:
   int mErrorNumber = 0;
 };
 
+// Replaces `destination` by a copy of the plain file `source` through a FileReplacement;
+// false with the system's description in `error` when `source` cannot be read or any step of
+// the replacement fails (`destination` then as Commit leaves it).
+bool ReplaceWithCopy(const std::string &source, const std::string &destination, std::string &error);
+
 } // namespace vbrt

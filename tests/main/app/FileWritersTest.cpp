@@ -43,6 +43,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/gis/ShapeTranslator.h"
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/modOutputFunctions.h"
 #include "risklib/ui/common/ReportPicture.h"
@@ -404,6 +405,17 @@ protected:
                        }),
                        {},
                        IsWholePdf});
+    // The copy of a shipped picture into the analyst's report folder (a report's bitmap, a
+    // risk model's intake equation).
+    writers.push_back({"a picture copied into the report folder",
+                       "equation.bmp",
+                       oldText,
+                       InProcess([this](const std::string &path) {
+                         std::string error;
+                         return ToldBy(vbrt::ReplaceWithCopy(shippedPicture, path, error), error);
+                       }),
+                       {},
+                       IsWholeBitmap});
     // The clean new content of each, for those read back by comparison.
     for (Writer &writer : writers) {
       const std::string clean = CleanWrite(writer);
@@ -525,6 +537,8 @@ protected:
   void SetUp() override {
     ProjectTest::SetUp();
     shapeFile = MakeShapeFile();
+    shippedPicture = kova::test::MakeScratchFolder("shipped") + "/equation.bmp";
+    ASSERT_TRUE(Picture().save(QString::fromStdString(shippedPicture), "BMP"));
     const std::string made = MakeClosedProjectWithData("made.kvd", kSampleRows);
     const std::string sources = kova::test::MakeScratchFolder("sources");
     master = sources + "/master.kvd";
@@ -573,7 +587,7 @@ protected:
     EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{writer.fileName});
   }
 
-  std::string master, source, programOutput, programHome, shapeFile;
+  std::string master, source, programOutput, programHome, shapeFile, shippedPicture;
 };
 
 TEST_F(FileWritersTest, EveryWriterEndsWithTheOldFileOrAWholeNewOneUnderEveryFault) {

@@ -66,15 +66,15 @@ inline const MARSSIMMatching::MatchWindow kRegisterEveryMatch =
 
 // The MARSSIM set-up's work on a file whose values were checked, for the analysis "Screens": its
 // rows imported, their names checked, the contaminants of the table "Contaminants" (names and
-// CAS numbers in its fields 1 and 2) matched, every match registered, and the indexes table
-// written. The caller's transaction makes it all or nothing; a refusal raises
-// SetupValuesImport::Refusal.
+// CAS numbers in its fields 1 and 2) matched to the file's names and CAS numbers (its columns 0 and 1), every
+// match registered, and the indexes table written. The caller's transaction makes it all or nothing; a
+// refusal raises SetupValuesImport::Refusal.
 inline void ImportAndMatchScreens(dao::Database &db, const SetupValuesImport::SetupSource &source,
                                   const std::vector<std::string> &columns) {
   SetupValuesImport::ImportSetupFile(db, source, columns, "Screens", SetupValuesImport::kMARSSIMSetupFile);
   MARSSIMSetupFileCheck::CheckNames(source, columns, 0);
   const auto contaminants = MARSSIMMatching::ReadContaminantTable(db, "Contaminants", 1, 2);
-  const auto choices = MARSSIMMatching::ReadMatchChoices(db, "Screens", 0);
+  const auto choices = MARSSIMMatching::ReadMatchChoices(db, "Screens", 0, 1);
   std::vector<MARSSIMMatching::Assignment> assignments;
   if (!MARSSIMMatching::MatchContaminants(contaminants, choices, kRegisterEveryMatch, assignments))
     throw SetupValuesImport::Refusal("");

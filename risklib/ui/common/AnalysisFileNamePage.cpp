@@ -91,7 +91,10 @@ void AnalysisFileNamePage::cmdNext_Click() {
     mAnalysisName = dot > 0 ? name.substr(0, static_cast<size_t>(dot) - 1) : name;
   }
   // A file the set-up would refuse keeps the page open on it, so that another can be chosen.
-  if (mLook.database && !SetupValuesCheck::SourceUsable({path, mFileType, mImportTableName}, *mLook.database))
+  const SetupValuesImport::SetupSource source{path, mFileType, mImportTableName};
+  if (mLook.database && !SetupValuesCheck::SourceUsable(source, *mLook.database))
+    return;
+  if (mLook.valuesUsable && !mLook.valuesUsable(source))
     return;
   mDataFileName = path;
   HideWithOk();

@@ -4,13 +4,15 @@
 // read, works out its kind (a file that opens as a database is one, any other is taken as
 // comma-delimited), the table to import (the set-up's choice for a database) and the
 // proposed analysis name (the table's name, or the file's name up to its first period), and
-// stays open on a file the set-up would refuse (no such table, no row), saying why.
+// stays open on a file the set-up would refuse (no such table, no row, a value its windows
+// cannot take), saying why.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/forms/DialogBase.h"
 #include "risklib/common/OutsideDatabases.h"
+#include "risklib/common/SetupValuesImport.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +22,8 @@ class AnalysisFileNamePage : public forms::DialogBase {
 public:
   // The table of a database file to import: empty when none was chosen (the page stays).
   using TablePicker = std::function<std::string(const std::string &databasePath)>;
+  // The set-up's own check of the file's values: false after saying why.
+  using ValuesCheck = std::function<bool(const SetupValuesImport::SetupSource &)>;
   // The page's name, caption, explanation, Browse filter, starting path, Help button (and
   // help context) and table picker.
   struct Look {
@@ -30,6 +34,8 @@ public:
     TablePicker pickTable;
     // The kind of file a missing one is told as.
     std::optional<outsidedb::Kind> database;
+    // None where the set-up takes any value.
+    ValuesCheck valuesUsable;
   };
   explicit AnalysisFileNamePage(Look look, QWidget *parent = nullptr);
 

@@ -80,12 +80,6 @@ std::vector<std::string> Parts(const std::string &state) {
   return parts;
 }
 
-// The stored search radii, whose defaults follow the site boundary (its own tests hold them).
-bool IsASearchRadius(const std::string &table, const std::string &field) {
-  return table == "Geospatial Parameters" &&
-         (field == "Radius" || field == "NorthSouthSearchRadius" || field == "VerticalSearchRadius");
-}
-
 template <class T> std::string At(const std::vector<T> &list, long entry) {
   std::ostringstream os;
   if (entry >= 0 && static_cast<size_t>(entry) < list.size())
@@ -260,7 +254,7 @@ protected:
         for (; !rs->Eof(); rs->MoveNext()) {
           std::string row = table + ":";
           for (int i = 0; i < rs->Fields().Count(); ++i)
-            if (rs->Fields(i).Name() != key && !IsASearchRadius(table, rs->Fields(i).Name())) {
+            if (rs->Fields(i).Name() != key) {
               const dao::Value v = rs->Fields(i).Value();
               row += " " + rs->Fields(i).Name() + "=" + (v.IsNull() ? std::string("<null>") : v.AsString());
             }
@@ -333,11 +327,10 @@ protected:
   analysis::PriorSteps *previousPriorSteps = nullptr;
 };
 
-// The tables that the recall of a stored result moves while it is shown (its extent as the
-// site boundary, with the grid and the design that follow it); that they are put back is the
-// boundary's own test.
-const std::vector<std::string> kFollowTheBoundary = {"Site Boundary", "Sample Grid Definition",
-                                                     "Sample Designs: 1|Sample Design ID|", "Layer Names"};
+// A prior shown makes its own layer design the current one, which a save keeps as current until
+// a reopen shows the first contaminant again. A stored result shown changes none of the project's
+// tables: its extent, grid and design are its own.
+const std::vector<std::string> kTheCurrentLayerDesign = {"Layer Names"};
 
 // ---------------------------------------------------------------- the entry shown at the Add
 
@@ -373,10 +366,8 @@ TEST_P(TheEntryShownAtTheAdd, KeepsEveryEntryAndTheDataNameShown) {
   const std::string dataName = Frame().AnalyteComboBox->currentText().toStdString();
   const std::string category = Frame().cmbMedia->currentText().toStdString();
   Save();
-  // A stored result or a prior shown holds the site boundary and the layer design of its own,
-  // which the file keeps as current until a reopen shows the first contaminant again.
   const std::vector<std::string> skipped =
-      shown == "a stored result" || shown == "a prior" ? kFollowTheBoundary : std::vector<std::string>{};
+      shown == "a prior" ? kTheCurrentLayerDesign : std::vector<std::string>{};
   const auto memory = InMemory();
   const auto memoryToKeep = InMemory(false);
   const SavedProject file = Saved(skipped);
@@ -462,7 +453,7 @@ TEST_P(RecallingAStoredResult, AndGoingBackToAContaminantChangesNothing) {
   Save();
   const auto memory = InMemory();
   const auto memoryToKeep = InMemory(false);
-  const SavedProject file = Saved(kFollowTheBoundary);
+  const SavedProject file = Saved();
 
   Show("Results Gallery", c.name);
   ASSERT_TRUE(S().Records().result);
@@ -475,8 +466,8 @@ TEST_P(RecallingAStoredResult, AndGoingBackToAContaminantChangesNothing) {
   }
   Show("Soil", "Arsenic");
   EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S())) << "only looking leaves nothing to save";
-  ExpectTheSame(memory, file, std::string("after recalling the ") + c.kind, kFollowTheBoundary);
-  ExpectTheSameAfterAReopen(memoryToKeep, file, kFollowTheBoundary);
+  ExpectTheSame(memory, file, std::string("after recalling the ") + c.kind, {});
+  ExpectTheSameAfterAReopen(memoryToKeep, file, {});
   // The stored result reads back as it was stored after the reopen too.
   Show("Results Gallery", c.name);
   EXPECT_EQ(S().Records().result->DecisionGoalDescription, "User Defined = 20");

@@ -23,6 +23,16 @@ void Exec(sqlite3 *db, const std::string &sql) {
   ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
 }
 
+// A file of `folder` written elsewhere by `sql`; its path.
+std::string MadeElsewhere(const std::string &folder, const std::string &sql) {
+  const std::string path = kova::test::MakeScratchFolder(folder) + "/made-elsewhere.mdb";
+  sqlite3 *db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  Exec(db, sql);
+  sqlite3_close(db);
+  return path;
+}
+
 // Five tables, each keyed 1, 2, 3 in another way; the values are 10 times the key.
 std::string ForeignFile() {
   const std::string path = kova::test::MakeScratchFolder("foreign-keys") + "/made-elsewhere.mdb";
@@ -140,13 +150,10 @@ namespace {
 // a number beyond any whole number's range, or a text of either. Read, each is the number
 // stored (a reader can tell 2.5 from 2); what the field can hold reads as a whole number.
 TEST(ForeignWholeNumbers, AFractionOrAHugeNumberIsReadAsStoredNotRounded) {
-  const std::string path = kova::test::MakeScratchFolder("foreign-whole") + "/made-elsewhere.mdb";
-  sqlite3 *raw = nullptr;
-  sqlite3_open(path.c_str(), &raw);
-  Exec(raw,
-       "CREATE TABLE Keys (Position INTEGER, Stored INTEGER); INSERT INTO Keys VALUES (1, 2.5), (2, 1e300), "
-       "(3, 3.0), (4, '4'), (5, '4.5'), (6, -2.5), (7, '1e300')");
-  sqlite3_close(raw);
+  const std::string path = MadeElsewhere(
+      "foreign-whole",
+      "CREATE TABLE Keys (Position INTEGER, Stored INTEGER); INSERT INTO Keys VALUES (1, 2.5), (2, 1e300), "
+      "(3, 3.0), (4, '4'), (5, '4.5'), (6, -2.5), (7, '1e300')");
   auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
   ASSERT_EQ(db->TableDefs("Keys").Fields("Stored").Type(), dao::dbLong);
   auto rows = db->OpenRecordset("SELECT Stored FROM Keys ORDER BY Position");
@@ -174,13 +181,9 @@ namespace {
 // A text field of a file written elsewhere may hold an infinity, which has no text: it reads as
 // the number stored, and a finite number as its text.
 TEST(ForeignTexts, AnInfinityInATextFieldIsReadAsStored) {
-  const std::string path = kova::test::MakeScratchFolder("foreign-texts") + "/made-elsewhere.mdb";
-  sqlite3 *raw = nullptr;
-  sqlite3_open(path.c_str(), &raw);
-  Exec(raw,
-       "CREATE TABLE Names (Position INTEGER, Name); INSERT INTO Names VALUES (1, 9e999), (2, -9e999), (3, "
-       "2.5), (4, 'Lead')");
-  sqlite3_close(raw);
+  const std::string path =
+      MadeElsewhere("foreign-texts", "CREATE TABLE Names (Position INTEGER, Name); INSERT INTO Names VALUES "
+                                     "(1, 9e999), (2, -9e999), (3, 2.5), (4, 'Lead')");
   auto db = dao::DBEngine().Workspaces(0).OpenDatabase(path);
   ASSERT_EQ(db->TableDefs("Names").Fields("Name").Type(), dao::dbText);
   auto rows = db->OpenRecordset("SELECT Name FROM Names ORDER BY Position");

@@ -179,16 +179,16 @@ TEST_F(ShippedEcologicalDatabase, AHostileFileIsRefusedWithItsMessageAndTheProje
            "row 2 (\"Lead\"), the field \"Foliage_BAF\" holds \"-0.1\", where only a number of 0 or more can "
            "be a value. " +
            notNegative},
-      {"INSERT INTO [Ecological Terrestrial Exposure Parameters Female] (CommonName, [Body Weight (kg)]) "
-       "VALUES ('Short-tailed shrew', -0.02)",
+      {"UPDATE [Ecological Terrestrial Exposure Parameters Female] SET [Body Weight (kg)] = -0.02 "
+       "WHERE CommonName = 'Short-tailed shrew'",
        female +
-           "row 1 (\"Short-tailed shrew\"), the field \"Body Weight (kg)\" holds \"-0.02\", where only a "
+           "row 2 (\"Short-tailed shrew\"), the field \"Body Weight (kg)\" holds \"-0.02\", where only a "
            "number of 0 or more can be a "
            "value. " +
            notNegative},
-      {"INSERT INTO [Ecological Terrestrial Exposure Parameters Female] (CommonName, [Seed Fraction]) "
-       "VALUES ('American robin', 1.5)",
-       female + "row 1 (\"American robin\"), the field \"Seed Fraction\" holds \"1.5\", where only a number "
+      {"UPDATE [Ecological Terrestrial Exposure Parameters Female] SET [Seed Fraction] = 1.5 "
+       "WHERE CommonName = 'Mourning dove'",
+       female + "row 3 (\"Mourning dove\"), the field \"Seed Fraction\" holds \"1.5\", where only a number "
                 "from 0 to 1 can be a value. "
                 "Write a number from 0 to 1 there, or leave the cell empty (NULL)."},
       {"UPDATE [Ecological SO Benchmarks] SET [Eco-SSL Avian] = 9e999 WHERE Analyte = 'Lead'",

@@ -23,11 +23,11 @@ std::string Folder() {
 }
 
 TEST(MARSSIMFileNameWindow, TheFilesKindAndNameDecideTheAnalysisName) {
-  std::ofstream(Folder() + "/a.b.csv") << "Radionuclide\nCs-137\n";
-  std::ofstream(Folder() + "/abc") << "Radionuclide\nCs-137\n";
+  std::ofstream(Folder() + "/a.b.csv") << "Radionuclide,DCGLw\nCs-137,11\n";
+  std::ofstream(Folder() + "/abc") << "Radionuclide,DCGLw\nCs-137,11\n";
   auto database = kova::test::ScratchProject("setupdb");
-  database->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT)");
-  database->Execute("INSERT INTO MARSSIM (Radionuclide) VALUES ('Cs-137')");
+  database->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT, DCGLw REAL)");
+  database->Execute("INSERT INTO MARSSIM (Radionuclide, DCGLw) VALUES ('Cs-137', 11)");
   const std::string databasePath = database->Name();
   const struct {
     std::string path;
@@ -57,18 +57,30 @@ TEST(MARSSIMFileNameWindow, TheFilesKindAndNameDecideTheAnalysisName) {
 }
 
 // A file the set-up would refuse (a names line without values, a database without the table
-// MARSSIM or without a row of it) keeps the page open on it, saying why.
+// MARSSIM or without a row of it, a value the MARSSIM windows cannot take) keeps the page open on
+// it, saying why.
 TEST(MARSSIMFileNameWindow, AFileTheSetUpWouldRefuseKeepsThePageOpenOnIt) {
   std::ofstream(Folder() + "/names.csv") << "Radionuclide,CAS,DCGLw\n";
+  std::ofstream(Folder() + "/lots.csv") << "Radionuclide,CAS,DCGLw\nArsenic,7440-38-2,lots\n";
+  std::ofstream(Folder() + "/no-dcglw.csv") << "Radionuclide,CAS\nArsenic,7440-38-2\n";
   auto withoutTable = kova::test::ScratchProject("setup-no-table");
   auto withoutRow = kova::test::ScratchProject("setup-no-row");
   withoutRow->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT)");
+  auto negative = kova::test::ScratchProject("setup-negative");
+  negative->Execute("CREATE TABLE MARSSIM (Radionuclide TEXT, DCGLw REAL)");
+  negative->Execute("INSERT INTO MARSSIM (Radionuclide, DCGLw) VALUES ('Lead', -400)");
   const struct {
     std::string path, says;
   } cases[] = {
       {Folder() + "/names.csv", "it holds only its line of column names, and no values"},
       {withoutTable->Name(), "it has no table \"MARSSIM\""},
       {withoutRow->Name(), "its table \"MARSSIM\" holds no rows"},
+      {Folder() + "/lots.csv",
+       "line 2 (\"Arsenic\"), the column \"DCGLw\" holds \"lots\", which is not a number"},
+      {Folder() + "/no-dcglw.csv", "it has no column \"DCGLw\""},
+      {negative->Name(),
+       "in its table \"MARSSIM\", row 1 (\"Lead\"), the field \"DCGLw\" holds \"-400\", where only a number "
+       "above 0 can be a value"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.path);

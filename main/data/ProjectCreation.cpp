@@ -20,12 +20,14 @@
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
 #include "main/project/BackgroundMatchesTable.h"
+#include "main/project/CompactedProjectFile.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
 #include "main/project/LayerDesignTables.h"
 #include "main/project/MARSSIMDesignNamesTable.h"
 #include "main/project/ProfessionalJudgmentManagerTable.h"
+#include "main/project/ProjectFileLock.h"
 #include "main/project/ProjectFilePaths.h"
 #include "main/project/ProjectTableSupport.h"
 #include "main/project/SampleDesignsTable.h"
@@ -42,7 +44,6 @@
 
 #include <QString>
 
-#include <filesystem>
 #include <optional>
 
 namespace modDatabaseOperations {
@@ -360,29 +361,21 @@ bool BuildSiteWithoutData(dao::Database &db, clsMediaData &media, CreationProgre
 }
 
 // A complete, compacted copy of the working database replaces any earlier file at the
-// project path in one step; gives why not when it did not.
+// project path as a save replaces it (CompactedProjectFile.h); gives why not when it did not.
 std::optional<std::string> ReplaceTheProjectFile(const std::string &workPath, std::string &projectPath) {
   try {
     // A bare name is a file of the current folder, which the reset below changes: from here
     // on the project is named by its full path (caption, recent list, Save).
     projectPath = projectfile::AbsoluteProjectPath(projectPath);
-    // A complete, compacted copy replaces any earlier file at the path in one step.
-    const std::filesystem::path target(projectPath);
-    const std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".creating-" +
-                                                           modMiscellaneousCode::TemporaryProjectFileName()))
-                                      .string();
-    try {
-      dao::DBEngine().CompactDatabase(workPath, temporary, dao::dbLangGeneral);
-      std::filesystem::rename(temporary, target);
-    } catch (...) {
-      std::error_code ec;
-      std::filesystem::remove(temporary, ec);
-      throw;
-    }
+    // A link keeps linking: its target is the file that is written.
+    const std::string target = projectfile::ProjectFileTarget(projectPath);
+    // No other program may be writing an earlier file there meanwhile.
+    const projectfile::ReplacementLock lock(target);
+    if (!lock.Problem().empty())
+      return lock.Problem();
+    projectfile::ReplaceByCompactedCopy(workPath, target);
   } catch (const vbrt::RtError &e) {
     return e.Description();
-  } catch (const std::filesystem::filesystem_error &e) {
-    return std::string(e.what());
   }
   return std::nullopt;
 }

@@ -18,6 +18,7 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/project/BackgroundMatchesTable.h"
+#include "main/project/CompactedProjectFile.h"
 #include "main/project/CorrelationModelingTable.h"
 #include "main/project/GeospatialParametersTable.h"
 #include "main/project/GridDefinitionTables.h"
@@ -39,12 +40,10 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/Hourglass.h"
-#include "platform/vbrt/FileReplacement.h"
 
 #include <QDateTime>
 #include <QString>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,7 +62,6 @@ namespace {
 // The runtime's numbers of a file in use by another program and of a refused file.
 constexpr long kFileInUse = 70;
 constexpr long kFileAccessError = 75;
-constexpr long kDeviceIOError = 57;
 
 // An existing file without any write permission, or one this user may not write.
 bool FileIsReadOnlyForSave(const std::string &path) {
@@ -78,97 +76,21 @@ std::string SaveErrorText(const std::string &target, const std::string &workingC
   return SaveFailureMessage(target, workingCopy, error.Number(), error.Description());
 }
 
-// The error a failed file operation of the save raises: the runtime's number for the
-// system's error, so that the message can say what happened.
-[[noreturn]] void RaiseFileError(const std::error_code &ec, const std::string &what) {
-  const long number = vbrt::FileErrorNumber(ec.value(), what);
-  vbrt::Raise(number, vbrt::StandardDescription(number) + " (" + what + ": " + ec.message() + ")");
-}
-
-[[noreturn]] void RaiseFileError(int osError, const std::string &what) {
-  RaiseFileError(std::error_code(osError, std::generic_category()), what);
-}
-
-// The new file takes the mode, owner and group of the file it replaces (the analyst's or the
-// group's right to read it stay as they were).
-void KeepPermissions(const std::string &target, const std::string &temporary) {
-  std::error_code ec;
-  if (!std::filesystem::exists(target, ec))
-    return;
-  const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
-  const bool kept = fd >= 0 && vbrt::KeepMode(target, fd);
-  const int error = errno;
-  if (fd >= 0)
-    ::close(fd);
-  if (!kept)
-    RaiseFileError(error, temporary);
-}
-
 // A name for a new file beside `target` that no other file has; it carries this program's
 // mark, so that a copy left by a save broken off is known as a leftover.
 std::string SiblingTemporaryName(const std::string &target) {
   const std::filesystem::path file = std::filesystem::absolute(std::filesystem::path(target));
   const std::string folder = file.parent_path().string();
   if (::access(folder.c_str(), W_OK | X_OK) != 0)
-    RaiseFileError(errno, file.string());
+    projectfile::RaiseFileError(errno, file.string());
   return (file.parent_path() /
           tempfiles::NewTemporaryName(folder, "." + file.filename().string() + ".saving-kvd" +
                                                   modMiscellaneousCode::DateTimeStamp()))
       .string();
 }
 
-void SyncFile(const std::string &path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0)
-    RaiseFileError(errno, path);
-  const bool synced = ::fsync(fd) == 0;
-  const int error = errno;
-  ::close(fd);
-  if (!synced && error == ENOSPC)
-    vbrt::Raise(kErrorDiskFull, "Not enough space on disk");
-  if (!synced)
-    vbrt::Raise(dao::errDiskIO, "Disk or network error.");
-}
-
-// Writes a compacted copy of the working copy over `target`: the copy is made complete beside
-// the target and then takes its place as every replaced file does (renamed over it, or copied
-// into a file with other hard links, which keeps them), so the target is either the old file or
-// the new one, never a part of either. The one exception is a hard-linked target whose copy is
-// cut short: its complete new content then stays beside it, named in the error.
-void ReplaceByCompactedCopy(const std::string &workingCopy, const std::string &target) {
-  const std::string temporary = SiblingTemporaryName(target);
-  try {
-    dao::DBEngine().CompactDatabase(workingCopy, temporary, dao::dbLangGeneral);
-    SyncFile(temporary);
-    KeepPermissions(target, temporary);
-    const vbrt::PutInPlaceResult placed = vbrt::PutInPlace(temporary, target);
-    // Not told as a full disk or a refused write: those say the file has not been changed.
-    if (placed.fileCut)
-      vbrt::Raise(kDeviceIOError, "The KOVA file " + target + " may be incomplete: " + placed.error);
-    if (!placed.done)
-      RaiseFileError(placed.errorNumber, target);
-  } catch (...) {
-    std::error_code ec;
-    std::filesystem::remove(temporary, ec);
-    throw;
-  }
-}
-
-// The file a save of `path` writes: where its links finally lead, as the system resolves them;
-// a loop of links is refused.
-std::string SavedTarget(const std::string &path) {
-  std::string target;
-  int error = 0;
-  if (!vbrt::ResolveFinalTarget(path, target, error))
-    RaiseFileError(error, path);
-  // Something that is no plain file (a FIFO, a device) is not replaced, nor opened to be read.
-  struct stat st {};
-  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    vbrt::Raise(kFileAccessError, "Path/File access error (" + target + " is not a plain file)");
-  return target;
-}
-
-// Replaces `target` by a copy of `source` in one step, as above.
+// Replaces the working copy `target` (a file of the program's own) by a copy of `source` in
+// one step.
 void ReplaceByCopy(const std::string &source, const std::string &target) {
   const std::string temporary = SiblingTemporaryName(target);
   std::error_code ec;
@@ -178,7 +100,7 @@ void ReplaceByCopy(const std::string &source, const std::string &target) {
   if (ec) {
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    RaiseFileError(ec, target);
+    projectfile::RaiseFileError(ec.value(), target);
   }
 }
 
@@ -451,7 +373,7 @@ bool SaveTheWorkspace() {
   if (!kova::CurrentSession().ProjectDatabase())
     return false;
   // A link keeps linking: its target is the file that is saved.
-  const std::string target = SavedTarget(kova::CurrentSession().ProjectFileName());
+  const std::string target = projectfile::ProjectFileTarget(kova::CurrentSession().ProjectFileName());
   if (FileIsReadOnlyForSave(target))
     return OfferSaveAs();
   std::unique_ptr<projectfile::ReplacementLock> lock;
@@ -472,7 +394,7 @@ bool SaveTheWorkspace() {
   try {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();
-    ReplaceByCompactedCopy(workingCopy, target);
+    projectfile::ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
     ReopenWorkingCopy(workingCopy);
     projectstatus::HideLoadProgress();
@@ -501,7 +423,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   forms::Hourglass hourglass;
   if (!kova::CurrentSession().ProjectDatabase())
     return false;
-  const std::string target = SavedTarget(newPath);
+  const std::string target = projectfile::ProjectFileTarget(newPath);
   projectfile::ReplacementLock lock(target);
   if (!lock.Problem().empty())
     vbrt::Raise(kFileInUse, lock.Problem());
@@ -510,7 +432,7 @@ bool SaveTheWorkspaceAs(const std::string &newPath) {
   try {
     kova::CurrentSession().ProjectDatabase()->Close();
     kova::CurrentSession().ForgetProjectDatabase();
-    ReplaceByCompactedCopy(workingCopy, target);
+    projectfile::ReplaceByCompactedCopy(workingCopy, target);
   } catch (const vbrt::RtError &e) {
     ReopenWorkingCopy(workingCopy);
     vbrt::Raise(e.Number(), SaveErrorText(newPath, workingCopy, e), e.Source());

@@ -137,6 +137,16 @@ bool StartsWithNoCase(const std::string &s, const std::string &prefix) {
 
 std::mutex gEngineMutex;
 
+// Gives up a compacted copy that failed: the file goes, or an empty file made for it is left
+// empty.
+void Discard(const std::string &destination, bool madeForIt) {
+  std::error_code ec;
+  if (madeForIt)
+    fs::resize_file(destination, 0, ec);
+  else
+    fs::remove(destination, ec);
+}
+
 } // namespace
 
 std::shared_ptr<Database> OpenForCopy(const std::string &path) {
@@ -297,7 +307,11 @@ void DBEngineClass::CompactDatabase(const std::string &source, const std::string
                                     const std::string &locale, int options) {
   using namespace detail;
   std::error_code ec;
-  if (fs::exists(destination, ec))
+  // An empty file may have been made for the copy (a temporary its caller holds); any other
+  // file is refused.
+  const fs::file_status status = fs::symlink_status(destination, ec);
+  const bool madeForIt = fs::is_regular_file(status) && fs::file_size(destination, ec) == 0 && !ec;
+  if (fs::exists(status) && !madeForIt)
     Fail(errDatabaseExists, destination);
   if (Sniff(source) == FileKind::Missing)
     Fail(errFileNotFound, source);
@@ -316,16 +330,27 @@ void DBEngineClass::CompactDatabase(const std::string &source, const std::string
   } catch (...) {
     if (own)
       conn->Close();
-    fs::remove(destination, ec);
+    Discard(destination, madeForIt);
     throw;
   }
   if (own)
     conn->Close();
-  // The copy numbers new rows on from its highest stored value.
-  auto copy = OpenSqlite(destination, destination, {}, false, false);
-  copy->FindTable("");
-  copy->ResetAutoNumbersToMax();
-  copy->Close();
+  // The copy numbers new rows on from its highest stored value. Its journal is kept in
+  // memory: a copy cut off by the end of the program is given up as a whole, so no journal of
+  // it is left beside it.
+  std::shared_ptr<Connection> copy;
+  try {
+    copy = OpenSqlite(destination, destination, {}, false, false);
+    copy->Exec("PRAGMA journal_mode=MEMORY");
+    copy->FindTable("");
+    copy->ResetAutoNumbersToMax();
+    copy->Close();
+  } catch (...) {
+    if (copy)
+      copy->Close();
+    Discard(destination, madeForIt);
+    throw;
+  }
 }
 
 DBEngineClass &DBEngine() {

@@ -69,8 +69,9 @@ public:
                                            int options = 0) {
     return Workspaces(0).CreateDatabase(path, locale, options);
   }
-  // Writes a compacted copy of `source` to `destination`, which must not exist (3204).
-  // Auto-numbers start again after the highest stored value in the copy.
+  // Writes a compacted copy of `source` to `destination`, which must not exist (3204) or be
+  // an empty plain file made for the copy (a temporary its caller holds, which is left empty
+  // when the copy fails). Auto-numbers start again after the highest stored value in the copy.
   void CompactDatabase(const std::string &source, const std::string &destination,
                        const std::string &locale = {}, int options = 0);
 

@@ -2,13 +2,13 @@
 
 #include "platform/gis/LocalFile.h"
 #include "platform/gis/ShapeFileCheck.h"
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
 
 #include <shapefil.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -22,38 +22,27 @@ struct ObjDestroyer {
   void operator()(SHPObject *o) const { SHPDestroyObject(o); }
 };
 
-// The translation file; a failed write raises the runtime's error for the system's error
-// (a missing folder, a refused write, a full disk), not a guess.
+// The translation file, written through the one replacement writer: the file at the path
+// is replaced only by a complete translation, and a failed write raises the runtime's error
+// for the system's error (a missing folder, a refused write, a full disk), not a guess.
 class OutFile {
 public:
-  explicit OutFile(const std::string &path) : mPath(path), mFile(std::fopen(path.c_str(), "wb")) {
-    if (!mFile)
-      vbrt::RaiseFileError(errno, mPath, kSource);
+  explicit OutFile(const std::string &path) : mPath(path), mFile(path) {
+    // Something that is no plain file in the file's place (a folder, a FIFO, a device), which
+    // the writer refuses as an invalid target, is a refused write.
+    if (!mFile.IsOpen())
+      vbrt::RaiseFileError(mFile.ErrorNumber() == EINVAL ? EACCES : mFile.ErrorNumber(), mPath, kSource);
   }
-  ~OutFile() {
-    if (mFile)
-      std::fclose(mFile);
-  }
-  void Text(const std::string &s) {
-    if (std::fwrite(s.data(), 1, s.size(), mFile) != s.size() && mError == 0)
-      mError = errno;
-  }
+  void Text(const std::string &s) { (void)mFile.Write(s); }
   void Close() {
-    if (std::ferror(mFile) && mError == 0)
-      mError = errno;
-    const bool closed = std::fclose(mFile) == 0;
-    if (!closed && mError == 0)
-      mError = errno;
-    mFile = nullptr;
-    if (mError != 0 || !closed)
-      vbrt::RaiseFileError(mError != 0 ? mError : EIO, mPath, kSource);
+    if (!mFile.Commit())
+      vbrt::RaiseFileError(mFile.ErrorNumber(), mPath, kSource);
   }
 
 private:
   static constexpr const char *kSource = "gis.TranslateShapeFile";
   std::string mPath;
-  std::FILE *mFile;
-  int mError = 0;
+  vbrt::FileReplacement mFile;
 };
 
 // The lines of the translation, each ended as the translator ends them.

@@ -325,4 +325,40 @@ bool FileReplacement::Commit() {
   return true;
 }
 
+bool ReplaceWithCopy(const std::string &source, const std::string &destination, std::string &error) {
+  // Opened without waiting, so that a FIFO in the source's place is refused instead of read.
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  struct stat st {};
+  if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = in < 0 ? std::strerror(errno) : "it is not a regular file";
+    if (in >= 0)
+      ::close(in);
+    error += " (" + source + ")";
+    return false;
+  }
+  FileReplacement file(destination);
+  char block[1 << 16];
+  ssize_t n = 0;
+  int readError = 0;
+  while (file.IsOpen() && (n = ::read(in, block, sizeof block)) != 0) {
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0) {
+      readError = errno;
+      break;
+    }
+    if (!file.Write(std::string_view(block, static_cast<std::size_t>(n))))
+      break;
+  }
+  ::close(in);
+  if (readError != 0) {
+    error = std::string(std::strerror(readError)) + " (" + source + ")";
+    return false;
+  }
+  if (file.Commit())
+    return true;
+  error = file.Error().empty() ? std::string("the file could not be written") : file.Error();
+  return false;
+}
+
 } // namespace vbrt

@@ -84,6 +84,8 @@ public:
   // The system's description of the first failure, empty while none occurred; its errno.
   const std::string &Error() const { return mError; }
   int ErrorNumber() const { return mErrorNumber; }
+  // A failed Commit left the hard-linked target cut, its complete new content beside it.
+  bool LeftTheTargetCut() const { return mKeptWhole; }
 
 private:
   void Fail(int error);
@@ -105,5 +107,10 @@ private:
   std::string mError;
   int mErrorNumber = 0;
 };
+
+// Replaces `destination` by a copy of the plain file `source` through a FileReplacement;
+// false with the system's description in `error` when `source` cannot be read or any step of
+// the replacement fails (`destination` then as Commit leaves it).
+bool ReplaceWithCopy(const std::string &source, const std::string &destination, std::string &error);
 
 } // namespace vbrt

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/HTMLOutput.h"
 #include "risklib/common/LibraryMessage.h"
@@ -31,11 +32,10 @@ HHPathwayModel &PathwayModel(colHHRiskFunctions &models, long scenarioId, long m
 // between the reason and the rest of the copy message, and the work goes on.
 void CopyPicture(const std::string &picture, const std::string &reportDirectory, const char *afterError) {
   const std::string name = FileNameFromPath(picture);
-  std::error_code failure;
-  std::filesystem::copy_file(picture, std::filesystem::path(reportDirectory) / name,
-                             std::filesystem::copy_options::overwrite_existing, failure);
-  if (failure)
-    plova::Inform("An error (" + failure.message() + afterError +
+  // An earlier copy in the report directory is replaced only by a whole one.
+  std::string failure;
+  if (!vbrt::ReplaceWithCopy(picture, (std::filesystem::path(reportDirectory) / name).string(), failure))
+    plova::Inform("An error (" + failure + afterError +
                   "while copying the source risk model file to your report directory.  The report will "
                   "reference this file but will not be able to display it until the file " +
                   name + " is in the report directory " + reportDirectory + ".");

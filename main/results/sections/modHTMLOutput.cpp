@@ -376,12 +376,11 @@ bool InsertBitmapFile(const clsHTMLReport &report, const std::string &sourceFold
                       const std::string &baseName, const std::string &caption) {
   const std::string fileName = baseName + ".bmp";
   try {
-    std::error_code error;
-    std::filesystem::copy_file(std::filesystem::path(sourceFolder) / fileName,
-                               InReportFolder(report, fileName),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (error)
-      vbrt::Raise(53, error.message());
+    // An earlier copy in the report folder is replaced only by a whole one.
+    std::string error;
+    if (!vbrt::ReplaceWithCopy((std::filesystem::path(sourceFolder) / fileName).string(),
+                               InReportFolder(report, fileName).string(), error))
+      vbrt::Raise(53, error);
     WriteText(report.WorkingReportName(), HtmlText(caption), 0, true, false, true, false, false, 0);
     WriteText(report.WorkingReportName(), ImageLine(fileName), 0, false, true, false, false, false, 0);
     return true;

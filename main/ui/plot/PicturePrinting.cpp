@@ -6,8 +6,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
-#include <filesystem>
 #include <functional>
 
 #include "main/core/Session.h"
@@ -16,6 +14,7 @@
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/PrinterCanvas.h"
+#include "platform/vbrt/FileReplacement.h"
 
 namespace plotprinting {
 
@@ -66,45 +65,14 @@ bool MayWriteThePdf(const QString &pdf, const Printout &printout) {
                        forms::vbYesNo | forms::vbQuestion) == forms::vbYes;
 }
 
-// A file beside the PDF that the printout is written to first; removed unless it took the
-// PDF's place.
-class PendingPdf {
-public:
-  explicit PendingPdf(const QString &pdf) {
-    QTemporaryFile file(QFileInfo(pdf).absoluteDir().filePath(".printing-XXXXXX.pdf"));
-    file.setAutoRemove(false);
-    if (file.open())
-      mPath = file.fileName();
-  }
-  ~PendingPdf() {
-    if (!mPath.isEmpty())
-      QFile::remove(mPath);
-  }
-  PendingPdf(const PendingPdf &) = delete;
-  PendingPdf &operator=(const PendingPdf &) = delete;
-  const QString &Path() const { return mPath; }
-  // Puts the finished printout in the PDF's place; false when nothing was printed or the
-  // move failed.
-  bool MoveTo(const QString &pdf) {
-    if (mPath.isEmpty() || QFileInfo(mPath).size() == 0)
-      return false;
-    // The printout is a file like any other the analyst writes, not a private temporary one:
-    // it keeps the permissions of the PDF it replaces.
-    const QFileInfo replaced(pdf);
-    QFile::setPermissions(mPath, replaced.exists() ? replaced.permissions()
-                                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    std::error_code error;
-    std::filesystem::rename(mPath.toStdString(), pdf.toStdString(), error);
-    if (error)
-      return false;
-    mPath.clear();
-    return true;
-  }
-
-private:
-  QString mPath;
-};
+// Whether the printout in `path` is complete: Qt's PDF writer does not tell a write that the
+// disk or a file-size limit refused, but a cut printout lacks the end marker of its last line.
+bool IsCompletePdf(const std::string &path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.seek(file.size() - 16))
+    return false;
+  return file.read(16).trimmed().endsWith("%%EOF");
+}
 
 // The printer as it was before a PDF job borrowed it.
 class KeptPrinter {
@@ -129,19 +97,24 @@ bool PrintToThePdf(const QString &pdf, const Printout &printout) {
   if (!MayWriteThePdf(pdf, printout))
     return false;
   forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
-  PendingPdf pending(pdf);
-  if (pending.Path().isEmpty()) {
-    forms::MsgBox("Nothing can be written in " + QFileInfo(pdf).absolutePath() + ". Nothing was printed.");
+  // The printout is written beside the PDF by the one replacement writer and takes the PDF's
+  // place only once it is complete.
+  vbrt::FileReplacement file(pdf.toStdString());
+  if (!file.IsOpen()) {
+    forms::MsgBox("Nothing can be written in " + QFileInfo(pdf).absolutePath() + " (" +
+                  QString::fromStdString(file.Error()) + "). Nothing was printed.");
     return false;
   }
   {
     KeptPrinter kept(printer);
     printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
-    printer.SetOutputFileName(pending.Path());
+    printer.SetOutputFileName(QString::fromStdString(file.TemporaryPath()));
     printout.draw();
   }
-  if (!pending.MoveTo(pdf)) {
-    forms::MsgBox("The " + printout.lower() + " could not be printed to " + pdf + ".");
+  if (!IsCompletePdf(file.TemporaryPath()) || !file.Commit()) {
+    const QString why =
+        file.Error().empty() ? QString("the printout was cut short") : QString::fromStdString(file.Error());
+    forms::MsgBox("The " + printout.lower() + " could not be printed to " + pdf + " (" + why + ").");
     return false;
   }
   forms::MsgBox("The " + printout.lower() + " was printed to " + pdf + ".");
@@ -164,7 +137,6 @@ bool ChooseAPrinter(QString &pdf, const Printout &printout) {
     printer.SetDeviceName(device.printerName());
   return true;
 }
-
 
 bool Print(const Printout &printout, const QStringList &installedPrinters) {
   QString pdf;
@@ -191,8 +163,9 @@ bool PrintTheCurrentPicture(bool drawIn2D, const QStringList &installedPrinters)
   // Without a picture there is nothing to print and nothing to ask.
   if (modGlobalVariables::glPictureContent == 0)
     return false;
-  return Print({"Picture", [drawIn2D] { plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(drawIn2D); }},
-               installedPrinters);
+  return Print(
+      {"Picture", [drawIn2D] { plot::CurrentPictureDispatcher().MasterGraphControlOnThePrinter(drawIn2D); }},
+      installedPrinters);
 }
 
 bool PrintOnThePrinterOrIntoAPdf(const QString &what, const std::function<void(QPrinter &)> &draw,

@@ -13,7 +13,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
 
 #include <climits>
 #include <csignal>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <shapefil.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,8 +37,13 @@
 #include "main/app/AppWindows.h"
 #include "main/core/Session.h"
 #include "main/core/modMiscellaneousCode.h"
+#include "main/ui/plot/PicturePrinting.h"
 #include "platform/dao/Integrity.h"
 #include "platform/forms/JpegWriter.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/ScriptedResponder.h"
+#include "platform/gis/ShapeTranslator.h"
+#include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/modOutputFunctions.h"
 #include "risklib/ui/common/ReportPicture.h"
@@ -153,9 +161,10 @@ bool IsWholeBitmap(const std::string &bytes) {
          image.loadFromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "BMP");
 }
 
-// A project file that opens whole (the database layer's own check of the file) and holds the
-// plot radius the save wrote (read with SQLite alone).
-bool IsWholeProject(const std::string &bytes, const std::string &radius) {
+// A project file that opens whole (the database layer's own check of the file) and whose
+// `query` (read with SQLite alone) gives `expected`: the plot radius a save wrote, the samples
+// a new project holds.
+bool IsWholeProject(const std::string &bytes, const char *query, const std::string &expected) {
   const std::string path = Scratch(bytes, "project.kvd");
   if (!dao::QuickCheckFile(path).empty())
     return false;
@@ -163,14 +172,25 @@ bool IsWholeProject(const std::string &bytes, const std::string &radius) {
   std::string value;
   const bool read = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
                     sqlite3_exec(
-                        db, projecttest::kPlotRadiusQuery,
+                        db, query,
                         [](void *out, int, char **values, char **) {
                           *static_cast<std::string *>(out) = values[0] ? values[0] : "";
                           return 0;
                         },
                         &value, nullptr) == SQLITE_OK;
   sqlite3_close(db);
-  return read && value == radius;
+  return read && value == expected;
+}
+
+// A PDF that ends with its end marker after the cross-reference table that its last
+// "startxref" points at.
+bool IsWholePdf(const std::string &bytes) {
+  const std::size_t start = bytes.rfind("startxref");
+  if (bytes.rfind("%PDF-", 0) != 0 || start == std::string::npos ||
+      bytes.find("%%EOF", start) == std::string::npos)
+    return false;
+  const unsigned long long offset = std::strtoull(bytes.c_str() + start + 9, nullptr, 10);
+  return offset < start && bytes.compare(offset, 4, "xref") == 0;
 }
 
 // The grid the exports write: numbered rows of texts and numbers.
@@ -357,6 +377,45 @@ protected:
          }),
          {},
          {}});
+    writers.push_back({"the shape translator's translation file",
+                       "overlay.out",
+                       oldText,
+                       InProcess([this](const std::string &path) {
+                         return ToldBy([&] { (void)gis::TranslateShapeFile(shapeFile, path); });
+                       }),
+                       {},
+                       {}});
+    writers.push_back({"a printout into a PDF file",
+                       "grid.pdf",
+                       oldText,
+                       InProcess([this](const std::string &path) {
+                         forms::FileDialogAnswer answer;
+                         answer.accepted = true;
+                         answer.fileName = QString::fromStdString(path);
+                         responder.queueDialog(answer);
+                         responder.queueMessage(forms::vbYes); // replace the earlier file
+                         const bool printed = plotprinting::PrintOnThePrinterOrIntoAPdf(
+                             "Grid",
+                             [](QPrinter &printer) {
+                               QPainter painter(&printer);
+                               painter.drawImage(QRect(0, 0, 640, 480), Picture());
+                             },
+                             {});
+                         return ToldBy(printed, responder.promptTexts().join("|").toStdString());
+                       }),
+                       {},
+                       IsWholePdf});
+    // The copy of a shipped picture into the analyst's report folder (a report's bitmap, a
+    // risk model's intake equation).
+    writers.push_back({"a picture copied into the report folder",
+                       "equation.bmp",
+                       oldText,
+                       InProcess([this](const std::string &path) {
+                         std::string error;
+                         return ToldBy(vbrt::ReplaceWithCopy(shippedPicture, path, error), error);
+                       }),
+                       {},
+                       IsWholeBitmap});
     // The clean new content of each, for those read back by comparison.
     for (Writer &writer : writers) {
       const std::string clean = CleanWrite(writer);
@@ -372,20 +431,37 @@ protected:
     // The project save and Save As, by the program started in the child, opening the project
     // and saving it with another plot radius.
     const std::string project = BytesOf(master);
-    writers.push_back({"the project save", "site.kvd", project,
+    writers.push_back(
+        {"the project save", "site.kvd", project,
+         [this](const WriteArgs &args) {
+           return RunProgram(args, {"open", args.path}, {"save"});
+         },
+         [this](int) { return ToldByProgram(); },
+         [](const std::string &bytes) { return IsWholeProject(bytes, projecttest::kPlotRadiusQuery, "9"); },
+         [this] { return BytesOf(programOutput); }});
+    writers.push_back(
+        {"the project's Save As", "copy.kvd", project,
+         [this](const WriteArgs &args) {
+           return RunProgram(args, {"open", source}, {"saveas", args.path});
+         },
+         [this](int) { return ToldByProgram(); },
+         [](const std::string &bytes) { return IsWholeProject(bytes, projecttest::kPlotRadiusQuery, "9"); },
+         [this] { return BytesOf(programOutput); }});
+    // A new project written after the import of its samples, where an earlier file was.
+    writers.push_back({"a new project from its samples",
+                       "new.kvd",
+                       project,
                        [this](const WriteArgs &args) {
-                         return RunProgram(args, {"open", args.path}, {"save"});
+                         StartAsTheProgram(args);
+                         StartCreatingProjectWithData(args.path, kSampleRows);
+                         return ToldBy(kova::CurrentSession().ProjectDatabase() != nullptr,
+                                       responder.promptTexts().join("|").toStdString());
                        },
-                       [this](int) { return ToldByProgram(); },
-                       [](const std::string &bytes) { return IsWholeProject(bytes, "9"); },
-                       [this] { return BytesOf(programOutput); }});
-    writers.push_back({"the project's Save As", "copy.kvd", project,
-                       [this](const WriteArgs &args) {
-                         return RunProgram(args, {"open", source}, {"saveas", args.path});
+                       {},
+                       [](const std::string &bytes) {
+                         return IsWholeProject(bytes, "SELECT COUNT(*) FROM [Selected Data]", "2");
                        },
-                       [this](int) { return ToldByProgram(); },
-                       [](const std::string &bytes) { return IsWholeProject(bytes, "9"); },
-                       [this] { return BytesOf(programOutput); }});
+                       {}});
     return writers;
   }
 
@@ -441,10 +517,29 @@ protected:
     return 2;
   }
 
+  static constexpr const char *kSampleRows =
+      "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\nZinc,,10,0,0,3,0,GW,3/1/2020\n";
+
+  // A point shape file whose translation takes far more than 16 KiB.
+  static std::string MakeShapeFile() {
+    const std::string base = kova::test::MakeScratchFolder("shapes") + "/wells";
+    SHPHandle shp = SHPCreate(base.c_str(), SHPT_POINT);
+    for (int i = 0; i < 3000; ++i) {
+      double x = 500000.125 + i * 1.5, y = 4100000.375 + i * 0.25;
+      SHPObject *point = SHPCreateSimpleObject(SHPT_POINT, 1, &x, &y, nullptr);
+      SHPWriteObject(shp, -1, point);
+      SHPDestroyObject(point);
+    }
+    SHPClose(shp);
+    return base + ".shp";
+  }
+
   void SetUp() override {
     ProjectTest::SetUp();
-    const std::string made = MakeClosedProjectWithData(
-        "made.kvd", "Lead,7439-92-1,0,0,0,5,1,SO,1/5/2020\nZinc,,10,0,0,3,0,GW,3/1/2020\n");
+    shapeFile = MakeShapeFile();
+    shippedPicture = kova::test::MakeScratchFolder("shipped") + "/equation.bmp";
+    ASSERT_TRUE(Picture().save(QString::fromStdString(shippedPicture), "BMP"));
+    const std::string made = MakeClosedProjectWithData("made.kvd", kSampleRows);
     const std::string sources = kova::test::MakeScratchFolder("sources");
     master = sources + "/master.kvd";
     source = sources + "/source.kvd";
@@ -492,7 +587,7 @@ protected:
     EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{writer.fileName});
   }
 
-  std::string master, source, programOutput, programHome;
+  std::string master, source, programOutput, programHome, shapeFile, shippedPicture;
 };
 
 TEST_F(FileWritersTest, EveryWriterEndsWithTheOldFileOrAWholeNewOneUnderEveryFault) {

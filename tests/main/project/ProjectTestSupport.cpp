@@ -68,7 +68,12 @@ void ProjectTest::CreateSiteWithoutData(const std::string &path) {
 }
 
 void ProjectTest::CreateProjectWithData(const std::string &path, const std::string &sampleRows) {
-  using namespace modGlobalVariables;
+  StartCreatingProjectWithData(path, sampleRows);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(kova::CurrentSession().ProjectKind(), 1);
+}
+
+void ProjectTest::StartCreatingProjectWithData(const std::string &path, const std::string &sampleRows) {
   const std::string csv = dir + "/samples.csv";
   std::ofstream(csv) << "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n" << sampleRows;
   std::string projectPath = path;
@@ -80,8 +85,6 @@ void ProjectTest::CreateProjectWithData(const std::string &path, const std::stri
   modDatabaseOperations::CreateProjectFile(projectPath, {"", 3, csv, 9, names, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
                                            "Version 4.1.50", media, {1, 1e-6, 1}, types,
                                            frmCreationProgress::DefaultInstance(), back);
-  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  ASSERT_EQ(kova::CurrentSession().ProjectKind(), 1);
 }
 
 std::string ProjectTest::MakeClosedProjectWithData(const std::string &name, const std::string &sampleRows) {

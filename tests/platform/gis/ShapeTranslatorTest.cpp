@@ -126,11 +126,13 @@ TEST_F(ShapeTranslatorTest, AnUnwritableOutputRaisesTheSystemsError) {
   } cases[] = {
       {"a missing folder on the way", dir + "/no/such/folder/x.out", 76},
       {"a folder in the file's place", dir + "/a folder", 75},
-      {"a full disk", "/dev/full", 61},
+      // A device is not written into: only a plain file is replaced (a full disk is a row of
+      // the writers' table).
+      {"a device in the file's place", "/dev/full", 75},
   };
   for (const Case &c : cases) {
-    if (c.number == 61 && !std::filesystem::exists(c.output))
-      continue; // no full device to write to here
+    if (c.output == "/dev/full" && !std::filesystem::exists(c.output))
+      continue; // no such device here
     try {
       const bool translated = gis::TranslateShapeFile(dir + "/wells.shp", c.output);
       ADD_FAILURE() << c.what << ": no error, translated " << translated;

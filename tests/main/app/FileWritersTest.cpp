@@ -85,7 +85,7 @@ bool EndsWith(const std::string &text, const std::string &tail) {
 struct WriteArgs {
   std::string path;
   unsigned long long fileSizeLimit = 0; // 0: none
-  std::string temporaryFolder;          // the child's TMPDIR
+  std::string temporaryFolder = {};     // the child's TMPDIR
   bool fifoAfterOpen = false;           // the project file becomes a FIFO once it is open
 };
 
@@ -104,7 +104,7 @@ struct Writer {
   // Whether a file holding `bytes` is a whole new file of the writer.
   std::function<bool(const std::string &bytes)> whole;
   // What the writer said, for a failure's message.
-  std::function<std::string()> said;
+  std::function<std::string()> said = {};
 };
 
 std::string SaidBy(const Writer &writer) {
@@ -275,13 +275,15 @@ void ExpectSoundEnd(const Writer &writer, const Outcome &outcome, Expected expec
   ASSERT_TRUE(outcome.exited) << "the writer was ended by signal " << outcome.signal;
   const int told = ToldOf(writer, outcome.code);
   ASSERT_TRUE(told == 0 || told == 1) << "a failure without its reason (" << told << ") " << SaidBy(writer);
-  if (expected != Expected::Either)
+  if (expected != Expected::Either) {
     EXPECT_EQ(told, expected == Expected::Success ? 0 : 1);
-  if (told == 0)
+  }
+  if (told == 0) {
     EXPECT_TRUE(writer.whole(BytesOf(target)))
         << "told written, but the file does not read back whole " << SaidBy(writer);
-  else
+  } else {
     EXPECT_TRUE(BytesOf(target) == old) << "told failed, but the old file changed " << SaidBy(writer);
+  }
   const std::vector<std::string> left = leftovers();
   EXPECT_TRUE(left.empty()) << left.front();
 }

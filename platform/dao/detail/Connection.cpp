@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -101,7 +103,7 @@ std::string Describe(long number, const std::string &d) {
   case errZeroLength:
     return "Field " + Quoted(d) + " cannot be a zero-length string.";
   case kErrDiskFull:
-    return "Not enough space on disk.";
+    return d.empty() ? "Not enough space on disk." : d;
   case errUnrecognizedFormat:
     return "Unrecognized database format " + Quoted(d) + ".";
   case errAppendExists:
@@ -276,6 +278,8 @@ void Connection::CheckOpen() const {
 }
 
 void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sql) {
+  // What the system said of the failed call (SQLite's own record of it is not always kept).
+  const int systemError = errno;
   std::string msg = mDb ? sqlite3_errmsg(mDb) : "";
   int primary = rc & 0xFF;
   if (primary == SQLITE_CONSTRAINT) {
@@ -299,6 +303,10 @@ void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sq
     Fail(errReadOnly);
   if (primary == SQLITE_FULL)
     Fail(kErrDiskFull);
+  // A write past the file-size limit is told as the system tells it, with the number of a
+  // full disk: nothing more can be written there either.
+  if (primary == SQLITE_IOERR && (systemError == EFBIG || (mDb && sqlite3_system_errno(mDb) == EFBIG)))
+    Fail(kErrDiskFull, "File too large.");
   if (primary == SQLITE_IOERR)
     Fail(errDiskIO);
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)

@@ -1,7 +1,10 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Integrity.h"
 #include "platform/dao/Testing.h"
+#include "platform/vbrt/FileSizeLimit.h"
+#include "platform/vbrt/RtError.h"
 #include "tests/platform/dao/DaoTestSupport.h"
+#include "tests/support/FullDisks.h"
 
 #include <gtest/gtest.h>
 
@@ -619,6 +622,31 @@ TEST(DatabaseTest, AFullDatabaseGivesNotEnoughSpaceOnDisk) {
       AddItem(*rs, "item " + std::to_string(i) + std::string(200, 'x'), 1.0);
   });
   EXPECT_EQ(err, 3026); // "Not enough space on disk."
+}
+
+// A write past the file-size limit is told as a file too large, with the number of a full
+// disk, not as a disk or network error.
+TEST(DatabaseTest, AWritePastTheFileSizeLimitIsToldAsAFileTooLarge) {
+  const std::string folder = kova::test::MakeScratchFolder("size-limit");
+  const std::string said = folder + "/said.txt";
+  const kova::test::FaultedRun run =
+      kova::test::RunStartedUnderFileSizeLimit(64 << 10, vbrt::KeepRunningPastTheFileSizeLimit, [&] {
+        try {
+          auto db = DBEngine().CreateDatabase(folder + "/grows.mdb", dbLangGeneral);
+          db->Execute("CREATE TABLE t (v TEXT)");
+          for (int i = 0; i < 1000; ++i)
+            db->Execute("INSERT INTO t VALUES (printf('%1000d', 1))");
+          return 2;
+        } catch (const vbrt::RtError &e) {
+          std::ofstream(said) << e.Number() << " " << e.Description();
+          return 0;
+        }
+      });
+  ASSERT_TRUE(run.exited) << "ended by signal " << run.signal;
+  ASSERT_EQ(run.code, 0) << "the database grew past the limit";
+  std::ifstream in(said);
+  const std::string told((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(told, "3026 File too large.");
 }
 
 TEST(DatabaseTest, QuickCheckFindsDamagedPages) {

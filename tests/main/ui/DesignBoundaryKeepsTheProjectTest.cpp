@@ -3,7 +3,6 @@
 // without data (the same), and a prior shown (on its layer design's boundary). A save in such a
 // state keeps the project's site boundary and the default search radii over it, as they were
 // before the state, after going back to the data and after a reopen.
-#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -29,6 +28,7 @@
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/MARSSIMDesignTestSupport.h"
 #include "tests/main/ui/PriorWindowsFake.h"
+#include "tests/main/ui/SiteBoundaryTestSupport.h"
 #include "tests/support/ModalScript.h"
 
 using namespace modGlobalVariables;
@@ -36,31 +36,7 @@ using Table = std::vector<std::vector<std::string>>;
 
 namespace {
 
-// Arsenic and Lead in soil, and one background sample of each some 900 m to the east: the
-// boundary that follows the samples is 100..1167.2 by 200..495.4, far from the design's
-// survey unit of 0..10 by 0..10.
-const char *const kSamples = "Arsenic,7440-38-2,100,200,0,14.3,1,SO,1/15/2023\n"
-                             "Arsenic,7440-38-2,300,200,0,26.7,1,SO,1/15/2023\n"
-                             "Arsenic,7440-38-2,100,320,0,8.1,1,SO,1/15/2023\n"
-                             "Arsenic,7440-38-2,300,320,0,19.0,1,SO,1/15/2023\n"
-                             "Lead,7439-92-1,105,205,0,77.3,1,SO,1/20/2023\n"
-                             "Lead,7439-92-1,405,265,0,47.5,1,SO,1/20/2023\n"
-                             "Arsenic,7440-38-2,1167.2,495.4,0,3.1,1,Background,1/15/2023\n"
-                             "Lead,7439-92-1,1140,490,0,12.5,1,Background,1/15/2023\n";
-
-struct Bounds {
-  double eastingMinimum, eastingMaximum, northingMinimum, northingMaximum;
-  bool operator==(const Bounds &) const = default;
-};
-
-std::ostream &operator<<(std::ostream &os, const Bounds &b) {
-  return os << b.eastingMinimum << ".." << b.eastingMaximum << " by " << b.northingMinimum << ".."
-            << b.northingMaximum;
-}
-
-Bounds BoundsOf(const clsDataSpatialExtent &site) {
-  return {site.EastingMinimum(), site.EastingMaximum(), site.NorthingMinimum(), site.NorthingMaximum()};
-}
+using siteboundarytest::Bounds;
 
 class DesignBoundaryKeepsTheProjectTest;
 
@@ -76,6 +52,10 @@ struct BoundaryState {
   Bounds projects; // the boundary in force for the data
 };
 
+void PrintTo(const BoundaryState &state, std::ostream *os) {
+  *os << state.what;
+}
+
 class DesignBoundaryKeepsTheProjectTest : public projecttest::ProjectTest,
                                           public testing::WithParamInterface<BoundaryState> {
 public:
@@ -88,7 +68,7 @@ public:
     if (GetParam().siteWithoutData)
       CreateSiteWithoutData(path);
     else
-      CreateProjectWithData(path, kSamples);
+      CreateProjectWithData(path, siteboundarytest::kSamples);
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     responder.clear();
   }
@@ -109,7 +89,12 @@ public:
     Choose(*Frame().cmbMedia, medium);
     Choose(*Frame().AnalyteComboBox, dataName);
   }
-  static Bounds InForce() { return BoundsOf(*kova::CurrentSession().Records().siteBoundaries); }
+  // The boundary in force, the one the pictures are drawn on.
+  static void ExpectInForce(const Bounds &expected, const char *when) {
+    SCOPED_TRACE(when);
+    siteboundarytest::ExpectBounds(
+        siteboundarytest::BoundsOf(*kova::CurrentSession().Records().siteBoundaries), expected);
+  }
 
   void ApplyTheBoundary(const char *const (&applied)[4]) {
     auto &site = *gcolStepForms->Get<frmStepEmptyFileExtents>(23);
@@ -143,15 +128,7 @@ public:
   }
   static void ChooseTheGoal(const QString &goal) { Choose(*Frame().cmbInterviewComboBox, goal); }
 
-  // The File menu's Save, which takes over what the step forms hold first.
-  void Save() {
-    responder.clear();
-    QAction *save = Frame().MenuItem("SaveWorkspace");
-    ASSERT_TRUE(save);
-    save->setEnabled(true);
-    save->trigger();
-    ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
-  }
+  void Save() { siteboundarytest::SaveFromTheFileMenu(responder); }
   // What the project file holds of the site: its boundary and the search radii of every data set.
   Table Stored() {
     auto db = projecttest::OpenFile(path);
@@ -181,18 +158,18 @@ TEST_P(DesignBoundaryKeepsTheProjectTest, ASaveInTheStateKeepsTheProjectsBoundar
   if (state.applied[0]) {
     ASSERT_NO_FATAL_FAILURE(ApplyTheBoundary(state.applied));
   }
-  ASSERT_EQ(InForce(), state.projects);
+  ExpectInForce(state.projects, "before the state");
   ASSERT_NO_FATAL_FAILURE(Save());
   const Table before = Stored();
   ASSERT_FALSE(before.empty());
 
   ASSERT_NO_FATAL_FAILURE(state.enter(*this));
-  EXPECT_EQ(InForce(), state.drawnOn) << "the pictures are drawn on the state's own boundary";
+  ExpectInForce(state.drawnOn, "in the state");
   ASSERT_NO_FATAL_FAILURE(Save());
   EXPECT_EQ(Stored(), before) << "saved in the state";
 
   ASSERT_NO_FATAL_FAILURE(state.leave(*this));
-  EXPECT_EQ(InForce(), state.projects) << "back to the data";
+  ExpectInForce(state.projects, "back to the data");
   ASSERT_NO_FATAL_FAILURE(Save());
   EXPECT_EQ(Stored(), before) << "saved after going back to the data";
 
@@ -202,11 +179,13 @@ TEST_P(DesignBoundaryKeepsTheProjectTest, ASaveInTheStateKeepsTheProjectsBoundar
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(Stored(), before) << "saved in the state before the reopen";
   ASSERT_NO_FATAL_FAILURE(state.leave(*this));
-  EXPECT_EQ(InForce(), state.projects) << "reopened";
+  ExpectInForce(state.projects, "reopened");
   ASSERT_NO_FATAL_FAILURE(Save());
   EXPECT_EQ(Stored(), before) << "saved after the reopen";
 }
 
+// The locked design's survey unit, far from every boundary of the project: the samples' (Arsenic
+// shown, all samples stored), and the analyst's.
 const Bounds kSurveyUnit = {0, 10, 0, 10};
 const Bounds kArsenic = {100, 300, 200, 320};
 
@@ -232,7 +211,9 @@ const BoundaryState kStates[] = {
      BackToTheGeneralAnalysis,
      kSurveyUnit,
      {50, 700, 150, 600}},
-    // The prior is laid over Lead's extent, 105..405 by 205..265.
+    // A prior is laid over the boundary in force when it is made: here Lead's extent, 105..405 by
+    // 205..265, below Arsenic's before the analyst's boundary. Its pictures are drawn on the
+    // project's boundary.
     {"APriorShownOverABoundaryThatFollowsTheSamples",
      false,
      {},

@@ -1,10 +1,9 @@
-// The states whose pictures are drawn on a boundary other than the project's: the MARSSIM data
-// analysis (on its design's survey unit), the MARSSIM design goal with a locked design in a site
-// without data (the same), and a prior shown (on its layer design's boundary). A save in such a
+// The states whose boundary is not the project's own: the MARSSIM data analysis and the MARSSIM
+// design goal with a locked design in a site without data (both drawn on the design's survey
+// unit), and a prior shown (laid over the boundary in force when it was made). A save in such a
 // state keeps the project's site boundary and the default search radii over it, as they were
 // before the state, after going back to the data and after a reopen.
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <functional>
 #include <gtest/gtest.h>

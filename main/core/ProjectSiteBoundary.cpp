@@ -14,8 +14,7 @@ bool AStoredResultIsShown(const ProjectRecords &records) {
 }
 
 const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRecords &records) {
-  return AStoredResultIsShown(records) && records.userDefinedSite ? records.userDefinedSite
-                                                                  : records.siteBoundaries;
+  return records.userDefinedSite ? records.userDefinedSite : records.siteBoundaries;
 }
 
 } // namespace kova

@@ -1,6 +1,7 @@
 #pragma once
 // The site boundary the project holds, apart from the one a picture is drawn on: a stored
-// result recalled from the results gallery is drawn on its own extent, while the project's
+// result recalled from the results gallery is drawn on its own extent, and the MARSSIM data
+// analysis and a locked MARSSIM design's goal on the design's survey unit, while the project's
 // boundary stays the one the analyst set (or the one that follows the samples). The save
 // stores it, and the default search radii and the sample grid go with it.
 #include <memory>
@@ -13,7 +14,7 @@ struct ProjectRecords;
 
 // Whether the data shown is a stored result of the results gallery.
 bool AStoredResultIsShown(const ProjectRecords &records);
-// The user-defined boundary while a stored result is shown, else the boundary in force.
+// The user-defined boundary (an open project always has one), else the boundary in force.
 const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRecords &records);
 
 } // namespace kova

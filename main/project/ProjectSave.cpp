@@ -122,7 +122,7 @@ std::vector<std::string> UserSampleNamesOrNew() {
 
 // The site boundary the project keeps: while the boundary follows the samples of the
 // contaminant shown, the extent of all samples (as a new project keeps), else the boundary the
-// project holds (not a recalled result's extent).
+// project holds (not a recalled result's extent nor a MARSSIM design's survey unit).
 clsDataSpatialExtent StoredSiteBoundary(const kova::ProjectRecords &records) {
   const std::shared_ptr<clsDataSpatialExtent> &site = kova::ProjectSiteBoundary(records);
   clsDataSpatialExtent stored = *site;

@@ -40,6 +40,7 @@
 #include "tests/main/plot/QuickStartRows.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/PriorWindowsFake.h"
+#include "tests/main/ui/SiteBoundaryTestSupport.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 using namespace modGlobalVariables;
@@ -275,14 +276,7 @@ protected:
     return saved;
   }
   // The File menu's Save, which takes over what the step forms hold first.
-  void Save() {
-    responder.clear();
-    QAction *save = Frame().MenuItem("SaveWorkspace");
-    ASSERT_TRUE(save);
-    save->setEnabled(true);
-    save->trigger();
-    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
-  }
+  void Save() { siteboundarytest::SaveFromTheFileMenu(responder); }
 
   // The current picture as one drawn of the entry shown: block values and the values at the
   // samples, under the picture content given.

@@ -32,6 +32,7 @@
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/main/ui/SiteBoundaryTestSupport.h"
 #include "tests/main/ui/project/AppendWindowsAnswered.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
@@ -41,19 +42,9 @@ using Table = std::vector<std::vector<std::string>>;
 
 namespace {
 
-// Arsenic and Lead in soil, and one background sample of each some 900 m to the east.
-const char *const kSamples = "Arsenic,7440-38-2,100,200,0,14.3,1,SO,1/15/2023\n"
-                             "Arsenic,7440-38-2,300,200,0,26.7,1,SO,1/15/2023\n"
-                             "Arsenic,7440-38-2,100,320,0,8.1,1,SO,1/15/2023\n"
-                             "Arsenic,7440-38-2,300,320,0,19.0,1,SO,1/15/2023\n"
-                             "Lead,7439-92-1,105,205,0,77.3,1,SO,1/20/2023\n"
-                             "Lead,7439-92-1,405,265,0,47.5,1,SO,1/20/2023\n"
-                             "Arsenic,7440-38-2,1167.2,495.4,0,3.1,1,Background,1/15/2023\n"
-                             "Lead,7439-92-1,1140,490,0,12.5,1,Background,1/15/2023\n";
-
-struct Bounds {
-  double eastingMinimum, eastingMaximum, northingMinimum, northingMaximum;
-};
+using siteboundarytest::Bounds;
+using siteboundarytest::ExpectBounds;
+using siteboundarytest::kSamples;
 
 class SiteBoundaryDefaultsTest : public projecttest::ProjectTest {
 protected:
@@ -82,8 +73,7 @@ protected:
     ASSERT_EQ(CurrentName(), name.toStdString());
   }
   static Bounds Boundary() {
-    const clsDataSpatialExtent &site = *kova::CurrentSession().Records().siteBoundaries;
-    return {site.EastingMinimum(), site.EastingMaximum(), site.NorthingMinimum(), site.NorthingMaximum()};
+    return siteboundarytest::BoundsOf(*kova::CurrentSession().Records().siteBoundaries);
   }
   static QString Box(long step, const char *name, int index = -1) {
     return gcolStepForms->Item(step)->ctlAs<QLineEdit>(name, index)->text();
@@ -132,13 +122,6 @@ protected:
   PictureDispatcherFake dispatcher;
   plot::PictureDispatcher *previous = nullptr;
 };
-
-void ExpectBounds(const Bounds &actual, const Bounds &expected) {
-  EXPECT_DOUBLE_EQ(actual.eastingMinimum, expected.eastingMinimum);
-  EXPECT_DOUBLE_EQ(actual.eastingMaximum, expected.eastingMaximum);
-  EXPECT_DOUBLE_EQ(actual.northingMinimum, expected.northingMinimum);
-  EXPECT_DOUBLE_EQ(actual.northingMaximum, expected.northingMaximum);
-}
 
 // The rows "Site Boundary" holds for a boundary on the surface, with the record that it
 // follows the samples where it does.

@@ -277,8 +277,18 @@ void Connection::CheckOpen() const {
     Fail(errObjectInvalid);
 }
 
+namespace {
+// What the system said when the database file itself was last refused (0 when it never was).
+int LastErrorOfTheFile(sqlite3 *db) {
+  int error = 0;
+  if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+    return 0;
+  return error;
+}
+} // namespace
+
 void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sql) {
-  // What the system said of the failed call (SQLite's own record of it is not always kept).
+  // What the system said of the failed call, where nothing since has changed it.
   const int systemError = errno;
   std::string msg = mDb ? sqlite3_errmsg(mDb) : "";
   int primary = rc & 0xFF;
@@ -305,7 +315,7 @@ void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sq
     Fail(kErrDiskFull);
   // A write past the file-size limit is told as the system tells it, with the number of a
   // full disk: nothing more can be written there either.
-  if (primary == SQLITE_IOERR && (systemError == EFBIG || (mDb && sqlite3_system_errno(mDb) == EFBIG)))
+  if (primary == SQLITE_IOERR && (systemError == EFBIG || LastErrorOfTheFile(mDb) == EFBIG))
     Fail(kErrDiskFull, "File too large.");
   if (primary == SQLITE_IOERR)
     Fail(errDiskIO);

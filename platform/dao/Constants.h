@@ -70,6 +70,7 @@ enum ErrorNumber : long {
   errFileNotFound = 3024,
   errReadOnly = 3027,
   errDiskIO = 3043,
+  errDiskFull = 3026, // Not enough space on disk.
   errInvalidPath = 3044,
   errNullKey = 3058,
   errTooFewParameters = 3061,

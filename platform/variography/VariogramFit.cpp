@@ -109,7 +109,7 @@ FitInput ReadInput(const fs::path &file) {
   const auto models = need(6, 1);
   if (!IsWhole(models[0]) || models[0] < 0 || std::round(models[0]) > static_cast<double>(models.size() - 1))
     throw FitFailure("line 6 of variofitIN.txt does not list its models");
-  for (int k = 0; k < static_cast<int>(models[0]); ++k) {
+  for (long k = 0; k < std::lround(models[0]); ++k) {
     const double m = models[static_cast<std::size_t>(k) + 1];
     if (m != 1.0 && m != 2.0 && m != 3.0)
       throw FitFailure("unknown model " + lines[5]);
@@ -123,10 +123,8 @@ FitInput ReadInput(const fs::path &file) {
       throw FitFailure("a lag count of variofitIN.txt is not a whole number");
     if (std::round(count) > static_cast<double>(lines.size() - next))
       throw FitFailure("variofitIN.txt holds fewer lag lines than its counts say");
-    const auto n = static_cast<std::size_t>(count);
+    const auto n = static_cast<std::size_t>(std::lround(count));
     for (std::size_t k = 0; k < n; ++k, ++next) {
-      if (next >= lines.size())
-        throw FitFailure("variofitIN.txt holds fewer lag lines than its counts say");
       const auto v = need(static_cast<int>(next) + 1, 4);
       input.lags.push_back({d, v[1], v[2], v[3]});
     }

@@ -178,6 +178,9 @@ PutInPlaceResult PutInPlace(const std::string &complete, const std::string &targ
       ::close(ownLock);
     return fail(error);
   }
+  // The whole name is on the disk before the target's bytes change, so that what a power cut
+  // leaves is known as the complete copy.
+  SyncFolderOf(target);
   const CopyInResult copied = CopyIn(whole, target);
   if (copied.ok)
     ::unlink(whole.c_str());

@@ -191,12 +191,8 @@ std::vector<KeptLeftover> SettleNotedLeftovers(const std::string &folder) {
     if (running)
       continue;
     std::vector<KeptLeftover> left = SettleLeftoversOf((temporary.parent_path() / fileName).string());
-    // The note goes once neither its temporary nor the complete content it became is there.
-    const std::string letters =
-        temporary.filename().string().substr(temporary.filename().string().size() - 6);
-    const fs::path whole = temporary.parent_path() / ("." + fileName + kWholeMark + letters);
-    if (!fs::exists(fs::symlink_status(temporary, ignored)) &&
-        !fs::exists(fs::symlink_status(whole, ignored)))
+    // The note goes once its temporary is gone and no complete content it became is kept.
+    if (left.empty() && !fs::exists(fs::symlink_status(temporary, ignored)))
       fs::remove(it->path(), ignored);
     for (KeptLeftover &leftover : left)
       kept.push_back(std::move(leftover));

@@ -26,7 +26,6 @@ namespace {
 
 const std::string kTableIndexer = "TableIndexer";
 // The database layer's "Not enough space on disk.".
-constexpr long kDiskFull = 3026;
 const char *const kValueFix = "Write a number there, or leave the cell empty (NULL).";
 const char *const kKeyFix = "Number the rows 1, 2, 3 ... in the field TableIndexer, each number once.";
 
@@ -453,7 +452,7 @@ std::shared_ptr<dao::Database> OpenSource(const Source &source) {
     database = dao::DBEngine().Workspaces(0).OpenPrivateCopy(source.path);
   } catch (const vbrt::RtError &error) {
     // The copy for reading could not be written: the disk is at fault, not the file.
-    if (error.Number() == kDiskFull || error.Number() == dao::errDiskIO)
+    if (error.Number() == dao::errDiskFull || error.Number() == dao::errDiskIO)
       Refuse(source, "KOVA could not make its copy of the file for reading (" + error.Description() + ")",
              "The file itself may be sound.");
     if (const std::string damage = dao::DamageOfFile(source.path); !damage.empty())

@@ -163,8 +163,6 @@ std::string ConcentrationText(double x) {
   return x == kMissing ? kNoValue : vbrt::GeneralNumber(modMain::RoundToSevenDecimals(x));
 }
 
-constexpr long kTotalPathway = 9;
-
 // Whether a pathway's column counts toward a total's column: the carcinogenic total combines
 // the carcinogenic terms, the hazard total the adult (or only) hazard terms.
 bool CountsToward(ColumnKind component, ColumnKind total) {

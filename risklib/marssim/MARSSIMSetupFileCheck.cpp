@@ -2,6 +2,7 @@
 
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/OutsideTableCheck.h"
+#include "risklib/common/RefusalTold.h"
 #include "risklib/common/SetupValuesFile.h"
 
 namespace MARSSIMSetupFileCheck {
@@ -72,13 +73,7 @@ bool ValuesUsable(const SetupValuesImport::SetupSource &setup, const std::vector
   for (const auto &[name, bounds] : ReadByName())
     if (name == kDCGLw || outsidetables::FieldPosition(columns, name) >= 0)
       table.fields.push_back({name, Content::Number, bounds});
-  try {
-    CheckSource(setup, columns, table);
-    return true;
-  } catch (const outsidetables::Refused &refusal) {
-    plova::Inform(refusal.what());
-    return false;
-  }
+  return plova::AcceptedOrTold([&] { CheckSource(setup, columns, table); });
 }
 
 void CheckNames(const SetupValuesImport::SetupSource &setup, const std::vector<std::string> &columns,

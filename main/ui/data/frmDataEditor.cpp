@@ -53,7 +53,7 @@ std::string UpdateFailureMessage(const std::string &description, long number,
   const std::string unchanged = "The data set was not changed.";
   const std::string disk = "The disk that holds KOVA's working copy of the project (in " +
                            std::filesystem::path(workingCopy).parent_path().string() + ") ";
-  if (number == modGlobalizedRoutines::kDatabaseDiskFull)
+  if (number == modGlobalizedRoutines::kDatabaseDiskFull || number == modGlobalizedRoutines::kErrorDiskFull)
     return start + disk + "is full: free some space on it and submit again. " + unchanged;
   if (number == dao::errDiskIO)
     return start + disk + "could not be written: check it and submit again. " + unchanged;

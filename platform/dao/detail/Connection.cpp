@@ -20,7 +20,7 @@ namespace {
 constexpr const char *kSource = "DAO.Database";
 // A write the disk has no room for (Jet's "Not enough space on disk."), kept apart from other
 // disk errors so that a save can say what happened.
-constexpr long kErrDiskFull = 3026;
+constexpr long kErrDiskFull = errDiskFull;
 std::atomic<long> gFailAt{0};
 std::atomic<long> gWrites{0};
 // True when every write from the armed one on fails, not only that one.

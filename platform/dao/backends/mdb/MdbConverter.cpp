@@ -21,7 +21,6 @@ namespace dao::mdb {
 namespace {
 
 // The database layer's "Not enough space on disk." (a write its disk has no room for).
-constexpr long kDiskFull = 3026;
 
 int DaoType(const MdbColumn &c) {
   switch (c.col_type) {
@@ -294,7 +293,7 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
   } catch (const vbrt::RtError &e) {
     // The copy's own writes fail with the disk it is written to, not with the Access file.
     message = e.Description();
-    if (e.Number() == kDiskFull)
+    if (e.Number() == errDiskFull)
       return ConvertNoSpace;
     return e.Number() == errDiskIO ? ConvertNotWritten : ConvertFailed;
   } catch (const PartialCopy &e) {

@@ -28,7 +28,6 @@ namespace dao::mdb {
 namespace {
 
 // The database layer's "Not enough space on disk.".
-constexpr long kDiskFull = 3026;
 
 std::mutex gMutex;
 std::mutex gLimitsMutex;
@@ -290,7 +289,7 @@ std::string ShadowOf(const std::string &path) {
     fs::remove(out, ec);
     const std::string text = FailureText(path, outcome, CurrentConvertLimits());
     if (CopyNotWritten(outcome))
-      vbrt::Raise(outcome.code == ConvertNoSpace ? kDiskFull : errDiskIO, text, "DAO.Database");
+      vbrt::Raise(outcome.code == ConvertNoSpace ? errDiskFull : errDiskIO, text, "DAO.Database");
     // Only what the file itself caused is remembered; a converter that could not be started, or
     // a disk that had no room for the copy, is tried again next time.
     if (outcome.overTime || outcome.signal != 0 ||

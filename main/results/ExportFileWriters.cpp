@@ -16,8 +16,10 @@
 #include "main/core/modGlobalVariables.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/results/ExportOutputFunctions.h"
+#include "platform/gridconvert/EsriAsciiGrid.h"
 #include "platform/gridconvert/GridConverters.h"
 #include "platform/gridconvert/IdwGrid.h"
+#include "platform/gridconvert/NumberText.h"
 #include "platform/vbrt/RtError.h"
 
 namespace results {
@@ -119,6 +121,27 @@ gridconvert::IdwGrid CurrentLayerGrid(const kova::Session &session) {
   return grid;
 }
 
+// What the analyst is told of an ESRI grid of blocks that are not square (the current
+// grid's, which the grid file was written from); empty for square blocks.
+std::string CellShapeNote(const kova::Session &session) {
+  double xSize = 0, ySize = 0;
+  try {
+    const clsGridDefinition &g = *CurrentEstimation(session).GridDefinition();
+    xSize = g.XSize(), ySize = g.YSize();
+  } catch (const vbrt::RtError &) {
+    return {};
+  }
+  if (gridconvert::HasSquareCells(xSize, ySize))
+    return {};
+  std::string sizes;
+  gridconvert::AppendGeneralNumber(sizes, xSize);
+  sizes += " by ";
+  gridconvert::AppendGeneralNumber(sizes, ySize);
+  return "\r\rIts blocks are not square (" + sizes +
+         "): the file gives their width and height on the lines dx and dy instead of one cellsize. GDAL "
+         "reads it, but most other programs that read ESRI ASCII grids need square cells and refuse it.";
+}
+
 using EarthVisionConverter = int (*)(const fs::path &, const std::string &, const fs::path &, std::string &);
 
 void ConvertToEarthVision(EarthVisionConverter convert, const char *what, const QString &idwFolder,
@@ -214,7 +237,7 @@ void ExportFileWriters::ConvertIdwToArcViewGrid(const QString &idwFolder, const 
   std::error_code ignored;
   fs::remove(idw, ignored);
   if (result != 0)
-    Tell("File successfully converted and saved in \r" + grid.string() + ".asc");
+    Tell("File successfully converted and saved in \r" + grid.string() + ".asc" + CellShapeNote(mSession));
   else
     Tell("An Error occured while converting the IDW file to an ESRI file.");
 }

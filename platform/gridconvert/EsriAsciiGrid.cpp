@@ -16,6 +16,11 @@ bool HeaderLine(ReplacingTextFile &file, const char *key, double value) {
 }
 } // namespace
 
+bool HasSquareCells(double xSize, double ySize) {
+  std::string x, y;
+  return AppendGeneralNumber(x, xSize) && AppendGeneralNumber(y, ySize) && x == y;
+}
+
 bool WriteEsriAsciiGrid(const IdwGrid &grid, const std::filesystem::path &path, std::string &error) {
   if (!GridCanBeConverted(grid, error))
     return false;
@@ -25,7 +30,7 @@ bool WriteEsriAsciiGrid(const IdwGrid &grid, const std::filesystem::path &path, 
   bool ok = HeaderLine(file, "ncols        ", double(grid.nx)) &&
             HeaderLine(file, "nrows        ", double(grid.ny)) &&
             HeaderLine(file, "xllcorner    ", grid.xBegin) && HeaderLine(file, "yllcorner    ", grid.yBegin);
-  if (grid.xSize == grid.ySize)
+  if (HasSquareCells(grid.xSize, grid.ySize))
     ok = ok && HeaderLine(file, "cellsize     ", grid.xSize);
   else
     ok = ok && HeaderLine(file, "dx           ", grid.xSize) && HeaderLine(file, "dy           ", grid.ySize);

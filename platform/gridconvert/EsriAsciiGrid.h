@@ -12,4 +12,10 @@ namespace gridconvert {
 
 bool WriteEsriAsciiGrid(const IdwGrid &grid, const std::filesystem::path &path, std::string &error);
 
+// Whether blocks of these sizes are square as the grid files write their sizes (the same
+// number text): the ESRI grid then has one "cellsize"; otherwise it has "dx" and "dy", which
+// GDAL reads but most other readers of ESRI ASCII grids refuse, since the format's cells are
+// square.
+bool HasSquareCells(double xSize, double ySize);
+
 } // namespace gridconvert

@@ -169,8 +169,14 @@ TEST_F(ExportWritersProgram, TheEsriGridGoesToTheChosenFolderAndTheGridFileIsRem
   const QString F = QString::fromStdString(folder);
   ASSERT_TRUE(writers.WriteIdwGridFile(F + "/hdrTemp"));
   writers.ConvertIdwToArcViewGrid(F, "hdrTemp.idw", F, "hdr");
+  // The blocks are 10 wide and 20 high: the analyst hears that the file's readers need square
+  // cells.
   EXPECT_EQ(prompts.told,
-            std::vector<std::string>{"File successfully converted and saved in \r" + folder + "/hdr.asc"});
+            std::vector<std::string>{"File successfully converted and saved in \r" + folder +
+                                     "/hdr.asc\r\rIts blocks are not square (10 by 20): the file gives their "
+                                     "width and height on the lines dx and dy instead of one cellsize. GDAL "
+                                     "reads it, but most other programs that read ESRI ASCII grids need "
+                                     "square cells and refuse it."});
   EXPECT_FALSE(fs::exists(folder + "/hdrTemp.idw"));
   const std::string asc = FileBytes(folder + "/hdr.asc");
   EXPECT_EQ(
@@ -181,6 +187,27 @@ TEST_F(ExportWritersProgram, TheEsriGridGoesToTheChosenFolderAndTheGridFileIsRem
   writers.ConvertIdwToArcViewGrid(F, "missing.idw", F, "hdr2");
   EXPECT_EQ(prompts.told,
             std::vector<std::string>{"An Error occured while converting the IDW file to an ESRI file."});
+}
+
+// Square blocks give one cellsize and no word of the cells' shape; so do blocks whose sizes
+// differ only beyond the 15 digits the grid file writes, since the file's cells are square.
+TEST_F(ExportWritersProgram, AnEsriGridOfSquareBlocksHasOneCellSizeAndNoNote) {
+  const auto grid = kova::CurrentSession().Records().geospatialParameters->Item("1")->GridDefinition();
+  for (double ySize : {10.0, 10.000000000000002}) {
+    SCOPED_TRACE(ySize);
+    grid->setYSize(ySize);
+    prompts.told.clear();
+    const std::string folder = Folder();
+    const QString F = QString::fromStdString(folder);
+    ASSERT_TRUE(writers.WriteIdwGridFile(F + "/hdrTemp"));
+    writers.ConvertIdwToArcViewGrid(F, "hdrTemp.idw", F, "hdr");
+    EXPECT_EQ(prompts.told,
+              std::vector<std::string>{"File successfully converted and saved in \r" + folder + "/hdr.asc"});
+    const std::string asc = FileBytes(folder + "/hdr.asc");
+    EXPECT_EQ(
+        asc.substr(0, asc.find("\r\nNODATA_value")),
+        "ncols        10\r\nnrows        10\r\nxllcorner    100\r\nyllcorner    200\r\ncellsize     10");
+  }
 }
 
 TEST_F(ExportWritersProgram, GridEstimatesOfEveryLayerAtTheirInterpolationPoints) {

@@ -1,6 +1,7 @@
 // Pairing the contaminants of appended data with the registered ones.
 #include "main/core/clsMediaData.h"
 #include "main/data/DataWindowSeams.h"
+#include "main/data/SampleText.h"
 #include "main/data/modDatabaseOperations.h"
 
 namespace modDatabaseOperations {
@@ -22,9 +23,12 @@ void SmartMatchContaminantNames(const std::vector<std::string> &existingNames,
     for (std::size_t j = 1; j < existingNames.size(); ++j) {
       if (j >= existingMedia.size() || existingMedia[j] != medium)
         continue;
-      if (existingNames[j] != newNames[i])
+      // Names and CAS numbers are compared without the blanks around them: a project made
+      // before the import cut them may hold "Arsenic " for the Arsenic the new data name.
+      if (WithoutSurroundingBlanks(existingNames[j]) != WithoutSurroundingBlanks(newNames[i]))
         continue;
-      const std::string a = at(newCAS, i), b = at(existingCAS, j);
+      const std::string aText = at(newCAS, i), bText = at(existingCAS, j);
+      const std::string_view a = WithoutSurroundingBlanks(aText), b = WithoutSurroundingBlanks(bText);
       const bool bothCAS = !a.empty() && !b.empty();
       classes[i] = bothCAS && a != b ? 1 : 2;
       indexes[i] = static_cast<long>(j);

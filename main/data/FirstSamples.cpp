@@ -13,7 +13,7 @@ FirstSamplesEnd BringInFirstSamples(dao::Database &db, FirstSamplesSource &sourc
   bool ok = false;
   ImportedRowPlaces places;
   ConvertImportFile(db, source.path, source.table, source.columns, source.columnNames, ok, "Original Data",
-                    feedback, source.roles.at(kRoleName), &places);
+                    feedback, source.roles, &places);
   if (!ok)
     return FirstSamplesEnd::SourceUnread;
   showProgress(false);

@@ -17,6 +17,7 @@
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -62,9 +63,86 @@ std::string ContaminantNameFault(const std::string &name) {
   if (const std::size_t length = CharacterCount(name); length > kLongestContaminantName)
     return "of " + std::to_string(length) + " characters (at most " +
            std::to_string(kLongestContaminantName) + " are allowed)";
-  if (!name.empty() && (name.front() == ' ' || name.front() == '\t'))
-    return "that begins with a blank";
   return {};
+}
+
+// The columns that say which contaminant a row is of (its name, CAS number and medium), in
+// column order, each once; columns beyond the source's are left out.
+std::vector<long> ContaminantKeyColumns(const std::vector<long> &roles, std::size_t width) {
+  std::vector<long> columns;
+  for (long role : {kRoleName, kRoleCAS, kRoleMedia}) {
+    const long column =
+        static_cast<std::size_t>(role) < roles.size() ? roles[static_cast<std::size_t>(role)] : -1;
+    if (column >= 1 && static_cast<std::size_t>(column) <= width &&
+        std::find(columns.begin(), columns.end(), column) == columns.end())
+      columns.push_back(column);
+  }
+  std::sort(columns.begin(), columns.end());
+  return columns;
+}
+
+// The blanks cut from the contaminant keys of a source: how many cells lost some, in which
+// columns, and the first such cell as the source held it.
+struct BlanksCut {
+  long cells = 0;
+  std::vector<long> columns;
+  std::string firstPlace, firstText;
+};
+
+// Takes the cell without the blanks around it, and notes the cut.
+void CutBlanks(dao::Value &cell, long column, const ImportSource &source, BlanksCut &cut) {
+  const std::string *text = cell.TextIf();
+  if (!text)
+    return;
+  const std::string_view kept = WithoutSurroundingBlanks(*text);
+  if (kept.size() == text->size())
+    return;
+  if (cut.cells++ == 0) {
+    cut.firstPlace = source.RowPlace();
+    cut.firstText = *text;
+  }
+  if (std::find(cut.columns.begin(), cut.columns.end(), column) == cut.columns.end())
+    cut.columns.push_back(column);
+  cell = dao::Value(kept);
+}
+
+// "line 4 of the file", "record 7 of the table".
+std::string PlaceInSource(const std::string &place) {
+  return place + (place.rfind("line ", 0) == 0 ? " of the file" : " of the table");
+}
+
+// The analyst's note of the blanks an import cut, naming the columns (1-based in `names`).
+std::string BlanksCutNote(const BlanksCut &cut, const std::vector<std::string> &names) {
+  std::vector<long> columns = cut.columns;
+  std::sort(columns.begin(), columns.end());
+  std::string list;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const auto column = static_cast<std::size_t>(columns[i]);
+    list += (i == 0                    ? ""
+             : i + 1 == columns.size() ? " and "
+                                       : ", ") +
+            Excerpt(column < names.size() ? names[column] : std::string());
+  }
+  return "Blanks before or after the text were cut from " + std::to_string(cut.cells) +
+         (cut.cells == 1 ? " cell" : " cells") +
+         (columns.size() == 1 ? " of the column " : " of the columns ") + list + " (the first on " +
+         PlaceInSource(cut.firstPlace) + ": \"" + Excerpt(cut.firstText) +
+         "\"), so that a contaminant written with and without them stays one contaminant.";
+}
+
+// Refuses a contaminant name the program cannot take over, naming it and its column.
+void CheckContaminantName(const std::vector<dao::Value> &cells, long nameColumn,
+                          const std::vector<std::string> &names, const std::string &sourceName) {
+  if (nameColumn < 1 || static_cast<std::size_t>(nameColumn) > cells.size())
+    return;
+  const std::string *name = cells[static_cast<std::size_t>(nameColumn - 1)].TextIf();
+  if (const std::string fault = name ? ContaminantNameFault(*name) : std::string(); !fault.empty())
+    vbrt::Raise(kUnacceptableNameError, sourceName + " has a contaminant name " + fault + " in column " +
+                                            std::to_string(nameColumn) + " (" +
+                                            Excerpt(static_cast<std::size_t>(nameColumn) < names.size()
+                                                        ? names[static_cast<std::size_t>(nameColumn)]
+                                                        : std::string()) +
+                                            "): \"" + Excerpt(*name) + "\".");
 }
 
 std::string FileNameOf(const std::string &path) {
@@ -104,17 +182,20 @@ constexpr const char *kConversionCaption = "Converting information";
 
 // Writes every row of the source into the new table `targetTable`, numbered 1, 2, ... in
 // TableIndexer, and keeps where each row starts in `places`; `place` follows where the
-// current row starts. A source without rows fails: an import of nothing is a mistake the
-// analyst must hear of.
+// current row starts. The contaminant keys of the roles lose the blanks around them (noted in
+// `cut`). A source without rows fails: an import of nothing is a mistake the analyst must hear
+// of.
 void ConvertSource(dao::Database &db, ImportSource &source, const std::string &sourceName,
                    long numberOfColumns, const std::vector<std::string> &columnNames,
-                   const std::string &targetTable, long nameColumn, kova::Feedback &feedback,
-                   std::string &place, ImportedRowPlaces &places) {
+                   const std::string &targetTable, const std::vector<long> &roles, kova::Feedback &feedback,
+                   std::string &place, ImportedRowPlaces &places, BlanksCut &cut) {
   std::vector<std::string> names(
       columnNames.begin(),
       columnNames.begin() +
           std::min<std::size_t>(columnNames.size(), static_cast<std::size_t>(numberOfColumns) + 1));
   const auto width = names.size() - 1;
+  const std::vector<long> keyColumns = ContaminantKeyColumns(roles, width);
+  const long nameColumn = roles.empty() ? 0 : roles[kRoleName];
   if (width == 0 || source.ColumnNames().size() <= 1)
     vbrt::Raise(kNoRowsError, sourceName + " is empty: it holds neither column names nor rows of data");
   CreateImportTable(db, targetTable, names);
@@ -140,16 +221,10 @@ void ConvertSource(dao::Database &db, ImportSource &source, const std::string &s
     place = source.RowPlace();
     places.Add(source.RowStart());
     ++counter;
-    if (nameColumn >= 1 && static_cast<std::size_t>(nameColumn) <= cells.size()) {
-      const std::string *name = cells[static_cast<std::size_t>(nameColumn - 1)].TextIf();
-      if (const std::string fault = name ? ContaminantNameFault(*name) : std::string(); !fault.empty())
-        vbrt::Raise(kUnacceptableNameError, sourceName + " has a contaminant name " + fault + " in column " +
-                                                std::to_string(nameColumn) + " (" +
-                                                Excerpt(static_cast<std::size_t>(nameColumn) < names.size()
-                                                            ? names[static_cast<std::size_t>(nameColumn)]
-                                                            : std::string()) +
-                                                "): \"" + Excerpt(*name) + "\".");
-    }
+    for (long column : keyColumns)
+      if (static_cast<std::size_t>(column) <= cells.size())
+        CutBlanks(cells[static_cast<std::size_t>(column - 1)], column, source, cut);
+    CheckContaminantName(cells, nameColumn, names, sourceName);
     for (std::size_t i = 0; i < width; ++i)
       row[i] = i < cells.size() ? std::move(cells[i]) : dao::Value();
     row[width] = dao::Value(counter);
@@ -168,8 +243,8 @@ void ConvertSource(dao::Database &db, ImportSource &source, const std::string &s
 
 void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
                        long numberOfColumns, const std::vector<std::string> &columnNames, bool &ok,
-                       const std::string &targetTable, kova::Feedback &feedback, long nameColumn,
-                       ImportedRowPlaces *places) {
+                       const std::string &targetTable, kova::Feedback &feedback,
+                       const std::vector<long> &roles, ImportedRowPlaces *places) {
   ok = false;
   ImportedRowPlaces unused;
   ImportedRowPlaces &rowPlaces = places ? *places : unused;
@@ -178,6 +253,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
   // project as it was.
   long number = 0;
   std::string place, failure, sourceName;
+  BlanksCut cut;
   ok = StoreAllOrNothing(
       [&] {
         try {
@@ -189,8 +265,8 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
           sourceName = "The " + sourceText;
           rowPlaces.Start("the " + sourceText, source->CountsLines());
           DropTableIfExists(db, targetTable);
-          ConvertSource(db, *source, sourceName, numberOfColumns, columnNames, targetTable, nameColumn,
-                        feedback, place, rowPlaces);
+          ConvertSource(db, *source, sourceName, numberOfColumns, columnNames, targetTable, roles, feedback,
+                        place, rowPlaces, cut);
         } catch (const vbrt::RtError &error) {
           number = error.Number();
           throw;
@@ -203,6 +279,8 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
     return;
   }
   ShowPercent(feedback, kConversionCaption, 100);
+  if (cut.cells > 0)
+    CurrentImportWindows().ShowMessage(BlanksCutNote(cut, columnNames));
 }
 
 void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,

@@ -526,7 +526,7 @@ void AppendDataToProjectFile(dao::Database &db, long &numberOfColumns, std::vect
         bool step = false;
         ImportedRowPlaces places; // Original Data numbers the rows as the staging table does
         ConvertImportFile(db, path, table, k, incomingNames, step, "Temporary Original Data", feedback,
-                          incomingRoles[kRoleName], &places);
+                          incomingRoles, &places);
         if (!step)
           return false;
 

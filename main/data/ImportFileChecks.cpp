@@ -14,13 +14,6 @@ void Show(const std::string &text) {
   CurrentImportWindows().ShowMessage(text);
 }
 
-std::string TrimBlanks(const std::string &text) {
-  std::size_t b = text.find_first_not_of(' ');
-  if (b == std::string::npos)
-    return {};
-  return text.substr(b, text.find_last_not_of(' ') - b + 1);
-}
-
 // Field names are identifiers of the project's tables, which compare names without
 // regard to case, so the reserved names and the uniqueness test ignore case too.
 const std::array<const char *, 4> kReservedNames = {"TableIndexer", "ChemicalID", "DuplicateID",
@@ -46,7 +39,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
   ok = false;
   for (std::size_t i = 1; i < columnNames.size(); ++i) {
     std::string &name = columnNames[i];
-    name = TrimBlanks(name);
+    name = std::string(WithoutSurroundingBlanks(name));
     const std::string column = std::to_string(i);
     if (name.size() > 64) {
       Show("Header names must be less than 65 characters long.  This violation occured with the field " +

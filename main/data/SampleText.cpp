@@ -228,6 +228,13 @@ bool TextsEqualNoCase(const std::string &a, const std::string &b) {
   return true;
 }
 
+std::string_view WithoutSurroundingBlanks(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos)
+    return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 namespace {
 // The length of the UTF-8 character starting at text[at], or 0 when the bytes there are no
 // valid UTF-8 (a stray continuation byte, a truncated or overlong sequence, a surrogate).

@@ -40,6 +40,12 @@ std::string GeneralNumberText(double value);
 
 bool TextsEqualNoCase(const std::string &a, const std::string &b);
 
+// The text without the blanks (spaces and tabs) at its start and end: how every import takes
+// a contaminant's name, CAS number and medium and its column names, whatever the source (a
+// quoted or unquoted field of a text file, a table of a database), so that "Arsenic " and
+// "Arsenic" are one contaminant.
+std::string_view WithoutSurroundingBlanks(std::string_view text);
+
 // A short excerpt of text from a file for a message: at most `limit` bytes, cut at a
 // character boundary and followed by "..." when longer, with control characters shown as
 // "?", so that a hostile file cannot fill a message box.

@@ -93,8 +93,9 @@ void CheckDataEntryCell(const std::string &cellText, long column, const std::vec
 // ---- Contaminant name matching of appended data ----
 
 // For every new contaminant (1..N) the first existing contaminant of the same medium
-// with exactly the same name: class 2 (CAS numbers equal or one empty), 1 (both CAS
-// numbers given and different) or 0 with index 0 when none has the name.
+// with the same name (letter case counts, the blanks around it do not): class 2 (CAS numbers
+// equal or one empty, compared the same way), 1 (both CAS numbers given and different) or 0
+// with index 0 when none has the name.
 void SmartMatchContaminantNames(const std::vector<std::string> &existingNames,
                                 const std::vector<std::string> &existingCAS,
                                 const std::vector<long> &existingMedia,
@@ -279,13 +280,15 @@ void CreateImportTable(dao::Database &db, const std::string &tableName,
                        const std::vector<std::string> &columnNames);
 // Reads the source (a table of a database file, or a comma-delimited file when `tableName`
 // is empty) once and stores every row as text in the new table `targetTable`, or keeps the
-// project as it was and says why and where. The contaminant names of the (1-based) column
-// `nameColumn`, when given, must be readable text. `places`, when given, receives where in
-// the source each stored row starts.
+// project as it was and says why and where. `roles` is the primary data column array of the
+// source (entries missing or -1: no such column): the cells of its Name, CAS and Media columns
+// are stored without the blanks around them, and the analyst is told when any were cut; the
+// names must be readable text. `places`, when given, receives where in the source each
+// stored row starts.
 void ConvertImportFile(dao::Database &db, const std::string &path, const std::string &tableName,
                        long numberOfColumns, const std::vector<std::string> &columnNames, bool &ok,
-                       const std::string &targetTable, kova::Feedback &feedback, long nameColumn = 0,
-                       ImportedRowPlaces *places = nullptr);
+                       const std::string &targetTable, kova::Feedback &feedback,
+                       const std::vector<long> &roles = {}, ImportedRowPlaces *places = nullptr);
 // Gathers the keys of each contaminant's records in Original Data into `recordIds`, in
 // key order, and their numbers into recordCounts (1..N). `largestCount` is the largest
 // number of records of one contaminant, by the scan's counts or by those collected.

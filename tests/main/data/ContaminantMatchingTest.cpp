@@ -10,20 +10,30 @@ using namespace modDatabaseOperations;
 namespace {
 
 TEST(SmartMatchContaminantNames, ClassesByNameAndCAS) {
-  // Existing: 1 Lead/SO (7439), 2 Lead/SO (other CAS), 3 Zinc/SO (""), 4 Lead/GW, 5 Tin/SO (7440).
-  const std::vector<std::string> names{"", "Lead", "Lead", "Zinc", "Lead", "Tin"};
-  const std::vector<std::string> cas{"", "7439", "9999", "", "7439", "7440"};
-  const std::vector<long> media{0, 2, 2, 2, 3, 2};
+  // Existing: 1 Lead/SO (7439), 2 Lead/SO (other CAS), 3 Zinc/SO (""), 4 Lead/GW, 5 Tin/SO (7440),
+  // 6 "Arsenic "/SO ("7440-38-2 ", as a project made before its import cut blanks holds it).
+  const std::vector<std::string> names{"", "Lead", "Lead", "Zinc", "Lead", "Tin", "Arsenic "};
+  const std::vector<std::string> cas{"", "7439", "9999", "", "7439", "7440", "7440-38-2 "};
+  const std::vector<long> media{0, 2, 2, 2, 3, 2, 2};
   struct Case {
     const char *name, *cas;
     long medium, index, klass;
   } cases[] = {
-      {"Lead", "7439", 2, 1, 2},  {"Lead", "", 2, 1, 2},
+      {"Lead", "7439", 2, 1, 2},
+      {"Lead", "", 2, 1, 2},
       {"Lead", "9999", 2, 1, 1}, // the first Lead decides
-      {"Zinc", "123", 2, 3, 2},   {"Tin", "7441", 2, 5, 1},
-      {"Lead", "7439", 3, 4, 2},  {"lead", "7439", 2, 0, 0},
-      {"Lead ", "7439", 2, 0, 0}, {"Copper", "7440", 2, 0, 0}, // same CAS, other name
-      {"Zinc", "", 3, 0, 0},                                   // another medium only
+      {"Zinc", "123", 2, 3, 2},
+      {"Tin", "7441", 2, 5, 1},
+      {"Lead", "7439", 3, 4, 2},
+      {"lead", "7439", 2, 0, 0},
+      {"Copper", "7440", 2, 0, 0}, // same CAS, other name
+      {"Zinc", "", 3, 0, 0},       // another medium only
+      // The blanks around a name or a CAS number do not count; a CAS number of blanks is none.
+      {"Lead ", "7439", 2, 1, 2},
+      {"\tLead", " 7439", 2, 1, 2},
+      {"Lead", "  ", 2, 1, 2},
+      {"Arsenic", "7440-38-2", 2, 6, 2},
+      {"Arsenic", "7440-38-3", 2, 6, 1},
   };
   std::vector<std::string> newNames{""}, newCas{""};
   std::vector<long> newMedia{0};

@@ -228,6 +228,75 @@ TEST(ConvertImportFile, ProgressCaptions) {
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data").size(), 1000u);
 }
 
+// A contaminant is one whatever its source writes around its keys: the name, CAS number and
+// medium of a quoted or unquoted field of a text file and of a database table are stored
+// without the blanks before and after them (other columns keep theirs), and the analyst is
+// told when the import cut any.
+TEST(ConvertImportFile, TheContaminantKeysAreTakenWithoutTheBlanksAroundThemFromEverySource) {
+  const std::vector<std::string> names{"", "Name", "CAS", "Media", "Value", "Note"};
+  const std::vector<long> roles{1, 2, -1, -1, -1, 4, -1, 3, -1};
+  auto table = datatest::NewDatabase("blanks-table");
+  table->Execute("CREATE TABLE Samples (Name TEXT, CAS TEXT, Media TEXT, Value TEXT, Note TEXT)");
+  table->Execute("INSERT INTO Samples VALUES ('Lead', '7439-92-1', 'SO', '2', 'a '), "
+                 "('Arsenic ', ' 7440-38-2 ', 'SO ', '1', 'b ')");
+  const std::string database = table->Name();
+  table->Close();
+  const std::string tableNote = "Blanks before or after the text were cut from 3 cells of the columns Name, "
+                                "CAS and Media (the first on record 2 of the table: \"Arsenic \"), so that a "
+                                "contaminant written with and without them stays one contaminant.";
+  struct Case {
+    const char *what;
+    std::string path, table;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"unquoted fields of a text file",
+       datatest::WriteFile("plain.csv", "Name,CAS,Media,Value,Note\nLead,7439-92-1,SO,2,a\n"
+                                        "Arsenic ,  7440-38-2\t, SO,1,b\n"),
+       "",
+       {}},
+      {"quoted fields of a text file",
+       datatest::WriteFile("quoted.csv", "Name,CAS,Media,Value,Note\nLead,7439-92-1,SO,2,\"a \"\n"
+                                         "\"Arsenic \",\" 7440-38-2 \",\"SO \",1,\"b \"\n"),
+       "",
+       {"Blanks before or after the text were cut from 3 cells of the columns Name, CAS and Media (the "
+        "first on line 3 of the file: \"Arsenic \"), so that a contaminant written with and without them "
+        "stays one contaminant."}},
+      {"blanks and tabs before a quoted name",
+       datatest::WriteFile("lead.csv", "Name,CAS,Media,Value,Note\n\"\tLead\",7439-92-1,SO,2,\"a \"\n"
+                                       "\" Arsenic\",7440-38-2,SO,1,\"b \"\n"),
+       "",
+       {"Blanks before or after the text were cut from 2 cells of the column Name (the first on line 2 of "
+        "the file: \"?Lead\"), so that a contaminant written with and without them stays one "
+        "contaminant."}},
+      {"a database table", database, "Samples", {tableNote}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    auto db = datatest::NewDatabase("blanks");
+    bool ok = false;
+    ConvertImportFile(*db, c.path, c.table, 5, names, ok, "Original Data", kova::NoFeedback(), roles);
+    ASSERT_TRUE(ok) << Message(responder);
+    const auto rows = datatest::DumpTable(*db, "Original Data");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].substr(0, rows[0].find(";Note=")), "Name=Lead;CAS=7439-92-1;Media=SO;Value=2");
+    EXPECT_EQ(rows[1].substr(0, rows[1].find(";Note=")), "Name=Arsenic;CAS=7440-38-2;Media=SO;Value=1");
+    std::vector<std::string> told;
+    for (const auto &text : responder.promptTexts())
+      told.push_back(text.toStdString());
+    EXPECT_EQ(told, c.told);
+  }
+  // A column that holds no contaminant key keeps what the source holds.
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  auto db = datatest::NewDatabase("blanks-note");
+  bool ok = false;
+  ConvertImportFile(*db, database, "Samples", 5, names, ok, "Original Data", kova::NoFeedback(), roles);
+  ASSERT_TRUE(ok);
+  EXPECT_NE(datatest::DumpTable(*db, "Original Data")[1].find(";Note=b ;"), std::string::npos);
+}
+
 TEST(ConvertImportFile, AccessTableIsCopiedAsText) {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scope(responder);

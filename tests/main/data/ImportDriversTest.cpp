@@ -261,6 +261,38 @@ TEST(AppendDataToProjectFile, KnownAndNewContaminantsAfterTheProjectRows) {
   EXPECT_EQ(original.size(), 5u); // only the incoming rows
 }
 
+// A project made before the import cut blanks holds "Arsenic " with the CAS number
+// "7440-38-2 ": the Arsenic of appended data is matched to it and files into it, so one
+// contaminant stays one.
+TEST(AppendDataToProjectFile, AContaminantHeldWithBlanksAroundItIsTheOneTheNewDataName) {
+  WindowsGuard guard;
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  AppendSetup s;
+  s.p = datatest::BuildProject(datatest::WriteFile("old.csv",
+                                                   "Easting,Northing,Depth,CAS,Name,Value,Detect,Media\n"
+                                                   "0,0,0,\"7440-38-2 \",\"Arsenic \",5,1,SO\n"),
+                               "old-arsenic");
+  ASSERT_EQ(s.p.numberOfContaminants, 1);
+  ASSERT_EQ(s.p.names[1], "Arsenic ");
+  s.names = s.p.names;
+  s.cas = s.p.cas;
+  s.media = s.p.media;
+  s.included.assign(s.names.size(), true);
+  AddSettingsTables(*s.p.db, {"", "Arsenic "});
+  AnswerAppendWindows(datatest::WriteFile("new.csv", "Easting,Northing,Depth,CAS,Name,Value,Detect,Media\n"
+                                                     "5,5,0,7440-38-2,Arsenic,7,1,SO\n"));
+  bool ok = false;
+  RunAppend(s, ok);
+  ASSERT_TRUE(ok) << responder.promptTexts().join("|").toStdString();
+  const auto rows = datatest::DumpTable(*s.p.db, "Selected Data");
+  ASSERT_EQ(rows.size(), 2u);
+  for (const auto &row : rows)
+    EXPECT_NE(row.find("ChemicalId=1;"), std::string::npos) << row;
+  EXPECT_NE(rows[1].find("Name=Arsenic;"), std::string::npos) << rows[1];
+  EXPECT_EQ(datatest::DumpTable(*s.p.db, "Data Summary").size(), 12u); // one contaminant, eleven pooled
+}
+
 TEST(AppendDataToProjectFile, StopAtTheRoleCheckChangesNothing) {
   WindowsGuard guard;
   forms::ScriptedResponder responder;
@@ -431,7 +463,7 @@ TEST(ReviewImportedDataWithoutEditor, TheFirstBadCellIsNamedByItsPlaceInTheSourc
     bool ok = false;
     ImportedRowPlaces places;
     ConvertImportFile(*db, c.path, c.table, 5, {"", "Easting", "Northing", "Name", "Value", "Note"}, ok,
-                      "Original Data", kova::NoFeedback(), 3, &places);
+                      "Original Data", kova::NoFeedback(), {3}, &places);
     ASSERT_TRUE(ok) << c.path;
     bool goOn = true;
     modDataManagerFunctions::ReviewImportedDataWithoutEditor(*db, {3, -1, 1, 2, -1, 4, -1, -1, -1}, 5,

@@ -89,11 +89,13 @@ TEST(CheckImportHeaderNames, TheDatabasesRowNumberNamesAreRefusedInAnyCase) {
 TEST(CheckImportHeaderNames, AcceptableNamesAreTrimmedAndPass) {
   bool ok = false;
   std::vector<std::string> trimmed;
-  EXPECT_EQ(
-      HeaderMessage({"Sample1", "Sample#1", "Sample 1", "  Depth  ", std::string(40, 'x')}, ok, &trimmed),
-      "");
+  EXPECT_EQ(HeaderMessage({"Sample1", "Sample#1", "Sample 1", "  Depth  ", std::string(40, 'x'), "\tLab \t"},
+                          ok, &trimmed),
+            "");
   EXPECT_TRUE(ok);
   EXPECT_EQ(trimmed[4], "Depth");
+  // Tabs around a quoted name are blanks as the reader skips them around an unquoted one.
+  EXPECT_EQ(trimmed[6], "Lab");
 }
 
 TEST(CheckDataEntryCell, RoleChecksGiveCodesAndMessages) {

@@ -67,7 +67,7 @@ TEST(ImportSource, AByteOrderMarkIsNoPartOfTheFirstColumnName) {
   CheckImportHeaderNames(names, ok);
   EXPECT_TRUE(ok);
   auto db = datatest::NewDatabase("utf8");
-  ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), 1);
+  ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), {1});
   ASSERT_TRUE(ok);
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
             (std::vector<std::string>{"Name=Blei;Value=1;TableIndexer=1;"}));
@@ -199,9 +199,6 @@ TEST(ConvertImportFile, HostileTextFilesAreRefusedWithAShortMessageThatSaysWhere
       {"65 characters in a name",
        header + std::string(65, 'z') + ",1,a\n",
        {"of 65 characters", "starts on line 2"}},
-      {"a name beginning with a blank",
-       header + "\" Lead\",1,a\n",
-       {"has a contaminant name that begins with a blank", "\" Lead\"", "line 2"}},
   };
   for (const Case &c : cases) {
     forms::ScriptedResponder responder;
@@ -209,14 +206,14 @@ TEST(ConvertImportFile, HostileTextFilesAreRefusedWithAShortMessageThatSaysWhere
     auto db = datatest::NewDatabase("hostile");
     bool ok = false;
     ConvertImportFile(*db, datatest::WriteFile("earlier.csv", "Name,Value,Note\nOld,9,y\n"), "", 3,
-                      {"", "Name", "Value", "Note"}, ok, "Original Data", kova::NoFeedback(), 1);
+                      {"", "Name", "Value", "Note"}, ok, "Original Data", kova::NoFeedback(), {1});
     ASSERT_TRUE(ok);
     const auto before = datatest::DumpDatabase(*db);
     const std::string path = datatest::WriteFile("hostile.csv", c.csv);
     long columns = 0;
     std::vector<std::string> names;
     ReadImportColumnNames(path, kImportDelimitedText, "", columns, names, ok);
-    ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), 1);
+    ConvertImportFile(*db, path, "", columns, names, ok, "Original Data", kova::NoFeedback(), {1});
     EXPECT_FALSE(ok) << c.what;
     const auto messages = Messages(responder);
     ASSERT_EQ(messages.size(), 1u) << c.what;
@@ -236,7 +233,7 @@ TEST(ConvertImportFile, ReadableNamesInOtherScriptsAreStored) {
     longest += "\xC3\xA9"; // e acute, two bytes
   ConvertImportFile(
       *db, datatest::WriteFile("names.csv", "Name,Value\nBlei (Pb),1\n\xE9\x89\x9B,2\n" + longest + ",3\n"),
-      "", 2, {"", "Name", "Value"}, ok, "Original Data", kova::NoFeedback(), 1);
+      "", 2, {"", "Name", "Value"}, ok, "Original Data", kova::NoFeedback(), {1});
   ASSERT_TRUE(ok);
   EXPECT_EQ(datatest::DumpTable(*db, "Original Data"),
             (std::vector<std::string>{"Name=Blei (Pb);Value=1;TableIndexer=1;",

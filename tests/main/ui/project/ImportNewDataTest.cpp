@@ -2,6 +2,8 @@
 #include "tests/support/ProjectCommandsTellingWhy.h"
 
 #include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/core/clsMediaData.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/DataWindowSeams.h"
@@ -9,6 +11,7 @@
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/data/ImportWindows.h"
 #include "main/ui/data/frmContaminantMatch.h"
+#include "main/ui/data/frmCreationProgress.h"
 #include "main/ui/data/frmFieldMatching.h"
 #include "tests/main/data/DataTestSupport.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -120,6 +123,54 @@ TEST_F(ImportNewDataTest, ANewContaminantAppendedThroughTheImportWindowSurvivesS
   expectTheAppendedProject();
   SaveCloseAndReopen(path);
   expectTheAppendedProject();
+}
+
+// A project made from a database table whose contaminant is "Arsenic " (a blank after it), then
+// given the same site's text file through Tools > Import New Data: the text file's Arsenic
+// files into the same contaminant, which the map titles name without the blank.
+TEST_F(ImportNewDataTest, TheSameContaminantFromADatabaseAndATextFileStaysOne) {
+  auto source = NewDatabase("site.db");
+  source->Execute("CREATE TABLE Samples (Name TEXT, CAS TEXT, Easting TEXT, Northing TEXT, Depth TEXT, "
+                  "Value TEXT, Detect TEXT, Media TEXT, Date TEXT)");
+  source->Execute("INSERT INTO Samples VALUES ('Arsenic ', '7440-38-2', '0', '0', '0', '10', '1', 'SO', "
+                  "'2001-01-01'), ('Arsenic ', '7440-38-2', '5', '5', '0', '20', '1', 'SO', '2001-01-02')");
+  const std::string database = source->Name();
+  source->Close();
+  const std::string path = dir + "/from-database.kvd";
+  std::string projectPath = path;
+  clsMediaData media;
+  clsAnalysisTypes types;
+  bool back = true;
+  modDatabaseOperations::CreateProjectFile(
+      projectPath,
+      {"Samples",
+       modDatabaseOperations::kImportDatabaseTable,
+       database,
+       9,
+       {"", "Name", "CAS", "Easting", "Northing", "Depth", "Value", "Detect", "Media", "Date"},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      "Version 4.1.50", media, {1, 1e-6, 1}, types, frmCreationProgress::DefaultInstance(), back);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts().join("|").contains(
+      "Blanks before or after the text were cut from 2 cells of the column Name (the first on record 1 of "
+      "the table: \"Arsenic \")"))
+      << responder.promptTexts().join("|").toStdString();
+  SaveCloseAndReopen(path);
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 1);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(1), "Arsenic");
+  const std::string more =
+      datatest::WriteFile("site.csv", "Name,CAS,Easting,Northing,Depth,Value,Detect,Media,Date\n"
+                                      "Arsenic,7440-38-2,9,9,0,30,1,SO,2002-01-01\n");
+  {
+    AppendWindowsAnswered windows(more);
+    modGlobalizedRoutines::ImportNewData();
+  }
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(kova::CurrentSession().Contaminants().count, 1);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names.at(1), "Arsenic");
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT ChemicalId, Count(*) FROM [Selected Data] GROUP BY ChemicalId"),
+            (std::vector<std::vector<std::string>>{{"1", "3"}}));
 }
 
 } // namespace

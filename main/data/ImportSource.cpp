@@ -151,17 +151,51 @@ private:
 
 } // namespace
 
+namespace {
+
+// The bytes of a file's start that tell what it is: its first line, as far as a header of
+// names can reach.
+constexpr std::size_t kKindBytes = 64 << 10;
+
+constexpr const char *kFilesImported =
+    "The data import reads comma-delimited text files (.csv) and database files (Microsoft Access .mdb "
+    "or .accdb, SQLite)";
+
+// What the start of a file says it is when it is no file the import reads; empty for one it
+// may read (a database or text).
+std::string UnreadableFileKind(const std::string &start) {
+  const auto startsWith = [&](const std::string &signature) { return start.rfind(signature, 0) == 0; };
+  if (startsWith("PK\x03\x04") || startsWith("PK\x05\x06"))
+    return "is a workbook (.xlsx) or another zip archive, not comma-delimited text; save the workbook's "
+           "sheet of samples as CSV (comma delimited) and import that file";
+  if (startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+    return "is an Excel 97-2003 workbook (.xls) or another file of the older Office format, not "
+           "comma-delimited text; save the workbook's sheet of samples as CSV (comma delimited) and import "
+           "that file";
+  if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF"))
+    return "is text saved as UTF-16 (Unicode Text), which the import does not read; save it as CSV (comma "
+           "delimited) or CSV UTF-8 and import that file";
+  const std::string firstLine = start.substr(0, start.find_first_of("\r\n"));
+  if (firstLine.find('\0') != std::string::npos)
+    return "is not a text file: its first line holds NUL bytes, as binary files do";
+  return {};
+}
+
+} // namespace
+
 ImportFileKind ImportFileKindOf(const std::string &path) {
   RequireRegularFile(path);
   std::ifstream in(path, std::ios::binary);
-  char head[20] = {};
-  in.read(head, sizeof head);
-  const std::string start(head, static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+  std::string start(kKindBytes, '\0');
+  in.read(start.data(), static_cast<std::streamsize>(start.size()));
+  start.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
   if (start.rfind(std::string("SQLite format 3\0", 16), 0) == 0)
     return ImportFileKind::SqliteDatabase;
   if (start.size() >= 19 && start.compare(0, 4, std::string("\0\1\0\0", 4)) == 0 &&
       (start.compare(4, 15, "Standard Jet DB") == 0 || start.compare(4, 15, "Standard ACE DB") == 0))
     return ImportFileKind::AccessDatabase;
+  if (const std::string kind = UnreadableFileKind(start); !kind.empty())
+    vbrt::Raise(kNotAnImportFileError, FileNameOf(path) + " " + kind + ". " + kFilesImported);
   return ImportFileKind::DelimitedText;
 }
 

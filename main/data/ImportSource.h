@@ -34,10 +34,16 @@ private:
 // The error of a row whose number of values differs from the number of columns.
 constexpr long kFieldCountError = 62002;
 
+// The error of a file that is none the import reads (a workbook, another zip archive, a
+// binary file); its description says what the file is and which files are read.
+constexpr long kNotAnImportFileError = 62005;
+
 // What a file holds, by its content: a database file (a table of it is imported) or
 // comma-delimited text.
 enum class ImportFileKind { DelimitedText, AccessDatabase, SqliteDatabase };
-// Anything but a regular file raises (error 53 when missing, 75 otherwise), unread.
+// Anything but a regular file raises (error 53 when missing, 75 otherwise), unread. A file
+// whose first bytes show a workbook, another zip archive, UTF-16 text or a binary file (NUL
+// bytes in its first line) raises kNotAnImportFileError rather than being read as text.
 ImportFileKind ImportFileKindOf(const std::string &path);
 
 // Opens the source of a file: its table `tableName` when the file is a database, else the

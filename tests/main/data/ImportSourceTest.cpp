@@ -2,6 +2,7 @@
 
 #include "main/data/modDatabaseOperations.h"
 #include "tests/main/data/DataTestSupport.h"
+#include "tests/support/ChildWithTimeLimit.h"
 
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
@@ -124,10 +125,78 @@ TEST(ImportSource, TheKindIsDecidedByTheFilesFirstBytes) {
       {"jet.csv", std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(100, 'x'),
        ImportFileKind::AccessDatabase},
       {"ace.txt", std::string("\0\1\0\0Standard ACE DB\0", 20), ImportFileKind::AccessDatabase},
-      {"short.csv", std::string("\0\1\0\0Stand", 9), ImportFileKind::DelimitedText},
+      {"note.csv", "Name,Value\nLead,1\n" + std::string("Zi\0nc", 5) + ",2\n", ImportFileKind::DelimitedText},
   };
   for (const Case &c : cases)
     EXPECT_EQ(ImportFileKindOf(datatest::WriteFile(c.name, c.content)), c.kind) << c.name;
+}
+
+// What choosing the file as the data file gives, in a child stopped after ten seconds: whether
+// it passed, and the analyst's messages.
+std::string OutcomeOfChoosing(const std::string &path) {
+  const kova::test::TimedChildRun run =
+      kova::test::RunInChildWithTimeLimit(std::chrono::seconds(10), [&path]() -> std::string {
+        forms::ScriptedResponder responder;
+        forms::ScopedResponder scope(responder);
+        long type = 0;
+        bool ok = true;
+        DetermineImportFileType(path, type, ok);
+        std::string outcome = ok ? "passed" : "refused";
+        for (const auto &text : Messages(responder))
+          outcome += "|" + text;
+        return outcome;
+      });
+  return run.ended ? run.text : "(still reading after ten seconds)";
+}
+
+// A workbook or another file that is no text is never read as rows of text (its bytes as column
+// names): choosing it says what the file is and which files the import reads, and opening it as
+// a source raises the same.
+TEST(DetermineImportFileType, AWorkbookOrABinaryFileIsRefusedSayingWhatItIs) {
+  const std::string reads = ". The data import reads comma-delimited text files (.csv) and database files "
+                            "(Microsoft Access .mdb or .accdb, SQLite).";
+  const std::string asCsv =
+      "save the workbook's sheet of samples as CSV (comma delimited) and import that file";
+  struct Case {
+    const char *name;
+    std::string content, says;
+  } cases[] = {
+      {"samples.xlsx",
+       std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 16) + "[Content_Types].xml" +
+           std::string(200, '\0'),
+       "is a workbook (.xlsx) or another zip archive, not comma-delimited text; " + asCsv},
+      {"empty.zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'),
+       "is a workbook (.xlsx) or another zip archive, not comma-delimited text; " + asCsv},
+      {"samples.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(500, '\0'),
+       "is an Excel 97-2003 workbook (.xls) or another file of the older Office format, not comma-delimited "
+       "text; " +
+           asCsv},
+      {"unicode.txt", std::string("\xFF\xFEN\0a\0m\0e\0,\0V\0\r\0\n\0", 18),
+       "is text saved as UTF-16 (Unicode Text), which the import does not read; save it as CSV (comma "
+       "delimited) or CSV UTF-8 and import that file"},
+      {"program.csv",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\0\0\0\0\0",
+                   12) +
+           std::string(300, 'x'),
+       "is not a text file: its first line holds NUL bytes, as binary files do"},
+      {"short.csv", std::string("\0\1\0\0Stand", 9),
+       "is not a text file: its first line holds NUL bytes, as binary files do"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = datatest::WriteFile(c.name, c.content);
+    const std::string file = std::filesystem::path(path).filename().string();
+    EXPECT_EQ(OutcomeOfChoosing(path),
+              "refused|The data file cannot be imported: " + file + " " + c.says + reads);
+    try {
+      OpenImportSource(path, "");
+      ADD_FAILURE() << "opened as a source";
+    } catch (const vbrt::RtError &error) {
+      EXPECT_EQ(error.Number(), kNotAnImportFileError);
+      EXPECT_EQ(error.Description(), file + " " + c.says + reads.substr(0, reads.size() - 1));
+    }
+  }
 }
 
 // Writes the first `bytes` of the sample Access database: a damaged copy.

@@ -28,6 +28,11 @@ const char *const kMediaWarning =
     "standard "
     "media types (soil, surfacewater etc.) Do you wish to stop and specify a media column now?";
 
+const char *const kDateFormsNote =
+    "Dates are read in two forms: year-month-day (2024-03-07) and, with slashes, month/day/year "
+    "(03/07/2024 is 7 March 2024, not 3 July). A time of day may follow (14:30; with slashes also "
+    "2:30 PM).";
+
 namespace {
 const char *const kImportFilter =
     "Comma Delimited (.csv)|*.csv|Microsoft Access (.mdb)|*.mdb|All Files (*.*)|*.*|";
@@ -173,6 +178,12 @@ void ColumnRoleLists::Create(QWidget *window) {
     grid->addWidget(new QLabel(caption, window), line, 0);
     grid->addWidget(box, line++, 1);
   }
+  // Slash dates are read month first whatever the desktop's settings: said where the Date
+  // column is chosen, so that a day-first file is not taken for other dates in silence.
+  auto *dates = new QLabel(kDateFormsNote, window);
+  dates->setObjectName("lblDateForms");
+  dates->setWordWrap(true);
+  grid->addWidget(dates, line, 0, 1, 2);
 }
 
 void ColumnRoleLists::Fill(long numberOfColumns, const std::vector<std::string> &names) {

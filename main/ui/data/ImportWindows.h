@@ -92,3 +92,5 @@ private:
 
 // The media warning of both role windows.
 extern const char *const kMediaWarning;
+// The line of both role windows that says how the Date column is read.
+extern const char *const kDateFormsNote;

@@ -1,11 +1,14 @@
 #include "main/ui/data/ImportWindows.h"
 
+#include "main/data/SampleText.h"
+#include "main/ui/data/ProjectCreationWindows.h"
 #include "tests/main/data/DataTestSupport.h"
 
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -35,6 +38,29 @@ TEST(frmColumnDefinitionsForm2, DefaultsFallBackAndNoneBecomesMinusOne) {
   w.Finish(roles, ok);
   ASSERT_TRUE(ok);
   EXPECT_EQ(roles, (std::vector<long>{5, -1, 1, 2, 3, 1, 1, -1, 1}));
+}
+
+// Both role windows say under the Date row how dates are read, and the examples they give are
+// what the import reads: a slash date month first, so 03/07/2024 is the 7 March of 2024-03-07.
+TEST(ColumnRoleLists, BothRoleWindowsSayHowTheDateColumnIsRead) {
+  frmColumnDefinitionsForm2 appended;
+  frmColumnDefinitionsForm created;
+  for (QWidget *window : {static_cast<QWidget *>(&appended), static_cast<QWidget *>(&created)}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const auto *note = window->findChild<QLabel *>("lblDateForms");
+    ASSERT_TRUE(note);
+    const std::string text = note->text().toStdString();
+    EXPECT_NE(text.find("(2024-03-07)"), std::string::npos) << text;
+    EXPECT_NE(text.find("month/day/year (03/07/2024 is 7 March 2024, not 3 July)"), std::string::npos)
+        << text;
+  }
+  using modDatabaseOperations::DateTextOfDayNumber;
+  using modDatabaseOperations::ParseDateText;
+  ASSERT_TRUE(ParseDateText("03/07/2024") && ParseDateText("2024-03-07") &&
+              ParseDateText("03/07/2024 2:30 PM"));
+  EXPECT_EQ(DateTextOfDayNumber(*ParseDateText("03/07/2024")), "2024-03-07");
+  EXPECT_EQ(*ParseDateText("03/07/2024"), *ParseDateText("2024-03-07"));
+  EXPECT_DOUBLE_EQ(*ParseDateText("03/07/2024 2:30 PM") - *ParseDateText("2024-03-07 14:30"), 0.0);
 }
 
 TEST(frmChoicesForDetectFieldDiscrepencies, ClosingWithoutOKStops) {

@@ -15,6 +15,11 @@ NullPictureMessage NullPictureMessage::FromErrorRecord(const clsErrorReport &rep
   std::string text = "An error has occured (" + report.ErrorDescription() +
                      ") ErrorId = " + std::to_string(report.ErrorID()) +
                      " ErrorLocation = " + report.ErrorLocation();
+  // A cancel leaves -1 and no description; a refusal for want of data says why.
+  const bool cancelled = report.ErrorID() == -1 && report.ErrorDescription().empty();
+  if (cancelled)
+    return NullPictureMessage(std::move(text), "The calculation was cancelled before the picture was made: "
+                                               "draw the picture again to run it anew.");
   const bool refusedCheck = report.ErrorID() == 0 && report.ErrorLocation() == kRefusedCheckLocation;
   if (!refusedCheck)
     return NullPictureMessage(std::move(text));

@@ -21,8 +21,9 @@ public:
   // The text is "An error has occured (" description ") ErrorId = " number
   // " ErrorLocation = " location. A refused step check (number 0, the refused-check
   // location) carries no error of its own: the check's message already named the setting,
-  // so the line says the settings were not accepted and what to do; for any other record
-  // the line is the text.
+  // so the line says the settings were not accepted and what to do. A cancel (number -1, no
+  // description) is no error either: the line says the calculation was cancelled. For any
+  // other record the line is the text.
   static NullPictureMessage FromErrorRecord(const clsErrorReport &report);
 
   const std::string &Text() const { return mText; }

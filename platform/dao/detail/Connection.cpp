@@ -290,6 +290,10 @@ int LastErrorOfTheFile(sqlite3 *db) {
 void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sql) {
   // What the system said of the failed call, where nothing since has changed it.
   const int systemError = errno;
+  // The file's word is this failure's only when it came since the last failure told.
+  const int fileError = LastErrorOfTheFile(mDb);
+  const bool fileRefusedNow = fileError != mFileErrorTold;
+  mFileErrorTold = fileError;
   std::string msg = mDb ? sqlite3_errmsg(mDb) : "";
   int primary = rc & 0xFF;
   if (primary == SQLITE_CONSTRAINT) {
@@ -315,7 +319,7 @@ void Connection::RaiseSqlite(int rc, std::string_view table, std::string_view sq
     Fail(kErrDiskFull);
   // A write past the file-size limit is told as the system tells it, with the number of a
   // full disk: nothing more can be written there either.
-  if (primary == SQLITE_IOERR && (systemError == EFBIG || LastErrorOfTheFile(mDb) == EFBIG))
+  if (primary == SQLITE_IOERR && (systemError == EFBIG || (fileRefusedNow && fileError == EFBIG)))
     Fail(kErrDiskFull, "File too large.");
   if (primary == SQLITE_IOERR)
     Fail(errDiskIO);

@@ -148,6 +148,9 @@ private:
   bool mImplicit = false;
   long mImplicitWrites = 0;
   int mDepth = 0;
+  // What the system said when the database file was last refused, as the last failure told
+  // here found it (the file keeps that word until it is refused again).
+  int mFileErrorTold = 0;
   bool mSchemaLoaded = false;
   long mSchemaVersion = 0;
   bool mHasMeta = false;

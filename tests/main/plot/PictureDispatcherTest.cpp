@@ -174,6 +174,20 @@ TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLo
   EXPECT_EQ(windows.Count("Status Ready."), 0);
 }
 
+// A run the analyst cancelled leaves -1 and no description: the error screen says that the
+// calculation was cancelled, not that an error without a reason occurred.
+TEST_F(PictureDispatcherRun, ACancelledRunSaysSoOnTheErrorScreen) {
+  producers.outcomes["DevelopEstimationMap"] = {-1, ""};
+  Request(8);
+  ASSERT_EQ(windows.errorTexts.size(), 1u);
+  EXPECT_EQ(windows.errorTexts[0], "An error has occured () ErrorId = -1 ErrorLocation = "
+                                   "\\TheMainToolBar_ButtonClick\\DevelopEstimationMap");
+  EXPECT_EQ(
+      windows.screenLines.back(),
+      "The calculation was cancelled before the picture was made: draw the picture again to run it anew.");
+  EXPECT_EQ(windows.Count("Draw"), 0);
+}
+
 TEST_F(PictureDispatcherRun, ALaterPictureClearsTheErrorScreenFirst) {
   producers.outcomes["DevelopEstimationMap"] = {-1, "x"};
   Request(8);

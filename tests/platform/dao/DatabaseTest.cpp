@@ -649,6 +649,60 @@ TEST(DatabaseTest, AWritePastTheFileSizeLimitIsToldAsAFileTooLarge) {
   EXPECT_EQ(told, "3026 File too large.");
 }
 
+#if defined(__x86_64__) && defined(__linux__)
+// The database file's own record of a refusal outlives the refusal: after a write past the
+// file-size limit, a later disk error of the same connection (its journal refused) is told as
+// a disk error, not again as a file too large.
+TEST(DatabaseTest, ADiskErrorAfterAWritePastTheFileSizeLimitIsToldAsADiskError) {
+  const std::string folder = fs::canonical(kova::test::MakeScratchFolder("size-limit-then-journal")).string();
+  const std::string file = folder + "/grows.kvd";
+  const std::string said = folder + "/said.txt";
+  constexpr unsigned long long kLimit = 64 << 10;
+  bool fileRefused = false, journalRefused = false;
+  // The database file may not grow past the limit (EFBIG); once it was refused, the first
+  // write into the journal fails with EIO.
+  const auto refuse = [&](pid_t child, const __ptrace_syscall_info &call) {
+    kova::test::SystemCallVerdict verdict;
+    if (call.entry.nr != SYS_pwrite64)
+      return verdict;
+    const std::string target = kova::test::detail::FileOfDescriptor(child, call.entry.args[0]);
+    if (!fileRefused && target == file && call.entry.args[3] + call.entry.args[2] > kLimit) {
+      fileRefused = true;
+      verdict.refuse = EFBIG;
+    } else if (fileRefused && !journalRefused && target == file + "-journal") {
+      journalRefused = true;
+      verdict.refuse = EIO;
+    }
+    return verdict;
+  };
+  const auto statements = [&] {
+    std::ofstream out(said);
+    const auto tell = [&](const std::function<void()> &statement) {
+      try {
+        statement();
+        out << "done\n";
+      } catch (const vbrt::RtError &e) {
+        out << e.Number() << " " << e.Description() << "\n";
+      }
+    };
+    auto db = DBEngine().CreateDatabase(file);
+    db->Execute("CREATE TABLE t (v TEXT)");
+    tell([&] {
+      for (int i = 0; i < 1000; ++i)
+        db->Execute("INSERT INTO t VALUES (printf('%1000d', 1))");
+    });
+    tell([&] { db->Execute("INSERT INTO t VALUES ('small')"); });
+    return 0;
+  };
+  const kova::test::FaultedRun run = kova::test::TraceSystemCalls(refuse, statements);
+  ASSERT_TRUE(run.exited) << "ended by signal " << run.signal;
+  ASSERT_TRUE(fileRefused && journalRefused);
+  std::ifstream in(said);
+  const std::string told((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(told, "3026 File too large.\n3043 Disk or network error.\n");
+}
+#endif
+
 TEST(DatabaseTest, QuickCheckFindsDamagedPages) {
   std::string path;
   auto db = test::NewDatabase("checked", &path);

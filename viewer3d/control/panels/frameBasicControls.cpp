@@ -78,6 +78,19 @@ QString levelCause(const char *axis, std::int32_t count) {
   return QStringLiteral("not enough %1 levels (%2)").arg(QLatin1String(axis)).arg(count);
 }
 
+// An isosurface runs between the centres of neighbouring blocks: a direction of one block
+// (two levels) leaves it no room, and nothing would be drawn.
+QStringList singleBlockCauses(const modPanelGrid::GridCounts &counts) {
+  QStringList causes;
+  if (counts.numberXValues == 2)
+    causes << QStringLiteral("only one block from west to east");
+  if (counts.numberYValues == 2)
+    causes << QStringLiteral("only one block from south to north");
+  if (counts.numberZValues == 2)
+    causes << QStringLiteral("only one layer");
+  return causes;
+}
+
 } // namespace
 
 frameBasicControls::frameBasicControls(IPanelHost &host, QWidget *parent) : QWidget(parent), mHost(host) {
@@ -308,8 +321,11 @@ void frameBasicControls::setModeDrawIsosurface(bool bNewVal) {
     }
   }
   forms::Hourglass hourglass;
-  if (bNewVal && !view->bDrawIsoSurface() && refuseIsosurfaces())
+  if (bNewVal && !view->bDrawIsoSurface() && refuseIsosurfaces()) {
+    SuspendedPainting suspended(mHost);
+    selectDrawingOption(false);
     return;
+  }
   {
     SuspendedPainting suspended(mHost);
     selectDrawingOption(bNewVal);
@@ -333,10 +349,17 @@ bool frameBasicControls::refuseIsosurfaces() {
     causes << levelCause("y", counts.numberYValues);
   if (counts.numberZValues <= 1)
     causes << levelCause("z", counts.numberZValues);
-  if (causes.isEmpty())
+  if (!causes.isEmpty()) {
+    forms::MsgBox("It is not possible to do isosurfaces because there are " + causes.join(", and ") +
+                  ". There must be at least two levels in each direction.");
+    return true;
+  }
+  const QStringList single = singleBlockCauses(counts);
+  if (single.isEmpty())
     return false;
-  forms::MsgBox("It is not possible to do isosurfaces because there are " + causes.join(", and ") +
-                ". There must be at least two levels in each direction.");
+  forms::MsgBox("It is not possible to do isosurfaces because the grid has " + single.join(", and ") +
+                ". An isosurface runs between the centres of neighbouring blocks: it needs at least two "
+                "layers, and two blocks in each direction across.");
   return true;
 }
 

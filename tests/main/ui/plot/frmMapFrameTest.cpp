@@ -151,6 +151,37 @@ TEST_F(FrameTest, ErrorLineOfARefusedCheckSaysTheSettingsWereNotAccepted) {
   }
 }
 
+// A cancelled calculation leaves number -1 and no description: the screen says that the
+// calculation was cancelled instead of an error with an empty reason. A refusal for want of
+// data (-1 with its reason) and an error of number -1 with a description stand as they are.
+TEST_F(FrameTest, ErrorLineOfACancelSaysTheCalculationWasCancelled) {
+  const std::string location = "\\TheMainToolBar_ButtonClick\\DevelopNewSampleMap\\OrdinaryKrigingMethod";
+  const std::string cancelled = "The calculation was cancelled before the picture was made: draw the picture "
+                                "again to run it anew.";
+  struct Case {
+    plot::NullPictureMessage given;
+    std::string text, shown;
+  };
+  const Case cases[] = {
+      {FromRecord("", -1, location), "An error has occured () ErrorId = -1 ErrorLocation = " + location,
+       cancelled},
+      {FromRecord("", -1, ""), "An error has occured () ErrorId = -1 ErrorLocation = ", cancelled},
+      {FromRecord("No data are available for completing the map.", -1, location),
+       "An error has occured (No data are available for completing the map.) ErrorId = -1 ErrorLocation = " +
+           location,
+       "An error has occured (No data are available for completing the map.) ErrorId = -1 ErrorLocation = " +
+           location},
+      {FromRecord("", 5, location), "An error has occured () ErrorId = 5 ErrorLocation = " + location,
+       "An error has occured () ErrorId = 5 ErrorLocation = " + location},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.given.Text(), c.text);
+    map.DrawTheErrorScreen(c.given);
+    EXPECT_EQ(map.lblErrorText->text().toStdString(), c.shown);
+  }
+}
+
 // Only the error record tells a refused check: a text handed over as it is (the polygon
 // view's failure description, another window's message) stays as it reads even when it
 // ends like the composed text of a refused check, and so does a record whose own texts

@@ -184,6 +184,34 @@ TEST_F(BasicControlsTest, IsosurfacesAreRefusedWithTheShortDirectionsListed) {
   }
 }
 
+// An isosurface runs between the centres of neighbouring blocks: on a grid of one layer, or
+// of one block across, it would draw nothing. The switch is refused with the reason and the
+// Blocks option stays chosen.
+TEST_F(BasicControlsTest, IsosurfacesOfAGridWithOneBlockInADirectionAreRefusedWithTheReason) {
+  struct Case {
+    int nx, ny, nz;
+    const char *reason;
+  } cases[] = {{5, 5, 2, "only one layer"},
+               {2, 5, 3, "only one block from west to east"},
+               {5, 2, 2, "only one block from south to north, and only one layer"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.reason);
+    host.grid = paneltest::makeGrid(c.nx, c.ny, c.nz);
+    host.calls.clear();
+    responder.clear();
+    option("optIsosurface")->SetValue(true);
+    ASSERT_EQ(responder.promptTexts().size(), 1);
+    EXPECT_EQ(responder.promptTexts()[0],
+              QString("It is not possible to do isosurfaces because the grid has ") + c.reason +
+                  ". An isosurface runs between the centres of neighbouring blocks: it needs at least two "
+                  "layers, and two blocks in each direction across.");
+    EXPECT_FALSE(host.view->bDrawIsoSurface());
+    EXPECT_TRUE(option("optBlocks")->Value());
+    EXPECT_FALSE(option("optIsosurface")->Value());
+    EXPECT_EQ(host.count("paint"), 0);
+  }
+}
+
 TEST_F(BasicControlsTest, SwitchingToIsosurfaceSelectsTheOptionAndPaintsOnce) {
   host.grid = paneltest::makeGrid(3, 3, 3);
   option("optIsosurface")->SetValue(true);
@@ -207,6 +235,8 @@ TEST_F(BasicControlsTest, TheBlockWarningIsAskedAboveOneHundredThousandBlocks) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.nx);
     host.grid = paneltest::makeGrid(c.nx, c.ny, 2);
+    // A grid of one layer does not switch to the isosurface: the view is put there directly.
+    host.view->setDrawIsoSurfaceQuietly(true);
     panel.setModeDrawIsosurface(true);
     ASSERT_TRUE(host.view->bDrawIsoSurface());
     responder.clear();

@@ -6,6 +6,7 @@
 // naming the file, table, field and row while the project keeps every table as it was.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Index.h"
 #include "platform/dao/TableDef.h"
+#include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ecological/EcoOutsideLayout.h"
@@ -20,6 +22,7 @@
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "risklib/ui/ecological/frmEcoSetTerrSpeciesExposureParameters.h"
+#include "risklib/ui/ecological/frmEcoShowTerrDailyExposureDose.h"
 #include "risklib/ui/ecological/modBenchmarkRoutines.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
@@ -112,6 +115,41 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExamplesReceptorsOpenTheSpeciesEditor
   EXPECT_EQ(earthworm.toDouble(), 1);
   EXPECT_EQ(soil.toDouble(), 0.03);
   EXPECT_EQ(responder.promptTexts(), QStringList{"Species parameters updated successfully."});
+}
+
+// The daily dose window on the worked example, as the QuickStart shows it for Arsenic at its
+// mean of 20.4700797165142 mg/kg: the meadow vole's soil ingestion dose by hand is
+// AUF * C * FIR * Fsoil = 1 * 20.4700797165142 * 0.0875 * 0.032 = 0.0573162 (seven decimals);
+// its food ingestion dose needs the uptake factors the example leaves empty (NA), and the
+// total is the soil ingestion dose with a note. The example names no body weight for the
+// mourning dove: none of its pathways gives a value, and its total is NA, not 0.
+TEST_F(ShippedEcologicalDatabase, TheWorkedExampleShowsTheMeadowVolesDailyDose) {
+  ASSERT_TRUE(Run(BuildShippedFile(kExample)).riskSetupComplete) << Said();
+  responder.clear();
+  std::vector<QStringList> rows;
+  QStringList notes;
+  kova::test::ModalScript script;
+  script.On("frmEcoShowTerrDailyExposureDose", [&](QWidget &w) {
+    auto &window = static_cast<frmEcoShowTerrDailyExposureDose &>(w);
+    auto take = [&] {
+      QStringList cells;
+      for (int c = 0; c < window.MSFlexGrid1->Cols(); ++c)
+        cells << window.MSFlexGrid1->TextMatrix(1, c);
+      rows.push_back(cells);
+      notes << (window.lblTotalsLeaveOut->isVisible() ? window.lblTotalsLeaveOut->text() : QString());
+    };
+    take();
+    window.cmbSpeciesChoices->setCurrentText("Mourning dove");
+    emit window.cmbSpeciesChoices->activated(window.cmbSpeciesChoices->currentIndex());
+    take();
+    window.close();
+  });
+  EcoRiskLibrary().ShowDailyExposureDose(2, {"", "Arsenic"}, {0.0, 20.4700797165142}, *project, "", "");
+  ASSERT_EQ(rows.size(), 2u) << Said();
+  EXPECT_EQ(rows[0].join("|").toStdString(), "Arsenic|20.4700797|NA|0.0573162|0.0573162");
+  EXPECT_EQ(rows[1].join("|").toStdString(), "Arsenic|20.4700797|NA|NA|NA");
+  EXPECT_EQ(notes.join("|").toStdString(),
+            "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.|");
 }
 
 TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoAnalyte) {

@@ -249,10 +249,14 @@ void frmEcoBenchmarkShow::ChangeTheResults() {
 }
 
 void frmEcoBenchmarkShow::SayWhatAddsNoColumn() {
-  const std::string note = mRecords
-                               ? modBenchmarkRoutines::NoColumnNote(
-                                     modBenchmarkRoutines::ChosenFieldsNotHeld(mFieldsToInclude, *mRecords))
-                               : std::string();
+  std::string note;
+  if (mRecords) {
+    note = modBenchmarkRoutines::NoColumnNote(
+        modBenchmarkRoutines::ChosenFieldsNotHeld(mFieldsToInclude, *mRecords));
+    const std::string notes = modBenchmarkRoutines::NotesNote(
+        modBenchmarkRoutines::ChosenFieldsHoldingNotes(mFieldsToInclude, *mRecords));
+    note += (note.empty() || notes.empty() ? "" : " ") + notes;
+  }
   if (lblNoColumn->text() == Q(note) && lblNoColumn->isHidden() == note.empty())
     return;
   lblNoColumn->setText(Q(note));

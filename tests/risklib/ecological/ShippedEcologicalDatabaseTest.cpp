@@ -163,6 +163,24 @@ TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoA
   EXPECT_NO_THROW(ecooutside::CheckEcologicalDatabase(kova::test::ShippedFilePath(kExample)));
 }
 
+// A text field beside the benchmarks that holds notes is no benchmark source: the set-up takes
+// the file and copies the notes with the registered analytes' rows.
+TEST_F(ShippedEcologicalDatabase, ANotesFieldBesideTheBenchmarksIsNoSourceAndIsCopied) {
+  const auto results = Run(BuildShippedFile(
+      kExample, "ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN Comment TEXT; "
+                "UPDATE [Ecological SO Benchmarks] SET Comment = 'test TRV' WHERE Analyte = 'Arsenic'; "
+                "ALTER TABLE [Ecological SW Benchmarks] ADD COLUMN Source TEXT; "
+                "UPDATE [Ecological SW Benchmarks] SET Source = 'NRWQC, 2024' WHERE Analyte = 'Lead'"));
+  ASSERT_TRUE(results.riskSetupComplete) << Said();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << Said();
+  EXPECT_EQ(ecotest::Rows(*project,
+                          "SELECT [Analyte], [Comment] FROM [Ecological SO Benchmarks] ORDER BY [Analyte]"),
+            (Texts{"Arsenic|test TRV", "Lead|<null>"}));
+  EXPECT_EQ(ecotest::Rows(*project,
+                          "SELECT [Analyte], [Source] FROM [Ecological SW Benchmarks] ORDER BY [Analyte]"),
+            (Texts{"Arsenic|<null>", "Lead|NRWQC, 2024"}));
+}
+
 // Every table and field the readers use removed in turn, and values they cannot read (about a
 // hundred files, which is why this test takes a few seconds).
 TEST_F(ShippedEcologicalDatabase, AHostileFileIsRefusedWithItsMessageAndTheProjectIsUnchanged) {
@@ -202,6 +220,18 @@ TEST_F(ShippedEcologicalDatabase, AHostileFileIsRefusedWithItsMessageAndTheProje
   const std::string notNegative = "Write a number of 0 or more there, or leave the cell empty (NULL).";
   const std::string valueFix = "Write a number there, or leave the cell empty (NULL).";
   const std::vector<Case> values{
+      // A text field of numbers alone is a benchmark source, held to the benchmarks' rule.
+      {"ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Tolvan R4] TEXT; "
+       "UPDATE [Ecological SO Benchmarks] SET [Tolvan R4] = '-4' WHERE Analyte = 'Lead'",
+       so +
+           "row 2 (\"Lead\"), the field \"Tolvan R4\" holds \"-4\", where only a number of 0 or more can be "
+           "a "
+           "value. " +
+           notNegative},
+      {"ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Tolvan R4] TEXT; "
+       "UPDATE [Ecological SO Benchmarks] SET [Tolvan R4] = '' WHERE Analyte = 'Lead'",
+       so + "row 2 (\"Lead\"), the field \"Tolvan R4\" holds an empty text, which is not a number. " +
+           valueFix},
       {"UPDATE [Ecological SO Benchmarks] SET [Eco-SSL Plants] = -18 WHERE Analyte = 'Arsenic'",
        so +
            "row 1 (\"Arsenic\"), the field \"Eco-SSL Plants\" holds \"-18\", where only a number of 0 or "

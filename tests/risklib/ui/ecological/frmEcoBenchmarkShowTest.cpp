@@ -124,6 +124,52 @@ TEST_F(SoilWindowTest, ATickedBenchmarkTheTableDoesNotHoldIsNamedAboveTheGrid) {
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
+// A text field that holds notes is no benchmark source: its ticked box adds no column and the
+// window names it above the grid; a text field that holds numbers alone is one.
+TEST_F(SoilWindowTest, ATickedBenchmarkWhoseFieldHoldsNotesAddsNoColumnAndIsNamedAboveTheGrid) {
+  ecotest::EcoFileOptions options;
+  options.more = [](dao::Database &file) {
+    file.Execute("ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Tolvan R5 ESL] TEXT");
+    file.Execute("ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Tolvan R6 Plants] TEXT");
+    file.Execute("UPDATE [Ecological SO Benchmarks] SET [Tolvan R5 ESL] = 'see the screening table', "
+                 "[Tolvan R6 Plants] = '12' WHERE Analyte = 'Arsenic'");
+  };
+  db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile("eco-show-notes", options));
+  window.setDatabase(*db);
+  window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
+  modBenchmarkRoutines::SiteStatistics site;
+  site.selectedAnalytes.push_back("Arsenic");
+  site.concentrations.push_back(36);
+  window.setSiteStatistics(site);
+  QString named;
+  QStringList headings, arsenic;
+  script.On(window.objectName(), [&](QWidget &w) {
+    auto &show = dynamic_cast<frmEcoBenchmarkShow &>(w);
+    // "Eco-SSL Plants" (box 7), "Tolvan R5 ESL" (box 3, notes), "Tolvan R6 Plants" (box 11).
+    for (int k : {7, 3, 11})
+      show.chkBench[static_cast<size_t>(k)]->click();
+    named = show.lblNoColumn->isHidden() ? QString() : show.lblNoColumn->text();
+    forms::FlexGrid &grid = *show.MSFlexGrid1;
+    for (int c = 0; c < grid.Cols(); ++c)
+      headings << grid.TextMatrix(0, c);
+    for (int r = 1; r < grid.Rows(); ++r)
+      if (grid.TextMatrix(r, 0) == "Arsenic")
+        for (int c = 0; c < grid.Cols(); ++c)
+          arsenic << grid.TextMatrix(r, c);
+    w.hide();
+  });
+  window.ShowTheRatios("", "");
+  ASSERT_EQ(script.handled.size(), 1);
+  EXPECT_EQ(named.toStdString(),
+            "No column for \"Tolvan R5 ESL\": the field of that name in the benchmark "
+            "table holds notes, not benchmarks (\"see the screening table\" for Arsenic).");
+  EXPECT_EQ(headings,
+            (QStringList{"Analyte", "Concentration", "Units    ", "Eco-SSL Plants", "Tolvan R6 Plants"}));
+  ASSERT_EQ(arsenic.size(), 5);
+  EXPECT_EQ(arsenic[4], "3"); // 36 mg/kg over the benchmark of 12
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
 // A window larger than the screen is made to fit it when it is shown, so that the grid and
 // its scroll bars lie on the screen: on a small screen the last columns are reached by
 // scrolling, not lost below its edge.

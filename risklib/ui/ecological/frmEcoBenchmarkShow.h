@@ -132,6 +132,7 @@ private:
   void SortOnClick();
   void ToolBarClicked(const QString &key);
   void MakePhysicalControls();
+  void MakeRoomForCaptions();
   void PlaceGrid();
 
   Layout mLayout;

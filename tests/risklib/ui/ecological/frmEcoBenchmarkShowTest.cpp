@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,7 +16,10 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/ui/ecological/frmEcoBenchmarkShowBIO.h"
+#include "risklib/ui/ecological/frmEcoBenchmarkShowSD.h"
 #include "risklib/ui/ecological/frmEcoBenchmarkShowSO.h"
+#include "risklib/ui/ecological/frmEcoBenchmarkShowSW.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/ModalScript.h"
 
@@ -59,6 +63,51 @@ protected:
   frmEcoBenchmarkShowSO window;
   kova::test::ModalScript script;
 };
+
+// Each benchmark box shows the name of the field it reads whole ("Tolvan R6 Earthworms", not
+// cut to "Tolvan R6 Earthworn"), inside its frame and clear of the other boxes' captions and of
+// the sort options and the help button standing in the frame; the frame runs into nothing
+// beside it, and the window holds it.
+TEST(BenchmarkBoxes, EachShowsTheFieldNameItReadsWholeInsideItsFrameAndClearOfTheOthers) {
+  frmEcoBenchmarkShowSW water;
+  frmEcoBenchmarkShowSD sediment;
+  frmEcoBenchmarkShowSO soil;
+  frmEcoBenchmarkShowBIO biota;
+  for (frmEcoBenchmarkShow *window :
+       std::initializer_list<frmEcoBenchmarkShow *>{&water, &sediment, &soil, &biota}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const QGroupBox &frame = *window->fraBenchmarks;
+    // What a box draws: its mark and its caption, from its left edge.
+    auto drawn = [](const QWidget *item) {
+      const auto *box = qobject_cast<const QCheckBox *>(item);
+      return box ? QRect(box->pos(), QSize(box->sizeHint().width(), box->height())) : item->geometry();
+    };
+    std::vector<const QWidget *> inside;
+    for (const QWidget *item : frame.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (!item->isHidden())
+        inside.push_back(item);
+    int boxes = 0;
+    for (const QWidget *item : inside) {
+      const auto *box = qobject_cast<const QCheckBox *>(item);
+      if (!box)
+        continue;
+      ++boxes;
+      SCOPED_TRACE(box->text().toStdString());
+      EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption is cut";
+      EXPECT_LE(drawn(box).right(), frame.contentsRect().right()) << "the caption reaches out of its frame";
+      for (const QWidget *other : inside)
+        if (other != item)
+          EXPECT_FALSE(drawn(box).intersects(drawn(other)))
+              << "runs into " << other->objectName().toStdString();
+    }
+    EXPECT_GT(boxes, 10);
+    for (const QWidget *sibling : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (sibling != &frame && !sibling->isHidden() && sibling->x() >= frame.x())
+        EXPECT_FALSE(frame.geometry().intersects(sibling->geometry()))
+            << "the frame covers " << sibling->objectName().toStdString();
+    EXPECT_LE(frame.geometry().right(), window->width());
+  }
+}
 
 // A click on a heading sorts every data row on that column, in the order the sort options
 // choose; the soil values come sorted by analyte.

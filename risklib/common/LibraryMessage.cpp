@@ -47,4 +47,10 @@ std::string QuotedList(const std::vector<std::string> &names) {
   return AndList(quoted);
 }
 
+std::string TotalLeavesOut(const std::string &total, const std::string &name,
+                           const std::vector<std::string> &pathways) {
+  return "The " + total + " of " + name + " leaves out " + AndList(pathways) +
+         (pathways.size() == 1 ? ", which shows NA." : ", which show NA.");
+}
+
 } // namespace plova

@@ -39,4 +39,10 @@ std::string AndList(const std::vector<std::string> &names);
 // The same with each name in double quotation marks: "A", "A" and "B", "A", "B" and "C".
 std::string QuotedList(const std::vector<std::string> &names);
 
+// What the note under a result table says of a total that is a value although pathways it
+// combines show NA: "The Total of Arsenic leaves out Inhalation, which shows NA." (", which
+// show NA." for several), `total` being the total's column heading.
+std::string TotalLeavesOut(const std::string &total, const std::string &name,
+                           const std::vector<std::string> &pathways);
+
 } // namespace plova

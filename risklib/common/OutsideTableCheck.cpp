@@ -93,23 +93,6 @@ bool HasControlCharacter(const std::string &text) {
   return false;
 }
 
-// A text as a message shows it: its first characters, control characters written as codes.
-std::string ShownText(const std::string &text) {
-  constexpr std::size_t kShownCharacters = 60;
-  std::string shown;
-  std::size_t characters = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (!IsContinuationByte(byte) && ++characters > kShownCharacters)
-      return shown + " ...";
-    if (byte < 32 || byte == 127)
-      shown += "<code " + std::to_string(byte) + ">";
-    else
-      shown += c;
-  }
-  return shown;
-}
-
 std::string Shown(const dao::Value &value) {
   if (const std::string *text = value.TextIf())
     return text->empty() ? std::string("an empty text") : Quoted(ShownText(*text));
@@ -384,15 +367,41 @@ void Run(const Source &source, const Table &table, const std::vector<std::string
   check.Finish();
 }
 
+// `table` with the text fields that hold notes among its fields, to be taken as they are:
+// where the other fields are numbers, a text field that holds a note is no number field.
+Table WithNoteFields(dao::Database &database, const dao::TableDef &definition, const Table &table) {
+  if (!table.otherFieldsAreNumbers || !table.textFieldsMayHoldNotes)
+    return table;
+  std::vector<int> candidates;
+  for (int f = 0; f < definition.Fields().Count(); ++f)
+    if (IsTextType(definition.Fields(f).Type()) && !Listed(table, definition.Fields(f).Name()))
+      candidates.push_back(f);
+  if (candidates.empty())
+    return table;
+  Table withNotes = table;
+  const auto records = database.OpenRecordset("SELECT * FROM " + plova::Bracketed(definition.Name()));
+  for (; !records->Eof() && !candidates.empty(); records->MoveNext())
+    for (auto f = candidates.begin(); f != candidates.end();)
+      if (IsNoteText(records->Fields(*f).Value())) {
+        withNotes.fields.push_back({definition.Fields(*f).Name(), Content::Anything});
+        f = candidates.erase(f);
+      } else {
+        ++f;
+      }
+  records->Close();
+  return withNotes;
+}
+
 // The table list must be fresh (TableDefs().Refresh()).
-void CheckTable(dao::Database &database, const Source &source, const Table &table) {
-  if (!database.TableDefs().Find(table.name))
-    Refuse(source, "it has no table " + Quoted(table.name), LayoutFix(source));
-  const dao::TableDef &definition = database.TableDefs(table.name);
+void CheckTable(dao::Database &database, const Source &source, const Table &rules) {
+  if (!database.TableDefs().Find(rules.name))
+    Refuse(source, "it has no table " + Quoted(rules.name), LayoutFix(source));
+  const dao::TableDef &definition = database.TableDefs(rules.name);
   std::vector<std::string> fields;
   for (const auto &f : definition.Fields())
     fields.push_back(f->Name());
-  CheckFieldsPresent(source, table, fields);
+  CheckFieldsPresent(source, rules, fields);
+  const Table table = WithNoteFields(database, definition, rules);
   const auto records = database.OpenRecordset("SELECT * FROM " + plova::Bracketed(definition.Name()));
   const int count = records->Fields().Count();
   bool first = true;
@@ -419,6 +428,31 @@ double ToSingleDigits(double value) {
 }
 
 } // namespace
+
+std::string ShownText(const std::string &text) {
+  constexpr std::size_t kShownCharacters = 60;
+  std::string shown;
+  std::size_t characters = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!IsContinuationByte(byte) && ++characters > kShownCharacters)
+      return shown + " ...";
+    if (byte < 32 || byte == 127)
+      shown += "<code " + std::to_string(byte) + ">";
+    else
+      shown += c;
+  }
+  return shown;
+}
+
+bool IsTextType(int type) {
+  return type == dao::dbText || type == dao::dbMemo;
+}
+
+bool IsNoteText(const dao::Value &value) {
+  const std::string *text = value.TextIf();
+  return text && text->find_first_not_of(' ') != std::string::npos && !vbrt::IsNumeric(*text);
+}
 
 int FieldPosition(const std::vector<std::string> &fields, const std::string &name) {
   for (size_t i = 0; i < fields.size(); ++i)

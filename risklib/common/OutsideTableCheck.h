@@ -71,6 +71,10 @@ struct Table {
   // benchmark columns).
   bool otherFieldsAreNumbers = false;
   Bounds otherFieldBounds = kAnyNumber;
+  // With otherFieldsAreNumbers: a field not listed that is declared as text and holds a note
+  // (IsNoteText) in some row is a note beside the numbers (a "Comment", a "Source"), not one of
+  // them: its values are not checked.
+  bool textFieldsMayHoldNotes = false;
   bool notEmpty = false; // at least one row
 };
 
@@ -119,6 +123,16 @@ VersionReading ReadVersion(dao::Database &database, const std::string &table, co
 // The version, refused when ReadVersion finds none or it is below `least`.
 double CheckVersion(dao::Database &database, const Source &source, const std::string &table, double least,
                     const std::string &field = {});
+
+// A text as a message shows it: its first 60 characters (" ..." after them), control
+// characters written as codes ("<code 9>").
+std::string ShownText(const std::string &text);
+
+// Whether a field of the database type `type` holds texts (a text or memo field).
+bool IsTextType(int type);
+// Whether a value is a note rather than a number: a text that is not empty (nor blanks alone)
+// and does not read as a number.
+bool IsNoteText(const dao::Value &value);
 
 // The position of the field `name` among `fields`, letter case aside as the database compares
 // names; -1 when it is not there.

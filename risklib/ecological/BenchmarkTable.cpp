@@ -1,9 +1,12 @@
 #include "risklib/ecological/BenchmarkTable.h"
 
+#include <optional>
+
 #include "platform/dao/Field.h"
 #include "platform/dao/Recordset.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
+#include "risklib/common/OutsideTableCheck.h"
 #include "risklib/common/modDatabaseRoutines.h"
 #include "risklib/ecological/EcologicalTables.h"
 
@@ -46,6 +49,39 @@ std::string NoColumnNote(const std::vector<std::string> &notHeld) {
   return std::string(one ? "No column for " : "No columns for ") + names +
          ": the benchmark table read from the ecological parameters file has no field" +
          (one ? " of that name." : "s of those names.");
+}
+
+std::vector<NotesField> ChosenFieldsHoldingNotes(const std::vector<std::string> &fieldsToInclude,
+                                                 dao::Recordset &records) {
+  std::vector<NotesField> notes;
+  std::vector<int> fields; // the chosen text fields, in the order chosen
+  for (size_t k = 1; k < fieldsToInclude.size(); ++k)
+    for (int f = 0; f < records.Fields().Count(); ++f)
+      if (records.Fields(f).Name() == fieldsToInclude[k] &&
+          outsidetables::IsTextType(records.Fields(f).Type()))
+        fields.push_back(f);
+  if (fields.empty() || (records.Bof() && records.Eof()))
+    return notes;
+  std::vector<std::optional<NotesField>> found(fields.size());
+  for (records.MoveFirst(); !records.Eof(); records.MoveNext())
+    for (size_t k = 0; k < fields.size(); ++k)
+      if (const dao::Value value = records.Fields(fields[k]).Value();
+          !found[k] && outsidetables::IsNoteText(value))
+        found[k] = NotesField{records.Fields(fields[k]).Name(),
+                              records.Fields(ecotables::kNameField).Value().AsString(), value.AsString()};
+  for (const std::optional<NotesField> &field : found)
+    if (field)
+      notes.push_back(*field);
+  return notes;
+}
+
+std::string NotesNote(const std::vector<NotesField> &notes) {
+  std::string note;
+  for (const NotesField &n : notes)
+    note += std::string(note.empty() ? "" : " ") + "No column for \"" + n.field +
+            "\": the field of that name in the benchmark table holds notes, not benchmarks (\"" +
+            outsidetables::ShownText(n.text) + "\" for " + n.analyte + ").";
+  return note;
 }
 
 } // namespace modBenchmarkRoutines

@@ -62,4 +62,18 @@ std::vector<std::string> ChosenFieldsNotHeld(const std::vector<std::string> &fie
 // What the window says of them: 'No column for "Tolvan R4": ...'; empty when there are none.
 std::string NoColumnNote(const std::vector<std::string> &notHeld);
 
+// A chosen benchmark field that the recordset holds as notes: a text field with a note
+// (outsidetables::IsNoteText) in some row, `text` in the row of `analyte` the first. Such a
+// field is no benchmark source: it adds no column.
+struct NotesField {
+  std::string field, analyte, text;
+};
+// The chosen benchmark fields (those after "Analyte") that hold notes, in the order chosen;
+// reads the records from the first (the cursor ends after the last).
+std::vector<NotesField> ChosenFieldsHoldingNotes(const std::vector<std::string> &fieldsToInclude,
+                                                 dao::Recordset &records);
+// What the window says of each: 'No column for "Tolvan R4": the field of that name in the
+// benchmark table holds notes, not benchmarks ("n/a" for Lead).'; empty when there are none.
+std::string NotesNote(const std::vector<NotesField> &notes);
+
 } // namespace modBenchmarkRoutines

@@ -21,7 +21,8 @@ std::vector<Field> Fields(const std::vector<std::string> &names, Content content
   return fields;
 }
 
-// Every field not named is a benchmark, a concentration: none below 0.
+// Every field not named is a benchmark, a concentration: none below 0; a text field that holds
+// notes is none.
 Table BenchmarkTable(const std::string &name, std::vector<Field> more = {}) {
   Table table;
   table.name = name;
@@ -30,6 +31,7 @@ Table BenchmarkTable(const std::string &name, std::vector<Field> more = {}) {
   table.fields.insert(table.fields.end(), more.begin(), more.end());
   table.otherFieldsAreNumbers = true;
   table.otherFieldBounds = outsidetables::kNotNegative;
+  table.textFieldsMayHoldNotes = true;
   return table;
 }
 

@@ -2,7 +2,9 @@
 // What the ecological set-up and the benchmark, dose and TRV readers behind it take from an
 // outside ecological parameters file: the version table (version 4 or later), the eleven
 // tables copied whole and the four benchmark tables, each with the fields those readers name,
-// numbers where they compute and one row per analyte in the benchmark tables.
+// numbers where they compute and one row per analyte in the benchmark tables. A benchmark
+// table's text field that holds notes (outsidetables::IsNoteText) is no benchmark source: it
+// may hold any text.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/vbrt/Format.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modMain.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "risklib/ecological/modEcoRiskRoutines.h"
@@ -22,13 +23,42 @@ void Gather(std::vector<std::string> &notes, const std::vector<std::string> &mor
       notes.push_back(note);
 }
 
+// The total of a row's checked pathways: their sum when at least one gave a value (the
+// others counting 0, and named in `totalsLeaveOut`), "NA" when none did.
+class RowTotal {
+public:
+  void Add(const std::string &pathway, const double *value) {
+    if (value) {
+      mSum += *value;
+      mAny = true;
+    } else {
+      mLeftOut.push_back(pathway);
+    }
+  }
+  template <class Text>
+  std::string Cell(const Text &text, const std::string &total, const std::string &analyte,
+                   std::vector<std::string> *totalsLeaveOut) const {
+    if (!mAny)
+      return "NA";
+    if (totalsLeaveOut && !mLeftOut.empty())
+      totalsLeaveOut->push_back(plova::TotalLeavesOut(total, analyte, mLeftOut));
+    return text(mSum);
+  }
+
+private:
+  double mSum = 0;
+  bool mAny = false;
+  std::vector<std::string> mLeftOut;
+};
+
 // The pathway table of either kind: `cell` gives the value of one pathway for one analyte
 // (false when it cannot be computed), `text` writes a value.
 template <class Cell, class Text>
 TextGrid PathwayGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
                      const Boxes &boxes, const std::array<const char *, 5> &captions,
                      const std::vector<std::string> &analytes, const std::vector<double> &concentrations,
-                     std::vector<std::string> &notes, Cell cell, Text text) {
+                     std::vector<std::string> &notes, std::vector<std::string> *totalsLeaveOut, Cell cell,
+                     Text text) {
   TextGrid grid{{"Analyte", "Concentration"}};
   for (size_t b = 0; b < boxes.size(); ++b)
     if (boxes[b])
@@ -41,20 +71,17 @@ TextGrid PathwayGrid(dao::Database &db, const std::string &sexAge, const std::st
     modEcoRiskRoutines::Exposure exposure{
         db, species, modEcoRiskRoutines::kExposureTablePrefix + sexAge, analyte, ecotables::kSOBenchmarks,
         {}};
-    double total = 0;
+    RowTotal total;
     for (int p = 1; p <= 4; ++p) {
       if (!boxes[size_t(p - 1)])
         continue;
       double value = 0;
-      if (known && cell(modEcoRiskRoutines::Pathway(p), exposure, r, value)) {
-        row.push_back(text(value));
-        total += value;
-      } else {
-        row.push_back("NA");
-      }
+      const bool computed = known && cell(modEcoRiskRoutines::Pathway(p), exposure, r, value);
+      row.push_back(computed ? text(value) : "NA");
+      total.Add(captions[size_t(p - 1)], computed ? &value : nullptr);
     }
     if (boxes[4])
-      row.push_back(text(total));
+      row.push_back(total.Cell(text, captions[4], analyte, totalsLeaveOut));
     Gather(notes, exposure.notes);
     grid.push_back(row);
   }
@@ -65,9 +92,10 @@ TextGrid PathwayGrid(dao::Database &db, const std::string &sexAge, const std::st
 
 TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
                        const Boxes &boxes, const std::vector<std::string> &analytes,
-                       const std::vector<double> &concentrations, std::vector<std::string> &notes) {
+                       const std::vector<double> &concentrations, std::vector<std::string> &notes,
+                       std::vector<std::string> *totalsLeaveOut) {
   return PathwayGrid(
-      db, sexAge, species, boxes, kDoseCaptions, analytes, concentrations, notes,
+      db, sexAge, species, boxes, kDoseCaptions, analytes, concentrations, notes, totalsLeaveOut,
       [&](modEcoRiskRoutines::Pathway p, modEcoRiskRoutines::Exposure &e, size_t r, double &value) {
         modEcoRiskRoutines::Values dose;
         if (!modEcoRiskRoutines::PathwayDose(p, e, {concentrations[r]}, dose))
@@ -81,10 +109,10 @@ TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::
 TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
                        const Boxes &boxes, const std::vector<std::string> &analytes,
                        const std::vector<double> &concentrations, const std::vector<double> &trvs,
-                       std::vector<std::string> &notes) {
+                       std::vector<std::string> &notes, std::vector<std::string> *totalsLeaveOut) {
   auto trvOf = [&](size_t r) { return r < trvs.size() && std::isfinite(trvs[r]) ? trvs[r] : 0.0; };
   TextGrid grid = PathwayGrid(
-      db, sexAge, species, boxes, kRatioCaptions, analytes, concentrations, notes,
+      db, sexAge, species, boxes, kRatioCaptions, analytes, concentrations, notes, totalsLeaveOut,
       [&](modEcoRiskRoutines::Pathway p, modEcoRiskRoutines::Exposure &e, size_t r, double &value) {
         modEcoRiskRoutines::Values ratio;
         if (!(trvOf(r) > 0) ||
@@ -106,7 +134,8 @@ TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::
 
 TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
                            const std::vector<std::string> &analytes,
-                           const std::vector<double> &concentrations, std::vector<std::string> &notes) {
+                           const std::vector<double> &concentrations, std::vector<std::string> &notes,
+                           std::vector<std::string> *totalsLeaveOut) {
   TextGrid grid{{"Analyte", "Concentration", "Internal Dose", "External Dose", "Total Dose"}};
   for (size_t r = 1; r < concentrations.size(); ++r) {
     const std::string analyte = r < analytes.size() ? analytes[r] : std::string();
@@ -119,7 +148,10 @@ TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
         modEcoRiskRoutines::ExternalRadiationDose(exposure, receptor, concentrations[r], external);
     row.push_back(in ? Rounded(internal) : "NA");
     row.push_back(ex ? Rounded(external) : "NA");
-    row.push_back(Rounded((in ? internal : 0.0) + (ex ? external : 0.0)));
+    RowTotal total;
+    total.Add(grid[0][2], in ? &internal : nullptr);
+    total.Add(grid[0][3], ex ? &external : nullptr);
+    row.push_back(total.Cell(Rounded, grid[0][4], analyte, totalsLeaveOut));
     Gather(notes, exposure.notes);
     grid.push_back(row);
   }

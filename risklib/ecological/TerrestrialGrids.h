@@ -3,8 +3,10 @@
 // with its name, its soil concentration and the daily dose (or the risk ratio, dose over
 // the analyte's TRV) of each ticked pathway (the total of the ticked pathways last when it
 // is ticked), each cell computed by the dose model for that analyte's concentration alone.
-// A value the model cannot compute shows "NA" and counts 0 in the total. Doses and
-// concentrations are rounded to seven decimals; ratios are shown unrounded.
+// A value the model cannot compute shows "NA". A total is the sum of the pathways that gave
+// a value, the others counting 0; it is "NA" when none gave one (no checked pathway among
+// them), so that a total of nothing never reads as no exposure. Doses and concentrations are
+// rounded to seven decimals; ratios are shown unrounded.
 #include <array>
 #include <string>
 #include <vector>
@@ -23,10 +25,14 @@ inline const std::array<const char *, 5> kDoseCaptions{"Food Ingestion", "Soil I
                                                        "Inhalation", "Total Dose"};
 
 // Analyte names and concentrations from index 1 (entry 0 unused). `notes` gathers what the
-// model refused, each once, for one message after the table is built.
+// model refused, each once, for one message after the table is built. `totalsLeaveOut`,
+// when given, receives for each row whose total is a value although a pathway it combines
+// shows "NA" the sentence that names those pathways ("The Total Dose of Arsenic leaves out
+// Food Ingestion, which shows NA."), for the note under the table.
 TextGrid DailyDoseGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
                        const Boxes &boxes, const std::vector<std::string> &analytes,
-                       const std::vector<double> &concentrations, std::vector<std::string> &notes);
+                       const std::vector<double> &concentrations, std::vector<std::string> &notes,
+                       std::vector<std::string> *totalsLeaveOut = nullptr);
 
 inline const std::array<const char *, 5> kRatioCaptions{"Food Ingestion", "Soil Ingestion", "Dermal Contact",
                                                         "Inhalation", "Total"};
@@ -41,12 +47,14 @@ inline const std::string kNoTRV = "NA";
 TextGrid RiskRatioGrid(dao::Database &db, const std::string &sexAge, const std::string &species,
                        const Boxes &boxes, const std::vector<std::string> &analytes,
                        const std::vector<double> &concentrations, const std::vector<double> &trvs,
-                       std::vector<std::string> &notes);
+                       std::vector<std::string> &notes, std::vector<std::string> *totalsLeaveOut = nullptr);
 
 // The internal, external and total radiation dose of "Terrestrial Plant" or "Terrestrial
-// Animal"; a dose that cannot be computed shows "NA" and counts 0 in the total.
+// Animal"; a dose that cannot be computed shows "NA" and counts 0 in the total, which is "NA"
+// when neither dose can be computed.
 TextGrid RadiationDoseGrid(dao::Database &db, const std::string &receptor,
                            const std::vector<std::string> &analytes,
-                           const std::vector<double> &concentrations, std::vector<std::string> &notes);
+                           const std::vector<double> &concentrations, std::vector<std::string> &notes,
+                           std::vector<std::string> *totalsLeaveOut = nullptr);
 
 } // namespace terrestrialgrids

@@ -194,12 +194,10 @@ void NoteWhatTotalsLeaveOut(const Shape &shape, const std::vector<bool> &notAvai
     }
     if (leftOut.empty())
       continue;
-    const std::string list = plova::AndList(leftOut);
     const std::string which = !bothKinds                                ? "Total"
                               : total.kind == ColumnKind::kCarcinogenic ? "Total (Zida)"
                                                                         : "Total (Hazard)";
-    notes.push_back("The " + which + " of " + name + " leaves out " + list +
-                    (leftOut.size() == 1 ? ", which shows NA." : ", which show NA."));
+    notes.push_back(plova::TotalLeavesOut(which, name, leftOut));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -89,6 +90,10 @@ TerrestrialResultWindow::TerrestrialResultWindow(const Design &design, QWidget *
   connect(cmdHelp, &QPushButton::clicked, this, [this] { forms::HelpViewer::SendF1(cmdHelp); });
   MSFlexGrid1 = PlaceInTwips(new forms::FlexGrid(this), 0, design.gridTop, 9012, 6330 - design.gridTop - 78);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
+  lblTotalsLeaveOut = new QLabel(this);
+  lblTotalsLeaveOut->setObjectName("lblTotalsLeaveOut");
+  lblTotalsLeaveOut->setWordWrap(true);
+  lblTotalsLeaveOut->hide();
   connect(cmbSpeciesChoices, &QComboBox::activated, this, [this] {
     SpeciesSelected = cmbSpeciesChoices->currentText().toStdString();
     ChangeTheResults();
@@ -124,8 +129,8 @@ void TerrestrialResultWindow::ChangeTheResults() {
   terrestrialgrids::Boxes boxes{};
   for (int k = 0; k < 5; ++k)
     boxes[size_t(k)] = chkExpPathway[k]->isChecked();
-  std::vector<std::string> notes;
-  const terrestrialgrids::TextGrid grid = BuildGrid(*mDatabase, boxes, notes);
+  std::vector<std::string> notes, totalsLeaveOut;
+  const terrestrialgrids::TextGrid grid = BuildGrid(*mDatabase, boxes, notes, totalsLeaveOut);
   forms::FlexGrid &g = *MSFlexGrid1;
   g.setUpdatesEnabled(false);
   g.Clear();
@@ -144,6 +149,12 @@ void TerrestrialResultWindow::ChangeTheResults() {
       g.SetTextMatrix(static_cast<int>(r), static_cast<int>(c), QString::fromStdString(grid[r][c]));
   }
   g.setUpdatesEnabled(true);
+  std::string leftOut;
+  for (const std::string &sentence : totalsLeaveOut)
+    leftOut += (leftOut.empty() ? "" : " ") + sentence;
+  lblTotalsLeaveOut->setText(QString::fromStdString(leftOut));
+  lblTotalsLeaveOut->setVisible(!leftOut.empty());
+  PlaceGrid();
   mFilling = false;
   if (!notes.empty()) {
     std::string text = "Some values could not be calculated (NA):";
@@ -159,7 +170,13 @@ void TerrestrialResultWindow::PlaceGrid() {
       (mDesign.sexAgeClasses ? fraTerrExposurePathways->geometry().bottom() : cmdHelp->geometry().bottom()) +
       Twips::ToPixels(60);
   const int top = std::max(Toolbar1->height() + Twips::ToPixels(100), frame);
-  const int available = height() - top;
+  int below = 0;
+  if (!lblTotalsLeaveOut->isHidden()) {
+    const int margin = Twips::ToPixels(120), inner = std::max(width() - 2 * margin, 1);
+    below = lblTotalsLeaveOut->heightForWidth(inner) + Twips::ToPixels(60);
+    lblTotalsLeaveOut->setGeometry(margin, height() - below, inner, below - Twips::ToPixels(60));
+  }
+  const int available = height() - top - below;
   if (available <= 0)
     return; // too small: the grid keeps its last place
   MSFlexGrid1->setGeometry(0, top, width(), available);

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace dao {
@@ -63,12 +64,16 @@ public:
   QCheckBox *chkExpPathway[5];
   QPushButton *cmdHelp;
   forms::FlexGrid *MSFlexGrid1;
+  // Under the table: which pathways showing "NA" each total leaves out; hidden when none.
+  QLabel *lblTotalsLeaveOut;
 
 protected:
   // The table of the current species, class and boxes; `notes` gathers what the model
-  // refused, each once.
+  // refused, each once, `totalsLeaveOut` the sentences that name the pathways showing "NA"
+  // that a total leaves out.
   virtual terrestrialgrids::TextGrid BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
-                                               std::vector<std::string> &notes) const = 0;
+                                               std::vector<std::string> &notes,
+                                               std::vector<std::string> &totalsLeaveOut) const = 0;
   const std::vector<std::string> &Analytes() const { return mAnalytes; }
   const std::vector<double> &ConcentrationList() const { return mConcentrations; }
   void resizeEvent(QResizeEvent *event) override;

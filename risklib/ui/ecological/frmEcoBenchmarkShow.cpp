@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <map>
 
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FlexGrid.h"
@@ -102,10 +103,52 @@ frmEcoBenchmarkShow::frmEcoBenchmarkShow(const Layout &layout, QWidget *parent)
   MSFlexGrid1 = Placed(new forms::FlexGrid(this), layout.grid);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
   connect(MSFlexGrid1, &forms::FlexGrid::Click, this, [this] { SortOnClick(); });
+  MakeRoomForCaptions();
   plova::NoDefaultButtons(*this);
 }
 
 frmEcoBenchmarkShow::~frmEcoBenchmarkShow() = default;
+
+// The places of the boxes were drawn for a narrower font than the one they may be shown in,
+// and a box's caption is the name of the field it reads: every box is made as wide as its
+// caption, a column of the frame (boxes, or the sort frame and the help button where they
+// stand in it) moves right where a caption would run into it, and the frame widens as far as
+// it must, with whatever stands right of it and the window.
+void frmEcoBenchmarkShow::MakeRoomForCaptions() {
+  const int gap = Twips::ToPixels(60);
+  std::map<int, std::vector<QWidget *>> columns; // by their design left
+  for (QWidget *item : fraBenchmarks->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    if (item->isHidden())
+      continue;
+    if (auto *box = qobject_cast<QCheckBox *>(item))
+      box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+    columns[item->x()].push_back(item);
+  }
+  std::vector<QWidget *> placed;
+  for (auto &[left, items] : columns) {
+    int shift = 0;
+    for (const QWidget *before : placed)
+      for (const QWidget *item : items)
+        if (before->y() <= item->geometry().bottom() && item->y() <= before->geometry().bottom())
+          shift = std::max(shift, before->geometry().right() + gap - left);
+    for (QWidget *item : items) {
+      item->move(item->x() + shift, item->y());
+      placed.push_back(item);
+    }
+  }
+  int right = 0;
+  for (const QWidget *item : placed)
+    right = std::max(right, item->geometry().right());
+  const int growth = right + gap - fraBenchmarks->contentsRect().right();
+  if (growth <= 0)
+    return;
+  const int edge = fraBenchmarks->geometry().right();
+  for (QWidget *sibling : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (sibling != fraBenchmarks && sibling->x() > edge)
+      sibling->move(sibling->x() + growth, sibling->y());
+  fraBenchmarks->resize(fraBenchmarks->width() + growth, fraBenchmarks->height());
+  resize(width() + growth, height());
+}
 
 void frmEcoBenchmarkShow::MakePhysicalControls() {
   if (mLayout.physical == PhysicalKind::SurfaceWater) {
@@ -249,10 +292,14 @@ void frmEcoBenchmarkShow::ChangeTheResults() {
 }
 
 void frmEcoBenchmarkShow::SayWhatAddsNoColumn() {
-  const std::string note = mRecords
-                               ? modBenchmarkRoutines::NoColumnNote(
-                                     modBenchmarkRoutines::ChosenFieldsNotHeld(mFieldsToInclude, *mRecords))
-                               : std::string();
+  std::string note;
+  if (mRecords) {
+    note = modBenchmarkRoutines::NoColumnNote(
+        modBenchmarkRoutines::ChosenFieldsNotHeld(mFieldsToInclude, *mRecords));
+    const std::string notes = modBenchmarkRoutines::NotesNote(
+        modBenchmarkRoutines::ChosenFieldsHoldingNotes(mFieldsToInclude, *mRecords));
+    note += (note.empty() || notes.empty() ? "" : " ") + notes;
+  }
   if (lblNoColumn->text() == Q(note) && lblNoColumn->isHidden() == note.empty())
     return;
   lblNoColumn->setText(Q(note));

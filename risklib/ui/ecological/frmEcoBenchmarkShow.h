@@ -5,7 +5,8 @@
 // concentration, the physical parameters of the medium with Recalculate, a sort on a
 // column heading's click and the tool bar of outputs. The caller sets the properties, calls
 // one show operation and reads the physical parameters back after the window closed. A
-// ticked benchmark whose name the benchmark table does not hold is named above the grid.
+// ticked benchmark whose name the benchmark table does not hold, or whose field holds notes
+// rather than benchmarks, adds no column and is named above the grid.
 #include <array>
 #include <memory>
 #include <string>
@@ -131,6 +132,7 @@ private:
   void SortOnClick();
   void ToolBarClicked(const QString &key);
   void MakePhysicalControls();
+  void MakeRoomForCaptions();
   void PlaceGrid();
 
   Layout mLayout;

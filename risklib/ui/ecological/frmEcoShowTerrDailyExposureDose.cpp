@@ -19,9 +19,10 @@ const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrDailyExposureDose",
 frmEcoShowTerrDailyExposureDose::frmEcoShowTerrDailyExposureDose(QWidget *parent)
     : TerrestrialResultWindow(kDesign, parent) {}
 
-terrestrialgrids::TextGrid frmEcoShowTerrDailyExposureDose::BuildGrid(dao::Database &db,
-                                                                      const terrestrialgrids::Boxes &boxes,
-                                                                      std::vector<std::string> &notes) const {
+terrestrialgrids::TextGrid
+frmEcoShowTerrDailyExposureDose::BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
+                                           std::vector<std::string> &notes,
+                                           std::vector<std::string> &totalsLeaveOut) const {
   return terrestrialgrids::DailyDoseGrid(db, SexAgeSelected, SpeciesSelected, boxes, Analytes(),
-                                         ConcentrationList(), notes);
+                                         ConcentrationList(), notes, &totalsLeaveOut);
 }

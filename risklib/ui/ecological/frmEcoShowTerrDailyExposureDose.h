@@ -11,5 +11,6 @@ public:
 
 protected:
   terrestrialgrids::TextGrid BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
-                                       std::vector<std::string> &notes) const override;
+                                       std::vector<std::string> &notes,
+                                       std::vector<std::string> &totalsLeaveOut) const override;
 };

@@ -19,8 +19,10 @@ const TerrestrialResultWindow::Design kDesign{"frmEcoShowTerrDailyRadDose",
 frmEcoShowTerrDailyRadDose::frmEcoShowTerrDailyRadDose(QWidget *parent)
     : TerrestrialResultWindow(kDesign, parent) {}
 
-terrestrialgrids::TextGrid frmEcoShowTerrDailyRadDose::BuildGrid(dao::Database &db,
-                                                                 const terrestrialgrids::Boxes &,
-                                                                 std::vector<std::string> &notes) const {
-  return terrestrialgrids::RadiationDoseGrid(db, SpeciesSelected, Analytes(), ConcentrationList(), notes);
+terrestrialgrids::TextGrid
+frmEcoShowTerrDailyRadDose::BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &,
+                                      std::vector<std::string> &notes,
+                                      std::vector<std::string> &totalsLeaveOut) const {
+  return terrestrialgrids::RadiationDoseGrid(db, SpeciesSelected, Analytes(), ConcentrationList(), notes,
+                                             &totalsLeaveOut);
 }

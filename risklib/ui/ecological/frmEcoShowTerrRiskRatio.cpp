@@ -20,9 +20,10 @@ frmEcoShowTerrRiskRatio::frmEcoShowTerrRiskRatio(QWidget *parent) : TerrestrialR
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 }
 
-terrestrialgrids::TextGrid frmEcoShowTerrRiskRatio::BuildGrid(dao::Database &db,
-                                                              const terrestrialgrids::Boxes &boxes,
-                                                              std::vector<std::string> &notes) const {
+terrestrialgrids::TextGrid
+frmEcoShowTerrRiskRatio::BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
+                                   std::vector<std::string> &notes,
+                                   std::vector<std::string> &totalsLeaveOut) const {
   return terrestrialgrids::RiskRatioGrid(db, SexAgeSelected, SpeciesSelected, boxes, Analytes(),
-                                         ConcentrationList(), mTRVs, notes);
+                                         ConcentrationList(), mTRVs, notes, &totalsLeaveOut);
 }

@@ -13,7 +13,8 @@ public:
 
 protected:
   terrestrialgrids::TextGrid BuildGrid(dao::Database &db, const terrestrialgrids::Boxes &boxes,
-                                       std::vector<std::string> &notes) const override;
+                                       std::vector<std::string> &notes,
+                                       std::vector<std::string> &totalsLeaveOut) const override;
 
 private:
   std::vector<double> mTRVs{0.0};

@@ -123,6 +123,11 @@ public:
 
   void Run(QWidget &window) {
     mFlags = modMain::FlagFieldsInList(mRequest.fieldsToInclude, mRecords);
+    // A field that holds notes is no benchmark source: it gets no column.
+    for (const NotesField &notes : ChosenFieldsHoldingNotes(mRequest.fieldsToInclude, mRecords))
+      for (int f = 0; f < mRecords.Fields().Count(); ++f)
+        if (mRecords.Fields(f).Name() == notes.field)
+          mFlags[static_cast<size_t>(f)] = false;
     mGrid.Clear();
     mGrid.SetCols(1);
     mGrid.SetRows(1);

@@ -6,6 +6,7 @@
 // naming the file, table, field and row while the project keeps every table as it was.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Index.h"
 #include "platform/dao/TableDef.h"
+#include "platform/forms/FlexGrid.h"
 #include "platform/forms/FormsComboBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ecological/EcoOutsideLayout.h"
@@ -20,6 +22,7 @@
 #include "risklib/ecological/EcoTableCopy.h"
 #include "risklib/ecological/EcologicalTables.h"
 #include "risklib/ui/ecological/frmEcoSetTerrSpeciesExposureParameters.h"
+#include "risklib/ui/ecological/frmEcoShowTerrDailyExposureDose.h"
 #include "risklib/ui/ecological/modBenchmarkRoutines.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
@@ -114,6 +117,41 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExamplesReceptorsOpenTheSpeciesEditor
   EXPECT_EQ(responder.promptTexts(), QStringList{"Species parameters updated successfully."});
 }
 
+// The daily dose window on the worked example, as the QuickStart shows it for Arsenic at its
+// mean of 20.4700797165142 mg/kg: the meadow vole's soil ingestion dose by hand is
+// AUF * C * FIR * Fsoil = 1 * 20.4700797165142 * 0.0875 * 0.032 = 0.0573162 (seven decimals);
+// its food ingestion dose needs the uptake factors the example leaves empty (NA), and the
+// total is the soil ingestion dose with a note. The example names no body weight for the
+// mourning dove: none of its pathways gives a value, and its total is NA, not 0.
+TEST_F(ShippedEcologicalDatabase, TheWorkedExampleShowsTheMeadowVolesDailyDose) {
+  ASSERT_TRUE(Run(BuildShippedFile(kExample)).riskSetupComplete) << Said();
+  responder.clear();
+  std::vector<QStringList> rows;
+  QStringList notes;
+  kova::test::ModalScript script;
+  script.On("frmEcoShowTerrDailyExposureDose", [&](QWidget &w) {
+    auto &window = static_cast<frmEcoShowTerrDailyExposureDose &>(w);
+    auto take = [&] {
+      QStringList cells;
+      for (int c = 0; c < window.MSFlexGrid1->Cols(); ++c)
+        cells << window.MSFlexGrid1->TextMatrix(1, c);
+      rows.push_back(cells);
+      notes << (window.lblTotalsLeaveOut->isVisible() ? window.lblTotalsLeaveOut->text() : QString());
+    };
+    take();
+    window.cmbSpeciesChoices->setCurrentText("Mourning dove");
+    emit window.cmbSpeciesChoices->activated(window.cmbSpeciesChoices->currentIndex());
+    take();
+    window.close();
+  });
+  EcoRiskLibrary().ShowDailyExposureDose(2, {"", "Arsenic"}, {0.0, 20.4700797165142}, *project, "", "");
+  ASSERT_EQ(rows.size(), 2u) << Said();
+  EXPECT_EQ(rows[0].join("|").toStdString(), "Arsenic|20.4700797|NA|0.0573162|0.0573162");
+  EXPECT_EQ(rows[1].join("|").toStdString(), "Arsenic|20.4700797|NA|NA|NA");
+  EXPECT_EQ(notes.join("|").toStdString(),
+            "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.|");
+}
+
 TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoAnalyte) {
   const std::string path = BuildShippedFile("eco_toxdata.mdb");
   EXPECT_FALSE(Run(path).riskSetupComplete);
@@ -123,6 +161,24 @@ TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoA
                         "project.");
   EXPECT_TRUE(kova::test::DumpDatabase(*project).empty());
   EXPECT_NO_THROW(ecooutside::CheckEcologicalDatabase(kova::test::ShippedFilePath(kExample)));
+}
+
+// A text field beside the benchmarks that holds notes is no benchmark source: the set-up takes
+// the file and copies the notes with the registered analytes' rows.
+TEST_F(ShippedEcologicalDatabase, ANotesFieldBesideTheBenchmarksIsNoSourceAndIsCopied) {
+  const auto results = Run(BuildShippedFile(
+      kExample, "ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN Comment TEXT; "
+                "UPDATE [Ecological SO Benchmarks] SET Comment = 'test TRV' WHERE Analyte = 'Arsenic'; "
+                "ALTER TABLE [Ecological SW Benchmarks] ADD COLUMN Source TEXT; "
+                "UPDATE [Ecological SW Benchmarks] SET Source = 'NRWQC, 2024' WHERE Analyte = 'Lead'"));
+  ASSERT_TRUE(results.riskSetupComplete) << Said();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << Said();
+  EXPECT_EQ(ecotest::Rows(*project,
+                          "SELECT [Analyte], [Comment] FROM [Ecological SO Benchmarks] ORDER BY [Analyte]"),
+            (Texts{"Arsenic|test TRV", "Lead|<null>"}));
+  EXPECT_EQ(ecotest::Rows(*project,
+                          "SELECT [Analyte], [Source] FROM [Ecological SW Benchmarks] ORDER BY [Analyte]"),
+            (Texts{"Arsenic|<null>", "Lead|NRWQC, 2024"}));
 }
 
 // Every table and field the readers use removed in turn, and values they cannot read (about a
@@ -164,6 +220,18 @@ TEST_F(ShippedEcologicalDatabase, AHostileFileIsRefusedWithItsMessageAndTheProje
   const std::string notNegative = "Write a number of 0 or more there, or leave the cell empty (NULL).";
   const std::string valueFix = "Write a number there, or leave the cell empty (NULL).";
   const std::vector<Case> values{
+      // A text field of numbers alone is a benchmark source, held to the benchmarks' rule.
+      {"ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Tolvan R4] TEXT; "
+       "UPDATE [Ecological SO Benchmarks] SET [Tolvan R4] = '-4' WHERE Analyte = 'Lead'",
+       so +
+           "row 2 (\"Lead\"), the field \"Tolvan R4\" holds \"-4\", where only a number of 0 or more can be "
+           "a "
+           "value. " +
+           notNegative},
+      {"ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Tolvan R4] TEXT; "
+       "UPDATE [Ecological SO Benchmarks] SET [Tolvan R4] = '' WHERE Analyte = 'Lead'",
+       so + "row 2 (\"Lead\"), the field \"Tolvan R4\" holds an empty text, which is not a number. " +
+           valueFix},
       {"UPDATE [Ecological SO Benchmarks] SET [Eco-SSL Plants] = -18 WHERE Analyte = 'Arsenic'",
        so +
            "row 1 (\"Arsenic\"), the field \"Eco-SSL Plants\" holds \"-18\", where only a number of 0 or "

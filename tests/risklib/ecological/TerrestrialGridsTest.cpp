@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 
 #include <cmath>
 
@@ -45,10 +46,12 @@ TEST_F(DailyDoseTable, DefaultBoxesGiveFoodSoilAndTotal) {
   EXPECT_EQ(grid[2], (std::vector<std::string>{"Lead", "0", "0", "0", "0"}));
 }
 
-TEST_F(DailyDoseTable, NoBoxLeavesNameAndConcentrationAndTotalAloneIsZeroForEveryone) {
+TEST_F(DailyDoseTable, NoBoxLeavesNameAndConcentrationAndTotalAloneIsATotalOfNothing) {
   EXPECT_EQ(Table({})[0], (std::vector<std::string>{"Analyte", "Concentration"}));
+  // No pathway gives the total a value: it is NA, never a dose of 0.
   const Grid total = Table({false, false, false, false, true});
-  EXPECT_EQ(total[1], (std::vector<std::string>{"X", "10", "0"}));
+  EXPECT_EQ(total[1], (std::vector<std::string>{"X", "10", "NA"}));
+  EXPECT_EQ(total[2], (std::vector<std::string>{"Lead", "0", "NA"}));
 }
 
 TEST_F(DailyDoseTable, AFailedPathwayShowsNAAndTheTotalKeepsTheOthers) {
@@ -56,6 +59,85 @@ TEST_F(DailyDoseTable, AFailedPathwayShowsNAAndTheTotalKeepsTheOthers) {
   const Grid grid = Table({true, true, false, false, true});
   EXPECT_EQ(grid[1], (std::vector<std::string>{"X", "10", "NA", "0.1", "0.1"}));
   EXPECT_EQ(notes.size(), 1u); // the refused fraction, once for both analytes
+}
+
+// The totals of the three tables, for the analyte "Linear" (custom uptake factors only) at
+// 10 mg/kg and the fixture species, worked by hand: food = FIR * AUF * C * (Ffol * 0.4 +
+// Fseed * 0.2 + Fworm * 1.5 + Fmam * 0.3) = 0.2 * 10 * (0.04 + 0.02 + 0.9 + 0.06) = 2.04,
+// soil = FIR * AUF * Fsoil * C = 0.2 * 0.05 * 10 = 0.1, ratios over the TRV 0.5; the
+// radionuclide's plant doses at 2 pCi/g: internal 0.1 * 2 * 3 / 365.25 = 0.0016427, external
+// 0.5 * 2 / 365.25 = 0.0027379. A total is the sum of the pathways that gave a value, the
+// note under the table naming the others; it is NA when none gave one.
+TEST(TerrestrialTotals, ASumOfThePathwaysThatGaveAValueAndNAWhenNoneDid) {
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> species, analyte; // field, "" for Null
+    Boxes boxes;
+    std::vector<std::string> doses, ratios; // the result cells, total last
+    std::vector<std::string> leftOut;       // the dose table's note (the ratio table's says "Total")
+  };
+  const Boxes dose{true, true, false, false, true};
+  const std::vector<Case> cases{
+      {"every pathway computed", {}, {}, dose, {"2.04", "0.1", "2.14"}, {"4.08", "0.2", "4.28"}, {}},
+      {"food fails: no uptake factor for foliage",
+       {},
+       {{"Foliage_BAF", ""}},
+       dose,
+       {"NA", "0.1", "0.1"},
+       {"NA", "0.2", "0.2"},
+       {"Food Ingestion"}},
+      {"food and dermal contact fail",
+       {{"Surface Area (cm2)", ""}},
+       {{"Foliage_BAF", ""}},
+       {true, true, true, false, true},
+       {"NA", "0.1", "NA", "0.1"},
+       {"NA", "0.2", "NA", "0.2"},
+       {"Food Ingestion and Dermal Contact"}},
+      {"no body weight: every pathway fails",
+       {{"Body Weight (kg)", ""}},
+       {},
+       {true, true, true, true, true},
+       {"NA", "NA", "NA", "NA", "NA"},
+       {"NA", "NA", "NA", "NA", "NA"},
+       {}},
+      {"the total alone", {}, {}, {false, false, false, false, true}, {"NA"}, {"NA"}, {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto db = terrestrial::MakeProject("terrestrial-totals");
+    for (const auto &[field, value] : c.species)
+      terrestrial::SetSpecies(*db, "Fixture species", field, value);
+    for (const auto &[field, value] : c.analyte)
+      terrestrial::SetAnalyte(*db, "Linear", field, value);
+    std::vector<std::string> notes, doseNote, ratioNote;
+    const Grid doses = terrestrialgrids::DailyDoseGrid(*db, "SSL", "Fixture species", c.boxes, {"", "Linear"},
+                                                       {0.0, 10.0}, notes, &doseNote);
+    const Grid ratios = terrestrialgrids::RiskRatioGrid(
+        *db, "SSL", "Fixture species", c.boxes, {"", "Linear"}, {0.0, 10.0}, {0.0, 0.5}, notes, &ratioNote);
+    EXPECT_EQ(std::vector<std::string>(doses[1].begin() + 2, doses[1].end()), c.doses);
+    EXPECT_EQ(std::vector<std::string>(ratios[1].begin() + 2, ratios[1].end()), c.ratios);
+    const std::string shows = c.leftOut.empty() || c.leftOut[0].find(" and ") == std::string::npos
+                                  ? ", which shows NA."
+                                  : ", which show NA.";
+    EXPECT_EQ(doseNote, c.leftOut.empty() ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"The Total Dose of Linear leaves out " +
+                                                                     c.leftOut[0] + shows});
+    EXPECT_EQ(ratioNote, c.leftOut.empty() ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"The Total of Linear leaves out " +
+                                                                      c.leftOut[0] + shows});
+  }
+}
+
+TEST(TerrestrialTotals, TheRadiationTotalKeepsTheDoseThatWasComputedAndNamesTheOther) {
+  const auto db = terrestrial::MakeProject("radiation-totals");
+  terrestrial::SetAnalyte(*db, "Cs-137", "External DCF", "");
+  std::vector<std::string> notes, leftOut;
+  const Grid plant = terrestrialgrids::RadiationDoseGrid(*db, "Terrestrial Plant", {"", "Cs-137", "Linear"},
+                                                         {0.0, 2.0, 2.0}, notes, &leftOut);
+  EXPECT_EQ(plant[1], (std::vector<std::string>{"Cs-137", "2", "0.0016427", "NA", "0.0016427"}));
+  EXPECT_EQ(plant[2], (std::vector<std::string>{"Linear", "2", "NA", "NA", "NA"}));
+  EXPECT_EQ(leftOut,
+            std::vector<std::string>{"The Total Dose of Cs-137 leaves out External Dose, which shows NA."});
 }
 
 // Doses worked by hand from the fixture's parameters (custom BAFs and published uptake
@@ -139,8 +221,8 @@ TEST(RadiationDoseTable, InternalExternalAndTotalOfPlantAndAnimal) {
                                                 "Total Dose"}));
   // 0.1 * 2 * 3 / 365.25 and 0.5 * 2 / 365.25, rounded to seven decimals.
   EXPECT_EQ(plant[1], (std::vector<std::string>{"Cs-137", "2", "0.0016427", "0.0027379", "0.0043806"}));
-  // Neither dose can be computed without the radionuclide's factors: the total is 0.
-  EXPECT_EQ(plant[2], (std::vector<std::string>{"Linear", "2", "NA", "NA", "0"}));
+  // Neither dose can be computed without the radionuclide's factors: the total is NA.
+  EXPECT_EQ(plant[2], (std::vector<std::string>{"Linear", "2", "NA", "NA", "NA"}));
   const Grid animal =
       terrestrialgrids::RadiationDoseGrid(*db, "Terrestrial Animal", {"", "Cs-137"}, {0.0, 2.0}, notes);
   // No uptake factor for animals: the internal dose is 0 and the total the external dose.
@@ -194,6 +276,25 @@ TEST_F(DailyDoseWindow, SpeciesAndPathwaysRebuildTheTableAndTheFileHoldsIt) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll().toStdString(), "\"Analyte\",Concentration,Food Ingestion,Soil Ingestion,Total "
                                           "Dose\r\n\"X\",10,4.6608676,0.1,4.7608676\r\n");
+}
+
+// The note under the table names what a total leaves out, and goes when nothing is left out.
+TEST_F(DailyDoseWindow, TheNoteUnderTheTableNamesThePathwaysATotalLeavesOut) {
+  terrestrial::SetAnalyte(*db, "X", "Foliage_BAF", "");
+  QStringList said;
+  QStringList totals;
+  script.On("frmEcoShowTerrDailyExposureDose", [&](QWidget &w) {
+    auto &window = static_cast<frmEcoShowTerrDailyExposureDose &>(w);
+    said << (window.lblTotalsLeaveOut->isVisible() ? window.lblTotalsLeaveOut->text() : QString());
+    totals << window.MSFlexGrid1->TextMatrix(1, 4);
+    window.chkExpPathway[0]->click(); // food ingestion unticked: nothing is left out
+    said << (window.lblTotalsLeaveOut->isVisible() ? window.lblTotalsLeaveOut->text() : QString());
+    totals << window.MSFlexGrid1->TextMatrix(1, 3);
+    window.close();
+  });
+  EcoRiskLibrary().ShowDailyExposureDose(2, {"", "X"}, {0.0, 10.0}, *db, "", "");
+  EXPECT_EQ(said, (QStringList{"The Total Dose of X leaves out Food Ingestion, which shows NA.", ""}));
+  EXPECT_EQ(totals, (QStringList{"0.1", "0.1"})); // the soil ingestion dose, 0.2 * 0.05 * 10
 }
 
 } // namespace

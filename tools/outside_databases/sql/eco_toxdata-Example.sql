@@ -4,9 +4,10 @@
 -- is left empty where no value could be named with confidence, and "Sources" says so. The
 -- example covers the benchmark screening and gives four terrestrial receptors with the
 -- exposure factors of the U.S. EPA Eco-SSL surrogate species (the "SSL" table), so that the
--- species editor has species to show; the terrestrial dose model's contaminant parameters and
--- the soil TRVs are not filled. These are EXAMPLE values: replace them with current ones
--- before use.
+-- species editor has species to show, and the body weights of the two mammals, so that the
+-- daily dose window shows their soil ingestion doses; the terrestrial dose model's contaminant
+-- parameters and the soil TRVs are not filled. These are EXAMPLE values: replace them with
+-- current ones before use.
 UPDATE "Ecological Benchmark Version" SET "Date" = '2026-12-29', "Note" = 'EXAMPLE FILE: published benchmarks for the KOVA QuickStart, with their sources in the table Sources. Replace them with current values before real use.';
 
 UPDATE "Ecological Physical Parameters" SET "Value" = 0, "Source" = 'Site choice: 0 when the water data are total concentrations, 1 when they are dissolved.' WHERE "Parameter" = 'Water Type';
@@ -35,8 +36,9 @@ INSERT INTO "Ecological SD Benchmarks" ("Analyte", "casnum", "Organics", "Consen
 
 -- The terrestrial receptors: the list the species editor offers, one name per row, and a row
 -- of each in the four exposure tables. The Eco-SSL surrogate species' food ingestion rates,
--- diets and soil ingestion (as a fraction of the diet) fill the "SSL" table; the sex and age
--- tables hold the species with their values left to the analyst.
+-- diets and soil ingestion (as a fraction of the diet) fill the "SSL" table, with the body
+-- weights of the two mammals (the dose model reads a body weight for every pathway); the sex
+-- and age tables hold the species with their values left to the analyst.
 UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'Meadow vole' WHERE rowid = 1;
 UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'Short-tailed shrew' WHERE rowid = 2;
 UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'Mourning dove' WHERE rowid = 3;
@@ -44,11 +46,11 @@ UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'America
 
 INSERT INTO "Ecological Terrestrial Exposure Parameters SSL" ("CommonName", "Scientific Name",
     "Food Ingestion Rate (kg dw/kg BW day)", "Foliage Fraction", "Seed Fraction", "Earthworm Fraction",
-    "Mammal Fraction", "Soil Fraction", "Area Usage Factor") VALUES
-  ('Meadow vole', 'Microtus pennsylvanicus', 0.0875, 1, 0, 0, 0, 0.032, 1),
-  ('Short-tailed shrew', 'Blarina brevicauda', 0.209, 0, 0, 1, 0, 0.030, 1),
-  ('Mourning dove', 'Zenaida macroura', 0.190, 0, 1, 0, 0, 0.139, 1),
-  ('American woodcock', 'Scolopax minor', 0.214, 0, 0, 1, 0, 0.164, 1);
+    "Mammal Fraction", "Soil Fraction", "Area Usage Factor", "Body Weight (kg)") VALUES
+  ('Meadow vole', 'Microtus pennsylvanicus', 0.0875, 1, 0, 0, 0, 0.032, 1, 0.044),
+  ('Short-tailed shrew', 'Blarina brevicauda', 0.209, 0, 0, 1, 0, 0.030, 1, 0.015),
+  ('Mourning dove', 'Zenaida macroura', 0.190, 0, 1, 0, 0, 0.139, 1, NULL),
+  ('American woodcock', 'Scolopax minor', 0.214, 0, 0, 1, 0, 0.164, 1, NULL);
 INSERT INTO "Ecological Terrestrial Exposure Parameters Female" ("CommonName", "Scientific Name")
   SELECT "CommonName", "Scientific Name" FROM "Ecological Terrestrial Exposure Parameters SSL";
 INSERT INTO "Ecological Terrestrial Exposure Parameters Juvenile" ("CommonName", "Scientific Name")
@@ -69,7 +71,9 @@ INSERT INTO "Sources" VALUES
   ('Ecological SO Benchmarks', 'Benzo(a)pyrene', 'Eco-SSL Inverts, Eco-SSL Mammalian', 'U.S. EPA Ecological Soil Screening Levels for Polycyclic Aromatic Hydrocarbons (OSWER Directive 9285.7-78, 2007), the high molecular weight PAHs to which benzo(a)pyrene belongs: soil invertebrates 18, mammals 1.1 mg/kg dry weight. No plant or bird Eco-SSL was derived: those cells are empty.'),
   ('Ecological SO Benchmarks', 'All', 'dose model parameters and TRVs', 'Not filled: the terrestrial dose model''s parameters and the soil TRVs are left to the analyst.'),
   ('Ecological Terrestrial Exposure Parameters SSL', 'All', 'Food Ingestion Rate (kg dw/kg BW day), Foliage Fraction, Seed Fraction, Earthworm Fraction, Mammal Fraction, Soil Fraction, Area Usage Factor', 'U.S. EPA Guidance for Developing Ecological Soil Screening Levels (OSWER Directive 9285.7-55, revised 2005), Table 4.1, the surrogate species of the wildlife Eco-SSLs: meadow vole (herbivore) 0.0875 kg dw/kg BW/day, 100 % plants, soil 3.2 % of the diet; short-tailed shrew (insectivore) 0.209, 100 % earthworms, soil 3.0 %; mourning dove (granivore) 0.190, 100 % seeds, soil 13.9 %; American woodcock (insectivore) 0.214, 100 % earthworms, soil 16.4 %. The Eco-SSLs take the whole diet from the site: area usage factor 1.'),
-  ('Ecological Terrestrial Exposure Parameters SSL', 'All', 'Range, Prey fractions, Adherence Factor, Inhalation Rate (m3/d), Body Weight (kg), Surface Area (cm2)', 'Not filled: the Eco-SSLs give no range and use no body weight, dermal or inhalation factor; none of these species eats mammals, so the prey diet is not used.'),
+  ('Ecological Terrestrial Exposure Parameters SSL', 'Meadow vole, Short-tailed shrew', 'Body Weight (kg)', 'Sample, B.E., D.M. Opresko and G.W. Suter II (1996), Toxicological Benchmarks for Wildlife: 1996 Revision, ES/ER/TM-86/R3, Oak Ridge National Laboratory, the body weights of its wildlife species: meadow vole 0.044 kg, short-tailed shrew 0.015 kg. The Eco-SSLs use no body weight (their food ingestion rates are per kg body weight), but KOVA''s dose model reads one for every pathway: without it no dose of the species can be computed.'),
+  ('Ecological Terrestrial Exposure Parameters SSL', 'Mourning dove, American woodcock', 'Body Weight (kg)', 'Not filled: no body weight of the two birds is named for this example with confidence; their daily doses show NA until you enter one.'),
+  ('Ecological Terrestrial Exposure Parameters SSL', 'All', 'Range, Prey fractions, Adherence Factor, Inhalation Rate (m3/d), Surface Area (cm2)', 'Not filled: the Eco-SSLs give no range and use no dermal or inhalation factor; none of these species eats mammals, so the prey diet is not used.'),
   ('Ecological Terrestrial Exposure Parameters Female, Juvenile, Male', 'All', 'every value', 'Not filled: the sex and age tables name the same species; their values are site-specific (the U.S. EPA Wildlife Exposure Factors Handbook, EPA/600/R-93/187, 1993, gives them by sex and age).'),
   ('Ecological SW Benchmarks', 'Arsenic', 'NAWQC- Acute, NAWQC- Chronic', 'U.S. EPA National Recommended Water Quality Criteria, aquatic life, freshwater: arsenic CMC 340 ug/L and CCC 150 ug/L (dissolved), entered in mg/L.'),
   ('Ecological SW Benchmarks', 'Lead', 'NAWQC- Acute, NAWQC- Chronic', 'U.S. EPA National Recommended Water Quality Criteria, freshwater: lead CMC 65 ug/L and CCC 2.5 ug/L (dissolved) at a hardness of 100 mg/L, entered in mg/L; KOVA adjusts them to the site''s hardness with the equations of the conversion factors table.'),

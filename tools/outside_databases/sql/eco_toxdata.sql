@@ -3,8 +3,8 @@
 -- the eleven tables below whole into the project and copies from the four benchmark tables the
 -- rows of the contaminants the analyst registers. In a benchmark table each row is one analyte
 -- ("Analyte", its name, once per table; "casnum", its CAS number) and every other field is one
--- benchmark source, its name the benchmark type shown to the analyst; the types offered per
--- medium are listed in "Ecological Benchmark Hierarchies". Surface water benchmarks are in
+-- benchmark source, its name the benchmark type shown to the analyst (a TEXT field that holds
+-- notes is none); the types offered per medium are listed in "Ecological Benchmark Hierarchies". Surface water benchmarks are in
 -- mg/L, sediment, soil and biota benchmarks in mg/kg. A value cell holds a number or is left
 -- empty (NULL): a benchmark exists where its value is above 0. The "Version" and "Date" of the
 -- row of ID 1 are shown under the benchmark tables: give the date when the values are filled.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,7 +16,10 @@
 #include "platform/dao/Recordset.h"
 #include "platform/forms/FlexGrid.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/ui/ecological/frmEcoBenchmarkShowBIO.h"
+#include "risklib/ui/ecological/frmEcoBenchmarkShowSD.h"
 #include "risklib/ui/ecological/frmEcoBenchmarkShowSO.h"
+#include "risklib/ui/ecological/frmEcoBenchmarkShowSW.h"
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/ModalScript.h"
 
@@ -59,6 +63,51 @@ protected:
   frmEcoBenchmarkShowSO window;
   kova::test::ModalScript script;
 };
+
+// Each benchmark box shows the name of the field it reads whole ("Tolvan R6 Earthworms", not
+// cut to "Tolvan R6 Earthworn"), inside its frame and clear of the other boxes' captions and of
+// the sort options and the help button standing in the frame; the frame runs into nothing
+// beside it, and the window holds it.
+TEST(BenchmarkBoxes, EachShowsTheFieldNameItReadsWholeInsideItsFrameAndClearOfTheOthers) {
+  frmEcoBenchmarkShowSW water;
+  frmEcoBenchmarkShowSD sediment;
+  frmEcoBenchmarkShowSO soil;
+  frmEcoBenchmarkShowBIO biota;
+  for (frmEcoBenchmarkShow *window :
+       std::initializer_list<frmEcoBenchmarkShow *>{&water, &sediment, &soil, &biota}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    const QGroupBox &frame = *window->fraBenchmarks;
+    // What a box draws: its mark and its caption, from its left edge.
+    auto drawn = [](const QWidget *item) {
+      const auto *box = qobject_cast<const QCheckBox *>(item);
+      return box ? QRect(box->pos(), QSize(box->sizeHint().width(), box->height())) : item->geometry();
+    };
+    std::vector<const QWidget *> inside;
+    for (const QWidget *item : frame.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (!item->isHidden())
+        inside.push_back(item);
+    int boxes = 0;
+    for (const QWidget *item : inside) {
+      const auto *box = qobject_cast<const QCheckBox *>(item);
+      if (!box)
+        continue;
+      ++boxes;
+      SCOPED_TRACE(box->text().toStdString());
+      EXPECT_GE(box->width(), box->sizeHint().width()) << "the caption is cut";
+      EXPECT_LE(drawn(box).right(), frame.contentsRect().right()) << "the caption reaches out of its frame";
+      for (const QWidget *other : inside)
+        if (other != item)
+          EXPECT_FALSE(drawn(box).intersects(drawn(other)))
+              << "runs into " << other->objectName().toStdString();
+    }
+    EXPECT_GT(boxes, 10);
+    for (const QWidget *sibling : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (sibling != &frame && !sibling->isHidden() && sibling->x() >= frame.x())
+        EXPECT_FALSE(frame.geometry().intersects(sibling->geometry()))
+            << "the frame covers " << sibling->objectName().toStdString();
+    EXPECT_LE(frame.geometry().right(), window->width());
+  }
+}
 
 // A click on a heading sorts every data row on that column, in the order the sort options
 // choose; the soil values come sorted by analyte.
@@ -121,6 +170,52 @@ TEST_F(SoilWindowTest, ATickedBenchmarkTheTableDoesNotHoldIsNamedAboveTheGrid) {
   EXPECT_EQ(headings, (QStringList{"Analyte", "Concentration", "Units    ", "Eco-SSL Plants"}));
   EXPECT_TRUE(after.isEmpty());
   EXPECT_TRUE(gone);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// A text field that holds notes is no benchmark source: its ticked box adds no column and the
+// window names it above the grid; a text field that holds numbers alone is one.
+TEST_F(SoilWindowTest, ATickedBenchmarkWhoseFieldHoldsNotesAddsNoColumnAndIsNamedAboveTheGrid) {
+  ecotest::EcoFileOptions options;
+  options.more = [](dao::Database &file) {
+    file.Execute("ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Tolvan R5 ESL] TEXT");
+    file.Execute("ALTER TABLE [Ecological SO Benchmarks] ADD COLUMN [Tolvan R6 Plants] TEXT");
+    file.Execute("UPDATE [Ecological SO Benchmarks] SET [Tolvan R5 ESL] = 'see the screening table', "
+                 "[Tolvan R6 Plants] = '12' WHERE Analyte = 'Arsenic'");
+  };
+  db = dao::DBEngine().OpenDatabase(ecotest::WriteEcoFile("eco-show-notes", options));
+  window.setDatabase(*db);
+  window.setTheRecordSet(db->OpenRecordset("SELECT * FROM [Ecological SO Benchmarks]"));
+  modBenchmarkRoutines::SiteStatistics site;
+  site.selectedAnalytes.push_back("Arsenic");
+  site.concentrations.push_back(36);
+  window.setSiteStatistics(site);
+  QString named;
+  QStringList headings, arsenic;
+  script.On(window.objectName(), [&](QWidget &w) {
+    auto &show = dynamic_cast<frmEcoBenchmarkShow &>(w);
+    // "Eco-SSL Plants" (box 7), "Tolvan R5 ESL" (box 3, notes), "Tolvan R6 Plants" (box 11).
+    for (int k : {7, 3, 11})
+      show.chkBench[static_cast<size_t>(k)]->click();
+    named = show.lblNoColumn->isHidden() ? QString() : show.lblNoColumn->text();
+    forms::FlexGrid &grid = *show.MSFlexGrid1;
+    for (int c = 0; c < grid.Cols(); ++c)
+      headings << grid.TextMatrix(0, c);
+    for (int r = 1; r < grid.Rows(); ++r)
+      if (grid.TextMatrix(r, 0) == "Arsenic")
+        for (int c = 0; c < grid.Cols(); ++c)
+          arsenic << grid.TextMatrix(r, c);
+    w.hide();
+  });
+  window.ShowTheRatios("", "");
+  ASSERT_EQ(script.handled.size(), 1);
+  EXPECT_EQ(named.toStdString(),
+            "No column for \"Tolvan R5 ESL\": the field of that name in the benchmark "
+            "table holds notes, not benchmarks (\"see the screening table\" for Arsenic).");
+  EXPECT_EQ(headings,
+            (QStringList{"Analyte", "Concentration", "Units    ", "Eco-SSL Plants", "Tolvan R6 Plants"}));
+  ASSERT_EQ(arsenic.size(), 5);
+  EXPECT_EQ(arsenic[4], "3"); // 36 mg/kg over the benchmark of 12
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

@@ -54,15 +54,20 @@ void SetDocumentOpener(std::function<bool(const std::string &)> opener) {
   DocumentOpener() = std::move(opener);
 }
 
+// Each row ends with a carriage return and a line feed: a bare carriage return is no line end
+// to this desktop's clipboard readers, which would paste every row into one. The grid's line
+// for a new row is no data, as in the files made from the grid.
 std::string GridClipboardText(const GridOutputSource &grid) {
   std::string text;
   for (long r = 0; r < grid.DataRowCount(); ++r) {
+    if (grid.IsEmptyRow(r))
+      continue;
     for (long c = 0; c < grid.DataColCount(); ++c) {
       if (c > 0)
         text += '\t';
       text += grid.CellText(r, c);
     }
-    text += '\r';
+    text += "\r\n";
   }
   return text;
 }

@@ -131,11 +131,30 @@ void SampleRows::Start(dao::Database &db) {
   db.TableDefs().Refresh();
   const dao::TableDef &def = db.TableDefs(kSelectedData);
   mCaptions.clear();
-  for (int f = 0; f < def.Fields().Count() - kBookkeepingFields; ++f)
+  mNumeric.clear();
+  for (int f = 0; f < def.Fields().Count() - kBookkeepingFields; ++f) {
     mCaptions.push_back(def.Fields()[f].Name());
+    const int type = def.Fields()[f].Type();
+    mNumeric.push_back(type >= dao::dbByte && type <= dao::dbDouble);
+  }
   mCells.Reset(0, static_cast<long>(mCaptions.size()));
   mBlue.clear();
   mRowContaminants.assign(1, 0);
+}
+
+bool SampleRows::Numeric(long column) const {
+  return column >= 0 && column < static_cast<long>(mNumeric.size()) && mNumeric[static_cast<std::size_t>(column)];
+}
+
+void SampleRows::MarkNumericRoles(const std::vector<long> &primaryDataColumns) {
+  using namespace modDatabaseOperations;
+  for (const int role : {kRoleEasting, kRoleNorthing, kRoleDepth, kRoleValue, kRoleDetect}) {
+    const long column = role < static_cast<int>(primaryDataColumns.size())
+                            ? primaryDataColumns[static_cast<std::size_t>(role)] - 1
+                            : -1;
+    if (column >= 0 && column < static_cast<long>(mNumeric.size()))
+      mNumeric[static_cast<std::size_t>(column)] = true;
+  }
 }
 
 long SampleRows::AddRow() {

@@ -102,6 +102,11 @@ public:
   long Columns() const { return static_cast<long>(mCaptions.size()); }
   const std::string &Caption(long column) const { return mCaptions.at(static_cast<std::size_t>(column)); }
   std::string_view Text(long row, long column) const { return mCells.Value(row, column); }
+  // Whether the column holds numbers: a number field of "Selected Data", or the field a
+  // coordinate, the value or the detect flag was imported into (which the import may have
+  // made a text field).
+  bool Numeric(long column) const;
+  void MarkNumericRoles(const std::vector<long> &primaryDataColumns);
   bool Blue(long row) const { return mBlue.at(static_cast<std::size_t>(row)); }
 
   // What a press on a row opens: its duplicate group and its contaminant, by row from 0.
@@ -110,6 +115,7 @@ public:
 
 private:
   std::vector<std::string> mCaptions;
+  std::vector<bool> mNumeric;
   dataeditor::DataEditorCells mCells;
   std::vector<bool> mBlue;
   clsDuplicatesData mDuplicates;

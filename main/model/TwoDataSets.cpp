@@ -40,6 +40,17 @@ void DetermineColocatedData(const SampleSet &first, const SampleSet &second,
   numberOfColocated = static_cast<long>(firstColocated.size()) - 1;
 }
 
+std::pair<std::string, std::string> DistinctNames(const DataSetChoice &first, const DataSetChoice &second) {
+  if (first.contaminant != second.contaminant)
+    return {first.contaminant, second.contaminant};
+  if (first.medium != second.medium)
+    return {first.contaminant + " (" + first.medium + ")", second.contaminant + " (" + second.medium + ")"};
+  const auto withLayer = [](const DataSetChoice &set) {
+    return set.contaminant + " (" + set.medium + ", " + set.layer + ")";
+  };
+  return {withLayer(first), withLayer(second)};
+}
+
 std::string ColocatedMessage(long numberOfColocated) {
   return "Of your included data points " + std::to_string(numberOfColocated) + " are colocated.";
 }

@@ -4,6 +4,7 @@
 // depth). A sample sharing its place with several samples of the other set is paired with
 // each, in the order first set, then second set.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace modTwoDataSets {
@@ -23,6 +24,15 @@ std::vector<double> IncludedValues(const SampleSet &set);
 void DetermineColocatedData(const SampleSet &first, const SampleSet &second,
                             std::vector<double> &firstColocated, std::vector<double> &secondColocated,
                             long &numberOfColocated);
+
+// A data set as the analyst chose it: its contaminant, medium and layer, as the choice names them.
+struct DataSetChoice {
+  std::string contaminant, medium, layer;
+};
+// The names the comparison tells the two data sets by: their contaminants' names; where both
+// sets are of one contaminant, each with its medium, and where the media are one too, with
+// medium and layer ("Arsenic (Soil)" beside "Arsenic (Background)").
+std::pair<std::string, std::string> DistinctNames(const DataSetChoice &first, const DataSetChoice &second);
 
 // "Of your included data points n are colocated."
 std::string ColocatedMessage(long numberOfColocated);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,8 @@ private:
   void wireHandlers();
   void takeDates(const QString &start, const QString &end);
   void QueryUnderANewChoice(const std::function<void()> &restoreFormerChoice);
-  void ChooseDuplicateOption(long (clsDuplicatesData::*option)() const, void (clsDuplicatesData::*setOption)(long),
-                             int index);
+  void ChooseDuplicateOption(long (clsDuplicatesData::*option)() const,
+                             void (clsDuplicatesData::*setOption)(long), int index);
   void ShowDateChoice(bool queryByDate);
   bool mSettingUpDuplicates = false;
   bool mSettingUpDates = false;
@@ -131,6 +132,16 @@ public:
   // otherwise the method goes to the current contaminant and `MethodChanged` runs.
   void cmbInterpolationMethod_Click();
   std::function<void()> MethodChanged;
+
+private:
+  // The switch last told (contaminant, its method, the method switched to): a change of data
+  // name fills the list twice before the switch reaches the contaminant (the fill of the
+  // steps, then the design list's click), and the analyst is told of it once.
+  struct ToldSwitch {
+    long chemicalId = 0, from = 0, to = 0;
+    bool operator==(const ToldSwitch &) const = default;
+  };
+  std::optional<ToldSwitch> mToldSwitch;
 };
 
 class frmStepCost : public StepForm {

@@ -70,6 +70,7 @@ void frmStepInterpolationChoice::FillInTheInterpolationMethodComboBox(
   choices.assign(1, 0);
   if (chemicalId > numberOfContaminants) {
     // A pooled entry has no method of its own.
+    mToldSwitch.reset();
     combo.AddItem("Not applicable");
     choices.push_back(5);
     combo.SetListIndex(0);
@@ -93,9 +94,16 @@ void frmStepInterpolationChoice::FillInTheInterpolationMethodComboBox(
     option->SetValue(true);
   for (size_t k = 1; k < choices.size(); ++k)
     if (choices[k] == parameters.ChosenInterpolationScheme()) {
+      mToldSwitch.reset();
       combo.SetListIndex(static_cast<int>(k - 1));
       return;
     }
+  const ToldSwitch switched{chemicalId, parameters.ChosenInterpolationScheme(), choices[1]};
+  if (mToldSwitch == switched) {
+    combo.SetListIndex(0);
+    return;
+  }
+  mToldSwitch = switched;
   forms::MsgBox(("You current interpolation choice (" + MethodText(parameters.ChosenInterpolationScheme()) +
                  ") cannot be used with this analysis. Switching to the first valid interpolation scheme (" +
                  MethodText(choices[1]) +
@@ -198,12 +206,13 @@ void frmStepSampleDesign::FillInRadialNestedParameters(const clsRadialSampleDesi
 void frmStepSetupMarssimSampling::FillInTheForm(const kova::Session &session) {
   const auto &records = session.Records();
   FillInTheForm(session.ProjectDatabase().get(), records.marssimSampleDesigns.get(),
-                records.analysisTypes ? records.analysisTypes->SelectedAnalysis() : 0, session.CurrentContaminant(),
-                records.mediaData.get());
+                records.analysisTypes ? records.analysisTypes->SelectedAnalysis() : 0,
+                session.CurrentContaminant(), records.mediaData.get());
 }
 
 void frmStepSetupMarssimSampling::FillInTheForm(dao::Database *, colMARSSIMSampleDesigns *designs,
-                                                long analysisType, long chemicalId, const clsMediaData *media) {
+                                                long analysisType, long chemicalId,
+                                                const clsMediaData *media) {
   mDesigns = designs;
   mAnalysisType = analysisType;
   mChemicalId = chemicalId;
@@ -259,8 +268,9 @@ void frmStepSetupMarssimSampling::cmdDelete_Click() {
     return;
   const std::string name = list->Text().toStdString();
   if (!mDesigns->Contains(name) ||
-      forms::MsgBox(QString::fromStdString("Are you sure you want to delete you MARSSIM design " + name + "?"),
-                    forms::vbYesNo) != forms::vbYes)
+      forms::MsgBox(
+          QString::fromStdString("Are you sure you want to delete you MARSSIM design " + name + "?"),
+          forms::vbYesNo) != forms::vbYes)
     return;
   try {
     marssimstore::DeleteDesign(*kova::CurrentSession().ProjectDatabase(), *mDesigns, name);

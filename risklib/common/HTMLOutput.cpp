@@ -121,8 +121,25 @@ void HTMLOutput::TableStart(const std::string &tableTitle, long columns) {
   Line("<table width=" + std::to_string(TableWidth(columns)) + " border=1>");
 }
 
+// A cell's line ends (a window's conclusion ends its sentences with carriage returns) are
+// breaks in the report too, not whitespace that a reader may drop.
 void HTMLOutput::Cell(const std::string &text) {
-  Line(text.empty() ? std::string("<td>&nbsp;</td>") : "<td>" + EscapeText(text) + "</td>");
+  if (text.empty()) {
+    Line("<td>&nbsp;</td>");
+    return;
+  }
+  std::string cell = "<td>";
+  const std::string escaped = EscapeText(text);
+  for (size_t i = 0; i < escaped.size(); ++i) {
+    if (escaped[i] == '\r' || escaped[i] == '\n') {
+      cell += "<br>";
+      if (escaped[i] == '\r' && i + 1 < escaped.size() && escaped[i + 1] == '\n')
+        ++i;
+    } else {
+      cell += escaped[i];
+    }
+  }
+  Line(cell + "</td>");
 }
 
 void HTMLOutput::MakeTableFromArray(const std::string &fileName, const std::string &tableTitle,

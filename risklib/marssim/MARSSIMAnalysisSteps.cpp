@@ -108,16 +108,31 @@ bool StepFive(const Analysis &analysis, Outcome &outcome) {
   return above == 0;
 }
 
+// What step 5 compared, in the terms of the unit's class: only Class I compares with the
+// DCGLemc, the elevated measurement comparison proper.
+std::string StepFiveComparison(long classType) {
+  switch (classType) {
+  case kClassI:
+    return "the elevated measurement comparison";
+  case kClassII:
+    return "the comparison of every measurement with the DCGLw";
+  case kClassIII:
+    return "the comparison of every measurement with 10% of the DCGLw";
+  default:
+    return "the comparison of every measurement";
+  }
+}
+
 // The overall line: step 1 and either step 2 or steps 3 and 4. A unit that passes them
 // but fails the elevated measurement comparison is not called free of elevated areas.
-void OverallLine(Outcome &outcome, const std::array<bool, 4> &passed, bool stepFivePassed) {
+void OverallLine(Outcome &outcome, const std::array<bool, 4> &passed, bool stepFivePassed, long classType) {
   outcome.overallPasses = passed[0] && (passed[1] || (passed[2] && passed[3]));
   if (!outcome.overallPasses) {
     outcome.overall = "Elevated areas were detected in the survey area data.";
   } else if (!stepFivePassed) {
     outcome.overallPasses = false;
-    outcome.overall = "The statistical test passed, but the elevated measurement comparison (step 5) failed: "
-                      "elevated measurements were found in the survey area data.";
+    outcome.overall = "The statistical test passed, but " + StepFiveComparison(classType) +
+                      " (step 5) failed: elevated measurements were found in the survey area data.";
   } else {
     outcome.overall = "No elevated areas were detected in the survey area data.";
   }
@@ -262,7 +277,7 @@ Outcome SignTest(const Analysis &analysis, const std::string &designName, Critic
   four.sentence = SignTestSentence(passed[3], test.criticalValue, test.countBelow);
 
   SignTestCurves(analysis, outcome);
-  OverallLine(outcome, passed, StepFive(analysis, outcome));
+  OverallLine(outcome, passed, StepFive(analysis, outcome), analysis.classType);
   return outcome;
 }
 
@@ -323,7 +338,7 @@ Outcome WRSTest(const Analysis &analysis, const std::string &designName, Critica
   four.sentence = WRSTestSentence(passed[3], c, ranking.rankSum2);
 
   WRSTestCurves(analysis, outcome);
-  OverallLine(outcome, passed, StepFive(analysis, outcome));
+  OverallLine(outcome, passed, StepFive(analysis, outcome), analysis.classType);
   return outcome;
 }
 

@@ -2,6 +2,9 @@
 #include "main/ui/MainWindowHost.h"
 
 #include <QAction>
+#include <QComboBox>
+
+#include <tuple>
 
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/Session.h"
@@ -13,6 +16,7 @@
 #include "main/core/clsSampleDesignParameters.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/model/ModellingCore.h"
+#include "main/model/TwoDataSets.h"
 #include "main/plot/PictureContentTests.h"
 #include "main/plot/PictureDispatcher.h"
 #include "main/results/ReportHandOver.h"
@@ -192,8 +196,13 @@ bool StatisticsCommands::ChooseTwoDataSets(TwoDataSets &chosen) {
   long first = 0, second = 0;
   if (!chooser.ShowTheForm(mUseColocatedDataOnly, chosen.first, chosen.second, first, second))
     return false;
-  chosen.firstName = ContaminantName(first);
-  chosen.secondName = ContaminantName(second);
+  const auto choice = [](const frmChooseTwoContaminants::DataSetFrame &frame, long contaminant) {
+    return modTwoDataSets::DataSetChoice{ContaminantName(contaminant),
+                                         frame.media->currentText().toStdString(),
+                                         frame.layer->currentText().toStdString()};
+  };
+  std::tie(chosen.firstName, chosen.secondName) =
+      modTwoDataSets::DistinctNames(choice(chooser.First, first), choice(chooser.Second, second));
   return true;
 }
 

@@ -65,7 +65,11 @@ QVariant InformationGridModel::data(const QModelIndex &index, int role) const {
   case infogrid::GridKind::Samples: {
     if (row >= mSamples->Count())
       return {};
+    // The values behind the shown texts: a number of a column of numbers goes into a workbook
+    // as a number, not as its text.
     const std::string_view text = mSamples->Text(row, column);
+    if (role == Qt::EditRole && mSamples->Numeric(column) && vbrt::IsNumeric(text))
+      return vbrt::CDbl(text);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
   case infogrid::GridKind::Empty:

@@ -262,6 +262,7 @@ void frmInfoGrid::InformationRetrieval(const Source &source, bool &ok) {
       break;
     auto rows = std::make_unique<infogrid::SampleRows>();
     rows->Start(*source.db);
+    rows->MarkNumericRoles(source.primaryDataColumns);
     if (source.chemicalId > source.numberOfContaminants) {
       if (!source.media || !source.query || !source.contaminantIncluded || !source.contaminantsOfMedium ||
           !source.contaminantNames || !source.columnNames)

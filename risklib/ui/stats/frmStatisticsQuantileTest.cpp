@@ -42,6 +42,15 @@ std::string VerdictText(const modStats::QuantileOutcome &o, double alpha) {
                        "decision criterion in a fraction of the survey unit.");
 }
 
+// The level of the r and k the test chose; where it chose none (no verdict, a failed lookup)
+// there is no level to show, and r = k = 0 would read as a test that was made.
+std::string AlphaText(const modStats::QuantileOutcome &o) {
+  if (!o.found || o.tooManyValues || (o.r == 0 && o.k == 0))
+    return "Actual Alpha: no r and k were chosen.";
+  return "Actual Alpha = " + Number(o.actualAlpha) + "  r= " + std::to_string(o.r) +
+         "  k= " + std::to_string(o.k);
+}
+
 } // namespace
 
 frmStatisticsQuantileTest::frmStatisticsQuantileTest(QWidget *parent) : QDialog(parent) {
@@ -107,8 +116,6 @@ void frmStatisticsQuantileTest::PopulateForm() {
       QString::fromStdString("Number of survey samples = " + std::to_string(mOutcome.n1) + "."));
   lblReferenceSamples->setText(
       QString::fromStdString("Number of reference samples = " + std::to_string(mOutcome.n2) + "."));
-  lblAlpha->setText(QString::fromStdString("Actual Alpha = " + Number(mOutcome.actualAlpha) +
-                                           "  r= " + std::to_string(mOutcome.r) +
-                                           "  k= " + std::to_string(mOutcome.k)));
+  lblAlpha->setText(QString::fromStdString(AlphaText(mOutcome)));
   lblTwoPopulationsHaveSameMean->setText(QString::fromStdString(VerdictText(mOutcome, mAlpha)));
 }

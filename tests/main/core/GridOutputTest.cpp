@@ -33,11 +33,16 @@ std::string ReadAll(const std::string &path) {
 
 } // namespace
 
-TEST(GridOutput, ClipboardTextHasTabsBetweenCellsAndCarriageReturnsAfterRows) {
-  FixedGrid grid({"A", "B"}, {{QVariant("1"), QVariant("two")}, {QVariant(""), QVariant(3.5)}});
-  EXPECT_EQ(GridClipboardText(grid), "1\ttwo\r\t3.5\r");
+// Rows end as this desktop's clipboard readers take a line end (a bare carriage return pasted
+// every row into one); the grid's empty line for a new row is left out.
+TEST(GridOutput, ClipboardTextHasTabsBetweenCellsAndLineEndsAfterRows) {
+  FixedGrid grid({"A", "B"},
+                 {{QVariant("1"), QVariant("two")}, {QVariant(""), QVariant(3.5)}, {QVariant(""), QVariant("")}});
+  EXPECT_EQ(GridClipboardText(grid), "1\ttwo\r\n\t3.5\r\n");
   CopyGridToClipboard(grid);
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "1\ttwo\r\t3.5\r");
+  const QString pasted = QGuiApplication::clipboard()->text();
+  EXPECT_EQ(pasted.toStdString(), "1\ttwo\r\n\t3.5\r\n");
+  EXPECT_EQ(pasted.split('\n', Qt::SkipEmptyParts).size(), 2);
 }
 
 TEST(GridOutput, CommaDelimitedFileQuotesWhatNeedsIt) {

@@ -61,4 +61,27 @@ TEST(TwoDataSets, NoSharedPlaceOrAnEmptySetMakesNoPair) {
   EXPECT_EQ(modTwoDataSets::ColocatedMessage(0), "Of your included data points 0 are colocated.");
 }
 
+// Two data sets of one contaminant are told apart by their media, and by their layers where the
+// media are one too; sets of two contaminants keep the contaminants' names.
+TEST(TwoDataSets, TheNamesTellTheTwoSetsApart) {
+  using modTwoDataSets::DataSetChoice;
+  struct Case {
+    DataSetChoice first, second;
+    std::pair<std::string, std::string> names;
+  };
+  const Case cases[] = {
+      {{"Arsenic", "Soil", "Layer 1"}, {"Lead", "Soil", "Layer 1"}, {"Arsenic", "Lead"}},
+      {{"Arsenic", "Soil", "Layer 1"},
+       {"Arsenic", "Background", "Layer 1"},
+       {"Arsenic (Soil)", "Arsenic (Background)"}},
+      {{"Arsenic", "Soil", "Layer 1"},
+       {"Arsenic", "Soil", "Layer 2"},
+       {"Arsenic (Soil, Layer 1)", "Arsenic (Soil, Layer 2)"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.names.first + " / " + c.names.second);
+    EXPECT_EQ(modTwoDataSets::DistinctNames(c.first, c.second), c.names);
+  }
+}
+
 } // namespace

@@ -444,6 +444,33 @@ TEST_F(FillInTheFormTest, AMethodTheGoalDoesNotAllowIsSwitchedWithAMessageButNot
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
+// A change of data name fills the method list in the fill of the steps (the switch is not yet
+// stored) and again at the design list's click (where it is): the analyst is told once. A fill
+// that finds the method allowed ends what was told, so a later switch is told again.
+TEST_F(FillInTheFormTest, ASwitchOfMethodIsToldOnceThoughTheListIsFilledTwice) {
+  Parameters(1)->setChosenInterpolationScheme(2);
+  auto *methods = Combo(14, "cmbInterpolationMethod");
+  auto *form = gcolStepForms->Get<frmStepInterpolationChoice>(14);
+  std::vector<long> &choices = modGlobalVariables::galMethodOfComboIndex;
+  const auto switchesTold = [&] {
+    return responder.promptTexts().filter("cannot be used with this analysis").size();
+  };
+  kova::CurrentSession().SetCurrentContaminant(1);
+  frmControlPanel::mbFillingInTheForm = true;
+  form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), false, 9, 0, choices, false);
+  frmControlPanel::mbFillingInTheForm = false;
+  EXPECT_EQ(Parameters(1)->ChosenInterpolationScheme(), 2);
+  form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), false, 9, 0, choices, false);
+  EXPECT_EQ(Parameters(1)->ChosenInterpolationScheme(), 3);
+  EXPECT_EQ(methods->Text(), "Ordinary Kriging");
+  EXPECT_EQ(switchesTold(), 1);
+
+  form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), false, 9, 0, choices, false);
+  Parameters(1)->setChosenInterpolationScheme(2);
+  form->FillInTheInterpolationForm(*methods, 1, kContaminants, *Parameters(1), false, 9, 0, choices, false);
+  EXPECT_EQ(switchesTold(), 2);
+}
+
 TEST_F(FillInTheFormTest, AFailurePartWayLeavesNoHandlerMuted) {
   auto *decision = gcolStepForms->Get<frmStepDecisionFramework>(26);
   decision->ApplyCommandState = [] { vbrt::Raise(91, "Object variable or With block variable not set"); };

@@ -148,8 +148,8 @@ TEST_F(MARSSIMDataAnalysisRunTest, TheSignTestAnalysesTheSurveyDataInsideTheDesi
       shown[13].endsWith("The test statistic S+ is 10 (the number of measurements below the DCGLw)."));
   EXPECT_EQ(shown[14], "Step 5- Class II: Compare all measurements to DCGLw");
   EXPECT_EQ(shown[17],
-            "The statistical test passed, but the elevated measurement comparison (step 5) failed: "
-            "elevated measurements were found in the survey area data.");
+            "The statistical test passed, but the comparison of every measurement with the DCGLw (step 5) "
+            "failed: elevated measurements were found in the survey area data.");
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
 }
 

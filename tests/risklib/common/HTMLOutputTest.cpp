@@ -55,6 +55,15 @@ TEST_F(HTMLOutputTest, TablesEscapeTheirTextsAndKeepUtf8) {
                                     "<td>a&lt;b</td>", "<td>c&amp;d</td>", "</tr>", "</table>"}));
 }
 
+// A conclusion's sentences end with carriage returns in the window; in the report they stay
+// apart as line breaks ("rejected.\r\rAt alpha" must not read "rejected.At alpha").
+TEST_F(HTMLOutputTest, LineEndsInACellAreBreaks) {
+  html.MakeTableFromArray(file, "T", {{"rejected.\r\rAt alpha", "a\r\nb\nc"}});
+  EXPECT_EQ(ReadLines(file),
+            (Lines{"<br><b>T</b>", "<table width=200 border=1>", "<tr>", "<td>rejected.<br><br>At alpha</td>",
+                   "<td>a<br>b<br>c</td>", "</tr>", "</table>"}));
+}
+
 TEST_F(HTMLOutputTest, NumberTableHasAHeaderRowAndBlanksTheHiddenValue) {
   html.MakeTableFromDoubleArray(file, "T", {{1.5, -1e20}, {0.1 + 0.2, 36}}, {"x", "y<"}, -1e20);
   EXPECT_EQ(ReadLines(file), (Lines{"<br><b>T</b>", "<table width=200 border=1>", "<tr>", "<td>x</td>",

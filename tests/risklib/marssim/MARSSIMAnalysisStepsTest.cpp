@@ -80,9 +80,35 @@ TEST_F(MARSSIMAnalysisStepsTest, TheWorkedSignTestUnit) {
   // measurement comparison, and the overall line says so instead of "No elevated areas".
   EXPECT_FALSE(o.overallPasses);
   EXPECT_EQ(o.overall,
-            "The statistical test passed, but the elevated measurement comparison (step 5) failed: "
-            "elevated measurements were found in the survey area data.");
+            "The statistical test passed, but the comparison of every measurement with the DCGLw (step 5) "
+            "failed: elevated measurements were found in the survey area data.");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
+}
+
+// A unit that passes steps 1 to 4 but fails step 5 is told what step 5 compared in the terms
+// of its class: only Class I compares with the DCGLemc, the elevated measurement comparison.
+TEST_F(MARSSIMAnalysisStepsTest, TheOverallLineNamesTheClassesOwnStepFive) {
+  struct Case {
+    long classType;
+    double dcglEmc; // Class I's level; the worked unit's 11 exceeds 10.5 but not 20
+    const char *comparison;
+  };
+  const Case cases[] = {
+      {0, 10.5, "the elevated measurement comparison"},
+      {1, 20, "the comparison of every measurement with the DCGLw"},
+      {2, 20, "the comparison of every measurement with 10% of the DCGLw"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.classType);
+    Analysis unit = WorkedUnit();
+    unit.classType = c.classType;
+    unit.dcglEmc = c.dcglEmc;
+    const Outcome o = Sign(unit);
+    ASSERT_EQ(MARSSIMAnalysisSteps::VerdictWord(o.steps[4].verdict), "Fail");
+    EXPECT_FALSE(o.overallPasses);
+    EXPECT_EQ(o.overall, std::string("The statistical test passed, but ") + c.comparison +
+                             " (step 5) failed: elevated measurements were found in the survey area data.");
+  }
 }
 
 TEST_F(MARSSIMAnalysisStepsTest, TheWorkedRunsRetrospectiveCurves) {

@@ -159,15 +159,20 @@ TEST_F(frmInfoGridTest, TheFileTheClipboardAndThePrintoutCarryTheGridsCells) {
   EXPECT_EQ(lines[1], "\"1\",1,1,105,210,1,4.5");
   EXPECT_EQ(lines[3], "\"2\",1,1,105,230,1,Not Estimated");
 
+  // The clipboard holds the twelve blocks, each row ended as the desktop's readers end lines,
+  // and not the empty new-row line.
   window.Toolbar1_ButtonClick("copy");
-  const QStringList rows = QGuiApplication::clipboard()->text().split('\r', Qt::SkipEmptyParts);
-  ASSERT_EQ(rows.size(), 13);
+  const QString copied = QGuiApplication::clipboard()->text();
+  ASSERT_TRUE(copied.endsWith("\r\n"));
+  const QStringList rows = copied.split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 12);
   std::vector<std::string> fromClipboard;
   for (const QString &row : rows)
     for (const QString &cell : row.split('\t'))
       fromClipboard.push_back(cell.toStdString());
-  fromClipboard.resize(13 * 7);
-  EXPECT_EQ(fromClipboard, Cells(window));
+  std::vector<std::string> shown = Cells(window);
+  shown.resize(12 * 7);
+  EXPECT_EQ(fromClipboard, shown);
 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -330,6 +335,39 @@ TEST_F(SampleGridTest, TheCommaDelimitedFileOfTheSamplesHoldsTheSamplesOnly) {
   const QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
   EXPECT_EQ(lines.size(), 3) << lines.join("|").toStdString();
   EXPECT_EQ(kova::test::StrictCsvFaults(csv), "");
+}
+
+// Export to Excel of a data plot: coordinates, values and detect flags are numbers in the sheet,
+// which sums and sorts them, also where the import stored them as text; names, CAS numbers and
+// the group row's markers stay texts.
+TEST_F(SampleGridTest, TheWorkbookOfTheSamplesHoldsTheirNumbersAsNumbers) {
+  source.pictureContent = 1;
+  frmInfoGrid window;
+  bool ok = false;
+  window.InformationRetrieval(source, ok);
+  ASSERT_TRUE(ok);
+  std::string opened;
+  modMiscellaneousCode::SetDocumentOpener([&](const std::string &path) {
+    opened = path;
+    return true;
+  });
+  responder.queueOpenFile(QString::fromStdString(dir + "/samples.xlsx"));
+  window.Toolbar1_ButtonClick("excel");
+  modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
+  ASSERT_EQ(opened, dir + "/samples.xlsx");
+  const auto cells = kova::test::ReadFirstSheet(opened);
+  ASSERT_EQ(cells.at("A1").value, "Name");
+  for (const char *number : {"C2", "D2", "E2", "F2", "G2"}) {
+    SCOPED_TRACE(number);
+    EXPECT_TRUE(cells.at(number).isNumber) << cells.at(number).value;
+  }
+  EXPECT_EQ(std::stod(cells.at("F2").value), 5.0);
+  EXPECT_EQ(std::stod(cells.at("F3").value), 5.5) << "the group's value";
+  EXPECT_EQ(std::stod(cells.at("G2").value), 1.0);
+  EXPECT_FALSE(cells.at("A2").isNumber);
+  EXPECT_FALSE(cells.at("B2").isNumber) << "a CAS number is a text";
+  EXPECT_FALSE(cells.at("I2").isNumber);
+  EXPECT_EQ(cells.at("I3").value, "*****");
 }
 
 TEST_F(SampleGridTest, APressOnAGroupsRowOpensItsDuplicatesUnderADataPlotOnly) {

@@ -88,6 +88,7 @@ TEST_F(QuantileTestWindow, AFailedTableLookupStatesNoVerdict) {
   EXPECT_EQ(window.Alpha(), 0.01);
   EXPECT_FALSE(window.Outcome().ok);
   EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean), "");
+  EXPECT_EQ(Shown(window.lblAlpha), "Actual Alpha: no r and k were chosen.");
   EXPECT_FALSE(responder.promptTexts().isEmpty());
   // Choosing the level in use again runs nothing.
   responder.clear();
@@ -201,11 +202,14 @@ TEST_F(QuantileTestWindow, WithoutACellThatHoldsTheLevelItSaysWhyThereIsNoVerdic
   window.PopulateForm();
   EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
             "No verdict: no r and k hold alpha = 0.05 for 2 survey and 3 reference samples.");
+  // No r and k were chosen, so no level of them is shown as if a test had been made.
+  EXPECT_EQ(Shown(window.lblAlpha), "Actual Alpha: no r and k were chosen.");
   window.setDataValuesContaminantOne(std::vector<double>(modStats::kQuantileLargestComputedSize, 1.0));
   window.setDataValuesContaminantTwo({1});
   window.PopulateForm();
   EXPECT_EQ(Shown(window.lblTwoPopulationsHaveSameMean),
             "No verdict: r and k are computed for at most 20000 survey and reference samples in all.");
+  EXPECT_EQ(Shown(window.lblAlpha), "Actual Alpha: no r and k were chosen.");
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

@@ -73,10 +73,10 @@ void ReadAnalysisTypeTable(dao::Database &db, clsAnalysisTypes &types, bool &ok)
       SeekRowOrRaise(*rs, i);
       types.setName(i, rs->Fields("AnalysisTypes").Value().AsString());
       types.setSetup(i, rs->Fields("Setup").Value().AsBool());
-      if (types.ThisAnalysisIsCustom(i)) {
-        types.setNamesFieldIndex(i, TextToLong(rs->Fields("NameFieldIndex").Value()));
-        types.setCasNumberFieldIndex(i, TextToLong(rs->Fields("CasNumberFieldIndex").Value()));
-      }
+      // Every analysis keeps its own column positions here: a custom analysis's and the DCGL
+      // screens' tables are the analyst's, with the names and CAS columns the analyst chose.
+      types.setNamesFieldIndex(i, TextToLong(rs->Fields("NameFieldIndex").Value()));
+      types.setCasNumberFieldIndex(i, TextToLong(rs->Fields("CasNumberFieldIndex").Value()));
       types.setScreeningStatistic(i,
                                   static_cast<long>(rs->Fields("Data Screening Statistic").Value().AsLong()));
       types.setExposureStatistic(i, static_cast<long>(rs->Fields("Exposure Statistic").Value().AsLong()));

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/dao/Database.h"
+#include "platform/dao/Reader.h"
 #include "platform/dao/TableDef.h"
 
 namespace AnalysisSetupSteps {
@@ -11,6 +12,9 @@ namespace {
 
 // The longest analysis name whose index table still has a valid name (64 characters).
 constexpr qsizetype kLongestName = 64 - 8;
+
+// The project's list of its analyses, one row per analysis, its name in "AnalysisTypes".
+constexpr const char *kAnalysisTypeTable = "AnalysisTypeTable";
 
 } // namespace
 
@@ -27,6 +31,22 @@ std::string NameRuleBroken(const std::string &name) {
       return "The name " + name +
              " may not hold periods, exclamation points, accents grave, brackets or quotation marks.";
   return {};
+}
+
+long AnalysesNamed(dao::Database &db, const std::string &name) {
+  db.TableDefs().Refresh();
+  if (!db.TableDefs().Find(kAnalysisTypeTable))
+    return 0;
+  const QString wanted = QString::fromStdString(name);
+  long named = 0;
+  dao::QueryReader names(db, std::string("SELECT [AnalysisTypes] FROM [") + kAnalysisTypeTable + "]");
+  while (names.Next()) {
+    const dao::Value recorded = names.Get(0);
+    if (!recorded.IsNull() &&
+        QString::fromStdString(recorded.AsString()).compare(wanted, Qt::CaseInsensitive) == 0)
+      ++named;
+  }
+  return named;
 }
 
 void TellFailure(Step step, const vbrt::RtError &error) {

@@ -21,6 +21,11 @@ namespace AnalysisSetupSteps {
 // accent grave, bracket, double quote or control character.
 std::string NameRuleBroken(const std::string &name);
 
+// How many analyses of the project bear the name, without regard to case: the names its
+// list of analysis types ("AnalysisTypeTable", one row per analysis) records. 0 for a
+// project that keeps no such list. Raises the engine's error when the list cannot be read.
+long AnalysesNamed(dao::Database &db, const std::string &name);
+
 // Which step of a set-up failed, for its message.
 enum class Step { Import, Matching, Indexes };
 void TellFailure(Step step, const vbrt::RtError &error);

@@ -8,7 +8,8 @@
 //
 // Every run is all or nothing: an earlier analysis of the same name stays as it was until
 // the new one is complete, and a refused file, a cancel or a failed write leaves the
-// project unchanged. A name that would replace one of the project's own tables is refused.
+// project unchanged. A name that would replace one of the project's own tables, or that
+// another analysis of the project bears, is refused.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +24,11 @@ class MARSSIMSetupAnalysis {
 public:
   virtual ~MARSSIMSetupAnalysis() = default;
   // The contaminant table (read in TableIndexer order) holds the project's names and CAS
-  // numbers at the 0-based field positions. On success ok is true, `analysisName` names
-  // the analysis and the two columns are the 0-based positions of the names and CAS columns
-  // of the analysis table the analyst chose (-1: no CAS column).
+  // numbers at the 0-based field positions. `analysisName` comes in as the name of the
+  // analysis the set-up replaces (empty for none): that name may be taken again, a name
+  // another analysis of the project bears may not. On success ok is true, `analysisName`
+  // names the analysis and the two columns are the 0-based positions of the names and CAS
+  // columns of the analysis table the analyst chose (-1: no CAS column).
   virtual void SetupAMARSSIMAnalysis(dao::Database &db, const std::string &contaminantTable,
                                      long namesPosition, long casPosition, std::string &analysisName,
                                      long &namesColumn, long &casColumn, bool &ok) = 0;

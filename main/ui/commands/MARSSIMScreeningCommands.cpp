@@ -87,16 +87,33 @@ std::vector<RegisteredContaminant> RegisteredContaminants(const std::string &tab
   return registered;
 }
 
+// Drops the tables of the set-up that a set-up under the name `name` replaced: its values
+// table and its index table. Tables another analysis also bears the name of stay.
+void DropTheReplacedTables(dao::Database &db, const clsAnalysisTypes &before, const std::string &name) {
+  if (!before.Setup(kDCGLScreens) ||
+      QString::fromStdString(before.Name(kDCGLScreens))
+              .compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0 ||
+      !modAnalysisFunctions::TablesOfAnalysisAreItsOwn(before, kDCGLScreens))
+    return;
+  projecttables::DropTableIfExists(db, before.Name(kDCGLScreens));
+  projecttables::DropTableIfExists(db, modAnalysisFunctions::IndexTableName(before, kDCGLScreens));
+}
+
 } // namespace
 
 void MARSSIMScreeningCommands::AfterTheAnalysisTypesChanged() {
-  if (kova::CurrentSession().Records().mediaData)
-    mHost.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
-                                        *kova::CurrentSession().Records().mediaData);
-  analysis::CurrentRiskLibrary().RefreshAnalysisState();
-  controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
-  if (mHost.DataNameList().ListCount() > 0)
-    mHost.ChooseListEntry(mHost.DataNameList(), 0);
+  // What was stored stays; a refresh that fails says so.
+  try {
+    if (kova::CurrentSession().Records().mediaData)
+      mHost.FillInTheAnalysisTypeComboBox(*kova::CurrentSession().Records().analysisTypes,
+                                          *kova::CurrentSession().Records().mediaData);
+    analysis::CurrentRiskLibrary().RefreshAnalysisState();
+    controlpanel::ChangeTheAnalysisType(mHost.DataNameList());
+    if (mHost.DataNameList().ListCount() > 0)
+      mHost.ChooseListEntry(mHost.DataNameList(), 0);
+  } catch (const vbrt::RtError &error) {
+    riskcommands::ShowRefreshFailure(error);
+  }
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
 }
 
@@ -104,13 +121,16 @@ void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
   if (!kova::CurrentSession().ProjectDatabase() || !kova::CurrentSession().Records().analysisTypes)
     return;
   clsAnalysisTypes types = *kova::CurrentSession().Records().analysisTypes;
-  std::string name;
+  const clsAnalysisTypes before = types;
+  // The set-up replaces the screens' earlier one, whose name it may take again.
+  std::string name = types.Name(kDCGLScreens);
   try {
     const std::string contaminantTable = modAnalysisFunctions::IndexTableName(types, 1);
     long namesPosition = -1, casPosition = -1;
     modAnalysisFunctions::LocateContaminantFields(*kova::CurrentSession().ProjectDatabase(), contaminantTable,
                                                   namesPosition, casPosition);
-    // The analysis type is stored with the tables the library made, or nothing is.
+    // The analysis type is stored with the tables the library made, and the replaced set-up's
+    // tables go, or nothing changes.
     projecttables::Transaction tx;
     long namesColumn = 0, casColumn = 1;
     bool ok = false;
@@ -127,6 +147,7 @@ void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
     types.setSetup(kDCGLScreens, true);
     types.setExposureStatistic(kDCGLScreens, 20);
     types.setScreeningStatistic(kDCGLScreens, 16);
+    DropTheReplacedTables(*kova::CurrentSession().ProjectDatabase(), before, name);
     bool written = false;
     modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), types, written);
     if (!written)

@@ -31,13 +31,19 @@ using AnalysisIndexTable::kIndexesSuffix;
 using AnalysisSetupSteps::AllOrNothing;
 using AnalysisSetupSteps::Step;
 
-// Why the name cannot name the analysis and its indexes table; empty when it can. Only an
-// earlier MARSSIM analysis (a table with an indexes table of that layout beside it) may be
-// replaced: the set-up never deletes any other table of the project.
-std::string NameRefusal(dao::Database &db, const std::string &name) {
+// Why the name cannot name the analysis and its indexes table; empty when it can. A name
+// another analysis of the project bears is refused: its tables are that analysis's, and two
+// analyses of one name would share them. `replaced` is the name of the analysis this set-up
+// replaces, which may be taken again. Only an earlier MARSSIM analysis (a table with an
+// indexes table of that layout beside it) may be replaced: the set-up never deletes any other
+// table of the project. Raises the engine's error when the project's analyses cannot be read.
+std::string NameRefusal(dao::Database &db, const std::string &name, const std::string &replaced) {
   if (std::string broken = AnalysisSetupSteps::NameRuleBroken(name); !broken.empty())
     return broken;
-  db.TableDefs().Refresh();
+  const bool itsOwnName =
+      QString::fromStdString(name).compare(QString::fromStdString(replaced), Qt::CaseInsensitive) == 0;
+  if (AnalysisSetupSteps::AnalysesNamed(db, name) > (itsOwnName ? 1 : 0))
+    return "The name " + name + " is the name of another analysis of the project.";
   const dao::TableDef *table = db.TableDefs().Find(name);
   const dao::TableDef *indexes = db.TableDefs().Find(name + kIndexesSuffix);
   if (!table && !indexes)
@@ -50,8 +56,9 @@ std::string NameRefusal(dao::Database &db, const std::string &name) {
 
 // The analysis name, asked again while the project cannot take it; nothing after a cancel.
 std::optional<std::string> SettleAnalysisName(dao::Database &db, std::string name,
-                                              const SetupSource &source) {
-  for (std::string reason = NameRefusal(db, name); !reason.empty(); reason = NameRefusal(db, name)) {
+                                              const std::string &replaced, const SetupSource &source) {
+  for (std::string reason = NameRefusal(db, name, replaced); !reason.empty();
+       reason = NameRefusal(db, name, replaced)) {
     frmMARSSIMAnalysisNameAlreadyExists window;
     window.setSourceFileName(source.path);
     window.setSourceFileType(source.fileType);
@@ -140,12 +147,19 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
                                                         std::string &analysisName, long &namesColumn,
                                                         long &casColumn, bool &ok) {
   ok = false;
+  const std::string replaced = analysisName;
   frmMARSSIMAnalysisFileName fileWindow;
   fileWindow.ShowTheForm();
   if (fileWindow.Canceled() || !fileWindow.Ok())
     return;
   const SetupSource source{fileWindow.DataFileName(), fileWindow.FileType(), fileWindow.ImportTableName()};
-  const std::optional<std::string> settled = SettleAnalysisName(db, fileWindow.AnalysisName(), source);
+  std::optional<std::string> settled;
+  try {
+    settled = SettleAnalysisName(db, fileWindow.AnalysisName(), replaced, source);
+  } catch (const vbrt::RtError &error) {
+    AnalysisSetupSteps::TellFailure(Step::Import, error);
+    return;
+  }
   if (!settled)
     return;
   const std::string name = *settled;

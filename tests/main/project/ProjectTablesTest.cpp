@@ -163,7 +163,10 @@ TEST_F(ProjectTablesTest, AnalysisTypesOfANewProject) {
                    {"MARSSIM Data Analysis", "False", "0", "0", "16", "20"}}));
 }
 
-TEST_F(ProjectTablesTest, AnalysisTypesCustomRowsCarryTheirFieldIndexes) {
+// Every row reads back the column positions it stores, the built-in ones too: the DCGL
+// screens keep the names and CAS columns of their table there (1 and 2, or -1 for no CAS
+// column).
+TEST_F(ProjectTablesTest, AnalysisTypesEveryRowCarriesItsFieldIndexes) {
   auto db = NewDatabase("t.kvd");
   clsAnalysisTypes types;
   types.setNumber(7);
@@ -172,6 +175,8 @@ TEST_F(ProjectTablesTest, AnalysisTypesCustomRowsCarryTheirFieldIndexes) {
     types.setNamesFieldIndex(i, 10 + i);
     types.setCasNumberFieldIndex(i, 20 + i);
   }
+  types.setNamesFieldIndex(4, 1);
+  types.setCasNumberFieldIndex(4, -1);
   bool ok = false;
   SaveAnalysisTypeTable(*db, types, ok);
   clsAnalysisTypes back;
@@ -180,9 +185,10 @@ TEST_F(ProjectTablesTest, AnalysisTypesCustomRowsCarryTheirFieldIndexes) {
   ASSERT_TRUE(ok);
   EXPECT_EQ(back.Number(), 7);
   EXPECT_EQ(back.Name(7), "Analysis 7");
-  EXPECT_EQ(back.NamesFieldIndex(6), 16);
-  EXPECT_EQ(back.CasNumberFieldIndex(7), 27);
-  EXPECT_EQ(back.NamesFieldIndex(2), -5); // built-in rows leave the object's values
+  for (long i = 1; i <= 7; ++i) {
+    EXPECT_EQ(back.NamesFieldIndex(i), i == 4 ? 1 : 10 + i) << "analysis " << i;
+    EXPECT_EQ(back.CasNumberFieldIndex(i), i == 4 ? -1 : 20 + i) << "analysis " << i;
+  }
   EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 

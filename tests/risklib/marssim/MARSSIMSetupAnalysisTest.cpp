@@ -382,6 +382,83 @@ TEST_F(MARSSIMSetupTest, ANameOfAProjectTableIsRefusedAndAnotherAsked) {
   EXPECT_EQ(Rows(*db, "Zarn Screens Indexes").size(), 5u);
 }
 
+// The analyses the project records, as its list of analysis types holds them (row 1 first).
+void RecordAnalyses(dao::Database &db, const std::vector<std::string> &names) {
+  db.Execute("DROP TABLE IF EXISTS AnalysisTypeTable");
+  db.Execute("CREATE TABLE AnalysisTypeTable (TableIndexer INTEGER, AnalysisTypes TEXT)");
+  long row = 0;
+  for (const std::string &name : names)
+    db.Execute("INSERT INTO AnalysisTypeTable VALUES (" + std::to_string(++row) + ", '" + name + "')");
+}
+
+// A name another analysis bears is refused, whatever its tables: its tables are that
+// analysis's. The name of the analysis the set-up replaces is taken again, unless another
+// analysis bears it too.
+TEST_F(MARSSIMSetupTest, ANameAnotherAnalysisBearsIsRefusedAndTheReplacedOnesIsTakenAgain) {
+  const std::vector<std::string> builtIn = {"General", "Human Health", "Ecological", "Zarn DCGL Screens",
+                                            "MARSSIM Data Analysis"};
+  const auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> names = builtIn;
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+  };
+  const std::string other = "The name Screening Values is the name of another analysis of the project.";
+  const struct {
+    const char *what;
+    std::vector<std::string> recorded;
+    std::string replaced, file, asked;
+  } cases[] = {
+      {"a custom analysis's name", with({"Screening Values"}), "Zarn DCGL Screens", "Screening Values.csv",
+       other},
+      {"its name in another case", with({"Screening Values"}), "", "screening values.csv",
+       "The name screening values is the name of another analysis of the project."},
+      {"a built-in analysis's name without tables", with({}), "", "Human Health.csv",
+       "The name Human Health is the name of another analysis of the project."},
+      {"the replaced analysis's own name", with({"Other"}), "Screening Values", "Screening Values.csv", ""},
+      {"the DCGL screens' name while they are not set up", with({}), "Zarn DCGL Screens",
+       "Zarn DCGL Screens.csv", ""},
+      {"the replaced name, which another analysis shares", with({"Screening Values"}), "Screening Values",
+       "Screening Values.csv", other},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    // An earlier analysis of that name, with its two tables.
+    RecordAnalyses(*db, {});
+    AnswerTheWindows(WriteFile(c.file, kGoodFile));
+    ASSERT_TRUE(RunSetup());
+    std::vector<std::string> recorded = c.recorded;
+    if (!c.replaced.empty() && c.replaced != "Zarn DCGL Screens")
+      recorded[3] = c.replaced;
+    RecordAnalyses(*db, recorded);
+    const auto earlier = Rows(*db, name);
+    std::string asked;
+    script.On("frmMARSSIMAnalysisNameAlreadyExists", [&](QWidget &w) {
+      auto &window = dynamic_cast<frmMARSSIMAnalysisNameAlreadyExists &>(w);
+      asked = window.lblReason->text().toStdString();
+      window.txtAnalysisName->setText("Zarn Screens");
+      window.cmdOk->click();
+    });
+    AnswerTheWindows(WriteFile(c.file, "Radionuclide,DCGLw\nCs-137,1\n"));
+    const std::string first = name;
+    bool ok = false;
+    name = c.replaced;
+    setup.SetupAMARSSIMAnalysis(*db, "General Indexes", 2, 3, name, namesColumn, casColumn, ok);
+    ASSERT_TRUE(ok) << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(asked, c.asked);
+    if (c.asked.empty()) {
+      EXPECT_EQ(name, first);
+      EXPECT_EQ(Rows(*db, name).size(), 1u) << "the earlier table replaced";
+    } else {
+      EXPECT_EQ(name, "Zarn Screens");
+      EXPECT_EQ(Rows(*db, first), earlier) << "the other analysis's table is untouched";
+      db->Execute("DROP TABLE [Zarn Screens]");
+      db->Execute("DROP TABLE [Zarn Screens Indexes]");
+    }
+    db->Execute("DROP TABLE [" + first + "]");
+    db->Execute("DROP TABLE [" + first + " Indexes]");
+  }
+}
+
 TEST_F(MARSSIMSetupTest, ACancelAnywhereLeavesTheProjectAsItWas) {
   const auto before = kova::test::DumpDatabase(*db);
   const std::string path = WriteFile("Screens.csv", kGoodFile);

@@ -1,0 +1,154 @@
+// The Zarn DCGL screens set up again from the Setup menu: a set-up under another name takes
+// the tables of the one it replaces along, all or nothing, and never a table another analysis
+// bears the name of; a name a custom analysis bears is refused and another one asked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "main/core/Session.h"
+#include "main/core/clsAnalysisTypes.h"
+#include "main/project/modDatabaseOperations.h"
+#include "tests/main/ui/AnalysisSetUpTestSupport.h"
+#include "tests/support/DatabaseProbe.h"
+#include "tests/support/ShippedDatabases.h"
+
+namespace {
+
+using kova::analyses::kDCGLScreens;
+using setuptest::Grid;
+
+class MARSSIMScreeningCommandsTest : public setuptest::AnalysisSetUpTest {
+protected:
+  // Setup > Zarn DCGL Screens > Set Up Screening Values from the file; the name it took.
+  std::string SetUpTheScreens(const std::string &file) {
+    AnswerTheDCGLSetUp(file);
+    frame.RunCommand("mnuSetupDCGLScreens");
+    return DCGLName();
+  }
+  std::string DCGLName() { return kova::CurrentSession().Records().analysisTypes->Name(kDCGLScreens); }
+  std::vector<std::string> Tables() {
+    return projecttest::TableNames(*kova::CurrentSession().ProjectDatabase());
+  }
+  static std::vector<std::string> With(std::vector<std::string> tables,
+                                       const std::vector<std::string> &more) {
+    tables.insert(tables.end(), more.begin(), more.end());
+    std::sort(tables.begin(), tables.end());
+    return tables;
+  }
+  const std::string example = kova::test::ShippedFilePath("marssim-Example.mdb");
+};
+
+TEST_F(MARSSIMScreeningCommandsTest, ASetUpUnderAnotherNameTakesTheTablesOfTheOneItReplaces) {
+  std::vector<std::string> project = Tables();
+  std::sort(project.begin(), project.end());
+  ASSERT_EQ(SetUpTheScreens(example), "MARSSIM") << responder.promptTexts().join("|").toStdString();
+  const std::string screens = WriteFile("Screens.csv", setuptest::kGuidelineLevels);
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens") << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Tables(), With(project, {"Screens", "Screens Indexes"}))
+      << "the replaced set-up's tables are gone";
+  EXPECT_EQ(AnalysisTypeRows()[3], (std::vector<std::string>{"4", "Screens", "True", "1", "2", "16", "20"}));
+  const Grid shown = ShownDCGLScreen();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "39.1"}));
+  // The same name again replaces the tables in place.
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens");
+  EXPECT_EQ(Tables(), With(project, {"Screens", "Screens Indexes"}));
+  EXPECT_EQ(ShownDCGLScreen(), shown);
+}
+
+// A project an earlier release left with the DCGL screens and a custom analysis of one name:
+// the table is the custom analysis's too, and a set-up of the screens under another name
+// leaves it.
+TEST_F(MARSSIMScreeningCommandsTest, ATableAnotherAnalysisBearsTheNameOfStaysWhenTheScreensMoveOn) {
+  AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
+  frame.RunCommand("mnuCustomAnalysis");
+  auto &types = *kova::CurrentSession().Records().analysisTypes;
+  ASSERT_EQ(types.Name(kova::analyses::kFirstCustom), "Screening Values")
+      << responder.promptTexts().join("|").toStdString();
+  const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
+  ASSERT_EQ(custom.size(), 2u) << responder.promptTexts().join("|").toStdString();
+  types.setName(kDCGLScreens, "Screening Values");
+  types.setSetup(kDCGLScreens, true);
+  bool written = false;
+  modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), types, written);
+  ASSERT_TRUE(written);
+  const auto values = projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
+                                        "SELECT * FROM [Screening Values] ORDER BY TableIndexer");
+
+  ASSERT_EQ(SetUpTheScreens(WriteFile("Screens.csv", setuptest::kGuidelineLevels)), "Screens")
+      << responder.promptTexts().join("|").toStdString();
+  ASSERT_TRUE(HasTable("Screening Values")) << "the custom analysis's table stays";
+  EXPECT_TRUE(HasTable("Screening Values Indexes"));
+  EXPECT_EQ(projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
+                              "SELECT * FROM [Screening Values] ORDER BY TableIndexer"),
+            values);
+  EXPECT_EQ(ShownCustomScreen("Screening Values", "Arsenic"), custom);
+}
+
+// The guide's custom analysis "Screening Values", then the screens from a file of that name:
+// the name is refused and another one asked; the custom analysis keeps its table and its
+// screen.
+TEST_F(MARSSIMScreeningCommandsTest, ANameACustomAnalysisBearsIsRefusedAndAnotherAsked) {
+  AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
+  frame.RunCommand("mnuCustomAnalysis");
+  ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Name(kova::analyses::kFirstCustom),
+            "Screening Values")
+      << responder.promptTexts().join("|").toStdString();
+  const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
+  ASSERT_EQ(custom.size(), 2u) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(custom[1][0], "Arsenic");
+  const auto values = projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
+                                        "SELECT * FROM [Screening Values] ORDER BY TableIndexer");
+
+  AnswerTheNameWindow("frmMARSSIMAnalysisNameAlreadyExists", "DCGL Levels");
+  responder.clear();
+  EXPECT_EQ(SetUpTheScreens(WriteFile("Screening Values.csv", setuptest::kGuidelineLevels)), "DCGL Levels")
+      << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(asked, QStringList{"The name Screening Values is the name of another analysis of the project."});
+  EXPECT_EQ(projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
+                              "SELECT * FROM [Screening Values] ORDER BY TableIndexer"),
+            values);
+  const Grid rows = AnalysisTypeRows();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[3][1], "DCGL Levels");
+  EXPECT_EQ(rows[5][1], "Screening Values");
+  EXPECT_EQ(ShownCustomScreen("Screening Values", "Arsenic"), custom);
+  EXPECT_EQ(ShownDCGLScreen()[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "39.1"}));
+}
+
+// Each write of a set-up under another name fails in turn: the new set-up is complete and
+// the old one's tables gone, or the analyst is told and the old set-up is there as it was.
+TEST_F(MARSSIMScreeningCommandsTest, EveryFailedWriteOfAReplacingSetUpLeavesTheOldOneOrTheNewOneWhole) {
+  const std::string screens = WriteFile("Screens.csv", setuptest::kGuidelineLevels);
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens");
+  const std::vector<std::string> complete = Tables();
+  const Grid completeRows = AnalysisTypeRows();
+  const Grid completeScreen = ShownDCGLScreen();
+  for (const auto mode : {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 120, [&](kova::test::FaultProbe &probe) {
+      if (DCGLName() != "MARSSIM")
+        ASSERT_EQ(SetUpTheScreens(example), "MARSSIM") << probe.What();
+      const auto before = kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
+      const Grid beforeScreen = ShownDCGLScreen();
+      responder.clear();
+      AnswerTheDCGLSetUp(screens);
+      probe.Arm();
+      frame.RunCommand("mnuSetupDCGLScreens");
+      probe.Disarm();
+      if (DCGLName() == "Screens") {
+        EXPECT_EQ(Tables(), complete) << probe.What();
+        EXPECT_EQ(AnalysisTypeRows(), completeRows) << probe.What();
+        EXPECT_EQ(ShownDCGLScreen(), completeScreen) << probe.What();
+        return;
+      }
+      EXPECT_TRUE(probe.reached) << probe.What();
+      EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What() << ": the failure is told";
+      EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before) << probe.What();
+      EXPECT_EQ(DCGLName(), "MARSSIM") << probe.What();
+      EXPECT_EQ(ShownDCGLScreen(), beforeScreen) << probe.What();
+    });
+    EXPECT_GT(failures, 3) << kova::test::NameOf(mode);
+  }
+}
+
+} // namespace

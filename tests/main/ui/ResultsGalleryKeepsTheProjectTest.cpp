@@ -5,7 +5,9 @@
 // pooled entry keeps its name, flags, estimation settings, variography, goal, backfill, dose
 // criterion and cost, in memory, in the saved file and after the file is opened again; the
 // other tables but the gallery's own are as they were; and a recalled area of concern reports
-// what it found when it was stored.
+// what it found when it was stored. In a project with soil and background samples, showing
+// each medium of the reopened project and recalling each stored result leaves nothing to save:
+// a save then leaves every table as it was, the gallery's own included.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -624,7 +626,8 @@ TEST_F(LookingAtAReopenedProject, AnEarlierFileThatMarkedTheResultsDesignsOpensA
   EXPECT_EQ(S().Records().layerDesigns->CurrentLayerDesignName(), S().Records().result->LayerDesignName());
   Show("Soil", "Arsenic");
   EXPECT_EQ(S().Records().layerDesigns->CurrentLayerDesignName(), "All");
-  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S())) << "the marks the load cleared";
+  // Showing the data's design at the load marked it alone: the file's other marks are to be saved.
+  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
   Save();
   EXPECT_EQ(MarkedDesigns(), (std::vector<std::vector<std::string>>{{"All"}}));
   const std::vector<std::string> stored = FileContent();

@@ -17,4 +17,16 @@ const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRe
   return records.userDefinedSite ? records.userDefinedSite : records.siteBoundaries;
 }
 
+clsDataSpatialExtent StoredSiteBoundary(const ProjectRecords &records) {
+  const std::shared_ptr<clsDataSpatialExtent> &site = ProjectSiteBoundary(records);
+  clsDataSpatialExtent stored = *site;
+  if (const auto &all = records.allSamplesExtent; all && site == records.userDefinedSite) {
+    stored.setEastingMinimum(all->EastingMinimum());
+    stored.setEastingMaximum(all->EastingMaximum());
+    stored.setNorthingMinimum(all->NorthingMinimum());
+    stored.setNorthingMaximum(all->NorthingMaximum());
+  }
+  return stored;
+}
+
 } // namespace kova

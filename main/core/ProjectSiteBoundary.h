@@ -6,7 +6,7 @@
 // stores it, and the default search radii and the sample grid go with it.
 #include <memory>
 
-class clsDataSpatialExtent;
+#include "main/core/clsDataSpatialExtent.h"
 
 namespace kova {
 
@@ -16,5 +16,10 @@ struct ProjectRecords;
 bool AStoredResultIsShown(const ProjectRecords &records);
 // The user-defined boundary (an open project always has one), else the boundary in force.
 const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRecords &records);
+// The site boundary the project keeps in its file, whatever is shown: while the boundary
+// follows the samples of the contaminant shown, the extent of all samples (as a new project
+// keeps), else the ProjectSiteBoundary (not a recalled result's extent nor a MARSSIM design's
+// survey unit). The records must hold a ProjectSiteBoundary.
+clsDataSpatialExtent StoredSiteBoundary(const ProjectRecords &records);
 
 } // namespace kova

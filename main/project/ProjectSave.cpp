@@ -120,29 +120,15 @@ std::vector<std::string> UserSampleNamesOrNew() {
   return {std::string(), "(New)"};
 }
 
-// The site boundary the project keeps: while the boundary follows the samples of the
-// contaminant shown, the extent of all samples (as a new project keeps), else the boundary the
-// project holds (not a recalled result's extent nor a MARSSIM design's survey unit).
-clsDataSpatialExtent StoredSiteBoundary(const kova::ProjectRecords &records) {
-  const std::shared_ptr<clsDataSpatialExtent> &site = kova::ProjectSiteBoundary(records);
-  clsDataSpatialExtent stored = *site;
-  if (const auto &all = records.allSamplesExtent; all && site == records.userDefinedSite) {
-    stored.setEastingMinimum(all->EastingMinimum());
-    stored.setEastingMaximum(all->EastingMaximum());
-    stored.setNorthingMinimum(all->NorthingMinimum());
-    stored.setNorthingMaximum(all->NorthingMaximum());
-  }
-  return stored;
-}
-
 // While it lives, the default search radii are those over the site boundary the project
-// keeps (StoredSiteBoundary): a project whose boundary follows the samples keeps the radii of
-// a new project. The analyst's radii are kept as they are.
+// keeps (kova::StoredSiteBoundary): a project whose boundary follows the samples keeps the
+// radii of a new project. The analyst's radii are kept as they are.
 class StoredDefaultRadii {
 public:
   explicit StoredDefaultRadii(const kova::ProjectRecords &records) {
     if (records.geospatialParameters && kova::ProjectSiteBoundary(records))
-      mMoved = db::SetDefaultSearchRadiiOver(*records.geospatialParameters, StoredSiteBoundary(records));
+      mMoved =
+          db::SetDefaultSearchRadiiOver(*records.geospatialParameters, kova::StoredSiteBoundary(records));
   }
   ~StoredDefaultRadii() { db::PutBackSearchRadii(mMoved); }
   StoredDefaultRadii(const StoredDefaultRadii &) = delete;
@@ -165,7 +151,7 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
                       const std::string &projectFile) {
   kova::Session &session = kova::CurrentSession();
   bool ok = false;
-  db::WriteSiteBoundary(database, StoredSiteBoundary(session.Records()),
+  db::WriteSiteBoundary(database, kova::StoredSiteBoundary(session.Records()),
                         session.Records().siteBoundaryFollowsTheSamples);
   db::SaveTestParameters(database, *session.Records().wilcoxonRankSumParameters, ok);
   db::SaveTestParameters(database, *session.Records().signTestParameters, ok);

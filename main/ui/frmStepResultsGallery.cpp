@@ -292,6 +292,8 @@ void KeepTheLayerDesign(clsResult &result, std::vector<std::function<void()>> &u
   design->setName(designName);
   design->setFixed(true);
   design->setHideFromList(true);
+  // The data keep their own design to return to: the stored result's copy is not marked as it.
+  design->setCurrentNonPJLayerDesign(false);
   design->setCaption(current->Name());
   kova::CurrentSession().Records().layerDesigns->Add(design);
   undo.push_back([designName] { kova::CurrentSession().Records().layerDesigns->Remove(designName); });

@@ -5,7 +5,9 @@
 // pooled entry keeps its name, flags, estimation settings, variography, goal, backfill, dose
 // criterion and cost, in memory, in the saved file and after the file is opened again; the
 // other tables but the gallery's own are as they were; and a recalled area of concern reports
-// what it found when it was stored.
+// what it found when it was stored. In a project with soil and background samples, showing
+// each medium of the reopened project and recalling each stored result leaves nothing to save:
+// a save then leaves every table as it was, the gallery's own included.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -24,8 +26,10 @@
 #include "main/core/clsResult.h"
 #include "main/core/clsVariographySet.h"
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/colLayerDesigns.h"
 #include "main/core/colVariographySets.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/core/modMiscellaneousCode.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
@@ -34,8 +38,10 @@
 #include "main/ui/frmStepCorrelationModeling.h"
 #include "main/ui/frmStepResultsGallery.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FormsComboBox.h"
+#include "platform/forms/MsgBox.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
 #include "tests/main/plot/QuickStartRows.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -102,6 +108,10 @@ protected:
     previousDispatcher = plot::SetPictureDispatcher(&dispatcher);
     previousPriorSteps = analysis::SetPriorSteps(&priorWindows);
     path = dir + "/quickstart.kvd";
+    CreateTheProject();
+  }
+  // The QuickStart project: Arsenic and Lead in soil.
+  virtual void CreateTheProject() {
     long leadRows = 0;
     CreateProjectWithData(path, QuickStartRows(leadRows));
     ASSERT_EQ(kova::CurrentSession().Contaminants().count, 2);
@@ -476,5 +486,156 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RecallingAStoredResult,
                                            RecallCase{"cost map", "Cost"}, RecallCase{"data map", "Samples"},
                                            RecallCase{"pooled data map", "Pooled"}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- looking at a reopened project
+
+// The site boundary samples: Arsenic and Lead in soil and in the background some 900 m to the
+// east, in a project whose boundary follows the samples (all of them span 100..1167.2 by
+// 200..495.4).
+class LookingAtAReopenedProject : public ResultsGalleryKeepsTheProjectTest {
+protected:
+  void CreateTheProject() override { CreateProjectWithData(path, siteboundarytest::kSamples); }
+
+  // Four stored results, two of each medium; then the first soil contaminant shown again.
+  void StoreFourResults() {
+    const struct {
+      const char *medium, *dataName, *name;
+      long content;
+    } stores[] = {{"Soil", "Arsenic", "Kriged", 8},
+                  {"Soil", "Lead", "Lead samples", 1},
+                  {"Background", "Arsenic", "Background kriged", 8},
+                  {"Background", "Lead", "Background samples", 1}};
+    for (const auto &store : stores) {
+      SCOPED_TRACE(store.name);
+      Show(store.medium, store.dataName);
+      DrawnPicture(store.content);
+      ASSERT_EQ(Add(store.name), QStringList{kAdded});
+    }
+    Show("Soil", "Arsenic");
+  }
+  // Every contaminant of each medium shown, then each stored result recalled, nothing else.
+  void LookAtEverything() {
+    for (const char *medium : {"Soil", "Background"})
+      for (const char *dataName : {"Lead", "Arsenic"})
+        Show(medium, dataName);
+    for (const char *result : {"Kriged", "Lead samples", "Background kriged", "Background samples"}) {
+      Show("Results Gallery", result);
+      ASSERT_TRUE(S().Records().result);
+      EXPECT_EQ(S().Records().result->Name(), result);
+    }
+  }
+  // Every table of the project file, field by field and row by row.
+  std::vector<std::string> FileContent() const {
+    auto file = projecttest::OpenFile(path);
+    std::vector<std::string> content = projecttest::Content(*file);
+    file->Close();
+    return content;
+  }
+  std::vector<std::vector<std::string>> FileRows(const std::string &sql) const {
+    auto file = projecttest::OpenFile(path);
+    auto rows = projecttest::Rows(*file, sql);
+    file->Close();
+    return rows;
+  }
+  // The designs the project file marks as the one the data return to.
+  std::vector<std::vector<std::string>> MarkedDesigns() const {
+    return FileRows("SELECT [Name] FROM [Layer Names] WHERE [CurrentNonPJLayerDesign] <> 0 ORDER BY 1");
+  }
+  // File > Close, whose save question (if it came) is answered Cancel: what it asked.
+  std::string Close() {
+    responder.clear();
+    responder.queueMessage(forms::vbCancel);
+    Frame().RunCommand("CloseMenu");
+    return responder.promptTexts().join("|").toStdString();
+  }
+};
+
+TEST_F(LookingAtAReopenedProject, ChangesNothingTheProjectKeeps) {
+  ASSERT_NO_FATAL_FAILURE(StoreFourResults());
+  Save();
+  // A stored result's copy of the layer design is not the design the data return to.
+  EXPECT_EQ(MarkedDesigns(), (std::vector<std::vector<std::string>>{{"All"}}));
+  SaveCloseAndReopen(path);
+  const std::vector<std::string> stored = FileContent();
+
+  ASSERT_NO_FATAL_FAILURE(LookAtEverything());
+  EXPECT_EQ(Close(), "") << "only looking leaves nothing to save";
+  EXPECT_FALSE(S().ProjectDatabase());
+
+  OpenProject(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_NO_FATAL_FAILURE(LookAtEverything());
+  EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
+  Save();
+  const std::vector<std::string> saved = FileContent();
+  EXPECT_TRUE(saved == stored) << "a save after looking:" << Difference(stored, saved);
+}
+
+// The sample grid the project keeps, as the new project wrote it: 50 by 50 cells over all the
+// samples, from (100, 200) in cells of (1167.2 - 100) / 50 = 21.344 by (495.4 - 200) / 50 = 5.908.
+const std::vector<std::vector<std::string>> kTheProjectsSampleGrid = {
+    {"XBegin", "100"},  {"YBegin", "200"},     {"XSize", "21.344"},
+    {"YSize", "5.908"}, {"Number Of X", "50"}, {"Number Of Y", "50"}};
+
+// What is shown at a save: a single soil contaminant's samples (Lead's start at 105, 205), the
+// background's (900 m to the east), a stored result of the background; the sample grid stays
+// the project's, also after a result is stored then, and after a reopen.
+TEST_F(LookingAtAReopenedProject, TheSampleGridStaysTheProjectsWhateverIsShownAtASave) {
+  const std::string grid = "SELECT [Name], [Value] FROM [Sample Grid Definition] ORDER BY [TableIndexer]";
+  ASSERT_EQ(FileRows(grid), kTheProjectsSampleGrid) << "as the new project wrote it";
+  const struct {
+    const char *medium, *dataName, *store;
+  } shown[] = {{"Soil", "Lead", nullptr},
+               {"Background", "Lead", nullptr},
+               {"Background", "Arsenic", "Background kriged"},
+               {"Results Gallery", "Background kriged", nullptr}};
+  for (const auto &s : shown) {
+    SCOPED_TRACE(std::string(s.medium) + " " + s.dataName);
+    Show(s.medium, s.dataName);
+    if (s.store) {
+      DrawnPicture(8);
+      ASSERT_EQ(Add(s.store), QStringList{kAdded});
+    }
+    Save();
+    EXPECT_EQ(FileRows(grid), kTheProjectsSampleGrid);
+  }
+  SaveCloseAndReopen(path);
+  Show("Background", "Lead");
+  Save();
+  EXPECT_EQ(FileRows(grid), kTheProjectsSampleGrid) << "after a reopen";
+}
+
+// A file of an earlier version marked the stored results' designs as the one the data return
+// to. It opens, each result is recalled on its own design and the data on theirs; the load
+// marks the data's design alone, which the next save writes, and from then on looking at the
+// project changes nothing.
+TEST_F(LookingAtAReopenedProject, AnEarlierFileThatMarkedTheResultsDesignsOpensAndIsQuietAfterASave) {
+  ASSERT_NO_FATAL_FAILURE(StoreFourResults());
+  Save();
+  modMiscellaneousCode::ResetSession();
+  {
+    auto file = dao::DBEngine().Workspaces(0).OpenDatabase(path, false, false);
+    file->Execute(
+        "UPDATE [Layer Names] SET [CurrentNonPJLayerDesign] = -1 WHERE [Name] LIKE 'Result Gallery ID*'");
+    file->Close();
+  }
+  ASSERT_EQ(MarkedDesigns().size(), 5u);
+  OpenProject(path);
+  ASSERT_TRUE(S().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_NO_FATAL_FAILURE(LookAtEverything());
+  EXPECT_EQ(S().Records().layerDesigns->CurrentLayerDesignName(), S().Records().result->LayerDesignName());
+  Show("Soil", "Arsenic");
+  EXPECT_EQ(S().Records().layerDesigns->CurrentLayerDesignName(), "All");
+  // Showing the data's design at the load marked it alone: the file's other marks are to be saved.
+  EXPECT_TRUE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(S()));
+  Save();
+  EXPECT_EQ(MarkedDesigns(), (std::vector<std::vector<std::string>>{{"All"}}));
+  const std::vector<std::string> stored = FileContent();
+  SaveCloseAndReopen(path);
+  ASSERT_NO_FATAL_FAILURE(LookAtEverything());
+  EXPECT_EQ(Close(), "");
+  const std::vector<std::string> kept = FileContent();
+  EXPECT_TRUE(kept == stored) << Difference(stored, kept);
+}
 
 } // namespace

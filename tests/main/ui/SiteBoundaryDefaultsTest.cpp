@@ -127,9 +127,12 @@ protected:
 // follows the samples where it does.
 Table BoundaryRows(const char *eastingMaximum, const char *eastingMinimum, const char *northingMaximum,
                    const char *northingMinimum, bool followsTheSamples) {
-  Table rows = {{"Easting Maximum", eastingMaximum},   {"Easting Minimum", eastingMinimum},
-                {"Northing Maximum", northingMaximum}, {"Northing Minimum", northingMinimum},
-                {"Vertical Maximum", "0"},             {"Vertical Minimum", "0"}};
+  Table rows = {{"Easting Maximum", eastingMaximum},
+                {"Easting Minimum", eastingMinimum},
+                {"Northing Maximum", northingMaximum},
+                {"Northing Minimum", northingMinimum},
+                {"Vertical Maximum", "0"},
+                {"Vertical Minimum", "0"}};
   if (followsTheSamples)
     rows.push_back({"Follows The Samples", "1"});
   return rows;
@@ -414,10 +417,10 @@ const AnalystCase kAnalystCases[] = {
      {{"1", "533.6", "147.7", "1"}, {"2", "100", "60", "0"}},
      {{"SELECT [Value] FROM [Sample Designs] WHERE [TableIndexer] = 1", {{"19"}}},
       {"SELECT [Name] FROM [Layer Names] WHERE [Current] <> 0", {{"All"}}},
-      // The sample grid starts where Lead's map, the last map of data, put it, not at the
-      // stored map's extent.
+      // The sample grid starts at the corner of the boundary the project keeps, that of all the
+      // samples: neither at Lead's samples, the last data shown, nor at the stored map's extent.
       {"SELECT [Value] FROM [Sample Grid Definition] WHERE [TableIndexer] <= 2 ORDER BY [TableIndexer]",
-       {{"105"}, {"205"}}}},
+       {{"100"}, {"200"}}}},
      19},
 };
 

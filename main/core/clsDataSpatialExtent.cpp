@@ -26,3 +26,8 @@ double clsDataSpatialExtent::NorthingRange() const {
 double clsDataSpatialExtent::VerticalRange() const {
   return AbsoluteRange(mvarVerticalMinimum, mvarVerticalMaximum);
 }
+
+bool clsDataSpatialExtent::HoldsPosition(double easting, double northing) const {
+  return mvarEastingMinimum <= easting && easting <= mvarEastingMaximum && mvarNorthingMinimum <= northing &&
+         northing <= mvarNorthingMaximum;
+}

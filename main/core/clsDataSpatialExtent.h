@@ -12,6 +12,9 @@ public:
   double EastingRange() const;
   double NorthingRange() const;
   double VerticalRange() const;
+  // Whether the easting and northing lie inside the box, its edges included; the vertical
+  // coordinate is not asked.
+  bool HoldsPosition(double easting, double northing) const;
 
   double VerticalMinimum() const { return mvarVerticalMinimum; }
   void setVerticalMinimum(double value) { mvarVerticalMinimum = value; }

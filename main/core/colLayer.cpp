@@ -39,23 +39,27 @@ void colLayer::Create(const std::vector<double> &zMinimum, const std::vector<dou
   }
 }
 
-void colLayer::Add(std::shared_ptr<clslayer> layer) { mCol.Add(std::to_string(mCol.Count() + 1), std::move(layer)); }
+void colLayer::Add(std::shared_ptr<clslayer> layer) {
+  mCol.Add(std::to_string(mCol.Count() + 1), std::move(layer));
+}
 
 std::shared_ptr<clslayer> colLayer::ItemOrNone(long number) const {
   const std::string key = std::to_string(number);
   return mCol.Contains(key) ? mCol.Item(key) : nullptr;
 }
 
-std::shared_ptr<clslayer> colLayer::CurrentLayer() const { return ItemOrNone(mvarCurrentLayerID); }
+std::shared_ptr<clslayer> colLayer::CurrentLayer() const {
+  return ItemOrNone(mvarCurrentLayerID);
+}
 
-std::shared_ptr<clslayer> colLayer::LayerBeingInterpolated() const { return ItemOrNone(mvarLayerBeingInterpolatedID); }
+std::shared_ptr<clslayer> colLayer::LayerBeingInterpolated() const {
+  return ItemOrNone(mvarLayerBeingInterpolatedID);
+}
 
 bool colLayer::InsideSiteBoundary(double easting, double northing) const {
   if (!mvarSiteBoundary)
     vbrt::Raise(kObjectNotSet);
-  const auto &box = *mvarSiteBoundary;
-  return box.EastingMinimum() <= easting && easting <= box.EastingMaximum() && box.NorthingMinimum() <= northing &&
-         northing <= box.NorthingMaximum();
+  return mvarSiteBoundary->HoldsPosition(easting, northing);
 }
 
 std::shared_ptr<clslayer> colLayer::LayerWherePointIsFound(double z) const {
@@ -66,6 +70,10 @@ std::shared_ptr<clslayer> colLayer::LayerWherePointIsFound(double z) const {
   return found;
 }
 
-double colLayer::VerticalMinimum() const { return mCol.Item("1")->ZMinimum(); }
+double colLayer::VerticalMinimum() const {
+  return mCol.Item("1")->ZMinimum();
+}
 
-double colLayer::VerticalMaximum() const { return mCol.Item(std::to_string(mCol.Count()))->ZMaximum(); }
+double colLayer::VerticalMaximum() const {
+  return mCol.Item(std::to_string(mCol.Count()))->ZMaximum();
+}

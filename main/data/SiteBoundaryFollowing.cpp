@@ -1,5 +1,6 @@
 #include "main/data/SiteBoundaryFollowing.h"
 
+#include "main/core/CurrentAnalyteData.h"
 #include "main/core/ProjectSiteBoundary.h"
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
@@ -87,6 +88,23 @@ bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExten
     return false;
   MoveTheDefaultsWithTheSite(session);
   return true;
+}
+
+bool FollowTheCurrentSamples(kova::Session &session) {
+  kova::ProjectRecords &records = session.Records();
+  records.dataExtent =
+      records.dataExtent ? records.dataExtent->Clone() : std::make_shared<clsDataSpatialExtent>();
+  const CurrentAnalyteData &analyte = session.Analyte();
+  bool spreadIn3D = session.Settings().dataAre3D;
+  ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings, analyte.sampleDepths,
+                    session.Settings().threeDFramework, spreadIn3D, *records.dataExtent);
+  session.Settings().dataAre3D = spreadIn3D;
+  return FollowTheRetrievedSamples(session, *records.dataExtent, session.NumberOfData());
+}
+
+bool FollowTheEditedSamples(kova::Session &session) {
+  session.Records().siteBoundaryOriginKnown = false;
+  return FollowTheCurrentSamples(session);
 }
 
 bool MoveTheDefaultsWithTheSite(kova::Session &session) {

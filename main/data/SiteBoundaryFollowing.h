@@ -24,6 +24,15 @@ namespace modDatabaseOperations {
 // filled again).
 bool FollowTheRetrievedSamples(kova::Session &session, const clsDataSpatialExtent &retrieved,
                                long numberOfSamples);
+// The current contaminant's samples were retrieved anew (a new data query, an edit of the
+// samples): their extent becomes the data extent, in a record of its own (an opened project
+// starts with the data extent and the site boundary one record), and the boundary follows
+// them as after FollowTheRetrievedSamples. True when the boundary moved.
+bool FollowTheCurrentSamples(kova::Session &session);
+// The same after the samples of the project were edited in place (the data editor): while the
+// boundary follows the samples, the extent of all samples that the project keeps as its
+// boundary is worked out again first.
+bool FollowTheEditedSamples(kova::Session &session);
 // The analyst has set the site boundary: it stays as the analyst leaves it.
 void TakeTheSiteBoundaryAsTheAnalysts(kova::Session &session);
 // The default search radii follow the site boundary the project holds (not a stored result's

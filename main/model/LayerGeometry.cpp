@@ -15,8 +15,7 @@ const clslayer &LayerNumbered(const colLayer &layers, long number) {
 bool InsideSiteBoundary(const colLayer &layers, double easting, double northing) {
   static const clsDataSpatialExtent fresh;
   const clsDataSpatialExtent &site = layers.SiteBoundary() ? *layers.SiteBoundary() : fresh;
-  return site.EastingMinimum() <= easting && easting <= site.EastingMaximum() &&
-         site.NorthingMinimum() <= northing && northing <= site.NorthingMaximum();
+  return site.HoldsPosition(easting, northing);
 }
 
 std::shared_ptr<clslayer> LayerWherePointIsFound(const colLayer &layers, double z) {

@@ -9,6 +9,7 @@
 #include "main/core/colLayer.h"
 #include "main/core/colLegends.h"
 #include "main/plot/IPlotWindowForFillers.h"
+#include "main/plot/SampleMapFrame.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/plot/modGraphicFunctionsLibraryMapSteps.h"
 #include "platform/vbrt/Format.h"
@@ -40,14 +41,16 @@ void FinishLegendAndProperties(clsMapStructure &map, const MapFillerInputs &in, 
   });
 }
 
-// The sample data map over a site boundary: the program's (data map) or a survey design's.
-void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
-                      const std::shared_ptr<clsDataSpatialExtent> &boundary, bool namesAlwaysRead) {
+// The sample data map over a frame: the program's site boundary, its samples' own extent or
+// a survey design's boundary; `drawnBoundary` is the boundary the map draws.
+void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in, const plot::SampleMapFrame &frame,
+                      const std::shared_ptr<clsDataSpatialExtent> &drawnBoundary, bool namesAlwaysRead) {
   Steps steps(map.Failures, true);
   const long content = in.pictureContent;
   clsPictureProperties *properties = in.pictureProperties.get();
+  const std::shared_ptr<clsDataSpatialExtent> &boundary = frame.extent;
   MapHeader header = HeaderOf(in);
-  header.drawnBoundary = boundary;
+  header.drawnBoundary = drawnBoundary;
   FillTheHeader(map, header, steps);
   steps.Run(
       [&] { AssignPlotExtentsFromSpatialExtent(map, properties, Required(boundary), in.dataExtent.get()); });
@@ -79,6 +82,9 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
     map.StatusBarMessage = "";
     if (content == 19 || content == 20)
       map.StatusBarMessage = "Screening Value: " + vbrt::GeneralNumber(in.screeningValue);
+    if (frame.onTheSamplesOwnExtent)
+      map.StatusBarMessage +=
+          (map.StatusBarMessage.empty() ? "" : " ") + std::string(plot::kDrawnOnTheSamplesOwnExtent);
   });
   steps.Run([&] {
     if (in.projectKind != 2)
@@ -87,15 +93,23 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in,
   FinishLegendAndProperties(map, in, steps);
 }
 
+// The frame of a data map: its samples decide it (SampleMapFrame.h), except on the new-sample
+// maps, whose new locations lie on the site.
+plot::SampleMapFrame FrameOfTheDataMap(const MapFillerInputs &in) {
+  if (in.pictureContent == 13 || in.pictureContent == 42 || !in.eastings || !in.northings)
+    return {in.siteBoundaries, false};
+  return plot::FrameOfTheSamples(in.siteBoundaries, *in.eastings, *in.northings, in.frameTakesInEverySample);
+}
+
 } // namespace
 
 void RenderPointDataMap(clsMapStructure &map, const MapFillerInputs &inputs) {
-  FillPointDataMap(map, inputs, inputs.siteBoundaries, false);
+  FillPointDataMap(map, inputs, FrameOfTheDataMap(inputs), inputs.siteBoundaries, false);
 }
 
 void RenderMARSSIMPointDataMap(const clsMARSSIMSampleDesign &design, clsMapStructure &map,
                                const MapFillerInputs &inputs) {
-  FillPointDataMap(map, inputs, design.SiteBoundaries(), true);
+  FillPointDataMap(map, inputs, {design.SiteBoundaries(), false}, design.SiteBoundaries(), true);
 }
 
 void RenderGridOverlayMap(clsMapStructure &map, const MapFillerInputs &in) {

@@ -84,6 +84,9 @@ struct MapFillerInputs {
   const std::vector<std::string> *labels = nullptr;
   bool priorSupport = false;
   double screeningValue = 0; // the status text of contents 19 and 20
+  // A chooser's own small map of the samples, not the plot window's: its frame grows over the
+  // samples that lie outside the site boundary.
+  bool frameTakesInEverySample = false;
   // The estimation's note of samples its search could not take, added to the status text.
   std::string estimationNote;
   QObject *mainStatusBar = nullptr;

@@ -389,6 +389,8 @@ void frmChooseTwoContaminants::DrawTheDataPlot(DataSetFrame &frame) {
   in.rendererStatusBar = sbStatusBar;
   in.plotWindow = frame.window.get();
   in.target = frame.picture;
+  // The legend stands close beside the frame: no sample is drawn beyond it.
+  in.frameTakesInEverySample = true;
 
   lib::MapDrawing drawing;
   drawing.twoDimensionalOnly = true;

@@ -17,6 +17,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/ImportTransaction.h"
+#include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
 #include "main/data/modDuplicates.h"
@@ -292,6 +293,9 @@ void DataCommands::mnuEditData() {
   // is where the analyst changes what is retrieved.
   (void)modDatabaseOperations::RetrieveCurrentAnalyteSamples(
       kova::CurrentSession(), kova::CurrentSession().CurrentContaminant(), kova::NoFeedback());
+  // The data extent is the edited samples', and a site boundary that follows the samples
+  // follows them (the step forms are filled again below).
+  modDatabaseOperations::FollowTheEditedSamples(kova::CurrentSession());
   glPictureContent = 1;
   mHost.ControlMenuAndToolBarPropertiesOfMainForm();
   if (kova::CurrentSession().Records().dataExtent && kova::CurrentSession().Records().layers)

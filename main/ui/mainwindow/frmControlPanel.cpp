@@ -666,22 +666,9 @@ void frmControlPanel::NewDataQuery() {
         !kova::CurrentSession().Records().queryParameters || !kova::CurrentSession().Records().dataExtent)
       vbrt::Raise(91, "Object variable or With block variable not set");
     RetrieveAnalyteSamples(kova::CurrentSession().CurrentContaminant());
-    // The data extent may still be the site boundary's own record (an opened project
-    // starts with both the same): the query's extent goes into a record of its own, so
-    // the site boundary never moves with the data.
-    kova::CurrentSession().Records().dataExtent = kova::CurrentSession().Records().dataExtent->Clone();
-    const CurrentAnalyteData &analyte = kova::CurrentSession().Analyte();
-    bool spreadIn3D = kova::CurrentSession().Settings().dataAre3D;
-    modDatabaseOperations::ComputeDataExtent(analyte.sampleEastings, analyte.sampleNorthings,
-                                             analyte.sampleDepths,
-                                             kova::CurrentSession().Settings().threeDFramework, spreadIn3D,
-                                             *kova::CurrentSession().Records().dataExtent);
-    kova::CurrentSession().Settings().dataAre3D = spreadIn3D;
     // The site boundary follows the samples until the analyst sets one; the panel's set-up
     // below fills the step forms again.
-    modDatabaseOperations::FollowTheRetrievedSamples(kova::CurrentSession(),
-                                                     *kova::CurrentSession().Records().dataExtent,
-                                                     kova::CurrentSession().NumberOfData());
+    modDatabaseOperations::FollowTheCurrentSamples(kova::CurrentSession());
   }
   SetupAnalyzeForm();
   lblStep_Click(1);

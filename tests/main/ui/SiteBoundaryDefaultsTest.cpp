@@ -14,9 +14,15 @@
 #include "main/core/Feedback.h"
 #include "main/core/Session.h"
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
 #include "main/core/colGeospatialParameters.h"
+#include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
+#include "main/model/producers/ProgramPictureProducers.h"
+#include "main/plot/MasterGraphControl.h"
+#include "main/plot/SampleMapFrame.h"
+#include "main/plot/clsMapStructure.h"
 #include "main/project/modGlobalizedRoutines.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
@@ -30,7 +36,9 @@
 #include "platform/dao/Testing.h"
 #include "platform/forms/FormsComboBox.h"
 #include "tests/main/data/DataTestSupport.h"
+#include "tests/main/plot/DrawWindowsFake.h"
 #include "tests/main/plot/PictureDispatcherFake.h"
+#include "tests/main/plot/PlotWindowForFillersFake.h"
 #include "tests/main/project/ProjectTestSupport.h"
 #include "tests/main/ui/SiteBoundaryTestSupport.h"
 #include "tests/main/ui/project/AppendWindowsAnswered.h"
@@ -316,6 +324,18 @@ public:
     ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
     ASSERT_EQ(kova::CurrentSession().NumberOfData(), 4) << "Arsenic in soil is shown again";
   }
+  // Tools > Edit Sampled Data . . . on Lead in the soil, a row added at (2100, 600) and
+  // submitted.
+  void AddALeadSampleInTheEditor() {
+    Show("Soil", "Lead");
+    siteboundarytest::SubmitInTheDataEditor(
+        "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], [Value], "
+        "[Detect], [Media], [Date], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES ('Lead', "
+        "'7439-92-1', 2100, 600, 0, '30', '1', 'SO', '1/20/2023', 0, " +
+        std::to_string(kova::CurrentSession().CurrentContaminant()) + ", -1)");
+    ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+    ASSERT_EQ(kova::CurrentSession().NumberOfData(), 3) << "Lead is shown with its new sample";
+  }
   void ExpectShown(const char *when) {
     for (const ShownDataSet &shown : GetParam().shown) {
       SCOPED_TRACE(std::string(when) + ": " + shown.medium + " " + shown.name);
@@ -392,6 +412,32 @@ const AnalystCase kAnalystCases[] = {
      BoundaryRows("2100", "100", "600", "200", true),
      {{"1", "1000", "200", "1"}, {"2", "150", "30", "0"}},
      {}},
+    // The data editor adds the Lead sample (2100, 600) instead.
+    {"EditingTheSamples",
+     [](AnalystSettingsTest &t) {
+       t.Show("Soil", "Lead");
+       t.TypeTheSearch("150", "30");
+       t.Show("Soil", "Arsenic");
+       t.AddALeadSampleInTheEditor();
+       // Right after Submit, before another data name is chosen.
+       ExpectBounds(AnalystSettingsTest::Boundary(), {105, 2100, 205, 600});
+     },
+     {{"Soil", "Arsenic", {100, 300, 200, 320}, "100", "60"},
+      {"Soil", "Lead", {105, 2100, 205, 600}, "150", "30"}},
+     BoundaryRows("2100", "100", "600", "200", true),
+     {{"1", "1000", "200", "1"}, {"2", "150", "30", "0"}},
+     {}},
+    {"EditingTheSamplesUnderAnAppliedBoundary",
+     [](AnalystSettingsTest &t) {
+       t.TypeAndApplyTheBoundary("100", "500", "200", "510");
+       t.AddALeadSampleInTheEditor();
+       ExpectBounds(AnalystSettingsTest::Boundary(), {100, 500, 200, 510});
+     },
+     {{"Soil", "Arsenic", {100, 500, 200, 510}, "200", "155"},
+      {"Soil", "Lead", {100, 500, 200, 510}, "200", "155"}},
+     BoundaryRows("500", "100", "510", "200", false),
+     {{"1", "200", "155", "1"}, {"2", "200", "155", "1"}},
+     {}},
     {"ABoundaryEqualToTheExtentOfAllSamples",
      [](AnalystSettingsTest &t) { t.TypeAndApplyTheBoundary("100", "1167.2", "200", "495.4"); },
      {{"Soil", "Arsenic", {100, 1167.2, 200, 495.4}, "533.6", "147.7"},
@@ -426,6 +472,127 @@ const AnalystCase kAnalystCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AnalystSettingsTest, testing::ValuesIn(kAnalystCases),
                          [](const testing::TestParamInfo<AnalystCase> &info) { return info.param.what; });
+
+// ---- The picture of a data set, drawn as the plot window draws it ----
+
+// Soil samples on the site and five background samples of a reference area some 300 to
+// their east: Arsenic in soil spans 100..300 by 200..320, in the background 605..745 by
+// 200..320.
+const char *const kReferenceAreaSamples = "Arsenic,7440-38-2,100,200,0,14.3,1,SO,1/15/2023\n"
+                                          "Arsenic,7440-38-2,300,320,0,26.7,1,SO,1/15/2023\n"
+                                          "Arsenic,7440-38-2,200,260,0,8.1,1,SO,1/15/2023\n"
+                                          "Arsenic,7440-38-2,100,320,0,19.0,1,SO,1/15/2023\n"
+                                          "Arsenic,7440-38-2,605,200,0,3.1,1,Background,3/1/2023\n"
+                                          "Arsenic,7440-38-2,745,320,0,4.4,1,Background,3/1/2023\n"
+                                          "Arsenic,7440-38-2,660,250,0,2.9,1,Background,3/1/2023\n"
+                                          "Arsenic,7440-38-2,700,300,0,5.2,1,Background,3/1/2023\n"
+                                          "Arsenic,7440-38-2,630,280,0,3.8,1,Background,3/1/2023\n";
+
+class SampleMapOfAProjectTest : public AnalystSettingsTest {
+protected:
+  void SetUp() override {
+    AnalystSettingsTest::SetUp();
+    previousMain = plot::DrawMainWindow();
+    previousPlot = plot::DrawPlotWindow();
+    window.fillers = &fillers;
+    plot::SetDrawWindows(&mainWindow, &window);
+  }
+  void TearDown() override {
+    plot::SetDrawWindows(previousMain, previousPlot);
+    AnalystSettingsTest::TearDown();
+  }
+  // Plot my data of the data name shown: the samples' inclusion worked out, then the picture.
+  std::shared_ptr<clsMapStructure> PlotMyData() {
+    glPictureContent = 1;
+    clsErrorReport errors;
+    model::ProgramPictureProducers(kova::CurrentSession()).DevelopDataPlotMap(errors);
+    EXPECT_EQ(errors.ErrorID(), 0) << errors.ErrorDescription();
+    plot::MasterGraphControl(&window, window.canvas, &mainWindow.statusBar, nullptr, true);
+    EXPECT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
+    return plot::CurrentMapDescription();
+  }
+  static void ExpectPlotRange(const clsMapStructure &map, const Bounds &range) {
+    ExpectBounds({map.HorizontalPlotMinimum, map.HorizontalPlotMaximum, map.VerticalPlotMinimum,
+                  map.VerticalPlotMaximum},
+                 range);
+  }
+  // Every table of the project file.
+  std::vector<std::string> StoredTables() {
+    auto db = projecttest::OpenFile(path);
+    std::vector<std::string> content = projecttest::Content(*db);
+    db->Close();
+    return content;
+  }
+  // The include flag of the current samples at a place.
+  static bool IncludedAt(double easting, double northing) {
+    const CurrentAnalyteData &a = kova::CurrentSession().Analyte();
+    for (size_t i = 1; i < a.sampleEastings.size(); ++i)
+      if (a.sampleEastings[i] == easting && a.sampleNorthings[i] == northing)
+        return a.dataIncluded.at(i);
+    ADD_FAILURE() << "no sample at " << easting << ", " << northing;
+    return false;
+  }
+  QString Status() const { return mainWindow.panels[1]->text(); }
+
+  FakePlotWindow window;
+  FakeMainWindow mainWindow;
+  PlotWindowForFillersFake fillers;
+  plot::MainWindowSeam *previousMain = nullptr;
+  plot::PlotWindowSeam *previousPlot = nullptr;
+};
+
+TEST_F(SampleMapOfAProjectTest, AReferenceAreaBesideTheAppliedBoundaryIsDrawnOnItsOwnExtent) {
+  CloseProject();
+  path = MakeClosedProjectWithData("reference.kvd", kReferenceAreaSamples);
+  OpenProject(path);
+  TypeTheBoundary("90", "320", "190", "330");
+  SaveCloseAndReopen(path);
+  const std::vector<std::string> stored = StoredTables();
+  std::shared_ptr<clsMapStructure> map = PlotMyData();
+  ExpectPlotRange(*map, {90, 320, 190, 330});
+  EXPECT_EQ(Status(), "") << "the soil lies on the site";
+
+  Show("Background", "Arsenic");
+  map = PlotMyData();
+  ExpectPlotRange(*map, {605, 745, 200, 320});
+  EXPECT_EQ(map->NumberOfData(), 5);
+  EXPECT_EQ(Status().toStdString(), plot::kDrawnOnTheSamplesOwnExtent);
+  // The boundary stays the analyst's: the boxes, the layers and what a save stores.
+  ExpectBounds(Boundary(), {90, 320, 190, 330});
+  EXPECT_EQ(Box(23, "txtMaxEastingExtent"), "320");
+  ExpectBounds(siteboundarytest::BoundsOf(*kova::CurrentSession().Records().layers->SiteBoundary()),
+               {90, 320, 190, 330});
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  EXPECT_EQ(StoredTables(), stored);
+
+  Show("Soil", "Arsenic");
+  map = PlotMyData();
+  ExpectPlotRange(*map, {90, 320, 190, 330});
+  EXPECT_EQ(Status(), "");
+}
+
+// After Submit the picture shows the samples submitted: on a boundary that follows the
+// samples, over the new one too; on the analyst's boundary, which stays, the new sample
+// outside it is left out.
+TEST_F(SampleMapOfAProjectTest, AfterSubmitThePictureShowsTheSamplesSubmitted) {
+  Show("Soil", "Lead");
+  ExpectPlotRange(*PlotMyData(), {105, 405, 205, 265});
+  AddALeadSampleInTheEditor();
+  std::shared_ptr<clsMapStructure> map = PlotMyData();
+  ExpectPlotRange(*map, {105, 2100, 205, 600});
+  EXPECT_EQ(map->NumberOfData(), 3);
+  EXPECT_TRUE(IncludedAt(2100, 600));
+
+  TypeAndApplyTheBoundary("100", "500", "200", "510");
+  siteboundarytest::SubmitInTheDataEditor(
+      "UPDATE [Temporary Selected Data] SET [Easting] = 2200, [Northing] = 700 WHERE [Easting] = 2100");
+  ASSERT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  map = PlotMyData();
+  ExpectPlotRange(*map, {100, 500, 200, 510});
+  ExpectBounds(Boundary(), {100, 500, 200, 510});
+  EXPECT_FALSE(IncludedAt(2200, 700)) << "outside the analyst's boundary";
+  EXPECT_TRUE(IncludedAt(405, 265));
+}
 
 // The writes of one save to fail in turn, found by the steps of the save they belong to: every
 // write from the boundary (the save's first table) to the layer designs and the sample design,

@@ -3,9 +3,12 @@
 // a boundary as its four horizontal limits, and the File menu's Save.
 #include <QAction>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "main/core/clsDataSpatialExtent.h"
+#include "main/ui/data/DataManagementWindows.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
+#include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 
 namespace siteboundarytest {
@@ -44,6 +47,33 @@ inline void SaveFromTheFileMenu(forms::ScriptedResponder &responder) {
   save->setEnabled(true);
   save->trigger();
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+}
+
+// The data editor of the next Edit Sampled Data . . . : runs a statement on the table it
+// edits and submits.
+class EditorSubmitting : public datawindows::DataManagementWindows {
+public:
+  explicit EditorSubmitting(std::string statement) : mStatement(std::move(statement)) {}
+  bool ShowEditor(datawindows::DataEditorSetup &setup) override {
+    setup.KOVAFile->Execute(mStatement);
+    return true;
+  }
+  bool ShowInformation() override { return false; }
+  bool AskForNewContaminant(long &, std::string &, std::string &, const clsMediaData &, QWidget *) override {
+    return false;
+  }
+
+private:
+  std::string mStatement;
+};
+
+// Tools > Edit Sampled Data . . . on the data name shown, the statement run on the editor's
+// table and Submit pressed.
+inline void SubmitInTheDataEditor(const std::string &statement) {
+  EditorSubmitting editor(statement);
+  datawindows::DataManagementWindows *previous = datawindows::SetDataManagementWindows(&editor);
+  frmTheMainForm::DefaultInstance().RunCommand("mnuEditData");
+  datawindows::SetDataManagementWindows(previous);
 }
 
 } // namespace siteboundarytest

@@ -24,6 +24,7 @@
 #include "main/core/colPolygons.h"
 #include "main/core/modGlobalVariables.h"
 #include "main/data/SiteBoundaryFollowing.h"
+#include "main/plot/SampleMapFrame.h"
 #include "main/plot/clsMapStructure.h"
 #include "platform/forms/PictureBox.h"
 #include "tests/main/project/ProjectTestSupport.h"
@@ -102,6 +103,17 @@ protected:
   }
   static long PixelAt(const frmChooseTwoContaminants::DataSetFrame &frame, double easting, double northing) {
     return frame.picture->Point(easting, northing);
+  }
+  // The pixels of a drawing within a few pixels of a place on the frame's map.
+  static long DrawnAround(const frmChooseTwoContaminants::DataSetFrame &frame, const QPointF &at) {
+    const QImage &image = frame.picture->Image();
+    long drawn = 0;
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -6; dx <= 6; ++dx) {
+        const QPoint p(static_cast<int>(at.x()) + dx, static_cast<int>(at.y()) + dy);
+        drawn += image.rect().contains(p) && (image.pixel(p) & 0xFFFFFF) != 0xFFFFFF;
+      }
+    return drawn;
   }
   long Number(const std::string &name) const {
     const auto &names = kova::CurrentSession().Contaminants().names;
@@ -341,6 +353,84 @@ TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, TheAnalystsOwnBoundaryStillLe
       false, [](frmChooseTwoContaminants &d) { Pick(*d.Second.contaminants, "Lead"); }, true);
   ASSERT_TRUE(o.ok);
   EXPECT_EQ(o.second, (std::vector<double>{0, 2}));
+}
+
+TEST_F(ChooseTwoContaminantsBeyondTheShownSamples, TheMapOfAFrameShowsEverySampleInsideItsFrame) {
+  clsDataSpatialExtent &site = *kova::CurrentSession().Records().userDefinedSite;
+  site.setEastingMinimum(0);
+  site.setEastingMaximum(8);
+  site.setNorthingMinimum(0);
+  site.setNorthingMaximum(8);
+  modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
+  Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        Pick(*d.Second.contaminants, "Lead");
+        const clsMapStructure &arsenic = *d.First.map, &lead = *d.Second.map;
+        EXPECT_DOUBLE_EQ(arsenic.HorizontalPlotMaximum, 8) << "Arsenic lies inside the boundary";
+        // Lead's samples at (5, 5), (20, 20) and (-4, 12): the frame grows over them.
+        EXPECT_DOUBLE_EQ(lead.HorizontalPlotMinimum, -4);
+        EXPECT_DOUBLE_EQ(lead.HorizontalPlotMaximum, 20);
+        EXPECT_DOUBLE_EQ(lead.VerticalPlotMinimum, 0);
+        EXPECT_DOUBLE_EQ(lead.VerticalPlotMaximum, 20);
+        for (const auto &[e, n] : {std::pair{20.0, 20.0}, std::pair{-4.0, 12.0}}) {
+          const QPointF at = d.Second.picture->ToDevice(e, n);
+          EXPECT_TRUE(QRectF(d.Second.picture->rect()).contains(at)) << e << ", " << n;
+          EXPECT_GT(DrawnAround(d.Second, at), 0) << "the left-out sample's symbol at " << e << ", " << n;
+        }
+      },
+      false);
+  EXPECT_EQ(site.EastingMinimum(), 0) << "the boundary stays";
+  EXPECT_EQ(site.EastingMaximum(), 8);
+  EXPECT_EQ(site.NorthingMaximum(), 8);
+}
+
+// Arsenic in soil on the site, and three background samples some 300 to its east.
+const char *kBackgroundRows = "Arsenic,,0,0,0,1,1,SO,1/5/2020\n"
+                              "Arsenic,,8,8,0,3,1,SO,1/5/2020\n"
+                              "Arsenic,,300,0,0,2,1,Background,1/5/2020\n"
+                              "Arsenic,,340,20,0,6,1,Background,1/5/2020\n"
+                              "Arsenic,,320,40,0,4,1,Background,1/5/2020\n";
+
+class ChooseTwoContaminantsWithABackground : public ChooseTwoContaminants {
+protected:
+  void SetUp() override {
+    projecttest::ProjectTest::SetUp();
+    CreateProjectWithData(dir + "/background.kvd", kBackgroundRows);
+    clsDataSpatialExtent &site = *kova::CurrentSession().Records().userDefinedSite;
+    site.setEastingMinimum(-1);
+    site.setEastingMaximum(10);
+    site.setNorthingMinimum(-1);
+    site.setNorthingMaximum(10);
+    modDatabaseOperations::TakeTheSiteBoundaryAsTheAnalysts(kova::CurrentSession());
+  }
+};
+
+TEST_F(ChooseTwoContaminantsWithABackground, ABackgroundBesideTheSiteIsMappedOnItsOwnExtent) {
+  const Outcome o = Show(
+      false,
+      [](frmChooseTwoContaminants &d) {
+        Pick(*d.Second.media, "Background");
+        ASSERT_EQ(d.Second.samples.Count(), 3);
+        const clsMapStructure &map = *d.Second.map;
+        EXPECT_DOUBLE_EQ(map.HorizontalPlotMinimum, 300);
+        EXPECT_DOUBLE_EQ(map.HorizontalPlotMaximum, 340);
+        EXPECT_DOUBLE_EQ(map.VerticalPlotMinimum, 0);
+        EXPECT_DOUBLE_EQ(map.VerticalPlotMaximum, 40);
+        EXPECT_EQ(PixelAt(d.Second, 320, 40), LegendColour(d.Second, 4));
+        EXPECT_EQ(PixelAt(d.Second, 340, 20), LegendColour(d.Second, 6));
+        const auto *status = d.sbStatusBar->findChild<QLabel *>("sbStatusBar_Panel2");
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->text().toStdString(), plot::kDrawnOnTheSamplesOwnExtent);
+        EXPECT_DOUBLE_EQ(d.First.map->HorizontalPlotMaximum, 10) << "the soil on the site's frame";
+      },
+      true);
+  ASSERT_TRUE(o.ok);
+  EXPECT_EQ(o.second, (std::vector<double>{0, 2, 6, 4})) << "every background sample takes part";
+  const clsDataSpatialExtent &site = *kova::CurrentSession().Records().userDefinedSite;
+  EXPECT_EQ(site.EastingMinimum(), -1) << "the boundary stays";
+  EXPECT_EQ(site.EastingMaximum(), 10);
+  EXPECT_EQ(site.NorthingMaximum(), 10);
 }
 
 TEST(ChooseTwoContaminantsMedia, GeobayesianDataAndTheResultsGalleryAreNeverListed) {

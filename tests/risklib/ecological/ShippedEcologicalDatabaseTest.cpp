@@ -121,8 +121,8 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExamplesReceptorsOpenTheSpeciesEditor
 // mean of 20.4700797165142 mg/kg: the meadow vole's soil ingestion dose by hand is
 // AUF * C * FIR * Fsoil = 1 * 20.4700797165142 * 0.0875 * 0.032 = 0.0573162 (seven decimals);
 // its food ingestion dose needs the uptake factors the example leaves empty (NA), and the
-// total is the soil ingestion dose with a note. The example names no body weight for the
-// mourning dove: none of its pathways gives a value, and its total is NA, not 0.
+// total is the soil ingestion dose with a note. The mourning dove's soil ingestion dose is
+// 1 * 20.4700797165142 * 0.190 * 0.139 = 0.5406148.
 TEST_F(ShippedEcologicalDatabase, TheWorkedExampleShowsTheMeadowVolesDailyDose) {
   ASSERT_TRUE(Run(BuildShippedFile(kExample)).riskSetupComplete) << Said();
   responder.clear();
@@ -147,9 +147,9 @@ TEST_F(ShippedEcologicalDatabase, TheWorkedExampleShowsTheMeadowVolesDailyDose) 
   EcoRiskLibrary().ShowDailyExposureDose(2, {"", "Arsenic"}, {0.0, 20.4700797165142}, *project, "", "");
   ASSERT_EQ(rows.size(), 2u) << Said();
   EXPECT_EQ(rows[0].join("|").toStdString(), "Arsenic|20.4700797|NA|0.0573162|0.0573162");
-  EXPECT_EQ(rows[1].join("|").toStdString(), "Arsenic|20.4700797|NA|NA|NA");
-  EXPECT_EQ(notes.join("|").toStdString(),
-            "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.|");
+  EXPECT_EQ(rows[1].join("|").toStdString(), "Arsenic|20.4700797|NA|0.5406148|0.5406148");
+  EXPECT_EQ(notes.join("|").toStdString(), "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.|"
+                                           "The Total Dose of Arsenic leaves out Food Ingestion, which shows NA.");
 }
 
 TEST_F(ShippedEcologicalDatabase, TheTemplateBuiltWithSQLiteAloneIsSaidToHoldNoAnalyte) {

@@ -4,8 +4,8 @@
 -- is left empty where no value could be named with confidence, and "Sources" says so. The
 -- example covers the benchmark screening and gives four terrestrial receptors with the
 -- exposure factors of the U.S. EPA Eco-SSL surrogate species (the "SSL" table), so that the
--- species editor has species to show, and the body weights of the two mammals, so that the
--- daily dose window shows their soil ingestion doses; the terrestrial dose model's contaminant
+-- species editor has species to show, and the body weights of the four, so that the daily
+-- dose window shows their soil ingestion doses; the terrestrial dose model's contaminant
 -- parameters and the soil TRVs are not filled. These are EXAMPLE values: replace them with
 -- current ones before use.
 UPDATE "Ecological Benchmark Version" SET "Date" = '2026-12-29', "Note" = 'EXAMPLE FILE: published benchmarks for the KOVA QuickStart, with their sources in the table Sources. Replace them with current values before real use.';
@@ -37,7 +37,7 @@ INSERT INTO "Ecological SD Benchmarks" ("Analyte", "casnum", "Organics", "Consen
 -- The terrestrial receptors: the list the species editor offers, one name per row, and a row
 -- of each in the four exposure tables. The Eco-SSL surrogate species' food ingestion rates,
 -- diets and soil ingestion (as a fraction of the diet) fill the "SSL" table, with the body
--- weights of the two mammals (the dose model reads a body weight for every pathway); the sex
+-- weights of the four species (the dose model reads a body weight for every pathway); the sex
 -- and age tables hold the species with their values left to the analyst.
 UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'Meadow vole' WHERE rowid = 1;
 UPDATE "Ecological Benchmark Hierarchies" SET "Terrestrial Receptors" = 'Short-tailed shrew' WHERE rowid = 2;
@@ -49,8 +49,8 @@ INSERT INTO "Ecological Terrestrial Exposure Parameters SSL" ("CommonName", "Sci
     "Mammal Fraction", "Soil Fraction", "Area Usage Factor", "Body Weight (kg)") VALUES
   ('Meadow vole', 'Microtus pennsylvanicus', 0.0875, 1, 0, 0, 0, 0.032, 1, 0.044),
   ('Short-tailed shrew', 'Blarina brevicauda', 0.209, 0, 0, 1, 0, 0.030, 1, 0.015),
-  ('Mourning dove', 'Zenaida macroura', 0.190, 0, 1, 0, 0, 0.139, 1, NULL),
-  ('American woodcock', 'Scolopax minor', 0.214, 0, 0, 1, 0, 0.164, 1, NULL);
+  ('Mourning dove', 'Zenaida macroura', 0.190, 0, 1, 0, 0, 0.139, 1, 0.126),
+  ('American woodcock', 'Scolopax minor', 0.214, 0, 0, 1, 0, 0.164, 1, 0.191);
 INSERT INTO "Ecological Terrestrial Exposure Parameters Female" ("CommonName", "Scientific Name")
   SELECT "CommonName", "Scientific Name" FROM "Ecological Terrestrial Exposure Parameters SSL";
 INSERT INTO "Ecological Terrestrial Exposure Parameters Juvenile" ("CommonName", "Scientific Name")
@@ -72,7 +72,8 @@ INSERT INTO "Sources" VALUES
   ('Ecological SO Benchmarks', 'All', 'dose model parameters and TRVs', 'Not filled: the terrestrial dose model''s parameters and the soil TRVs are left to the analyst.'),
   ('Ecological Terrestrial Exposure Parameters SSL', 'All', 'Food Ingestion Rate (kg dw/kg BW day), Foliage Fraction, Seed Fraction, Earthworm Fraction, Mammal Fraction, Soil Fraction, Area Usage Factor', 'U.S. EPA Guidance for Developing Ecological Soil Screening Levels (OSWER Directive 9285.7-55, revised 2005), Table 4.1, the surrogate species of the wildlife Eco-SSLs: meadow vole (herbivore) 0.0875 kg dw/kg BW/day, 100 % plants, soil 3.2 % of the diet; short-tailed shrew (insectivore) 0.209, 100 % earthworms, soil 3.0 %; mourning dove (granivore) 0.190, 100 % seeds, soil 13.9 %; American woodcock (insectivore) 0.214, 100 % earthworms, soil 16.4 %. The Eco-SSLs take the whole diet from the site: area usage factor 1.'),
   ('Ecological Terrestrial Exposure Parameters SSL', 'Meadow vole, Short-tailed shrew', 'Body Weight (kg)', 'Sample, B.E., D.M. Opresko and G.W. Suter II (1996), Toxicological Benchmarks for Wildlife: 1996 Revision, ES/ER/TM-86/R3, Oak Ridge National Laboratory, the body weights of its wildlife species: meadow vole 0.044 kg, short-tailed shrew 0.015 kg. The Eco-SSLs use no body weight (their food ingestion rates are per kg body weight), but KOVA''s dose model reads one for every pathway: without it no dose of the species can be computed.'),
-  ('Ecological Terrestrial Exposure Parameters SSL', 'Mourning dove, American woodcock', 'Body Weight (kg)', 'Not filled: no body weight of the two birds is named for this example with confidence; their daily doses show NA until you enter one.'),
+  ('Ecological Terrestrial Exposure Parameters SSL', 'Mourning dove', 'Body Weight (kg)', 'Baskett, T.S., M.W. Sayre, R.E. Tomlinson and R.E. Mirarchi (eds.) (1993), Ecology and Management of the Mourning Dove, Stackpole Books, p. 139 (after Nelson and Martin 1953 and Jenkins 1955): adult males average 4.6 oz (0.130 kg) and adult females 4.3 oz (0.122 kg) over the year; the example takes the mean of the two, 0.126 kg.'),
+  ('Ecological Terrestrial Exposure Parameters SSL', 'American woodcock', 'Body Weight (kg)', 'Keppie, D.M. and R.M. Whiting Jr. (1994), American Woodcock (Scolopax minor), The Birds of North America No. 100: adult males weigh 116 to 219 g and adult females 151 to 279 g; the example takes the mean of the middles of the two ranges, 0.191 kg.'),
   ('Ecological Terrestrial Exposure Parameters SSL', 'All', 'Range, Prey fractions, Adherence Factor, Inhalation Rate (m3/d), Surface Area (cm2)', 'Not filled: the Eco-SSLs give no range and use no dermal or inhalation factor; none of these species eats mammals, so the prey diet is not used.'),
   ('Ecological Terrestrial Exposure Parameters Female, Juvenile, Male', 'All', 'every value', 'Not filled: the sex and age tables name the same species; their values are site-specific (the U.S. EPA Wildlife Exposure Factors Handbook, EPA/600/R-93/187, 1993, gives them by sex and age).'),
   ('Ecological SW Benchmarks', 'Arsenic', 'NAWQC- Acute, NAWQC- Chronic', 'U.S. EPA National Recommended Water Quality Criteria, aquatic life, freshwater: arsenic CMC 340 ug/L and CCC 150 ug/L (dissolved), entered in mg/L.'),

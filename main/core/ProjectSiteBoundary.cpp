@@ -1,6 +1,7 @@
 #include "main/core/ProjectSiteBoundary.h"
 
 #include "main/core/ProjectRecords.h"
+#include "main/core/clsGridDefinition.h"
 #include "main/core/clsMediaData.h"
 
 namespace kova {
@@ -27,6 +28,14 @@ clsDataSpatialExtent StoredSiteBoundary(const ProjectRecords &records) {
     stored.setNorthingMaximum(all->NorthingMaximum());
   }
   return stored;
+}
+
+void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records) {
+  if (!ProjectSiteBoundary(records))
+    return;
+  const clsDataSpatialExtent site = StoredSiteBoundary(records);
+  grid.setXbegin(site.EastingMinimum());
+  grid.setYbegin(site.NorthingMinimum());
 }
 
 } // namespace kova

@@ -8,6 +8,8 @@
 
 #include "main/core/clsDataSpatialExtent.h"
 
+class clsGridDefinition;
+
 namespace kova {
 
 struct ProjectRecords;
@@ -21,5 +23,9 @@ const std::shared_ptr<clsDataSpatialExtent> &ProjectSiteBoundary(const ProjectRe
 // keeps), else the ProjectSiteBoundary (not a recalled result's extent nor a MARSSIM design's
 // survey unit). The records must hold a ProjectSiteBoundary.
 clsDataSpatialExtent StoredSiteBoundary(const ProjectRecords &records);
+// The sample grid extends over the site the project keeps: `grid` starts at the corner of the
+// StoredSiteBoundary, whatever the data shown and whenever the grid is stored or saved. Without
+// a ProjectSiteBoundary the grid stays as it is.
+void StartAtTheStoredSite(clsGridDefinition &grid, const ProjectRecords &records);
 
 } // namespace kova

@@ -495,14 +495,10 @@ std::optional<long> CommitTheDesignSettings(const StagedStore &s, frmStepSampleD
   }
   if (s.sampleGrid) {
     TakeGridEntries(*kova::CurrentSession().Records().sampleGridDefinition, *s.sampleGrid);
-    // The sample grid extends over the site the project keeps: it starts at that boundary's
-    // corner whatever the data shown (a background's, a stored result's, a single contaminant's
-    // while the boundary follows the samples).
-    if (kova::ProjectSiteBoundary(kova::CurrentSession().Records())) {
-      const clsDataSpatialExtent site = kova::StoredSiteBoundary(kova::CurrentSession().Records());
-      kova::CurrentSession().Records().sampleGridDefinition->setXbegin(site.EastingMinimum());
-      kova::CurrentSession().Records().sampleGridDefinition->setYbegin(site.NorthingMinimum());
-    }
+    // Whatever the data shown (a background's, a stored result's, a single contaminant's while
+    // the boundary follows the samples).
+    kova::StartAtTheStoredSite(*kova::CurrentSession().Records().sampleGridDefinition,
+                               kova::CurrentSession().Records());
   }
   return pointInLayer;
 }

@@ -548,6 +548,9 @@ TEST_F(SampleMapOfAProjectTest, AReferenceAreaBesideTheAppliedBoundaryIsDrawnOnI
   TypeTheBoundary("90", "320", "190", "330");
   SaveCloseAndReopen(path);
   const std::vector<std::string> stored = StoredTables();
+  // The sample grid starts at the corner of the boundary applied, from the first save on.
+  for (const char *row : {"Sample Grid Definition: 1|XBegin|90|", "Sample Grid Definition: 2|YBegin|190|"})
+    EXPECT_NE(std::find(stored.begin(), stored.end(), row), stored.end()) << row;
   std::shared_ptr<clsMapStructure> map = PlotMyData();
   ExpectPlotRange(*map, {90, 320, 190, 330});
   EXPECT_EQ(Status(), "") << "the soil lies on the site";

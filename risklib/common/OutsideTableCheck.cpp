@@ -18,6 +18,7 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/ScreeningGrid.h"
 
 namespace outsidetables {
@@ -384,10 +385,8 @@ void Run(const Source &source, const Table &table, const std::vector<std::string
   check.Finish();
 }
 
-// The table list must be fresh (TableDefs().Refresh()).
+// The table list must be fresh (TableDefs().Refresh()) and hold the table (CheckTablesPresent).
 void CheckTable(dao::Database &database, const Source &source, const Table &table) {
-  if (!database.TableDefs().Find(table.name))
-    Refuse(source, "it has no table " + Quoted(table.name), LayoutFix(source));
   const dao::TableDef &definition = database.TableDefs(table.name);
   std::vector<std::string> fields;
   for (const auto &f : definition.Fields())
@@ -480,10 +479,32 @@ void CheckRows(const Source &source, const Table &table, const std::vector<std::
   Run(source, table, fields, next);
 }
 
-void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables) {
-  const Table *current = nullptr;
+void CheckTablesPresent(dao::Database &database, const Source &source,
+                        const std::vector<std::string> &tables) {
+  std::vector<std::string> missing;
   try {
     database.TableDefs().Refresh();
+    for (const std::string &table : tables)
+      if (!database.TableDefs().Find(table))
+        missing.push_back(table);
+  } catch (const vbrt::RtError &error) {
+    Refuse(source, "its tables could not be read (" + error.Description() + ")",
+           "Repair the file with an SQLite or Access tool, or use a copy that is sound.");
+  }
+  if (missing.empty())
+    return;
+  Refuse(source,
+         (missing.size() == 1 ? "it has no table " : "it lacks the tables ") + plova::QuotedList(missing),
+         LayoutFix(source));
+}
+
+void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables) {
+  std::vector<std::string> names;
+  for (const Table &table : tables)
+    names.push_back(table.name);
+  CheckTablesPresent(database, source, names);
+  const Table *current = nullptr;
+  try {
     for (const Table &table : tables) {
       current = &table;
       CheckTable(database, source, table);

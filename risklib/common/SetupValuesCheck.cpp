@@ -2,7 +2,6 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
 #include "risklib/common/LibraryMessage.h"
@@ -17,10 +16,7 @@ const char *const kFillFix = "Fill in at least one row (the example file beside 
 
 void CheckTable(const SetupValuesImport::SetupSource &setup, const outsidetables::Source &source) {
   const auto database = outsidetables::OpenSource(source);
-  database->TableDefs().Refresh();
-  if (!database->TableDefs().Find(setup.table))
-    outsidetables::Refuse(source, "it has no table \"" + setup.table + "\"",
-                          outsidetables::LayoutFix(source));
+  outsidetables::CheckTablesPresent(*database, source, {setup.table});
   bool empty = true;
   try {
     const auto rows = database->OpenRecordset("SELECT * FROM " + plova::Bracketed(setup.table));

@@ -299,7 +299,7 @@ private:
                "Write the number without separators (1000, 0.5, 1E-3), or leave the cell empty (NULL).");
       if (!number)
         Refuse(mSource, Place(checked.field) + " holds " + Shown(value) + ", which is not a number",
-               kValueFix);
+               mTable.numberFix.empty() ? std::string(kValueFix) : mTable.numberFix);
       if (!Within(*number, checked.bounds)) {
         const std::string can = BoundsWords(checked.bounds);
         Refuse(mSource,

@@ -72,6 +72,9 @@ struct Table {
   bool otherFieldsAreNumbers = false;
   Bounds otherFieldBounds = kAnyNumber;
   bool notEmpty = false; // at least one row
+  // What the analyst is told to do with a value that is no number (empty: write a number there,
+  // or leave the cell empty).
+  std::string numberFix;
 };
 
 // Hands out the rows of a table one by one, in stored order: false at the end. `line` is the

@@ -18,6 +18,7 @@
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
+#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/ScreeningGrid.h"
 
 namespace outsidetables {
@@ -281,7 +282,7 @@ private:
                "Write the number without separators (1000, 0.5, 1E-3), or leave the cell empty (NULL).");
       if (!number)
         Refuse(mSource, Place(checked.field) + " holds " + Shown(value) + ", which is not a number",
-               kValueFix);
+               mTable.numberFix.empty() ? std::string(kValueFix) : mTable.numberFix);
       if (!Within(*number, checked.bounds)) {
         const std::string can = BoundsWords(checked.bounds);
         Refuse(mSource,
@@ -392,10 +393,8 @@ Table WithNoteFields(dao::Database &database, const dao::TableDef &definition, c
   return withNotes;
 }
 
-// The table list must be fresh (TableDefs().Refresh()).
+// The table list must be fresh (TableDefs().Refresh()) and hold the table (CheckTablesPresent).
 void CheckTable(dao::Database &database, const Source &source, const Table &rules) {
-  if (!database.TableDefs().Find(rules.name))
-    Refuse(source, "it has no table " + Quoted(rules.name), LayoutFix(source));
   const dao::TableDef &definition = database.TableDefs(rules.name);
   std::vector<std::string> fields;
   for (const auto &f : definition.Fields())
@@ -514,10 +513,32 @@ void CheckRows(const Source &source, const Table &table, const std::vector<std::
   Run(source, table, fields, next);
 }
 
-void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables) {
-  const Table *current = nullptr;
+void CheckTablesPresent(dao::Database &database, const Source &source,
+                        const std::vector<std::string> &tables) {
+  std::vector<std::string> missing;
   try {
     database.TableDefs().Refresh();
+    for (const std::string &table : tables)
+      if (!database.TableDefs().Find(table))
+        missing.push_back(table);
+  } catch (const vbrt::RtError &error) {
+    Refuse(source, "its tables could not be read (" + error.Description() + ")",
+           "Repair the file with an SQLite or Access tool, or use a copy that is sound.");
+  }
+  if (missing.empty())
+    return;
+  Refuse(source,
+         (missing.size() == 1 ? "it has no table " : "it lacks the tables ") + plova::QuotedList(missing),
+         LayoutFix(source));
+}
+
+void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables) {
+  std::vector<std::string> names;
+  for (const Table &table : tables)
+    names.push_back(table.name);
+  CheckTablesPresent(database, source, names);
+  const Table *current = nullptr;
+  try {
     for (const Table &table : tables) {
       current = &table;
       CheckTable(database, source, table);

@@ -76,6 +76,9 @@ struct Table {
   // them: its values are not checked.
   bool textFieldsMayHoldNotes = false;
   bool notEmpty = false; // at least one row
+  // What the analyst is told to do with a value that is no number (empty: write a number there,
+  // or leave the cell empty).
+  std::string numberFix;
 };
 
 // Hands out the rows of a table one by one, in stored order: false at the end. `line` is the
@@ -102,10 +105,16 @@ std::string LayoutFix(const Source &source);
 // SQLite finds damaged is refused.
 std::shared_ptr<dao::Database> OpenSource(const Source &source);
 
+// Refuses a file that lacks any of `tables`, naming every one it lacks ("it has no table \"A\"",
+// "it lacks the tables \"A\" and \"B\""), so that one message tells all that is to be added.
+void CheckTablesPresent(dao::Database &database, const Source &source,
+                        const std::vector<std::string> &tables);
+
 // Checks one table; Refused when it fails. Errors of the file itself (a damaged page) are
 // refused as such.
 void Check(dao::Database &database, const Source &source, const Table &table);
-// Checks the tables in turn, reading the file's table list once.
+// Checks the tables in turn, reading the file's table list once; a file that lacks several of
+// them is told with all of them (CheckTablesPresent).
 void Check(dao::Database &database, const Source &source, const std::vector<Table> &tables);
 // Checks rows read elsewhere (a comma-delimited file, a table already copied) by the rules of
 // `table`; the fields `table` names must be among `fields`, the rows' fields in order.

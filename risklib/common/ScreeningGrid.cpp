@@ -28,6 +28,14 @@ std::string NameOfRow(dao::Recordset &records, long namesField) {
   return value.IsNull() ? std::string() : value.AsString();
 }
 
+// A value cell's text that the number rule cannot read; a blank text is an empty cell.
+bool IsUnread(const dao::Value &value) {
+  if (value.IsNull())
+    return false;
+  const std::string text = value.AsString();
+  return text.find_first_not_of(" \t") != std::string::npos && !vbrt::IsNumeric(text);
+}
+
 } // namespace
 
 bool WrittenWithSeparators(const std::string &text) {
@@ -42,10 +50,18 @@ bool WrittenWithSeparators(const std::string &text) {
 std::string UnreadValuesMessage(const std::vector<UnreadValue> &unread) {
   if (unread.empty())
     return {};
-  std::string message = unread.size() == 1 ? "This screening value is written with a separator and is not "
-                                             "screened (its cell stays empty):"
-                                           : "These screening values are written with separators and are not "
-                                             "screened (their cells stay empty):";
+  const bool separators = std::all_of(unread.begin(), unread.end(),
+                                      [](const UnreadValue &v) { return WrittenWithSeparators(v.text); });
+  const bool one = unread.size() == 1;
+  std::string message =
+      separators
+          ? (one ? "This screening value is written with a separator and is not screened (its cell stays "
+                   "empty):"
+                 : "These screening values are written with separators and are not screened (their "
+                   "cells stay empty):")
+          : (one ? "This screening value is not a number and is not screened (its cell stays empty):"
+                 : "These screening values are not numbers and are not screened (their cells stay "
+                   "empty):");
   for (size_t i = 0; i < unread.size() && i < kMostNamedValues; ++i) {
     const UnreadValue &v = unread[i];
     message += "\nrow " + std::to_string(v.row) + (v.contaminant.empty() ? "" : " (" + v.contaminant + ")") +
@@ -53,8 +69,10 @@ std::string UnreadValuesMessage(const std::vector<UnreadValue> &unread) {
   }
   if (unread.size() > kMostNamedValues)
     message += "\nand " + std::to_string(unread.size() - kMostNamedValues) + " more.";
-  return message + "\nWrite screening values as plain numbers, with a point for decimals and no thousands "
-                   "separators (1000, 0.5, 1E-3), and set up the analysis again.";
+  return message +
+         "\nWrite screening values as plain numbers, with a point for decimals and no thousands "
+         "separators (1000, 0.5, 1E-3)" +
+         (separators ? "" : ", or leave their cells empty") + ", and set up the analysis again.";
 }
 
 Table Screen(dao::Recordset &records, const std::vector<long> &indexes,
@@ -92,7 +110,7 @@ Table Screen(dao::Recordset &records, const std::vector<long> &indexes,
             set(r, c, QString::fromStdString(value.AsString()));
         } else if (concentration) {
           set(r, c, cell(value, *concentration));
-          if (unread && !value.IsNull() && WrittenWithSeparators(value.AsString()))
+          if (unread && IsUnread(value))
             unread->push_back(
                 {r, NameOfRow(records, namesField), records.Fields(c).Name(), value.AsString()});
         }

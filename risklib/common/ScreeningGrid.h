@@ -8,8 +8,9 @@
 //
 // Stored values are read by the one locale-independent number rule, so a project screens
 // alike on every machine. A value written with separators ("1,000", "0,5", "1 000") is a
-// number in one locale and another number, or none, in the next: it is not screened, and
-// the window tells the analyst which cells those are.
+// number in one locale and another number, or none, in the next: it is not screened. Nor is a
+// text that is no number ("ND", "abc"), which the set-ups refuse but a table stored before
+// may hold. The window tells the analyst which cells those are; an empty cell is no value.
 #include <QString>
 
 #include <functional>
@@ -27,7 +28,7 @@ namespace ScreeningGrid {
 // contaminant's concentration.
 using ValueCell = std::function<QString(const dao::Value &value, double concentration)>;
 
-// A value cell left unscreened because its text is a number only with separators.
+// A value cell left unscreened because its text is no number (or one only with separators).
 struct UnreadValue {
   int row = 0;             // the grid row
   std::string contaminant; // the row's name field, when there is one
@@ -47,13 +48,14 @@ struct Table {
 // Indexes and concentrations per contaminant from element 0; a contaminant without a
 // concentration gets no "Conc" text and no value cells. Field positions are 1-based; the
 // table's first `fixedColumns` columns are fixed (never all of them). The value cells whose
-// texts are written with separators are added to `unread`, in grid order.
+// texts are no numbers are added to `unread`, in grid order.
 Table Screen(dao::Recordset &records, const std::vector<long> &indexes,
              const std::vector<std::optional<double>> &concentrations, long namesField, long casField,
              int fixedColumns, const ValueCell &cell, std::vector<UnreadValue> *unread = nullptr);
 
 // What the analyst is told of the unread values (the first ten named by row, contaminant
-// and column); empty when there are none.
+// and column), in its own words where all are written with separators; empty when there are
+// none.
 std::string UnreadValuesMessage(const std::vector<UnreadValue> &unread);
 
 } // namespace ScreeningGrid

@@ -2,11 +2,10 @@
 
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
-#include "platform/dao/TableDef.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
-#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/OutsideTableCheck.h"
+#include "risklib/common/RefusalTold.h"
 #include "risklib/common/SetupValuesFile.h"
 
 namespace SetupValuesCheck {
@@ -14,13 +13,36 @@ namespace SetupValuesCheck {
 namespace {
 
 const char *const kFillFix = "Fill in at least one row (the example file beside the template shows how).";
+// A value column is every column the analyst did not choose for the names or the CAS numbers.
+const char *const kValueColumnFix =
+    "If the column holds the names or the CAS numbers, choose it as such on this page; otherwise write a "
+    "number there, or leave the cell empty (NULL).";
+
+// The rows of a comma-delimited file below its line of column names, an empty value as an
+// empty cell; a line that does not hold one value per column ends them (the import says so).
+outsidetables::NextRow DelimitedRows(SetupValuesFile::DelimitedLines &lines, size_t columns) {
+  return [&lines, columns](std::vector<dao::Value> &row, long &line) {
+    std::vector<std::string> values;
+    if (!lines.Next(values, line) || values.size() != columns)
+      return false;
+    row.resize(columns);
+    for (size_t k = 0; k < columns; ++k)
+      row[k] = values[k].empty() ? dao::Value() : dao::Value(std::move(values[k]));
+    return true;
+  };
+}
+
+// Reads the file's line of column names; a file that cannot be read is refused.
+void PassColumnNames(SetupValuesFile::DelimitedLines &lines, const outsidetables::Source &source) {
+  std::vector<std::string> names;
+  long line = 0;
+  if (!lines.IsOpen() || !lines.Next(names, line))
+    outsidetables::Refuse(source, "it could not be read", "Choose the file again.");
+}
 
 void CheckTable(const SetupValuesImport::SetupSource &setup, const outsidetables::Source &source) {
   const auto database = outsidetables::OpenSource(source);
-  database->TableDefs().Refresh();
-  if (!database->TableDefs().Find(setup.table))
-    outsidetables::Refuse(source, "it has no table \"" + setup.table + "\"",
-                          outsidetables::LayoutFix(source));
+  outsidetables::CheckTablesPresent(*database, source, {setup.table});
   bool empty = true;
   try {
     const auto rows = database->OpenRecordset("SELECT * FROM " + plova::Bracketed(setup.table));
@@ -37,10 +59,9 @@ void CheckTable(const SetupValuesImport::SetupSource &setup, const outsidetables
 
 void CheckDelimited(const SetupValuesImport::SetupSource &setup, const outsidetables::Source &source) {
   SetupValuesFile::DelimitedLines lines(setup.path);
+  PassColumnNames(lines, source);
   std::vector<std::string> values;
   long line = 0;
-  if (!lines.IsOpen() || !lines.Next(values, line))
-    outsidetables::Refuse(source, "it could not be read", "Choose the file again.");
   if (!lines.Next(values, line))
     outsidetables::Refuse(source, "it holds only its line of column names, and no values", kFillFix);
 }
@@ -55,14 +76,39 @@ void CheckSource(const SetupValuesImport::SetupSource &setup, outsidedb::Kind ki
     CheckDelimited(setup, source);
 }
 
-bool SourceUsable(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind) {
-  try {
-    CheckSource(source, kind);
-    return true;
-  } catch (const outsidetables::Refused &refusal) {
-    plova::Inform(refusal.what());
-    return false;
+void CheckRows(const SetupValuesImport::SetupSource &setup, outsidedb::Kind kind,
+               const std::vector<std::string> &columns, outsidetables::Table table) {
+  const outsidetables::Source source{kind, setup.path};
+  if (setup.fileType == SetupValuesImport::kDatabaseFile) {
+    table.name = setup.table;
+    const auto database = outsidetables::OpenSource(source);
+    outsidetables::Check(*database, source, table);
+    return;
   }
+  SetupValuesFile::DelimitedLines lines(setup.path);
+  PassColumnNames(lines, source);
+  outsidetables::CheckRows(source, table, columns, DelimitedRows(lines, columns.size()));
+}
+
+void CheckValueColumns(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind,
+                       const std::vector<std::string> &columns, long namesColumn, long casColumn) {
+  outsidetables::Table table;
+  if (namesColumn >= 0 && namesColumn < static_cast<long>(columns.size()))
+    table.labelField = columns[static_cast<size_t>(namesColumn)];
+  table.numberFix = kValueColumnFix;
+  for (long k = 0; k < static_cast<long>(columns.size()); ++k)
+    if (k != namesColumn && k != casColumn)
+      table.fields.push_back({columns[static_cast<size_t>(k)], outsidetables::Content::Number});
+  CheckRows(source, kind, columns, table);
+}
+
+bool ValueColumnsUsable(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind,
+                        const std::vector<std::string> &columns, long namesColumn, long casColumn) {
+  return plova::AcceptedOrTold([&] { CheckValueColumns(source, kind, columns, namesColumn, casColumn); });
+}
+
+bool SourceUsable(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind) {
+  return plova::AcceptedOrTold([&] { CheckSource(source, kind); });
 }
 
 bool ReadUsableColumnNames(const SetupValuesImport::SetupSource &source, outsidedb::Kind kind,

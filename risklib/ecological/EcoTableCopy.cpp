@@ -64,17 +64,7 @@ std::vector<std::string> TablesTheSetupReads() {
 // Refuses a source that lacks any of the tables the set-up reads, naming all it lacks.
 void CheckTablesAreThere(const outsidetables::Source &source) {
   const std::shared_ptr<dao::Database> database = outsidetables::OpenSource(source);
-  database->TableDefs().Refresh();
-  std::vector<std::string> missing;
-  for (const std::string &table : TablesTheSetupReads())
-    if (!database->TableDefs().Find(table))
-      missing.push_back(table);
-  if (missing.empty())
-    return;
-  outsidetables::Refuse(source,
-                        missing.size() == 1 ? "it has no table " + plova::QuotedList(missing)
-                                            : "it lacks the tables " + plova::QuotedList(missing),
-                        outsidetables::LayoutFix(source));
+  outsidetables::CheckTablesPresent(*database, source, TablesTheSetupReads());
 }
 
 void CopyWholeTables(dao::Database &source, dao::Database &project) {

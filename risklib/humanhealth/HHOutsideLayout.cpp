@@ -64,11 +64,9 @@ void CheckValuePositions(const Source &source, const std::vector<std::string> &n
   }
 }
 
+// The file's table list holds the profiles table (CheckToxicologicalDatabase).
 void CheckProfileLayout(dao::Database &database, const Source &source) {
   const std::string &name = HHProjectTables::kToxicologicalProfiles;
-  database.TableDefs().Refresh();
-  if (!database.TableDefs().Find(name))
-    Refuse(source, "it has no table " + Quoted(name), outsidetables::LayoutFix(source));
   const std::vector<std::string> names = FieldNames(database.TableDefs(name));
   const std::string table = "its table " + Quoted(name);
   size_t key = names.size();
@@ -206,6 +204,8 @@ const std::vector<ScenarioTable> &ScenarioTables() {
 void CheckToxicologicalDatabase(const std::string &path) {
   const Source source{outsidedb::Kind::Toxicological, path};
   const auto database = outsidetables::OpenSource(source);
+  outsidetables::CheckTablesPresent(*database, source,
+                                    {kVersionTable, HHProjectTables::kToxicologicalProfiles});
   outsidetables::CheckVersion(*database, source, kVersionTable, kLeastToxicologicalVersion);
   try {
     CheckProfileLayout(*database, source);
@@ -221,6 +221,11 @@ void CheckToxicologicalDatabase(const std::string &path) {
 void CheckScenarioDatabase(const std::string &path) {
   const Source source{outsidedb::Kind::Scenario, path};
   const auto database = outsidetables::OpenSource(source);
+  std::vector<std::string> required{kScenarioVersionTable};
+  for (const ScenarioTable &table : ScenarioTables())
+    if (table.required)
+      required.push_back(table.name);
+  outsidetables::CheckTablesPresent(*database, source, required);
   outsidetables::CheckVersion(*database, source, kScenarioVersionTable, kLeastScenarioVersion);
   database->TableDefs().Refresh();
   std::vector<outsidetables::Table> tables;

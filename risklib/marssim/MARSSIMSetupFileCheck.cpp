@@ -1,9 +1,8 @@
 #include "risklib/marssim/MARSSIMSetupFileCheck.h"
 
-#include "risklib/common/LibraryMessage.h"
 #include "risklib/common/OutsideTableCheck.h"
 #include "risklib/common/RefusalTold.h"
-#include "risklib/common/SetupValuesFile.h"
+#include "risklib/common/SetupValuesCheck.h"
 
 namespace MARSSIMSetupFileCheck {
 
@@ -28,42 +27,6 @@ const std::vector<std::pair<std::string, Bounds>> &ReadByName() {
   return columns;
 }
 
-outsidetables::Source SourceOf(const SetupValuesImport::SetupSource &setup) {
-  return {outsidedb::Kind::MARSSIM, setup.path};
-}
-
-// The rows of a comma-delimited file below its line of column names, an empty value as an
-// empty cell; a line that does not hold one value per column ends them (the import says so).
-outsidetables::NextRow DelimitedRows(SetupValuesFile::DelimitedLines &lines, size_t columns) {
-  return [&lines, columns](std::vector<dao::Value> &row, long &line) {
-    std::vector<std::string> values;
-    if (!lines.Next(values, line) || values.size() != columns)
-      return false;
-    row.resize(columns);
-    for (size_t k = 0; k < columns; ++k)
-      row[k] = values[k].empty() ? dao::Value() : dao::Value(std::move(values[k]));
-    return true;
-  };
-}
-
-// Checks the source's rows by `table`'s rules, `table` named after the source's table.
-void CheckSource(const SetupValuesImport::SetupSource &setup, const std::vector<std::string> &columns,
-                 Table table) {
-  const outsidetables::Source source = SourceOf(setup);
-  if (setup.fileType == SetupValuesImport::kDatabaseFile) {
-    table.name = setup.table;
-    const auto database = outsidetables::OpenSource(source);
-    outsidetables::Check(*database, source, table);
-    return;
-  }
-  SetupValuesFile::DelimitedLines lines(setup.path);
-  std::vector<std::string> names;
-  long line = 0;
-  if (!lines.IsOpen() || !lines.Next(names, line))
-    outsidetables::Refuse(source, "it could not be read", "Choose the file again.");
-  outsidetables::CheckRows(source, table, columns, DelimitedRows(lines, columns.size()));
-}
-
 } // namespace
 
 bool ValuesUsable(const SetupValuesImport::SetupSource &setup, const std::vector<std::string> &columns) {
@@ -73,7 +36,8 @@ bool ValuesUsable(const SetupValuesImport::SetupSource &setup, const std::vector
   for (const auto &[name, bounds] : ReadByName())
     if (name == kDCGLw || outsidetables::FieldPosition(columns, name) >= 0)
       table.fields.push_back({name, Content::Number, bounds});
-  return plova::AcceptedOrTold([&] { CheckSource(setup, columns, table); });
+  return plova::AcceptedOrTold(
+      [&] { SetupValuesCheck::CheckRows(setup, outsidedb::Kind::MARSSIM, columns, table); });
 }
 
 void CheckNames(const SetupValuesImport::SetupSource &setup, const std::vector<std::string> &columns,
@@ -83,7 +47,7 @@ void CheckNames(const SetupValuesImport::SetupSource &setup, const std::vector<s
   Table table;
   table.fields.push_back({columns[static_cast<size_t>(namesColumn)], Content::Name});
   try {
-    CheckSource(setup, columns, table);
+    SetupValuesCheck::CheckRows(setup, outsidedb::Kind::MARSSIM, columns, table);
   } catch (const outsidetables::Refused &refusal) {
     throw SetupValuesImport::Refusal(refusal.what());
   }

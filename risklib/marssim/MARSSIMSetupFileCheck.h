@@ -5,8 +5,10 @@
 // Sigma not below 0, AF at least 1, Alpha above 0 and at most 0.5, Beta above 0 and below 1),
 // each cell empty or written as one plain number; no cell may hold an infinite number; and in
 // the column the analyst names for the names every row has a name of its own (letter case
-// aside, as the matching compares them). A refusal names the file, the table or line, the
-// column and the row.
+// aside, as the matching compares them). Every other column the screening compares with the
+// concentrations, as values: once the names and CAS columns are chosen, their cells hold numbers
+// or nothing (SetupValuesCheck::CheckValueColumns). A refusal names the file, the table or line,
+// the column and the row.
 #include <string>
 #include <vector>
 

@@ -1,12 +1,15 @@
 // A custom analysis's comma-delimited file of values over any bytes, as its set-up reads
 // it: the column names are read and checked, then the rows go into the analysis table of a
-// project in one transaction. Every run ends in the table or in a refusal or engine error
-// that leaves the project without it. Message boxes are answered with their default button.
+// project in one transaction, which the check of the value columns (all but the first two, the
+// names and the CAS numbers) undoes when it refuses them. Every run ends in the table or in a
+// refusal or engine error that leaves the project without it. Message boxes are answered with
+// their default button.
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryTransaction.h"
+#include "risklib/common/SetupValuesCheck.h"
 #include "risklib/common/SetupValuesImport.h"
 #include "tests/fuzz/FuzzQtApplication.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -56,8 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     return 0;
   bool imported = false;
   try {
-    plova::InOneTransaction(
-        [&] { SetupValuesImport::ImportSetupFile(*db, source, names, "Custom", kCustomValues); });
+    plova::InOneTransaction([&] {
+      SetupValuesImport::ImportSetupFile(*db, source, names, "Custom", kCustomValues);
+      if (!SetupValuesCheck::ValueColumnsUsable(source, outsidedb::Kind::Custom, names, 0, 1))
+        throw SetupValuesImport::Refusal("");
+    });
     imported = true;
   } catch (const SetupValuesImport::Refusal &) {
   } catch (const vbrt::RtError &) {

@@ -1,7 +1,8 @@
 // A MARSSIM set-up file over any bytes, as the MARSSIM set-up reads it once the analyst named
 // it: an input that begins as an SQLite file is a database whose table "MARSSIM" is imported,
-// any other a comma-delimited file. The column names are read and checked, the values checked,
-// the rows imported, the names checked, the project's contaminants matched (every proposal
+// any other a comma-delimited file. The column names are read and checked, the values checked
+// (those read by name, then every column but the names and CAS columns), the rows imported, the
+// names checked, the project's contaminants matched (every proposal
 // registered) and the indexes table written, in one transaction. Every run ends in the two
 // tables or in a refusal that leaves the project as it was.
 #include "platform/dao/DBEngine.h"
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::string> columns;
     if (SetupValuesCheck::ReadUsableColumnNames(source, outsidedb::Kind::MARSSIM,
                                                 SetupValuesImport::kMARSSIMSetupFile, columns) &&
-        MARSSIMSetupFileCheck::ValuesUsable(source, columns)) {
+        MARSSIMSetupFileCheck::ValuesUsable(source, columns) &&
+        SetupValuesCheck::ValueColumnsUsable(source, outsidedb::Kind::MARSSIM, columns, 0, 1)) {
       bool done = false;
       try {
         plova::InOneTransaction([&] { kova::test::ImportAndMatchScreens(*db, source, columns); });

@@ -45,6 +45,8 @@ ColumnDefinitionsPage::ColumnDefinitionsPage(const Look &look, QWidget *parent)
     mCasNumbersColumnIndex = cmbCasNumbers->currentIndex() + 1;
     if (mCasNumbersColumnIndex > mNumberOfColumns)
       mCasNumbersColumnIndex = -1;
+    if (mColumnsUsable && !mColumnsUsable(mNamesColumnIndex, mCasNumbersColumnIndex))
+      return;
     mCanceled = false;
     HideWithOk();
   });

@@ -1,7 +1,9 @@
 #pragma once
 // The page of the library's set-ups on which the analyst says which field of a freshly
 // imported analysis table holds the contaminant names and which their CAS numbers
-// ("(none)" for none).
+// ("(none)" for none). Every other field holds values: the set-up checks them on "Next >",
+// and the page stays open on a choice whose values it refuses.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,10 @@ public:
   // the first entry of each.
   void SetColumnFields(const std::vector<std::string> &columnNames);
   void InitializeForm();
+  // The set-up's check of the chosen columns (as NamesColumnIndex and CasNumbersColumnIndex
+  // give them), run by "Next >": false, after saying why, keeps the page open.
+  using ColumnsCheck = std::function<bool(long namesColumn, long casNumbersColumn)>;
+  void setColumnsCheck(ColumnsCheck check) { mColumnsUsable = std::move(check); }
 
   QLabel *lblExplanation;
   QComboBox *cmbNames, *cmbCasNumbers;
@@ -58,4 +64,5 @@ private:
   long mSourceFileType = 0;
   long mNamesColumnIndex = 0, mCasNumbersColumnIndex = 0;
   long mNumberOfColumns = 0;
+  ColumnsCheck mColumnsUsable;
 };

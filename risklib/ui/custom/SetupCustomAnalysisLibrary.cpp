@@ -61,15 +61,19 @@ struct Columns {
   long names = 0, cas = -2; // 0-based; -2 "(none)"
 };
 
-// The analyst's names and CAS fields of the imported table; a Refusal (already said) after
-// a cancel.
-Columns ChooseColumns(dao::Database &db, const std::string &name, const std::vector<std::string> &fields) {
+// The analyst's names and CAS fields of the imported table, the page open while the source's
+// other fields hold a value that is no number; a Refusal (already said) after a cancel.
+Columns ChooseColumns(dao::Database &db, const std::string &name, const std::vector<std::string> &fields,
+                      const SetupSource &source) {
   frmColumnDefinitionsForCustomAnalysis page;
   page.setSourceFileName(db.Name());
   page.setSourceFileType(1);
   page.setSourceTableName(name);
   page.setAnalysisName(name);
   page.SetColumnFields(fields);
+  page.setColumnsCheck([&](long names, long cas) {
+    return SetupValuesCheck::ValueColumnsUsable(source, outsidedb::Kind::Custom, fields, names - 1, cas - 1);
+  });
   page.ShowModal();
   if (page.Canceled())
     throw Refusal("");
@@ -207,7 +211,7 @@ void SetupCustomAnalysisLibrary::SetupACustomAnalysis(dao::Database &db, const s
   Columns chosen;
   const bool done = AllOrNothing(db, step, [&] {
     SetupValuesImport::ImportSetupFile(db, source, fields, name, kCustomFile);
-    chosen = ChooseColumns(db, name, fields);
+    chosen = ChooseColumns(db, name, fields, source);
     step = Step::Matching;
     const auto contaminants = ReadContaminants(db, contaminantTable, nameField, casField);
     std::vector<AnalysisIndexTable::Assignment> assignments;

@@ -76,9 +76,10 @@ struct ChosenColumns {
   long names = 0, cas = -1; // 0-based; -1 no CAS column
 };
 
-// The analyst's names and CAS columns; a Refusal (already said) after a cancel.
+// The analyst's names and CAS columns, the window open while the file's other columns hold a
+// value that is no number; a Refusal (already said) after a cancel.
 ChosenColumns ChooseColumns(dao::Database &db, const std::string &name,
-                            const std::vector<std::string> &columns) {
+                            const std::vector<std::string> &columns, const SetupSource &source) {
   frmMARSSIMColumnDefinitionsForAnalysis window;
   window.setSourceFileName(db.Name());
   window.setSourceFileType(1);
@@ -94,6 +95,10 @@ ChosenColumns ChooseColumns(dao::Database &db, const std::string &name,
       break;
     }
   window.cmbCasNumbers->setCurrentIndex(cas);
+  window.setColumnsCheck([&](long names, long casColumn) {
+    return SetupValuesCheck::ValueColumnsUsable(source, outsidedb::Kind::MARSSIM, columns, names - 1,
+                                                casColumn - 1);
+  });
   window.ShowModal();
   if (window.Canceled())
     throw Refusal("");
@@ -174,7 +179,7 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
     if (db.TableDefs().Find(name))
       db.TableDefs().Delete(name);
     SetupValuesImport::ImportSetupFile(db, source, columns, name, SetupValuesImport::kMARSSIMSetupFile);
-    chosen = ChooseColumns(db, name, columns);
+    chosen = ChooseColumns(db, name, columns, source);
     MARSSIMSetupFileCheck::CheckNames(source, columns, chosen.names);
     step = Step::Matching;
     const auto contaminants =

@@ -76,38 +76,91 @@ TEST(CustomScreeningTable, YesWhereTheConcentrationReachesTheValueAndNothingWith
                                                    {"Zinc <total>", "", "Yes", "", "3000"}}));
 }
 
-// A value written with separators ("1,000") is a number in one locale and another number
-// or none in the next: it is not screened, and the window says which cells those are
-// before it shows; plain numbers and text such as ND are read as before, without a word.
-TEST(CustomScreeningTable, AValueWrittenWithSeparatorsIsNamedByRowAndColumn) {
-  auto db = kova::test::ScratchProject("customseparators");
-  db->Execute("CREATE TABLE Screens (Name TEXT, CAS TEXT, SoilRBC TEXT, WaterRBC TEXT, Note TEXT, "
-              "TableIndexer INTEGER)");
-  db->Execute("CREATE UNIQUE INDEX TableIndexer ON Screens (TableIndexer)");
-  db->Execute("INSERT INTO Screens VALUES ('Lead', '7439921', '1,000', '0.5', 'ND', 1), "
-              "('Zinc', '7440666', '2300', '0,015', 'Region 9', 2)");
-  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
-  frmCustomAnalysisTable window;
-  Texts shown;
-  QTimer::singleShot(0, [&] {
-    auto *table = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());
-    ASSERT_NE(table, nullptr);
-    shown = GridTexts(*table->MSFlexGrid1);
-    table->close();
-  });
-  window.ShowScreeningValues(*records, {0, 1, 2}, {0, 2000, 2000}, 1, 2, "", "");
-  EXPECT_EQ(shown, (Texts{{"Name", "CAS", "SoilRBC", "WaterRBC", "Note", "Conc"},
-                          {"Lead", "7439921", "", "Yes", "", "2000"},
-                          {"Zinc", "7440666", "No", "", "", "2000"}}));
-  EXPECT_EQ(
-      responder.promptTexts(),
-      QStringList{"These screening values are written with separators and are not screened (their cells "
-                  "stay empty):\nrow 1 (Lead), column SoilRBC: \"1,000\"\nrow 2 (Zinc), column "
-                  "WaterRBC: \"0,015\"\nWrite screening values as plain numbers, with a point for "
-                  "decimals and no thousands separators (1000, 0.5, 1E-3), and set up the analysis "
-                  "again."});
+// A value the number rule cannot read is not screened, and the window says which cells those
+// are before it shows: a value written with separators ("1,000") is a number in one locale and
+// another number or none in the next, and a text such as ND, which the set-up now refuses, may
+// stand in a table set up before. Plain numbers and empty cells are read without a word.
+TEST(CustomScreeningTable, AValueThatIsNoNumberIsNamedByRowAndColumn) {
+  const std::string close = "Write screening values as plain numbers, with a point for decimals and no "
+                            "thousands separators (1000, 0.5, 1E-3)";
+  const struct {
+    const char *what;
+    const char *leadSoil, *leadNote, *zincWater, *zincNote;
+    Texts rows;
+    std::string said; // empty: nothing
+  } cases[] = {
+      {"plain numbers and empty cells",
+       "400",
+       "",
+       "0.5",
+       " ",
+       {{"Lead", "7439921", "Yes", "Yes", "", "2000"}, {"Zinc", "7440666", "No", "Yes", "", "2000"}},
+       ""},
+      {"separators",
+       "1,000",
+       "",
+       "0,015",
+       "",
+       {{"Lead", "7439921", "", "Yes", "", "2000"}, {"Zinc", "7440666", "No", "", "", "2000"}},
+       "These screening values are written with separators and are not screened (their cells stay "
+       "empty):\nrow 1 (Lead), column SoilRBC: \"1,000\"\nrow 2 (Zinc), column WaterRBC: \"0,015\"\n" +
+           close + ", and set up the analysis again."},
+      {"one separator",
+       "1 000",
+       "",
+       "0.5",
+       "",
+       {{"Lead", "7439921", "", "Yes", "", "2000"}, {"Zinc", "7440666", "No", "Yes", "", "2000"}},
+       "This screening value is written with a separator and is not screened (its cell stays empty):\nrow 1 "
+       "(Lead), column SoilRBC: \"1 000\"\n" +
+           close + ", and set up the analysis again."},
+      {"a text",
+       "400",
+       "ND",
+       "0.5",
+       "",
+       {{"Lead", "7439921", "Yes", "Yes", "", "2000"}, {"Zinc", "7440666", "No", "Yes", "", "2000"}},
+       "This screening value is not a number and is not screened (its cell stays empty):\nrow 1 (Lead), "
+       "column Note: \"ND\"\n" +
+           close + ", or leave their cells empty, and set up the analysis again."},
+      {"texts and a separator",
+       "1,000",
+       "ND",
+       "0.5",
+       "Region 9",
+       {{"Lead", "7439921", "", "Yes", "", "2000"}, {"Zinc", "7440666", "No", "Yes", "", "2000"}},
+       "These screening values are not numbers and are not screened (their cells stay empty):\nrow 1 (Lead), "
+       "column SoilRBC: \"1,000\"\nrow 1 (Lead), column Note: \"ND\"\nrow 2 (Zinc), column Note: \"Region "
+       "9\"\n" +
+           close + ", or leave their cells empty, and set up the analysis again."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    auto db = kova::test::ScratchProject("customunread");
+    db->Execute("CREATE TABLE Screens (Name TEXT, CAS TEXT, SoilRBC TEXT, WaterRBC TEXT, Note TEXT, "
+                "TableIndexer INTEGER)");
+    db->Execute("CREATE UNIQUE INDEX TableIndexer ON Screens (TableIndexer)");
+    db->Execute(std::string("INSERT INTO Screens VALUES ('Lead', '7439921', '") + c.leadSoil + "', '0.5', '" +
+                c.leadNote + "', 1), ('Zinc', '7440666', '2300', '" + c.zincWater + "', '" + c.zincNote +
+                "', 2)");
+    auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    frmCustomAnalysisTable window;
+    Texts shown;
+    QTimer::singleShot(0, [&] {
+      auto *table = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());
+      ASSERT_NE(table, nullptr);
+      shown = GridTexts(*table->MSFlexGrid1);
+      table->close();
+    });
+    window.ShowScreeningValues(*records, {0, 1, 2}, {0, 2000, 2000}, 1, 2, "", "");
+    Texts rows{{"Name", "CAS", "SoilRBC", "WaterRBC", "Note", "Conc"}};
+    rows.insert(rows.end(), c.rows.begin(), c.rows.end());
+    EXPECT_EQ(shown, rows);
+    EXPECT_EQ(responder.promptTexts(),
+              c.said.empty() ? QStringList() : QStringList{QString::fromStdString(c.said)});
+  }
 }
 
 TEST(CustomScreeningTable, WhatIsWrittenWithSeparators) {
@@ -143,7 +196,14 @@ TEST(CustomScreeningTable, TheReportGetsTheTableEscapedAndWithoutAFolderItIsOff)
   EXPECT_NE(html.str().find("<table width=500 border=1>"), std::string::npos) << html.str();
   EXPECT_NE(html.str().find("<td>Zinc &lt;total&gt;</td>"), std::string::npos) << "cell texts are escaped";
   EXPECT_NE(html.str().find("<td>Yes</td>"), std::string::npos);
-  EXPECT_EQ(responder.promptTexts(), QStringList{"Autodocumentation file updated."});
+  // Lead's ND, from a table set up before text was refused, is named first.
+  EXPECT_EQ(
+      responder.promptTexts(),
+      (QStringList{"This screening value is not a number and is not screened (its cell stays empty):\nrow "
+                   "1 (Lead), column Note: \"ND\"\nWrite screening values as plain numbers, with a point "
+                   "for decimals and no thousands separators (1000, 0.5, 1E-3), or leave their cells "
+                   "empty, and set up the analysis again.",
+                   "Autodocumentation file updated."}));
   frmCustomAnalysisTable noReport;
   QTimer::singleShot(0, [&] {
     auto *shown = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());

@@ -31,10 +31,11 @@ inline void MakeContaminantTable(dao::Database &db) {
              "'999999', 0), (6, 0, 'O''Brien acid', '', 0)");
 }
 
-inline const char *const kValuesFile = "Name,CAS,SoilRBC,Note\r\n"
-                                       "Lead,7439921,400,ND\r\n"
+// Two columns of values, the second with empty cells.
+inline const char *const kValuesFile = "Name,CAS,SoilRBC,WaterRBC\r\n"
+                                       "Lead,7439921,400,0.015\r\n"
                                        "Arsenic,7440382,0.39,\r\n"
-                                       "Benzene,71432,1.2,x\r\n"
+                                       "Benzene,71432,1.2,0.005\r\n"
                                        "Zinc,7440666,2300,\r\n"
                                        "O'Brien Acid,,5,\r\n";
 

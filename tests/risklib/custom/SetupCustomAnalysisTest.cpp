@@ -27,6 +27,15 @@ using Table = std::vector<std::vector<std::string>>;
 
 enum MatchButton { kRegister = 0, kRegisterAll = 1, kNext = 2, kUnregister = 3, kCancel = 4 };
 
+// The "Select a Recordset" window's answer: the table "Screening Values" of the shipped files.
+void PickScreeningValues(QWidget &w) {
+  auto *list = w.findChild<QListWidget *>("List1");
+  for (int k = 0; k < list->count(); ++k)
+    if (list->item(k)->text() == "Screening Values")
+      list->setCurrentRow(k);
+  w.findChild<QPushButton *>("cmdOk")->click();
+}
+
 class SetupCustomAnalysisTest : public ::testing::Test {
 protected:
   SetupCustomAnalysisTest() { customtest::MakeContaminantTable(*db); }
@@ -48,6 +57,8 @@ protected:
       page.cmbNames->setCurrentIndex(names - 1);
       page.cmbCasNumbers->setCurrentIndex(cas == 0 ? page.cmbCasNumbers->count() - 1 : cas - 1);
       page.cmdOk->click();
+      if (page.isVisible())
+        page.cmdCancel->click();
     });
     script.On("frmContaminantMatch", [this](QWidget &w) {
       auto &window = dynamic_cast<plova::frmContaminantMatch &>(w);
@@ -92,10 +103,10 @@ TEST_F(SetupCustomAnalysisTest, AFileBecomesTheAnalysisTableAndItsIndexTable) {
   EXPECT_EQ(namesColumn, 0);
   EXPECT_EQ(casColumn, 1);
   EXPECT_EQ(customtest::FieldNames(*db, "Soil"),
-            (std::vector<std::string>{"Name", "CAS", "SoilRBC", "Note", "TableIndexer"}));
-  EXPECT_EQ(Rows(*db, "Soil"), (Table{{"Lead", "7439921", "400", "ND", "1"},
+            (std::vector<std::string>{"Name", "CAS", "SoilRBC", "WaterRBC", "TableIndexer"}));
+  EXPECT_EQ(Rows(*db, "Soil"), (Table{{"Lead", "7439921", "400", "0.015", "1"},
                                       {"Arsenic", "7440382", "0.39", "", "2"},
-                                      {"Benzene", "71432", "1.2", "x", "3"},
+                                      {"Benzene", "71432", "1.2", "0.005", "3"},
                                       {"Zinc", "7440666", "2300", "", "4"},
                                       {"O'Brien Acid", "", "5", "", "5"}}));
   EXPECT_EQ(customtest::FieldNames(*db, "Soil Indexes"),
@@ -239,6 +250,67 @@ TEST_F(SetupCustomAnalysisTest, HostileFilesEndWithAMessageAndNothingIsLost) {
               QStringList{QString(c.message).replace("%1", QString::fromStdString(path))});
     EXPECT_EQ(kova::test::DumpDatabase(*db), before);
   }
+}
+
+// Every column but the names and the CAS numbers is a column of screening values: a text there
+// is refused on the column page, which stays open on it (the script then cancels), and the
+// project stays as it was. The page proposes the names column for the CAS numbers too, which
+// leaves the file's own CAS column a column of values until it is chosen; an empty cell is no
+// value.
+TEST_F(SetupCustomAnalysisTest, TextInAColumnOfValuesIsRefusedAndTheColumnPageStaysOpen) {
+  const auto before = kova::test::DumpDatabase(*db);
+  const std::string fix = "If the column holds the names or the CAS numbers, choose it as such on this page; "
+                          "otherwise write a number there, or leave the cell empty (NULL).";
+  const std::string hyphens =
+      customtest::WriteFile("Hyphens.csv", "Name,CAS,SoilRBC,WaterRBC\nLead,7439921,400,\nArsenic,7440-38-2,"
+                                           "0.39,0.01\n");
+  const struct {
+    std::string path;
+    int cas;          // the CAS column chosen, 1-based
+    std::string says; // after "... cannot be used: "
+  } cases[] = {
+      {customtest::WriteFile("Text.csv", "Name,CAS,SoilRBC,WaterRBC\nLead,7439921,400,\nArsenic,7440382,abc,"
+                                         "0.01\n"),
+       2, "line 3 (\"Arsenic\"), the column \"SoilRBC\" holds \"abc\", which is not a number. " + fix},
+      {kova::test::BuildShippedFile(
+           "zarn_screeningvalues-Example.mdb",
+           "UPDATE \"Screening Values\" SET \"Industrial Soil (mg/kg)\" = 'n/a' WHERE "
+           "Contaminant = 'Lead'"),
+       2,
+       "in its table \"Screening Values\", row 2 (\"Lead\"), the field \"Industrial Soil (mg/kg)\" holds "
+       "\"n/a\", which is not a number. " +
+           fix},
+      {hyphens, 1,
+       "line 3 (\"Arsenic\"), the column \"CAS\" holds \"7440-38-2\", which is not a number. " + fix},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    responder.clear();
+    AnswerThePages(c.path, 1, c.cas);
+    kova::test::ModalScript picker;
+    picker.On("frmRecordsetSelection", PickScreeningValues);
+    bool stayedOpen = false;
+    script.On("frmColumnDefinitionsForCustomAnalysis", [&stayedOpen, &c](QWidget &w) {
+      auto &page = dynamic_cast<frmColumnDefinitionsForCustomAnalysis &>(w);
+      page.cmbCasNumbers->setCurrentIndex(c.cas - 1);
+      page.cmdOk->click();
+      stayedOpen = page.isVisible();
+      page.cmdCancel->click();
+    });
+    EXPECT_FALSE(RunSetup());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(responder.promptTexts(),
+              QStringList{QString::fromStdString("The custom screening values file " + c.path +
+                                                 " cannot be used: " + c.says +
+                                                 " Nothing was copied into the project.")});
+    EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  }
+  // With its CAS column chosen the same file is taken, Lead's empty cell as no value.
+  responder.clear();
+  AnswerThePages(hyphens, 1, 2);
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(Rows(*db, "Hyphens"),
+            (Table{{"Lead", "7439921", "400", "", "1"}, {"Arsenic", "7440-38-2", "0.39", "0.01", "2"}}));
 }
 
 // A quoted column name may hold a comma. Names differing only in case pass the name rules,
@@ -404,18 +476,11 @@ TEST_F(SetupCustomAnalysisTest, AMissingAnalysisTableEndsTheMatchingWithItsMessa
 // is said to hold no rows; filled with two rows (as an analyst does with any SQLite tool), its
 // table "Screening Values" is picked and imported, and the project's Lead is registered to it.
 TEST_F(SetupCustomAnalysisTest, TheShippedTemplateIsReadWhenFilledWithTwoRows) {
-  const auto pickScreeningValues = [](QWidget &w) {
-    auto *list = w.findChild<QListWidget *>("List1");
-    for (int k = 0; k < list->count(); ++k)
-      if (list->item(k)->text() == "Screening Values")
-        list->setCurrentRow(k);
-    w.findChild<QPushButton *>("cmdOk")->click();
-  };
   const auto before = kova::test::DumpDatabase(*db);
   const std::string empty = kova::test::BuildShippedFile("zarn_screeningvalues.mdb");
   AnswerThePages(empty);
   kova::test::ModalScript picker;
-  picker.On("frmRecordsetSelection", pickScreeningValues);
+  picker.On("frmRecordsetSelection", PickScreeningValues);
   EXPECT_FALSE(RunSetup());
   EXPECT_EQ(
       responder.promptTexts(),
@@ -429,7 +494,7 @@ TEST_F(SetupCustomAnalysisTest, TheShippedTemplateIsReadWhenFilledWithTwoRows) {
       "zarn_screeningvalues.mdb", "INSERT INTO \"Screening Values\" VALUES ('Lead', '7439921', 400, 800), "
                                   "('Benzo(a)pyrene', '50-32-8', 0.11, 2.1)");
   AnswerThePages(filled, 1, 2);
-  picker.On("frmRecordsetSelection", pickScreeningValues);
+  picker.On("frmRecordsetSelection", PickScreeningValues);
   ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(name, "Screening Values");
   EXPECT_EQ(Rows(*db, "Screening Values"), (Table{{"Lead", "7439921", "400", "800", "1"},

@@ -283,7 +283,8 @@ TEST_F(HumanHealthRiskSetupTest, HostileParameterFilesEndWithAMessageAndLeaveThe
       hhsetuptest::WriteScenarioFile("hostile-no-profiles", {.only = {"Food Ingestion"}});
   const Case cases[] = {
       {"no profiles table", noProfiles, scenario,
-       "The toxicological profiles database " + noProfiles + " cannot be used: it has no table \"Version\"."},
+       "The toxicological profiles database " + noProfiles +
+           " cannot be used: it lacks the tables \"Version\" and \"ToxicologicalProfiles\"."},
       {"profiles keyed by text", textKeys, scenario,
        "The toxicological profiles database " + textKeys + " cannot be used: it has no table \"Version\"."},
       {"scenario file not a database", hhsetuptest::WriteToxFile("hostile-tox"), tox + ".none",

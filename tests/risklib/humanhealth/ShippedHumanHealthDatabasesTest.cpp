@@ -154,6 +154,15 @@ std::vector<Hostile> NamedCases() {
            "row 1 (TableIndexer 1, \"Arsenic\"), the field \"ABS\" holds an empty text, which is not a "
            "number. " +
            kValueFix},
+      // A file that lacks several tables is told with all of them, the version table among them.
+      {"neither the version nor the profiles table", true,
+       "DROP TABLE Version; DROP TABLE ToxicologicalProfiles",
+       "it lacks the tables \"Version\" and \"ToxicologicalProfiles\". " +
+           Template("ToxicologicalProfiles.mdb")},
+      {"three scenario tables", false,
+       "DROP TABLE \"Industrial Groundwater\"; DROP TABLE \"Food Ingestion\"; DROP TABLE ScenarioVersion",
+       "it lacks the tables \"ScenarioVersion\", \"Food Ingestion\" and \"Industrial Groundwater\". " +
+           Template("ScenarioParameters.mdb")},
       {"a column after TableIndexer", true, "ALTER TABLE ToxicologicalProfiles ADD COLUMN Extra TEXT",
        tox + " has the field \"Extra\" after TableIndexer. TableIndexer must be the table's last field: move "
              "or "

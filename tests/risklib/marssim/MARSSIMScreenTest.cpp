@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <fstream>
 #include <sstream>
@@ -77,6 +79,31 @@ TEST(MARSSIMScreeningTable, YesWhereTheConcentrationExceedsAValueAndNoWhereItDoe
   EXPECT_FALSE(window.FillTheGrid(*records, {}, {}, 1, 2));
   EXPECT_EQ(responder.promptTexts(),
             QStringList{"There are no contaminants to screen against. Terminating . . ."});
+}
+
+// A level that is no number ("high", in a table set up before such a text was refused) is
+// named before the window shows; an empty level is no level and is passed over.
+TEST(MARSSIMScreeningTable, ALevelThatIsNoNumberIsNamedBeforeTheWindowShows) {
+  auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  frmMARSSIMAnalysisTable window;
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    auto *table = dynamic_cast<frmMARSSIMAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(table, nullptr);
+    shown = true;
+    table->close();
+  });
+  window.ShowScreeningValues(*records, {1, 2}, {13.5, 100}, 1, 2);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"This screening value is not a number and is not screened (its cell stays empty):\nrow 2 "
+                  "(Sr<90> & co), column DCGLw: \"high\"\nWrite screening values as plain numbers, with a "
+                  "point for decimals and no thousands separators (1000, 0.5, 1E-3), or leave their cells "
+                  "empty, and set up the analysis again."});
 }
 
 TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {

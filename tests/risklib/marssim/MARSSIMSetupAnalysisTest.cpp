@@ -91,8 +91,12 @@ protected:
       if (window.isVisible())
         window.cmdCancel->click();
     });
-    script.On("frmMARSSIMColumnDefinitionsForAnalysis",
-              [](QWidget &w) { dynamic_cast<frmMARSSIMColumnDefinitionsForAnalysis &>(w).cmdOk->click(); });
+    script.On("frmMARSSIMColumnDefinitionsForAnalysis", [](QWidget &w) {
+      auto &window = dynamic_cast<frmMARSSIMColumnDefinitionsForAnalysis &>(w);
+      window.cmdOk->click();
+      if (window.isVisible())
+        window.cmdCancel->click();
+    });
     script.On("frmMARSSIMContaminantMatch", [this](QWidget &w) {
       auto &window = dynamic_cast<frmMARSSIMContaminantMatch &>(w);
       window.Command1[1]->click(); // Register All
@@ -357,9 +361,55 @@ TEST_F(MARSSIMSetupTest, AFileOfValuesOrNamesThatCannotBeUsedIsRefusedNamingTheC
                                                                     " Nothing was copied into the project.");
     EXPECT_EQ(kova::test::DumpDatabase(*db), before);
   }
-  // Text beside the values read by name is the analyst's, and a plain empty cell is no value.
-  AnswerTheWindows(WriteFile("Notes.csv", "Radionuclide,DCGLw,Note,Sigma\nCs-137,4.5,see report,\n"));
+  // A plain empty cell is no value.
+  AnswerTheWindows(WriteFile("Notes.csv", "Radionuclide,DCGLw,Note,Sigma\nCs-137,4.5,,\n"));
   EXPECT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+}
+
+// Every column beside the names and the CAS numbers is one the screening compares with the
+// concentrations, as values, those the windows do not read by name too: a text there is refused
+// once the columns are chosen, the column window stays open on it (the script then cancels), and
+// the project keeps the earlier analysis as it was.
+TEST_F(MARSSIMSetupTest, TextInAColumnOfValuesIsRefusedAndTheColumnWindowStaysOpen) {
+  AnswerTheWindows(WriteFile("Screens.csv", kGoodFile));
+  ASSERT_TRUE(RunSetup());
+  const auto before = kova::test::DumpDatabase(*db);
+  const std::string fix = "If the column holds the names or the CAS numbers, choose it as such on this page; "
+                          "otherwise write a number there, or leave the cell empty (NULL).";
+  const struct {
+    std::string change; // SQL run on the example, or the text of a comma-delimited file
+    bool delimited;
+    std::string says; // after "... cannot be used: "
+  } cases[] = {
+      {"Radionuclide,DCGLw,Notes,Sigma\nCs-137,4.5,see report,\n", true,
+       "line 2 (\"Cs-137\"), the column \"Notes\" holds \"see report\", which is not a number. " + fix},
+      {"ALTER TABLE MARSSIM ADD COLUMN Notes TEXT; UPDATE MARSSIM SET Notes = 'ND' WHERE Radionuclide = "
+       "'Lead'",
+       false,
+       "in its table \"MARSSIM\", row 2 (\"Lead\"), the field \"Notes\" holds \"ND\", which is not a "
+       "number. " +
+           fix},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.change.substr(0, 80));
+    responder.clear();
+    const std::string path = c.delimited ? WriteFile("Screens.csv", c.change)
+                                         : kova::test::BuildShippedFile("marssim-Example.mdb", c.change);
+    AnswerTheWindows(path);
+    bool stayedOpen = false;
+    script.On("frmMARSSIMColumnDefinitionsForAnalysis", [&stayedOpen](QWidget &w) {
+      auto &window = dynamic_cast<frmMARSSIMColumnDefinitionsForAnalysis &>(w);
+      window.cmdOk->click();
+      stayedOpen = window.isVisible();
+      window.cmdCancel->click();
+    });
+    EXPECT_FALSE(RunSetup());
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(responder.promptTexts().join("\n").toStdString(), "The MARSSIM set-up file " + path +
+                                                                    " cannot be used: " + c.says +
+                                                                    " Nothing was copied into the project.");
+    EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+  }
 }
 
 TEST_F(MARSSIMSetupTest, ANameOfAProjectTableIsRefusedAndAnotherAsked) {

@@ -3,7 +3,8 @@
 -- row is one contaminant; the analyst says which column holds the names and which the CAS
 -- numbers, and every other column is one screening value, named as the analysis shows it.
 -- Units are those of the samples (mg/kg for soil). Column names hold no periods, asterisks,
--- exclamation points, quotation marks, accents grave or brackets, and do not begin with a
--- digit; "TableIndexer" and "kovaCasNumbers" are KOVA's own and are left out of the import.
+-- exclamation points, double quotation marks, accents grave or square brackets (round ones are
+-- allowed, as below), and do not begin with a digit; "TableIndexer" and "kovaCasNumbers" are
+-- KOVA's own and are left out of the import.
 CREATE TABLE "Screening Values" ("Contaminant" TEXT, "CAS" TEXT, "Residential Soil (mg/kg)" REAL,
   "Industrial Soil (mg/kg)" REAL);

@@ -38,6 +38,22 @@ std::string Template(const std::string &name) {
          " shows the tables and fields KOVA reads, and the help (F1) describes them.";
 }
 
+// What a scenario file that holds of the tables the set-up reads only "Food Ingestion" (and,
+// `versioned`, "ScenarioVersion") is told: every table it lacks, in one message. The excavation
+// water tables are read only where a file has them.
+std::string LacksAllButFoodIngestion(bool versioned) {
+  std::vector<std::string> lacked;
+  if (!versioned)
+    lacked.push_back("ScenarioVersion");
+  for (const std::string &table : hhsetuptest::ScenarioTableNames())
+    if (table != "Excavation Surfacewater" && table != "Excavation Groundwater")
+      lacked.push_back(table);
+  std::string list;
+  for (size_t k = 0; k < lacked.size(); ++k)
+    list += (k == 0 ? "" : k + 1 == lacked.size() ? " and " : ", ") + ("\"" + lacked[k] + "\"");
+  return "it lacks the tables " + list + ". " + Template("ScenarioParameters.mdb");
+}
+
 class frmHHRiskWizardFilesTest : public ::testing::Test {
 protected:
   std::string folder = kova::test::MakeScratchFolder("hh-pages");
@@ -113,8 +129,7 @@ TEST_F(frmHHRiskWizardFilesTest, NextTakesTheNamesOnlyWhenBothFilesReadAndTheSce
        tox,
        unversioned,
        {forms::vbYes},
-       {kVersionOne, Refusal("scenario parameters", unversioned,
-                             "it has no table \"ScenarioVersion\". " + Template("ScenarioParameters.mdb"))},
+       {kVersionOne, Refusal("scenario parameters", unversioned, LacksAllButFoodIngestion(false))},
        false,
        false},
       {"no toxicological profile",
@@ -130,8 +145,7 @@ TEST_F(frmHHRiskWizardFilesTest, NextTakesTheNamesOnlyWhenBothFilesReadAndTheSce
        tox,
        partial,
        {},
-       {Refusal("scenario parameters", partial,
-                "it has no table \"Residential Soil\". " + Template("ScenarioParameters.mdb"))},
+       {Refusal("scenario parameters", partial, LacksAllButFoodIngestion(true))},
        false,
        false},
       {"scenario no database, Yes",
@@ -252,9 +266,8 @@ TEST_F(frmHHRiskWizardFilesTest, TheSingleDatabasePageStaysOnAStepWhoseFileWould
   responder.clear();
   page.Text1->setText(QString::fromStdString(partial));
   page.Command2[2]->click();
-  EXPECT_EQ(responder.promptTexts(), QStringList{Refusal("scenario parameters", partial,
-                                                         "it has no table \"Residential Soil\". " +
-                                                             Template("ScenarioParameters.mdb"))});
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{Refusal("scenario parameters", partial, LacksAllButFoodIngestion(true))});
   EXPECT_FALSE(page.ResetScenarioParameters());
   EXPECT_EQ(page.Text1->text().toStdString(), partial);
   page.Text1->setText(QString::fromStdString(scenario));

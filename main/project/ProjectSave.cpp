@@ -7,7 +7,6 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsDuplicatesData.h"
 #include "main/core/clsGeospatialParameters.h"
-#include "main/core/clsGridDefinition.h"
 #include "main/core/clsHTMLReport.h"
 #include "main/core/clsLayerDesign.h"
 #include "main/core/clsMARSSIMSampleDesign.h"
@@ -181,11 +180,8 @@ void WriteAllSettings(dao::Database &database, kova::Feedback *statusBar, long p
   db::AppendVersionRow(database, gsVersionText);
   db::SaveNumberFormatTable(database, session.Settings().statisticalFormats);
   db::WriteGridDefinition(database, db::kGridDefinitionTable, *session.Records().projectGridDefinition, ok);
-  // The sample grid starts where the boundary the save writes starts, also where no step has
-  // stored it since the analyst applied another boundary.
-  clsGridDefinition sampleGrid = *session.Records().sampleGridDefinition;
-  kova::StartAtTheStoredSite(sampleGrid, session.Records());
-  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, sampleGrid, ok);
+  db::WriteGridDefinition(database, db::kSampleGridDefinitionTable, *session.Records().sampleGridDefinition,
+                          ok);
   db::SaveAnalysisTypeTable(database, *session.Records().analysisTypes, ok);
   if (!ok)
     vbrt::Raise(dao::errDiskIO, "The analysis types could not be written");

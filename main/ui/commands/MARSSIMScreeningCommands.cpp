@@ -134,9 +134,11 @@ void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
     projecttables::Transaction tx;
     long namesColumn = 0, casColumn = 1;
     bool ok = false;
-    plova::Create<MARSSIMSetupAnalysis>()->SetupAMARSSIMAnalysis(*kova::CurrentSession().ProjectDatabase(),
-                                                                 contaminantTable, namesPosition, casPosition,
-                                                                 name, namesColumn, casColumn, ok);
+    const std::vector<long> &media = kova::CurrentSession().Contaminants().mediumOf;
+    auto setup = plova::Create<MARSSIMSetupAnalysis>();
+    setup->ContaminantsLeftOutOfMatching = modAnalysisFunctions::ResultsGalleryContaminants(media);
+    setup->SetupAMARSSIMAnalysis(*kova::CurrentSession().ProjectDatabase(), contaminantTable, namesPosition,
+                                 casPosition, name, namesColumn, casColumn, ok);
     if (!ok) {
       mHost.ControlMenuAndToolBarPropertiesOfMainForm();
       return;
@@ -147,6 +149,12 @@ void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
     types.setSetup(kDCGLScreens, true);
     types.setExposureStatistic(kDCGLScreens, 20);
     types.setScreeningStatistic(kDCGLScreens, 16);
+    // The stored results, which the matching left out, are registered as in every analysis.
+    std::vector<bool> registered;
+    std::vector<long> indexes;
+    modAnalysisFunctions::RegisterResultsGalleryEntries(
+        *kova::CurrentSession().ProjectDatabase(), modAnalysisFunctions::IndexTableName(types, kDCGLScreens),
+        media, registered, indexes);
     DropTheReplacedTables(*kova::CurrentSession().ProjectDatabase(), before, name);
     bool written = false;
     modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), types, written);

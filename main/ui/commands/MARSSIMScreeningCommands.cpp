@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,16 +75,22 @@ struct RegisteredContaminant {
   long contaminant = 0, row = 0;
 };
 
-// The contaminants the set-up registered, with their rows of the analysis table.
+// The contaminants the set-up registered, with their rows of the analysis table. The stored
+// results of the results gallery, which every analysis registers as their own, have no
+// samples to screen.
 std::vector<RegisteredContaminant> RegisteredContaminants(const std::string &table) {
+  const std::vector<long> storedResults =
+      modAnalysisFunctions::ResultsGalleryContaminants(kova::CurrentSession().Contaminants().mediumOf);
   std::vector<RegisteredContaminant> registered;
   auto rows = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
       "SELECT TableIndexer, [Officially Assigned], [Index] FROM [" + table +
       " Indexes] ORDER BY TableIndexer");
-  for (; !rows->Eof(); rows->MoveNext())
-    if (rows->Fields(1).Value().AsBool())
-      registered.push_back({static_cast<long>(rows->Fields(0).Value().AsLong()),
-                            static_cast<long>(rows->Fields(2).Value().AsLong())});
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const auto contaminant = static_cast<long>(rows->Fields(0).Value().AsLong());
+    if (rows->Fields(1).Value().AsBool() &&
+        std::find(storedResults.begin(), storedResults.end(), contaminant) == storedResults.end())
+      registered.push_back({contaminant, static_cast<long>(rows->Fields(2).Value().AsLong())});
+  }
   return registered;
 }
 

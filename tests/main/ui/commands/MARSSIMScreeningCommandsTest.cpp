@@ -122,8 +122,8 @@ TEST_F(MARSSIMScreeningCommandsTest, ANameACustomAnalysisBearsIsRefusedAndAnothe
 
 // A project with a stored result: the match window lists the project's contaminants but not
 // the stored result, whose row of the index table is the row a result stored after the set-up
-// gets (registered under its own number); the screen lists the contaminants; the same after a
-// save and a reopen.
+// gets (registered under its own number); the screen lists the contaminants and looks for no
+// samples of the stored result; the same after a save and a reopen.
 TEST_F(MARSSIMScreeningCommandsTest, AStoredResultIsNoContaminantToMatchAndKeepsItsOwnRow) {
   const std::string screens = WriteFile("Screens.csv", setuptest::kGuidelineLevels);
   // The row a result stored after the set-up gets.
@@ -132,6 +132,10 @@ TEST_F(MARSSIMScreeningCommandsTest, AStoredResultIsNoContaminantToMatchAndKeeps
   const Grid storedAfter = IndexRows("Screens");
   ASSERT_EQ(storedAfter.size(), 3u);
   EXPECT_EQ(storedAfter[2], (std::vector<std::string>{"3", "True", "POOL1", "", "3"}));
+  // The screen lists the contaminants and looks for no samples of the stored result.
+  responder.clear();
+  EXPECT_EQ(ShownDCGLScreen().size(), 3u);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
 
   CloseProject();
   path = dir + "/gallery first.kvd";
@@ -144,7 +148,9 @@ TEST_F(MARSSIMScreeningCommandsTest, AStoredResultIsNoContaminantToMatchAndKeeps
   EXPECT_EQ(offeredForMatching, (std::vector<std::string>{"Matched: Arsenic", "Matched: Lead"}));
   const Grid rows = IndexRows("Screens");
   EXPECT_EQ(rows, (Grid{{"1", "True", "Arsenic", "", "1"}, {"2", "True", "Lead", "", "2"}, storedAfter[2]}));
+  responder.clear();
   const Grid shown = ShownDCGLScreen();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "39.1"}));
   EXPECT_EQ(shown[2][0], "Lead");
@@ -154,7 +160,9 @@ TEST_F(MARSSIMScreeningCommandsTest, AStoredResultIsNoContaminantToMatchAndKeeps
     SaveCloseAndReopen(path);
     EXPECT_EQ(IndexRows("Screens"), rows);
     EXPECT_EQ(AnalysisTypeRows(), types);
+    responder.clear();
     EXPECT_EQ(ShownDCGLScreen(), shown);
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
   }
 }
 

@@ -182,8 +182,10 @@ void ResetCustomAnalysis(dao::Database &db, const std::string &contaminantTable,
   ok = false;
   Transaction tx;
   bool completed = false;
-  plova::Create<SetupCustomAnalysis>()->ResetACustomAnalysis(db, contaminantTable, namesPosition, casPosition,
-                                                             analysisName, namesColumn, casColumn, completed);
+  auto setup = plova::Create<SetupCustomAnalysis>();
+  setup->ContaminantsLeftOutOfMatching = ResultsGalleryContaminants(media);
+  setup->ResetACustomAnalysis(db, contaminantTable, namesPosition, casPosition, analysisName, namesColumn,
+                              casColumn, completed);
   if (!completed)
     return;
   std::vector<bool> registered;
@@ -245,14 +247,21 @@ void WriteAnalysisIndexTable(dao::Database &db, const clsAnalysisTypes &types, l
   tx.Commit();
 }
 
+std::vector<long> ResultsGalleryContaminants(const std::vector<long> &mediumOfContaminant) {
+  constexpr long kResultsGalleryMedium = 10;
+  std::vector<long> numbers;
+  for (size_t i = 1; i < mediumOfContaminant.size(); ++i)
+    if (mediumOfContaminant[i] == kResultsGalleryMedium)
+      numbers.push_back(static_cast<long>(i));
+  return numbers;
+}
+
 void RegisterResultsGalleryEntries(dao::Database &db, const std::string &tableName,
                                    const std::vector<long> &mediumOfContaminant,
                                    std::vector<bool> &registered, std::vector<long> &indexes) {
   auto rs = OpenKeyed(db, tableName);
-  for (size_t i = 1; i < mediumOfContaminant.size(); ++i) {
-    if (mediumOfContaminant[i] != 10)
-      continue;
-    const long number = static_cast<long>(i);
+  for (const long number : ResultsGalleryContaminants(mediumOfContaminant)) {
+    const auto i = static_cast<size_t>(number);
     SeekRowOrRaise(*rs, number);
     rs->Edit();
     rs->Set("Officially Assigned", dao::Value(true));

@@ -54,7 +54,8 @@ std::string CheckedAnalysisTableName(dao::Database &db, const clsAnalysisTypes &
 [[nodiscard]] bool DeleteAnalysis(dao::Database &db, const clsAnalysisTypes &types, long analysis);
 
 // Redoes the matching of a custom analysis: the library matches the contaminants of
-// `contaminantTable` (names and CAS numbers at the 0-based positions given) against the
+// `contaminantTable` (names and CAS numbers at the 0-based positions given; the
+// results-gallery entries left out) against the
 // analysis's table (its 0-based names and CAS columns, a negative CAS column for none) and
 // rewrites the analysis's index table, in which the results-gallery entries (medium 10 in
 // `media`) are then registered. All or nothing: `ok` is true only when the library completed
@@ -75,6 +76,10 @@ void WriteAnalysisIndexTable(dao::Database &db, const clsAnalysisTypes &types, l
                              std::vector<std::string> &names, std::vector<std::string> &casNumbers,
                              std::vector<bool> &registered, std::vector<long> &indexes, long count,
                              const std::vector<long> &mediumOfContaminant);
+
+// The numbers of the results-gallery contaminants (medium 10): stored results, which the
+// matching of an analysis's set-up leaves out and which every analysis registers as their own.
+std::vector<long> ResultsGalleryContaminants(const std::vector<long> &mediumOfContaminant);
 
 // Marks every results-gallery contaminant (medium 10) as registered with its own number as
 // index, in the lists and in the rows of the index table. Raises on a failed write.

@@ -27,7 +27,7 @@ std::shared_ptr<dao::Recordset> InIndexerOrder(dao::Database &db, const std::str
 }
 
 ProjectContaminants ReadContaminantTable(dao::Database &db, const std::string &table, long namesPosition,
-                                         long casPosition) {
+                                         long casPosition, const std::vector<long> &leftOut) {
   ProjectContaminants contaminants;
   auto records = InIndexerOrder(db, table);
   for (; !records->Eof(); records->MoveNext()) {
@@ -35,7 +35,22 @@ ProjectContaminants ReadContaminantTable(dao::Database &db, const std::string &t
     contaminants.casNumbers.push_back(
         casPosition >= 0 ? TextOf(records->Fields(static_cast<int>(casPosition)).Value()) : std::string());
   }
+  contaminants.leftOut.assign(contaminants.names.size(), false);
+  for (long number : leftOut)
+    if (number >= 1 && static_cast<std::size_t>(number) <= contaminants.leftOut.size())
+      contaminants.leftOut[static_cast<std::size_t>(number) - 1] = true;
   return contaminants;
+}
+
+OfferedNames DistinctOfferedNames(const ProjectContaminants &contaminants) {
+  OfferedNames offered;
+  for (std::size_t t = 0; t < contaminants.names.size(); ++t)
+    if (!contaminants.IsLeftOut(t) &&
+        offered.positionOf.emplace(contaminants.names[t], offered.names.size()).second) {
+      offered.names.push_back(contaminants.names[t]);
+      offered.casNumbers.push_back(contaminants.casNumbers[t]);
+    }
+  return offered;
 }
 
 bool HasIndexesLayout(dao::Database &db, const std::string &table) {

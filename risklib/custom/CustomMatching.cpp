@@ -84,12 +84,9 @@ Choices ReadChoices(dao::Database &db, const std::string &analysisTable, long na
 Proposal SmartMatch(const AnalysisIndexTable::ProjectContaminants &contaminants, const Choices &choices,
                     bool hasCasColumn) {
   Proposal proposal;
-  std::unordered_map<std::string, size_t> seen;
-  for (size_t j = 0; j < contaminants.names.size(); ++j)
-    if (seen.emplace(contaminants.names[j], proposal.names.size()).second) {
-      proposal.names.push_back(contaminants.names[j]);
-      proposal.casNumbers.push_back(contaminants.casNumbers[j]);
-    }
+  AnalysisIndexTable::OfferedNames offered = AnalysisIndexTable::DistinctOfferedNames(contaminants);
+  proposal.names = std::move(offered.names);
+  proposal.casNumbers = std::move(offered.casNumbers);
   const Lookups lookups(choices);
   for (size_t g = 0; g < proposal.names.size(); ++g) {
     long result = kNoMatch, recommendation = -1;
@@ -115,7 +112,7 @@ Assign(const AnalysisIndexTable::ProjectContaminants &contaminants, const Propos
   std::vector<AnalysisIndexTable::Assignment> made;
   for (size_t j = 0; j < contaminants.names.size(); ++j) {
     const auto found = rowOfName.find(contaminants.names[j]);
-    if (found == rowOfName.end()) {
+    if (contaminants.IsLeftOut(j) || found == rowOfName.end()) {
       made.push_back({false, contaminants.names[j], contaminants.casNumbers[j], 0});
       continue;
     }

@@ -29,7 +29,8 @@ struct Choices {
 // A table without rows, or a column beyond its fields, raises the engine's error.
 Choices ReadChoices(dao::Database &db, const std::string &analysisTable, long namesColumn, long casColumn);
 
-// The distinct names to register and their proposals (choice numbers from 1, -1 none).
+// The distinct names to register (those of the contaminants not left out) and their
+// proposals (choice numbers from 1, -1 none).
 struct Proposal {
   std::vector<std::string> names, casNumbers;
   std::vector<long> results, recommendations;
@@ -38,8 +39,8 @@ Proposal SmartMatch(const AnalysisIndexTable::ProjectContaminants &contaminants,
                     bool hasCasColumn);
 
 // One assignment per project contaminant: the registered distinct names (flags and choice
-// numbers per proposal name, from 0) take their row's name and CAS number; the others keep
-// their own.
+// numbers per proposal name, from 0) take their row's name and CAS number; the others, and
+// those left out, keep their own.
 std::vector<AnalysisIndexTable::Assignment>
 Assign(const AnalysisIndexTable::ProjectContaminants &contaminants, const Proposal &proposal,
        const Choices &choices, const std::vector<bool> &registered, const std::vector<long> &choiceOfName);

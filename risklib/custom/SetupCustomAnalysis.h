@@ -21,6 +21,12 @@ class SetupCustomAnalysis {
 public:
   virtual ~SetupCustomAnalysis() = default;
 
+  // The contaminants (their TableIndexer in the contaminant table) that the matching of the
+  // set-up and the reset leaves out: the match window does not offer them, and their rows of
+  // the index table keep their own name and CAS number, unregistered, for the caller to
+  // register as it registers them in every analysis.
+  std::vector<long> ContaminantsLeftOutOfMatching;
+
   // Leads the analyst through the set-up. The project contaminant table holds the names and
   // CAS numbers at the 0-based field positions given. On success abOK is true and the
   // analysis name and the 0-based positions of the names and CAS columns of the analysis

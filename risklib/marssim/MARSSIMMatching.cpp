@@ -37,37 +37,31 @@ MatchChoices ReadMatchChoices(dao::Database &db, const std::string &analysisTabl
 bool MatchContaminants(const ProjectContaminants &contaminants, const MatchChoices &offered,
                        const MatchWindow &window, std::vector<Assignment> &assignments) {
   const std::vector<std::string> &choices = offered.names;
-  // The distinct names in order of first occurrence, letter case counting.
-  std::vector<std::string> distinct, distinctCas;
-  std::unordered_map<std::string, size_t> firstOf;
-  for (size_t t = 0; t < contaminants.names.size(); ++t)
-    if (firstOf.emplace(contaminants.names[t], distinct.size()).second) {
-      distinct.push_back(contaminants.names[t]);
-      distinctCas.push_back(contaminants.casNumbers[t]);
-    }
+  const AnalysisIndexTable::OfferedNames distinct = AnalysisIndexTable::DistinctOfferedNames(contaminants);
   // The first row of each name, without regard to letter case.
   std::unordered_map<std::string, long> rowOf;
   for (size_t r = 0; r < choices.size(); ++r)
     rowOf.emplace(Folded(choices[r]), static_cast<long>(r) + 1);
-  std::vector<long> results(distinct.size(), 0), recommendations(distinct.size(), -1);
-  for (size_t u = 0; u < distinct.size(); ++u)
-    if (const auto found = rowOf.find(Folded(distinct[u])); found != rowOf.end()) {
+  std::vector<long> results(distinct.names.size(), 0), recommendations(distinct.names.size(), -1);
+  for (size_t u = 0; u < distinct.names.size(); ++u)
+    if (const auto found = rowOf.find(Folded(distinct.names[u])); found != rowOf.end()) {
       results[u] = 1;
       recommendations[u] = found->second;
     }
   const MARSSIMSetupAnalysis::MatchUp match =
-      window(distinct, distinctCas, choices, offered.casNumbers, results, recommendations);
+      window(distinct.names, distinct.casNumbers, choices, offered.casNumbers, results, recommendations);
   if (!match.complete)
     return false;
   std::vector<Assignment> made(contaminants.names.size());
   for (size_t t = 0; t < contaminants.names.size(); ++t) {
-    const size_t u = firstOf.at(contaminants.names[t]);
+    made[t] = {false, contaminants.names[t], contaminants.casNumbers[t], 0};
+    if (contaminants.IsLeftOut(t))
+      continue;
+    const size_t u = distinct.positionOf.at(contaminants.names[t]);
     const long k = u < match.officialMatchupResults.size() ? match.officialMatchupResults[u] : 0;
     if (u < match.officiallyMatched.size() && match.officiallyMatched[u] && k >= 1 &&
         k <= static_cast<long>(choices.size()))
       made[t] = {true, choices[static_cast<size_t>(k) - 1], std::string(), k};
-    else
-      made[t] = {false, contaminants.names[t], contaminants.casNumbers[t], 0};
   }
   assignments = std::move(made);
   return true;

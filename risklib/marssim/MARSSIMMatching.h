@@ -36,7 +36,8 @@ using MatchWindow = std::function<MARSSIMSetupAnalysis::MatchUp(
     const std::vector<std::string> &, const std::vector<long> &, const std::vector<long> &)>;
 
 // Smart match of the distinct names, the analyst's confirmation and the assignment of every
-// contaminant; false (assignments untouched) when the matching was not completed.
+// contaminant (one left out keeps its own name and CAS number, unregistered); false
+// (assignments untouched) when the matching was not completed.
 bool MatchContaminants(const ProjectContaminants &contaminants, const MatchChoices &choices,
                        const MatchWindow &window, std::vector<Assignment> &assignments);
 

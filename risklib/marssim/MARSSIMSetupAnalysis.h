@@ -23,6 +23,12 @@ class Database;
 class MARSSIMSetupAnalysis {
 public:
   virtual ~MARSSIMSetupAnalysis() = default;
+
+  // The contaminants (their TableIndexer in the contaminant table) that the matching of the
+  // set-up and the reset leaves out: the match window does not offer them, and their rows of
+  // the index table keep their own name and CAS number, unregistered, for the caller to
+  // register as it registers them in every analysis.
+  std::vector<long> ContaminantsLeftOutOfMatching;
   // The contaminant table (read in TableIndexer order) holds the project's names and CAS
   // numbers at the 0-based field positions. `analysisName` comes in as the name of the
   // analysis the set-up replaces (empty for none): that name may be taken again, a name

@@ -64,9 +64,11 @@ void CustomCommands::mnuCustomAnalysis() {
     std::string name;
     long namesColumn = 0, casColumn = -2;
     bool ok = false;
-    plova::Create<SetupCustomAnalysis>()->SetupACustomAnalysis(*kova::CurrentSession().ProjectDatabase(),
-                                                               contaminantTable, namesPosition, casPosition,
-                                                               name, namesColumn, casColumn, ok);
+    auto setup = plova::Create<SetupCustomAnalysis>();
+    setup->ContaminantsLeftOutOfMatching =
+        modAnalysisFunctions::ResultsGalleryContaminants(kova::CurrentSession().Contaminants().mediumOf);
+    setup->SetupACustomAnalysis(*kova::CurrentSession().ProjectDatabase(), contaminantTable, namesPosition,
+                                casPosition, name, namesColumn, casColumn, ok);
     if (!ok) {
       CustomAnalysisWasCanceled();
       return;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,16 +75,22 @@ struct RegisteredContaminant {
   long contaminant = 0, row = 0;
 };
 
-// The contaminants the set-up registered, with their rows of the analysis table.
+// The contaminants the set-up registered, with their rows of the analysis table. The stored
+// results of the results gallery, which every analysis registers as their own, have no
+// samples to screen.
 std::vector<RegisteredContaminant> RegisteredContaminants(const std::string &table) {
+  const std::vector<long> storedResults =
+      modAnalysisFunctions::ResultsGalleryContaminants(kova::CurrentSession().Contaminants().mediumOf);
   std::vector<RegisteredContaminant> registered;
   auto rows = kova::CurrentSession().ProjectDatabase()->OpenRecordset(
       "SELECT TableIndexer, [Officially Assigned], [Index] FROM [" + table +
       " Indexes] ORDER BY TableIndexer");
-  for (; !rows->Eof(); rows->MoveNext())
-    if (rows->Fields(1).Value().AsBool())
-      registered.push_back({static_cast<long>(rows->Fields(0).Value().AsLong()),
-                            static_cast<long>(rows->Fields(2).Value().AsLong())});
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const auto contaminant = static_cast<long>(rows->Fields(0).Value().AsLong());
+    if (rows->Fields(1).Value().AsBool() &&
+        std::find(storedResults.begin(), storedResults.end(), contaminant) == storedResults.end())
+      registered.push_back({contaminant, static_cast<long>(rows->Fields(2).Value().AsLong())});
+  }
   return registered;
 }
 
@@ -134,9 +141,11 @@ void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
     projecttables::Transaction tx;
     long namesColumn = 0, casColumn = 1;
     bool ok = false;
-    plova::Create<MARSSIMSetupAnalysis>()->SetupAMARSSIMAnalysis(*kova::CurrentSession().ProjectDatabase(),
-                                                                 contaminantTable, namesPosition, casPosition,
-                                                                 name, namesColumn, casColumn, ok);
+    const std::vector<long> &media = kova::CurrentSession().Contaminants().mediumOf;
+    auto setup = plova::Create<MARSSIMSetupAnalysis>();
+    setup->ContaminantsLeftOutOfMatching = modAnalysisFunctions::ResultsGalleryContaminants(media);
+    setup->SetupAMARSSIMAnalysis(*kova::CurrentSession().ProjectDatabase(), contaminantTable, namesPosition,
+                                 casPosition, name, namesColumn, casColumn, ok);
     if (!ok) {
       mHost.ControlMenuAndToolBarPropertiesOfMainForm();
       return;
@@ -147,6 +156,12 @@ void MARSSIMScreeningCommands::mnuSetupDCGLScreens() {
     types.setSetup(kDCGLScreens, true);
     types.setExposureStatistic(kDCGLScreens, 20);
     types.setScreeningStatistic(kDCGLScreens, 16);
+    // The stored results, which the matching left out, are registered as in every analysis.
+    std::vector<bool> registered;
+    std::vector<long> indexes;
+    modAnalysisFunctions::RegisterResultsGalleryEntries(
+        *kova::CurrentSession().ProjectDatabase(), modAnalysisFunctions::IndexTableName(types, kDCGLScreens),
+        media, registered, indexes);
     DropTheReplacedTables(*kova::CurrentSession().ProjectDatabase(), before, name);
     bool written = false;
     modDatabaseOperations::SaveAnalysisTypeTable(*kova::CurrentSession().ProjectDatabase(), types, written);

@@ -80,11 +80,12 @@ Columns ChooseColumns(dao::Database &db, const std::string &name, const std::vec
   return {page.NamesColumnIndex() - 1, page.CasNumbersColumnIndex() - 1};
 }
 
-// The project's contaminants; a project without any has nothing to match.
+// The project's contaminants; a project without any the matching offers has nothing to match.
 AnalysisIndexTable::ProjectContaminants ReadContaminants(dao::Database &db, const std::string &table,
-                                                         long names, long cas) {
-  auto contaminants = AnalysisIndexTable::ReadContaminantTable(db, table, names, cas);
-  if (contaminants.names.empty())
+                                                         long names, long cas,
+                                                         const std::vector<long> &leftOut) {
+  auto contaminants = AnalysisIndexTable::ReadContaminantTable(db, table, names, cas, leftOut);
+  if (AnalysisIndexTable::DistinctOfferedNames(contaminants).names.empty())
     throw Refusal("The project has no contaminants to match against the custom values.");
   return contaminants;
 }
@@ -213,7 +214,8 @@ void SetupCustomAnalysisLibrary::SetupACustomAnalysis(dao::Database &db, const s
     SetupValuesImport::ImportSetupFile(db, source, fields, name, kCustomFile);
     chosen = ChooseColumns(db, name, fields, source);
     step = Step::Matching;
-    const auto contaminants = ReadContaminants(db, contaminantTable, nameField, casField);
+    const auto contaminants =
+        ReadContaminants(db, contaminantTable, nameField, casField, ContaminantsLeftOutOfMatching);
     std::vector<AnalysisIndexTable::Assignment> assignments;
     if (!ScanAndMatchContaminants(*this, db, contaminants, name, chosen.names, chosen.cas, assignments))
       throw Refusal("");
@@ -233,7 +235,8 @@ void SetupCustomAnalysisLibrary::ResetACustomAnalysis(dao::Database &db, const s
                                                       long casColumn, bool &ok) {
   Step step = Step::Matching;
   ok = AllOrNothing(db, step, [&] {
-    const auto contaminants = ReadContaminants(db, contaminantTable, nameField, casField);
+    const auto contaminants =
+        ReadContaminants(db, contaminantTable, nameField, casField, ContaminantsLeftOutOfMatching);
     std::vector<AnalysisIndexTable::Assignment> assignments;
     if (!ScanAndMatchContaminants(*this, db, contaminants, analysisName, namesColumn, casColumn, assignments))
       throw Refusal("");

@@ -182,8 +182,8 @@ void MARSSIMSetupAnalysisLibrary::SetupAMARSSIMAnalysis(dao::Database &db,
     chosen = ChooseColumns(db, name, columns, source);
     MARSSIMSetupFileCheck::CheckNames(source, columns, chosen.names);
     step = Step::Matching;
-    const auto contaminants =
-        MARSSIMMatching::ReadContaminantTable(db, contaminantTable, namesPosition, casPosition);
+    const auto contaminants = MARSSIMMatching::ReadContaminantTable(
+        db, contaminantTable, namesPosition, casPosition, ContaminantsLeftOutOfMatching);
     const auto choices = MARSSIMMatching::ReadMatchChoices(db, name, chosen.names, chosen.cas);
     std::vector<MARSSIMMatching::Assignment> assignments;
     if (!MARSSIMMatching::MatchContaminants(
@@ -208,8 +208,8 @@ void MARSSIMSetupAnalysisLibrary::ResetACustomAnalysis(dao::Database &db, const 
   ok = false;
   Step step = Step::Matching;
   ok = AllOrNothing(db, step, [&] {
-    const auto contaminants =
-        MARSSIMMatching::ReadContaminantTable(db, contaminantTable, namesPosition, casPosition);
+    const auto contaminants = MARSSIMMatching::ReadContaminantTable(
+        db, contaminantTable, namesPosition, casPosition, ContaminantsLeftOutOfMatching);
     const auto choices = MARSSIMMatching::ReadMatchChoices(db, analysisName, namesColumn, casColumn);
     std::vector<MARSSIMMatching::Assignment> assignments;
     if (!MARSSIMMatching::MatchContaminants(

@@ -302,6 +302,12 @@ TEST(CollectUniqueNamesTest, FirstOccurrenceWinsAndLetterCaseCounts) {
   EXPECT_EQ(uniqueCas, (std::vector<std::string>{"", "1", "2", "4"}));
 }
 
+// The contaminants the last reset was told to leave out of its matching.
+std::vector<long> &LeftOutOfTheReset() {
+  static std::vector<long> leftOut;
+  return leftOut;
+}
+
 // The library's reset as a script: it rewrites the index table of "Metals" with Arsenic
 // matched to row `row`, then completes or not.
 class ResettingCustomAnalysis : public SetupCustomAnalysis {
@@ -317,6 +323,7 @@ public:
     Log().push_back("ResetACustomAnalysis " + contaminantTable + " " + std::to_string(namesPosition) + " " +
                     std::to_string(casPosition) + " " + name + " " + std::to_string(namesColumn) + " " +
                     std::to_string(casColumn));
+    LeftOutOfTheReset() = ContaminantsLeftOutOfMatching;
     std::vector<std::string> names{"", "Arsenic", "Result A"}, cas{"", "7440-38-2", ""};
     std::vector<bool> registered{false, true, false};
     std::vector<long> indexes{0, mRow, 0};
@@ -375,6 +382,20 @@ TEST_F(CustomResetTest, ACompletedResetRewritesTheIndexTableAndKeepsTheStoredRes
   EXPECT_TRUE(ok);
   EXPECT_EQ(Log(), (std::vector<std::string>{"ResetACustomAnalysis General Indexes 1 2 Metals 0 -1"}));
   EXPECT_EQ(IndexRows(), (std::vector<std::string>{"1|1|5", "2|1|2"}));
+}
+
+// The stored results (medium 10) are left out of the reset's matching; the index table
+// registers them under their own numbers.
+TEST_F(CustomResetTest, TheStoredResultsAreLeftOutOfTheMatching) {
+  const struct {
+    std::vector<long> media, leftOut;
+  } cases[] = {{{0, 2, 10}, {2}}, {{0, 10, 2}, {1}}, {{0, 2, 3}, {}}, {{0, 10, 10}, {1, 2}}};
+  for (const auto &c : cases) {
+    LeftOutOfTheReset() = {-1};
+    bool ok = false;
+    modAnalysisFunctions::ResetCustomAnalysis(*db, "General Indexes", 1, 2, "Metals", 0, -1, c.media, ok);
+    EXPECT_EQ(LeftOutOfTheReset(), c.leftOut);
+  }
 }
 
 TEST_F(CustomResetTest, AResetTheAnalystDoesNotCompleteLeavesTheIndexTableAsItWas) {

@@ -5,7 +5,9 @@
 // custom analysis, and what the screening windows show.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -18,8 +20,12 @@
 #include "main/analysis/RiskLibrary.h"
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
+#include "main/core/modGlobalVariables.h"
 #include "main/plot/PictureDispatcher.h"
+#include "main/ui/WindowState.h"
+#include "main/ui/colStepForms.h"
 #include "main/ui/commands/ProgramRiskLibrary.h"
+#include "main/ui/frmStepResultsGallery.h"
 #include "main/ui/mainwindow/frmTheMainForm.h"
 #include "platform/dao/Database.h"
 #include "platform/forms/FlexGrid.h"
@@ -124,11 +130,35 @@ protected:
     });
     On("frmMARSSIMColumnDefinitionsForAnalysis",
        [](QWidget &w) { dynamic_cast<frmMARSSIMColumnDefinitionsForAnalysis &>(w).cmdOk->click(); });
-    On("frmMARSSIMContaminantMatch", [](QWidget &w) {
+    On("frmMARSSIMContaminantMatch", [this](QWidget &w) {
       auto &window = dynamic_cast<frmMARSSIMContaminantMatch &>(w);
+      offeredForMatching = Offered(window);
       window.Command1[1]->click(); // Register All
       window.Command1[2]->click(); // Next >>
     });
+  }
+  // What a match window lists for matching as it opens: each entry of its rows' lists after
+  // the row's caption, and each line of its list of registered contaminants.
+  static std::vector<std::string> Offered(const plova::ContaminantMatchWindow &window) {
+    std::vector<std::string> offered;
+    for (int row = 0; row < 3; ++row)
+      for (int i = 0; i < window.Combo1[row]->count(); ++i)
+        offered.push_back(
+            (window.Label1[2 + row]->text() + ": " + window.Combo1[row]->itemText(i)).toStdString());
+    for (int i = 0; i < window.List1->count(); ++i)
+      offered.push_back("Registered: " + window.List1->item(i)->text().toStdString());
+    return offered;
+  }
+  // The picture "Plot my data" of the current data stored in the results gallery under
+  // `name`, as the gallery step's Add stores it.
+  void StoreInTheResultsGallery(const QString &name) {
+    modGlobalVariables::glPictureContent = 1;
+    auto *gallery = modGlobalVariables::gcolStepForms->Get<frmStepResultsGallery>(27);
+    ASSERT_NE(gallery, nullptr);
+    responder.clear();
+    gallery->txtNewResultName->setText(name);
+    gallery->cmdAddToResultGallery_Click();
+    ASSERT_EQ(responder.promptTexts(), QStringList{"Your result was added successfullly."});
   }
   // The name window, answered with `name` (what it said in `asked`).
   void AnswerTheNameWindow(const QString &window, const std::string &name) {
@@ -154,8 +184,9 @@ protected:
       page.cmbCasNumbers->setCurrentIndex(page.cmbCasNumbers->findText("CAS"));
       page.cmdOk->click();
     });
-    On("frmContaminantMatch", [](QWidget &w) {
+    On("frmContaminantMatch", [this](QWidget &w) {
       auto &match = dynamic_cast<plova::ContaminantMatchWindow &>(w);
+      offeredForMatching = Offered(match);
       match.Command1[1]->click(); // Register All
       match.Command1[2]->click(); // Next >>
     });
@@ -211,6 +242,8 @@ protected:
   std::string path;
   long files = 0;
   QStringList asked;
+  // What the last match window answered by the set-ups' handlers listed for matching.
+  std::vector<std::string> offeredForMatching;
   kova::test::ModalScript script;
   UnansweredWindows unanswered;
   PictureDispatcherFake dispatcher;

@@ -123,6 +123,47 @@ TEST_F(SetupCustomAnalysisTest, AFileBecomesTheAnalysisTableAndItsIndexTable) {
                                          "frmColumnDefinitionsForCustomAnalysis", "frmContaminantMatch"}));
 }
 
+// The contaminants the caller leaves out (the second Lead and O'Brien acid) are not offered
+// for registration, in the set-up and in a reset, and keep their own names and CAS numbers,
+// unregistered, even where another contaminant of the same name is registered.
+TEST_F(SetupCustomAnalysisTest, ContaminantsLeftOutAreNotOfferedAndKeepTheirOwnRows) {
+  AnswerThePages(customtest::WriteFile("Soil.csv", customtest::kValuesFile));
+  std::vector<std::string> offered;
+  script.On("frmContaminantMatch", [this, &offered](QWidget &w) {
+    auto &window = dynamic_cast<plova::frmContaminantMatch &>(w);
+    for (long i = 1; i <= window.NumberOfContaminantsToMatch(); ++i)
+      offered.push_back(window.ContaminantNamesToBeRegistered(i));
+    for (int guard = 0; guard < 10 && window.Command1[kRegisterAll]->isEnabled(); ++guard)
+      window.Command1[kRegisterAll]->click();
+    window.Command1[kNext]->click();
+  });
+  setup.ContaminantsLeftOutOfMatching = {4, 6, 7};
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  const Table expected{{"1", "True", "Lead", "7439921", "1"},  {"2", "True", "Arsenic", "7440382", "2"},
+                       {"3", "True", "Benzene", "71432", "3"}, {"4", "False", "Lead", "7439921", "0"},
+                       {"5", "False", "Zinc", "999999", "0"},  {"6", "False", "O'Brien acid", "", "0"}};
+  EXPECT_EQ(offered, (std::vector<std::string>{"Lead", "Arsenic", "benzene", "Zinc"}));
+  EXPECT_EQ(Rows(*db, "Soil Indexes"), expected);
+  offered.clear();
+  bool ok = false;
+  setup.ResetACustomAnalysis(*db, "General Indexes", 2, 3, "Soil", namesColumn, casColumn, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(offered, (std::vector<std::string>{"Lead", "Arsenic", "benzene", "Zinc"}));
+  EXPECT_EQ(Rows(*db, "Soil Indexes"), expected);
+}
+
+// A project whose every contaminant is left out has none to match: the set-up says so and the
+// project stays as it was.
+TEST_F(SetupCustomAnalysisTest, AProjectWithOnlyContaminantsLeftOutHasNothingToMatch) {
+  AnswerThePages(customtest::WriteFile("Soil.csv", customtest::kValuesFile));
+  const auto before = kova::test::DumpDatabase(*db);
+  setup.ContaminantsLeftOutOfMatching = {1, 2, 3, 4, 5, 6};
+  EXPECT_FALSE(RunSetup());
+  EXPECT_EQ(responder.promptTexts(),
+            QStringList{"The project has no contaminants to match against the custom values."});
+  EXPECT_EQ(kova::test::DumpDatabase(*db), before);
+}
+
 // An SQLite database file's table: its fields (the control fields left out), its rows, its
 // Nulls left empty.
 TEST_F(SetupCustomAnalysisTest, ADatabaseTableIsPickedAndImported) {

@@ -152,6 +152,36 @@ TEST_F(MARSSIMSetupTest, AFileBecomesTheAnalysisTableAndItsIndexes) {
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
 }
 
+// The contaminants the caller leaves out (Arsenic and the second Cs-137) are not offered in the
+// match window, in the set-up and in a reset, and keep their own names and CAS numbers,
+// unregistered, even where another contaminant of the same name is registered.
+TEST_F(MARSSIMSetupTest, ContaminantsLeftOutAreNotOfferedAndKeepTheirOwnRows) {
+  AnswerTheWindows(WriteFile("Screens.csv", kGoodFile));
+  std::vector<std::string> offered;
+  script.On("frmMARSSIMContaminantMatch", [&offered](QWidget &w) {
+    auto &window = dynamic_cast<frmMARSSIMContaminantMatch &>(w);
+    for (long i = 1; i <= window.NumberOfContaminantsToMatch(); ++i)
+      offered.push_back(window.ContaminantNamesToBeRegistered(i));
+    window.Command1[1]->click(); // Register All
+    window.Command1[2]->click(); // Next >>
+  });
+  setup.ContaminantsLeftOutOfMatching = {2, 4};
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  const std::vector<std::vector<std::string>> expected{{"1", "True", "Cs-137", "", "1"},
+                                                       {"2", "False", "Arsenic", "7440-38-2", "0"},
+                                                       {"3", "True", "Sr-90", "", "3"},
+                                                       {"4", "False", "Cs-137", "10045-97-3", "0"},
+                                                       {"5", "True", "O'Brien-1", "", "4"}};
+  EXPECT_EQ(offered, (std::vector<std::string>{"Cs-137", "sr-90", "O'Brien-1"}));
+  EXPECT_EQ(Rows(*db, "Screens Indexes"), expected);
+  offered.clear();
+  bool ok = false;
+  setup.ResetACustomAnalysis(*db, "General Indexes", 2, 3, "Screens", 0, 1, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(offered, (std::vector<std::string>{"Cs-137", "sr-90", "O'Brien-1"}));
+  EXPECT_EQ(Rows(*db, "Screens Indexes"), expected);
+}
+
 // The registered list shows each row's CAS number as the file's CAS column gives it; the
 // indexes table keeps the assigned CAS numbers empty.
 TEST_F(MARSSIMSetupTest, TheRegisteredListShowsTheCasNumberOfTheFilesRow) {

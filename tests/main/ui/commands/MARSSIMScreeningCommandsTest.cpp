@@ -35,6 +35,10 @@ protected:
     std::sort(tables.begin(), tables.end());
     return tables;
   }
+  Grid IndexRows(const std::string &analysis) {
+    return projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
+                             "SELECT * FROM [" + analysis + " Indexes] ORDER BY TableIndexer");
+  }
   const std::string example = kova::test::ShippedFilePath("marssim-Example.mdb");
 };
 
@@ -114,6 +118,82 @@ TEST_F(MARSSIMScreeningCommandsTest, ANameACustomAnalysisBearsIsRefusedAndAnothe
   EXPECT_EQ(rows[5][1], "Screening Values");
   EXPECT_EQ(ShownCustomScreen("Screening Values", "Arsenic"), custom);
   EXPECT_EQ(ShownDCGLScreen()[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "39.1"}));
+}
+
+// A project with a stored result: the match window lists the project's contaminants but not
+// the stored result, whose row of the index table is the row a result stored after the set-up
+// gets (registered under its own number); the screen lists the contaminants and looks for no
+// samples of the stored result; the same after a save and a reopen.
+TEST_F(MARSSIMScreeningCommandsTest, AStoredResultIsNoContaminantToMatchAndKeepsItsOwnRow) {
+  const std::string screens = WriteFile("Screens.csv", setuptest::kGuidelineLevels);
+  // The row a result stored after the set-up gets.
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens") << responder.promptTexts().join("|").toStdString();
+  StoreInTheResultsGallery("POOL1");
+  const Grid storedAfter = IndexRows("Screens");
+  ASSERT_EQ(storedAfter.size(), 3u);
+  EXPECT_EQ(storedAfter[2], (std::vector<std::string>{"3", "True", "POOL1", "", "3"}));
+  // The screen lists the contaminants and looks for no samples of the stored result.
+  responder.clear();
+  EXPECT_EQ(ShownDCGLScreen().size(), 3u);
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+
+  CloseProject();
+  path = dir + "/gallery first.kvd";
+  CreateProjectWithData(path, setuptest::kSoilSamples);
+  StoreInTheResultsGallery("POOL1");
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
+  offeredForMatching.clear();
+  responder.clear();
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens") << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(offeredForMatching, (std::vector<std::string>{"Matched: Arsenic", "Matched: Lead"}));
+  const Grid rows = IndexRows("Screens");
+  EXPECT_EQ(rows, (Grid{{"1", "True", "Arsenic", "", "1"}, {"2", "True", "Lead", "", "2"}, storedAfter[2]}));
+  responder.clear();
+  const Grid shown = ShownDCGLScreen();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "39.1"}));
+  EXPECT_EQ(shown[2][0], "Lead");
+  const Grid types = AnalysisTypeRows();
+  for (int again = 1; again <= 2; ++again) {
+    SCOPED_TRACE("opened again " + std::to_string(again));
+    SaveCloseAndReopen(path);
+    EXPECT_EQ(IndexRows("Screens"), rows);
+    EXPECT_EQ(AnalysisTypeRows(), types);
+    responder.clear();
+    EXPECT_EQ(ShownDCGLScreen(), shown);
+    EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  }
+}
+
+// Each write of the set-up in a project with a stored result fails in turn: the set-up is
+// complete with the stored result registered, or the analyst is told and nothing changed.
+TEST_F(MARSSIMScreeningCommandsTest, EveryFailedWriteOfASetUpBesideAStoredResultLeavesAllOrNothing) {
+  StoreInTheResultsGallery("POOL1");
+  const std::string screens = WriteFile("Screens.csv", setuptest::kGuidelineLevels);
+  const long failures =
+      kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 120, [&](kova::test::FaultProbe &probe) {
+        if (kova::CurrentSession().Records().analysisTypes->Setup(kDCGLScreens))
+          ASSERT_EQ(SetUpTheScreens(example), "MARSSIM") << probe.What();
+        const auto before = kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase());
+        const std::string nameBefore = DCGLName();
+        responder.clear();
+        AnswerTheDCGLSetUp(screens);
+        probe.Arm();
+        frame.RunCommand("mnuSetupDCGLScreens");
+        probe.Disarm();
+        if (DCGLName() == "Screens") {
+          EXPECT_EQ(IndexRows("Screens")[2], (std::vector<std::string>{"3", "True", "POOL1", "", "3"}))
+              << probe.What();
+          return;
+        }
+        EXPECT_TRUE(probe.reached) << probe.What();
+        EXPECT_FALSE(responder.promptTexts().isEmpty()) << probe.What() << ": the failure is told";
+        EXPECT_EQ(kova::test::DumpDatabase(*kova::CurrentSession().ProjectDatabase()), before)
+            << probe.What();
+        EXPECT_EQ(DCGLName(), nameBefore) << probe.What();
+      });
+  EXPECT_GT(failures, 3);
 }
 
 // Each write of a set-up under another name fails in turn: the new set-up is complete and

@@ -57,9 +57,13 @@ std::string WholeNameFor(const std::string &complete, const std::string &target,
   return (file.parent_path() / ("." + file.filename().string() + kWholeMark + tail)).string();
 }
 
-// Renames `from` to a fresh whole name of `target`, never over another file.
+// Renames `from` to a fresh whole name of `target`, never over another file. A writer's part
+// becomes the whole of its own letters only, which the writer's note names too.
 bool RenameToWholeName(const std::string &from, const std::string &target, std::string &whole) {
-  for (int attempt = 0; attempt < 20; ++attempt) {
+  const std::string part = "." + fs::path(target).filename().string() + kPartMark;
+  const std::string name = fs::path(from).filename().string();
+  const bool isPart = name.size() == part.size() + 6 && name.compare(0, part.size(), part) == 0;
+  for (int attempt = 0; attempt < (isPart ? 1 : 20); ++attempt) {
     whole = WholeNameFor(from, target, attempt);
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, whole.c_str(), RENAME_NOREPLACE) == 0)
       return true;
@@ -171,21 +175,29 @@ PutInPlaceResult PutInPlace(const std::string &complete, const std::string &targ
       ::close(ownLock);
     return fail(error);
   }
+  // Room for it is taken in the file, and the file's state recorded on it, before it is named
+  // the only complete copy: until then the file is untouched.
+  const int in = ::open(complete.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int out = in < 0 ? -1 : ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   std::string whole;
-  if (!RenameToWholeName(complete, target, whole)) {
+  if (out < 0 || !PrepareCopyIn(in, out) || !RenameToWholeName(complete, target, whole)) {
     const int error = errno;
-    if (ownLock >= 0)
-      ::close(ownLock);
+    for (int fd : {out, in, ownLock})
+      if (fd >= 0)
+        ::close(fd);
     return fail(error);
   }
   // The whole name is on the disk before the target's bytes change, so that what a power cut
   // leaves is known as the complete copy.
   SyncFolderOf(target);
-  const CopyInResult copied = CopyIn(whole, target);
-  if (copied.ok)
-    ::unlink(whole.c_str());
-  else if (!copied.started)
-    ::unlink(whole.c_str()); // the file is untouched: its old content is whole
+  CopyInResult copied = CopyIn(in, out);
+  if (::close(out) != 0 && copied.ok) {
+    copied.ok = false;
+    copied.error = errno;
+  }
+  ::close(in);
+  if (copied.ok || !copied.started)
+    ::unlink(whole.c_str()); // the file is whole: its new content, or its old one untouched
   if (ownLock >= 0)
     ::close(ownLock);
   if (copied.ok) {
@@ -219,8 +231,13 @@ FileReplacement::FileReplacement(const std::string &destination) {
   // The temporary is noted before it is made, so that no kill leaves it unnoted.
   const fs::path target(mTarget);
   for (int attempt = 0; attempt < 100 && mFd < 0; ++attempt) {
-    const std::string name =
-        (target.parent_path() / ("." + target.filename().string() + kPartMark + DrawnLetters())).string();
+    const std::string letters = DrawnLetters();
+    const std::string start = (target.parent_path() / ("." + target.filename().string())).string();
+    const std::string name = start + kPartMark + letters;
+    // Its complete content would take the same letters (its note names them): they must be free.
+    struct stat taken {};
+    if (::lstat((start + kWholeMark + letters).c_str(), &taken) == 0)
+      continue;
     mNote = NoteTemporary(name);
     mFd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (mFd >= 0) {
@@ -229,7 +246,6 @@ FileReplacement::FileReplacement(const std::string &destination) {
     }
     const int error = errno;
     ForgetNote(mNote);
-    mNote.clear();
     if (error != EEXIST) {
       Fail(error);
       return;
@@ -267,9 +283,10 @@ void FileReplacement::Discard() {
     ::unlink(mTemporary.c_str());
   mTemporary.clear();
   // A complete content kept beside a cut file stays noted, for the next start to put back.
-  if (!mKeptWhole)
+  if (mKeptWhole)
+    LeaveNote(mNote);
+  else
     ForgetNote(mNote);
-  mNote.clear();
   if (mLockFd >= 0)
     ::close(mLockFd);
   mLockFd = -1;

@@ -5,13 +5,16 @@
 // reached through a link is where the link leads) and symbolic links followed; a loop of
 // links is refused. The new content goes to a temporary ".<name>.partXXXXXX" beside that file;
 // it takes the old file's mode, owner and group and is renamed over it in one step. A file
-// that has other hard links cannot be swapped without losing them: its complete new content
-// is renamed ".<name>.wholeXXXXXX" first (the name says that the file may be cut and this is
-// its only complete copy), room for it is reserved in the shared file, and then it is copied
-// in. Every write, flush and close is checked; a failure leaves the old file as it was (see
-// Commit for the one window a hard link leaves) and says why. While a writer runs it holds a
-// lock on its temporary; what a writer that ended without finishing left beside a file is
-// settled by the rules of ReplacementLeftovers.h.
+// that has other hard links cannot be swapped without losing them: room for its complete new
+// content is reserved in the shared file, the content is renamed ".<name>.wholeXXXXXX" (the
+// name says that the file may be cut and this is its only complete copy), and then it is
+// copied in, what the file holds recorded on it as the copy goes. Every write, flush and
+// close is checked; a failure leaves the old file as it was (see Commit for the one window a
+// hard link leaves) and says why. While a writer runs it holds a lock on its temporary; what
+// a writer that ended without finishing left beside a file is settled by the rules of
+// ReplacementLeftovers.h.
+#include "platform/vbrt/ReplacementLeftovers.h"
+
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -50,8 +53,9 @@ struct PutInPlaceResult {
 // Puts `complete`, a complete new file in the folder of `target` that its writer has flushed
 // and given the target's mode, in the target's place as FileReplacement::Commit does: renamed
 // over it, or for a file with other hard links copied into it. `complete` is gone afterwards
-// unless the result's `whole` names it. `lockFd`, when not -1, is a descriptor of `complete`
-// that already holds its lock.
+// unless the result's `whole` names it, or the failure came before the target changed (the
+// caller then removes it). `lockFd`, when not -1, is a descriptor of `complete` that already
+// holds its lock.
 PutInPlaceResult PutInPlace(const std::string &complete, const std::string &target, int lockFd = -1);
 
 class FileReplacement {
@@ -102,7 +106,7 @@ private:
   bool mStaleWholes = false;
   // The note of the temporary for the next start (ReplacementLeftovers.h), and whether its
   // complete content was kept beside a cut target.
-  std::string mNote;
+  TemporaryNote mNote;
   bool mKeptWhole = false;
   std::string mError;
   int mErrorNumber = 0;

@@ -3,18 +3,25 @@
 #include "platform/vbrt/FileReplacement.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace vbrt {
@@ -25,12 +32,27 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kCopyBlock = 1 << 20;
 constexpr std::size_t kDrawnLetters = 6;
+// A record is a few numbers: anything longer is none.
+constexpr std::size_t kLongestRecord = 200;
+// A note, and a note still being made (not yet complete, and not yet locked).
+constexpr const char *kNoteName = "replacing-";
+constexpr const char *kMakingName = "making-";
+
+constexpr const char *kNotRecorded = "what the file held when the save was broken off is not known";
+constexpr const char *kReplacedSince = "another file has taken its name since";
+constexpr const char *kWrittenSince = "the file has been written since";
 
 enum class Kind { Part, Whole };
 
+struct TemporaryName {
+  Kind kind = Kind::Part;
+  std::string fileName; // the name of the file it is a temporary of
+  std::string letters;  // its six letters or digits
+};
+
 // Whether `name` is the name of a temporary: "." + the file's name + a mark + six letters
-// or digits; gives its kind and the file's name.
-bool IsTemporaryName(const std::string &name, Kind &kind, std::string &fileName) {
+// or digits.
+std::optional<TemporaryName> ParseTemporaryName(const std::string &name) {
   const std::pair<const char *, Kind> marks[] = {{kPartMark, Kind::Part}, {kWholeMark, Kind::Whole}};
   for (const auto &[mark, markKind] : marks) {
     const std::size_t length = std::strlen(mark);
@@ -41,15 +63,17 @@ bool IsTemporaryName(const std::string &name, Kind &kind, std::string &fileName)
         !std::all_of(name.end() - kDrawnLetters, name.end(),
                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
       continue;
-    kind = markKind;
-    fileName = name.substr(1, at - 1);
-    return true;
+    return TemporaryName{markKind, name.substr(1, at - 1), name.substr(name.size() - kDrawnLetters)};
   }
-  return false;
+  return std::nullopt;
 }
 
-// Opens and locks the temporary when no running writer holds it: the descriptor that holds
-// the lock, or -1 (a writer runs, or it is no plain file, or it went meanwhile).
+std::string NameOfTemporary(const std::string &fileName, Kind kind, const std::string &letters) {
+  return "." + fileName + (kind == Kind::Part ? kPartMark : kWholeMark) + letters;
+}
+
+// Opens and locks the temporary (or note) when no running writer holds it: the descriptor
+// that holds the lock, or -1 (a writer runs, or it is no plain file, or it went meanwhile).
 int LockIfItsWriterEnded(const std::string &path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0)
@@ -64,44 +88,385 @@ int LockIfItsWriterEnded(const std::string &path) {
   return fd;
 }
 
-// Why the complete content `whole` cannot go into `target`, empty once it went in.
-std::string PutBack(const std::string &whole, const std::string &target) {
+// Whether a running writer holds the temporary at `path` (it is there, and locked).
+bool HeldByARunningWriter(const fs::path &path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0)
+    return false;
+  const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+  ::close(fd);
+  return held;
+}
+
+bool ReadAllAt(int fd, char *into, std::size_t count, off_t at) {
+  while (count > 0) {
+    const ssize_t n = ::pread(fd, into, count, at);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    into += n;
+    count -= static_cast<std::size_t>(n);
+    at += n;
+  }
+  return true;
+}
+
+// Whether the first `size` bytes of the two open files are the same.
+bool SameBytes(int one, int other, off_t size) {
+  std::vector<char> a(kCopyBlock), b(kCopyBlock);
+  for (off_t at = 0; at < size;) {
+    const auto count = static_cast<std::size_t>(std::min<off_t>(size - at, kCopyBlock));
+    if (!ReadAllAt(one, a.data(), count, at) || !ReadAllAt(other, b.data(), count, at) ||
+        std::memcmp(a.data(), b.data(), count) != 0)
+      return false;
+    at += static_cast<off_t>(count);
+  }
+  return true;
+}
+
+// --- the record of a copy into a file (kCopyRecord) -------------------------------------------
+
+// What the file a complete content is copied into holds: the file (its device and inode), and
+// either its state before a byte of it changed (`untouched`: its size and the times of its last
+// change), or that it holds the first `low` to `high` bytes of the content and nothing else.
+struct CopyRecord {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool untouched = true;
+  std::int64_t size = 0;
+  std::array<std::int64_t, 4> times{}; // modified, status changed: seconds and nanoseconds
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+};
+
+std::array<std::int64_t, 4> TimesOf(const struct stat &st) {
+  return {st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
+bool SameState(const struct stat &a, const struct stat &b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && TimesOf(a) == TimesOf(b);
+}
+
+CopyRecord UntouchedRecord(const struct stat &file) {
+  CopyRecord record;
+  record.device = file.st_dev;
+  record.inode = file.st_ino;
+  record.size = file.st_size;
+  record.times = TimesOf(file);
+  return record;
+}
+
+CopyRecord CopyingRecord(const struct stat &file, off_t low, off_t high) {
+  CopyRecord record;
+  record.device = file.st_dev;
+  record.inode = file.st_ino;
+  record.untouched = false;
+  record.low = low;
+  record.high = high;
+  return record;
+}
+
+// "u device inode size seconds nanoseconds seconds nanoseconds", or "c device inode low high".
+std::string RecordText(const CopyRecord &record) {
+  std::string text = std::string(record.untouched ? "u " : "c ") + std::to_string(record.device) + " " +
+                     std::to_string(record.inode);
+  const auto add = [&](std::int64_t number) { text += " " + std::to_string(number); };
+  if (record.untouched) {
+    add(record.size);
+    for (std::int64_t time : record.times)
+      add(time);
+  } else {
+    add(record.low);
+    add(record.high);
+  }
+  return text;
+}
+
+template <typename Number> bool ParseNumber(std::string_view field, Number &number) {
+  const char *end = field.data() + field.size();
+  const auto [stop, error] = std::from_chars(field.data(), end, number);
+  return !field.empty() && error == std::errc() && stop == end;
+}
+
+// The record a text says, checked field by field; none for anything else.
+std::optional<CopyRecord> ParseRecord(std::string_view text) {
+  std::vector<std::string_view> fields;
+  for (std::size_t at = 0; at <= text.size() && fields.size() <= 8;) {
+    const std::size_t space = std::min(text.find(' ', at), text.size());
+    fields.push_back(text.substr(at, space - at));
+    at = space + 1;
+  }
+  CopyRecord record;
+  if (fields.size() < 3 || !ParseNumber(fields[1], record.device) || !ParseNumber(fields[2], record.inode))
+    return std::nullopt;
+  record.untouched = fields[0] == "u";
+  if (record.untouched) {
+    if (fields.size() != 8 || !ParseNumber(fields[3], record.size) || record.size < 0)
+      return std::nullopt;
+    for (std::size_t i = 0; i < record.times.size(); ++i)
+      if (!ParseNumber(fields[4 + i], record.times[i]) ||
+          (i % 2 == 1 && (record.times[i] < 0 || record.times[i] >= 1000000000)))
+        return std::nullopt;
+    return record;
+  }
+  if (fields[0] != "c" || fields.size() != 5 || !ParseNumber(fields[3], record.low) ||
+      !ParseNumber(fields[4], record.high) || record.low < 0 || record.high < record.low)
+    return std::nullopt;
+  return record;
+}
+
+std::optional<CopyRecord> ReadCopyRecord(int fd) {
+  char text[kLongestRecord];
+  const ssize_t length = ::fgetxattr(fd, kCopyRecord, text, sizeof text);
+  if (length <= 0) // none, unreadable, or longer than any record
+    return std::nullopt;
+  return ParseRecord(std::string_view(text, static_cast<std::size_t>(length)));
+}
+
+void WriteCopyRecord(int fd, const CopyRecord &record) {
+  const std::string text = RecordText(record);
+  // A record that cannot be kept up goes: without one the content is kept, never put back.
+  if (::fsetxattr(fd, kCopyRecord, text.data(), text.size(), 0) != 0)
+    ::fremovexattr(fd, kCopyRecord);
+}
+
+// Whether the record of the complete content open as `whole` names the file `file`.
+bool RecordNamesFile(int whole, const struct stat &file) {
+  const std::optional<CopyRecord> record = ReadCopyRecord(whole);
+  return record && record->device == file.st_dev && record->inode == file.st_ino;
+}
+
+// Whether the file (open as `file`, in the state `st`) holds what the broken-off copy of the
+// content open as `whole` left in it: the state it had before the copy, the nothing the copy's
+// cut left, or the first bytes of the content, as many as the copy had come to.
+bool HoldsWhatTheCopyLeft(const CopyRecord &record, int whole, int file, const struct stat &st) {
+  if (record.untouched)
+    return st.st_size == 0 || (st.st_size == record.size && TimesOf(st) == record.times);
+  struct stat content {};
+  return ::fstat(whole, &content) == 0 && record.high <= content.st_size && record.low <= st.st_size &&
+         st.st_size <= record.high && SameBytes(whole, file, st.st_size);
+}
+
+// Why the complete content (open as `whole`) may not go back into the file open as `file`;
+// empty when the file is as the copy recorded on it left it.
+std::string WhyNotAsLeft(const CopyRecord &record, int whole, int file) {
+  struct stat before {};
+  struct stat after {};
+  if (::fstat(file, &before) != 0)
+    return std::strerror(errno);
+  if (!S_ISREG(before.st_mode))
+    return "it is no longer a plain file";
+  if (before.st_dev != record.device || before.st_ino != record.inode)
+    return kReplacedSince;
+  // Nothing may write the file while it is compared.
+  if (!HoldsWhatTheCopyLeft(record, whole, file, before) || ::fstat(file, &after) != 0 ||
+      !SameState(before, after))
+    return kWrittenSince;
+  return {};
+}
+
+// Why the complete content `whole` (open as `wholeFd`) cannot go into `target`, empty once it
+// went in (and is gone).
+std::string PutBack(int wholeFd, const std::string &whole, const std::string &target) {
   struct stat st {};
   if (::lstat(target.c_str(), &st) != 0)
     return "the file is no longer there";
   if (!S_ISREG(st.st_mode))
     return "it is no longer a plain file";
-  const CopyInResult copied = CopyIn(whole, target);
-  if (!copied.ok)
-    return std::strerror(copied.error != 0 ? copied.error : EIO);
-  ::unlink(whole.c_str());
-  return {};
+  const std::optional<CopyRecord> record = ReadCopyRecord(wholeFd);
+  if (!record)
+    return kNotRecorded;
+  const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (file < 0)
+    return std::strerror(errno);
+  std::string reason = WhyNotAsLeft(*record, wholeFd, file);
+  if (reason.empty() && !PrepareCopyIn(wholeFd, file))
+    reason = std::strerror(errno);
+  if (reason.empty()) {
+    const CopyInResult copied = CopyIn(wholeFd, file);
+    if (!copied.ok)
+      reason = std::strerror(copied.error != 0 ? copied.error : EIO);
+  }
+  if (::close(file) != 0 && reason.empty())
+    reason = std::strerror(errno);
+  if (reason.empty())
+    ::unlink(whole.c_str());
+  return reason;
 }
 
-// Settles the temporaries in `folder` of the files whose names `belongs` accepts; with
-// `fileIsWhole` every one of them goes, a complete content too.
+// Settles the temporary `path` of the file `target`, its ended writer's lock held as `lock`;
+// with `fileIsWhole` it goes whatever it is.
+void SettleTemporary(const std::string &path, Kind kind, int lock, const std::string &target,
+                     bool fileIsWhole, std::vector<KeptLeftover> &kept) {
+  if (kind == Kind::Part || fileIsWhole) {
+    ::unlink(path.c_str());
+    return;
+  }
+  if (std::string reason = PutBack(lock, path, target); !reason.empty())
+    kept.push_back({path, target, std::move(reason)});
+}
+
+// Settles the temporaries in `folder` of the files whose names `belongs` accepts and, given a
+// `file`, the complete contents of any name recorded as copied into it; with `fileIsWhole`
+// every one of them goes, a complete content too.
 std::vector<KeptLeftover> Settle(const fs::path &folder,
-                                 const std::function<bool(const std::string &)> &belongs, bool fileIsWhole) {
+                                 const std::function<bool(const std::string &)> &belongs, bool fileIsWhole,
+                                 const struct stat *file = nullptr) {
   std::vector<KeptLeftover> kept;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    Kind kind = Kind::Part;
-    std::string fileName;
-    if (!IsTemporaryName(it->path().filename().string(), kind, fileName) || !belongs(fileName))
+    const std::optional<TemporaryName> name = ParseTemporaryName(it->path().filename().string());
+    if (!name)
+      continue;
+    const bool byName = belongs(name->fileName);
+    if (!byName && (file == nullptr || name->kind != Kind::Whole))
       continue;
     const std::string path = it->path().string();
     const int lock = LockIfItsWriterEnded(path);
     if (lock < 0)
       continue;
-    if (kind == Kind::Part || fileIsWhole) {
-      ::unlink(path.c_str());
-    } else {
-      const std::string target = (folder / fileName).string();
-      if (std::string reason = PutBack(path, target); !reason.empty())
-        kept.push_back({path, target, std::move(reason)});
-    }
+    if (byName || RecordNamesFile(lock, *file))
+      SettleTemporary(path, name->kind, lock, (folder / name->fileName).string(), fileIsWhole, kept);
     ::close(lock);
   }
+  return kept;
+}
+
+// --- notes ----------------------------------------------------------------------------------
+
+std::mutex gNotesMutex;
+
+std::string &NotesFolder() {
+  static std::string folder;
+  return folder;
+}
+
+std::string CurrentNotesFolder() {
+  std::lock_guard lock(gNotesMutex);
+  return NotesFolder();
+}
+
+// The temporary a note of this program (open as `fd`) names: an absolute path, of no more than
+// a path's length.
+std::optional<fs::path> NoteText(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size >= PATH_MAX)
+    return std::nullopt;
+  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  if (!ReadAllAt(fd, text.data(), text.size(), 0) || text.find('\0') != std::string::npos || text[0] != '/')
+    return std::nullopt;
+  return fs::path(text);
+}
+
+// The temporary the note at `note` names, a note of this program or of an earlier version (a
+// symbolic link to the temporary).
+std::optional<fs::path> NotedTemporary(const fs::path &note) {
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(note, error))) {
+    fs::path temporary = fs::read_symlink(note, error);
+    return error ? std::nullopt : std::optional<fs::path>(temporary);
+  }
+  const int fd = ::open(note.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0)
+    return std::nullopt;
+  std::optional<fs::path> temporary = NoteText(fd);
+  ::close(fd);
+  return temporary;
+}
+
+bool IsNamed(const fs::path &entry, const char *start) {
+  return entry.filename().string().rfind(start, 0) == 0;
+}
+
+// Settles the complete contents recorded as copied into `file` that notes lead to, outside
+// `folder` (which is settled already).
+void SettleNotedWholesOf(const struct stat &file, const fs::path &folder, bool fileIsWhole,
+                         std::vector<KeptLeftover> &kept) {
+  const std::string notes = CurrentNotesFolder();
+  if (notes.empty())
+    return;
+  std::error_code error;
+  for (fs::directory_iterator it(notes, error), end; !error && it != end; it.increment(error)) {
+    const std::optional<fs::path> temporary =
+        IsNamed(it->path(), kNoteName) ? NotedTemporary(it->path()) : std::nullopt;
+    const std::optional<TemporaryName> name =
+        temporary ? ParseTemporaryName(temporary->filename().string()) : std::nullopt;
+    if (!name || temporary->parent_path().lexically_normal() == folder.lexically_normal())
+      continue;
+    const fs::path whole =
+        temporary->parent_path() / NameOfTemporary(name->fileName, Kind::Whole, name->letters);
+    const int lock = LockIfItsWriterEnded(whole.string());
+    if (lock < 0)
+      continue;
+    if (RecordNamesFile(lock, file))
+      SettleTemporary(whole.string(), Kind::Whole, lock, (temporary->parent_path() / name->fileName).string(),
+                      fileIsWhole, kept);
+    ::close(lock);
+  }
+}
+
+// Settles the note at `note`, adding what had to be kept to `kept`.
+void SettleNote(const fs::path &note, std::vector<KeptLeftover> &kept) {
+  std::error_code ignored;
+  // A note of this program is held by its writer while it runs; one of an earlier version is
+  // known by its writer's temporaries.
+  const bool link = fs::is_symlink(fs::symlink_status(note, ignored));
+  const int lock = link ? -1 : LockIfItsWriterEnded(note.string());
+  if (!link && lock < 0)
+    return;
+  const std::optional<fs::path> temporary = link ? NotedTemporary(note) : NoteText(lock);
+  const std::optional<TemporaryName> name =
+      temporary ? ParseTemporaryName(temporary->filename().string()) : std::nullopt;
+  if (!name) {
+    fs::remove(note, ignored); // it names nothing a writer makes
+  } else {
+    // A writer's part becomes the whole of the same letters before its copy into a hard-linked
+    // file begins: either of them held means that it runs.
+    const fs::path folder = temporary->parent_path();
+    const fs::path part = folder / NameOfTemporary(name->fileName, Kind::Part, name->letters);
+    const fs::path whole = folder / NameOfTemporary(name->fileName, Kind::Whole, name->letters);
+    if (!link || (!HeldByARunningWriter(part) && !HeldByARunningWriter(whole))) {
+      std::vector<KeptLeftover> left = SettleLeftoversOf((folder / name->fileName).string());
+      // The note goes once its temporaries are gone and nothing it led to is kept.
+      if (left.empty() && !fs::exists(fs::symlink_status(part, ignored)) &&
+          !fs::exists(fs::symlink_status(whole, ignored)))
+        fs::remove(note, ignored);
+      for (KeptLeftover &leftover : left)
+        kept.push_back(std::move(leftover));
+    }
+  }
+  if (lock >= 0)
+    ::close(lock);
+}
+
+// Removes the notes that writers ended before they were done making (they name nothing yet),
+// unless a writer is making one now (NoteTemporary).
+void ClearUnfinishedNotes(const std::string &folder) {
+  const int making = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (making < 0)
+    return;
+  std::error_code error;
+  if (::flock(making, LOCK_EX | LOCK_NB) == 0)
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+      if (const int lock = IsNamed(it->path(), kMakingName) ? LockIfItsWriterEnded(it->path().string()) : -1;
+          lock >= 0) {
+        ::unlink(it->path().c_str());
+        ::close(lock);
+      }
+  ::close(making);
+}
+
+std::vector<KeptLeftover> SettleLeftoversOfFile(const std::string &target, bool fileIsWhole) {
+  const fs::path file(target);
+  const std::string name = file.filename().string();
+  struct stat st {};
+  const bool there = ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  std::vector<KeptLeftover> kept = Settle(
+      file.parent_path(), [&](const std::string &fileName) { return fileName == name; }, fileIsWhole,
+      there ? &st : nullptr);
+  if (there)
+    SettleNotedWholesOf(st, file.parent_path(), fileIsWhole, kept);
   return kept;
 }
 
@@ -123,17 +488,6 @@ std::string DrawnLetters() {
   return letters;
 }
 
-namespace {
-
-std::mutex gNotesMutex;
-
-std::string &NotesFolder() {
-  static std::string folder;
-  return folder;
-}
-
-} // namespace
-
 void NoteTemporariesIn(const std::string &folder) {
   std::lock_guard lock(gNotesMutex);
   NotesFolder() = folder;
@@ -143,60 +497,69 @@ void NoteTemporariesIn(const std::string &folder) {
   }
 }
 
-// A note is a symbolic link in the notes folder, named at random, to the temporary's path.
-std::string NoteTemporary(const std::string &temporary) {
-  std::string folder;
-  {
-    std::lock_guard lock(gNotesMutex);
-    folder = NotesFolder();
-  }
+// A note is a file in the notes folder, named at random, that holds the temporary's path. It
+// is made under another name, locked and complete before it takes a note's name, so that no
+// start ever sees the note of a running writer unlocked; and while it is made the notes folder
+// is held shared, so that no start clears it as a note whose writer ended before it was done.
+TemporaryNote NoteTemporary(const std::string &temporary) {
+  const std::string folder = CurrentNotesFolder();
   if (folder.empty() || temporary.empty())
     return {};
   std::error_code error;
-  const fs::path absolute = fs::absolute(temporary, error);
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    const std::string note = (fs::path(folder) / ("replacing-" + DrawnLetters() + DrawnLetters())).string();
-    if (::symlink(absolute.c_str(), note.c_str()) == 0)
-      return note;
-    if (errno != EEXIST)
-      break;
+  const std::string absolute = fs::absolute(temporary, error).string();
+  if (error || absolute.size() >= PATH_MAX)
+    return {};
+  const int making = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (making < 0 || ::flock(making, LOCK_SH) != 0) {
+    if (making >= 0)
+      ::close(making);
+    return {};
   }
-  return {};
+  TemporaryNote note;
+  for (int attempt = 0; attempt < 10 && note.lock < 0; ++attempt) {
+    const std::string letters = DrawnLetters() + DrawnLetters();
+    const std::string made = (fs::path(folder) / (kMakingName + letters)).string();
+    const int fd = ::open(made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && errno == EEXIST)
+      continue;
+    if (fd < 0)
+      break;
+    const std::string path = (fs::path(folder) / (kNoteName + letters)).string();
+    if (::flock(fd, LOCK_EX) == 0 && WriteAllAt(fd, absolute, 0) &&
+        ::renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+      note = {path, fd};
+    } else {
+      ::unlink(made.c_str()); // the name is taken, or the disk full: another, or none
+      ::close(fd);
+    }
+  }
+  ::close(making);
+  return note;
 }
 
-void ForgetNote(const std::string &note) {
-  if (!note.empty())
-    ::unlink(note.c_str());
+void ForgetNote(TemporaryNote &note) {
+  if (!note.path.empty())
+    ::unlink(note.path.c_str());
+  LeaveNote(note);
+}
+
+void LeaveNote(TemporaryNote &note) {
+  if (note.lock >= 0)
+    ::close(note.lock);
+  note = {};
 }
 
 std::vector<KeptLeftover> SettleNotedLeftovers(const std::string &folder) {
   std::vector<KeptLeftover> kept;
+  bool unfinished = false;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::error_code ignored;
-    if (!fs::is_symlink(it->symlink_status(ignored)))
-      continue;
-    const fs::path temporary = fs::read_symlink(it->path(), ignored);
-    Kind kind = Kind::Part;
-    std::string fileName;
-    if (ignored || !IsTemporaryName(temporary.filename().string(), kind, fileName)) {
-      fs::remove(it->path(), ignored);
-      continue;
-    }
-    // A temporary whose writer still runs stays, and so does its note.
-    const int lock = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    const bool running = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0;
-    if (lock >= 0)
-      ::close(lock);
-    if (running)
-      continue;
-    std::vector<KeptLeftover> left = SettleLeftoversOf((temporary.parent_path() / fileName).string());
-    // The note goes once its temporary is gone and no complete content it became is kept.
-    if (left.empty() && !fs::exists(fs::symlink_status(temporary, ignored)))
-      fs::remove(it->path(), ignored);
-    for (KeptLeftover &leftover : left)
-      kept.push_back(std::move(leftover));
+    if (IsNamed(it->path(), kNoteName))
+      SettleNote(it->path(), kept);
+    unfinished = unfinished || IsNamed(it->path(), kMakingName);
   }
+  if (unfinished)
+    ClearUnfinishedNotes(folder);
   return kept;
 }
 
@@ -206,17 +569,11 @@ std::vector<KeptLeftover> SettleLeftovers(const std::string &folder) {
 }
 
 std::vector<KeptLeftover> SettleLeftoversOf(const std::string &target) {
-  const fs::path file(target);
-  const std::string name = file.filename().string();
-  return Settle(
-      file.parent_path(), [&](const std::string &fileName) { return fileName == name; }, false);
+  return SettleLeftoversOfFile(target, false);
 }
 
 void RemoveLeftoversOf(const std::string &target) {
-  const fs::path file(target);
-  const std::string name = file.filename().string();
-  Settle(
-      file.parent_path(), [&](const std::string &fileName) { return fileName == name; }, true);
+  SettleLeftoversOfFile(target, true);
 }
 
 std::string KeptLeftoversMessage(const std::vector<KeptLeftover> &kept) {
@@ -228,44 +585,65 @@ std::string KeptLeftoversMessage(const std::vector<KeptLeftover> &kept) {
   return message;
 }
 
-CopyInResult CopyIn(const std::string &from, const std::string &target) {
-  CopyInResult result;
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  const int out = in < 0 ? -1 : ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+bool PrepareCopyIn(int from, int into) {
   struct stat source {};
-  struct stat destination {};
-  bool ok = in >= 0 && out >= 0 && ::fstat(in, &source) == 0 && ::fstat(out, &destination) == 0;
-  int error = ok ? 0 : errno;
-  if (ok && !S_ISREG(destination.st_mode)) {
-    ok = false;
-    error = EINVAL;
+  struct stat file {};
+  if (::fstat(from, &source) != 0 || ::fstat(into, &file) != 0)
+    return false;
+  if (!S_ISREG(file.st_mode)) {
+    errno = EINVAL;
+    return false;
+  }
+  if (source.st_size > 0 && ::fallocate(into, FALLOC_FL_KEEP_SIZE, 0, source.st_size) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS)
+    return false;
+  // The state of the file before a byte of it changes (the reservation has changed its times).
+  if (::fstat(into, &file) != 0)
+    return false;
+  WriteCopyRecord(from, UntouchedRecord(file));
+  return true;
+}
+
+CopyInResult CopyIn(int from, int into) {
+  CopyInResult result;
+  struct stat source {};
+  struct stat file {};
+  if (::fstat(from, &source) != 0 || ::fstat(into, &file) != 0) {
+    result.error = errno;
+    return result;
   }
   const off_t size = source.st_size;
-  if (ok && size > 0 && ::fallocate(out, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
+  const auto record = [&](off_t copied) {
+    WriteCopyRecord(from, CopyingRecord(file, copied, std::min<off_t>(size, copied + kCopyBlock)));
+  };
+  result.started = true;
+  // The file is cut to nothing first, so that it only ever holds the first bytes of the new
+  // content (never new bytes before old ones): what a broken-off copy left is known by them.
+  bool ok = ::ftruncate(into, 0) == 0;
+  int error = ok ? 0 : errno;
+  if (ok)
+    record(0);
+  // The room reserved went with the old bytes, which freed at least as much: it is taken again.
+  if (ok && size > 0 && ::fallocate(into, FALLOC_FL_KEEP_SIZE, 0, size) != 0 && errno != EOPNOTSUPP &&
       errno != ENOSYS) {
     ok = false;
     error = errno;
   }
-  result.started = ok;
   std::vector<char> block(ok ? kCopyBlock : 0);
   for (off_t at = 0; ok && at < size;) {
-    const ssize_t got = ::pread(in, block.data(), block.size(), at);
+    const ssize_t got = ::pread(from, block.data(), block.size(), at);
     if (got < 0 && errno == EINTR)
       continue;
-    ok = got > 0 && WriteAllAt(out, std::string_view(block.data(), static_cast<std::size_t>(got)), at);
+    ok = got > 0 && WriteAllAt(into, std::string_view(block.data(), static_cast<std::size_t>(got)), at);
     error = got == 0 ? EIO : errno;
     at += got > 0 ? got : 0;
+    if (ok)
+      record(at);
   }
-  if (ok && (::ftruncate(out, size) != 0 || ::fsync(out) != 0)) {
+  if (ok && (::ftruncate(into, size) != 0 || ::fsync(into) != 0)) {
     ok = false;
     error = errno;
   }
-  if (out >= 0 && ::close(out) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (in >= 0)
-    ::close(in);
   result.ok = ok;
   result.error = ok ? 0 : error;
   return result;

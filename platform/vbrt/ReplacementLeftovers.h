@@ -4,10 +4,16 @@
 // a temporary is removed only while the file it was to replace is whole.
 // - ".<name>.partXXXXXX" is a new content still being written, or complete but not yet put in
 //   place: the file is whole (its old content), so the temporary goes.
-// - ".<name>.wholeXXXXXX" is a complete new content that was being copied into a file with
-//   other hard links: the file may be cut, and this is its only complete copy. It is put back
-//   in place (copied into the file again) and only then removed; when that fails it is kept,
-//   for the program to name to the analyst.
+// - ".<name>.wholeXXXXXX" (the same six letters or digits as its part) is a complete new content
+//   that was being copied into a file with other hard links: the file may be cut, and this is
+//   its only complete copy. While the copy runs, what the file holds is recorded on the complete
+//   content (kCopyRecord): the file as it was before its first byte changed, then how far the
+//   copy into it has come. The content is put back in place (copied into the file again) only
+//   when the file still holds what the broken-off copy left in it, under any of its names:
+//   exactly its state before the copy, or the first bytes of the content and nothing else; it is
+//   then removed. Otherwise (the file was written since, it is gone, or nothing was recorded)
+//   it is kept, for the program to name to the analyst. A complete later write of the file under
+//   any of its names makes it stale: it is removed then.
 // A temporary whose writer still runs (it holds the temporary's lock) is never touched.
 // Temporaries lie beside the files they replace, in any folder; so that the next start finds
 // them wherever they are, a program notes each while its writer runs (NoteTemporariesIn).
@@ -19,6 +25,9 @@ namespace vbrt {
 // The marks of the two kinds of temporary, before their six letters or digits.
 inline constexpr const char *kPartMark = ".part";
 inline constexpr const char *kWholeMark = ".whole";
+// The extended attribute of a complete content that records what the file it is copied into
+// holds (a short line of text: the file's device and inode, then its state).
+inline constexpr const char *kCopyRecord = "user.kova.copied-into";
 
 // A complete new content that could not be put in place.
 struct KeptLeftover {
@@ -29,10 +38,13 @@ struct KeptLeftover {
 
 // Settles what ended writers left in `folder` by the rule above; gives the contents kept.
 std::vector<KeptLeftover> SettleLeftovers(const std::string &folder);
-// The same for the temporaries of one file (its final target) only.
+// The same for the temporaries of one file (its final target) only: those of its name, and the
+// complete contents of the same file under its other names (its hard links) in its folder and
+// wherever the notes lead.
 std::vector<KeptLeftover> SettleLeftoversOf(const std::string &target);
-// After `target` has been written whole: every temporary of it that an ended writer left,
-// a kept complete content included (it is older than the file now), is removed.
+// After `target` has been written whole: every temporary of it (as SettleLeftoversOf finds
+// them) that an ended writer left, a kept complete content included (it is older than the file
+// now), is removed.
 void RemoveLeftoversOf(const std::string &target);
 
 // From now on every temporary of this program's writers is noted in `folder` (a folder of the
@@ -41,31 +53,49 @@ void RemoveLeftoversOf(const std::string &target);
 void NoteTemporariesIn(const std::string &folder);
 // Settles, by the rule above, the temporaries noted in `folder` whose writers ended without
 // finishing, and forgets the notes of those that are settled or gone; gives the contents kept.
+// The note of a writer that still runs (it holds the note's lock) is left alone.
 std::vector<KeptLeftover> SettleNotedLeftovers(const std::string &folder);
 
 // Six letters or digits drawn at random from the system, for the names of temporaries and
 // notes (a process made by fork draws other ones than its parent).
 std::string DrawnLetters();
 
-// Notes `temporary` (NoteTemporariesIn) before it is made; gives the note to forget once the
-// writer is done, or "" when nothing is noted.
-std::string NoteTemporary(const std::string &temporary);
-void ForgetNote(const std::string &note);
+// The note of a temporary (NoteTemporariesIn): a file in the notes folder that names it, locked
+// by its writer for as long as the writer runs.
+struct TemporaryNote {
+  std::string path; // empty when nothing is noted
+  int lock = -1;
+};
+// Notes `temporary` before it is made; nothing is noted when no folder is set or the note
+// cannot be made.
+TemporaryNote NoteTemporary(const std::string &temporary);
+// The writer is done: the note goes.
+void ForgetNote(TemporaryNote &note);
+// The writer is done but left a complete content beside a cut file: the note stays, for the
+// next start.
+void LeaveNote(TemporaryNote &note);
 
 // The words that name kept contents to the analyst: which file each belongs in, where it is
 // kept, and why it could not be put back.
 std::string KeptLeftoversMessage(const std::vector<KeptLeftover> &kept);
 
-// How a copy of a complete file into the file it replaces went: `started` once a byte of the
+// The first step of a copy of a complete file (open as `from`) into the existing plain file
+// open for writing as `into`, in place (its other hard links keep seeing it): room for the new
+// size is reserved, so that a full disk stops the copy before any byte of the file changes, and
+// the state of the file is recorded on `from`. False, with errno set, when there is no room
+// (the file's content is untouched).
+bool PrepareCopyIn(int from, int into);
+
+// How the copy of a complete file into the file it replaces went: `started` once a byte of the
 // file may have changed.
 struct CopyInResult {
   bool ok = false;
   bool started = false;
   int error = 0;
 };
-// Copies the whole of `from` into the existing file `target`, in place (its other hard links
-// keep seeing it). Room for the new size is reserved first, so that a full disk stops the copy
-// before any old byte changes; the file is then cut to the new size and flushed.
-CopyInResult CopyIn(const std::string &from, const std::string &target);
+// The copy itself, after PrepareCopyIn: the file is cut to nothing, then given the content
+// block by block, how far it has come recorded on `from` after each; then it is flushed. The
+// descriptors stay open.
+CopyInResult CopyIn(int from, int into);
 
 } // namespace vbrt

@@ -13,8 +13,11 @@
 #include "platform/dao/DBEngine.h"
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/vbrt/ReplacementLeftovers.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/BrokenOffCopy.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ReplacedFile.h"
 #include "tests/support/TestHome.h"
 
 #include <fcntl.h>
@@ -201,36 +204,39 @@ TEST_F(LeftoverWorkRecoveryTest, LeftoversWithoutWorkAreRemovedWithoutAQuestionA
 // in goes back into it without a question; one whose file is gone is kept, and the analyst is
 // told which file it belongs to and where it is.
 TEST_F(LeftoverWorkRecoveryTest, CompleteContentsOfBrokenOffSavesArePutBackOrNamed) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const std::string folder = forms::AppPaths::programFolderU8();
-  std::ofstream(folder + "/grid.csv") << "half new, half o";
-  std::ofstream(folder + "/.grid.csv.wholeAb12Cd") << "the whole new grid";
+  // Files with a second hard link, their saves killed while the new content was copied in; one
+  // beside a file in a folder the start does not look into, found by the writer's note.
+  const std::string far = kova::test::MakeScratchFolder("far");
+  vbrt::NoteTemporariesIn(folder + "/.replacing");
+  for (const std::string &file : {folder + "/grid.csv", far + "/far.csv"}) {
+    std::ofstream(file) << "the old content";
+    fs::create_hard_link(file, file + ".other");
+    const std::string content = "the whole new " + fs::path(file).stem().string();
+    ASSERT_TRUE(kova::test::KillWhileCopiedIn(file, content)) << file;
+    ASSERT_NE(kova::test::BytesOf(file), content) << "the kill did not leave " << file << " cut";
+  }
+  vbrt::NoteTemporariesIn("");
   std::ofstream(folder + "/.grid.csv.partXy34Zw") << "a part";
   const std::string kept = folder + "/.gone.csv.wholeQq11Rr";
   std::ofstream(kept) << "the whole new gone";
-  // Beside a file in a folder the start does not look into, found by the writer's note.
-  const std::string far = kova::test::MakeScratchFolder("far");
-  std::ofstream(far + "/far.csv") << "half new, half o";
-  std::ofstream(far + "/.far.csv.wholeZz99Yy") << "the whole new far";
-  fs::create_directories(folder + "/.replacing");
-  fs::create_symlink(far + "/.far.csv.partZz99Yy", folder + "/.replacing/replacing-1");
   modMiscellaneousCode::ResetSession();
   responder.clear();
   EXPECT_FALSE(app::OfferToRecoverLeftoverWork());
-  const auto text = [](const std::string &path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  };
-  const std::string grid = text(folder + "/grid.csv");
+  const std::string grid = kova::test::BytesOf(folder + "/grid.csv");
+  const std::vector<std::string> beside = kova::test::FileNamesIn(folder);
   const bool keptThere = fs::exists(kept);
   // The program folder is every test's: nothing of this one stays in it.
-  fs::remove(kept);
-  fs::remove(folder + "/grid.csv");
+  for (const std::string &file : {kept, folder + "/grid.csv", folder + "/grid.csv.other"})
+    fs::remove(file);
   EXPECT_EQ(grid, "the whole new grid");
-  EXPECT_FALSE(fs::exists(folder + "/.grid.csv.wholeAb12Cd"));
-  EXPECT_FALSE(fs::exists(folder + "/.grid.csv.partXy34Zw"));
+  for (const std::string &name : beside)
+    EXPECT_EQ(name.find(".grid.csv."), std::string::npos) << name;
   EXPECT_TRUE(keptThere);
-  EXPECT_EQ(text(far + "/far.csv"), "the whole new far");
-  EXPECT_EQ(kova::test::FileNamesIn(far), std::vector<std::string>{"far.csv"});
+  EXPECT_EQ(kova::test::BytesOf(far + "/far.csv"), "the whole new far");
+  EXPECT_EQ(kova::test::FileNamesIn(far), (std::vector<std::string>{"far.csv", "far.csv.other"}));
   EXPECT_TRUE(kova::test::FileNamesIn(folder + "/.replacing").empty()) << "a note of a settled file stays";
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].contains(QString::fromStdString(folder + "/gone.csv")));

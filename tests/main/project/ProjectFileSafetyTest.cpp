@@ -19,6 +19,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 #include "tests/main/project/ProjectTestSupport.h"
+#include "tests/support/BrokenOffCopy.h"
 #include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/SqliteDiesMidway.h"
 #include "tests/support/TestHome.h"
@@ -204,24 +205,30 @@ TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) 
 // cut, under both names, and the complete new content beside it: the next open puts that in
 // place first, and the project opens whole under both names with nothing left beside it.
 TEST_F(ProjectFileSafetyTest, AProjectCutWhileItsSaveWasCopiedInIsCompletedBeforeItOpens) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const std::string path = MakeClosedProject("linked.kvd");
   const std::string other = dir + "/other-name.kvd";
-  const std::string whole = dir + "/.linked.kvd.wholeAb12Cd";
-  fs::copy_file(path, whole);
+  const std::string saved = dir + "/saved.kvd";
+  fs::copy_file(path, saved);
   {
     sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(whole.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(saved.c_str(), &db), SQLITE_OK);
     Exec(db, "UPDATE [Miscellaneous] SET [Value] = '7' WHERE [TableIndexer] = 1");
     sqlite3_close(db);
   }
   fs::create_hard_link(path, other);
-  fs::resize_file(path, fs::file_size(path) / 2);
+  const std::string content = Text(saved);
+  fs::remove(saved);
+  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content));
+  ASSERT_NE(Text(path), content) << "the kill did not leave the file cut";
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"7"}}));
   EXPECT_EQ(Text(other), Text(path)) << "the hard link was lost";
-  EXPECT_FALSE(fs::exists(whole));
+  for (const auto &entry : fs::directory_iterator(dir))
+    EXPECT_EQ(entry.path().filename().string().find(".linked.kvd."), std::string::npos) << entry.path();
   Close();
 }
 

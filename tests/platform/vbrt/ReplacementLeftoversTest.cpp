@@ -1,6 +1,8 @@
 #include "platform/vbrt/ReplacementLeftovers.h"
 
 #include "platform/vbrt/FileReplacement.h"
+#include "tests/support/BrokenOffCopy.h"
+#include "tests/support/ChildWithTimeLimit.h"
 #include "tests/support/ReplaceWithContent.h"
 #include "tests/support/ReplacedFile.h"
 #include "tests/support/SystemCallFaults.h"
@@ -8,10 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
 
 namespace {
 
@@ -106,35 +114,50 @@ TEST(ReplacementLeftovers, ARunningWritersTemporaryIsLeftAlone) {
   EXPECT_EQ(BytesOf(target), "new");
 }
 
-// What ended writers left, by kind: a part goes (the file is whole); a whole new content is
-// put in place and then goes; one whose file is gone is kept and named; files of the analyst
-// that only look alike stay.
+// What ended writers left, by kind: a part goes (the file is whole); a whole new content that a
+// kill left beside its cut file is put in place and then goes; one whose file is gone, and one
+// of which nothing says what the file held when its copy stopped, are kept and named (the file
+// stays as it is); files of the analyst that only look alike stay.
 TEST(ReplacementLeftovers, EachLeftoverIsSettledByWhetherTheFileIsWhole) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const std::string folder = kova::test::MakeScratchFolder("leftovers-kinds");
   WriteFile(folder + "/a.csv", "old a");
   fs::create_hard_link(folder + "/a.csv", folder + "/a-other.csv");
+  ASSERT_TRUE(kova::test::KillWhileCopiedIn(folder + "/a.csv", "the whole new a"));
   WriteFile(folder + "/.a.csv.partAb12Cd", "half of a new a");
-  WriteFile(folder + "/.a.csv.wholeXy34Zw", "the whole new a");
+  WriteFile(folder + "/b.csv", "half new");
+  fs::create_hard_link(folder + "/b.csv", folder + "/b-other.csv");
+  WriteFile(folder + "/.b.csv.wholeXy34Zw", "the whole new b");
   WriteFile(folder + "/.gone.csv.wholeQq11Rr", "the whole new gone");
   const char *theAnalysts[] = {".a.csv.part", "a.csv.partAb12Cd", ".a.csv.whole-12345", ".notes.partial"};
   for (const char *name : theAnalysts)
     WriteFile(folder + "/" + name, "the analyst's");
+  ASSERT_NE(BytesOf(folder + "/a.csv"), "the whole new a") << "the kill did not leave the file cut";
 
-  const std::vector<vbrt::KeptLeftover> kept = vbrt::SettleLeftovers(folder);
+  std::vector<vbrt::KeptLeftover> kept = vbrt::SettleLeftovers(folder);
 
   EXPECT_EQ(BytesOf(folder + "/a.csv"), "the whole new a");
   EXPECT_EQ(BytesOf(folder + "/a-other.csv"), "the whole new a") << "the hard link was lost";
   EXPECT_FALSE(fs::exists(folder + "/.a.csv.partAb12Cd"));
-  EXPECT_FALSE(fs::exists(folder + "/.a.csv.wholeXy34Zw"));
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(kept[0].whole, folder + "/.gone.csv.wholeQq11Rr");
-  EXPECT_EQ(kept[0].target, folder + "/gone.csv");
-  EXPECT_EQ(BytesOf(kept[0].whole), "the whole new gone");
+  EXPECT_EQ(BytesOf(folder + "/b.csv"), "half new");
+  std::sort(kept.begin(), kept.end(),
+            [](const vbrt::KeptLeftover &x, const vbrt::KeptLeftover &y) { return x.whole < y.whole; });
+  ASSERT_EQ(kept.size(), 2u) << vbrt::KeptLeftoversMessage(kept);
+  EXPECT_EQ(kept[0].whole, folder + "/.b.csv.wholeXy34Zw");
+  EXPECT_EQ(kept[0].target, folder + "/b.csv");
+  EXPECT_EQ(kept[1].whole, folder + "/.gone.csv.wholeQq11Rr");
+  EXPECT_EQ(kept[1].target, folder + "/gone.csv");
+  EXPECT_EQ(BytesOf(kept[0].whole), "the whole new b");
+  EXPECT_EQ(BytesOf(kept[1].whole), "the whole new gone");
   const std::string message = vbrt::KeptLeftoversMessage(kept);
-  EXPECT_NE(message.find(kept[0].target), std::string::npos) << message;
-  EXPECT_NE(message.find(kept[0].whole), std::string::npos) << message;
+  for (const vbrt::KeptLeftover &leftover : kept) {
+    EXPECT_NE(message.find(leftover.target), std::string::npos) << message;
+    EXPECT_NE(message.find(leftover.whole), std::string::npos) << message;
+  }
   for (const char *name : theAnalysts)
     EXPECT_EQ(BytesOf(folder + "/" + name), "the analyst's") << name;
+  EXPECT_EQ(kova::test::FileNamesIn(folder).size(), 6u + std::size(theAnalysts)) << "the whole new a stays";
 }
 
 // A kept content is older than the file once the file has been written again: it goes then,
@@ -146,6 +169,328 @@ TEST(ReplacementLeftovers, AKeptContentGoesWhenTheFileIsWrittenAgain) {
   EXPECT_TRUE(vbrt::SettleLeftovers(folder).empty());
   EXPECT_EQ(BytesOf(folder + "/gone.csv"), "the newest content");
   EXPECT_EQ(kova::test::FileNamesIn(folder), std::vector<std::string>{"gone.csv"});
+}
+
+// What the kill of a writer into a file with a second hard link left beside it: the part or
+// the complete content, if any.
+std::vector<std::string> LeftBy(const ReplacedDestination &destination, const char *mark) {
+  std::vector<std::string> left;
+  for (const std::string &path : destination.Leftovers())
+    if (path.find(mark) != std::string::npos)
+      left.push_back(path);
+  return left;
+}
+
+// The analyst writes the file after a kill of its writer at any step: in place under either of
+// its names (also without changing its size), or by putting another file in its place. The
+// next start never puts the broken-off write's content over what the analyst wrote: that
+// content is kept where it is and named, with the file it belongs in.
+TEST(ReplacementLeftovers, WhatTheAnalystWritesAfterAKillIsNeverOverwritten) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string folder = kova::test::MakeScratchFolder("leftovers-analyst");
+  const ReplacedDestination destination(folder, "export.csv", DestinationKind::HardLink);
+  const std::string other = folder + "/other-name-of-export.csv";
+  const std::string old(2 << 20, 'o');
+  const std::string content(3 << 20, 'n');
+  const auto inPlace = [](const std::string &path) {
+    WriteFile(path, "the analyst's own");
+    return std::string("the analyst's own");
+  };
+  struct Case {
+    const char *name;
+    std::function<std::string()> write; // gives what the file holds then
+    std::string written;                // the name written
+  };
+  const Case cases[] = {
+      {"in place", [&] { return inPlace(destination.Path()); }, destination.Path()},
+      {"in place under its other name", [&] { return inPlace(other); }, other},
+      {"in place, its size kept",
+       [&] {
+         std::fstream file(destination.Path(), std::ios::in | std::ios::out | std::ios::binary);
+         file.seekp(0);
+         file.put('A');
+         file.close();
+         return BytesOf(destination.Path());
+       },
+       destination.Path()},
+      {"another file put in its place",
+       [&] {
+         WriteFile(folder + "/analyst.tmp", "the analyst's own");
+         fs::rename(folder + "/analyst.tmp", destination.Path());
+         return std::string("the analyst's own");
+       },
+       destination.Path()},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    long named = 0;
+    const long runs = kova::test::ForEverySystemCallFault(
+        kova::test::SystemCallFault::Kill, 5000, [&] { destination.Prepare(old); },
+        [&] { return Replace(destination.Path(), content); },
+        [&](long n, const kova::test::FaultedRun &run) {
+          if (!run.faulted)
+            return;
+          SCOPED_TRACE("killed at step " + std::to_string(n));
+          const std::vector<std::string> wholes = LeftBy(destination, vbrt::kWholeMark);
+          const std::string analysts = c.write();
+          const std::vector<vbrt::KeptLeftover> kept = vbrt::SettleLeftovers(folder);
+          EXPECT_EQ(BytesOf(c.written), analysts) << "what the analyst wrote was overwritten";
+          ASSERT_EQ(kept.size(), wholes.size()) << vbrt::KeptLeftoversMessage(kept);
+          if (wholes.empty())
+            return;
+          ++named;
+          EXPECT_EQ(kept[0].whole, wholes[0]);
+          EXPECT_EQ(kept[0].target, destination.Path());
+          EXPECT_EQ(BytesOf(wholes[0]), content);
+          const std::string message = vbrt::KeptLeftoversMessage(kept);
+          EXPECT_NE(message.find(destination.Path()), std::string::npos) << message;
+          EXPECT_NE(message.find(wholes[0]), std::string::npos) << message;
+        });
+    EXPECT_GT(runs, 0);
+    EXPECT_GT(named, 0) << "no kill came while the content was copied in";
+  }
+}
+
+// A second program starts while a writer copies a new content into a file with a second hard
+// link (its start settles what ended writers left, wherever the notes lead), at any step of the
+// writer, and the writer is then killed at any later step: the next start, led by the notes
+// alone, still finds what the writer left, makes the file whole and leaves nothing beside it.
+TEST(ReplacementLeftovers, ASecondStartWhileAWriterRunsLeavesItsNoteForTheNextStart) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string folder = kova::test::MakeScratchFolder("leftovers-second");
+  const std::string notes = kova::test::MakeScratchFolder("leftovers-second-notes");
+  vbrt::NoteTemporariesIn(notes);
+  const ReplacedDestination destination(folder, "export.csv", DestinationKind::HardLink);
+  const std::string old(2 << 20, 'o');
+  const std::string content(3 << 20, 'n');
+  long cut = 0;
+  for (long n = 1; n < 5000; ++n) {
+    SCOPED_TRACE("killed at step " + std::to_string(n));
+    destination.Prepare(old);
+    long step = 0;
+    bool secondStartKept = false;
+    const kova::test::FaultedRun run = kova::test::TraceSystemCalls(
+        [&](pid_t, const __ptrace_syscall_info &) {
+          kova::test::SystemCallVerdict verdict;
+          verdict.kill = ++step == n;
+          if (!verdict.kill)
+            secondStartKept = secondStartKept || !vbrt::SettleNotedLeftovers(notes).empty();
+          return verdict;
+        },
+        [&] { return Replace(destination.Path(), content); });
+    EXPECT_FALSE(secondStartKept) << "the second start took a running writer's content for a leftover";
+    const std::string before = destination.Content();
+    cut += before != old && before != content;
+    if (!run.faulted) {
+      EXPECT_EQ(run.code, 0);
+      EXPECT_EQ(before, content);
+      break;
+    }
+    const std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
+    EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
+    const std::string after = destination.Content();
+    EXPECT_TRUE(after == old || after == content) << "a file of " << after.size() << " bytes";
+    EXPECT_TRUE(destination.Kept());
+    EXPECT_TRUE(destination.Leftovers().empty()) << destination.Leftovers()[0];
+    EXPECT_TRUE(kova::test::FileNamesIn(notes).empty());
+  }
+  vbrt::NoteTemporariesIn("");
+  EXPECT_GT(cut, 0) << "no kill came while the content was copied in";
+}
+
+// After a kill of its writer at any step, the program writes the file again, through its other
+// name (a second hard link in the same folder, or in another folder that the writer's note
+// leads to): that write settles the broken-off one first, and the next start leaves the newer
+// content as it is, with nothing of the broken-off write beside either name. Where nothing leads
+// that write to the broken-off one (another folder, no notes), the next start keeps what it
+// left and names it, and still leaves the newer content as it is.
+TEST(ReplacementLeftovers, AWriteThroughTheOtherNameAfterAKillIsNeverOverwritten) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string base = kova::test::MakeScratchFolder("leftovers-other-name");
+  const std::string notes = kova::test::MakeScratchFolder("leftovers-other-name-notes");
+  const std::string old(2 << 20, 'o');
+  const std::string content(3 << 20, 'n');
+  const std::string newer = std::string(1 << 20, 'w') + "the newer content";
+  struct Case {
+    const char *name;
+    bool otherFolder;
+    bool noted;
+  };
+  for (const Case c : {Case{"in the same folder", false, false}, Case{"in another folder, noted", true, true},
+                       Case{"in another folder, not noted", true, false}}) {
+    SCOPED_TRACE(c.name);
+    vbrt::NoteTemporariesIn(c.noted ? notes : "");
+    const std::string folder = base + "/a", otherFolder = c.otherFolder ? base + "/b" : folder;
+    const std::string path = folder + "/export.csv", other = otherFolder + "/other-name.csv";
+    long cut = 0, named = 0;
+    const long runs = kova::test::ForEverySystemCallFault(
+        kova::test::SystemCallFault::Kill, 5000,
+        [&] {
+          fs::remove_all(base + "/a");
+          fs::remove_all(base + "/b");
+          fs::create_directories(folder);
+          fs::create_directories(otherFolder);
+          WriteFile(path, old);
+          fs::create_hard_link(path, other);
+        },
+        [&] { return Replace(path, content); },
+        [&](long n, const kova::test::FaultedRun &run) {
+          if (!run.faulted)
+            return;
+          SCOPED_TRACE("killed at step " + std::to_string(n));
+          const std::string left = BytesOf(path);
+          cut += left != old && left != content;
+          ASSERT_EQ(Replace(other, newer), 0);
+          std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
+          for (const std::string &settled : {folder, otherFolder})
+            for (vbrt::KeptLeftover &leftover : vbrt::SettleLeftovers(settled))
+              kept.push_back(std::move(leftover));
+          EXPECT_EQ(BytesOf(path), newer) << "the newer content was overwritten";
+          EXPECT_EQ(BytesOf(other), newer);
+          std::vector<std::string> beside = kova::test::FileNamesIn(folder);
+          if (c.otherFolder)
+            EXPECT_EQ(kova::test::FileNamesIn(otherFolder), std::vector<std::string>{"other-name.csv"});
+          else
+            std::erase(beside, "other-name.csv");
+          if (c.noted || !c.otherFolder) {
+            EXPECT_TRUE(kept.empty()) << vbrt::KeptLeftoversMessage(kept);
+            EXPECT_EQ(beside, std::vector<std::string>{"export.csv"});
+            return;
+          }
+          // Named, where it could not be found before.
+          ASSERT_LE(kept.size(), 1u) << vbrt::KeptLeftoversMessage(kept);
+          EXPECT_EQ(beside.size(), 1 + kept.size());
+          if (kept.empty())
+            return;
+          ++named;
+          EXPECT_EQ(kept[0].target, path);
+          EXPECT_EQ(BytesOf(kept[0].whole), content);
+          fs::remove(kept[0].whole);
+        });
+    EXPECT_GT(runs, 0);
+    EXPECT_GT(cut, 0) << "no kill came while the content was copied in";
+    EXPECT_EQ(named > 0, c.otherFolder && !c.noted);
+    fs::remove_all(notes);
+  }
+  vbrt::NoteTemporariesIn("");
+}
+
+// A hard-linked file cut by a broken-off write, and its complete content beside it with a
+// record that is missing, damaged, made up or true, as another program might leave it: the
+// settling ends in time, puts the content back only by a true record (the file is then as the
+// copy left it), and otherwise keeps it and names it, the file untouched.
+TEST(ReplacementLeftovers, AHostileRecordOfACopyNeverPutsTheContentBack) {
+  const std::string folder = kova::test::MakeScratchFolder("leftovers-records");
+  const std::string path = folder + "/grid.csv", whole = folder + "/.grid.csv.wholeAb12Cd";
+  const std::string content = "the whole new grid", cut = "the whole";
+  struct Case {
+    const char *name;
+    std::function<std::string(const struct stat &)> record; // of the cut file; empty: none
+    bool putBack;
+  };
+  const auto ids = [](const struct stat &st) {
+    return std::to_string(st.st_dev) + " " + std::to_string(st.st_ino);
+  };
+  const auto untouched = [&](const struct stat &st, long nanoseconds) {
+    return "u " + ids(st) + " " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + " " +
+           std::to_string(nanoseconds) + " " + std::to_string(st.st_ctim.tv_sec) + " " +
+           std::to_string(st.st_ctim.tv_nsec);
+  };
+  const std::string size = std::to_string(content.size());
+  const Case cases[] = {
+      {"true: the first bytes", [&](const struct stat &st) { return "c " + ids(st) + " 0 " + size; }, true},
+      {"true: the state before the copy",
+       [&](const struct stat &st) { return untouched(st, st.st_mtim.tv_nsec); }, true},
+      {"none", [](const struct stat &) { return std::string(); }, false},
+      {"empty", [](const struct stat &) { return std::string(" "); }, false},
+      {"garbage", [](const struct stat &) { return std::string("\x01\xff garbage \n"); }, false},
+      {"cut short", [&](const struct stat &st) { return "c " + ids(st); }, false},
+      {"one field too many", [&](const struct stat &st) { return "c " + ids(st) + " 0 " + size + " 0"; },
+       false},
+      {"a number too big",
+       [&](const struct stat &st) { return "c " + ids(st) + " 0 99999999999999999999999"; }, false},
+      {"a negative count", [&](const struct stat &st) { return "c " + ids(st) + " -1 " + size; }, false},
+      {"more than the content", [&](const struct stat &st) { return "c " + ids(st) + " 0 " + size + "0"; },
+       false},
+      {"less than the file holds", [&](const struct stat &st) { return "c " + ids(st) + " 0 4"; }, false},
+      {"more than the file holds", [&](const struct stat &st) { return "c " + ids(st) + " 12 " + size; },
+       false},
+      {"another file",
+       [&](const struct stat &st) {
+         return "c " + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino + 1) + " 0 " + size;
+       },
+       false},
+      {"another state",
+       [&](const struct stat &st) { return untouched(st, (st.st_mtim.tv_nsec + 1) % 1000000000); }, false},
+      {"nanoseconds past a second", [&](const struct stat &st) { return untouched(st, 1000000000); }, false},
+      {"longer than any record",
+       [&](const struct stat &st) { return "c " + ids(st) + " 0 " + size + std::string(400, ' '); }, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto &entry : fs::directory_iterator(folder))
+      fs::remove(entry.path());
+    WriteFile(path, cut);
+    fs::create_hard_link(path, folder + "/other.csv");
+    WriteFile(whole, content);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const std::string record = c.record(st);
+    if (!record.empty())
+      ASSERT_EQ(::setxattr(whole.c_str(), vbrt::kCopyRecord, record.data(), record.size(), 0), 0)
+          << std::strerror(errno);
+    const kova::test::TimedChildRun run = kova::test::RunInChildWithTimeLimit(
+        std::chrono::seconds(20), [&] { return vbrt::KeptLeftoversMessage(vbrt::SettleLeftovers(folder)); });
+    ASSERT_TRUE(run.ended) << "the settling did not end";
+    EXPECT_EQ(BytesOf(path), c.putBack ? content : cut);
+    EXPECT_EQ(fs::exists(whole), !c.putBack);
+    if (c.putBack) {
+      EXPECT_EQ(run.text, "");
+    } else {
+      EXPECT_NE(run.text.find(whole), std::string::npos) << run.text;
+      EXPECT_NE(run.text.find(path), std::string::npos) << run.text;
+    }
+  }
+}
+
+// Notes that another program, a damaged disk or an earlier version left in the notes folder:
+// empty, garbage, longer than any path, naming no temporary, not plain files, naming a pipe
+// named like a temporary. The settling ends in time, keeps nothing, drops the notes that name
+// nothing a writer makes and opens no pipe.
+TEST(ReplacementLeftovers, AHostileNoteNeitherHangsNorHarmsTheSettling) {
+  const std::string folder = kova::test::MakeScratchFolder("leftovers-hostile");
+  const std::string notes = kova::test::MakeScratchFolder("leftovers-hostile-notes");
+  ASSERT_EQ(::mkfifo((folder + "/.pipe.csv.partAb12Cd").c_str(), 0600), 0);
+  const struct {
+    const char *name;
+    std::string text;
+  } files[] = {
+      {"replacing-empty", ""},
+      {"replacing-garbage", std::string("\0\xff\n garbage", 11)},
+      {"replacing-long", std::string(1 << 20, '/')},
+      {"replacing-relative", ".grid.csv.partAb12Cd"},
+      {"replacing-no-temporary", folder + "/grid.csv"},
+      {"replacing-pipe", folder + "/.pipe.csv.partAb12Cd"},
+  };
+  for (const auto &file : files)
+    WriteFile(notes + "/" + file.name, file.text);
+  ASSERT_EQ(::mkfifo((notes + "/replacing-fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((notes + "/making-fifo").c_str(), 0600), 0);
+  fs::create_directory(notes + "/replacing-folder");
+  fs::create_symlink("replacing-loop", notes + "/replacing-loop");
+  fs::create_symlink(folder + "/.pipe.csv.partAb12Cd", notes + "/replacing-link-to-pipe");
+  const kova::test::TimedChildRun run = kova::test::RunInChildWithTimeLimit(std::chrono::seconds(20), [&] {
+    return vbrt::KeptLeftoversMessage(vbrt::SettleNotedLeftovers(notes));
+  });
+  ASSERT_TRUE(run.ended) << "the settling did not end";
+  EXPECT_EQ(run.text, "");
+  EXPECT_TRUE(fs::is_fifo(folder + "/.pipe.csv.partAb12Cd"));
+  EXPECT_EQ(kova::test::FileNamesIn(notes),
+            (std::vector<std::string>{"making-fifo", "replacing-fifo", "replacing-folder",
+                                      "replacing-link-to-pipe", "replacing-pipe"}));
 }
 
 } // namespace

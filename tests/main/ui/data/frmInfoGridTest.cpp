@@ -88,6 +88,19 @@ protected:
         cells.push_back(grid.CellText(r, c));
     return cells;
   }
+  // Export to Excel into `name` in the test folder; the path the workbook was handed to the
+  // desktop under ("" when none was).
+  std::string ExportToExcel(frmInfoGrid &window, const std::string &name) {
+    std::string opened;
+    modMiscellaneousCode::SetDocumentOpener([&](const std::string &path) {
+      opened = path;
+      return true;
+    });
+    responder.queueOpenFile(QString::fromStdString(dir + "/" + name));
+    window.Toolbar1_ButtonClick("excel");
+    modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
+    return opened;
+  }
   CurrentAnalyteData analyte;
   std::shared_ptr<clsGeospatialParameters> settings;
   frmInfoGrid::Source source;
@@ -237,15 +250,8 @@ TEST_F(frmInfoGridTest, TheWorkbookKeepsTheNumbersTheGridShowsInTheGeneralForm) 
   EXPECT_EQ(lines[1], "\"1\",1,1,105,210,1,0.333333333333333");
   EXPECT_EQ(lines[2], "\"1\",2,1,115,210,1,1.5E-07");
 
-  std::string opened;
-  modMiscellaneousCode::SetDocumentOpener([&](const std::string &path) {
-    opened = path;
-    return true;
-  });
   // Export to Excel asks where the workbook goes and says where it went.
-  responder.queueOpenFile(QString::fromStdString(dir + "/blocks.xlsx"));
-  window.Toolbar1_ButtonClick("excel");
-  modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
+  const std::string opened = ExportToExcel(window, "blocks.xlsx");
   ASSERT_EQ(opened, dir + "/blocks.xlsx") << "the workbook was written where asked and handed to the desktop";
   EXPECT_EQ(responder.promptTexts(),
             QStringList{QString::fromStdString("The workbook was written to " + opened + ".")});
@@ -346,14 +352,7 @@ TEST_F(SampleGridTest, TheWorkbookOfTheSamplesHoldsTheirNumbersAsNumbers) {
   bool ok = false;
   window.InformationRetrieval(source, ok);
   ASSERT_TRUE(ok);
-  std::string opened;
-  modMiscellaneousCode::SetDocumentOpener([&](const std::string &path) {
-    opened = path;
-    return true;
-  });
-  responder.queueOpenFile(QString::fromStdString(dir + "/samples.xlsx"));
-  window.Toolbar1_ButtonClick("excel");
-  modMiscellaneousCode::SetDocumentOpener([](const std::string &) { return true; });
+  const std::string opened = ExportToExcel(window, "samples.xlsx");
   ASSERT_EQ(opened, dir + "/samples.xlsx");
   const auto cells = kova::test::ReadFirstSheet(opened);
   ASSERT_EQ(cells.at("A1").value, "Name");

@@ -3,8 +3,10 @@
 // boundary in force. A data set none of whose samples lies inside the boundary (a reference
 // area beside the site, samples taken elsewhere) would show an empty frame there, its samples
 // beyond it: it is drawn on the extent of its own samples instead, and the map says so in its
-// status text. A chooser's small map, with its legend close beside it, also grows its frame
-// over the samples that lie outside the boundary, so that none is drawn beyond the frame.
+// status text; a data map stored in the results gallery is recalled on the frame its stored
+// samples give it, the one it was drawn on. A chooser's small map, with its legend close
+// beside it, also grows its frame over the samples that lie outside the boundary, so that none
+// is drawn beyond the frame.
 // Only the picture is framed so: the site boundary stays as the project holds it.
 #include <memory>
 #include <vector>

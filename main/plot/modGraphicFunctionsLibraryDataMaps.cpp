@@ -82,9 +82,7 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in, const plo
     map.StatusBarMessage = "";
     if (content == 19 || content == 20)
       map.StatusBarMessage = "Screening Value: " + vbrt::GeneralNumber(in.screeningValue);
-    if (frame.onTheSamplesOwnExtent)
-      map.StatusBarMessage +=
-          (map.StatusBarMessage.empty() ? "" : " ") + std::string(plot::kDrawnOnTheSamplesOwnExtent);
+    TellTheFrameOfTheMap(map, frame);
   });
   steps.Run([&] {
     if (in.projectKind != 2)
@@ -93,18 +91,13 @@ void FillPointDataMap(clsMapStructure &map, const MapFillerInputs &in, const plo
   FinishLegendAndProperties(map, in, steps);
 }
 
-// The frame of a data map: its samples decide it (SampleMapFrame.h), except on the new-sample
-// maps, whose new locations lie on the site.
-plot::SampleMapFrame FrameOfTheDataMap(const MapFillerInputs &in) {
-  if (in.pictureContent == 13 || in.pictureContent == 42 || !in.eastings || !in.northings)
-    return {in.siteBoundaries, false};
-  return plot::FrameOfTheSamples(in.siteBoundaries, *in.eastings, *in.northings, in.frameTakesInEverySample);
-}
-
 } // namespace
 
 void RenderPointDataMap(clsMapStructure &map, const MapFillerInputs &inputs) {
-  FillPointDataMap(map, inputs, FrameOfTheDataMap(inputs), inputs.siteBoundaries, false);
+  FillPointDataMap(map, inputs,
+                   FrameOfADataMap(inputs.pictureContent, inputs.siteBoundaries, inputs.eastings,
+                                   inputs.northings, inputs.frameTakesInEverySample),
+                   inputs.siteBoundaries, false);
 }
 
 void RenderMARSSIMPointDataMap(const clsMARSSIMSampleDesign &design, clsMapStructure &map,

@@ -181,6 +181,20 @@ void SetLayerRange(clsMapStructure &map, const colLayer &layers) {
   map.LayerMinimum = layer.ZMinimum();
 }
 
+plot::SampleMapFrame FrameOfADataMap(long content, const std::shared_ptr<clsDataSpatialExtent> &site,
+                                     const std::vector<double> *eastings,
+                                     const std::vector<double> *northings, bool takeInEverySample) {
+  if (content == 13 || content == 42 || !eastings || !northings)
+    return {site, false};
+  return plot::FrameOfTheSamples(site, *eastings, *northings, takeInEverySample);
+}
+
+void TellTheFrameOfTheMap(clsMapStructure &map, const plot::SampleMapFrame &frame) {
+  if (frame.onTheSamplesOwnExtent)
+    map.StatusBarMessage +=
+        (map.StatusBarMessage.empty() ? "" : " ") + std::string(plot::kDrawnOnTheSamplesOwnExtent);
+}
+
 std::array<std::string, 3> DirectionNames(const std::vector<std::string> &headers,
                                           const std::vector<long> &columnOfRole) {
   return {ColumnName(headers, columnOfRole, 2), ColumnName(headers, columnOfRole, 3),

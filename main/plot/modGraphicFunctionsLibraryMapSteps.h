@@ -10,6 +10,7 @@
 
 #include "main/plot/DrawingFailures.h"
 #include "main/plot/DrawingSupport.h"
+#include "main/plot/SampleMapFrame.h"
 #include "platform/vbrt/RtError.h"
 
 class QObject;
@@ -103,6 +104,13 @@ void SetReference(clsMapStructure &map, const clsPictureProperties &properties,
                   IPlotWindowForFillers &window);
 // The vertical range of the current layer.
 void SetLayerRange(clsMapStructure &map, const colLayer &layers);
+// The frame a data map of the content is drawn on, its own or a stored one: its samples decide
+// it (SampleMapFrame.h), except on the new-sample maps, whose new locations lie on the site.
+plot::SampleMapFrame FrameOfADataMap(long content, const std::shared_ptr<clsDataSpatialExtent> &site,
+                                     const std::vector<double> *eastings,
+                                     const std::vector<double> *northings, bool takeInEverySample);
+// A map drawn on its samples' own extent says so after what its status text holds.
+void TellTheFrameOfTheMap(clsMapStructure &map, const plot::SampleMapFrame &frame);
 // The names of the easting, northing and depth columns of the imported data.
 std::array<std::string, 3> DirectionNames(const std::vector<std::string> &headers,
                                           const std::vector<long> &columnOfRole);

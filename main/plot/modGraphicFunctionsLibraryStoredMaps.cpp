@@ -57,9 +57,18 @@ void SetStoredTitles(clsMapStructure &map, const MapFillerInputs &in, const clsR
                          in.ecologicalDecisionBasis, names[0], names[1], names[2]);
 }
 
+// The frame of a stored picture: a stored data map is framed as a data map is, on its stored
+// samples, so that one drawn on its samples' own extent is recalled on it; any other picture on
+// the site boundaries stored with it.
+plot::SampleMapFrame FrameOfTheStoredPicture(const MapFillerInputs &in, const clsResult &result) {
+  if (!result.ContainsPointResults ||
+      PictureContentIsBasedOnAGridDefinition(result.ResultType(), result.SampleDesignID(), result.MediaId()))
+    return {result.SiteBoundaries(), false};
+  return FrameOfADataMap(result.ResultType(), result.SiteBoundaries(), in.eastings, in.northings, false);
+}
+
 void SetStoredPlotLimits(clsMapStructure &map, const clsPictureProperties &properties,
-                         const clsResult &result) {
-  const clsDataSpatialExtent &site = Required(result.SiteBoundaries());
+                         const clsResult &result, const clsDataSpatialExtent &site) {
   if (PictureContentIsBasedOnAGridDefinition(result.ResultType(), result.SampleDesignID(), result.MediaId()))
     SetPlotExtentsFromSpatialExtent(map, &properties, site, result.DataExtent().get(),
                                     result.GridDefinition().get());
@@ -80,20 +89,23 @@ void RenderResultsGalleryMap(clsMapStructure &map, const MapFillerInputs &in, co
   header.site = result.SiteBoundaries();
   header.gisInEveryView = true;
   FillTheHeader(map, header, steps);
-  SetStoredPlotLimits(map, properties, result);
+  const plot::SampleMapFrame frame = FrameOfTheStoredPicture(in, result);
+  const clsDataSpatialExtent &extent = Required(frame.extent);
+  SetStoredPlotLimits(map, properties, result, extent);
   SetReference(map, properties, window);
   map.PlotDataAsCircles_BlocksIfFalse = true;
   SetLayerRange(map, Required(in.layers));
   SetStoredTitles(map, in, result);
   if (!map.IsZoomed && !properties.ShowingGIS())
-    SetStoredPlotLimits(map, properties, result);
-  ApplyPictureWindow(map, properties, properties.ShowingGIS(), Required(result.SiteBoundaries()), &window);
+    SetStoredPlotLimits(map, properties, result, extent);
+  ApplyPictureWindow(map, properties, properties.ShowingGIS(), extent, &window);
   LoadStoredValues(map, in, result);
   // The goal the picture was made with, as the live probability and area-of-concern maps
   // say it.
   map.StatusBarMessage = result.ResultType() == 9 || result.ResultType() == 10
                              ? "Cleanup Goal: " + result.DecisionGoalDescription
                              : "";
+  TellTheFrameOfTheMap(map, frame);
   map.DataArePlottedWithLocationOnly = type == 37;
   if (in.projectKind != 2)
     DetermineDataPlotRange(map, type, ArrayOf(in.sampleValues), ArrayOf(in.blockValues),

@@ -308,6 +308,10 @@ public:
     analyte.blockValues.assign(2500, 7.5);
     analyte.plottedValues = analyte.sampleValues;
     glPictureContent = 8;
+    StoreThePicture(name);
+  }
+  // The picture shown stored in the results gallery under the name.
+  void StoreThePicture(const char *name) {
     auto *gallery = gcolStepForms->Get<frmStepResultsGallery>(27);
     gallery->txtNewResultName->setText(name);
     gallery->cmdAddToResultGallery_Click();
@@ -511,6 +515,13 @@ protected:
     EXPECT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
     return plot::CurrentMapDescription();
   }
+  // The stored result shown (the data name chosen in the results gallery) drawn.
+  std::shared_ptr<clsMapStructure> DrawTheStoredResult() {
+    glPictureContent = 41;
+    plot::MasterGraphControl(&window, window.canvas, &mainWindow.statusBar, nullptr, true);
+    EXPECT_TRUE(mainWindow.errorTexts.empty()) << mainWindow.errorTexts.front();
+    return plot::CurrentMapDescription();
+  }
   static void ExpectPlotRange(const clsMapStructure &map, const Bounds &range) {
     ExpectBounds({map.HorizontalPlotMinimum, map.HorizontalPlotMaximum, map.VerticalPlotMinimum,
                   map.VerticalPlotMaximum},
@@ -572,6 +583,43 @@ TEST_F(SampleMapOfAProjectTest, AReferenceAreaBesideTheAppliedBoundaryIsDrawnOnI
   map = PlotMyData();
   ExpectPlotRange(*map, {90, 320, 190, 330});
   EXPECT_EQ(Status(), "");
+}
+
+// The data maps of the reference area and of the soil stored in the results gallery are
+// recalled on the frames they were drawn on: the reference area's on its samples' own extent,
+// saying so, the soil's on the applied boundary; also after a reopen. Recalling them leaves
+// nothing to save, and a save then changes no table.
+TEST_F(SampleMapOfAProjectTest, AStoredMapOfAReferenceAreaIsRecalledOnItsOwnExtent) {
+  CloseProject();
+  path = MakeClosedProjectWithData("reference.kvd", kReferenceAreaSamples);
+  OpenProject(path);
+  TypeTheBoundary("90", "320", "190", "330");
+  Show("Background", "Arsenic");
+  ExpectPlotRange(*PlotMyData(), {605, 745, 200, 320});
+  ASSERT_NO_FATAL_FAILURE(StoreThePicture("BgAs"));
+  Show("Soil", "Arsenic");
+  ExpectPlotRange(*PlotMyData(), {90, 320, 190, 330});
+  ASSERT_NO_FATAL_FAILURE(StoreThePicture("SoilAs"));
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  const std::vector<std::string> stored = StoredTables();
+
+  for (const char *when : {"in the session", "reopened"}) {
+    SCOPED_TRACE(when);
+    Show("Results Gallery", "BgAs");
+    std::shared_ptr<clsMapStructure> map = DrawTheStoredResult();
+    ExpectPlotRange(*map, {605, 745, 200, 320});
+    EXPECT_EQ(map->NumberOfData(), 5);
+    EXPECT_EQ(Status().toStdString(), plot::kDrawnOnTheSamplesOwnExtent);
+    Show("Results Gallery", "SoilAs");
+    map = DrawTheStoredResult();
+    ExpectPlotRange(*map, {90, 320, 190, 330});
+    EXPECT_EQ(map->NumberOfData(), 4);
+    EXPECT_EQ(Status(), "") << "the soil lies on the site";
+    EXPECT_FALSE(modGlobalizedRoutines::ProjectHoldsUnsavedWork(kova::CurrentSession()));
+    ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+    EXPECT_EQ(StoredTables(), stored);
+    SaveCloseAndReopen(path);
+  }
 }
 
 // After Submit the picture shows the samples submitted: on a boundary that follows the

@@ -162,7 +162,7 @@ TEST(DetermineImportFileType, AWorkbookOrABinaryFileIsRefusedSayingWhatItIs) {
     std::string content, says;
   } cases[] = {
       {"samples.xlsx",
-       std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 16) + "[Content_Types].xml" +
+       std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 14) + "[Content_Types].xml" +
            std::string(200, '\0'),
        "is a workbook (.xlsx) or another zip archive, not comma-delimited text; " + asCsv},
       {"empty.zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'),

@@ -132,3 +132,19 @@ TEST(Mdb2SqliteTest, TruncatedFilesConvertWholeOrFailSayingSo) {
     }
   }
 }
+
+// A damaged file whose table declares indexes the reader cannot read is refused with the reason,
+// never followed into the missing index list (which ended the converter on a null pointer).
+TEST(Mdb2SqliteTest, AFileWhoseIndexesCannotBeReadIsRefusedSayingSo) {
+  const std::string folder = kova::test::MakeScratchFolder("mdb2sqlite-indexes");
+  const std::string source = kova::test::FixturesDir() + "/mdb/indexes-unread.mdb";
+  const std::string out = folder + "/copy.db", errors = folder + "/errors.txt";
+  const int status = std::system(("timeout 120 " + std::string(MDB2SQLITE) + " " + Quoted(source) + " " +
+                                  Quoted(out) + " 2>" + Quoted(errors))
+                                     .c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << "the converter was ended by a signal";
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  std::ifstream said(errors);
+  const std::string message((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
+}

@@ -116,6 +116,14 @@ struct PartialCopy : std::runtime_error {
   throw PartialCopy(what);
 }
 
+// Entry `i` of one of the reader's lists of a table (its columns, its indexes): a damaged file
+// may declare more of them than the reader could read, which is refused, never followed.
+template <class T> T &Listed(GPtrArray *list, long i, const char *what, const std::string &table) {
+  if (!list || i < 0 || static_cast<unsigned long>(i) >= list->len || !g_ptr_array_index(list, i))
+    Refuse("the " + std::string(what) + " of the table " + table + " cannot be read");
+  return *static_cast<T *>(g_ptr_array_index(list, i));
+}
+
 void ExpectAllRows(const std::string &table, unsigned long declared, unsigned long copied) {
   if (copied != declared)
     Refuse("the table " + table + " declares " + std::to_string(declared) + " rows, of which " +
@@ -217,8 +225,9 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
         mdb_read_indices(table);
         auto def = db->CreateTableDef(entry->object_name);
         const bool jet3 = mdb->f->jet_version == MDB_VER_JET3;
+        const std::string tableName = entry->object_name;
         for (unsigned c = 0; c < table->num_cols; ++c) {
-          auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, c));
+          MdbColumn *const col = &Listed<MdbColumn>(table->columns, c, "columns", tableName);
           int type = DaoType(*col);
           auto f = def->CreateField(SafeFieldName(col->name), type,
                                     type == dbText ? (jet3 ? col->col_size : col->col_size / 2) : 0);
@@ -253,8 +262,10 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
           rs->AddNew();
           for (int k = 0; k < n && k < static_cast<int>(table->num_cols); ++k) {
             int colIndex = fields[k].colnum;
-            auto *col = static_cast<MdbColumn *>(g_ptr_array_index(table->columns, colIndex));
-            rs->Fields(colIndex).SetValue(ReadValue(mdb.get(), *col, fields[k], bound[colIndex].data()));
+            MdbColumn &col = Listed<MdbColumn>(table->columns, colIndex, "columns", tableName);
+            if (colIndex >= static_cast<int>(table->num_cols))
+              Refuse("the columns of the table " + tableName + " cannot be read");
+            rs->Fields(colIndex).SetValue(ReadValue(mdb.get(), col, fields[k], bound[colIndex].data()));
           }
           rs->Update();
         }
@@ -262,7 +273,7 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
         ExpectAllRows(entry->object_name, table->num_rows, copied);
         // Indexes after the rows; relationship (foreign key) indexes are left out.
         for (unsigned x = 0; x < table->num_idxs; ++x) {
-          auto *idx = static_cast<MdbIndex *>(g_ptr_array_index(table->indices, x));
+          MdbIndex *const idx = &Listed<MdbIndex>(table->indices, x, "indexes", tableName);
           if (idx->index_type == 2)
             continue;
           try {
@@ -271,9 +282,11 @@ int ConvertAccessFile(const std::string &source, const std::string &destination,
             ix->SetUnique((idx->flags & MDB_IDX_UNIQUE) != 0);
             ix->SetIgnoreNulls((idx->flags & MDB_IDX_IGNORENULLS) != 0);
             ix->SetRequired((idx->flags & MDB_IDX_REQUIRED) != 0);
+            if (idx->num_keys > MDB_MAX_IDX_COLS)
+              Refuse("the indexes of the table " + tableName + " cannot be read");
             for (unsigned k = 0; k < idx->num_keys; ++k) {
-              auto *col =
-                  static_cast<MdbColumn *>(g_ptr_array_index(table->columns, idx->key_col_num[k] - 1));
+              MdbColumn *const col =
+                  &Listed<MdbColumn>(table->columns, idx->key_col_num[k] - 1, "columns", tableName);
               auto kf = ix->CreateField(SafeFieldName(col->name));
               kf->SetDescending(idx->key_col_order[k] == MDB_DESC);
               ix->Fields().Append(kf);

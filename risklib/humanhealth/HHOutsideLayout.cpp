@@ -227,7 +227,7 @@ void CheckScenarioDatabase(const std::string &path) {
       required.push_back(table.name);
   outsidetables::CheckTablesPresent(*database, source, required);
   outsidetables::CheckVersion(*database, source, kScenarioVersionTable, kLeastScenarioVersion);
-  database->TableDefs().Refresh();
+  // The table list is fresh (CheckTablesPresent).
   std::vector<outsidetables::Table> tables;
   for (const ScenarioTable &table : ScenarioTables())
     if (table.required || database->TableDefs().Find(table.name))

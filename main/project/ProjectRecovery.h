@@ -56,4 +56,15 @@ private:
 // Cancel keeps it for the next start.
 std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover);
 
+// Whether the kept content belongs in `file` (under any of the paths that lead to it).
+bool BelongsIn(const vbrt::KeptLeftover &leftover, const std::string &file);
+
+// The complete contents kept of the project file being opened (each named once): the analyst
+// is asked whether the newest is to be put in place (the file as it is kept beside it as
+// "<name> (incomplete)<extension>", numbered from 2 when that is taken) and the project
+// opened, or both files left and nothing opened.
+// True when the content is in place and the open goes on; false with `refusal` the message of
+// a failed put-back, or empty when the analyst said No.
+bool OfferToPutTheProjectBack(const std::vector<vbrt::KeptLeftover> &kept, std::string &refusal);
+
 } // namespace projectfile

@@ -201,6 +201,36 @@ TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) 
   EXPECT_EQ(fs::read_symlink(chained), fs::path(relative));
 }
 
+// The project at `path` as a save of it would write it with the plot radius 7.
+std::string SavedWithPlotRadius7(const std::string &path) {
+  const std::string saved = path + ".saved";
+  fs::copy_file(path, saved);
+  sqlite3 *db = nullptr;
+  EXPECT_EQ(sqlite3_open(saved.c_str(), &db), SQLITE_OK);
+  Exec(db, "UPDATE [Miscellaneous] SET [Value] = '7' WHERE [TableIndexer] = 1");
+  sqlite3_close(db);
+  const std::string content = Text(saved);
+  fs::remove(saved);
+  return content;
+}
+
+// The files an open found beside the project that hold its content (".<name>.whole...").
+std::vector<std::string> WholesOf(const std::string &path) {
+  const std::string start = "." + fs::path(path).filename().string() + ".whole";
+  std::vector<std::string> wholes;
+  for (const auto &entry : fs::directory_iterator(fs::path(path).parent_path()))
+    if (entry.path().filename().string().rfind(start, 0) == 0)
+      wholes.push_back(entry.path().string());
+  return wholes;
+}
+
+std::size_t TimesNamed(const std::string &text, const std::string &name) {
+  std::size_t times = 0;
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + name.size()))
+    ++times;
+  return times;
+}
+
 // A save of a hard-linked project killed while its new content was copied in leaves the file
 // cut, under both names, and the complete new content beside it: the next open puts that in
 // place first, and the project opens whole under both names with nothing left beside it.
@@ -209,17 +239,8 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWhileItsSaveWasCopiedInIsCompletedBefor
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
   const std::string path = MakeClosedProject("linked.kvd");
   const std::string other = dir + "/other-name.kvd";
-  const std::string saved = dir + "/saved.kvd";
-  fs::copy_file(path, saved);
-  {
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(saved.c_str(), &db), SQLITE_OK);
-    Exec(db, "UPDATE [Miscellaneous] SET [Value] = '7' WHERE [TableIndexer] = 1");
-    sqlite3_close(db);
-  }
+  const std::string content = SavedWithPlotRadius7(path);
   fs::create_hard_link(path, other);
-  const std::string content = Text(saved);
-  fs::remove(saved);
   ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content));
   ASSERT_NE(Text(path), content) << "the kill did not leave the file cut";
   Open(path);
@@ -230,6 +251,140 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWhileItsSaveWasCopiedInIsCompletedBefor
   for (const auto &entry : fs::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find(".linked.kvd."), std::string::npos) << entry.path();
   Close();
+}
+
+// The same kill on a file system without user extended attributes: nothing records what the
+// cut file holds, so nothing puts the complete content back unasked. The open names it once and
+// asks: No leaves both files and opens nothing (and the next open asks again); Yes keeps the
+// cut file beside the project under the name the question gives, puts the complete content in
+// place under both names with the file's mode, and opens it.
+TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAnalystSaysSo) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string path = MakeClosedProject("linked.kvd");
+  const std::string other = dir + "/other-name.kvd";
+  const std::string content = SavedWithPlotRadius7(path);
+  ::chmod(path.c_str(), 0640);
+  fs::create_hard_link(path, other);
+  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content, 1, kova::test::UserAttributes::Refused));
+  const std::string cut = Text(path);
+  ASSERT_NE(cut, content) << "the kill did not leave the file cut";
+  const std::vector<std::string> wholes = WholesOf(path);
+  ASSERT_EQ(wholes.size(), 1u);
+  const std::string whole = wholes.front();
+  const std::string incomplete = dir + "/linked (incomplete).kvd";
+  for (int answer : {forms::vbNo, forms::vbYes}) {
+    SCOPED_TRACE(answer == forms::vbYes ? "Yes" : "No");
+    responder.clear();
+    responder.queueMessage(answer);
+    Open(path);
+    ASSERT_GE(responder.promptTexts().size(), 1);
+    const std::string question = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(TimesNamed(question, whole), 1u) << question;
+    EXPECT_EQ(TimesNamed(question, incomplete), 1u) << question;
+    EXPECT_EQ(responder.pendingAnswers(), 0u);
+    if (answer == forms::vbNo) {
+      EXPECT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+      EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+      EXPECT_EQ(Text(path), cut);
+      EXPECT_EQ(Text(other), cut);
+      EXPECT_EQ(Text(whole), content);
+      EXPECT_FALSE(fs::exists(incomplete));
+      EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
+    Close();
+    EXPECT_EQ(Text(path), content);
+    EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, static_cast<fs::perms>(0640));
+    EXPECT_EQ(Text(incomplete), cut);
+    EXPECT_EQ(fs::status(incomplete).permissions() & fs::perms::all, static_cast<fs::perms>(0640));
+    EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
+  }
+}
+
+// Two saves broken off one after the other left two complete contents: the open names each
+// once, puts the newer in place on Yes, and the older goes with it, as a save removes it.
+TEST_F(ProjectFileSafetyTest, OfTwoKeptContentsOfTheProjectTheNewerIsPutInPlace) {
+  const std::string path = MakeClosedProject("linked.kvd");
+  const std::string other = dir + "/other-name.kvd";
+  const std::string older = dir + "/.linked.kvd.wholeOld123", newer = dir + "/.linked.kvd.wholeNew456";
+  const std::string first = Text(path);
+  const std::string content = SavedWithPlotRadius7(path);
+  std::ofstream(newer, std::ios::binary) << content;
+  std::ofstream(older, std::ios::binary) << first;
+  fs::last_write_time(older, fs::last_write_time(newer) - std::chrono::hours(1));
+  fs::resize_file(path, 4096);
+  fs::create_hard_link(path, other);
+  responder.queueMessage(forms::vbYes);
+  Open(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  const std::string question = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(TimesNamed(question, older), 1u) << question;
+  EXPECT_NE(question.find("put the newest complete content, " + newer + ", in place"), std::string::npos)
+      << question;
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
+  Close();
+  EXPECT_EQ(Text(path), content);
+  EXPECT_EQ(Text(other), content);
+  EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
+  EXPECT_EQ(Text(dir + "/linked (incomplete).kvd"), first.substr(0, 4096));
+}
+
+// A put-back the disk has no room for leaves both files, says where each is, and opens nothing.
+TEST_F(ProjectFileSafetyTest, APutBackThatFailsLeavesBothFilesAndSaysWhereTheyAre) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const std::string path = MakeClosedProject("linked.kvd");
+  const std::string other = dir + "/other-name.kvd";
+  const std::string content = SavedWithPlotRadius7(path);
+  fs::create_hard_link(path, other);
+  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content, 1, kova::test::UserAttributes::Refused));
+  const std::string cut = Text(path);
+  ASSERT_LT(cut.size(), 64u * 1024) << "the kill did not leave the file cut short";
+  ASSERT_GT(content.size(), 64u * 1024);
+  const std::vector<std::string> wholes = WholesOf(path);
+  ASSERT_EQ(wholes.size(), 1u);
+  const std::string incomplete = dir + "/linked (incomplete).kvd";
+  struct rlimit before {};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const auto ignored = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = before;
+  small.rlim_cur = 64 * 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  responder.queueMessage(forms::vbYes);
+  Open(path);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, ignored);
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+  ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
+  const std::string told = responder.promptTexts()[1].toStdString();
+  for (const std::string &part : std::vector<std::string>{
+           "The complete content of " + path + " could not be put in place", "the project was not opened",
+           "The complete content is still in " + wholes[0], "What the file held before is in " + incomplete})
+    EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+  EXPECT_EQ(Text(wholes[0]), content);
+  EXPECT_EQ(Text(incomplete), cut);
+  EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  // Once there is room again, the next open puts it in place: unasked where the broken-off
+  // put-back could record how far it came, and otherwise asked again, the file as it is then
+  // kept under the next free name.
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  Open(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  if (!responder.promptTexts().isEmpty())
+    EXPECT_NE(responder.promptTexts()[0].toStdString().find(dir + "/linked (incomplete 2).kvd"),
+              std::string::npos);
+  Close();
+  EXPECT_EQ(Text(path), content);
+  EXPECT_EQ(Text(other), content);
+  EXPECT_EQ(Text(incomplete), cut);
 }
 
 TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheAnalystSaysSo) {

@@ -82,11 +82,40 @@ std::string Content(const std::string &path) {
   return fs::exists(path) ? std::to_string(Bytes(path)) : std::string("missing");
 }
 
+// While it lives, no file of this process grows past `limit` bytes: a write past it fails
+// (EFBIG), as on a disk that is full.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t limit) : mIgnored(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &mBefore);
+    struct rlimit small = mBefore;
+    small.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &mBefore);
+    ::signal(SIGXFSZ, mIgnored);
+  }
+  FileSizeLimit(const FileSizeLimit &) = delete;
+  FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+  void (*mIgnored)(int);
+  struct rlimit mBefore {};
+};
+
 class ProjectFileSafetyTest : public ProjectTest {
 public:
   std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
   void Close() { CloseProject(); }
   void Open(const std::string &path) { OpenProject(path); }
+
+  // A hard-linked project whose save (with the plot radius 7) was killed before its first write
+  // into the file: the file cut to nothing under both names, the complete content beside it.
+  struct CutProject {
+    std::string path, other, content, cut, whole;
+  };
+  CutProject MakeCutProject(kova::test::UserAttributes attributes);
   using ProjectTest::dir;
   using ProjectTest::responder;
 };
@@ -231,18 +260,30 @@ std::size_t TimesNamed(const std::string &text, const std::string &name) {
   return times;
 }
 
+ProjectFileSafetyTest::CutProject
+ProjectFileSafetyTest::MakeCutProject(kova::test::UserAttributes attributes) {
+  CutProject project;
+  project.path = MakeClosedProject("linked.kvd");
+  project.other = dir + "/other-name.kvd";
+  project.content = SavedWithPlotRadius7(project.path);
+  fs::create_hard_link(project.path, project.other);
+  EXPECT_TRUE(kova::test::KillWhileCopiedIn(project.path, project.content, 1, attributes));
+  project.cut = Text(project.path);
+  EXPECT_NE(project.cut, project.content) << "the kill did not leave the file cut";
+  const std::vector<std::string> wholes = WholesOf(project.path);
+  EXPECT_LE(wholes.size(), 1u);
+  project.whole = wholes.empty() ? std::string() : wholes.front();
+  return project;
+}
+
 // A save of a hard-linked project killed while its new content was copied in leaves the file
 // cut, under both names, and the complete new content beside it: the next open puts that in
 // place first, and the project opens whole under both names with nothing left beside it.
 TEST_F(ProjectFileSafetyTest, AProjectCutWhileItsSaveWasCopiedInIsCompletedBeforeItOpens) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
-  const std::string path = MakeClosedProject("linked.kvd");
-  const std::string other = dir + "/other-name.kvd";
-  const std::string content = SavedWithPlotRadius7(path);
-  fs::create_hard_link(path, other);
-  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content));
-  ASSERT_NE(Text(path), content) << "the kill did not leave the file cut";
+  const auto [path, other, content, cut, whole] = MakeCutProject(kova::test::UserAttributes::Kept);
+  ASSERT_FALSE(whole.empty());
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
@@ -261,17 +302,10 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWhileItsSaveWasCopiedInIsCompletedBefor
 TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAnalystSaysSo) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
-  const std::string path = MakeClosedProject("linked.kvd");
-  const std::string other = dir + "/other-name.kvd";
-  const std::string content = SavedWithPlotRadius7(path);
+  const auto [path, other, content, cut, whole] = MakeCutProject(kova::test::UserAttributes::Refused);
+  ASSERT_FALSE(whole.empty());
+  // The file's own mode, which its complete content (made at the save) does not have.
   ::chmod(path.c_str(), 0640);
-  fs::create_hard_link(path, other);
-  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content, 1, kova::test::UserAttributes::Refused));
-  const std::string cut = Text(path);
-  ASSERT_NE(cut, content) << "the kill did not leave the file cut";
-  const std::vector<std::string> wholes = WholesOf(path);
-  ASSERT_EQ(wholes.size(), 1u);
-  const std::string whole = wholes.front();
   const std::string incomplete = dir + "/linked (incomplete).kvd";
   for (int answer : {forms::vbNo, forms::vbYes}) {
     SCOPED_TRACE(answer == forms::vbYes ? "Yes" : "No");
@@ -339,35 +373,24 @@ TEST_F(ProjectFileSafetyTest, OfTwoKeptContentsOfTheProjectTheNewerIsPutInPlace)
 TEST_F(ProjectFileSafetyTest, APutBackThatFailsLeavesBothFilesAndSaysWhereTheyAre) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
-  const std::string path = MakeClosedProject("linked.kvd");
-  const std::string other = dir + "/other-name.kvd";
-  const std::string content = SavedWithPlotRadius7(path);
-  fs::create_hard_link(path, other);
-  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content, 1, kova::test::UserAttributes::Refused));
-  const std::string cut = Text(path);
+  const auto [path, other, content, cut, whole] = MakeCutProject(kova::test::UserAttributes::Refused);
+  ASSERT_FALSE(whole.empty());
   ASSERT_LT(cut.size(), 64u * 1024) << "the kill did not leave the file cut short";
   ASSERT_GT(content.size(), 64u * 1024);
-  const std::vector<std::string> wholes = WholesOf(path);
-  ASSERT_EQ(wholes.size(), 1u);
   const std::string incomplete = dir + "/linked (incomplete).kvd";
-  struct rlimit before {};
-  ::getrlimit(RLIMIT_FSIZE, &before);
-  const auto ignored = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = before;
-  small.rlim_cur = 64 * 1024;
-  ::setrlimit(RLIMIT_FSIZE, &small);
   responder.queueMessage(forms::vbYes);
-  Open(path);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  ::signal(SIGXFSZ, ignored);
+  {
+    const FileSizeLimit small(64 * 1024);
+    Open(path);
+  }
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
   const std::string told = responder.promptTexts()[1].toStdString();
   for (const std::string &part : std::vector<std::string>{
            "The complete content of " + path + " could not be put in place", "the project was not opened",
-           "The complete content is still in " + wholes[0], "What the file held before is in " + incomplete})
+           "The complete content is still in " + whole, "What the file held before is in " + incomplete})
     EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
-  EXPECT_EQ(Text(wholes[0]), content);
+  EXPECT_EQ(Text(whole), content);
   EXPECT_EQ(Text(incomplete), cut);
   EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
   EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
@@ -552,16 +575,11 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"12"}}));
   Close();
   // Opening needs room for the working copy: a disk that has none is named as well.
-  struct rlimit before {};
-  ::getrlimit(RLIMIT_FSIZE, &before);
-  const auto ignored = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = before;
-  small.rlim_cur = 64 * 1024;
-  ::setrlimit(RLIMIT_FSIZE, &small);
   responder.clear();
-  Open(path);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  ::signal(SIGXFSZ, ignored);
+  {
+    const FileSizeLimit small(64 * 1024);
+    Open(path);
+  }
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(responder.promptTexts(),
             QStringList{QString::fromStdString(

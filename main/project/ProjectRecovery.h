@@ -6,7 +6,7 @@
 // platform/vbrt/ReplacementLeftovers.h). At start the program removes those that no running
 // program owns, offers the working copies that hold changes for recovery and names the
 // complete new contents that could not be put in place; an open does the same beside its
-// project file.
+// project file, and offers to put the project file's own in place.
 #include "main/core/TemporaryFiles.h"
 #include "main/project/ProjectFileRecord.h"
 #include "platform/vbrt/ReplacementLeftovers.h"

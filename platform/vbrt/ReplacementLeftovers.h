@@ -12,8 +12,9 @@
 //   when the file still holds what the broken-off copy left in it, under any of its names:
 //   exactly its state before the copy, or the first bytes of the content and nothing else; it is
 //   then removed. Otherwise (the file was written since, it is gone, or nothing was recorded)
-//   it is kept, for the program to name to the analyst. A complete later write of the file under
-//   any of its names makes it stale: it is removed then.
+//   it is kept, for the program to name to the analyst, who may have it put in place all the same
+//   (PutKeptContentInPlace). A complete later write of the file under any of its names makes
+//   it stale: it is removed then.
 // A temporary whose writer still runs (it holds the temporary's lock) is never touched.
 // Temporaries lie beside the files they replace, in any folder; so that the next start finds
 // them wherever they are, a program notes each while its writer runs (NoteTemporariesIn).

@@ -56,7 +56,7 @@ namespace {
 
 const char *const kIllegal = "Name contains illegal characters such a period, exclamation point, accent "
                              "grave(`), brackets, quotation, or leading spaces.";
-const char *const kSuccess = "Your result was added successfullly.";
+const char *const kSuccess = "Your result was added successfully.";
 
 // The project's store, with every call noted in order; the call named in `failing` raises
 // the database's "could not write" error instead of writing.

@@ -198,6 +198,62 @@ TEST(Oxel3DOutput, ARightClickOnAnAxisWithNumbersHidesThemAndASecondShowsThemAga
   EXPECT_FALSE(host.control->SeeIfAxisPicked(2, 2)) << "empty space is no axis";
 }
 
+// The pick of an axis draws no blocks: where a block lies between the eye and an axis, a
+// right click names the block and leaves every axis as it was; an axis drawn over the
+// blocks is still picked.
+TEST(Oxel3DOutput, ARightClickOnABlockInFrontOfAnAxisNamesTheBlockAndLeavesTheAxis) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // Opaque: a block's colour under the pointer means no axis is drawn in front of it there.
+  host.control->view().setAlpha_for_Transparency(1.0);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage picture = host.control->currentPicture();
+  clsAxesForCube &axes = host.control->view().clsAxesforCube();
+  const auto numbersShown = [&axes] {
+    std::vector<bool> shown;
+    for (int d = 1; d <= 3; ++d)
+      for (int e = 1; e <= 4; ++e)
+        shown.push_back(axes.getAxis(d, e).bDrawNumbers());
+    return shown;
+  };
+  const auto isRed = [](const QColor &c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; };
+  const auto isWhite = [](const QColor &c) { return c.lightness() > 200; };
+  // Only blocks, and no edge of theirs, within the pick's square around a pixel and a little more.
+  const auto onlyBlocksAround = [&picture, &isRed](int x, int y) {
+    for (int dy = -8; dy <= 8; ++dy)
+      for (int dx = -8; dx <= 8; ++dx)
+        if (!picture.valid(x + dx, y + dy) || !isRed(picture.pixelColor(x + dx, y + dy)))
+          return false;
+    return true;
+  };
+  const std::vector<bool> before = numbersShown();
+  int blocks = 0;
+  for (int y = 0; y < picture.height(); y += 5)
+    for (int x = 0; x < picture.width(); x += 5) {
+      if (!onlyBlocksAround(x, y))
+        continue;
+      ++blocks;
+      const QPoint at(x, y);
+      for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), host.box()->mapToGlobal(QPointF(at)), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(host.box(), &event);
+      }
+      ASSERT_TRUE(host.control->pickedText().startsWith("Block (")) << x << "," << y;
+      ASSERT_EQ(numbersShown(), before) << "an axis behind the block at " << x << "," << y;
+    }
+  EXPECT_GT(blocks, 100);
+  // White inside the blocks' red is an axis drawn in front of them.
+  bool frontAxisPicked = false;
+  for (int y = 0; y < picture.height() && !frontAxisPicked; ++y)
+    for (int x = 6; x + 6 < picture.width() && !frontAxisPicked; ++x)
+      if (isWhite(picture.pixelColor(x, y)) && isRed(picture.pixelColor(x - 6, y)) &&
+          isRed(picture.pixelColor(x + 6, y)))
+        frontAxisPicked = host.control->SeeIfAxisPicked(x, y);
+  EXPECT_TRUE(frontAxisPicked);
+  EXPECT_NE(numbersShown(), before);
+}
+
 TEST(Oxel3DOutput, TranslucentBlocksOnAWhiteBackgroundGoOutInTheColoursShown) {
   REQUIRE_GL_WIDGETS();
   OutputHost host;

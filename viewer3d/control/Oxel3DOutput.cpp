@@ -156,7 +156,9 @@ bool Oxel3D::SeeIfDataPointPicked(double px, double py) {
   mTrace.logLeave("DONE Calling PaintMainPictureEvent in SeeIfDataPointPicked");
   if (const auto point =
           hit ? mPoints->getDataPointByOpenGLName(static_cast<std::int32_t>(hit->name)) : nullptr) {
-    QString text = QString::fromStdString(point->getString());
+    // The sample's depth as the data and the depth axis give it.
+    QString text =
+        QString::fromStdString(point->getString(mGrid->bZValuesShouldbeDisplayedNegativeofValue()));
     showPicked(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), QPointF(px, py));
     if (dataPointPicked)
       dataPointPicked(point);

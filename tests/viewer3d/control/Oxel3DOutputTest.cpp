@@ -309,6 +309,30 @@ TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing
   EXPECT_EQ(told.size(), 1u) << "the left button only turns the scene";
 }
 
+// The program hands over depths (the grid's levels as depths, each sample at minus its
+// depth): the tip of a sample at depth 2 says 2, as the depth axis and the data do.
+TEST(Oxel3DOutput, ASamplesTipGivesItsDepthAsTheDepthAxisShowsIt) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  host.control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, true);
+  host.control->setBlocksAndIsosurfaceEnabled(false, false);
+  host.control->deletePointGroups();
+  AddPointOptions named;
+  named.pointName = "MW-7";
+  host.control->addPoint(5, 5, -2, 9.0, named);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage picture = host.control->currentPicture();
+  std::optional<QPoint> sample;
+  for (int y = picture.height() / 4; y < picture.height() && !sample; ++y)
+    for (int x = 0; x < picture.width() && !sample; ++x)
+      if (const QColor c = picture.pixelColor(x, y); c.red() > 150 && c.green() < 80 && c.blue() < 80)
+        sample = QPoint(x, y);
+  ASSERT_TRUE(sample) << "the red sample is drawn";
+  host.control->SeeIfDataPointPicked(sample->x() + 1, sample->y() + 1);
+  EXPECT_TRUE(host.control->pickedText().contains("(x,y,z): (5,5,2)"))
+      << host.control->pickedText().toStdString();
+}
+
 TEST(Oxel3DOutput, ASavedViewGivesBackTheSamePicture) {
   REQUIRE_GL_WIDGETS();
   OutputHost host;

@@ -331,7 +331,7 @@ TEST(Oxel3DDrawing, BlocksOfASiteInMapCoordinatesDrawAsTheSameBlocksNearZero) {
   long coloured = 0, different = 0;
   for (int y = 0; y < nearZero.height(); ++y)
     for (int x = 0; x < nearZero.width(); ++x) {
-      // The axes' numbers differ (0.00E+0 against 5.00E+5), and the axes and the cube's frame
+      // The axes' numbers differ (0.00E+0 against 500000), and the axes and the cube's frame
       // are drawn in map coordinates (to about half a metre there): only block colours count.
       const int a = band(nearZero.pixelColor(x, y)), b = band(mapped.pixelColor(x, y));
       if (a == 0 || b == 0)

@@ -74,6 +74,10 @@ bool isExponentPattern(const std::string &pattern) {
          pattern.substr(0, exponent).find_first_not_of("0.") == std::string::npos;
 }
 
+// What the arithmetic of the ticks leaves over (512250.00000000006), relative to the largest
+// magnitude among them.
+constexpr double kArithmeticNoise = 1e-12;
+
 // The largest magnitude among the ticks' values and their step.
 double largestMagnitude(const std::vector<double> &values, double step) {
   double largest = std::abs(step);
@@ -113,23 +117,22 @@ std::string plainPattern(int decimals) {
   return decimals == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimals), '0');
 }
 
-// The plain pattern (no exponent) whose numbers stand at their ticks: the fewest decimals
-// that write every value exactly, when at most two more than those that come within a
-// five-hundredth of the step do; else those. None where plain numbers would take more than
-// six decimals or fifteen digits.
+// The plain pattern (no exponent) whose numbers stand at their ticks: the fewest decimals,
+// up to six, that write every value exactly (512044.800 and 512282.925); for positions no
+// six decimals write (a third), the fewest that come within a five-hundredth of the step.
+// None where plain numbers would take more than fifteen digits or six decimals.
 std::optional<std::string> plainPatternFor(const std::vector<double> &values, double step) {
   constexpr int kMostDecimals = 6;
   const double largest = largestMagnitude(values, step);
   if (largest >= 1e15)
     return std::nullopt;
-  // What the arithmetic of the ticks leaves over (512250.00000000006).
-  const double noise = 1e-9 * largest;
+  const double noise = kArithmeticNoise * largest;
   const double close = std::max(std::abs(step) / 500, noise);
   int first = 0;
   while (shownError(values, plainPattern(first)) > close)
     if (++first > kMostDecimals)
       return std::nullopt;
-  for (int d = first; d <= std::min(first + 2, kMostDecimals); ++d)
+  for (int d = first; d <= kMostDecimals; ++d)
     if (shownError(values, plainPattern(d)) <= noise)
       return plainPattern(d);
   return plainPattern(first);
@@ -141,7 +144,7 @@ std::optional<std::string> plainPatternFor(const std::vector<double> &values, do
 std::string patternFor(const std::vector<double> &values, double step, const std::string &pattern) {
   if (!isExponentPattern(pattern))
     return pattern;
-  if (shownError(values, pattern) <= 1e-9 * largestMagnitude(values, step))
+  if (shownError(values, pattern) <= kArithmeticNoise * largestMagnitude(values, step))
     return pattern;
   if (auto plain = plainPatternFor(values, step))
     return *plain;
@@ -175,7 +178,7 @@ std::vector<clsaxis::Tick> clsaxis::Ticks(bool negate, const std::string &number
   // A tick the arithmetic of the steps leaves a hair off zero is at zero.
   const double largest = largestMagnitude(values, step);
   for (double &v : values)
-    if (std::abs(v) <= 1e-12 * largest)
+    if (std::abs(v) <= kArithmeticNoise * largest)
       v = 0;
   const std::string pattern = patternFor(values, step, numberFormat);
   if (formatUsed)

@@ -275,8 +275,8 @@ std::vector<std::string> tickTexts(clsaxis &axis, double minimumSpacing = 0, std
 
 // Each tick's number is its position: an easting axis of a UTM site reads 512250 where three
 // digits showed "4.38E+6" at every tick and four "5.123E+5", 50 m off; an axis whose positions
-// three digits write keeps the view's pattern; positions with more decimals than a
-// five-hundredth of the step takes are written to that (a third, 0.333).
+// three digits write keeps the view's pattern; positions that no six decimals write (a third)
+// are written to a five-hundredth of the step (0.333).
 TEST(clsaxis, EveryNumberIsItsTicksPosition) {
   struct Case {
     double minimum, maximum;
@@ -291,6 +291,12 @@ TEST(clsaxis, EveryNumberIsItsTicksPosition) {
       {500000, 501200, 5, "0", {"500000", "500300", "500600", "500900", "501200"}},
       {4235000, 4235800, 5, "0", {"4235000", "4235200", "4235400", "4235600", "4235800"}},
       {512000, 512925, 5, "0.00", {"512000.00", "512231.25", "512462.50", "512693.75", "512925.00"}},
+      // A grid's edges as the program lays them (20 blocks of 47.625 m from 512044.8).
+      {512044.8,
+       512997.3,
+       5,
+       "0.000",
+       {"512044.800", "512282.925", "512521.050", "512759.175", "512997.300"}},
       {0, 23, 5, "0.00", {"0.00", "5.75", "11.50", "17.25", "23.00"}},
       {0, 1, 4, "0.000", {"0.000", "0.333", "0.667", "1.000"}},
       // The steps end a hair below zero (-1.1E-16): the last tick is at zero.

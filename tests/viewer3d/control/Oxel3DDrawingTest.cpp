@@ -74,13 +74,7 @@ TEST(Oxel3DDrawing, ALeftDragTurnsTheScene) {
   CDrawBox *box = host.box();
   const auto before = host.control->view().Rotation().quaternion();
   const QImage first = box->outputPicture();
-  const auto send = [box](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(box, &event);
-  };
-  send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
-  send(QEvent::MouseMove, {160, 120}, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, {160, 120}, Qt::NoButton);
+  dragLeft(box, {100, 100}, {160, 120});
   EXPECT_NE(host.control->view().Rotation().quaternion(), before);
   EXPECT_NE(box->outputPicture(), first);
   EXPECT_GT(redPixels(box->outputPicture()), 100) << "the full picture follows the release";
@@ -195,21 +189,6 @@ std::optional<QPoint> middleOf(const std::vector<QPoint> &pixels) {
   return nearest(pixels, sum / double(pixels.size()));
 }
 
-bool isRed(const QColor &c) {
-  return c.red() > 150 && c.green() < 80 && c.blue() < 80;
-}
-bool isBlue(const QColor &c) {
-  return c.blue() > 150 && c.red() < 80 && c.green() < 80;
-}
-
-// A right button pressed and let go where the analyst points, as the mouse sends it.
-void rightClick(CDrawBox *box, QPoint at) {
-  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent event(type, QPointF(at), box->mapToGlobal(QPointF(at)), Qt::RightButton,
-                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &event);
-  }
-}
 } // namespace
 
 // One red block among blue ones: wherever the picture shows it, turned and zoomed, a right
@@ -254,14 +233,14 @@ TEST(Oxel3DDrawing, ARightClickNamesTheBlockShownUnderThePointerOnFlatAndLayered
       const QImage picture = box->outputPicture();
       const auto red = middleOf(pixelsOf(picture, isRed));
       ASSERT_TRUE(red) << "the red block is in the picture";
-      rightClick(box, *red);
+      clickAt(box, *red, Qt::RightButton);
       EXPECT_EQ(host.control->pickedText().toStdString(),
                 "Block (4, 7, " + std::to_string(c.redLayer) + "): 8");
       // A blue block a little away from the red one, on the top face of the blocks: its own
       // value, as the host's array holds it.
       const auto blue = nearest(pixelsOf(picture, isBlue), QPointF(*red), 15);
       ASSERT_TRUE(blue);
-      rightClick(box, *blue);
+      clickAt(box, *blue, Qt::RightButton);
       const QString picked = host.control->pickedText();
       const QStringList parts = picked.mid(7).split(QRegularExpression("[,):]\\s*"), Qt::SkipEmptyParts);
       ASSERT_EQ(parts.size(), 4) << picked.toStdString();
@@ -270,13 +249,7 @@ TEST(Oxel3DDrawing, ARightClickNamesTheBlockShownUnderThePointerOnFlatAndLayered
       EXPECT_NEAR(parts[3].toDouble(), value, 1e-9);
     };
     expectPicks("the first view");
-    const auto drag = [box](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
-      QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-      QApplication::sendEvent(box, &event);
-    };
-    drag(QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton);
-    drag(QEvent::MouseMove, {250, 120}, Qt::LeftButton);
-    drag(QEvent::MouseButtonRelease, {250, 120}, Qt::NoButton);
+    dragLeft(box, {200, 150}, {250, 120});
     expectPicks("turned");
     for (int step = 0; step < 2; ++step) {
       QWheelEvent wheel(QPointF(200, 150), box->mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, 120),

@@ -216,10 +216,9 @@ TEST(Oxel3DOutput, ARightClickOnABlockInFrontOfAnAxisNamesTheBlockAndLeavesTheAx
         shown.push_back(axes.getAxis(d, e).bDrawNumbers());
     return shown;
   };
-  const auto isRed = [](const QColor &c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; };
   const auto isWhite = [](const QColor &c) { return c.lightness() > 200; };
   // Only blocks, and no edge of theirs, within the pick's square around a pixel and a little more.
-  const auto onlyBlocksAround = [&picture, &isRed](int x, int y) {
+  const auto onlyBlocksAround = [&picture](int x, int y) {
     for (int dy = -8; dy <= 8; ++dy)
       for (int dx = -8; dx <= 8; ++dx)
         if (!picture.valid(x + dx, y + dy) || !isRed(picture.pixelColor(x + dx, y + dy)))
@@ -233,12 +232,7 @@ TEST(Oxel3DOutput, ARightClickOnABlockInFrontOfAnAxisNamesTheBlockAndLeavesTheAx
       if (!onlyBlocksAround(x, y))
         continue;
       ++blocks;
-      const QPoint at(x, y);
-      for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(at), host.box()->mapToGlobal(QPointF(at)), Qt::RightButton,
-                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(host.box(), &event);
-      }
+      clickAt(host.box(), QPoint(x, y), Qt::RightButton);
       ASSERT_TRUE(host.control->pickedText().startsWith("Block (")) << x << "," << y;
       ASSERT_EQ(numbersShown(), before) << "an axis behind the block at " << x << "," << y;
     }
@@ -284,20 +278,9 @@ TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing
   };
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   const QImage picture = host.control->currentPicture();
-  std::optional<QPoint> sample;
-  for (int y = picture.height() / 4; y < picture.height() && !sample; ++y)
-    for (int x = 0; x < picture.width() && !sample; ++x)
-      if (const QColor c = picture.pixelColor(x, y); c.red() > 150 && c.green() < 80 && c.blue() < 80)
-        sample = QPoint(x, y);
+  const std::optional<QPoint> sample = firstRedPixel(picture);
   ASSERT_TRUE(sample) << "the red sample is drawn";
-  const auto press = [&host](QPoint at, Qt::MouseButton button) {
-    QMouseEvent down(QEvent::MouseButtonPress, at, host.box()->mapToGlobal(QPointF(at)), button, button,
-                     Qt::NoModifier);
-    QApplication::sendEvent(host.box(), &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, host.box()->mapToGlobal(QPointF(at)), button, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(host.box(), &up);
-  };
+  const auto press = [&host](QPoint at, Qt::MouseButton button) { clickAt(host.box(), at, button); };
   press(*sample + QPoint(1, 1), Qt::RightButton);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0]->pointName(), "MW-7");
@@ -321,12 +304,7 @@ TEST(Oxel3DOutput, ASamplesTipGivesItsDepthAsTheDepthAxisShowsIt) {
   named.pointName = "MW-7";
   host.control->addPoint(5, 5, -2, 9.0, named);
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
-  const QImage picture = host.control->currentPicture();
-  std::optional<QPoint> sample;
-  for (int y = picture.height() / 4; y < picture.height() && !sample; ++y)
-    for (int x = 0; x < picture.width() && !sample; ++x)
-      if (const QColor c = picture.pixelColor(x, y); c.red() > 150 && c.green() < 80 && c.blue() < 80)
-        sample = QPoint(x, y);
+  const std::optional<QPoint> sample = firstRedPixel(host.control->currentPicture());
   ASSERT_TRUE(sample) << "the red sample is drawn";
   host.control->SeeIfDataPointPicked(sample->x() + 1, sample->y() + 1);
   EXPECT_TRUE(host.control->pickedText().contains("(x,y,z): (5,5,2)"))

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace oxel {
@@ -34,6 +35,20 @@ struct Case {
   double expected; // the value of the block met, or -1 for none
 };
 
+// The block the case's line meets, checked against the value expected; none when none is
+// met (a failure when one was expected).
+std::optional<PickedBlock> blockOfCase(const CMorvelGrid &grid, const Case &c,
+                                       const std::vector<double> &values) {
+  const auto block = modBlockPicking::FirstBlockOnLine(grid, c.from, c.to, values, {}, -1e20, 1e20);
+  if (c.expected < 0)
+    EXPECT_FALSE(block) << c.what;
+  else if (!block)
+    ADD_FAILURE() << c.what << ": no block met";
+  else
+    EXPECT_EQ(block->value, c.expected) << c.what;
+  return c.expected < 0 ? std::nullopt : block;
+}
+
 TEST(modBlockPicking, TheFirstBlockOnTheLineIsTheOneNearestItsStart) {
   const auto grid = smallGrid();
   const std::vector<double> values = numberedValues();
@@ -46,17 +61,11 @@ TEST(modBlockPicking, TheFirstBlockOnTheLineIsTheOneNearestItsStart) {
       {"a line past the grid", {30, 30, 10}, {30, 30, -10}, -1},
       {"a line that stops above the grid", {5, 5, 10}, {5, 5, 4}, -1},
   };
-  for (const Case &c : cases) {
-    const auto block = modBlockPicking::FirstBlockOnLine(*grid, c.from, c.to, values, {}, -1e20, 1e20);
-    if (c.expected < 0) {
-      EXPECT_FALSE(block) << c.what;
-      continue;
+  for (const Case &c : cases)
+    if (const auto block = blockOfCase(*grid, c, values)) {
+      EXPECT_EQ(block->index, block->i + 2 * (block->j - 1) + 4 * (block->k - 1)) << c.what;
+      EXPECT_EQ(values[static_cast<size_t>(block->index - 1)], c.expected) << c.what;
     }
-    ASSERT_TRUE(block) << c.what;
-    EXPECT_EQ(block->value, c.expected) << c.what;
-    EXPECT_EQ(block->index, block->i + 2 * (block->j - 1) + 4 * (block->k - 1)) << c.what;
-    EXPECT_EQ(values[static_cast<size_t>(block->index - 1)], c.expected) << c.what;
-  }
 }
 
 TEST(modBlockPicking, BlocksThePictureLeavesOutAreLookedThrough) {
@@ -113,18 +122,13 @@ TEST(modBlockPicking, AFlatLayerIsMetWhereTheLineCrossesItsPlane) {
         {"crossing the plane beside the grid", {30, 5, 1}, {31, 5, -1}, -1},
         {"stopping above the plane", {5, 5, 10}, {5, 5, 1}, -1},
     };
-    for (const Case &c : cases) {
-      const auto block = modBlockPicking::FirstBlockOnLine(*grid, c.from, c.to, values, {}, -1e20, 1e20);
-      if (c.expected < 0) {
-        EXPECT_FALSE(block) << c.what;
-        continue;
+    SCOPED_TRACE(depth ? "depths" : "heights");
+    for (const Case &c : cases)
+      if (const auto block = blockOfCase(*grid, c, values)) {
+        EXPECT_EQ(block->k, 1) << c.what;
+        EXPECT_EQ(block->value, 100 + 10 * block->j + block->i) << c.what;
+        EXPECT_NEAR(block->along, 0.5, 1e-12) << c.what << ": every line crosses the plane halfway";
       }
-      ASSERT_TRUE(block) << c.what << (depth ? " (depths)" : "");
-      EXPECT_EQ(block->value, c.expected) << c.what;
-      EXPECT_EQ(block->k, 1) << c.what;
-      EXPECT_EQ(block->value, 100 + 10 * block->j + block->i) << c.what;
-      EXPECT_NEAR(block->along, 0.5, 1e-12) << c.what << ": every line crosses the plane halfway";
-    }
     // A block left out leaves nothing behind it to meet.
     EXPECT_FALSE(modBlockPicking::FirstBlockOnLine(*grid, {5, 15, 10}, {5, 15, -10}, values,
                                                    {true, true, false, true}, -1e20, 1e20));

@@ -228,14 +228,18 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
   }
 }
 
+// The one sample of copper the analyst types into the editor of a new contaminant.
+const char *const kCopperSample =
+    "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], [Value], "
+    "[Detect], "
+    "[Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, "
+    "'6', '1', 'GW', 0, 0, -1)";
+
 TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
   windows.newName = "Copper";
   windows.newCas = "7440-50-8";
   windows.newMedium = 3;
-  windows.edits = {Submit({"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
-                           "[Depth], [Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
-                           "[ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', "
-                           "0, 0, -1)"})};
+  windows.edits = {Submit({kCopperSample})};
   frame.RunCommand("mnuAddANewContaminant");
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(windows.editors.size(), 1u);
@@ -255,10 +259,7 @@ TEST_F(DataCommandsTest, AddingDataDirectlyTakesTheNameAndCasNumberWithoutTheBla
   windows.newName = " Copper\t";
   windows.newCas = " 7440-50-8 ";
   windows.newMedium = 3;
-  windows.edits = {Submit({"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
-                           "[Depth], [Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
-                           "[ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', "
-                           "0, 0, -1)"})};
+  windows.edits = {Submit({kCopperSample})};
   frame.RunCommand("mnuAddANewContaminant");
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(windows.editors.size(), 1u);

@@ -16,6 +16,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Reader.h"
 #include "platform/vbrt/RtError.h"
+#include "platform/vbrt/TextFileEncoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -254,6 +255,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
   long number = 0;
   std::string place, failure, sourceName;
   BlanksCut cut;
+  bool readAsWindowsText = false;
   ok = StoreAllOrNothing(
       [&] {
         try {
@@ -267,6 +269,7 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
           DropTableIfExists(db, targetTable);
           ConvertSource(db, *source, sourceName, numberOfColumns, columnNames, targetTable, roles, feedback,
                         place, rowPlaces, cut);
+          readAsWindowsText = source->ReadAsWindowsText();
         } catch (const vbrt::RtError &error) {
           number = error.Number();
           throw;
@@ -279,6 +282,8 @@ void ConvertImportFile(dao::Database &db, const std::string &path, const std::st
     return;
   }
   ShowPercent(feedback, kConversionCaption, 100);
+  if (readAsWindowsText)
+    CurrentImportWindows().ShowMessage(vbrt::WindowsTextNote(sourceName));
   if (cut.cells > 0)
     CurrentImportWindows().ShowMessage(BlanksCutNote(cut, columnNames));
 }

@@ -1,5 +1,7 @@
 #include "main/data/SampleText.h"
 
+#include "platform/vbrt/Cp1252.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -235,46 +237,11 @@ std::string_view WithoutSurroundingBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-namespace {
-// The length of the UTF-8 character starting at text[at], or 0 when the bytes there are no
-// valid UTF-8 (a stray continuation byte, a truncated or overlong sequence, a surrogate).
-std::size_t Utf8Length(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 0;
-  unsigned long code = 0;
-  if (lead < 0x80)
-    return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size())
-    return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(at + k) & 0xC0) != 0x80)
-      return 0;
-    code = (code << 6) | (byte(at + k) & 0x3F);
-  }
-  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  const bool invalid = code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
-  return overlong || invalid ? 0 : length;
-}
-} // namespace
-
 std::string Excerpt(std::string_view text, std::size_t limit) {
   std::string out;
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t length = Utf8Length(text, at);
+    const std::size_t length = vbrt::Utf8CharacterLength(text, at);
     const std::size_t step = length == 0 ? 1 : length;
     if (out.size() + (length == 0 ? 1 : length) > limit)
       return out + "...";
@@ -290,7 +257,7 @@ std::string Excerpt(std::string_view text, std::size_t limit) {
 
 bool IsReadableText(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = Utf8Length(text, at);
+    const std::size_t length = vbrt::Utf8CharacterLength(text, at);
     const auto lead = static_cast<unsigned char>(text[at]);
     if (length == 0 || lead < 32 || lead == 127)
       return false;

@@ -302,10 +302,10 @@ bool frmWorkspaceFileChoiceForm::NextClicked() {
                   forms::vbOKOnly);
     passed = false;
   }
-  if (!passed) {
-    QuitConversion(true);
+  // A data file the import refuses leaves the page open on both names, so that another file
+  // can be chosen without the steps before it done again.
+  if (!passed)
     return false;
-  }
   mEndOnClose = false;
   hide();
   NextWindow = new frmColumnDefinitionsForm;

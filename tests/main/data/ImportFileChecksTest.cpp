@@ -52,6 +52,11 @@ TEST(CheckImportHeaderNames, FirstFailureGivesItsExactMessage) {
        "Field names may not exceed 40 characters.  Error was in column number 2 named " + n41 + "."},
       {{"E", n64},
        "Field names may not exceed 40 characters.  Error was in column number 2 named " + n64 + "."},
+      // A name becomes a column of the project's tables, which other readers take as UTF-8 (a
+      // database table may name a field in bytes that are none).
+      {{"E", "Value (\xB5g/kg)" + n41},
+       "Field names must be readable text.  The name in column number 2 (Value (?g/kg)" + n41 +
+           ") holds bytes that are no valid UTF-8."},
       {{"E", "  "},
        "Field Names cannot be null.  Error in column number 2 named .  Note check that no quotation marks "
        "are in any of the column headers."},

@@ -152,6 +152,29 @@ TEST_F(MARSSIMSetupTest, AFileBecomesTheAnalysisTableAndItsIndexes) {
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
 }
 
+// A set-up file saved by a spreadsheet program on Windows is code page 1252 throughout, a line
+// whose bytes happen to be UTF-8 too: its names and values are stored as UTF-8, and the
+// analyst is told once how the file was read.
+TEST_F(MARSSIMSetupTest, AFileThatIsNotUtf8IsReadAsWindowsTextAndSaidSoOnce) {
+  const std::string path = WriteFile("Windows.csv", "Radionuclide,CAS,DCGLw,Limit (\xB5Sv)\r\n"
+                                                    "Cs-137,,4.5,1\r\n"
+                                                    "B\xE4-133,,2,\r\n"
+                                                    "R\xC3\xA9sidu,,3,\r\n");
+  AnswerTheWindows(path);
+  ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(FieldNames(*db, "Windows"),
+            (std::vector<std::string>{"Radionuclide", "CAS", "DCGLw", "Limit (\xC2\xB5Sv)", "TableIndexer"}));
+  EXPECT_EQ(Rows(*db, "Windows"),
+            (std::vector<std::vector<std::string>>{{"Cs-137", "", "4.5", "1", "1"},
+                                                   {"B\xC3\xA4-133", "", "2", "", "2"},
+                                                   {"R\xC3\x83\xC2\xA9sidu", "", "3", "", "3"}}));
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"The MARSSIM setup file Windows.csv is not UTF-8 text: it was read as Windows-1252 "
+                  "(Western European) text, as a spreadsheet program on Windows saves CSV files, and its "
+                  "column names and values were stored as UTF-8."});
+}
+
 // The contaminants the caller leaves out (Arsenic and the second Cs-137) are not offered in the
 // match window, in the set-up and in a reset, and keep their own names and CAS numbers,
 // unregistered, even where another contaminant of the same name is registered.
@@ -678,6 +701,15 @@ TEST(SetupValuesFileLines, QuotedValuesHoldCommasAndBlanksAroundValuesGo) {
   EXPECT_EQ(values, (std::vector<std::string>{"two\nlines", "c", "d"}));
   EXPECT_EQ(line, 3);
   EXPECT_FALSE(lines.Next(values, line));
+}
+
+TEST(SetupValuesFileLines, AByteOrderMarkStartsOnlyTheFirstLine) {
+  SetupValuesFile::DelimitedLines lines(WriteFile("marked.csv", "\xEF\xBB\xBFName\n\xEF\xBB\xBFx\n"));
+  std::vector<std::string> first, second;
+  long line = 0;
+  ASSERT_TRUE(lines.Next(first, line) && lines.Next(second, line));
+  EXPECT_EQ(first, std::vector<std::string>{"Name"});
+  EXPECT_EQ(second, std::vector<std::string>{"\xEF\xBB\xBFx"});
 }
 
 TEST(SetupValuesFileNames, EachRuleHasItsMessage) {

@@ -27,7 +27,7 @@ inline bool IsEmptyBox(double value) {
 std::string EmptyBoxRefusal(const std::string &box, const std::string &step);
 
 // The first box of the cutoff's correlation model that kriging reads and that is empty,
-// as "Nugget" or "Z Range of the second structure"; empty when none is. Only the structures
+// as "Nugget box" or "Z Range box of the second structure"; empty when none is. Only the structures
 // in use are read, and their Z Angle and Z Range only for three-dimensional data; an empty
 // Rotation is 0.
 std::string EmptyModelBox(const clsVariographyCutoff &cutoff, bool threeDimensional);

@@ -227,7 +227,7 @@ void BuildSelectedDataTable(dao::Database &db, long numberOfContaminants,
       failure);
   if (!built) {
     CurrentImportWindows().ShowMessage("An error (" + failure +
-                                       ") occured while importing data from the external file.  Import "
+                                       ") occurred while importing data from the external file.  Import "
                                        "terminating.");
     return;
   }

@@ -155,6 +155,6 @@ void frmAutoDocumentation::cmbAdd_Click() {
       kova::Prompts().Tell("Error.");
     Viewer().BringViewerToFront();
   } catch (const vbrt::RtError &) {
-    kova::Prompts().Tell("An Error occured during Autodocumentation.");
+    kova::Prompts().Tell("An Error occurred during Autodocumentation.");
   }
 }

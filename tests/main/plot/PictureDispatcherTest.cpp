@@ -126,7 +126,7 @@ TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndKeepTheCalcul
     Request(c.content);
     ASSERT_EQ(windows.errorTexts.size(), 1u);
     EXPECT_EQ(windows.errorTexts[0],
-              std::string("An error has occured (") + c.description + ") ErrorId = 0 ErrorLocation = NA");
+              std::string("An error has occurred (") + c.description + ") ErrorId = 0 ErrorLocation = NA");
     ASSERT_EQ(windows.screenLines.size(), 1u);
     EXPECT_EQ(windows.screenLines[0], std::string("The step settings were not accepted (") + c.description +
                                           "): correct the setting the message named, then draw the picture "
@@ -165,7 +165,7 @@ TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLo
     Request(8);
     ASSERT_EQ(windows.errorTexts.size(), 1u);
     EXPECT_EQ(windows.errorTexts[0],
-              std::string("An error has occured (") + c.description + ") ErrorId = " + std::to_string(c.id) +
+              std::string("An error has occurred (") + c.description + ") ErrorId = " + std::to_string(c.id) +
                   " ErrorLocation = \\TheMainToolBar_ButtonClick\\DevelopEstimationMap");
     EXPECT_EQ(windows.screenLines.back(), windows.errorTexts[0]) << "an error is shown as it is";
     EXPECT_EQ(glPictureContent, 3);
@@ -180,7 +180,7 @@ TEST_F(PictureDispatcherRun, ACancelledRunSaysSoOnTheErrorScreen) {
   producers.outcomes["DevelopEstimationMap"] = {-1, ""};
   Request(8);
   ASSERT_EQ(windows.errorTexts.size(), 1u);
-  EXPECT_EQ(windows.errorTexts[0], "An error has occured () ErrorId = -1 ErrorLocation = "
+  EXPECT_EQ(windows.errorTexts[0], "An error has occurred () ErrorId = -1 ErrorLocation = "
                                    "\\TheMainToolBar_ButtonClick\\DevelopEstimationMap");
   EXPECT_EQ(
       windows.screenLines.back(),
@@ -233,7 +233,7 @@ TEST_F(PictureDispatcherRun, CorrelationModelNeedsAParameterizedCutoffOrAnAutoma
   Request(5);
   ASSERT_EQ(windows.errorTexts.size(), 1u);
   EXPECT_EQ(windows.errorTexts[0],
-            "An error has occured (Not all variography parameters were valid.) ErrorId = -1 "
+            "An error has occurred (Not all variography parameters were valid.) ErrorId = -1 "
             "ErrorLocation = \\TheMainToolBar_ButtonClick");
   EXPECT_EQ(windows.Count("Producer"), 0);
 
@@ -267,11 +267,11 @@ TEST_F(PictureDispatcherRun, PriorCorrelationModelPicksItsProducerBySupport) {
   windows.supportCancelled = true;
   Request(5);
   EXPECT_EQ(windows.errorTexts.back(),
-            "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
+            "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
   windows.supportCancelled = false;
   Request(5);
   EXPECT_EQ(windows.errorTexts.back(),
-            "An error has occured (No supporting contaminant selected.) ErrorId = -1 "
+            "An error has occurred (No supporting contaminant selected.) ErrorId = -1 "
             "ErrorLocation = \\TheMainToolBar_ButtonClick");
   windows.supportChosen = 4;
   Request(5);
@@ -299,10 +299,10 @@ TEST_F(PictureDispatcherRun, PriorAreaOfConcernNeedsSupportingData) {
   windows.supportCancelled = true;
   Request(10);
   EXPECT_EQ(windows.errorTexts.back(),
-            "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
+            "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
   windows.supportCancelled = false;
   Request(10);
-  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (No supporting data chosen.) ErrorId = -1 "
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (No supporting data chosen.) ErrorId = -1 "
                                        "ErrorLocation = \\TheMainToolBar_ButtonClick");
   EXPECT_EQ(windows.Count("Retrieve"), 0);
   EXPECT_EQ(windows.Count("Producer"), 0);
@@ -381,7 +381,7 @@ TEST_F(PictureDispatcherRun, SavedJudgmentalSamplesThatCannotBeShownTellWhy) {
   windows.onShowSavedSamples = [] { vbrt::Raise(9); };
   Request(13);
   ASSERT_FALSE(windows.errorTexts.empty());
-  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (Subscript out of range) ErrorId = 9 "
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (Subscript out of range) ErrorId = 9 "
                                        "ErrorLocation = \\TheMainToolBar_ButtonClick");
   EXPECT_NE(windows.statusText, "Ready.");
 }
@@ -407,7 +407,7 @@ TEST_F(PictureDispatcherRun, BayesianUpdateWithoutSupportEndsOnTheErrorScreen) {
   for (bool cancel : {true, false}) {
     windows.supportCancelled = cancel;
     Request(23);
-    EXPECT_EQ(windows.errorTexts.back(), "An error has occured (No supporting data chosen.) ErrorId = -1 "
+    EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (No supporting data chosen.) ErrorId = -1 "
                                          "ErrorLocation = \\TheMainToolBar_ButtonClick");
   }
   EXPECT_EQ(windows.Count("Producer"), 0);
@@ -427,14 +427,14 @@ TEST_F(PictureDispatcherRun, RoseDiagramAsksForSupportWhateverTheCheckFound) {
   Request(34);
   EXPECT_EQ(windows.Count("ChangeSoftModelThreshold"), 1);
   EXPECT_EQ(windows.errorTexts.back(),
-            "An error has occured (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
+            "An error has occurred (Invalid Parameter.) ErrorId = 0 ErrorLocation = NA");
   windows.parametersValid = true;
   Request(34);
-  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (Not all variography parameters were valid.) "
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (Not all variography parameters were valid.) "
                                        "ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick");
   CurrentCutoff().Major.Parameterized = true;
   Request(34);
-  EXPECT_EQ(windows.errorTexts.back(), "An error has occured (No supporting contaminant selected.) "
+  EXPECT_EQ(windows.errorTexts.back(), "An error has occurred (No supporting contaminant selected.) "
                                        "ErrorId = -1 ErrorLocation = \\TheMainToolBar_ButtonClick");
   kova::CurrentSession().Records().mediaData->setMediaId(1);
   Request(34);

@@ -315,7 +315,7 @@ public:
     auto *gallery = gcolStepForms->Get<frmStepResultsGallery>(27);
     gallery->txtNewResultName->setText(name);
     gallery->cmdAddToResultGallery_Click();
-    ASSERT_EQ(responder.promptTexts(), QStringList{"Your result was added successfullly."});
+    ASSERT_EQ(responder.promptTexts(), QStringList{"Your result was added successfully."});
     responder.clear();
   }
   // Tools > Import New Data with one more Lead sample in the soil.

@@ -108,7 +108,7 @@ TEST_F(PictureDispatcherRun, NumbersWithoutABranchOnlyResetAndFinish) {
   }
 }
 
-TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndKeepTheCalculatingText) {
+TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndEndTheCalculatingText) {
   struct Case {
     long content;
     const char *description;
@@ -131,7 +131,7 @@ TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndKeepTheCalcul
     EXPECT_EQ(windows.screenLines[0], std::string("The step settings were not accepted (") + c.description +
                                           "): correct the setting the message named, then draw the picture "
                                           "again.");
-    EXPECT_EQ(windows.statusText, "Calculating . . . ");
+    EXPECT_EQ(windows.statusText, "Calculation ended without a picture.");
     EXPECT_EQ(glPictureContent, 3);
     EXPECT_EQ(windows.Count("CommandState"), 1);
     EXPECT_EQ(windows.Count("Producer"), 0);
@@ -144,14 +144,15 @@ TEST_F(PictureDispatcherRun, InvalidParametersShowTheErrorScreenAndKeepTheCalcul
 TEST_F(PictureDispatcherRun, ErrorScreenResetsThePointerFirst) {
   windows.parametersValid = false;
   Request(17);
-  const Events tail(windows.events.end() - 4, windows.events.end());
-  EXPECT_EQ(tail, (Events{"CheckForm 17", "DefaultPointer", "SetupANullPicture", "CommandState"}));
+  const Events tail(windows.events.end() - 5, windows.events.end());
+  EXPECT_EQ(tail, (Events{"CheckForm 17", "DefaultPointer", "SetupANullPicture",
+                          "Status Calculation ended without a picture.", "CommandState"}));
   windows.parametersValid = true;
   producers.outcomes["DevelopVarianceMap"] = {-1, "x"};
   Request(14);
-  const Events after(windows.events.end() - 4, windows.events.end());
-  EXPECT_EQ(after,
-            (Events{"Producer DevelopVarianceMap", "DefaultPointer", "SetupANullPicture", "CommandState"}));
+  const Events after(windows.events.end() - 5, windows.events.end());
+  EXPECT_EQ(after, (Events{"Producer DevelopVarianceMap", "DefaultPointer", "SetupANullPicture",
+                           "Status Calculation ended without a picture.", "CommandState"}));
 }
 
 TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLocation) {
@@ -172,6 +173,7 @@ TEST_F(PictureDispatcherRun, ProducerErrorOrCancelBecomesTheErrorScreenWithItsLo
   }
   EXPECT_EQ(windows.Count("Draw"), 0);
   EXPECT_EQ(windows.Count("Status Ready."), 0);
+  EXPECT_EQ(windows.statusText, "Calculation ended without a picture.") << "the calculation is over";
 }
 
 // A run the analyst cancelled leaves -1 and no description: the error screen says that the

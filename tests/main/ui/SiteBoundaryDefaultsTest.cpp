@@ -195,6 +195,21 @@ TEST_F(SiteBoundaryDefaultsTest, AnAppliedBoundaryStaysAndTheGridAndSearchDefaul
   EXPECT_EQ(Shown(), (std::vector<std::string>{"100", "500", "200", "510", "8", "6.2", "200", "155"}));
 }
 
+// Samples along one northing are framed square, as a single sample is, not in a frame of no
+// height: the boundary reaches across the line as far as half their spread along it.
+TEST_F(SiteBoundaryDefaultsTest, SamplesAlongOneNorthingAreFramedSquareAsASingleSampleIs) {
+  CloseProject();
+  path = MakeClosedProjectWithData("line.kvd", "Arsenic,7440-38-2,100,200,0,10,1,SO,1/15/2023\n"
+                                               "Arsenic,7440-38-2,120,200,0,11,1,SO,1/15/2023\n"
+                                               "Arsenic,7440-38-2,140,200,0,12,1,SO,1/15/2023\n");
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(StoredBoundary(), BoundaryRows("140", "100", "220", "180", true)) << "the new project's boundary";
+  ExpectBounds(Boundary(), {100, 140, 180, 220});
+  // 40 by 40: cells of 0.8 both ways and radii of 20 both ways.
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"100", "140", "180", "220", "0.8", "0.8", "20", "20"}));
+}
+
 // A grid given by size keeps its sizes; the counts the grid step proposes fit the new boundary.
 TEST_F(SiteBoundaryDefaultsTest, AGridGivenBySizeProposesTheCountsThatFitTheBoundary) {
   StepForm &grid = *gcolStepForms->Item(12);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -16,6 +17,8 @@
 #include "main/core/clsDataSpatialExtent.h"
 #include "main/core/clsErrorReport.h"
 #include "main/core/clsGeospatialParameters.h"
+#include "main/core/clsGridDefinition.h"
+#include "main/core/clsHTMLReport.h"
 #include "main/core/colGeospatialParameters.h"
 #include "main/core/colLayer.h"
 #include "main/core/modGlobalVariables.h"
@@ -24,6 +27,7 @@
 #include "main/plot/SampleMapFrame.h"
 #include "main/plot/clsMapStructure.h"
 #include "main/project/modGlobalizedRoutines.h"
+#include "main/results/sections/modAutoDocumentationHTML.h"
 #include "main/ui/StepForms.h"
 #include "main/ui/WindowState.h"
 #include "main/ui/colStepForms.h"
@@ -237,6 +241,37 @@ TEST_F(SiteBoundaryDefaultsTest, BoxesShowTheirNumbersExactlyAndWithoutFloatNois
   EXPECT_EQ(Box(13, "SearchParametersTextBox", 0), "0.30000000000000004");
   Frame().ControlPanel().HalfwayLoad();
   EXPECT_EQ(SettingsOf("Arsenic").SearchRadiusAlongMajorAxis(), 0.1 + 0.2);
+}
+
+// A site of large coordinates: the ranges worked out from them keep the digits the
+// coordinates hold, so the default search radii, the cell sizes and the report's block sides
+// show as the analyst would write them (993.7 / 2 and 993.7 / 100, not 496.849999999977 and
+// 9.93699999999953).
+TEST_F(SiteBoundaryDefaultsTest, NumbersWorkedOutOverLargeCoordinatesShowOnlyTheDigitsTheyHold) {
+  TypeTheBoundary("500003.15", "500996.85", "4100002.5", "4100997.5");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"500003.15", "500996.85", "4100002.5", "4100997.5", "19.874",
+                                               "19.9", "496.85", "497.5"}));
+  EXPECT_EQ(SettingsOf("Arsenic").SearchRadiusAlongMajorAxis(), 496.85);
+  // A grid of 100 by 100 blocks, given by number, applied as a picture is drawn.
+  StepForm &grid = *gcolStepForms->Item(12);
+  grid.ctlAs<QAbstractButton>("optGridSpec", 1)->click();
+  grid.ctlAs<QLineEdit>("txtNumberEasting")->setText("100");
+  grid.ctlAs<QLineEdit>("txtNumberNorthing")->setText("100");
+  Frame().ControlPanel().LoadTheForm(8);
+  const clsGridDefinition &applied = *SettingsOf("Arsenic").GridDefinition();
+  EXPECT_EQ(applied.XSize(), 9.937);
+  EXPECT_EQ(applied.YSize(), 9.95);
+  EXPECT_EQ(Box(12, "txtSizeEasting"), "9.937");
+  clsHTMLReport report;
+  report.setReportDirectory(dir + "/");
+  report.setReportName("Grid.html");
+  { std::ofstream(report.WorkingReportName()) << ""; }
+  ASSERT_TRUE(modAutoDocumentationHTML::DocumentGridDefinition(kova::CurrentSession(), report));
+  std::ifstream written(report.WorkingReportName());
+  const std::string page((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find("&nbsp; 9.937</td>"), std::string::npos) << page;
+  EXPECT_NE(page.find("&nbsp; 9.95</td>"), std::string::npos) << page;
+  EXPECT_NE(page.find("&nbsp; 500996.85</td>"), std::string::npos) << page;
 }
 
 // A boundary drawn with the mouse is given to the tenth of a pixel: no float noise of the

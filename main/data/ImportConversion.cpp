@@ -176,7 +176,7 @@ std::string ConversionMessage(long number, const std::string &description, const
   if (number == kNoRowsError)
     return description + ". The samples must follow a header line of column names; choose the file that "
                          "holds them.";
-  return "An error (" + description + ") has occured in importing the data." + where;
+  return "An error (" + description + ") has occurred in importing the data." + where;
 }
 
 constexpr const char *kConversionCaption = "Converting information";
@@ -354,7 +354,7 @@ void CollectDataIntoOriginalData(dao::Database &db, long numberOfContaminants,
     ok = true;
   } catch (const vbrt::RtError &error) {
     CurrentImportWindows().ShowMessage("An error (" + error.Description() +
-                                       ") occured while importing data from the external file.  Import "
+                                       ") occurred while importing data from the external file.  Import "
                                        "terminating.");
   }
 }

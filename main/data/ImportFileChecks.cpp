@@ -50,7 +50,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
       return;
     }
     if (name.size() > 64) {
-      Show("Header names must be less than 65 characters long.  This violation occured with the field " +
+      Show("Header names must be less than 65 characters long.  This violation occurred with the field " +
            Excerpt(name) + ".");
       return;
     }
@@ -89,7 +89,7 @@ void CheckImportHeaderNames(std::vector<std::string> &columnNames, bool &ok) {
       if (c == '.' || c == '*' || c == '!' || c == '`' || c == '[' || c == ']' || c == '"' || c < 32) {
         Show("Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks "
              "(\" "
-             "and accent grave (`) or brackets ([]). This occured in field " +
+             "and accent grave (`) or brackets ([]). This occurred in field " +
              name + ".");
         return;
       }

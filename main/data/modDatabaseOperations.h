@@ -251,9 +251,12 @@ void ComputeDataExtent(const std::vector<double> &eastings, const std::vector<do
 void FindDateRange(dao::Database &db, long timeColumn, std::string &earliest, std::string &latest);
 void ScanSelectedDataExtent(dao::Database &db, const std::vector<long> &primaryDataColumns,
                             clsDataSpatialExtent &extent);
-// A range of one easting or northing only is widened by 0.01 on each side (the samples'
-// extent a new project takes as its site boundary).
-void WidenASinglePosition(double &minimum, double &maximum);
+// The frame of samples that do not spread in both directions (the samples' extent a new
+// project takes as its site boundary): a single position is widened by 0.01 on each side
+// both ways; samples along one northing (or one easting) are widened across it by half their
+// spread along it on each side, so that their frame is square as a single sample's is.
+void WidenAFlatExtent(double &eastingMinimum, double &eastingMaximum, double &northingMinimum,
+                      double &northingMaximum);
 
 // The data of the chosen analyte: a contaminant's (or pooled entry's) samples with
 // their extent, or, for Geobayesian Data, the prior's settings and no samples (the count

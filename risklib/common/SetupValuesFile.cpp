@@ -111,8 +111,9 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
     std::string &name = names[k];
     name = Trimmed(name, Blanks::kSpacesOnly);
     if (name.size() > 64) {
-      message = "Header names must be less than 65 characters long.  This violation occured with the field " +
-                name + ".";
+      message =
+          "Header names must be less than 65 characters long.  This violation occurred with the field " +
+          name + ".";
       return false;
     }
     if (name == "TableIndexer" && !controlFieldsAllowed) {
@@ -144,7 +145,7 @@ bool CheckColumnNames(std::vector<std::string> &names, bool controlFieldsAllowed
     for (unsigned char c : name)
       if (c == '"' || c == '[' || c == ']' || c == '`' || c == '!' || c == '*' || c == '.' || c < 32) {
         message = "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation "
-                  "marks (\" and accent grave (`) or brackets ([]). This occured in field " +
+                  "marks (\" and accent grave (`) or brackets ([]). This occurred in field " +
                   name + ".";
         return false;
       }

@@ -58,7 +58,7 @@ std::vector<Choice> ReadChoices(dao::Database &source, const std::string &listTa
 
 void SayScanFailed(const vbrt::RtError &error) {
   plova::Inform("An error (" + error.Description() +
-                ") occured while accessing the chemical parameter database. This may have resulted from an "
+                ") occurred while accessing the chemical parameter database. This may have resulted from an "
                 "incorrect file/path name or there may be an error in the database itself." +
                 std::to_string(error.Number()));
 }
@@ -207,7 +207,7 @@ Results ScanEcologicalDatabase(const std::vector<std::string> &names, const std:
       answer = matcher(BuildRequest(distinct, proposals, choices));
     } catch (const vbrt::RtError &error) {
       plova::Inform("An error (" + error.Description() +
-                    ") has occured while matching up contaminant names. Process terminating.");
+                    ") has occurred while matching up contaminant names. Process terminating.");
       answer = MatchAnswer{};
     }
     if (!answer.completed) {

@@ -229,9 +229,10 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs,
       transaction.Commit();
     } catch (const vbrt::RtError &error) {
       busy.restore();
-      plova::Inform("An error (" + error.Description() +
-                    ") occured while copying the benchmarks of the registered contaminants into the project. "
-                    "The ecological set-up of the project was left as it was.");
+      plova::Inform(
+          "An error (" + error.Description() +
+          ") occurred while copying the benchmarks of the registered contaminants into the project. "
+          "The ecological set-up of the project was left as it was.");
       results.riskSetupComplete = false;
     }
   }

@@ -23,7 +23,7 @@ std::string Percent(long i, long total, const char *pattern) {
 
 void SayScanFailed(const vbrt::RtError &error) {
   plova::Inform("An error (" + error.Description() +
-                ") occured while accessing the chemical parameter database. This may have resulted from an "
+                ") occurred while accessing the chemical parameter database. This may have resulted from an "
                 "incorrect file/path name or there may be an error in the database itself." +
                 std::to_string(error.Number()));
 }
@@ -220,7 +220,7 @@ Results MatchContaminantsToDatabase(const std::vector<std::string> &names,
       answer = matcher(BuildRequest(distinct, byKey));
     } catch (const vbrt::RtError &error) {
       plova::Inform("An error (" + error.Description() +
-                    ") has occured while matching up contaminant names. Process terminating.");
+                    ") has occurred while matching up contaminant names. Process terminating.");
       return results;
     }
     if (!answer.completed)

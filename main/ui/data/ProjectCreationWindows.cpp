@@ -298,7 +298,7 @@ bool frmWorkspaceFileChoiceForm::NextClicked() {
       CheckImportHeaderNames(import.DataColumnNames, passed);
   } catch (const vbrt::RtError &error) {
     forms::MsgBox(QString::fromStdString("An error (" + error.Description() +
-                                         ") has occured in checking the selected csv file."),
+                                         ") has occurred in checking the selected csv file."),
                   forms::vbOKOnly);
     passed = false;
   }

@@ -996,7 +996,7 @@ void frmControlPanel::CalculateNumberOfContaminantsAndCheckAllParametersUsedForC
   } catch (const std::exception &error) {
     const auto *rt = dynamic_cast<const vbrt::RtError *>(&error);
     refuse("An error (" + (rt ? rt->Description() : std::string(error.what())) +
-           ") has occured while checking the CDF for pooled contaminants with an IK interpolant.  KOVA is "
+           ") has occurred while checking the CDF for pooled contaminants with an IK interpolant.  KOVA is "
            "terminating this request for now.");
   }
   session.SetCurrentContaminant(remembered);

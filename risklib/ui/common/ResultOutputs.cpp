@@ -121,7 +121,7 @@ bool PrintResultGrid(const modOutputFunctions::GridCells &grid,
   try {
     return modOutputFunctions::PrintGrid(grid, layout, forms::PrinterCanvas::Instance()) > 0;
   } catch (const vbrt::RtError &) {
-    Inform("An error occured while printing.");
+    Inform("An error occurred while printing.");
     return false;
   }
 }
@@ -154,7 +154,7 @@ bool AddResultGridToReport(const std::string &reportName, const std::string &tit
     return true;
   } catch (const vbrt::RtError &failure) {
     Inform("An error (" + failure.Description() +
-           ") occured while saving the result to the report.  The result may have not been successfully "
+           ") occurred while saving the result to the report.  The result may have not been successfully "
            "placed in the report.");
     return false;
   }

@@ -30,7 +30,7 @@ TextGrid WrappedForPrinting(const TextGrid &grid, size_t widest);
 // Column widths for printing, from the widest text of each column (in twips).
 modOutputFunctions::GridLayout PrintLayoutOf(const modOutputFunctions::GridCells &grid, long fixedRows = 1);
 
-// Any failure of the print job shows "An error occured while printing.".
+// Any failure of the print job shows "An error occurred while printing.".
 bool PrintResultGrid(const modOutputFunctions::GridCells &grid, const modOutputFunctions::GridLayout &layout);
 // Asks for the file with the default name and the extension "csv"; a cancelled dialog
 // writes nothing.

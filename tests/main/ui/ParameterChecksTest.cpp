@@ -632,7 +632,7 @@ TEST_F(PooledCheckTest, ARunTimeErrorIsTrappedAndRefuses) {
   const QStringList prompts = Run();
   ASSERT_EQ(prompts.size(), 1);
   EXPECT_TRUE(prompts[0].startsWith("An error ("));
-  EXPECT_TRUE(prompts[0].endsWith(") has occured while checking the CDF for pooled contaminants with an IK "
+  EXPECT_TRUE(prompts[0].endsWith(") has occurred while checking the CDF for pooled contaminants with an IK "
                                   "interpolant.  KOVA is terminating this request for now."));
   EXPECT_FALSE(gbStepParametersOK);
 }

@@ -178,8 +178,9 @@ TEST_F(ScanOfAList, AQuitLeavesEveryContaminantUnregisteredAndHidesTheWindow) {
 }
 
 TEST_F(ScanOfAList, FailuresOfTheListOrOfARegisteredRowSayWhatHappened) {
-  const std::string failure = "occured while accessing the chemical parameter database. This may have resulted from "
-                              "an incorrect file/path name or there may be an error in the database itself.";
+  const std::string failure =
+      "occurred while accessing the chemical parameter database. This may have resulted from "
+      "an incorrect file/path name or there may be an error in the database itself.";
   MakeList({});
   auto results = Scan({"", "Copper"}, {"", ""}, ecotest::RegisterProposals());
   EXPECT_FALSE(results.riskSetupComplete);
@@ -199,9 +200,10 @@ TEST_F(ScanOfAList, FailuresOfTheListOrOfARegisteredRowSayWhatHappened) {
     throw vbrt::RtError(5, "Invalid procedure call or argument");
   });
   EXPECT_FALSE(results.riskSetupComplete);
-  EXPECT_EQ(responder.promptTexts(),
-            QStringList{"An error (Invalid procedure call or argument) has occured while matching up contaminant "
-                        "names. Process terminating."});
+  EXPECT_EQ(
+      responder.promptTexts(),
+      QStringList{"An error (Invalid procedure call or argument) has occurred while matching up contaminant "
+                  "names. Process terminating."});
   responder.clear();
   results = Scan({""}, {""}, ecotest::RegisterProposals());
   EXPECT_FALSE(results.riskSetupComplete);

@@ -170,7 +170,8 @@ TEST_F(HHSetupMatchingTest, FilesThatCannotBeMatchedAreToldAndEndTheStageBeforeT
   const Case cases[] = {
       {"missing file", missing, ""},
       {"keys 1, 2, 4", hhsetuptest::WriteToxFile("match-gaps", gaps),
-       "An error (No current record.) occured while accessing the chemical parameter database. This may have "
+       "An error (No current record.) occurred while accessing the chemical parameter database. This may "
+       "have "
        "resulted from an incorrect file/path name or there may be an error in the database itself.3021"},
       {"no profiles", hhsetuptest::WriteToxFile("match-empty", empty),
        "The toxicological database holds no profiles: its table \"ToxicologicalProfiles\" is empty, so no "

@@ -278,11 +278,11 @@ TEST_F(MARSSIMSetupTest, HostileFilesEndWithAMessageAndTheEarlierAnalysisStays) 
       {"Radionuclide,DCGL [w]\nCs-137,4.5\n",
        {"Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
         "and "
-        "accent grave (`) or brackets ([]). This occured in field DCGL [w]."}},
+        "accent grave (`) or brackets ([]). This occurred in field DCGL [w]."}},
       {"Radionuclide,DCGL\"w\nCs-137,4.5\n",
        {"Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
         "and "
-        "accent grave (`) or brackets ([]). This occured in field DCGL\"w."}},
+        "accent grave (`) or brackets ([]). This occurred in field DCGL\"w."}},
       {"Radionuclide,A2345678901234567890123456789012345678901\nCs-137,4.5\n",
        {"Field names may not exceed 64 characters.  Error was in column number 2 named "
         "A2345678901234567890123456789012345678901."}},
@@ -290,7 +290,7 @@ TEST_F(MARSSIMSetupTest, HostileFilesEndWithAMessageAndTheEarlierAnalysisStays) 
        {"You may not include the field TableIndexer as input. This is a KOVA control field.  Note that "
         "kovaCasNumbers is also not a valid field name."}},
       {"Radionuclide,radionuclide\nCs-137,4\n",
-       {"An error (Field 'radionuclide' already exists in table 'Screens'.) has occured in importing the "
+       {"An error (Field 'radionuclide' already exists in table 'Screens'.) has occurred in importing the "
         "data."}},
   };
   for (const auto &c : cases) {
@@ -719,7 +719,7 @@ TEST(SetupValuesFileNames, EachRuleHasItsMessage) {
   } cases[] = {
       {{" Radionuclide ", "DCGLw"}, nullptr},
       {{"A", std::string(65, 'x')},
-       "Header names must be less than 65 characters long.  This violation occured with the field "
+       "Header names must be less than 65 characters long.  This violation occurred with the field "
        "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx."},
       {{"kovaCasNumbers"},
        "You may not include the field kovaCasNumbers as input. This is a KOVA control field.  "
@@ -730,7 +730,7 @@ TEST(SetupValuesFileNames, EachRuleHasItsMessage) {
       {{"1st"}, "The first element of a field cannot be a number.  Error was in column number 1 named 1st."},
       {{"DCGL.w"},
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks "
-       "(\" and accent grave (`) or brackets ([]). This occured in field DCGL.w."},
+       "(\" and accent grave (`) or brackets ([]). This occurred in field DCGL.w."},
       {{"A", "B", "A"}, "Field names must be unique.  Columns 3 and 1 both have the name A"},
   };
   for (const auto &c : cases) {

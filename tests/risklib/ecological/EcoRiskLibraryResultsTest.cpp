@@ -146,6 +146,21 @@ TEST_F(TerrestrialResults, SoilTRVTableShowsTheTickedSourcesInTableOrderAndSaves
             "\"Analyte\",Deer mouse NOAEL,Deer mouse LOAEL\r\n\"Cadmium\",0.77,\r\n\"X\",0,12.5\r\n");
 }
 
+// A TRV the language would read as 16 is a text of the outside file: it shows as it stands,
+// never as a number.
+TEST_F(TerrestrialResults, ASoilTRVWrittenInHexadecimalShowsAsItsText) {
+  terrestrial::SetAnalyte(*db, "X", "Deer mouse LOAEL", "&H10");
+  QStringList shown;
+  script.On("frmEcoTRVShowSO", [&](QWidget &w) {
+    auto &window = As<frmEcoTRVShowSO>(w);
+    window.chkSOBench[1]->click(); // Deer mouse LOAEL
+    shown = Row(*window.MSFlexGrid1, 2);
+    window.close();
+  });
+  risk.ShowTRVValues(2, {"", "X", "Cadmium"}, *db, "", "");
+  EXPECT_EQ(shown, (QStringList{"X", "&H10"}));
+}
+
 TEST_F(TerrestrialResults, SoilTRVsOfOtherMediaAreRefusedByName) {
   const struct {
     long medium;

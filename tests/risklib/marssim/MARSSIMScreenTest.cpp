@@ -18,6 +18,7 @@
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/ScreeningGrid.h"
 #include "risklib/marssim/MARSSIMScreen.h"
 #include "risklib/marssim/MARSSIMViewValues.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisTable.h"
@@ -104,6 +105,41 @@ TEST(MARSSIMScreeningTable, ALevelThatIsNoNumberIsNamedBeforeTheWindowShows) {
                   "(Sr<90> & co), column DCGLw: \"high\"\nWrite screening values as plain numbers, with a "
                   "point for decimals and no thousands separators (1000, 0.5, 1E-3), or leave their cells "
                   "empty, and set up the analysis again."});
+}
+
+// A level the language reads in its own way ("&H10" as 16, "1d1" as 10) is no level either.
+TEST(MARSSIMScreeningTable, AHexadecimalOrDExponentLevelIsNoLevel) {
+  auto db = AnalysisProject();
+  db->Execute("UPDATE Screens SET DCGLw = '&H10', DCGLemc = '1d1' WHERE TableIndexer = 1");
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  frmMARSSIMAnalysisTable window;
+  ASSERT_TRUE(window.FillTheGrid(*records, {1}, {13.5}, 1, 2));
+  EXPECT_EQ(GridTexts(*window.MSFlexGrid1)[1],
+            (std::vector<std::string>{"Cs-137", "10045-97-3", "", "", "13.5"}));
+}
+
+// Without its names and CAS columns (0, as a project keeps them where it never knew them, or
+// beyond the values) the screens would take the names for levels: the window asks for the
+// set-up again instead.
+TEST(MARSSIMScreeningTable, WithoutKnownColumnsItAsksForTheSetUpAgain) {
+  auto db = AnalysisProject();
+  const struct {
+    long names, cas;
+    bool known;
+  } cases[] = {{1, 2, true}, {1, -1, true}, {0, 0, false}, {1, 0, false}, {5, 2, false}, {1, 7, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.names) + ", " + std::to_string(c.cas));
+    auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+    forms::ScriptedResponder responder;
+    forms::ScopedResponder scope(responder);
+    frmMARSSIMAnalysisTable window;
+    EXPECT_EQ(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, c.names, c.cas), c.known);
+    if (!c.known)
+      EXPECT_EQ(responder.promptTexts(),
+                QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
+  }
 }
 
 TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {

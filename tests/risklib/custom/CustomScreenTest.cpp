@@ -184,15 +184,15 @@ TEST(CustomScreeningTable, WithoutKnownColumnsItAsksForTheSetUpAgainAndShowsNoth
                {1, 0, false},  {5, 2, false}, {9, 2, false}, {-1, 2, false}, {1, 5, false},
                {1, 12, false}, {2, 2, false}, {1, -2, false}};
   auto db = AnalysisProject();
-  for (const auto &c : cases) {
-    SCOPED_TRACE(std::to_string(c.names) + ", " + std::to_string(c.cas));
-    auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  for (const auto &c : cases)
+    EXPECT_EQ(ScreeningGrid::ColumnsKnown(*records, c.names, c.cas), c.known) << c.names << ", " << c.cas;
+  {
     forms::ScriptedResponder responder;
     forms::ScopedResponder scope(responder);
     frmCustomAnalysisTable window;
-    EXPECT_EQ(window.FillTheGrid(*records, {0, 1}, {0, 500}, c.names, c.cas), c.known);
-    EXPECT_EQ(responder.promptTexts(),
-              c.known ? QStringList() : QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
+    EXPECT_FALSE(window.FillTheGrid(*records, {0, 1}, {0, 500}, 0, 0));
+    EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
   }
   // Through the class, as Screen Contaminants runs it: the message, and no window.
   forms::ScriptedResponder responder;

@@ -111,11 +111,8 @@ TEST(MARSSIMScreeningTable, ALevelThatIsNoNumberIsNamedBeforeTheWindowShows) {
 TEST(MARSSIMScreeningTable, AHexadecimalOrDExponentLevelIsNoLevel) {
   auto db = AnalysisProject();
   db->Execute("UPDATE Screens SET DCGLw = '&H10', DCGLemc = '1d1' WHERE TableIndexer = 1");
-  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
-  forms::ScriptedResponder responder;
-  forms::ScopedResponder scope(responder);
   frmMARSSIMAnalysisTable window;
-  ASSERT_TRUE(window.FillTheGrid(*records, {1}, {13.5}, 1, 2));
+  ASSERT_TRUE(window.FillTheGrid(*db->OpenRecordset("Screens", dao::dbOpenTable), {1}, {13.5}, 1, 2));
   EXPECT_EQ(GridTexts(*window.MSFlexGrid1)[1],
             (std::vector<std::string>{"Cs-137", "10045-97-3", "", "", "13.5"}));
 }
@@ -124,22 +121,16 @@ TEST(MARSSIMScreeningTable, AHexadecimalOrDExponentLevelIsNoLevel) {
 // beyond the values) the screens would take the names for levels: the window asks for the
 // set-up again instead.
 TEST(MARSSIMScreeningTable, WithoutKnownColumnsItAsksForTheSetUpAgain) {
-  auto db = AnalysisProject();
-  const struct {
-    long names, cas;
-    bool known;
-  } cases[] = {{1, 2, true}, {1, -1, true}, {0, 0, false}, {1, 0, false}, {5, 2, false}, {1, 7, false}};
-  for (const auto &c : cases) {
-    SCOPED_TRACE(std::to_string(c.names) + ", " + std::to_string(c.cas));
-    auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
-    forms::ScriptedResponder responder;
-    forms::ScopedResponder scope(responder);
-    frmMARSSIMAnalysisTable window;
-    EXPECT_EQ(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, c.names, c.cas), c.known);
-    if (!c.known)
-      EXPECT_EQ(responder.promptTexts(),
-                QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
-  }
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  frmMARSSIMAnalysisTable window;
+  EXPECT_FALSE(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, 0, 0));
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
+  responder.clear();
+  EXPECT_TRUE(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, 1, -1));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {

@@ -1,13 +1,13 @@
 #include "main/data/SampleText.h"
 
 #include "platform/vbrt/Cp1252.h"
+#include "platform/vbrt/DecimalText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace modDatabaseOperations {
 
@@ -33,76 +33,19 @@ bool ValidDate(int y, int m, int d) {
 }
 } // namespace
 
-namespace {
-struct NumberSyntax {
-  double value = 0;
-  bool whole = false; // from_chars read the whole number within range
-};
-
-// The number a text writes, infinite when it lies beyond the range of a double; nothing when
-// the text is no number.
-std::optional<NumberSyntax> ParseNumberSyntax(std::string_view text) {
-  // [blanks][sign](digits[.digits]|.digits)[(e|E)[sign]digits][blanks]
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  std::size_t b = 0, e = text.size();
-  while (b < e && blank(text[b]))
-    ++b;
-  if (b == e)
-    return std::nullopt;
-  while (blank(text[e - 1]))
-    --e;
-  std::size_t i = b;
-  auto digits = [&] {
-    std::size_t start = i;
-    while (i < e && text[i] >= '0' && text[i] <= '9')
-      ++i;
-    return i - start;
-  };
-  if (text[i] == '+' || text[i] == '-')
-    ++i;
-  std::size_t mantissa = digits();
-  if (i < e && text[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0)
-    return std::nullopt;
-  if (i < e && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < e && (text[i] == '+' || text[i] == '-'))
-      ++i;
-    if (digits() == 0)
-      return std::nullopt;
-  }
-  if (i != e)
-    return std::nullopt;
-  // The text is checked above; a leading plus is the only form from_chars does not take.
-  const char *first = text.data() + b + (text[b] == '+' ? 1 : 0);
-  NumberSyntax number;
-  const auto [end, error] = std::from_chars(first, text.data() + e, number.value);
-  number.whole = error == std::errc() && end == text.data() + e;
-  if (error == std::errc::result_out_of_range) // an underflow reads as the nearest number
-    number.value = std::strtod(std::string(text.substr(b, e - b)).c_str(), nullptr);
-  return number;
-}
-} // namespace
-
 std::optional<double> ParseNumberText(std::string_view text) {
-  const auto number = ParseNumberSyntax(text);
-  if (!number || !std::isfinite(number->value))
-    return std::nullopt;
-  return number->value;
+  return vbrt::DecimalNumber(text);
 }
 
 std::optional<double> ParseNumberTextReadWhole(std::string_view text) {
-  const auto number = ParseNumberSyntax(text);
-  if (!number || !number->whole || !std::isfinite(number->value))
+  const auto number = vbrt::ReadDecimal(text);
+  if (!number || !number->inRange)
     return std::nullopt;
   return number->value;
 }
 
 bool IsNumberBeyondRange(std::string_view text) {
-  const auto number = ParseNumberSyntax(text);
+  const auto number = vbrt::ReadDecimal(text);
   return number && !std::isfinite(number->value);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/dao/TableDef.h"
 #include "platform/dao/TextOrder.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -92,11 +93,11 @@ std::optional<dao::Value> Stored(const dao::Value &value, int type) {
     return value;
   if (text->empty())
     return dao::Value();
-  if (vbrt::IsNumeric(*text))
-    return dao::Value(vbrt::CDbl(*text));
+  if (const std::optional<double> number = vbrt::DecimalNumber(*text))
+    return dao::Value(*number);
   if (type == dao::dbBoolean) {
     try {
-      return dao::Value(vbrt::CBool(*text));
+      return dao::Value(value.AsBool()); // "True" or "False"
     } catch (const vbrt::RtError &) {
       return std::nullopt;
     }

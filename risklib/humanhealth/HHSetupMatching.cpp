@@ -6,6 +6,7 @@
 #include "platform/dao/Database.h"
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TextOrder.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/LibraryMessage.h"
@@ -125,7 +126,7 @@ void ProfileIndex::Match(Distinct &contaminant) const {
   contaminant.kind = 0;
   contaminant.recommendation = -1;
   const std::string &c = contaminant.casNumber;
-  if (!c.empty() && vbrt::IsNumeric(c)) {
+  if (!c.empty() && vbrt::IsDecimalNumber(c)) {
     // The rows of that CAS number in table order: the first of the name, else the last.
     const auto rows = mByCas.find(c);
     if (rows == mByCas.end())

@@ -148,9 +148,14 @@ void CopyResultGrid(const modOutputFunctions::GridCells &grid) {
 }
 
 bool AddResultGridToReport(const std::string &reportName, const std::string &title,
-                           const modOutputFunctions::GridCells &grid) {
+                           const modOutputFunctions::GridCells &grid, const std::string &note) {
   try {
-    HTMLOutput().MakeTableFromGrid(reportName, title, grid.rows, grid.columns, grid.text);
+    HTMLOutput writer;
+    writer.MakeTableFromGrid(reportName, title, grid.rows, grid.columns, grid.text);
+    if (!note.empty()) {
+      writer.AddLineOfText(reportName, HTMLOutput::EscapeText(note), 0, false, true, false, false);
+      writer.Close();
+    }
     return true;
   } catch (const vbrt::RtError &failure) {
     Inform("An error (" + failure.Description() +

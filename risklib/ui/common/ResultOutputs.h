@@ -39,9 +39,10 @@ bool SaveResultGridAs(const modOutputFunctions::GridCells &grid, const std::stri
 bool WriteResultGrid(const modOutputFunctions::GridCells &grid, const std::string &path);
 bool ExportResultGridToExcel(const modOutputFunctions::GridCells &grid);
 void CopyResultGrid(const modOutputFunctions::GridCells &grid);
-// Appends the table to the report's working copy under the bold title.
+// Appends the table to the report's working copy under the bold title, and the note, when
+// there is one, as a paragraph under it.
 bool AddResultGridToReport(const std::string &reportName, const std::string &title,
-                           const modOutputFunctions::GridCells &grid);
+                           const modOutputFunctions::GridCells &grid, const std::string &note = {});
 // The tool bar's outputs but "AddToReport": "PrintTool" prints (fixedRows header rows),
 // "CopyToFloppyTool" saves under the default name, "excel" and "copy". False for any
 // other key.

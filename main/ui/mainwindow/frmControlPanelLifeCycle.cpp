@@ -298,7 +298,11 @@ void frmControlPanel::FillInTheLabelComboBox() {
 
 void frmControlPanel::SetupAnalyzeForm() {
   using modGlobalizedRoutines::gbProjectIsLoading;
+  // In a project "Help" stays with the goal's steps and the step buttons, which keep their
+  // state (a refresh after the data editor lays out no steps that would show it again).
+  const bool helpShown = kova::CurrentSession().ProjectKind() != 0 && !cmdHelp->isHidden();
   HideAllControlPanelObjects();
+  cmdHelp->setVisible(helpShown);
   for (QWidget *w : {static_cast<QWidget *>(lblStep[0]), pbxInterview, static_cast<QWidget *>(cmdShowMe),
                      static_cast<QWidget *>(cmdBack), static_cast<QWidget *>(cmdNext)})
     w->setEnabled(true);

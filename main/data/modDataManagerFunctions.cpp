@@ -333,17 +333,31 @@ void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
   countInOut = n;
 }
 
+bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles,
+                       std::vector<std::string> &queries, std::string &first, std::string &last) {
+  const long time = columnRoles.size() > modDatabaseOperations::kRoleTime
+                        ? columnRoles[modDatabaseOperations::kRoleTime]
+                        : -1;
+  // Dates the range cannot read leave the limits and the queries as they were.
+  if (time == -1 || !vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, first, last); }))
+    return false;
+  kova::DatabaseTransaction transaction;
+  modDatabaseOperations::WriteTimeIntervalLimits(db, first, last);
+  queries = modDatabaseOperations::WithTheAllDatesQuery(std::move(queries), first, last);
+  modDatabaseOperations::SaveRecentDateQueries(db, queries);
+  transaction.Commit();
+  return true;
+}
+
 void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
                                 std::string &startDate, std::string &endDate, bool &updateFlag) {
   if (!updateFlag)
     return;
-  const long time = columnRoles.size() > modDatabaseOperations::kRoleTime
-                        ? columnRoles[modDatabaseOperations::kRoleTime]
-                        : -1;
-  // Dates the range cannot read leave the limits as they were; the count is written anyway.
-  if (time != -1 &&
-      vbrt::IgnoreErrors([&] { modDatabaseOperations::FindDateRange(db, time, startDate, endDate); }))
-    modDatabaseOperations::WriteTimeIntervalLimits(db, startDate, endDate);
+  // The count is written also when the dates cannot be read.
+  std::vector<std::string> queries;
+  if (TableExists(db, "Recent Date Queries"))
+    modDatabaseOperations::ReadRecentDateQueries(db, queries);
+  RenewTheDateRange(db, columnRoles, queries, startDate, endDate);
   modDatabaseOperations::WriteNumberOfContaminants(db, total);
   updateFlag = true;
 }

@@ -52,9 +52,15 @@ void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
                                  const std::vector<std::string> &casNumbers,
                                  const clsAnalysisTypes &analysisTypes, clsMediaData &mediaData,
                                  const std::vector<long> &mediaTypes);
-// After an import: when updateFlag is set, the earliest and latest date of the date column
-// (when the roles have one) as the time interval limits, and `total` as the number of
-// contaminants; updateFlag is then set.
+// The date range of the samples after they changed: when the roles have a date column whose
+// dates can be read, its earliest and latest date become the time interval limits, `queries`
+// takes them as its "(All)" query (WithTheAllDatesQuery) and is written as the recent date
+// queries. False (nothing written) without such dates. A failed write raises.
+bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles,
+                       std::vector<std::string> &queries, std::string &first, std::string &last);
+// After an import: when updateFlag is set, the date range of the samples renewed as
+// RenewTheDateRange renews it (the project's recent date queries with it), and `total` as the
+// number of contaminants; updateFlag is then set.
 void UpdateDateRangeAfterImport(dao::Database &db, long total, const std::vector<long> &columnRoles,
                                 std::string &startDate, std::string &endDate, bool &updateFlag);
 // Registers the new contaminants of an import (1-based lists, media parallel to the names)

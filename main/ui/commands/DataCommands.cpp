@@ -43,6 +43,7 @@
 #include "platform/forms/MsgBox.h"
 #include "platform/vbrt/RtError.h"
 
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -108,6 +109,31 @@ void WriteTablesOfTheNewContaminant(dao::Database &db, long added, const std::st
   modDatabaseOperations::CreateSoftDataSupportTable(db, added, support, written);
   if (!written)
     vbrt::Raise(3043, "the tables of the new contaminant could not be written");
+}
+
+// The date range of the samples as the edit left it, with the recent date queries over it.
+struct RenewedDateRange {
+  bool renewed = false;
+  std::string first, last;
+  std::vector<std::string> queries;
+};
+
+// The session takes the renewed range; the data query step's list shows its queries, the entry
+// shown before still shown (without its Click, which would choose its dates).
+void TakeTheRenewedDateRange(const RenewedDateRange &dates) {
+  kova::ProjectSettings &settings = kova::CurrentSession().Settings();
+  settings.minimumDate = dates.first;
+  settings.maximumDate = dates.last;
+  settings.recentDateQueries = dates.queries;
+  auto *query = gcolStepForms ? gcolStepForms->Get<frmStepDataEntry>(1) : nullptr;
+  auto *list = query ? query->ctlAs<forms::FormsComboBox>("cmbRecentDates") : nullptr;
+  if (!list)
+    return;
+  const int shown = list->currentIndex();
+  const QSignalBlocker quiet(list);
+  query->FillRecentTimeIntervalComboBox(dates.queries);
+  if (shown >= 0 && shown < list->count())
+    list->SetListIndex(shown);
 }
 
 void Report(const std::string &what, const std::exception &failure) {
@@ -253,6 +279,7 @@ void DataCommands::mnuEditData() {
   }
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
+  RenewedDateRange dates;
   InitializeAndShowTheDataEditor(
       db, kova::CurrentSession().CurrentContaminant(),
       {kova::CurrentSession().Contaminants().count,
@@ -281,12 +308,19 @@ void DataCommands::mnuEditData() {
                                               *kova::CurrentSession().Records().geospatialParameters,
                                               kova::CurrentSession().Contaminants().names,
                                               kova::CurrentSession().Contaminants().casNumbers);
+      // The data's date range and its "(All)" query cover every sample, as after an import; the
+      // current query and the ranges the analyst added stay.
+      dates.queries = kova::CurrentSession().Settings().recentDateQueries;
+      dates.renewed = modDataManagerFunctions::RenewTheDateRange(
+          db, kova::CurrentSession().DataColumns().primary, dates.queries, dates.first, dates.last);
       transaction.Commit();
     } catch (const std::exception &failure) {
       Report("writing the data summary. No sample was changed.", failure);
       return;
     }
   }
+  if (dates.renewed)
+    TakeTheRenewedDateRange(dates);
   if (kova::CurrentSession().Records().queryParameters)
     modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above

@@ -288,12 +288,14 @@ TEST_F(ContaminantRegistrationTest, AStoredResultIsMatchedInEverySetUpAnalysisAn
   EXPECT_EQ(Query(file, "SELECT MediaType FROM \"Data Summary\" WHERE TableIndexer = 5"), (Table{{"8"}}));
 }
 
+// The limits of "Time Intervals". The keys are compared byte for byte: SQLite alone has not the
+// program's text order.
+constexpr const char *kLimitsQuery =
+    "SELECT TableIndexer, Intervals FROM \"Time Intervals\" WHERE TableIndexer COLLATE "
+    "BINARY IN ('Minimum Starting Date', 'Maximum Ending Date') ORDER BY TableIndexer "
+    "COLLATE BINARY";
+
 TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColumnAndFlag) {
-  // The keys are compared byte for byte: SQLite alone has not the program's text order.
-  const char *limitsQuery =
-      "SELECT TableIndexer, Intervals FROM \"Time Intervals\" WHERE TableIndexer COLLATE "
-      "BINARY IN ('Minimum Starting Date', 'Maximum Ending Date') ORDER BY TableIndexer "
-      "COLLATE BINARY";
   const Table blank{{"Maximum Ending Date", ""}, {"Minimum Starting Date", ""}};
   struct Case {
     long dateColumn;
@@ -305,8 +307,12 @@ TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColu
       {-1, true, "7", blank}, // no date column: only the count
       {9, false, "3", blank}, // the flag down: neither
   };
+  // The project's "(All)" query is the import's over the new range; the range the analyst
+  // added stays.
+  const std::vector<std::string> analysts{"", " to  (All)", "2/1/2020 to 3/1/2020"};
   for (const Case &c : cases) {
     db->Execute("UPDATE [Time Intervals] SET [Intervals] = ''");
+    modDatabaseOperations::SaveRecentDateQueries(*db, analysts);
     modDatabaseOperations::WriteNumberOfContaminants(*db, 3);
     const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, c.dateColumn};
     std::string start, end;
@@ -315,7 +321,45 @@ TEST_F(ContaminantRegistrationTest, TheDateRangeAndCountFollowTheImportsDateColu
     EXPECT_EQ(flag, c.update);
     EXPECT_EQ(Query(file, "SELECT Value FROM Miscellaneous WHERE TableIndexer = 2"), (Table{{c.count}}))
         << c.dateColumn << " " << c.update;
-    EXPECT_EQ(Query(file, limitsQuery), c.limits) << c.dateColumn << " " << c.update;
+    EXPECT_EQ(Query(file, kLimitsQuery), c.limits) << c.dateColumn << " " << c.update;
+    std::vector<std::string> queries;
+    modDatabaseOperations::ReadRecentDateQueries(*db, queries);
+    const std::vector<std::string> renewed{"", "2020-01-05 to 2020-06-06 (All)", "2/1/2020 to 3/1/2020"};
+    EXPECT_EQ(queries, c.dateColumn != -1 && c.update ? renewed : analysts)
+        << c.dateColumn << " " << c.update;
+  }
+}
+
+// The edit's renewal of the date range writes the limits and the queries together or, when a
+// write fails, neither.
+TEST_F(ContaminantRegistrationTest, EachFailedWriteOfARenewedDateRangeKeepsTheTablesAsTheyWere) {
+  const std::vector<long> roles{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (const kova::test::FaultMode mode :
+       {kova::test::FaultMode::OneShot, kova::test::FaultMode::Persistent}) {
+    const long failures = kova::test::ProbeEveryWrite(mode, 50, [&](kova::test::FaultProbe &probe) {
+      db->Execute("UPDATE [Time Intervals] SET [Intervals] = ''");
+      modDatabaseOperations::SaveRecentDateQueries(*db, {"", " to  (All)"});
+      const std::vector<std::string> before = projecttest::Content(*db);
+      std::vector<std::string> queries{"", " to  (All)", "2/1/2020 to 3/1/2020"};
+      std::string first, last;
+      probe.Arm();
+      bool renewed = false;
+      const bool raised = !vbrt::IgnoreErrors(
+          [&] { renewed = modDataManagerFunctions::RenewTheDateRange(*db, roles, queries, first, last); });
+      probe.Disarm();
+      if (raised) {
+        EXPECT_TRUE(probe.reached);
+        EXPECT_EQ(projecttest::Content(*db), before) << probe.What();
+      } else {
+        EXPECT_TRUE(renewed) << probe.What();
+        EXPECT_EQ(Query(file, kLimitsQuery),
+                  (Table{{"Maximum Ending Date", "2020-06-06"}, {"Minimum Starting Date", "2020-01-05"}}));
+        std::vector<std::string> stored;
+        modDatabaseOperations::ReadRecentDateQueries(*db, stored);
+        EXPECT_EQ(stored, queries);
+      }
+    });
+    EXPECT_GT(failures, 1) << kova::test::NameOf(mode);
   }
 }
 

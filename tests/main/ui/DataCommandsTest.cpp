@@ -351,6 +351,25 @@ TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
   EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
 }
 
+// The typed samples of a new contaminant, dated after the project's last, are in the date range
+// and its "(All)" query of the project reloaded after the addition; the analyst's range stays.
+TEST_F(DataCommandsTest, AddingDataDirectlyLeavesTheDateRangeOverTheTypedSamples) {
+  kova::CurrentSession().Settings().recentDateQueries.push_back("2/1/2020 to 11/30/2020");
+  windows.newName = "Copper";
+  windows.newMedium = 3;
+  windows.edits = {Submit({"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
+                           "[Depth], [Value], [Detect], [Media], [Date], [DuplicateID], [ChemicalId], "
+                           "[ContaminantIsIncluded]) VALUES ('Copper', '', 4, 4, 0, '6', '1', 'GW', "
+                           "'3/15/2021', 0, 0, -1)"})};
+  frame.RunCommand("mnuAddANewContaminant");
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4);
+  EXPECT_EQ(kova::CurrentSession().Settings().minimumDate, "2020-01-05");
+  EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2021-03-15");
+  EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries,
+            (std::vector<std::string>{"", "2020-01-05 to 2021-03-15 (All)", "2/1/2020 to 11/30/2020"}));
+}
+
 // Adding a contaminant by typing its samples stores the samples and registers the
 // contaminant together: a write that fails (once, or from then on) after the editor leaves the
 // project as the editor left it, with the analyst told and no count raised. The settings saved

@@ -52,12 +52,20 @@ void AddContaminantToIndexTables(dao::Database &db, long k, long &countInOut,
                                  const std::vector<std::string> &casNumbers,
                                  const clsAnalysisTypes &analysisTypes, clsMediaData &mediaData,
                                  const std::vector<long> &mediaTypes);
-// The date range of the samples after they changed: when the roles have a date column whose
-// dates can be read, its earliest and latest date become the time interval limits, `queries`
-// takes them as its "(All)" query (WithTheAllDatesQuery) and is written as the recent date
-// queries. False (nothing written) without such dates. A failed write raises.
-bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles,
-                       std::vector<std::string> &queries, std::string &first, std::string &last);
+// The dates a project keeps: the range of its samples ("Time Intervals" limits), its current
+// date query and its recent date queries (entry 0 unused).
+struct ProjectDates {
+  std::string minimum, maximum;
+  std::string start, end;
+  std::vector<std::string> queries;
+};
+// The dates after the samples changed: when the roles have a date column whose dates can be
+// read, its earliest and latest date become the range and the "(All)" query
+// (WithTheAllDatesQuery); a current query over the whole former range covers the new one too
+// (it widens, never narrows); a query the analyst narrowed stays. The dates are then written
+// ("Time Intervals" and "Recent Date Queries"). False (nothing changed) without such dates. A
+// failed write raises and writes nothing.
+bool RenewTheDateRange(dao::Database &db, const std::vector<long> &columnRoles, ProjectDates &dates);
 // After an import: when updateFlag is set, the date range of the samples renewed as
 // RenewTheDateRange renews it (the project's recent date queries with it), and `total` as the
 // number of contaminants; updateFlag is then set.

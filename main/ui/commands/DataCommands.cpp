@@ -111,20 +111,29 @@ void WriteTablesOfTheNewContaminant(dao::Database &db, long added, const std::st
     vbrt::Raise(3043, "the tables of the new contaminant could not be written");
 }
 
-// The date range of the samples as the edit left it, with the recent date queries over it.
-struct RenewedDateRange {
-  bool renewed = false;
-  std::string first, last;
-  std::vector<std::string> queries;
-};
+// The dates the session holds: the samples' range, the current date query, the recent queries.
+modDataManagerFunctions::ProjectDates DatesOf(kova::Session &session) {
+  modDataManagerFunctions::ProjectDates dates;
+  dates.minimum = session.Settings().minimumDate;
+  dates.maximum = session.Settings().maximumDate;
+  if (const auto &query = session.Records().queryParameters) {
+    dates.start = query->StartingDate();
+    dates.end = query->EndingDate();
+  }
+  dates.queries = session.Settings().recentDateQueries;
+  return dates;
+}
 
-// The session takes the renewed range; the data query step's list shows its queries, the entry
+// The session takes the renewed dates; the data query step's list shows its queries, the entry
 // shown before still shown (without its Click, which would choose its dates).
-void TakeTheRenewedDateRange(const RenewedDateRange &dates) {
-  kova::ProjectSettings &settings = kova::CurrentSession().Settings();
-  settings.minimumDate = dates.first;
-  settings.maximumDate = dates.last;
-  settings.recentDateQueries = dates.queries;
+void TakeTheRenewedDates(kova::Session &session, const modDataManagerFunctions::ProjectDates &dates) {
+  session.Settings().minimumDate = dates.minimum;
+  session.Settings().maximumDate = dates.maximum;
+  session.Settings().recentDateQueries = dates.queries;
+  if (const auto &query = session.Records().queryParameters) {
+    query->setStartingDate(dates.start);
+    query->setEndingDate(dates.end);
+  }
   auto *query = gcolStepForms ? gcolStepForms->Get<frmStepDataEntry>(1) : nullptr;
   auto *list = query ? query->ctlAs<forms::FormsComboBox>("cmbRecentDates") : nullptr;
   if (!list)
@@ -279,7 +288,8 @@ void DataCommands::mnuEditData() {
   }
   std::vector<std::string> namesUsed;
   std::vector<long> edited;
-  RenewedDateRange dates;
+  modDataManagerFunctions::ProjectDates dates;
+  bool renewed = false;
   InitializeAndShowTheDataEditor(
       db, kova::CurrentSession().CurrentContaminant(),
       {kova::CurrentSession().Contaminants().count,
@@ -309,18 +319,18 @@ void DataCommands::mnuEditData() {
                                               kova::CurrentSession().Contaminants().names,
                                               kova::CurrentSession().Contaminants().casNumbers);
       // The data's date range and its "(All)" query cover every sample, as after an import; the
-      // current query and the ranges the analyst added stay.
-      dates.queries = kova::CurrentSession().Settings().recentDateQueries;
-      dates.renewed = modDataManagerFunctions::RenewTheDateRange(
-          db, kova::CurrentSession().DataColumns().primary, dates.queries, dates.first, dates.last);
+      // ranges the analyst narrowed and added stay.
+      dates = DatesOf(kova::CurrentSession());
+      renewed =
+          modDataManagerFunctions::RenewTheDateRange(db, kova::CurrentSession().DataColumns().primary, dates);
       transaction.Commit();
     } catch (const std::exception &failure) {
       Report("writing the data summary. No sample was changed.", failure);
       return;
     }
   }
-  if (dates.renewed)
-    TakeTheRenewedDateRange(dates);
+  if (renewed)
+    TakeTheRenewedDates(kova::CurrentSession(), dates);
   if (kova::CurrentSession().Records().queryParameters)
     modMiscellaneousCode::OpenQueryBox(*kova::CurrentSession().Records().queryParameters);
   // A contaminant without samples still shows its (empty) data plot; the query box above

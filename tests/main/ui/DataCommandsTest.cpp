@@ -175,11 +175,19 @@ TEST_F(DataCommandsTest, TheStepsPanelKeepsItsHelpAfterTheEditor) {
   }
 }
 
+// The samples of a Submit as the analyst types them in the data editor.
+const std::string kALeadSampleOfMarch2021 = "INSERT INTO [Temporary Selected Data] ([Name], [CAS], "
+                                            "[Easting], [Northing], [Depth], [Value], [Detect], "
+                                            "[Media], [Date], [DuplicateID], [ChemicalId], "
+                                            "[ContaminantIsIncluded]) VALUES ('Lead', '7439-92-1', 7, 7, "
+                                            "0, '4', '1', 'SO', '3/15/2021', 0, 1, -1)";
+
 // A Submit leaves the data's date range and its "(All)" query over every sample, as an import
-// does, also in the data query step's list: a sample dated after the last, a date moved before
-// the first. Deleting the last sample narrows them to the samples left, and nothing the analyst
-// chose: the current query's dates and the range the analyst added stay. Saved and opened again,
-// the project holds the same, and choosing "(All)" queries every sample.
+// does, also in the data query step's list; the current query that covered every sample (the
+// new project's) covers the new sample too. A range the analyst chose stays: after a date moved
+// before the first and after the last sample deleted, which narrows the data's range and its
+// "(All)" query to the samples left and nothing the analyst chose. Saved and opened again, the
+// project holds the same, and choosing "(All)" queries every sample.
 TEST_F(DataCommandsTest, ASubmitLeavesTheDateRangeAndItsAllQueryOverEverySample) {
   kova::ProjectSettings &settings = kova::CurrentSession().Settings();
   clsQueryParameters &query = *kova::CurrentSession().Records().queryParameters;
@@ -188,31 +196,31 @@ TEST_F(DataCommandsTest, ASubmitLeavesTheDateRangeAndItsAllQueryOverEverySample)
   ASSERT_EQ(settings.minimumDate, "2020-01-05") << "as the new project wrote it";
   ASSERT_EQ(settings.maximumDate, "2020-12-31");
   ASSERT_EQ(settings.recentDateQueries, (std::vector<std::string>{"", "2020-01-05 to 2020-12-31 (All)"}));
-  // The analyst's own range, chosen as the current query.
-  settings.recentDateQueries.push_back("2/1/2020 to 11/30/2020");
-  step->FillRecentTimeIntervalComboBox(settings.recentDateQueries);
-  recent->SetListIndex(1);
-  ASSERT_EQ(query.StartingDate(), "2/1/2020");
-  ASSERT_EQ(query.EndingDate(), "11/30/2020");
+  ASSERT_EQ(query.StartingDate(), "2020-01-05");
+  ASSERT_EQ(query.EndingDate(), "2020-12-31");
   const struct {
     const char *what;
     long contaminant;
     std::string statement;
-    const char *first, *last;
+    const char *first, *last, *start, *end;
+    bool theAnalystsRange; // chosen before the Submit
   } cases[] = {
-      {"a sample dated after the last", 1,
-       "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], [Value], "
-       "[Detect], [Media], [Date], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES ('Lead', "
-       "'7439-92-1', 7, 7, 0, '4', '1', 'SO', '3/15/2021', 0, 1, -1)",
-       "2020-01-05", "2021-03-15"},
+      {"a sample dated after the last", 1, kALeadSampleOfMarch2021, "2020-01-05", "2021-03-15", "2020-01-05",
+       "2021-03-15", false},
       {"a date moved before the first", 3,
        "UPDATE [Temporary Selected Data] SET [Date] = '12/1/2019' WHERE [Name] = 'Arsenic'", "2019-12-01",
-       "2021-03-15"},
+       "2021-03-15", "2/1/2020", "11/30/2020", true},
       {"the last sample deleted", 1, "DELETE FROM [Temporary Selected Data] WHERE [Easting] = 7",
-       "2019-12-01", "2020-12-31"},
+       "2019-12-01", "2020-12-31", "2/1/2020", "11/30/2020", true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.theAnalystsRange && settings.recentDateQueries.size() == 2) {
+      settings.recentDateQueries.push_back("2/1/2020 to 11/30/2020");
+      step->FillRecentTimeIntervalComboBox(settings.recentDateQueries);
+      recent->SetListIndex(1);
+      ASSERT_EQ(query.StartingDate(), "2/1/2020");
+    }
     windows.editors.clear();
     windows.edits = {Submit({c.statement})};
     Choose(c.contaminant);
@@ -221,17 +229,21 @@ TEST_F(DataCommandsTest, ASubmitLeavesTheDateRangeAndItsAllQueryOverEverySample)
     const std::string all = std::string(c.first) + " to " + c.last + " (All)";
     EXPECT_EQ(settings.minimumDate, c.first);
     EXPECT_EQ(settings.maximumDate, c.last);
-    EXPECT_EQ(settings.recentDateQueries, (std::vector<std::string>{"", all, "2/1/2020 to 11/30/2020"}));
+    std::vector<std::string> queries{"", all};
+    if (c.theAnalystsRange)
+      queries.push_back("2/1/2020 to 11/30/2020");
+    EXPECT_EQ(settings.recentDateQueries, queries);
     EXPECT_EQ(recent->itemText(0).toStdString(), all);
-    EXPECT_EQ(recent->currentIndex(), 1) << "the analyst's range still shown";
-    EXPECT_EQ(query.StartingDate(), "2/1/2020");
-    EXPECT_EQ(query.EndingDate(), "11/30/2020");
+    EXPECT_EQ(recent->currentIndex(), c.theAnalystsRange ? 1 : 0) << "the entry shown before";
+    EXPECT_EQ(query.StartingDate(), c.start);
+    EXPECT_EQ(query.EndingDate(), c.end);
   }
   SaveCloseAndReopen(dir + "/data.kvd");
   EXPECT_EQ(kova::CurrentSession().Settings().minimumDate, "2019-12-01");
   EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2020-12-31");
   EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries,
             (std::vector<std::string>{"", "2019-12-01 to 2020-12-31 (All)", "2/1/2020 to 11/30/2020"}));
+  EXPECT_EQ(kova::CurrentSession().Records().queryParameters->StartingDate(), "2/1/2020");
   auto *reopened = gcolStepForms->Get<frmStepDataEntry>(1)->ctlAs<forms::FormsComboBox>("cmbRecentDates");
   reopened->SetListIndex(1);
   reopened->SetListIndex(0);

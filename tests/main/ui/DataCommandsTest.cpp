@@ -340,14 +340,17 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
   }
 }
 
+// The typed samples, dated after the project's last, are in the date range and its "(All)" query
+// of the project reloaded after the addition; the range the analyst added stays.
 TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
+  kova::CurrentSession().Settings().recentDateQueries.push_back("2/1/2020 to 11/30/2020");
   windows.newName = "Copper";
   windows.newCas = "7440-50-8";
   windows.newMedium = 3;
   windows.edits = {Submit({"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
-                           "[Depth], [Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
+                           "[Depth], [Value], [Detect], [Media], [Date], [DuplicateID], [ChemicalId], "
                            "[ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', "
-                           "0, 0, -1)"})};
+                           "'3/15/2021', 0, 0, -1)"})};
   frame.RunCommand("mnuAddANewContaminant");
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(windows.editors.size(), 1u);
@@ -361,21 +364,6 @@ TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [General Indexes]"),
             (Table{{"4"}}));
   EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
-}
-
-// The typed samples of a new contaminant, dated after the project's last, are in the date range
-// and its "(All)" query of the project reloaded after the addition; the analyst's range stays.
-TEST_F(DataCommandsTest, AddingDataDirectlyLeavesTheDateRangeOverTheTypedSamples) {
-  kova::CurrentSession().Settings().recentDateQueries.push_back("2/1/2020 to 11/30/2020");
-  windows.newName = "Copper";
-  windows.newMedium = 3;
-  windows.edits = {Submit({"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
-                           "[Depth], [Value], [Detect], [Media], [Date], [DuplicateID], [ChemicalId], "
-                           "[ContaminantIsIncluded]) VALUES ('Copper', '', 4, 4, 0, '6', '1', 'GW', "
-                           "'3/15/2021', 0, 0, -1)"})};
-  frame.RunCommand("mnuAddANewContaminant");
-  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
-  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4);
   EXPECT_EQ(kova::CurrentSession().Settings().minimumDate, "2020-01-05");
   EXPECT_EQ(kova::CurrentSession().Settings().maximumDate, "2021-03-15");
   EXPECT_EQ(kova::CurrentSession().Settings().recentDateQueries,

@@ -109,7 +109,7 @@ void WriteDateAndIndexTables(dao::Database &db, const std::vector<long> &roles, 
   if (!ok)
     return;
   CreateTimeIntervalsTable(db, first, last, first, last);
-  SaveRecentDateQueries(db, {std::string(), first + " to " + last + " (All)"});
+  SaveRecentDateQueries(db, {std::string(), AllDatesQuery(first, last)});
   std::vector<bool> official(static_cast<size_t>(n + 1), false);
   std::vector<long> indexes(static_cast<size_t>(n + 1), 0L);
   for (long i = 1; i <= n; ++i)

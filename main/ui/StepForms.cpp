@@ -324,8 +324,10 @@ void frmStepSampleDesign::ConnectTheControls() {
   connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &forms::FormsComboBox::Click, this,
           [this] { ui::RunTellingAFailedStore([this] { cmbSampleDesigns_Click(); }); });
   // A design the analyst chooses is the project's, also while a stored result is shown.
-  connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &QComboBox::activated, this,
-          [] { kova::CurrentSession().Settings().heldSampleDesignID.reset(); });
+  connect(ctlAs<forms::FormsComboBox>("cmbSampleDesigns"), &QComboBox::activated, this, [this] {
+    mDesignChosenByTheAnalyst = true;
+    kova::CurrentSession().Settings().heldSampleDesignID.reset();
+  });
   for (int i = 0; i < 3; ++i)
     connect(ctlAs<forms::FormsOptionButton>("optNumberOfNewSamples", i), &forms::FormsOptionButton::Click,
             this, [this, i] { vbrt::IgnoreErrors([this, i] { optNumberOfNewSamples_Click(i); }); });

@@ -321,9 +321,10 @@ void frmStepCorrelationModeling::FillInVariographyParameters(const clsVariograph
   fill(cutoff.Minor, 2, "Minor");
 }
 
-void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff,
-                                                           bool threeDFramework) {
+void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff &cutoff, bool threeDFramework,
+                                                           bool whileLooking) {
   const QTableWidget *cone = ConeGrid();
+  const clsVariographyDirection minorBefore = cutoff.Minor;
   auto load = [cone](clsVariographyDirection &d, int column, int lastRow) {
     d.LagNumber = static_cast<long>(kMissing);
     for (double clsVariographyDirection::*member : kConeMembers)
@@ -344,10 +345,12 @@ void frmStepCorrelationModeling::LoadVariographyParameters(clsVariographyCutoff 
   load(cutoff.Major, 1, 10);
   load(cutoff.Minor, 2, threeDFramework ? 10 : 7);
   if (!threeDFramework) {
-    // Two-dimensional data: a horizontal minor direction that takes every vertical pair.
-    cutoff.Minor.ZAngle = 0;
-    cutoff.Minor.ZAngleTolerance = 90;
-    cutoff.Minor.ZBandwidth = 1e10;
+    // Two-dimensional data: a horizontal minor direction that takes every vertical pair. The
+    // grid shows none of it: while the analyst only looks, the direction keeps what it held.
+    const bool keep = whileLooking;
+    cutoff.Minor.ZAngle = keep ? minorBefore.ZAngle : 0;
+    cutoff.Minor.ZAngleTolerance = keep ? minorBefore.ZAngleTolerance : 90;
+    cutoff.Minor.ZBandwidth = keep ? minorBefore.ZBandwidth : 1e10;
   }
   auto complete = [threeDFramework](const clsVariographyDirection &d) {
     if (d.LagNumber == kMissing)

@@ -412,6 +412,31 @@ TEST_F(ProjectTablesTest, ResultGalleryRoundTripAndMissingTable) {
   EXPECT_EQ(back->Count(), 0);
 }
 
+// The "(All)" query over a new range takes the place of the program's own, or the first place when
+// the list has none; the ranges the analyst added stay where they are.
+TEST(WithTheAllDatesQuery, ReplacesOrPutsFirstTheQueryOfEverySample) {
+  using Queries = std::vector<std::string>;
+  const std::string all = "2020-01-05 to 2021-03-15 (All)";
+  const struct {
+    const char *what;
+    Queries before, after;
+  } cases[] = {
+      {"never dimensioned", {}, {"", all}},
+      {"no query", {""}, {"", all}},
+      {"the import's",
+       {"", "2020-01-05 to 2020-12-31 (All)", "2/1/2020 to 3/1/2020"},
+       {"", all, "2/1/2020 to 3/1/2020"}},
+      {"without dates", {"", " to  (All)"}, {"", all}},
+      {"the analyst's first", {"", "2/1/2020 to 3/1/2020"}, {"", all, "2/1/2020 to 3/1/2020"}},
+      {"an analyst's range ending in All",
+       {"", "2/1/2020 to 3/1/2020", "a to b (All)"},
+       {"", all, "2/1/2020 to 3/1/2020", "a to b (All)"}},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(WithTheAllDatesQuery(c.before, "2020-01-05", "2021-03-15"), c.after) << c.what;
+  EXPECT_EQ(AllDatesQuery("", ""), " to  (All)");
+}
+
 TEST_F(ProjectTablesTest, RecentDateQueriesAndLegendKeys) {
   auto db = NewDatabase("q.kvd");
   SaveRecentDateQueries(*db, {});

@@ -141,10 +141,10 @@ TEST_F(ScreeningOfAProject, PhysicalParameterTableCopyAndResetValues) {
         EXPECT_EQ(grid.TextMatrix(r, c).toStdString(), expected[r][c]) << r << "," << c;
     EXPECT_FALSE(editor.Toolbar1->Button("AddToReport")->isEnabled()) << "no report file";
     editor.Toolbar1->Button("copy")->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), "Parameter\tValue\tUnits\rWater Analysis Type\tTotal\t\r"
-                                                 "Hardness\t100\tmg/L CaCO3\rpH\t7.8\t\r"
-                                                 "Sediment Organic Carbon Fraction\t0.01\t\r"
-                                                 "Soil Organic Carbon Fraction\t0.01\t");
+    EXPECT_EQ(QApplication::clipboard()->text(), "Parameter\tValue\tUnits\r\nWater Analysis Type\tTotal\t\r\n"
+                                                 "Hardness\t100\tmg/L CaCO3\r\npH\t7.8\t\r\n"
+                                                 "Sediment Organic Carbon Fraction\t0.01\t\r\n"
+                                                 "Soil Organic Carbon Fraction\t0.01\t\r\n");
     editor.txtHardness->setText("300");
     editor.txtOrganicCarbonSoil->setText("0.2");
     editor.cmdResetDefault->click();

@@ -143,7 +143,7 @@ TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {
   window.MSFlexGrid1->SetRowSel(2);
   window.MSFlexGrid1->SetColSel(1);
   emit window.Toolbar1->ButtonClick("Copy");
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Cs-137\t10045-97-3\rSr<90> & co\t");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "Cs-137\t10045-97-3\r\nSr<90> & co\t\r\n");
   // Two reports: the picker chooses, a second write to one report records it once.
   const std::string report1 = folder + "/tempA.htm", report2 = folder + "/tempB.htm";
   std::ofstream(report1) << "";
@@ -270,7 +270,7 @@ TEST(MARSSIMValueViewer, TheClassShowsExactlyOneFixedRowAndCopiesTheWholeGrid) {
   EXPECT_EQ(fixedRows, 1);
   EXPECT_EQ(viewer->NumberOfFixedRows(), 3) << "stored and read back only";
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
-            "Radionuclide\tDCGLw\rCs-137\t4.5\rSr<90> & co\thigh\r1.5\t2");
+            "Radionuclide\tDCGLw\r\nCs-137\t4.5\r\nSr<90> & co\thigh\r\n1.5\t2\r\n");
 }
 
 } // namespace

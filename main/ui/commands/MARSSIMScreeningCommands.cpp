@@ -208,6 +208,7 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
   auto screen = plova::Create<MARSSIMScreen>();
   const long code = kova::CurrentSession().Records().analysisTypes->ScreeningStatistic(kDCGLScreens);
   long listed = 0;
+  std::vector<long> screened;
   try {
     for (const RegisteredContaminant &registered : RegisteredContaminants(table)) {
       const auto request =
@@ -221,7 +222,13 @@ void MARSSIMScreeningCommands::mnuScreenDCGLScreens() {
       ++listed;
       screen->setCustomIndexes(listed, registered.row);
       screen->setRepresentativeConcentrations(listed, concentration);
+      screened.push_back(registered.contaminant);
     }
+    const std::vector<std::string> media = modAnalysisFunctions::MediaThatTellRowsApart(
+        kova::CurrentSession().Contaminants().mediumOf, kova::CurrentSession().Records().mediaData.get(),
+        screened);
+    for (size_t i = 0; i < media.size(); ++i)
+      screen->setMediumOfContaminant(static_cast<long>(i) + 1, media[i]);
     screen->setCustomValuesRecordSet(
         kova::CurrentSession().ProjectDatabase()->OpenRecordset(table, dao::dbOpenTable));
   } catch (const vbrt::RtError &error) {

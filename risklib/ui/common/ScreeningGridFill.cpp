@@ -4,11 +4,26 @@
 
 namespace ScreeningGrid {
 
+Table WithMediumColumn(Table table, const std::vector<std::string> &media) {
+  if (media.empty() || table.columns < 1)
+    return table;
+  const auto at = static_cast<ptrdiff_t>(table.columns - 1);
+  for (size_t r = 0; r < table.texts.size(); ++r) {
+    const QString text = r == 0                 ? QStringLiteral("Medium")
+                         : r - 1 < media.size() ? QString::fromStdString(media[r - 1])
+                                                : QString();
+    table.texts[r].insert(table.texts[r].begin() + at, text);
+  }
+  ++table.columns;
+  return table;
+}
+
 void Fill(forms::FlexGrid &grid, dao::Recordset &records, const std::vector<long> &indexes,
           const std::vector<std::optional<double>> &concentrations, long namesField, long casField,
-          int fixedColumns, const ValueCell &cell, std::vector<UnreadValue> *unread) {
-  const Table table =
-      Screen(records, indexes, concentrations, namesField, casField, fixedColumns, cell, unread);
+          int fixedColumns, const ValueCell &cell, const std::vector<std::string> &media,
+          std::vector<UnreadValue> *unread) {
+  const Table table = WithMediumColumn(
+      Screen(records, indexes, concentrations, namesField, casField, fixedColumns, cell, unread), media);
   grid.Clear();
   grid.SetFixedRows(0);
   grid.SetFixedCols(0);

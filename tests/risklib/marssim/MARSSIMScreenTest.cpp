@@ -210,6 +210,44 @@ TEST(MARSSIMScreenClass, TheWindowsReportWritesComeBack) {
   EXPECT_NE(ReadWholeFile(report).find("<td>Yes</td>"), std::string::npos);
 }
 
+// Screened in two media, Cs-137 has two rows alike but for their levels and concentrations:
+// the medium of each row stands before "Conc", in the grid and in what leaves it.
+TEST(MARSSIMScreenClass, TheMediumOfEachRowTellsTheRowsOfOneContaminantApart) {
+  auto db = AnalysisProject();
+  auto screen = plova::Create<MARSSIMScreen>();
+  screen->setCustomValuesRecordSet(db->OpenRecordset("Screens", dao::dbOpenTable));
+  screen->setNamesFieldIndex(1);
+  screen->setCASNumberFieldIndex(2);
+  screen->setCustomIndexes(1, 1);
+  screen->setRepresentativeConcentrations(1, 13.5);
+  screen->setMediumOfContaminant(1, "Soil");
+  screen->setCustomIndexes(2, 1);
+  screen->setRepresentativeConcentrations(2, 2);
+  screen->setMediumOfContaminant(2, "Sediment");
+  std::vector<std::vector<std::string>> shown;
+  QString copied;
+  QTimer::singleShot(0, [&] {
+    auto *window = dynamic_cast<frmMARSSIMAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    shown = GridTexts(*window->MSFlexGrid1);
+    window->MSFlexGrid1->SetRow(0);
+    window->MSFlexGrid1->SetCol(0);
+    window->MSFlexGrid1->SetRowSel(2);
+    window->MSFlexGrid1->SetColSel(5);
+    emit window->Toolbar1->ButtonClick("Copy");
+    copied = QGuiApplication::clipboard()->text();
+    window->close();
+  });
+  screen->ShowScreeningResults();
+  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
+                       {"Radionuclide", "CAS", "DCGLw", "DCGLemc", "Medium", "Conc"},
+                       {"Cs-137", "10045-97-3", "Yes", "No", "Soil", "13.5"},
+                       {"Cs-137", "10045-97-3", "No", "No", "Sediment", "2"}}));
+  EXPECT_EQ(copied, "Radionuclide\tCAS\tDCGLw\tDCGLemc\tMedium\tConc\r\n"
+                    "Cs-137\t10045-97-3\tYes\tNo\tSoil\t13.5\r\n"
+                    "Cs-137\t10045-97-3\tNo\tNo\tSediment\t2\r\n");
+}
+
 TEST(MARSSIMValueViewer, FixedFieldsFirstAndSuppressedOnesLeftOut) {
   auto db = AnalysisProject();
   frmMARSSIMGeneralSpreadsheet window;

@@ -120,6 +120,40 @@ TEST_F(MARSSIMScreeningCommandsTest, ANameACustomAnalysisBearsIsRefusedAndAnothe
   EXPECT_EQ(ShownDCGLScreen()[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "39.1"}));
 }
 
+// Arsenic and Lead sampled in soil and in groundwater are screened once per medium: each row
+// names its medium, so that the rows of one contaminant are told apart; the custom screen of
+// a medium's data names it too.
+TEST_F(MARSSIMScreeningCommandsTest, InAProjectOfTwoMediaEachScreenedRowNamesItsMedium) {
+  CloseProject();
+  path = dir + "/two media.kvd";
+  CreateProjectWithData(path, std::string(setuptest::kSoilSamples) +
+                                  "Arsenic,7440-38-2,0,0,5,0.2,1,GW,1/5/2020\n"
+                                  "Lead,7439-92-1,0,10,5,900,1,GW,1/5/2020\n");
+  ASSERT_EQ(SetUpTheScreens(WriteFile("Screens.csv", setuptest::kGuidelineLevels)), "Screens")
+      << responder.promptTexts().join("|").toStdString();
+  Grid shown = ShownDCGLScreen();
+  ASSERT_EQ(shown.size(), 5u) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(shown[0], (std::vector<std::string>{"Radionuclide", "CAS", "DCGLw", "Medium", "Conc"}));
+  std::sort(shown.begin() + 1, shown.end());
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "No", "Groundwater", "0.2"}));
+  EXPECT_EQ(shown[2], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "Soil", "39.1"}));
+  EXPECT_EQ(shown[3], (std::vector<std::string>{"Lead", "7439-92-1", "No", "Soil", "380.1"}));
+  EXPECT_EQ(shown[4], (std::vector<std::string>{"Lead", "7439-92-1", "Yes", "Groundwater", "900"}));
+
+  AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
+  frame.RunCommand("mnuCustomAnalysis");
+  ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Name(kova::analyses::kFirstCustom),
+            "Screening Values")
+      << responder.promptTexts().join("|").toStdString();
+  const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
+  ASSERT_EQ(custom.size(), 2u);
+  EXPECT_EQ(custom[0],
+            (std::vector<std::string>{"Contaminant", "CAS", "Residential", "Industrial", "Medium", "Conc"}));
+  EXPECT_EQ(custom[1][0], "Arsenic");
+  EXPECT_EQ(custom[1][4], kova::CurrentSession().Records().mediaData->FullMediaName(
+                              kova::CurrentSession().Records().mediaData->MediaId()));
+}
+
 // A project with a stored result: the match window lists the project's contaminants but not
 // the stored result, whose row of the index table is the row a result stored after the set-up
 // gets (registered under its own number); the screen lists the contaminants and looks for no

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/dao/DBEngine.h"
 #include "platform/dao/Database.h"
@@ -30,6 +32,7 @@
 #include "tests/risklib/ecological/EcoTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
 #include "tests/support/ModalScript.h"
+#include "tests/support/TestHome.h"
 
 namespace {
 
@@ -482,6 +485,64 @@ TEST_F(RetrievalFromAFile, RowsThatCannotBeSelectedOpenNoWindowAfterTheirMessage
   EXPECT_TRUE(script.handled.isEmpty());
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("There has been an error retrieving data"));
+}
+
+} // namespace
+
+namespace {
+
+// The version line under a benchmark table names the file the benchmarks were read from:
+// the file browsed, whatever its name, or the file the project was set up from.
+TEST_F(RetrievalFromAFile, TheVersionLineNamesTheFileTheBenchmarksCameFrom) {
+  db->Close();
+  db.reset();
+  const std::string browsed = kova::test::MakeScratchFolder("eco-named") + "/site benchmarks 2024.mdb";
+  std::filesystem::copy_file(path, browsed);
+  responder.queueOpenFile(QString::fromStdString(browsed));
+  int browses = 0;
+  std::string line;
+  script.On("frmEcoBrowseTables", [&](QWidget &w) {
+    auto &browse = As<EcoBrowseDialog>(w);
+    if (browses++ == 0) {
+      const QList<QListWidgetItem *> copper = browse.lstAnalyteList->findItems("Copper", Qt::MatchExactly);
+      ASSERT_EQ(copper.size(), 1);
+      copper[0]->setSelected(true);
+      browse.cmdOK->click();
+    } else {
+      browse.cmdCancel->click();
+    }
+  });
+  script.On("frmEcoBenchmarkShowSW", [&](QWidget &w) {
+    line = As<frmEcoBenchmarkShow>(w).lblBenchmarkVersion->text().toStdString();
+    w.close();
+  });
+  screening.BrowseBenchmarkTables(1, "", "");
+  EXPECT_EQ(line, "Benchmark information is from site benchmarks 2024.mdb version 4.1. Dated 5/12/2004.");
+}
+
+TEST_F(ScreeningOfAProject, TheVersionLineNamesTheFileTheProjectWasSetUpFrom) {
+  EcoBenchmarkScreening::Samples samples;
+  samples.analyteNames = {"", "Copper"};
+  samples.contaminantNames = samples.analyteNames;
+  samples.concentrations = {0.0, 1.0};
+  samples.firstPositions = {0, 1};
+  samples.values = {0.0, 1.0};
+  samples.detects = {false, true};
+  // The record of a set-up from a file of another name.
+  project->Execute("UPDATE [Ecological Setup Source] SET [File Name] = 'eco_toxdata-Example.mdb'");
+  std::string line;
+  script.On("frmEcoBenchmarkShowSW", [&](QWidget &w) {
+    line = As<frmEcoBenchmarkShow>(w).lblBenchmarkVersion->text().toStdString();
+    w.close();
+  });
+  screening.ShowBenchmarkValues(1, samples, *project, "", "");
+  EXPECT_EQ(line, "Benchmark information is from eco_toxdata-Example.mdb version 4.1. Dated 5/12/2004.");
+  // A project set up before the record was kept does not guess a name.
+  project->Execute("DROP TABLE [Ecological Setup Source]");
+  project->TableDefs().Refresh();
+  screening.ShowBenchmarkValues(1, samples, *project, "", "");
+  EXPECT_EQ(line, "Benchmark information is from the ecological parameters file the project was set up from, "
+                  "version 4.1. Dated 5/12/2004.");
 }
 
 } // namespace

@@ -326,6 +326,7 @@ TEST_F(EcologicalTablesOfAProject, DeletionRemovesTheFifteenTablesAndKeepsTheInd
   EXPECT_FALSE(ask.DeleteEcoSetup(*project, true));
   for (const std::string &table : ecotables::SetupTablesInDeletionOrder())
     EXPECT_NE(project->TableDefs().Find(table), nullptr) << "No and the close box keep " << table;
+  EXPECT_NE(project->TableDefs().Find(ecotables::kSetupSource), nullptr) << "the set-up recorded its source";
   const auto before = kova::test::DumpDatabase(*project);
   const long failures =
       kova::test::ProbeEveryWrite(kova::test::FaultMode::OneShot, 40, [&](kova::test::FaultProbe &probe) {
@@ -335,9 +336,10 @@ TEST_F(EcologicalTablesOfAProject, DeletionRemovesTheFifteenTablesAndKeepsTheInd
         if (raised)
           EXPECT_EQ(kova::test::DumpDatabase(*project), before) << "all fifteen stay: " << probe.What();
       });
-  EXPECT_EQ(failures, 15) << "one write per table";
+  EXPECT_EQ(failures, 16) << "one write per table, and one for the record of the source file";
   for (const std::string &table : ecotables::SetupTablesInDeletionOrder())
     EXPECT_EQ(project->TableDefs().Find(table), nullptr) << table;
+  EXPECT_EQ(project->TableDefs().Find(ecotables::kSetupSource), nullptr);
   EXPECT_NE(project->TableDefs().Find("Ecological Indexes"), nullptr);
   setup.DeleteEcoSetup(*project, false);
   EXPECT_TRUE(responder.promptTexts().isEmpty()) << "missing tables are passed over silently";

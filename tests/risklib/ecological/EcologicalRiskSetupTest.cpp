@@ -264,6 +264,15 @@ TEST_F(EcologicalRiskSetupTest, BrowseChecksTheVersionUntilAProperFileIsChosen) 
   EXPECT_EQ(step.ChemicalDatabaseName(), proper);
 }
 
+// The step has one box, for the benchmark database, and asks for that one database alone.
+TEST_F(EcologicalRiskSetupTest, TheSourceStepAsksForTheOneDatabaseItsBoxTakes) {
+  frmEcoRiskWizardFiles_Step1 step;
+  EXPECT_EQ(step.windowTitle(), "Ecological Zida Setup Wizard- Step 1 of 2- Identify Source Database");
+  EXPECT_EQ(step.Label1[2]->text(), "Identify the benchmark database.");
+  EXPECT_EQ(step.Label1[0]->text(), "The benchmark database is  . . . (usually eco_toxdata.mdb)");
+  EXPECT_EQ(step.findChildren<QLineEdit *>().size(), 1);
+}
+
 TEST_F(EcologicalRiskSetupTest, NextWithTheDefaultFolderSaysItWasNotFound) {
   frmEcoRiskWizardFiles_Step1 step;
   step.setInstallationPath(folder + "/");

@@ -55,6 +55,18 @@ void PressLater(QPushButton *button, bool &pending) {
   });
 }
 
+// One sample of Copper at the concentration, as the screening commands hand it over.
+EcoBenchmarkScreening::Samples CopperSample(double concentration) {
+  EcoBenchmarkScreening::Samples samples;
+  samples.analyteNames = {"", "Copper"};
+  samples.contaminantNames = samples.analyteNames;
+  samples.concentrations = {0.0, concentration};
+  samples.firstPositions = {0, 1};
+  samples.values = {0.0, concentration};
+  samples.detects = {false, true};
+  return samples;
+}
+
 // A project whose ecological set-up copied the tables of the test's parameters file.
 class ScreeningOfAProject : public ::testing::Test {
 protected:
@@ -187,13 +199,7 @@ TEST_F(ScreeningOfAProject, EachFailedWriteOfThePhysicalParametersLeavesTheStore
 }
 
 TEST_F(ScreeningOfAProject, EachFailedWriteBackOfTheSurfaceWaterWindowLeavesTheStoredValues) {
-  EcoBenchmarkScreening::Samples samples;
-  samples.analyteNames = {"", "Copper"};
-  samples.contaminantNames = samples.analyteNames;
-  samples.concentrations = {0.0, 0.01};
-  samples.firstPositions = {0, 1};
-  samples.values = {0.0, 0.01};
-  samples.detects = {false, true};
+  const EcoBenchmarkScreening::Samples samples = CopperSample(0.01);
   script.On("frmEcoBenchmarkShowSW", [&](QWidget &w) {
     auto &window = As<frmEcoBenchmarkShow>(w);
     window.txtHardness->setText("250");
@@ -473,13 +479,7 @@ namespace {
 
 TEST_F(RetrievalFromAFile, RowsThatCannotBeSelectedOpenNoWindowAfterTheirMessage) {
   db->Execute("DROP TABLE [Ecological BIO Benchmarks]");
-  EcoBenchmarkScreening::Samples samples;
-  samples.analyteNames = {"", "Copper"};
-  samples.contaminantNames = samples.analyteNames;
-  samples.concentrations = {0.0, 1.0};
-  samples.firstPositions = {0, 1};
-  samples.values = {0.0, 1.0};
-  samples.detects = {false, true};
+  const EcoBenchmarkScreening::Samples samples = CopperSample(1.0);
   script.On("frmEcoBenchmarkShowBIO", [](QWidget &w) { w.close(); });
   screening.ShowBenchmarkValues(5, samples, *db, "", "");
   EXPECT_TRUE(script.handled.isEmpty());
@@ -521,13 +521,7 @@ TEST_F(RetrievalFromAFile, TheVersionLineNamesTheFileTheBenchmarksCameFrom) {
 }
 
 TEST_F(ScreeningOfAProject, TheVersionLineNamesTheFileTheProjectWasSetUpFrom) {
-  EcoBenchmarkScreening::Samples samples;
-  samples.analyteNames = {"", "Copper"};
-  samples.contaminantNames = samples.analyteNames;
-  samples.concentrations = {0.0, 1.0};
-  samples.firstPositions = {0, 1};
-  samples.values = {0.0, 1.0};
-  samples.detects = {false, true};
+  const EcoBenchmarkScreening::Samples samples = CopperSample(1.0);
   // The record of a set-up from a file of another name.
   project->Execute("UPDATE [Ecological Setup Source] SET [File Name] = 'eco_toxdata-Example.mdb'");
   std::string line;

@@ -39,6 +39,14 @@ protected:
     return projecttest::Rows(*kova::CurrentSession().ProjectDatabase(),
                              "SELECT * FROM [" + analysis + " Indexes] ORDER BY TableIndexer");
   }
+  // The guide's custom analysis "Screening Values", set up from the Setup menu.
+  void SetUpTheCustomAnalysis() {
+    AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
+    frame.RunCommand("mnuCustomAnalysis");
+    ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Name(kova::analyses::kFirstCustom),
+              "Screening Values")
+        << responder.promptTexts().join("|").toStdString();
+  }
   const std::string example = kova::test::ShippedFilePath("marssim-Example.mdb");
 };
 
@@ -64,11 +72,8 @@ TEST_F(MARSSIMScreeningCommandsTest, ASetUpUnderAnotherNameTakesTheTablesOfTheOn
 // the table is the custom analysis's too, and a set-up of the screens under another name
 // leaves it.
 TEST_F(MARSSIMScreeningCommandsTest, ATableAnotherAnalysisBearsTheNameOfStaysWhenTheScreensMoveOn) {
-  AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
-  frame.RunCommand("mnuCustomAnalysis");
+  ASSERT_NO_FATAL_FAILURE(SetUpTheCustomAnalysis());
   auto &types = *kova::CurrentSession().Records().analysisTypes;
-  ASSERT_EQ(types.Name(kova::analyses::kFirstCustom), "Screening Values")
-      << responder.promptTexts().join("|").toStdString();
   const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
   ASSERT_EQ(custom.size(), 2u) << responder.promptTexts().join("|").toStdString();
   types.setName(kDCGLScreens, "Screening Values");
@@ -93,11 +98,7 @@ TEST_F(MARSSIMScreeningCommandsTest, ATableAnotherAnalysisBearsTheNameOfStaysWhe
 // the name is refused and another one asked; the custom analysis keeps its table and its
 // screen.
 TEST_F(MARSSIMScreeningCommandsTest, ANameACustomAnalysisBearsIsRefusedAndAnotherAsked) {
-  AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
-  frame.RunCommand("mnuCustomAnalysis");
-  ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Name(kova::analyses::kFirstCustom),
-            "Screening Values")
-      << responder.promptTexts().join("|").toStdString();
+  ASSERT_NO_FATAL_FAILURE(SetUpTheCustomAnalysis());
   const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
   ASSERT_EQ(custom.size(), 2u) << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(custom[1][0], "Arsenic");
@@ -140,11 +141,7 @@ TEST_F(MARSSIMScreeningCommandsTest, InAProjectOfTwoMediaEachScreenedRowNamesIts
   EXPECT_EQ(shown[3], (std::vector<std::string>{"Lead", "7439-92-1", "No", "Soil", "380.1"}));
   EXPECT_EQ(shown[4], (std::vector<std::string>{"Lead", "7439-92-1", "Yes", "Groundwater", "900"}));
 
-  AnswerTheCustomSetUp(WriteFile("Screening Values.csv", setuptest::kCustomValues));
-  frame.RunCommand("mnuCustomAnalysis");
-  ASSERT_EQ(kova::CurrentSession().Records().analysisTypes->Name(kova::analyses::kFirstCustom),
-            "Screening Values")
-      << responder.promptTexts().join("|").toStdString();
+  ASSERT_NO_FATAL_FAILURE(SetUpTheCustomAnalysis());
   const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
   ASSERT_EQ(custom.size(), 2u);
   EXPECT_EQ(custom[0],

@@ -7,14 +7,16 @@ namespace ScreeningGrid {
 Table WithMediumColumn(Table table, const std::vector<std::string> &media) {
   if (media.empty() || table.columns < 1)
     return table;
-  const auto at = static_cast<ptrdiff_t>(table.columns - 1);
   for (size_t r = 0; r < table.texts.size(); ++r) {
     const QString text = r == 0                 ? QStringLiteral("Medium")
                          : r - 1 < media.size() ? QString::fromStdString(media[r - 1])
                                                 : QString();
-    table.texts[r].insert(table.texts[r].begin() + at, text);
+    table.texts[r].insert(table.texts[r].begin(), text);
   }
   ++table.columns;
+  // Fixed columns keep the rows' names in view: the medium is one of them.
+  if (table.fixedColumns > 0)
+    ++table.fixedColumns;
   return table;
 }
 

@@ -252,7 +252,7 @@ TEST(CustomScreenClass, TheClassShowsTheWindowOfItsContaminants) {
 }
 
 // One contaminant screened in two media has two rows alike but for their concentrations:
-// the medium each row is of stands before "Conc", and the outputs carry it.
+// the medium each row is of stands first, fixed with the names.
 TEST(CustomScreenClass, TheMediumOfEachRowTellsTheRowsOfOneContaminantApart) {
   auto db = AnalysisProject();
   forms::ScriptedResponder responder; // Lead's note "ND" is named before the window shows
@@ -277,10 +277,10 @@ TEST(CustomScreenClass, TheMediumOfEachRowTellsTheRowsOfOneContaminantApart) {
     window->close();
   });
   screen->ShowScreeningResults("", "");
-  EXPECT_EQ(shown, (Texts{{"Name", "CAS", "SoilRBC", "Note", "Medium", "Conc"},
-                          {"Lead", "7439921", "Yes", "", "Soil", "500"},
-                          {"Lead", "7439921", "No", "", "Groundwater", "12"}}));
-  EXPECT_EQ(fixedColumns, 2);
+  EXPECT_EQ(shown, (Texts{{"Medium", "Name", "CAS", "SoilRBC", "Note", "Conc"},
+                          {"Soil", "Lead", "7439921", "Yes", "", "500"},
+                          {"Groundwater", "Lead", "7439921", "No", "", "12"}}));
+  EXPECT_EQ(fixedColumns, 3) << "the medium, the names and the CAS numbers";
 }
 
 } // namespace

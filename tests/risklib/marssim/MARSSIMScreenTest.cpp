@@ -211,7 +211,7 @@ TEST(MARSSIMScreenClass, TheWindowsReportWritesComeBack) {
 }
 
 // Screened in two media, Cs-137 has two rows alike but for their levels and concentrations:
-// the medium of each row stands before "Conc", in the grid and in what leaves it.
+// the medium of each row stands first, in the grid and in what leaves it.
 TEST(MARSSIMScreenClass, TheMediumOfEachRowTellsTheRowsOfOneContaminantApart) {
   auto db = AnalysisProject();
   auto screen = plova::Create<MARSSIMScreen>();
@@ -240,12 +240,12 @@ TEST(MARSSIMScreenClass, TheMediumOfEachRowTellsTheRowsOfOneContaminantApart) {
   });
   screen->ShowScreeningResults();
   EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{
-                       {"Radionuclide", "CAS", "DCGLw", "DCGLemc", "Medium", "Conc"},
-                       {"Cs-137", "10045-97-3", "Yes", "No", "Soil", "13.5"},
-                       {"Cs-137", "10045-97-3", "No", "No", "Sediment", "2"}}));
-  EXPECT_EQ(copied, "Radionuclide\tCAS\tDCGLw\tDCGLemc\tMedium\tConc\r\n"
-                    "Cs-137\t10045-97-3\tYes\tNo\tSoil\t13.5\r\n"
-                    "Cs-137\t10045-97-3\tNo\tNo\tSediment\t2\r\n");
+                       {"Medium", "Radionuclide", "CAS", "DCGLw", "DCGLemc", "Conc"},
+                       {"Soil", "Cs-137", "10045-97-3", "Yes", "No", "13.5"},
+                       {"Sediment", "Cs-137", "10045-97-3", "No", "No", "2"}}));
+  EXPECT_EQ(copied, "Medium\tRadionuclide\tCAS\tDCGLw\tDCGLemc\tConc\r\n"
+                    "Soil\tCs-137\t10045-97-3\tYes\tNo\t13.5\r\n"
+                    "Sediment\tCs-137\t10045-97-3\tNo\tNo\t2\r\n");
 }
 
 TEST(MARSSIMValueViewer, FixedFieldsFirstAndSuppressedOnesLeftOut) {

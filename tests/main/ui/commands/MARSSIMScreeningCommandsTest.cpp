@@ -134,20 +134,20 @@ TEST_F(MARSSIMScreeningCommandsTest, InAProjectOfTwoMediaEachScreenedRowNamesIts
       << responder.promptTexts().join("|").toStdString();
   Grid shown = ShownDCGLScreen();
   ASSERT_EQ(shown.size(), 5u) << responder.promptTexts().join("|").toStdString();
-  EXPECT_EQ(shown[0], (std::vector<std::string>{"Radionuclide", "CAS", "DCGLw", "Medium", "Conc"}));
+  EXPECT_EQ(shown[0], (std::vector<std::string>{"Medium", "Radionuclide", "CAS", "DCGLw", "Conc"}));
   std::sort(shown.begin() + 1, shown.end());
-  EXPECT_EQ(shown[1], (std::vector<std::string>{"Arsenic", "7440-38-2", "No", "Groundwater", "0.2"}));
-  EXPECT_EQ(shown[2], (std::vector<std::string>{"Arsenic", "7440-38-2", "Yes", "Soil", "39.1"}));
-  EXPECT_EQ(shown[3], (std::vector<std::string>{"Lead", "7439-92-1", "No", "Soil", "380.1"}));
-  EXPECT_EQ(shown[4], (std::vector<std::string>{"Lead", "7439-92-1", "Yes", "Groundwater", "900"}));
+  EXPECT_EQ(shown[1], (std::vector<std::string>{"Groundwater", "Arsenic", "7440-38-2", "No", "0.2"}));
+  EXPECT_EQ(shown[2], (std::vector<std::string>{"Groundwater", "Lead", "7439-92-1", "Yes", "900"}));
+  EXPECT_EQ(shown[3], (std::vector<std::string>{"Soil", "Arsenic", "7440-38-2", "Yes", "39.1"}));
+  EXPECT_EQ(shown[4], (std::vector<std::string>{"Soil", "Lead", "7439-92-1", "No", "380.1"}));
 
   ASSERT_NO_FATAL_FAILURE(SetUpTheCustomAnalysis());
   const Grid custom = ShownCustomScreen("Screening Values", "Arsenic");
   ASSERT_EQ(custom.size(), 2u);
   EXPECT_EQ(custom[0],
-            (std::vector<std::string>{"Contaminant", "CAS", "Residential", "Industrial", "Medium", "Conc"}));
-  EXPECT_EQ(custom[1][0], "Arsenic");
-  EXPECT_EQ(custom[1][4], kova::CurrentSession().Records().mediaData->FullMediaName(
+            (std::vector<std::string>{"Medium", "Contaminant", "CAS", "Residential", "Industrial", "Conc"}));
+  EXPECT_EQ(custom[1][1], "Arsenic");
+  EXPECT_EQ(custom[1][0], kova::CurrentSession().Records().mediaData->FullMediaName(
                               kova::CurrentSession().Records().mediaData->MediaId()));
 }
 

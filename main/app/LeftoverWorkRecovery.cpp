@@ -10,7 +10,6 @@
 #include "platform/vbrt/ReplacementLeftovers.h"
 #include "platform/vbrt/RtError.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -39,10 +38,7 @@ bool OfferToRecoverLeftoverWork() {
   std::vector<vbrt::KeptLeftover> kept = vbrt::SettleNotedLeftovers(notes);
   vbrt::NoteTemporariesIn(notes);
   projectfile::LeftoverScan scan(forms::AppPaths::programFolderU8(), RecentProjectFolders());
-  for (const vbrt::KeptLeftover &leftover : scan.KeptContents())
-    if (std::none_of(kept.begin(), kept.end(),
-                     [&](const vbrt::KeptLeftover &seen) { return seen.whole == leftover.whole; }))
-      kept.push_back(leftover);
+  vbrt::AddEachOnce(kept, scan.KeptContents());
   // A file whose save was broken off and that may be cut: where its complete content is.
   if (!kept.empty())
     forms::MsgBox(QString::fromStdString(vbrt::KeptLeftoversMessage(kept)),

@@ -41,7 +41,7 @@ std::string ColumnList(const std::vector<std::string> &names) {
 // then changed nothing.
 std::string ImportFailureMessage(const std::string &failure) {
   return "An error (" + failure +
-         ") occured while importing data from the external file.  Import terminating.";
+         ") occurred while importing data from the external file.  Import terminating.";
 }
 
 // Adds the default layer design over the data's depth range to `designs` and writes the

@@ -104,9 +104,17 @@ long CountRowsOfContaminant(dao::Database &db, const std::string &table, long ch
 void AssignChemicalIdToNewRows(dao::Database &db, const std::string &table, long chemicalId);
 
 // Whether one of the contaminants at positions 1 to `count` of the medium bears exactly this
-// name (or CAS number); `ofMedium` holds the contaminant numbers by position and medium.
+// name; `ofMedium` holds the contaminant numbers by position and medium.
 bool NameExistsForMedia(long mediaId, const std::string &name, const std::vector<std::string> &names,
                         long count, const std::vector<std::vector<long>> &ofMedium);
+// Whether a contaminant of the medium bears the name by the imports' rule
+// (modDatabaseOperations::AgreementOfContaminants): the blanks around names do not count, nor
+// letter case when the CAS numbers agree.
+bool ContaminantNameExistsForMedia(long mediaId, const std::string &name, const std::string &cas,
+                                   const std::vector<std::string> &names,
+                                   const std::vector<std::string> &casNumbers, long count,
+                                   const std::vector<std::vector<long>> &ofMedium);
+// Whether a contaminant of the medium bears the CAS number, the blanks around both left out.
 bool CasNumberExistsForMedia(long mediaId, const std::string &cas, const std::vector<std::string> &casNumbers,
                              long count, const std::vector<std::vector<long>> &ofMedium);
 

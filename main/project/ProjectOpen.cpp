@@ -220,7 +220,7 @@ std::string RefuseOpen(const std::string &message) {
 }
 
 std::string LoadFailureMessage(const std::string &reason) {
-  return "An error occured while loading " + kova::CurrentSession().ProjectFileName() +
+  return "An error occurred while loading " + kova::CurrentSession().ProjectFileName() +
          (reason.empty() ? "" : " (" + reason + ")") + ".  The file was not opened and has not been changed.";
 }
 
@@ -351,15 +351,19 @@ void ShowTheOpenStarting() {
 std::optional<std::string> OpenTheWorkingCopy(const std::string &sourceFile,
                                               projectfile::Fingerprint &fingerprint) {
   // A save broken off while its new content was copied into a hard-linked project file is
-  // completed first; a file that may be cut and could not be completed is not opened.
+  // completed first; a file that may be cut and could not be completed is opened only once
+  // the analyst has had its complete content put in place.
   std::vector<vbrt::KeptLeftover> kept =
       projectfile::RemoveEndedProgramsFilesBeside(kova::CurrentSession().ProjectFileName());
   const std::string target = vbrt::FinalTarget(sourceFile);
   const auto ofTheProject =
-      std::stable_partition(kept.begin(), kept.end(),
-                            [&](const vbrt::KeptLeftover &leftover) { return leftover.target != target; });
-  if (ofTheProject != kept.end())
-    return RefuseOpen(vbrt::KeptLeftoversMessage({ofTheProject, kept.end()}));
+      std::stable_partition(kept.begin(), kept.end(), [&](const vbrt::KeptLeftover &leftover) {
+        return !projectfile::BelongsIn(leftover, target);
+      });
+  if (std::string refusal; ofTheProject != kept.end() &&
+                           !projectfile::OfferToPutTheProjectBack({ofTheProject, kept.end()}, refusal))
+    return RefuseOpen(refusal);
+  kept.erase(ofTheProject, kept.end());
   if (!kept.empty())
     kova::Prompts().Tell(vbrt::KeptLeftoversMessage(kept));
   if (const dao::SettleResult settled = dao::SettleDatabaseFile(sourceFile);

@@ -1,5 +1,6 @@
 #include "main/project/ProjectRecovery.h"
 
+#include "main/core/AnalystPrompts.h"
 #include "platform/dao/DatabaseFiles.h"
 #include "platform/vbrt/FileReplacement.h"
 #include "platform/vbrt/ReplacementLeftovers.h"
@@ -51,6 +52,59 @@ std::map<std::string, std::string> TemporaryFilesIn(const std::string &folder, A
       found[(fs::path(folder) / main).string()] = mark;
   }
   return found;
+}
+
+// How many numbered names an open tries for the file it keeps as it is beside its project.
+constexpr int kMostIncompleteFiles = 100;
+
+// The kept content saved last (the newest complete content of its file).
+const vbrt::KeptLeftover &Newest(const std::vector<vbrt::KeptLeftover> &kept) {
+  const auto changed = [](const vbrt::KeptLeftover &leftover) {
+    struct stat st {};
+    return ::lstat(leftover.whole.c_str(), &st) == 0
+               ? static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec
+               : std::int64_t{0};
+  };
+  return *std::max_element(
+      kept.begin(), kept.end(),
+      [&](const vbrt::KeptLeftover &a, const vbrt::KeptLeftover &b) { return changed(a) < changed(b); });
+}
+
+// The free name beside `file` for the file as it is while a kept complete content takes its
+// place; empty when there is none.
+std::string NameForTheIncompleteFile(const std::string &file) {
+  const fs::path path(file);
+  const std::string stem = path.stem().string();
+  const std::string extension = path.extension().string();
+  for (int number = 1; number <= kMostIncompleteFiles; ++number) {
+    const fs::path name =
+        path.parent_path() / (stem + " (incomplete" +
+                              (number > 1 ? " " + std::to_string(number) : std::string()) + ")" + extension);
+    std::error_code error;
+    if (fs::symlink_status(name, error).type() == fs::file_type::not_found)
+      return name.string();
+  }
+  return {};
+}
+
+std::string PutBackQuestion(const std::vector<vbrt::KeptLeftover> &kept, const vbrt::KeptLeftover &put,
+                            const std::string &keepAs) {
+  const std::string which =
+      kept.size() > 1 ? "the newest complete content, " + put.whole + "," : "the complete content";
+  std::string question = vbrt::KeptLeftoversMessage(kept) + "\n\nDo you want to put " + which +
+                         " in place and open the project?  Yes copies it into " + put.target +
+                         " (its other names see it too) and keeps the file as it is now in " + keepAs + ".";
+  if (kept.size() > 1)
+    question += "  The other complete contents are removed then, as a save removes them.";
+  return question + "  No leaves both files as they are and does not open the project.";
+}
+
+std::string PutBackFailureMessage(const vbrt::KeptLeftover &put, const std::string &keepAs,
+                                  const vbrt::KeptContentPutBack &putBack) {
+  const std::string before =
+      putBack.fileChanged ? "What the file held before is in " + keepAs + "." : "The file is as it was.";
+  return "The complete content of " + put.target + " could not be put in place (" + putBack.error +
+         "), and the project was not opened.  The complete content is still in " + put.whole + ".  " + before;
 }
 
 bool ProcessIsAlive(const std::string &mark) {
@@ -129,8 +183,7 @@ LeftoverScan::LeftoverScan(const std::string &programFolder, const std::vector<s
     claimed.insert(claim.Mark());
   for (const std::string &folder : folders)
     if (!folder.empty())
-      for (vbrt::KeptLeftover &leftover : RemoveEndedProgramsFilesIn(folder, claimed))
-        mKept.push_back(std::move(leftover));
+      vbrt::AddEachOnce(mKept, RemoveEndedProgramsFilesIn(folder, claimed));
   std::sort(mRecoverable.begin(), mRecoverable.end(),
             [](const LeftoverWorkingCopy &a, const LeftoverWorkingCopy &b) { return a.changed > b.changed; });
   // Marks left with nothing to offer are given up at once, with those of ended programs that
@@ -152,10 +205,10 @@ std::vector<vbrt::KeptLeftover> RemoveEndedProgramsFilesBeside(const std::string
   std::vector<vbrt::KeptLeftover> kept;
   if (!folder.empty())
     kept = RemoveEndedProgramsFilesIn(folder);
-  // A project file reached through a link was saved beside the file the link leads to.
+  // A project file reached through a link was saved beside the file the link leads to; the
+  // file's own folder, settled again there, gives its kept contents once more.
   if (const std::string target = vbrt::FinalTarget(projectFile); !target.empty())
-    for (vbrt::KeptLeftover &leftover : vbrt::SettleLeftoversOf(target))
-      kept.push_back(std::move(leftover));
+    vbrt::AddEachOnce(kept, vbrt::SettleLeftoversOf(target));
   return kept;
 }
 
@@ -166,6 +219,29 @@ std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover) {
          ".  Its last changes, made up to " + when.toStdString() +
          ", are kept in a working copy.  Do you want to recover them?\n\nYes opens the project with these "
          "changes (save it to keep them), No deletes them, Cancel keeps them until KOVA starts again.";
+}
+
+bool BelongsIn(const vbrt::KeptLeftover &leftover, const std::string &file) {
+  std::error_code error;
+  return leftover.target == file || fs::equivalent(leftover.target, file, error);
+}
+
+bool OfferToPutTheProjectBack(const std::vector<vbrt::KeptLeftover> &kept, std::string &refusal) {
+  refusal.clear();
+  const vbrt::KeptLeftover &newest = Newest(kept);
+  const std::string keepAs = NameForTheIncompleteFile(newest.target);
+  if (keepAs.empty()) {
+    refusal = vbrt::KeptLeftoversMessage(kept) + "\n\nNo free name was found beside " + newest.target +
+              " for the file as it is, so the complete content was not put in place and the project was "
+              "not opened.";
+    return false;
+  }
+  if (!kova::AskYesNo(PutBackQuestion(kept, newest, keepAs), true))
+    return false;
+  const vbrt::KeptContentPutBack putBack = vbrt::PutKeptContentInPlace(newest, keepAs);
+  if (!putBack.done)
+    refusal = PutBackFailureMessage(newest, keepAs, putBack);
+  return putBack.done;
 }
 
 } // namespace projectfile

@@ -6,7 +6,7 @@
 // platform/vbrt/ReplacementLeftovers.h). At start the program removes those that no running
 // program owns, offers the working copies that hold changes for recovery and names the
 // complete new contents that could not be put in place; an open does the same beside its
-// project file.
+// project file, and offers to put the project file's own in place.
 #include "main/core/TemporaryFiles.h"
 #include "main/project/ProjectFileRecord.h"
 #include "platform/vbrt/ReplacementLeftovers.h"
@@ -55,5 +55,16 @@ private:
 // The question that offers a recoverable working copy: Yes recovers it, No deletes it,
 // Cancel keeps it for the next start.
 std::string RecoveryQuestion(const LeftoverWorkingCopy &leftover);
+
+// Whether the kept content belongs in `file` (under any of the paths that lead to it).
+bool BelongsIn(const vbrt::KeptLeftover &leftover, const std::string &file);
+
+// The complete contents kept of the project file being opened (each named once): the analyst
+// is asked whether the newest is to be put in place (the file as it is kept beside it as
+// "<name> (incomplete)<extension>", numbered from 2 when that is taken) and the project
+// opened, or both files left and nothing opened.
+// True when the content is in place and the open goes on; false with `refusal` the message of
+// a failed put-back, or empty when the analyst said No.
+bool OfferToPutTheProjectBack(const std::vector<vbrt::KeptLeftover> &kept, std::string &refusal);
 
 } // namespace projectfile

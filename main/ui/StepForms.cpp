@@ -548,7 +548,7 @@ frmStepLISAStepParameters::frmStepLISAStepParameters()
 }
 
 frmStepSetupMarssimSampling::frmStepSetupMarssimSampling()
-    : StepForm("frmStepSetupMarssimSampling", "MARSIMM Sample Design", kStepFormWidthTw, 8295) {
+    : StepForm("frmStepSetupMarssimSampling", "MARSSIM Sample Design", kStepFormWidthTw, 8295) {
   add(K::Combo, "cmbMARSSIMSampleDesignList", nullptr, {120, 120, 3500, 315});
   add(K::Label, "lblMARSSIMDesignName", nullptr, {120, 150, 3500, 255});
   add(K::Button, "cmdShowMe", nullptr, {3700, 120, 800, 315}, "Show Me");

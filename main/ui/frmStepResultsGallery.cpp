@@ -217,7 +217,7 @@ void frmStepResultsGallery::cmdAddToResultGallery_Click() {
   if (kova::CurrentSession().Records().results)
     PopulateResultsGalleryListBox(*kova::CurrentSession().Records().results);
   txtNewResultName->clear();
-  forms::MsgBox("Your result was added successfullly.", forms::vbOKOnly);
+  forms::MsgBox("Your result was added successfully.", forms::vbOKOnly);
 }
 
 namespace {

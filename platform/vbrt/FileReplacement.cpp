@@ -133,15 +133,24 @@ std::string FinalTarget(const std::string &path) {
   return ResolveFinalTarget(path, target, error) ? target : std::string();
 }
 
+namespace {
+
+// Gives the open file `fd` the mode, owner and group of the file whose state is `st`. Another
+// owner or group is kept where this user may give it (the superuser, or a group of the
+// user's); otherwise the file becomes the user's, as any rewritten file does.
+bool GiveModeOf(const struct stat &st, int fd) {
+  if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+    (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  return ::fchmod(fd, st.st_mode & 07777) == 0;
+}
+
+} // namespace
+
 bool KeepMode(const std::string &target, int fd) {
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0)
     return ::fchmod(fd, NewFileMode()) == 0;
-  // Another owner or group is kept where this user may give it (the superuser, or a group of
-  // the user's); otherwise the file becomes the user's, as any rewritten file does.
-  if (::fchown(fd, st.st_uid, st.st_gid) != 0)
-    (void)::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
-  return ::fchmod(fd, st.st_mode & 07777) == 0;
+  return GiveModeOf(st, fd);
 }
 
 PutInPlaceResult PutInPlace(const std::string &complete, const std::string &target, int lockFd) {
@@ -292,6 +301,17 @@ void FileReplacement::Discard() {
   mLockFd = -1;
 }
 
+bool FileReplacement::TakeModeOf(int fd) {
+  if (mFd < 0 || !mError.empty())
+    return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !GiveModeOf(st, mFd)) {
+    Fail(errno);
+    return false;
+  }
+  return true;
+}
+
 bool FileReplacement::Write(std::string_view bytes) {
   if (mFd < 0 || !mError.empty())
     return false;
@@ -345,6 +365,34 @@ bool FileReplacement::Commit() {
   return true;
 }
 
+namespace {
+
+// Writes what the plain file open as `in` holds, from its start, into `file` and commits it;
+// false with the system's description in `error` (the source named by `source` when it could
+// not be read).
+bool CopyAndCommit(int in, const std::string &source, FileReplacement &file, std::string &error) {
+  char block[1 << 16];
+  off_t at = 0;
+  ssize_t n = 0;
+  while (file.IsOpen() && (n = ::pread(in, block, sizeof block, at)) != 0) {
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0) {
+      error = std::string(std::strerror(errno)) + " (" + source + ")";
+      return false;
+    }
+    if (!file.Write(std::string_view(block, static_cast<std::size_t>(n))))
+      break;
+    at += n;
+  }
+  if (file.Commit())
+    return true;
+  error = file.Error().empty() ? std::string("the file could not be written") : file.Error();
+  return false;
+}
+
+} // namespace
+
 bool ReplaceWithCopy(const std::string &source, const std::string &destination, std::string &error) {
   // Opened without waiting, so that a FIFO in the source's place is refused instead of read.
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -357,28 +405,19 @@ bool ReplaceWithCopy(const std::string &source, const std::string &destination, 
     return false;
   }
   FileReplacement file(destination);
-  char block[1 << 16];
-  ssize_t n = 0;
-  int readError = 0;
-  while (file.IsOpen() && (n = ::read(in, block, sizeof block)) != 0) {
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n < 0) {
-      readError = errno;
-      break;
-    }
-    if (!file.Write(std::string_view(block, static_cast<std::size_t>(n))))
-      break;
-  }
+  const bool copied = CopyAndCommit(in, source, file, error);
   ::close(in);
-  if (readError != 0) {
-    error = std::string(std::strerror(readError)) + " (" + source + ")";
+  return copied;
+}
+
+bool ReplaceWithCopyOf(int source, const std::string &sourceName, const std::string &destination,
+                       std::string &error) {
+  FileReplacement file(destination);
+  if (file.IsOpen() && !file.TakeModeOf(source)) {
+    error = file.Error();
     return false;
   }
-  if (file.Commit())
-    return true;
-  error = file.Error().empty() ? std::string("the file could not be written") : file.Error();
-  return false;
+  return CopyAndCommit(source, sourceName, file, error);
 }
 
 } // namespace vbrt

@@ -75,6 +75,10 @@ public:
   const std::string &TemporaryPath() const { return mTemporary; }
   const std::string &Target() const { return mTarget; }
 
+  // Gives the new content the mode, owner and group of the file open as `fd` instead of those
+  // of the file it replaces; false (and Error() set) when the mode cannot be given.
+  bool TakeModeOf(int fd);
+
   // Appends to the temporary; false (and Error() set) once any write failed.
   bool Write(std::string_view bytes);
 
@@ -116,5 +120,10 @@ private:
 // false with the system's description in `error` when `source` cannot be read or any step of
 // the replacement fails (`destination` then as Commit leaves it).
 bool ReplaceWithCopy(const std::string &source, const std::string &destination, std::string &error);
+// The same from the plain file open as `source` (read from its start; the descriptor stays
+// open, and `sourceName` names it in a reading error); the copy takes that file's mode, owner
+// and group.
+bool ReplaceWithCopyOf(int source, const std::string &sourceName, const std::string &destination,
+                       std::string &error);
 
 } // namespace vbrt

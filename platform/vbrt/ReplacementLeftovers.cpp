@@ -266,6 +266,23 @@ std::string WhyNotAsLeft(const CopyRecord &record, int whole, int file) {
   return {};
 }
 
+// Copies the complete content open as `whole` into the file open as `file` (PrepareCopyIn,
+// then CopyIn) and closes the file; the error of a failure is never 0.
+CopyInResult CopyInAndClose(int whole, int file) {
+  CopyInResult copied;
+  if (PrepareCopyIn(whole, file))
+    copied = CopyIn(whole, file);
+  else
+    copied.error = errno;
+  if (::close(file) != 0 && copied.ok) {
+    copied.ok = false;
+    copied.error = errno;
+  }
+  if (!copied.ok && copied.error == 0)
+    copied.error = EIO;
+  return copied;
+}
+
 // Why the complete content `whole` (open as `wholeFd`) cannot go into `target`, empty once it
 // went in (and is gone).
 std::string PutBack(int wholeFd, const std::string &whole, const std::string &target) {
@@ -280,19 +297,14 @@ std::string PutBack(int wholeFd, const std::string &whole, const std::string &ta
   const int file = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (file < 0)
     return std::strerror(errno);
-  std::string reason = WhyNotAsLeft(*record, wholeFd, file);
-  if (reason.empty() && !PrepareCopyIn(wholeFd, file))
-    reason = std::strerror(errno);
-  if (reason.empty()) {
-    const CopyInResult copied = CopyIn(wholeFd, file);
-    if (!copied.ok)
-      reason = std::strerror(copied.error != 0 ? copied.error : EIO);
+  if (std::string reason = WhyNotAsLeft(*record, wholeFd, file); !reason.empty()) {
+    ::close(file);
+    return reason;
   }
-  if (::close(file) != 0 && reason.empty())
-    reason = std::strerror(errno);
-  if (reason.empty())
-    ::unlink(whole.c_str());
-  return reason;
+  if (const CopyInResult copied = CopyInAndClose(wholeFd, file); !copied.ok)
+    return std::strerror(copied.error);
+  ::unlink(whole.c_str());
+  return {};
 }
 
 // Settles the temporary `path` of the file `target`, its ended writer's lock held as `lock`;
@@ -457,6 +469,42 @@ void ClearUnfinishedNotes(const std::string &folder) {
   ::close(making);
 }
 
+// The put-back of PutKeptContentInPlace with the complete content open and locked as `whole`
+// and its file open as `file` (closed here).
+KeptContentPutBack CopyAsideAndPutIn(int whole, int file, const KeptLeftover &kept,
+                                     const std::string &keepFileAs) {
+  KeptContentPutBack result;
+  struct stat before {};
+  struct stat after {};
+  const bool known = ::fstat(file, &before) == 0;
+  if (!known || !S_ISREG(before.st_mode)) {
+    result.error = known ? "it is no longer a plain file" : std::strerror(errno);
+    ::close(file);
+    return result;
+  }
+  if (!ReplaceWithCopyOf(file, kept.target, keepFileAs, result.error)) {
+    ::close(file);
+    return result;
+  }
+  // The copy beside it holds what the file holds only while nothing writes the file.
+  if (::fstat(file, &after) != 0 || !SameState(before, after)) {
+    ::unlink(keepFileAs.c_str());
+    ::close(file);
+    result.error = kWrittenSince;
+    return result;
+  }
+  const CopyInResult copied = CopyInAndClose(whole, file);
+  if (!copied.ok) {
+    result.fileChanged = copied.started;
+    if (!copied.started)
+      ::unlink(keepFileAs.c_str()); // the file is as it was
+    result.error = std::strerror(copied.error);
+    return result;
+  }
+  result.done = true;
+  return result;
+}
+
 std::vector<KeptLeftover> SettleLeftoversOfFile(const std::string &target, bool fileIsWhole) {
   const fs::path file(target);
   const std::string name = file.filename().string();
@@ -583,6 +631,42 @@ std::string KeptLeftoversMessage(const std::vector<KeptLeftover> &kept) {
                " was broken off, and the file may be incomplete. Its complete new content is kept in " +
                leftover.whole + " (it could not be put back: " + leftover.reason + ").";
   return message;
+}
+
+void AddEachOnce(std::vector<KeptLeftover> &kept, std::vector<KeptLeftover> more) {
+  for (KeptLeftover &leftover : more) {
+    const bool named = std::any_of(kept.begin(), kept.end(), [&](const KeptLeftover &seen) {
+      std::error_code error;
+      return seen.whole == leftover.whole || fs::equivalent(seen.whole, leftover.whole, error);
+    });
+    if (!named)
+      kept.push_back(std::move(leftover));
+  }
+}
+
+KeptContentPutBack PutKeptContentInPlace(const KeptLeftover &kept, const std::string &keepFileAs) {
+  KeptContentPutBack result;
+  struct stat taken {};
+  if (::lstat(keepFileAs.c_str(), &taken) == 0) {
+    result.error = "another file is named " + keepFileAs;
+    return result;
+  }
+  const int whole = LockIfItsWriterEnded(kept.whole);
+  if (whole < 0) {
+    result.error = "the complete content is no longer there, or a save is using it";
+    return result;
+  }
+  const int file = ::open(kept.target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (file < 0)
+    result.error = std::strerror(errno);
+  else
+    result = CopyAsideAndPutIn(whole, file, kept, keepFileAs);
+  if (result.done)
+    ::unlink(kept.whole.c_str());
+  ::close(whole);
+  if (result.done)
+    RemoveLeftoversOf(kept.target);
+  return result;
 }
 
 bool PrepareCopyIn(int from, int into) {

@@ -12,8 +12,9 @@
 //   when the file still holds what the broken-off copy left in it, under any of its names:
 //   exactly its state before the copy, or the first bytes of the content and nothing else; it is
 //   then removed. Otherwise (the file was written since, it is gone, or nothing was recorded)
-//   it is kept, for the program to name to the analyst. A complete later write of the file under
-//   any of its names makes it stale: it is removed then.
+//   it is kept, for the program to name to the analyst, who may have it put in place all the same
+//   (PutKeptContentInPlace). A complete later write of the file under any of its names makes
+//   it stale: it is removed then.
 // A temporary whose writer still runs (it holds the temporary's lock) is never touched.
 // Temporaries lie beside the files they replace, in any folder; so that the next start finds
 // them wherever they are, a program notes each while its writer runs (NoteTemporariesIn).
@@ -78,6 +79,26 @@ void LeaveNote(TemporaryNote &note);
 // The words that name kept contents to the analyst: which file each belongs in, where it is
 // kept, and why it could not be put back.
 std::string KeptLeftoversMessage(const std::vector<KeptLeftover> &kept);
+// Adds to `kept` each content of `more` that it does not name yet, under any path (settling a
+// folder and then one of its files finds the same content twice).
+void AddEachOnce(std::vector<KeptLeftover> &kept, std::vector<KeptLeftover> more);
+
+// How a kept complete content was put in place on the analyst's word.
+struct KeptContentPutBack {
+  bool done = false;
+  // The file had changed when the put-back failed: what it held before is in the copy kept
+  // beside it. Otherwise the file is as it was, and no copy is left.
+  bool fileChanged = false;
+  std::string error; // why it failed
+};
+// Puts the kept complete content `kept.whole` in place on the analyst's word, whatever is
+// recorded of its file: the file `kept.target` as it is now is first copied to `keepFileAs` (a
+// free name; the copy takes the file's mode) through a FileReplacement, then the complete
+// content is copied into the file in place (PrepareCopyIn, CopyIn), so that its other hard
+// links see it and its mode stays. Once it is in place the content goes, and with it every
+// other content kept of the file (as after a save). A failure leaves the complete content
+// where it is and says why.
+KeptContentPutBack PutKeptContentInPlace(const KeptLeftover &kept, const std::string &keepFileAs);
 
 // The first step of a copy of a complete file (open as `from`) into the existing plain file
 // open for writing as `into`, in place (its other hard links keep seeing it): room for the new

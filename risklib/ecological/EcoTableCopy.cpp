@@ -13,6 +13,7 @@
 #include "platform/dao/TextOrder.h"
 #include "platform/dao/Value.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
 #include "platform/vbrt/RtError.h"
 #include "risklib/common/DatabaseNames.h"
@@ -108,11 +109,11 @@ std::optional<dao::Value> Stored(const dao::Value &value, int type) {
     return value;
   if (text->empty())
     return dao::Value();
-  if (vbrt::IsNumeric(*text))
-    return dao::Value(vbrt::CDbl(*text));
+  if (const std::optional<double> number = vbrt::DecimalNumber(*text))
+    return dao::Value(*number);
   if (type == dao::dbBoolean) {
     try {
-      return dao::Value(vbrt::CBool(*text));
+      return dao::Value(value.AsBool()); // "True" or "False"
     } catch (const vbrt::RtError &) {
       return std::nullopt;
     }
@@ -246,9 +247,10 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs,
       transaction.Commit();
     } catch (const vbrt::RtError &error) {
       busy.restore();
-      plova::Inform("An error (" + error.Description() +
-                    ") occured while copying the benchmarks of the registered contaminants into the project. "
-                    "The ecological set-up of the project was left as it was.");
+      plova::Inform(
+          "An error (" + error.Description() +
+          ") occurred while copying the benchmarks of the registered contaminants into the project. "
+          "The ecological set-up of the project was left as it was.");
       results.riskSetupComplete = false;
     }
   }

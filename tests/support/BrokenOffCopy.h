@@ -26,7 +26,10 @@ inline bool DescriptorNames(pid_t child, long fd, const std::string &path) {
 }
 
 // False when the kill did not come (the copy ended first, or system calls cannot be traced).
-inline bool KillWhileCopiedIn(const std::string &path, const std::string &content, long write = 1) {
+// With UserAttributes::Refused the file system keeps no user extended attributes: nothing
+// records what the file held when the copy stopped.
+inline bool KillWhileCopiedIn(const std::string &path, const std::string &content, long write = 1,
+                              UserAttributes attributes = UserAttributes::Kept) {
 #if defined(__x86_64__) && defined(__linux__)
   // The file as the system names its open descriptors.
   const std::string real = std::filesystem::canonical(path).string();
@@ -34,6 +37,8 @@ inline bool KillWhileCopiedIn(const std::string &path, const std::string &conten
   const FaultedRun run = TraceSystemCalls(
       [&](pid_t child, const __ptrace_syscall_info &call) {
         SystemCallVerdict verdict;
+        if (attributes == UserAttributes::Refused && RefusedWithoutUserAttributes(call, verdict))
+          return verdict;
         verdict.kill = call.entry.nr == SYS_pwrite64 &&
                        DescriptorNames(child, static_cast<long>(call.entry.args[0]), real) &&
                        ++writes == write;
@@ -45,6 +50,7 @@ inline bool KillWhileCopiedIn(const std::string &path, const std::string &conten
   (void)path;
   (void)content;
   (void)write;
+  (void)attributes;
   return false;
 #endif
 }

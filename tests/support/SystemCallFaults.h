@@ -9,7 +9,9 @@
 // every other call run, so that a writer that loses the result of one call is seen to go on.
 // The standard streams are left alone.
 // A test then sees what the program left behind and, from the child's exit code, what it
-// said. Only on x86-64 Linux; elsewhere Supported() is false.
+// said. A run can also play a file system without user extended attributes (UserAttributes).
+// Only on x86-64 Linux; elsewhere Supported() is false.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -148,6 +150,9 @@ struct SystemCallVerdict {
   bool kill = false;
   int refuse = 0;           // the errno the call fails with, 0 to let it run
   long long shortenTo = -1; // a write's byte count, cut to this many
+  // A refusal that only plays the part of the system the work runs on (one that has no user
+  // extended attributes), not the fault the run is about.
+  bool asTheSystem = false;
 };
 
 #if defined(__x86_64__) && defined(__linux__)
@@ -206,7 +211,7 @@ inline FaultedRun TraceSystemCalls(const SystemCallDecision &decide, const std::
       break;
     }
     if (verdict.refuse != 0) {
-      run.faulted = true;
+      run.faulted = run.faulted || !verdict.asTheSystem;
       detail::Refuse(child, verdict.refuse);
     } else if (verdict.shortenTo >= 0) {
       run.faulted = true;
@@ -220,8 +225,26 @@ inline FaultedRun TraceSystemCalls(const SystemCallDecision &decide, const std::
 }
 #endif
 
+#if defined(__x86_64__) && defined(__linux__)
+// The verdict of a file system without user extended attributes on a call that sets one: it
+// fails with ENOTSUP, as such a system says.
+inline bool RefusedWithoutUserAttributes(const __ptrace_syscall_info &call, SystemCallVerdict &verdict) {
+  const auto nr = call.entry.nr;
+  if (nr != SYS_setxattr && nr != SYS_lsetxattr && nr != SYS_fsetxattr)
+    return false;
+  verdict.refuse = ENOTSUP;
+  verdict.asTheSystem = true;
+  return true;
+}
+#endif
+
+// Whether the file system the work writes to keeps user extended attributes (a fault run can
+// play one that does not).
+enum class UserAttributes { Kept, Refused };
+
 // Runs `work` (its result is the child's exit code) with the n-th step made to fail.
-inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const std::function<int()> &work) {
+inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const std::function<int()> &work,
+                                         UserAttributes attributes = UserAttributes::Kept) {
 #if defined(__x86_64__) && defined(__linux__)
   long seen = 0;
   long failedCall = -1;
@@ -229,6 +252,8 @@ inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const st
   FaultedRun run = TraceSystemCalls(
       [&](pid_t child, const __ptrace_syscall_info &call) {
         SystemCallVerdict verdict;
+        if (attributes == UserAttributes::Refused && RefusedWithoutUserAttributes(call, verdict))
+          return verdict;
         if (fault == SystemCallFault::Kill) {
           verdict.kill = ++seen == n;
         } else if (detail::ChangesAFile(call) &&
@@ -249,6 +274,7 @@ inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const st
   (void)fault;
   (void)n;
   (void)work;
+  (void)attributes;
   return {};
 #endif
 }
@@ -258,11 +284,12 @@ inline FaultedRun RunWithSystemCallFault(SystemCallFault fault, long n, const st
 // stops after `limit` of them.
 inline long ForEverySystemCallFault(SystemCallFault fault, long limit, const std::function<void()> &prepare,
                                     const std::function<int()> &work,
-                                    const std::function<void(long n, const FaultedRun &)> &check) {
+                                    const std::function<void(long n, const FaultedRun &)> &check,
+                                    UserAttributes attributes = UserAttributes::Kept) {
   long n = 1;
   for (; n <= limit; ++n) {
     prepare();
-    const FaultedRun run = RunWithSystemCallFault(fault, n, work);
+    const FaultedRun run = RunWithSystemCallFault(fault, n, work, attributes);
     check(n, run);
     if (!run.faulted)
       break;

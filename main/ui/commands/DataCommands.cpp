@@ -17,6 +17,7 @@
 #include "main/core/modMiscellaneousCode.h"
 #include "main/data/CurrentAnalyteRetrieval.h"
 #include "main/data/ImportTransaction.h"
+#include "main/data/SampleText.h"
 #include "main/data/SiteBoundaryFollowing.h"
 #include "main/data/modDataManagerFunctions.h"
 #include "main/data/modDatabaseOperations.h"
@@ -320,13 +321,18 @@ void DataCommands::mnuAddANewContaminant() {
   if (!datawindows::CurrentDataManagementWindows().AskForNewContaminant(
           medium, name, cas, *kova::CurrentSession().Records().mediaData, &mHost.Frame()))
     return;
-  const long count = At(kova::CurrentSession().Contaminants().countPerMedium, medium);
-  const bool nameFound =
-      modDataManagerFunctions::NameExistsForMedia(medium, name, kova::CurrentSession().Contaminants().names,
-                                                  count, kova::CurrentSession().Contaminants().ofMedium);
+  // The name and CAS number are taken as every import takes them: without the blanks around
+  // them, so that "Lead " is the Lead the project holds.
+  name = std::string(modDatabaseOperations::WithoutSurroundingBlanks(name));
+  cas = std::string(modDatabaseOperations::WithoutSurroundingBlanks(cas));
+  if (name.empty())
+    return;
+  const auto &registered = kova::CurrentSession().Contaminants();
+  const long count = At(registered.countPerMedium, medium);
+  const bool nameFound = modDataManagerFunctions::ContaminantNameExistsForMedia(
+      medium, name, cas, registered.names, registered.casNumbers, count, registered.ofMedium);
   const bool casFound = !cas.empty() && modDataManagerFunctions::CasNumberExistsForMedia(
-                                            medium, cas, kova::CurrentSession().Contaminants().casNumbers,
-                                            count, kova::CurrentSession().Contaminants().ofMedium);
+                                            medium, cas, registered.casNumbers, count, registered.ofMedium);
   if (nameFound || casFound) {
     const std::string mediumName = kova::CurrentSession().Records().mediaData->FullMediaName(medium);
     std::string question;

@@ -22,12 +22,10 @@ constexpr double kNoConcentration = -1e20;
 // for a value that is no number or for a contaminant without a concentration (which would
 // otherwise pass every screen).
 QString ScreeningCell(const dao::Value &value, double concentration) {
-  if (value.IsNull() || concentration == kNoConcentration)
+  const std::optional<double> screen = ScreeningGrid::NumberOfCell(value);
+  if (!screen || concentration == kNoConcentration)
     return {};
-  const std::string text = value.AsString();
-  if (!vbrt::IsNumeric(text))
-    return {};
-  return vbrt::CDbl(text) <= concentration ? QStringLiteral("Yes") : QStringLiteral("No");
+  return *screen <= concentration ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 } // namespace
@@ -61,6 +59,10 @@ bool frmCustomAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vec
                                          long casFieldIndex, const std::vector<std::string> &media) {
   if (customIndexes.size() < 2)
     return false;
+  if (!ScreeningGrid::ColumnsKnown(records, namesFieldIndex, casFieldIndex)) {
+    plova::Inform(ScreeningGrid::kColumnsNotKnown);
+    return false;
+  }
   std::vector<long> indexes(customIndexes.begin() + 1, customIndexes.end());
   std::vector<std::optional<double>> given;
   for (size_t r = 1; r < customIndexes.size(); ++r)

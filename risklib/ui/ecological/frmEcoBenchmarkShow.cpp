@@ -335,7 +335,7 @@ void frmEcoBenchmarkShow::Fill(modBenchmarkRoutines::GridKind kind) {
   try {
     modBenchmarkRoutines::LoadBenchmarkGrid(*this, *mRecords, *MSFlexGrid1, mSite, request, success);
   } catch (const vbrt::RtError &error) {
-    plova::Inform("An error (" + error.Description() + ") occured while filling the benchmark table.");
+    plova::Inform("An error (" + error.Description() + ") occurred while filling the benchmark table.");
   }
 }
 

@@ -22,12 +22,10 @@ namespace {
 // exceed, and nothing where the file gives no level (an empty cell or a text that is no
 // number), so that a level not exceeded is told apart from one that is not there.
 QString LevelMark(const dao::Value &value, double concentration) {
-  if (value.IsNull())
+  const std::optional<double> level = ScreeningGrid::NumberOfCell(value);
+  if (!level)
     return {};
-  const std::string text = value.AsString();
-  if (!vbrt::IsNumeric(text))
-    return {};
-  return vbrt::CDbl(text) < concentration ? QStringLiteral("Yes") : QStringLiteral("No");
+  return *level < concentration ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 } // namespace
@@ -65,6 +63,10 @@ bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::ve
                                           long casFieldIndex, const std::vector<std::string> &media) {
   if (customIndexes.empty()) {
     plova::Inform("There are no contaminants to screen against. Terminating . . .");
+    return false;
+  }
+  if (!ScreeningGrid::ColumnsKnown(records, namesFieldIndex, casFieldIndex)) {
+    plova::Inform(ScreeningGrid::kColumnsNotKnown);
     return false;
   }
   Toolbar1->Button("Report")->setEnabled(mReports.HasPaths());

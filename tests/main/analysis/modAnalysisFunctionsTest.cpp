@@ -202,7 +202,7 @@ TEST_F(AnalysisDeletionTest, EachFailedWriteLeavesTheProjectAsItWas) {
 // the analyst is told, and leaves the project, the lists and the analysis types as they were.
 TEST_F(AnalysisDeletionTest, EachFailedWriteOfTheEcologicalSetUpRaisesItsMessage) {
   const std::string ending =
-      ") occured while attempting to setup the ecological risk assessment - Terminating.";
+      ") occurred while attempting to setup the ecological risk assessment - Terminating.";
   ecoScript.matched = {false, true};
   ecoScript.names = {"", "Arsenic"};
   ecoScript.cas = {"", "7440-38-2"};

@@ -82,11 +82,40 @@ std::string Content(const std::string &path) {
   return fs::exists(path) ? std::to_string(Bytes(path)) : std::string("missing");
 }
 
+// While it lives, no file of this process grows past `limit` bytes: a write past it fails
+// (EFBIG), as on a disk that is full.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t limit) : mIgnored(::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &mBefore);
+    struct rlimit small = mBefore;
+    small.rlim_cur = limit;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &mBefore);
+    ::signal(SIGXFSZ, mIgnored);
+  }
+  FileSizeLimit(const FileSizeLimit &) = delete;
+  FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+  void (*mIgnored)(int);
+  struct rlimit mBefore {};
+};
+
 class ProjectFileSafetyTest : public ProjectTest {
 public:
   std::string MakeClosedProject(const std::string &name) { return MakeClosedProjectWithData(name, kSamples); }
   void Close() { CloseProject(); }
   void Open(const std::string &path) { OpenProject(path); }
+
+  // A hard-linked project whose save (with the plot radius 7) was killed before its first write
+  // into the file: the file cut to nothing under both names, the complete content beside it.
+  struct CutProject {
+    std::string path, other, content, cut, whole;
+  };
+  CutProject MakeCutProject(kova::test::UserAttributes attributes);
   using ProjectTest::dir;
   using ProjectTest::responder;
 };
@@ -201,27 +230,60 @@ TEST_F(ProjectFileSafetyTest, SavingThroughALinkWritesItsTargetAndKeepsTheLink) 
   EXPECT_EQ(fs::read_symlink(chained), fs::path(relative));
 }
 
+// The project at `path` as a save of it would write it with the plot radius 7.
+std::string SavedWithPlotRadius7(const std::string &path) {
+  const std::string saved = path + ".saved";
+  fs::copy_file(path, saved);
+  sqlite3 *db = nullptr;
+  EXPECT_EQ(sqlite3_open(saved.c_str(), &db), SQLITE_OK);
+  Exec(db, "UPDATE [Miscellaneous] SET [Value] = '7' WHERE [TableIndexer] = 1");
+  sqlite3_close(db);
+  const std::string content = Text(saved);
+  fs::remove(saved);
+  return content;
+}
+
+// The files an open found beside the project that hold its content (".<name>.whole...").
+std::vector<std::string> WholesOf(const std::string &path) {
+  const std::string start = "." + fs::path(path).filename().string() + ".whole";
+  std::vector<std::string> wholes;
+  for (const auto &entry : fs::directory_iterator(fs::path(path).parent_path()))
+    if (entry.path().filename().string().rfind(start, 0) == 0)
+      wholes.push_back(entry.path().string());
+  return wholes;
+}
+
+std::size_t TimesNamed(const std::string &text, const std::string &name) {
+  std::size_t times = 0;
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + name.size()))
+    ++times;
+  return times;
+}
+
+ProjectFileSafetyTest::CutProject
+ProjectFileSafetyTest::MakeCutProject(kova::test::UserAttributes attributes) {
+  CutProject project;
+  project.path = MakeClosedProject("linked.kvd");
+  project.other = dir + "/other-name.kvd";
+  project.content = SavedWithPlotRadius7(project.path);
+  fs::create_hard_link(project.path, project.other);
+  EXPECT_TRUE(kova::test::KillWhileCopiedIn(project.path, project.content, 1, attributes));
+  project.cut = Text(project.path);
+  EXPECT_NE(project.cut, project.content) << "the kill did not leave the file cut";
+  const std::vector<std::string> wholes = WholesOf(project.path);
+  EXPECT_LE(wholes.size(), 1u);
+  project.whole = wholes.empty() ? std::string() : wholes.front();
+  return project;
+}
+
 // A save of a hard-linked project killed while its new content was copied in leaves the file
 // cut, under both names, and the complete new content beside it: the next open puts that in
 // place first, and the project opens whole under both names with nothing left beside it.
 TEST_F(ProjectFileSafetyTest, AProjectCutWhileItsSaveWasCopiedInIsCompletedBeforeItOpens) {
   if (!kova::test::SystemCallFaultsSupported())
     GTEST_SKIP() << "system calls cannot be faulted on this platform";
-  const std::string path = MakeClosedProject("linked.kvd");
-  const std::string other = dir + "/other-name.kvd";
-  const std::string saved = dir + "/saved.kvd";
-  fs::copy_file(path, saved);
-  {
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(saved.c_str(), &db), SQLITE_OK);
-    Exec(db, "UPDATE [Miscellaneous] SET [Value] = '7' WHERE [TableIndexer] = 1");
-    sqlite3_close(db);
-  }
-  fs::create_hard_link(path, other);
-  const std::string content = Text(saved);
-  fs::remove(saved);
-  ASSERT_TRUE(kova::test::KillWhileCopiedIn(path, content));
-  ASSERT_NE(Text(path), content) << "the kill did not leave the file cut";
+  const auto [path, other, content, cut, whole] = MakeCutProject(kova::test::UserAttributes::Kept);
+  ASSERT_FALSE(whole.empty());
   Open(path);
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
@@ -230,6 +292,122 @@ TEST_F(ProjectFileSafetyTest, AProjectCutWhileItsSaveWasCopiedInIsCompletedBefor
   for (const auto &entry : fs::directory_iterator(dir))
     EXPECT_EQ(entry.path().filename().string().find(".linked.kvd."), std::string::npos) << entry.path();
   Close();
+}
+
+// The same kill on a file system without user extended attributes: nothing records what the
+// cut file holds, so nothing puts the complete content back unasked. The open names it once and
+// asks: No leaves both files and opens nothing (and the next open asks again); Yes keeps the
+// cut file beside the project under the name the question gives, puts the complete content in
+// place under both names with the file's mode, and opens it.
+TEST_F(ProjectFileSafetyTest, AProjectCutWithoutARecordIsPutInPlaceOnlyWhenTheAnalystSaysSo) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const auto [path, other, content, cut, whole] = MakeCutProject(kova::test::UserAttributes::Refused);
+  ASSERT_FALSE(whole.empty());
+  // The file's own mode, which its complete content (made at the save) does not have.
+  ::chmod(path.c_str(), 0640);
+  const std::string incomplete = dir + "/linked (incomplete).kvd";
+  for (int answer : {forms::vbNo, forms::vbYes}) {
+    SCOPED_TRACE(answer == forms::vbYes ? "Yes" : "No");
+    responder.clear();
+    responder.queueMessage(answer);
+    Open(path);
+    ASSERT_GE(responder.promptTexts().size(), 1);
+    const std::string question = responder.promptTexts()[0].toStdString();
+    EXPECT_EQ(TimesNamed(question, whole), 1u) << question;
+    EXPECT_EQ(TimesNamed(question, incomplete), 1u) << question;
+    EXPECT_EQ(responder.pendingAnswers(), 0u);
+    if (answer == forms::vbNo) {
+      EXPECT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+      EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+      EXPECT_EQ(Text(path), cut);
+      EXPECT_EQ(Text(other), cut);
+      EXPECT_EQ(Text(whole), content);
+      EXPECT_FALSE(fs::exists(incomplete));
+      EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+    EXPECT_EQ(responder.promptTexts().size(), 1) << responder.promptTexts().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
+    Close();
+    EXPECT_EQ(Text(path), content);
+    EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, static_cast<fs::perms>(0640));
+    EXPECT_EQ(Text(incomplete), cut);
+    EXPECT_EQ(fs::status(incomplete).permissions() & fs::perms::all, static_cast<fs::perms>(0640));
+    EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
+  }
+}
+
+// Two saves broken off one after the other left two complete contents: the open names each
+// once, puts the newer in place on Yes, and the older goes with it, as a save removes it.
+TEST_F(ProjectFileSafetyTest, OfTwoKeptContentsOfTheProjectTheNewerIsPutInPlace) {
+  const std::string path = MakeClosedProject("linked.kvd");
+  const std::string other = dir + "/other-name.kvd";
+  const std::string older = dir + "/.linked.kvd.wholeOld123", newer = dir + "/.linked.kvd.wholeNew456";
+  const std::string first = Text(path);
+  const std::string content = SavedWithPlotRadius7(path);
+  std::ofstream(newer, std::ios::binary) << content;
+  std::ofstream(older, std::ios::binary) << first;
+  fs::last_write_time(older, fs::last_write_time(newer) - std::chrono::hours(1));
+  fs::resize_file(path, 4096);
+  fs::create_hard_link(path, other);
+  responder.queueMessage(forms::vbYes);
+  Open(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  const std::string question = responder.promptTexts()[0].toStdString();
+  EXPECT_EQ(TimesNamed(question, older), 1u) << question;
+  EXPECT_NE(question.find("put the newest complete content, " + newer + ", in place"), std::string::npos)
+      << question;
+  EXPECT_DOUBLE_EQ(kova::CurrentSession().Settings().plotRadius, 7);
+  Close();
+  EXPECT_EQ(Text(path), content);
+  EXPECT_EQ(Text(other), content);
+  EXPECT_EQ(WholesOf(path), std::vector<std::string>{});
+  EXPECT_EQ(Text(dir + "/linked (incomplete).kvd"), first.substr(0, 4096));
+}
+
+// A put-back the disk has no room for leaves both files, says where each is, and opens nothing.
+TEST_F(ProjectFileSafetyTest, APutBackThatFailsLeavesBothFilesAndSaysWhereTheyAre) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const auto [path, other, content, cut, whole] = MakeCutProject(kova::test::UserAttributes::Refused);
+  ASSERT_FALSE(whole.empty());
+  ASSERT_LT(cut.size(), 64u * 1024) << "the kill did not leave the file cut short";
+  ASSERT_GT(content.size(), 64u * 1024);
+  const std::string incomplete = dir + "/linked (incomplete).kvd";
+  responder.queueMessage(forms::vbYes);
+  {
+    const FileSizeLimit small(64 * 1024);
+    Open(path);
+  }
+  EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
+  ASSERT_EQ(responder.promptTexts().size(), 2) << responder.promptTexts().join("|").toStdString();
+  const std::string told = responder.promptTexts()[1].toStdString();
+  for (const std::string &part : std::vector<std::string>{
+           "The complete content of " + path + " could not be put in place", "the project was not opened",
+           "The complete content is still in " + whole, "What the file held before is in " + incomplete})
+    EXPECT_NE(told.find(part), std::string::npos) << part << "\n" << told;
+  EXPECT_EQ(Text(whole), content);
+  EXPECT_EQ(Text(incomplete), cut);
+  EXPECT_TRUE(fs::equivalent(path, other)) << "the hard link was lost";
+  EXPECT_EQ(WorkingCopies(), std::vector<std::string>{});
+  // Once there is room again, the next open puts it in place: unasked where the broken-off
+  // put-back could record how far it came, and otherwise asked again, the file as it is then
+  // kept under the next free name.
+  responder.clear();
+  responder.queueMessage(forms::vbYes);
+  Open(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  if (!responder.promptTexts().isEmpty())
+    EXPECT_NE(responder.promptTexts()[0].toStdString().find(dir + "/linked (incomplete 2).kvd"),
+              std::string::npos);
+  Close();
+  EXPECT_EQ(Text(path), content);
+  EXPECT_EQ(Text(other), content);
+  EXPECT_EQ(Text(incomplete), cut);
 }
 
 TEST_F(ProjectFileSafetyTest, AFileChangedSinceItWasOpenedIsReplacedOnlyWhenTheAnalystSaysSo) {
@@ -397,16 +575,11 @@ TEST_F(ProjectFileSafetyTest, AFullDiskUnderTheWorkingCopyIsToldWithWhatToDo) {
   EXPECT_EQ(PlotRadiusIn(path), (Table{{"12"}}));
   Close();
   // Opening needs room for the working copy: a disk that has none is named as well.
-  struct rlimit before {};
-  ::getrlimit(RLIMIT_FSIZE, &before);
-  const auto ignored = ::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = before;
-  small.rlim_cur = 64 * 1024;
-  ::setrlimit(RLIMIT_FSIZE, &small);
   responder.clear();
-  Open(path);
-  ::setrlimit(RLIMIT_FSIZE, &before);
-  ::signal(SIGXFSZ, ignored);
+  {
+    const FileSizeLimit small(64 * 1024);
+    Open(path);
+  }
   EXPECT_FALSE(kova::CurrentSession().ProjectDatabase());
   EXPECT_EQ(responder.promptTexts(),
             QStringList{QString::fromStdString(

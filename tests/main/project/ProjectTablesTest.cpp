@@ -207,6 +207,49 @@ TEST_F(ProjectTablesTest, AnalysisTypesMissingTableIsCreatedAndReadBack) {
   EXPECT_EQ(Rows(*db, "SELECT COUNT(*) FROM [AnalysisTypeTable]"), (Table{{"0"}}));
 }
 
+// A built-in analysis's positions serve no table but the DCGL screens': an empty or text entry
+// there (an older project's) opens as 0, no column, where it stopped the project opening; a
+// number there keeps its value. A custom analysis's positions are its table's, and a text
+// there still stops the reading with the read message.
+TEST_F(ProjectTablesTest, AnalysisTypesBuiltInRowsWithoutPositionsOpenWithZero) {
+  auto db = NewDatabase("t.kvd");
+  clsAnalysisTypes types;
+  types.setNumber(6);
+  types.setName(6, "Metals");
+  types.setNamesFieldIndex(6, 1);
+  types.setCasNumberFieldIndex(6, -1);
+  bool ok = false;
+  SaveAnalysisTypeTable(*db, types, ok);
+  ASSERT_TRUE(ok);
+  const struct {
+    long row;
+    const char *names, *cas; // SQL values
+    long namesRead, casRead;
+  } rows[] = {{1, "''", "''", 0, 0},
+              {2, "'abc'", "' '", 0, 0},
+              {3, "NULL", "'1d1x'", 0, 0},
+              {4, "'2'", "'-1'", 2, -1},
+              {5, "'1e99'", "'&'", 0, 0}};
+  for (const auto &r : rows)
+    db->Execute("UPDATE [AnalysisTypeTable] SET [NameFieldIndex] = " + std::string(r.names) +
+                ", [CasNumberFieldIndex] = " + r.cas + " WHERE [TableIndexer] = " + std::to_string(r.row));
+  clsAnalysisTypes back;
+  ReadAnalysisTypeTable(*db, back, ok);
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
+  for (const auto &r : rows) {
+    EXPECT_EQ(back.NamesFieldIndex(r.row), r.namesRead) << "analysis " << r.row;
+    EXPECT_EQ(back.CasNumberFieldIndex(r.row), r.casRead) << "analysis " << r.row;
+  }
+  EXPECT_EQ(back.NamesFieldIndex(6), 1);
+  EXPECT_EQ(back.CasNumberFieldIndex(6), -1);
+  db->Execute("UPDATE [AnalysisTypeTable] SET [NameFieldIndex] = 'abc' WHERE [TableIndexer] = 6");
+  ReadAnalysisTypeTable(*db, back, ok);
+  EXPECT_FALSE(ok);
+  ASSERT_EQ(responder.promptTexts().size(), 1);
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") retrieving analysis Information. Terminating . . ."));
+}
+
 TEST_F(ProjectTablesTest, AnalysisTypesGapIsReportedWithTheReadMessage) {
   auto db = NewDatabase("t.kvd");
   clsAnalysisTypes types;

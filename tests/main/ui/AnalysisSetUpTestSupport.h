@@ -158,7 +158,7 @@ protected:
     responder.clear();
     gallery->txtNewResultName->setText(name);
     gallery->cmdAddToResultGallery_Click();
-    ASSERT_EQ(responder.promptTexts(), QStringList{"Your result was added successfullly."});
+    ASSERT_EQ(responder.promptTexts(), QStringList{"Your result was added successfully."});
   }
   // The name window, answered with `name` (what it said in `asked`).
   void AnswerTheNameWindow(const QString &window, const std::string &name) {

@@ -228,14 +228,18 @@ TEST_F(DataCommandsTest, EachFailedWriteOfTheMoveBackKeepsTheProjectAsItWas) {
   }
 }
 
+// The one sample of copper the analyst types into the editor of a new contaminant.
+const char *const kCopperSample =
+    "INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], [Depth], [Value], "
+    "[Detect], "
+    "[Media], [DuplicateID], [ChemicalId], [ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, "
+    "'6', '1', 'GW', 0, 0, -1)";
+
 TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
   windows.newName = "Copper";
   windows.newCas = "7440-50-8";
   windows.newMedium = 3;
-  windows.edits = {Submit({"INSERT INTO [Temporary Selected Data] ([Name], [CAS], [Easting], [Northing], "
-                           "[Depth], [Value], [Detect], [Media], [DuplicateID], [ChemicalId], "
-                           "[ContaminantIsIncluded]) VALUES ('Copper', '7440-50-8', 4, 4, 0, '6', '1', 'GW', "
-                           "0, 0, -1)"})};
+  windows.edits = {Submit({kCopperSample})};
   frame.RunCommand("mnuAddANewContaminant");
   ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
   ASSERT_EQ(windows.editors.size(), 1u);
@@ -249,6 +253,24 @@ TEST_F(DataCommandsTest, AddingDataDirectlyRegistersTheTypedContaminant) {
   EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(), "SELECT COUNT(*) FROM [General Indexes]"),
             (Table{{"4"}}));
   EXPECT_FALSE(HasTable(*kova::CurrentSession().ProjectDatabase(), kTemp));
+}
+
+TEST_F(DataCommandsTest, AddingDataDirectlyTakesTheNameAndCasNumberWithoutTheBlanksAroundThem) {
+  windows.newName = " Copper\t";
+  windows.newCas = " 7440-50-8 ";
+  windows.newMedium = 3;
+  windows.edits = {Submit({kCopperSample})};
+  frame.RunCommand("mnuAddANewContaminant");
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  ASSERT_EQ(windows.editors.size(), 1u);
+  EXPECT_EQ(windows.editors[0].ContaminantNames, (std::vector<std::string>{"", "Copper"}));
+  ASSERT_EQ(kova::CurrentSession().Contaminants().count, 4);
+  EXPECT_EQ(kova::CurrentSession().Contaminants().names[4], "Copper");
+  EXPECT_EQ(kova::CurrentSession().Contaminants().casNumbers[4], "7440-50-8");
+  EXPECT_EQ(Rows(*kova::CurrentSession().ProjectDatabase(),
+                 "SELECT [Assigned Contaminant Names], [Assigned CasNumbers] FROM [General Indexes] "
+                 "WHERE [TableIndexer] = 4"),
+            (Table{{"Copper", "7440-50-8"}}));
 }
 
 // Adding a contaminant by typing its samples stores the samples and registers the
@@ -349,9 +371,21 @@ TEST_F(DataCommandsTest, AddingANameOrCasNumberTheMediumHoldsAsksFirst) {
       {"Lead", "", 2,
        "The name Lead already exists for the media type Soil. Are you sure you want to continue with adding "
        "this as a new contaminant?"},
+      // The name and CAS number as every import takes them: without the blanks around them, and a
+      // name equal but for letter case is the same when the CAS numbers agree.
+      {"Lead ", "7439-92-1 ", 2,
+       "Both the name Lead and CAS number 7439-92-1 already exists for the media type Soil. Are you sure you "
+       "want to continue with adding this as a new contaminant?"},
       {"lead", "7439-92-1", 2,
-       "The CAS number 7439-92-1 already exists for the media type Soil. Are you sure you want to continue "
-       "with adding this as a new contaminant?"},
+       "Both the name lead and CAS number 7439-92-1 already exists for the media type Soil. Are you sure you "
+       "want to continue with adding this as a new contaminant?"},
+      {"arsenic", "", 2,
+       "The name arsenic already exists for the media type Soil. Are you sure you want to continue with "
+       "adding this as a new contaminant?"},
+      {"\tArsenic ", " ", 2,
+       "The name Arsenic already exists for the media type Soil. Are you sure you want to continue with "
+       "adding this as a new contaminant?"},
+      {"LEAD", "", 2, ""},          // another case and no CAS number to say it is the same
       {"Lead", "7439-92-1", 3, ""}, // Lead is not a groundwater contaminant
   };
   for (const Case &c : cases) {

@@ -125,7 +125,7 @@ TEST_F(GalleryResultAsDataTest, AStoredResultIsDataAtOnceAndAfterAReopen) {
   ASSERT_NE(gallery, nullptr);
   gallery->txtNewResultName->setText("Krig1");
   gallery->cmdAddToResultGallery_Click();
-  ASSERT_EQ(responder.promptTexts(), QStringList{"Your result was added successfullly."});
+  ASSERT_EQ(responder.promptTexts(), QStringList{"Your result was added successfully."});
   ASSERT_EQ(kova::CurrentSession().Contaminants().count, 3);
 
   // Offered at once, and every pooled entry keeps its medium's name.

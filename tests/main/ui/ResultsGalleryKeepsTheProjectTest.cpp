@@ -56,7 +56,7 @@ namespace {
 constexpr long kSoil = 2;
 constexpr long kPriorData = 8;
 constexpr long kResultsGallery = 10;
-const char *const kAdded = "Your result was added successfullly.";
+const char *const kAdded = "Your result was added successfully.";
 
 // The tables that hold a row per contaminant and pooled entry under its number, and the
 // field that holds the number.

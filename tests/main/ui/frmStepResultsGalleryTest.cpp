@@ -56,7 +56,7 @@ namespace {
 
 const char *const kIllegal = "Name contains illegal characters such a period, exclamation point, accent "
                              "grave(`), brackets, quotation, or leading spaces.";
-const char *const kSuccess = "Your result was added successfullly.";
+const char *const kSuccess = "Your result was added successfully.";
 
 // The project's store, with every call noted in order; the call named in `failing` raises
 // the database's "could not write" error instead of writing.
@@ -752,8 +752,9 @@ TEST_F(ResultsGalleryTest, ATakenArrayTableNameFailsTheStoreWithOneMessage) {
   const std::vector<std::string> before = DatabaseContents();
   const QStringList shown = Add("Orphan");
   ASSERT_EQ(shown.size(), 1);
-  EXPECT_EQ(shown[0].toStdString(), "An error (Table 'Orphan Point Gallery Results' already exists.) occured "
-                                    "while storing your result (Orphan). Process terminated.");
+  EXPECT_EQ(shown[0].toStdString(),
+            "An error (Table 'Orphan Point Gallery Results' already exists.) occurred "
+            "while storing your result (Orphan). Process terminated.");
   EXPECT_EQ(DatabaseContents(), before);
   EXPECT_EQ(kova::CurrentSession().Records().results->Count(), 1);
   EXPECT_EQ(kova::CurrentSession().Contaminants().count, 2);

@@ -493,4 +493,167 @@ TEST(ReplacementLeftovers, AHostileNoteNeitherHangsNorHarmsTheSettling) {
                                       "replacing-link-to-pipe", "replacing-pipe"}));
 }
 
+// --- a kept content put in place on the analyst's word ---------------------------------------
+
+// A hard-linked file that a broken-off write cut where nothing recorded what it held, and its
+// complete content kept beside it: what the settling keeps and the analyst is asked about.
+struct CutFile {
+  std::string folder;
+  std::string path = folder + "/export.csv";
+  std::string other = folder + "/other-name-of-export.csv";
+  std::string whole = folder + "/.export.csv.wholeAb12Cd";
+  std::string keepAs = folder + "/export (incomplete).csv";
+  std::string cut = std::string(300 << 10, 'c');   // more than one block of a copy
+  std::string content = std::string(5 << 19, 'n'); // 2.5 MiB: three blocks of the copy in
+
+  vbrt::KeptLeftover Kept() const { return {whole, path, "not recorded"}; }
+  void Prepare() const {
+    for (const auto &entry : fs::directory_iterator(folder))
+      fs::remove_all(entry.path());
+    WriteFile(path, cut);
+    ::chmod(path.c_str(), 0640);
+    fs::create_hard_link(path, other);
+    WriteFile(whole, content);
+  }
+  // The file's names and mode are kept, and neither its complete content nor what it held is
+  // lost: each is in the file, or where the put-back keeps it.
+  ::testing::AssertionResult NothingLost() const {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !fs::equivalent(path, other))
+      return ::testing::AssertionFailure() << "a name of the file is lost";
+    if ((st.st_mode & 07777) != 0640)
+      return ::testing::AssertionFailure() << "the mode became " << kova::test::OctalMode(st.st_mode);
+    const std::string now = BytesOf(path);
+    if (now != content && BytesOf(whole) != content)
+      return ::testing::AssertionFailure() << "the complete content is lost";
+    if (now != cut && BytesOf(keepAs) != cut)
+      return ::testing::AssertionFailure() << "what the file held is lost";
+    if (fs::exists(keepAs) && (fs::status(keepAs).permissions() & fs::perms::all) != fs::perms(0640))
+      return ::testing::AssertionFailure() << "the copy of what the file held is not the file's mode";
+    return ::testing::AssertionSuccess();
+  }
+};
+
+int PutInPlace(const CutFile &file) {
+  const vbrt::KeptContentPutBack putBack = vbrt::PutKeptContentInPlace(file.Kept(), file.keepAs);
+  return putBack.done ? 0 : putBack.error.empty() ? 2 : 1;
+}
+
+// The put-back with a full disk from each of its steps on, with each step alone failing, and
+// killed at each step, on a file system with and without user extended attributes: it ends in
+// the complete content in place under both names with the file's mode (what the file held
+// kept beside it) or in a reported failure that leaves the complete content where it was, and
+// what the file held either in the file or beside it. After a kill, what the next start makes
+// of it loses neither.
+TEST(ReplacementLeftovers, AKeptContentPutInPlaceOnTheAnalystsWordLosesNothingUnderEveryFault) {
+  if (!kova::test::SystemCallFaultsSupported())
+    GTEST_SKIP() << "system calls cannot be faulted on this platform";
+  const CutFile file{kova::test::MakeScratchFolder("leftovers-put-back")};
+  file.Prepare();
+  ASSERT_EQ(PutInPlace(file), 0) << "a clean put-back failed";
+  EXPECT_EQ(BytesOf(file.path), file.content);
+  EXPECT_EQ(BytesOf(file.other), file.content);
+  EXPECT_EQ(BytesOf(file.keepAs), file.cut);
+  EXPECT_EQ(kova::test::FileNamesIn(file.folder),
+            (std::vector<std::string>{"export (incomplete).csv", "export.csv", "other-name-of-export.csv"}));
+  EXPECT_TRUE(file.NothingLost());
+  using kova::test::SystemCallFault;
+  using kova::test::UserAttributes;
+  for (UserAttributes attributes : {UserAttributes::Kept, UserAttributes::Refused})
+    for (SystemCallFault fault :
+         {SystemCallFault::DiskFull, SystemCallFault::OneCallFails, SystemCallFault::Kill}) {
+      SCOPED_TRACE(std::string(attributes == UserAttributes::Kept ? "with" : "without") +
+                   " user attributes, " +
+                   (fault == SystemCallFault::Kill       ? "killed at step "
+                    : fault == SystemCallFault::DiskFull ? "disk full from step "
+                                                         : "step alone failing: "));
+      long failures = 0;
+      const long runs = kova::test::ForEverySystemCallFault(
+          fault, 3000, [&] { file.Prepare(); }, [&] { return PutInPlace(file); },
+          [&](long n, const kova::test::FaultedRun &run) {
+            SCOPED_TRACE(n);
+            EXPECT_TRUE(file.NothingLost());
+            if (run.exited && run.code == 0) {
+              EXPECT_EQ(BytesOf(file.path), file.content);
+              EXPECT_EQ(BytesOf(file.keepAs), file.cut);
+              EXPECT_FALSE(fs::exists(file.whole));
+              return;
+            }
+            if (fault == SystemCallFault::Kill) {
+              // The next start: the temporaries of the copy beside the file go, and the complete
+              // content is put in place where the put-back recorded how far it came, or kept.
+              vbrt::SettleLeftovers(file.folder);
+              EXPECT_TRUE(file.NothingLost()) << "after the next start";
+              for (const std::string &name : kova::test::FileNamesIn(file.folder))
+                EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+              return;
+            }
+            ++failures;
+            EXPECT_TRUE(run.exited) << "the put-back crashed";
+            EXPECT_EQ(run.code, 1) << "a failure without its reason";
+            EXPECT_EQ(BytesOf(file.whole), file.content);
+            // Nothing but the file, its complete content and what it held is left.
+            for (const std::string &name : kova::test::FileNamesIn(file.folder))
+              EXPECT_TRUE(name == "export.csv" || name == "other-name-of-export.csv" ||
+                          name == ".export.csv.wholeAb12Cd" || name == "export (incomplete).csv")
+                  << name;
+            // A copy of what the file held is whole whenever it is there.
+            if (fs::exists(file.keepAs))
+              EXPECT_EQ(BytesOf(file.keepAs), file.cut);
+          });
+      EXPECT_GT(runs, 0);
+      EXPECT_LT(runs, 3000) << "the put-back never got to its end";
+      if (fault == SystemCallFault::DiskFull)
+        EXPECT_GT(failures, 0);
+    }
+}
+
+// The name the file as it is was to take is the analyst's own file by then: nothing is written,
+// and the failure says why.
+TEST(ReplacementLeftovers, APutBackNeverWritesOverAFileAtTheNameItKeepsTheFileAs) {
+  const CutFile file{kova::test::MakeScratchFolder("leftovers-put-back-taken")};
+  file.Prepare();
+  WriteFile(file.keepAs, "the analyst's");
+  const vbrt::KeptContentPutBack putBack = vbrt::PutKeptContentInPlace(file.Kept(), file.keepAs);
+  EXPECT_FALSE(putBack.done);
+  EXPECT_FALSE(putBack.fileChanged);
+  EXPECT_NE(putBack.error.find(file.keepAs), std::string::npos) << putBack.error;
+  EXPECT_EQ(BytesOf(file.keepAs), "the analyst's");
+  EXPECT_EQ(BytesOf(file.path), file.cut);
+  EXPECT_EQ(BytesOf(file.whole), file.content);
+}
+
+// Once the content is in place, the other contents kept of the same file are older than it:
+// they go, as after a save; those of other files stay.
+TEST(ReplacementLeftovers, APutBackRemovesTheOtherContentsKeptOfTheFile) {
+  const CutFile file{kova::test::MakeScratchFolder("leftovers-put-back-others")};
+  file.Prepare();
+  WriteFile(file.folder + "/.export.csv.wholeOld123", "an older content");
+  WriteFile(file.folder + "/.grid.csv.wholeXy34Zw", "the whole new grid");
+  ASSERT_TRUE(vbrt::PutKeptContentInPlace(file.Kept(), file.keepAs).done);
+  EXPECT_EQ(BytesOf(file.path), file.content);
+  EXPECT_EQ(kova::test::FileNamesIn(file.folder),
+            (std::vector<std::string>{".grid.csv.wholeXy34Zw", "export (incomplete).csv", "export.csv",
+                                      "other-name-of-export.csv"}));
+}
+
+// Settling a folder and then a file in it finds the same kept content again, also through a
+// link to the folder: it is named once.
+TEST(ReplacementLeftovers, EachKeptContentIsNamedOnceHoweverItWasFound) {
+  const std::string folder = kova::test::MakeScratchFolder("leftovers-once");
+  const std::string link = folder + "-link";
+  fs::remove(link);
+  fs::create_directory_symlink(folder, link);
+  WriteFile(folder + "/b.csv", "half new");
+  WriteFile(folder + "/.b.csv.wholeXy34Zw", "the whole new b");
+  WriteFile(folder + "/.c.csv.wholeQq11Rr", "the whole new c");
+  std::vector<vbrt::KeptLeftover> kept = vbrt::SettleLeftovers(folder);
+  ASSERT_EQ(kept.size(), 2u);
+  vbrt::AddEachOnce(kept, vbrt::SettleLeftoversOf(folder + "/b.csv"));
+  vbrt::AddEachOnce(kept, vbrt::SettleLeftoversOf(link + "/b.csv"));
+  vbrt::AddEachOnce(kept, {{folder + "/.d.csv.wholeZz99Yy", folder + "/d.csv", "gone"}});
+  EXPECT_EQ(kept.size(), 3u) << vbrt::KeptLeftoversMessage(kept);
+  fs::remove(link);
+}
+
 } // namespace

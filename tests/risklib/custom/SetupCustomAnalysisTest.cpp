@@ -278,7 +278,7 @@ TEST_F(SetupCustomAnalysisTest, HostileFilesEndWithAMessageAndNothingIsLost) {
        "any of the column headers."},
       {"Long.csv", "Name," + long65 + "\nLead,1\n",
        QString::fromStdString(
-           "Header names must be less than 65 characters long.  This violation occured with "
+           "Header names must be less than 65 characters long.  This violation occurred with "
            "the field " +
            long65 + ".")},
       {"Twice.csv", "Name,RBC,CAS,x,RBC\nLead,1,2,3,4\n",
@@ -294,14 +294,14 @@ TEST_F(SetupCustomAnalysisTest, HostileFilesEndWithAMessageAndNothingIsLost) {
       {"Bracket.csv", "Name,RBC [mg]\nLead,1\n",
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
        "and "
-       "accent grave (`) or brackets ([]). This occured in field RBC [mg]."},
+       "accent grave (`) or brackets ([]). This occurred in field RBC [mg]."},
       // A tab is a control character, before or after the name; spaces are trimmed.
       {"Tabbed.csv", "Name,\tRBC\nLead,1\n",
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
-       "and accent grave (`) or brackets ([]). This occured in field \tRBC."},
+       "and accent grave (`) or brackets ([]). This occurred in field \tRBC."},
       {"TabAfter.csv", "Name,  RBC\t\nLead,1\n",
        "Field names may not include periods (.), asterisks(*),exclamation points (!), quotation marks (\" "
-       "and accent grave (`) or brackets ([]). This occured in field RBC\t."},
+       "and accent grave (`) or brackets ([]). This occurred in field RBC\t."},
       // Refused on the file page, which stays open on it (the script then cancels).
       {"Empty.csv", "",
        "The custom screening values file %1 cannot be used: it could not be read. Choose the file again. "
@@ -394,7 +394,7 @@ TEST_F(SetupCustomAnalysisTest, AColumnNameInQuotesMayHoldACommaAndNamesDifferin
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("))
       << responder.promptTexts()[0].toStdString();
-  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") has occured in importing the data."));
+  EXPECT_TRUE(responder.promptTexts()[0].endsWith(") has occurred in importing the data."));
   EXPECT_EQ(kova::test::DumpDatabase(*db), before);
 }
 
@@ -535,7 +535,7 @@ TEST_F(SetupCustomAnalysisTest, AMissingAnalysisTableEndsTheMatchingWithItsMessa
   ASSERT_EQ(responder.promptTexts().size(), 1);
   EXPECT_TRUE(responder.promptTexts()[0].startsWith("An error ("));
   EXPECT_TRUE(responder.promptTexts()[0].endsWith(
-      ") occured while accessing the supplemental information database. This may have resulted from an "
+      ") occurred while accessing the supplemental information database. This may have resulted from an "
       "incorrect file/path name or there may be an error in the database itself."));
 }
 

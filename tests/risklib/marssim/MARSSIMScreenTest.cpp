@@ -18,6 +18,7 @@
 #include "platform/forms/FormsToolBar.h"
 #include "platform/forms/OpenUrl.h"
 #include "platform/forms/ScriptedResponder.h"
+#include "risklib/common/ScreeningGrid.h"
 #include "risklib/marssim/MARSSIMScreen.h"
 #include "risklib/marssim/MARSSIMViewValues.h"
 #include "risklib/ui/marssim/frmMARSSIMAnalysisTable.h"
@@ -104,6 +105,32 @@ TEST(MARSSIMScreeningTable, ALevelThatIsNoNumberIsNamedBeforeTheWindowShows) {
                   "(Sr<90> & co), column DCGLw: \"high\"\nWrite screening values as plain numbers, with a "
                   "point for decimals and no thousands separators (1000, 0.5, 1E-3), or leave their cells "
                   "empty, and set up the analysis again."});
+}
+
+// A level the language reads in its own way ("&H10" as 16, "1d1" as 10) is no level either.
+TEST(MARSSIMScreeningTable, AHexadecimalOrDExponentLevelIsNoLevel) {
+  auto db = AnalysisProject();
+  db->Execute("UPDATE Screens SET DCGLw = '&H10', DCGLemc = '1d1' WHERE TableIndexer = 1");
+  frmMARSSIMAnalysisTable window;
+  ASSERT_TRUE(window.FillTheGrid(*db->OpenRecordset("Screens", dao::dbOpenTable), {1}, {13.5}, 1, 2));
+  EXPECT_EQ(GridTexts(*window.MSFlexGrid1)[1],
+            (std::vector<std::string>{"Cs-137", "10045-97-3", "", "", "13.5"}));
+}
+
+// Without its names and CAS columns (0, as a project keeps them where it never knew them, or
+// beyond the values) the screens would take the names for levels: the window asks for the
+// set-up again instead.
+TEST(MARSSIMScreeningTable, WithoutKnownColumnsItAsksForTheSetUpAgain) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  const auto db = AnalysisProject();
+  auto records = db->OpenRecordset("Screens", dao::dbOpenTable);
+  frmMARSSIMAnalysisTable window;
+  EXPECT_FALSE(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, 0, 0));
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
+  responder.clear();
+  EXPECT_TRUE(window.FillTheGrid(*records, {1, 2}, {13.5, 100}, 1, -1));
+  EXPECT_TRUE(responder.promptTexts().isEmpty());
 }
 
 TEST(MARSSIMScreeningTable, EachOutputIsReadBackEqual) {

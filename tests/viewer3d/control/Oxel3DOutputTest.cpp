@@ -198,6 +198,56 @@ TEST(Oxel3DOutput, ARightClickOnAnAxisWithNumbersHidesThemAndASecondShowsThemAga
   EXPECT_FALSE(host.control->SeeIfAxisPicked(2, 2)) << "empty space is no axis";
 }
 
+// The pick of an axis draws no blocks: where a block lies between the eye and an axis, a
+// right click names the block and leaves every axis as it was; an axis drawn over the
+// blocks is still picked.
+TEST(Oxel3DOutput, ARightClickOnABlockInFrontOfAnAxisNamesTheBlockAndLeavesTheAxis) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // Opaque: a block's colour under the pointer means no axis is drawn in front of it there.
+  host.control->view().setAlpha_for_Transparency(1.0);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const QImage picture = host.control->currentPicture();
+  clsAxesForCube &axes = host.control->view().clsAxesforCube();
+  const auto numbersShown = [&axes] {
+    std::vector<bool> shown;
+    for (int d = 1; d <= 3; ++d)
+      for (int e = 1; e <= 4; ++e)
+        shown.push_back(axes.getAxis(d, e).bDrawNumbers());
+    return shown;
+  };
+  const auto isWhite = [](const QColor &c) { return c.lightness() > 200; };
+  // Only blocks, and no edge of theirs, within the pick's square around a pixel and a little more.
+  const auto onlyBlocksAround = [&picture](int x, int y) {
+    for (int dy = -8; dy <= 8; ++dy)
+      for (int dx = -8; dx <= 8; ++dx)
+        if (!picture.valid(x + dx, y + dy) || !isRed(picture.pixelColor(x + dx, y + dy)))
+          return false;
+    return true;
+  };
+  const std::vector<bool> before = numbersShown();
+  int blocks = 0;
+  for (int y = 0; y < picture.height(); y += 5)
+    for (int x = 0; x < picture.width(); x += 5) {
+      if (!onlyBlocksAround(x, y))
+        continue;
+      ++blocks;
+      clickAt(host.box(), QPoint(x, y), Qt::RightButton);
+      ASSERT_TRUE(host.control->pickedText().startsWith("Block (")) << x << "," << y;
+      ASSERT_EQ(numbersShown(), before) << "an axis behind the block at " << x << "," << y;
+    }
+  EXPECT_GT(blocks, 100);
+  // White inside the blocks' red is an axis drawn in front of them.
+  bool frontAxisPicked = false;
+  for (int y = 0; y < picture.height() && !frontAxisPicked; ++y)
+    for (int x = 6; x + 6 < picture.width() && !frontAxisPicked; ++x)
+      if (isWhite(picture.pixelColor(x, y)) && isRed(picture.pixelColor(x - 6, y)) &&
+          isRed(picture.pixelColor(x + 6, y)))
+        frontAxisPicked = host.control->SeeIfAxisPicked(x, y);
+  EXPECT_TRUE(frontAxisPicked);
+  EXPECT_NE(numbersShown(), before);
+}
+
 TEST(Oxel3DOutput, TranslucentBlocksOnAWhiteBackgroundGoOutInTheColoursShown) {
   REQUIRE_GL_WIDGETS();
   OutputHost host;
@@ -228,20 +278,9 @@ TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing
   };
   host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
   const QImage picture = host.control->currentPicture();
-  std::optional<QPoint> sample;
-  for (int y = picture.height() / 4; y < picture.height() && !sample; ++y)
-    for (int x = 0; x < picture.width() && !sample; ++x)
-      if (const QColor c = picture.pixelColor(x, y); c.red() > 150 && c.green() < 80 && c.blue() < 80)
-        sample = QPoint(x, y);
+  const std::optional<QPoint> sample = firstRedPixel(picture);
   ASSERT_TRUE(sample) << "the red sample is drawn";
-  const auto press = [&host](QPoint at, Qt::MouseButton button) {
-    QMouseEvent down(QEvent::MouseButtonPress, at, host.box()->mapToGlobal(QPointF(at)), button, button,
-                     Qt::NoModifier);
-    QApplication::sendEvent(host.box(), &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, host.box()->mapToGlobal(QPointF(at)), button, Qt::NoButton,
-                   Qt::NoModifier);
-    QApplication::sendEvent(host.box(), &up);
-  };
+  const auto press = [&host](QPoint at, Qt::MouseButton button) { clickAt(host.box(), at, button); };
   press(*sample + QPoint(1, 1), Qt::RightButton);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0]->pointName(), "MW-7");
@@ -251,6 +290,25 @@ TEST(Oxel3DOutput, ARightPressOnASampleTellsTheHostOnceAndEmptySpaceTellsNothing
   EXPECT_EQ(told.size(), 1u) << "nothing under the pointer: nothing told";
   press(*sample + QPoint(1, 1), Qt::LeftButton);
   EXPECT_EQ(told.size(), 1u) << "the left button only turns the scene";
+}
+
+// The program hands over depths (the grid's levels as depths, each sample at minus its
+// depth): the tip of a sample at depth 2 says 2, as the depth axis and the data do.
+TEST(Oxel3DOutput, ASamplesTipGivesItsDepthAsTheDepthAxisShowsIt) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  host.control->setupGrid(11, 11, 0, 0, 1, 1, {0, 0, 1, 2, 3}, 0, 10, true);
+  host.control->setBlocksAndIsosurfaceEnabled(false, false);
+  host.control->deletePointGroups();
+  AddPointOptions named;
+  named.pointName = "MW-7";
+  host.control->addPoint(5, 5, -2, 9.0, named);
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  const std::optional<QPoint> sample = firstRedPixel(host.control->currentPicture());
+  ASSERT_TRUE(sample) << "the red sample is drawn";
+  host.control->SeeIfDataPointPicked(sample->x() + 1, sample->y() + 1);
+  EXPECT_TRUE(host.control->pickedText().contains("(x,y,z): (5,5,2)"))
+      << host.control->pickedText().toStdString();
 }
 
 TEST(Oxel3DOutput, ASavedViewGivesBackTheSamePicture) {

@@ -8,8 +8,12 @@
 #include "main/core/Session.h"
 #include "main/core/clsAnalysisTypes.h"
 #include "main/project/modDatabaseOperations.h"
+#include "platform/dao/DBEngine.h"
+#include "platform/dao/Database.h"
+#include "risklib/common/ScreeningGrid.h"
 #include "tests/main/ui/AnalysisSetUpTestSupport.h"
 #include "tests/support/DatabaseProbe.h"
+#include "tests/support/ProjectCommandsTellingWhy.h"
 #include "tests/support/ShippedDatabases.h"
 
 namespace {
@@ -65,6 +69,31 @@ TEST_F(MARSSIMScreeningCommandsTest, ASetUpUnderAnotherNameTakesTheTablesOfTheOn
   // The same name again replaces the tables in place.
   ASSERT_EQ(SetUpTheScreens(screens), "Screens");
   EXPECT_EQ(Tables(), With(project, {"Screens", "Screens Indexes"}));
+  EXPECT_EQ(ShownDCGLScreen(), shown);
+}
+
+// A project whose built-in analysis rows hold no column positions (an empty or a text entry,
+// as an older project may) opens; Screen Contaminants then asks for the set-up again instead of
+// taking the names for levels that are no numbers. Set up again, the screens work.
+TEST_F(MARSSIMScreeningCommandsTest, ScreensWhoseColumnsAreNotKnownAskForTheSetUpAgain) {
+  const std::string screens = WriteFile("Screens.csv", setuptest::kGuidelineLevels);
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens") << responder.promptTexts().join("|").toStdString();
+  const Grid shown = ShownDCGLScreen();
+  ASSERT_EQ(shown.size(), 3u);
+  ASSERT_TRUE(kova::test::SaveTheWorkspaceTellingWhy());
+  CloseProject();
+  dao::DBEngine().Workspaces(0).OpenDatabase(path)->Execute(
+      "UPDATE [AnalysisTypeTable] SET [NameFieldIndex] = CASE WHEN [TableIndexer] = 4 THEN 'abc' ELSE '' "
+      "END, "
+      "[CasNumberFieldIndex] = '' WHERE [TableIndexer] <= 5");
+  responder.clear();
+  OpenProject(path);
+  ASSERT_TRUE(kova::CurrentSession().ProjectDatabase()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_TRUE(responder.promptTexts().isEmpty()) << responder.promptTexts().join("|").toStdString();
+  EXPECT_EQ(kova::CurrentSession().Records().analysisTypes->NamesFieldIndex(kDCGLScreens), 0);
+  EXPECT_TRUE(ShownDCGLScreen().empty()) << "no window";
+  EXPECT_EQ(responder.promptTexts(), QStringList{QString::fromStdString(ScreeningGrid::kColumnsNotKnown)});
+  ASSERT_EQ(SetUpTheScreens(screens), "Screens") << responder.promptTexts().join("|").toStdString();
   EXPECT_EQ(ShownDCGLScreen(), shown);
 }
 

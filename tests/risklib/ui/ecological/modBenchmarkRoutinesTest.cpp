@@ -156,6 +156,29 @@ TEST_F(BenchmarkGridTest, NullBenchmarkIsAnEmptyCellInEveryMode) {
   }
 }
 
+// A benchmark the language would read as 16 or 10 is no benchmark of a laboratory's file: its
+// cell stays empty in every mode, as a Null's does.
+TEST_F(BenchmarkGridTest, AHexadecimalOrDExponentBenchmarkIsAnEmptyCell) {
+  modBenchmarkRoutines::GridRequest request;
+  request.medium = 1;
+  request.fieldsToInclude = {"Analyte", "EC20 Daphnids", "Canadian WQG"};
+  for (const char *text : {"&H10", "1d1"}) {
+    db->Execute(
+        "UPDATE [Ecological SW Benchmarks] SET [EC20 Daphnids] = ? WHERE Analyte = 'Pentachlorophenol'",
+        {dao::Value(std::string(text))});
+    auto records = Records("Ecological SW Benchmarks", {"Pentachlorophenol"});
+    for (GridKind kind : {GridKind::Values, GridKind::Ratios, GridKind::Screens}) {
+      request.kind = kind;
+      records->MoveFirst();
+      ASSERT_TRUE(Build(*records, Site({"Pentachlorophenol"}, {0.001}), request));
+      EXPECT_EQ(grid.TextMatrix(1, 3).toStdString(), "") << text << " " << static_cast<int>(kind);
+      EXPECT_FALSE(grid.TextMatrix(1, 4).isEmpty()) << text << " " << static_cast<int>(kind);
+    }
+  }
+  db->Execute(
+      "UPDATE [Ecological SW Benchmarks] SET [EC20 Daphnids] = NULL WHERE Analyte = 'Pentachlorophenol'");
+}
+
 // An analyte of the recordset that matches a selected analyte only without case has no
 // site values: its concentration, statistics, ratios and screens stay empty.
 TEST_F(BenchmarkGridTest, AnalyteNotAmongTheSelectedExactlyHasEmptySiteAndRatioCells) {

@@ -11,6 +11,7 @@
 #include "platform/dao/Recordset.h"
 #include "platform/dao/TableDef.h"
 #include "platform/dao/TextOrder.h"
+#include "platform/dao/Value.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/vbrt/DecimalText.h"
 #include "platform/vbrt/Format.h"
@@ -18,6 +19,7 @@
 #include "risklib/common/DatabaseNames.h"
 #include "risklib/common/LibraryMessage.h"
 #include "risklib/common/modDatabaseRoutines.h"
+#include "risklib/common/modFileFunctions.h"
 #include "risklib/common/modMain.h"
 #include "risklib/ecological/EcoOutsideLayout.h"
 #include "risklib/ecological/EcologicalTables.h"
@@ -73,6 +75,20 @@ void CopyWholeTables(dao::Database &source, dao::Database &project) {
     if (!modDatabaseRoutines::CopyTablesBetweenDatabases(source, table, project, table))
       throw vbrt::RtError(kRefusedSource, "The table " + table + " of " + source.Name() +
                                               " could not be copied into the project.");
+}
+
+// Records in the project the name of the file the set-up copies, which the version lines
+// of the benchmark windows name.
+void RecordSetupSource(dao::Database &project, const std::string &path) {
+  project.TableDefs().Refresh();
+  if (project.TableDefs().Find(ecotables::kSetupSource))
+    project.TableDefs().Delete(ecotables::kSetupSource);
+  project.Execute("CREATE TABLE [" + ecotables::kSetupSource + "] ([" + ecotables::kSetupSourceField +
+                  "] TEXT)");
+  project.Execute("INSERT INTO [" + ecotables::kSetupSource + "] ([" + ecotables::kSetupSourceField +
+                      "]) VALUES (?)",
+                  {dao::Value(modFileFunctions::FileNameFromPath(path))});
+  project.TableDefs().Refresh();
 }
 
 std::vector<std::string> FromOne(const std::vector<std::string> &list) {
@@ -204,6 +220,7 @@ EcoContaminantScan::Results ProcessEcologicalSetup(const Inputs &inputs,
   RunTransaction transaction;
   try {
     CopyWholeTables(*source, project);
+    RecordSetupSource(project, path);
     modMain::BuildDistinctValueTable(*source, FromOne(inputs.recordSetNames), FromOne(inputs.fieldNames),
                                      ecotables::kTemporaryRecords);
   } catch (const vbrt::RtError &error) {

@@ -144,7 +144,11 @@ bool ExportResultGridToExcel(const modOutputFunctions::GridCells &grid) {
 }
 
 void CopyResultGrid(const modOutputFunctions::GridCells &grid) {
-  modOutputFunctions::CopyGridToClipboard(grid, 0, grid.rows - 1, 0, grid.columns - 1);
+  CopyResultGrids({grid});
+}
+
+void CopyResultGrids(const std::vector<modOutputFunctions::GridCells> &grids) {
+  modOutputFunctions::CopyGridsToClipboard(grids);
 }
 
 bool AddResultGridToReport(const std::string &reportName, const std::string &title,

@@ -38,7 +38,9 @@ bool SaveResultGridAs(const modOutputFunctions::GridCells &grid, const std::stri
 // Writes the path chosen already.
 bool WriteResultGrid(const modOutputFunctions::GridCells &grid, const std::string &path);
 bool ExportResultGridToExcel(const modOutputFunctions::GridCells &grid);
+// The whole grid, or the grids one after the other, on the clipboard.
 void CopyResultGrid(const modOutputFunctions::GridCells &grid);
+void CopyResultGrids(const std::vector<modOutputFunctions::GridCells> &grids);
 // Appends the table to the report's working copy under the bold title, and the note, when
 // there is one, as a paragraph under it.
 bool AddResultGridToReport(const std::string &reportName, const std::string &title,

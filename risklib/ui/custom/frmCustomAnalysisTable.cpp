@@ -56,7 +56,7 @@ frmCustomAnalysisTable::frmCustomAnalysisTable(QWidget *parent) : forms::DialogB
 
 bool frmCustomAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vector<long> &customIndexes,
                                          const std::vector<double> &concentrations, long namesFieldIndex,
-                                         long casFieldIndex) {
+                                         long casFieldIndex, const std::vector<std::string> &media) {
   if (customIndexes.size() < 2)
     return false;
   if (!ScreeningGrid::ColumnsKnown(records, namesFieldIndex, casFieldIndex)) {
@@ -67,9 +67,10 @@ bool frmCustomAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vec
   std::vector<std::optional<double>> given;
   for (size_t r = 1; r < customIndexes.size(); ++r)
     given.push_back(r < concentrations.size() ? concentrations[r] : kNoConcentration);
+  const std::vector<std::string> rowMedia(media.size() > 1 ? media.begin() + 1 : media.end(), media.end());
   std::vector<ScreeningGrid::UnreadValue> unread;
   ScreeningGrid::Fill(*MSFlexGrid1, records, indexes, given, namesFieldIndex, casFieldIndex, 2, ScreeningCell,
-                      &unread);
+                      rowMedia, &unread);
   mUnreadValuesMessage = ScreeningGrid::UnreadValuesMessage(unread);
   // A value column is headed by its field's name, which may be long: each column is as
   // wide as its widest text.
@@ -82,11 +83,12 @@ void frmCustomAnalysisTable::ShowScreeningValues(dao::Recordset &records,
                                                  const std::vector<double> &concentrations,
                                                  long namesFieldIndex, long casFieldIndex,
                                                  const std::string &reportDirectory,
-                                                 const std::string &reportName) {
+                                                 const std::string &reportName,
+                                                 const std::vector<std::string> &media) {
   mReportDirectory = reportDirectory;
   mReportName = reportName;
   Toolbar1->Button("Report")->setEnabled(!reportDirectory.empty());
-  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex))
+  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex, media))
     return;
   if (!mUnreadValuesMessage.empty())
     plova::Inform(mUnreadValuesMessage);

@@ -222,7 +222,9 @@ void frmEcoBenchmarkShow::EnsureLoaded() {
     txtOrganicCarbon->setText(Q(vbrt::GeneralNumber(mOrganicCarbon)));
   plova::PrepareLibraryWindow(*this, mLayout.helpContextId);
   if (mDatabase)
-    lblBenchmarkVersion->setText(Q(modBenchmarkRoutines::GetBenchmarkVersionText(*mDatabase)));
+    lblBenchmarkVersion->setText(Q(modBenchmarkRoutines::GetBenchmarkVersionText(
+        *mDatabase,
+        mBenchmarkFileName.empty() ? modBenchmarkRoutines::SetupSourceOf(*mDatabase) : mBenchmarkFileName)));
   Frame1->setVisible(!mSuppress);
 }
 

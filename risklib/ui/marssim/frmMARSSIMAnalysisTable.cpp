@@ -60,7 +60,7 @@ frmMARSSIMAnalysisTable::frmMARSSIMAnalysisTable(QWidget *parent) : forms::Dialo
 
 bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::vector<long> &customIndexes,
                                           const std::vector<double> &concentrations, long namesFieldIndex,
-                                          long casFieldIndex) {
+                                          long casFieldIndex, const std::vector<std::string> &media) {
   if (customIndexes.empty()) {
     plova::Inform("There are no contaminants to screen against. Terminating . . .");
     return false;
@@ -73,7 +73,7 @@ bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::ve
   const std::vector<std::optional<double>> given(concentrations.begin(), concentrations.end());
   std::vector<ScreeningGrid::UnreadValue> unread;
   ScreeningGrid::Fill(*MSFlexGrid1, records, customIndexes, given, namesFieldIndex, casFieldIndex, 0,
-                      LevelMark, &unread);
+                      LevelMark, media, &unread);
   mUnreadValuesMessage = ScreeningGrid::UnreadValuesMessage(unread);
   return true;
 }
@@ -81,8 +81,9 @@ bool frmMARSSIMAnalysisTable::FillTheGrid(dao::Recordset &records, const std::ve
 void frmMARSSIMAnalysisTable::ShowScreeningValues(dao::Recordset &records,
                                                   const std::vector<long> &customIndexes,
                                                   const std::vector<double> &concentrations,
-                                                  long namesFieldIndex, long casFieldIndex) {
-  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex))
+                                                  long namesFieldIndex, long casFieldIndex,
+                                                  const std::vector<std::string> &media) {
+  if (!FillTheGrid(records, customIndexes, concentrations, namesFieldIndex, casFieldIndex, media))
     return;
   if (!mUnreadValuesMessage.empty())
     plova::Inform(mUnreadValuesMessage);

@@ -304,4 +304,36 @@ TEST(CustomScreenClass, TheClassShowsTheWindowOfItsContaminants) {
             (Texts{{"Name", "CAS", "SoilRBC", "Note", "Conc"}, {"Zinc <total>", "", "No", "", "100"}}));
 }
 
+// One contaminant screened in two media has two rows alike but for their concentrations:
+// the medium each row is of stands first, fixed with the names.
+TEST(CustomScreenClass, TheMediumOfEachRowTellsTheRowsOfOneContaminantApart) {
+  auto db = AnalysisProject();
+  forms::ScriptedResponder responder; // Lead's note "ND" is named before the window shows
+  forms::ScopedResponder scope(responder);
+  auto screen = plova::Create<CustomScreen>();
+  screen->setCustomValuesRecordSet(db->OpenRecordset("Screens", dao::dbOpenTable));
+  screen->setNamesFieldIndex(1);
+  screen->setCASNumberFieldIndex(2);
+  screen->setCustomIndexes(1, 1);
+  screen->setRepresentativeConcentrations(1, 500);
+  screen->setMediumOfContaminant(1, "Soil");
+  screen->setCustomIndexes(2, 1);
+  screen->setRepresentativeConcentrations(2, 12);
+  screen->setMediumOfContaminant(2, "Groundwater");
+  Texts shown;
+  int fixedColumns = 0;
+  QTimer::singleShot(0, [&] {
+    auto *window = dynamic_cast<frmCustomAnalysisTable *>(QApplication::activeModalWidget());
+    ASSERT_NE(window, nullptr);
+    shown = GridTexts(*window->MSFlexGrid1);
+    fixedColumns = window->MSFlexGrid1->FixedCols();
+    window->close();
+  });
+  screen->ShowScreeningResults("", "");
+  EXPECT_EQ(shown, (Texts{{"Medium", "Name", "CAS", "SoilRBC", "Note", "Conc"},
+                          {"Soil", "Lead", "7439921", "Yes", "", "500"},
+                          {"Groundwater", "Lead", "7439921", "No", "", "12"}}));
+  EXPECT_EQ(fixedColumns, 3) << "the medium, the names and the CAS numbers";
+}
+
 } // namespace

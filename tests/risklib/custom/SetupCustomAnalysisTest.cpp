@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "platform/dao/Testing.h"
+#include "platform/forms/AppPaths.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "risklib/ui/custom/frmColumnDefinitionsForCustomAnalysis.h"
@@ -96,6 +97,31 @@ protected:
 // both rows), Arsenic (by name, its CAS number has hyphens), benzene (by CAS number, the
 // name in another case), O'Brien acid (by name); Zinc's CAS number is on no row, so it stays
 // unregistered with its own name and CAS number even though a row carries its name.
+// The page names no file: Browse opens in the data folder, where the template and the worked
+// example ship, on the comma-delimited files first; a file named in the box is where it opens.
+TEST(CustomFileNamePage, BrowseOpensInTheDataFolderOnTheCommaDelimitedFilesFirst) {
+  forms::ScriptedResponder responder;
+  forms::ScopedResponder scope(responder);
+  frmCustomAnalysisFileName page;
+  EXPECT_TRUE(page.txtFileName->text().isEmpty());
+  responder.queueOpenFile(
+      QString::fromStdString(kova::test::ShippedFilePath("zarn_screeningvalues-Example.mdb")));
+  page.cmdBrowse->click();
+  ASSERT_EQ(responder.dialogs().size(), 1u);
+  EXPECT_EQ(responder.dialogs()[0].initDir, forms::AppPaths::installDataFolder());
+  EXPECT_TRUE(
+      responder.dialogs()[0].filter.startsWith("Comma Delimited (.csv)|*.csv|Microsoft Access (.mdb)|*.mdb"));
+  EXPECT_EQ(responder.dialogs()[0].filterIndex, 1);
+  EXPECT_EQ(page.txtFileName->text().toStdString(),
+            kova::test::ShippedFilePath("zarn_screeningvalues-Example.mdb"));
+  responder.queueDialogCancel();
+  page.cmdBrowse->click();
+  ASSERT_EQ(responder.dialogs().size(), 2u);
+  EXPECT_EQ(responder.dialogs()[1].fileName.toStdString(),
+            kova::test::ShippedFilePath("zarn_screeningvalues-Example.mdb"));
+  EXPECT_TRUE(responder.dialogs()[1].initDir.isEmpty()) << "the named file's own folder";
+}
+
 TEST_F(SetupCustomAnalysisTest, AFileBecomesTheAnalysisTableAndItsIndexTable) {
   AnswerThePages(customtest::WriteFile("Soil.values.2004.csv", customtest::kValuesFile));
   ASSERT_TRUE(RunSetup()) << responder.promptTexts().join("|").toStdString();

@@ -269,9 +269,16 @@ TEST_F(BenchmarkGridTest, EmptyRecordsetGivesTheHeaderRowAlone) {
   EXPECT_EQ(Row(0), (Texts{"Analyte", "Concentration", "Units    ", "Tolvan R4"}));
 }
 
-TEST_F(BenchmarkGridTest, VersionTextComesFromTheFirstVersionRow) {
-  EXPECT_EQ(modBenchmarkRoutines::GetBenchmarkVersionText(*db),
-            "Benchmark information is from eco_toxdata.mdb version 4.1. Dated 5/12/2004.");
+// The line names the file the benchmarks were read from, whatever its name; a project set up
+// before its source was recorded is told as set up from a file it does not name.
+TEST_F(BenchmarkGridTest, VersionTextComesFromTheFirstVersionRowAndNamesTheFile) {
+  EXPECT_EQ(modBenchmarkRoutines::GetBenchmarkVersionText(*db, "tox 2024.mdb"),
+            "Benchmark information is from tox 2024.mdb version 4.1. Dated 5/12/2004.");
+  EXPECT_EQ(
+      modBenchmarkRoutines::GetBenchmarkVersionText(*db, ""),
+      "Benchmark information is from the ecological parameters file the project was set up from, version "
+      "4.1. Dated 5/12/2004.");
+  EXPECT_EQ(modBenchmarkRoutines::SetupSourceOf(*db), "") << "no record of a source";
 }
 
 // Statistics and benchmarks longer than their headings (and the bold adjusted ones) widen

@@ -269,8 +269,9 @@ int translucentFaces(const Walk &w, const std::array<std::int32_t, 3> &step, std
   if (!(step[0] < 0 && w.isDrawn(i + 1, j, k)))
     faces[count++] = {kX1, side(step[0] > 0)};
   // Open below, a translucent block would show the walls inside it, some of them its
-  // neighbours', to an eye under it; its bottom closes it.
-  if (!w.isDrawn(i, j, k - w.geometry.up))
+  // neighbours', to an eye under it; its bottom closes it. An eye above the grid sees no
+  // bottom but through its own block.
+  if (w.sel.eyeSides[2] != w.geometry.up && !w.isDrawn(i, j, k - w.geometry.up))
     faces[count++] = {kBottom, side(step[2] * w.geometry.up < 0)};
   faces[count++] = {kTop, side(step[2] * w.geometry.up > 0)};
   return count;

@@ -179,18 +179,26 @@ std::set<float> horizontalLevels(const BlockFaceArrays &faces) {
 
 // A column of two blocks given in heights (0, 1, 2) and in depths (0, 1, 2 down, kept as 0,
 // -1, -2): each block's top lies on its upper level, so the column is closed at its top and
-// open at its bottom either way; translucent, the bottom block closes its bottom too.
+// open at its bottom either way; translucent, the bottom block closes its bottom too, unless
+// the eye is above the grid (beyond its last level in heights, its first in depths).
 TEST(BlockFaceArraysLevels, TheTopOfABlockLiesOnItsUpperLevelAlsoWhereTheLevelsAreDepths) {
   struct Case {
     bool depths;
-    std::set<float> opaque, translucent;
+    int eyeAbove;
+    std::set<float> opaque, translucent, translucentFromAbove;
   };
-  for (const Case &c : {Case{false, {1, 2}, {0, 1, 2}}, Case{true, {-1, 0}, {-2, -1, 0}}}) {
+  for (const Case &c :
+       {Case{false, 1, {1, 2}, {0, 1, 2}, {1, 2}}, Case{true, -1, {-1, 0}, {-2, -1, 0}, {-1, 0}}}) {
     Blocks b(1, {0, 1, 2}, c.depths);
     EXPECT_EQ(horizontalLevels(b.build(b.selection())), c.opaque) << c.depths;
     BlockSelection s = b.selection();
     s.alpha = 0.95;
-    EXPECT_EQ(horizontalLevels(b.build(s)), c.translucent) << c.depths;
+    for (const int eye : {0, -c.eyeAbove}) {
+      s.eyeSides[2] = eye;
+      EXPECT_EQ(horizontalLevels(b.build(s)), c.translucent) << c.depths << " eye " << eye;
+    }
+    s.eyeSides[2] = c.eyeAbove;
+    EXPECT_EQ(horizontalLevels(b.build(s)), c.translucentFromAbove) << c.depths;
   }
 }
 

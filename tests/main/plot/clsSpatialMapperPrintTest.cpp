@@ -10,6 +10,7 @@
 #include "tests/main/plot/MapRenderTestSupport.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
 #include "tests/support/TestHome.h"
+#include "viewer3d/view/modImageOutput.h"
 
 namespace {
 
@@ -183,6 +184,34 @@ TEST_F(PrintedMapTest, PrintedNewSampleMapRingsTheJudgmentalSamples) {
 
 // A block drawing that fails gives the printer back its drawing state: what is drawn after
 // it is not clipped.
+// A block map printed in site coordinates, then the 3D view's picture on the same printer:
+// the picture lies at the top left of its page at its natural size (a pixel is 15 twips: at
+// 72 dpi, three quarters of a pixel).
+TEST_F(PrintedMapTest, TheThreeDPicturePrintedAfterAMapLiesOnItsPage) {
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "PDF files cannot be read back in this build";
+  TwoBlocks(4200000, 4201300);
+  EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
+  printer.EndDoc();
+  const QString pictureFile = QString::fromStdString(folder) + "/picture.pdf";
+  printer.SetOutputFileName(pictureFile);
+  QImage picture(200, 120, QImage::Format_RGB32);
+  picture.fill(QColor(0, 0, 255));
+  std::string message;
+  ASSERT_TRUE(oxel::modImageOutput::PrintImageToFitPage(picture, printer, message)) << message;
+  const QImage page = pdfpage::Render(pictureFile, 72);
+  ASSERT_FALSE(page.isNull());
+  QRect printed;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (const QColor c = page.pixelColor(x, y); c.blue() > 200 && c.red() < 60 && c.green() < 60)
+        printed |= QRect(x, y, 1, 1);
+  EXPECT_NEAR(printed.width(), 150, 2);
+  EXPECT_NEAR(printed.height(), 90, 2);
+  EXPECT_LT(printed.left(), 30);
+  EXPECT_LT(printed.top(), 30);
+}
+
 TEST_F(PrintedMapTest, FailedBlockDrawingRestoresThePrinter) {
   TwoBlocks(0, 100);
   map.Legend.reset();

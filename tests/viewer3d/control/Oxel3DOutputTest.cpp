@@ -49,6 +49,16 @@ int titlePixels(const QImage &picture, const QRect &title) {
   return count;
 }
 
+// Where a printed picture lies on its page: the dark pixels of its black background.
+QRect printedPicture(const QImage &page) {
+  QRect printed;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y).lightness() < 40)
+        printed |= QRect(x, y, 1, 1);
+  return printed;
+}
+
 struct OutputHost : Host {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
@@ -125,11 +135,7 @@ TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
   ASSERT_FALSE(page.isNull());
   // The picture is printed at its natural size from the top left corner (a pixel is 15
   // twips, 1/96 inch): at 72 dpi it covers three quarters of its screen size.
-  QRect printed;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x)
-      if (page.pixelColor(x, y).lightness() < 40)
-        printed |= QRect(x, y, 1, 1);
+  const QRect printed = printedPicture(page);
   const QSize box = host.box()->size();
   EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
   EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
@@ -144,6 +150,38 @@ TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
   host.responder.queueDialogCancel();
   host.control->printImage();
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A 2D map printed before, in its site coordinates and clipped to its frame, leaves the
+// printer as the page has it: the 3D picture lands at the top left of its own page.
+TEST(Oxel3DOutput, ThePicturePrintedAfterAMapLiesOnItsPage) {
+  REQUIRE_GL_WIDGETS();
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "this build cannot read PDF files back";
+  OutputHost host;
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  const std::string folder = kova::test::MakeScratchFolder("printafter");
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(QString::fromStdString(folder + "/map.pdf"));
+  printer.Scale(512000, 4201300, 513000, 4200000);
+  printer.SetClip(512050, 4201250, 512950, 4200050);
+  printer.Line(512000, 4200000, 513000, 4201300, 0xFF0000);
+  printer.EndDoc();
+  const QString pdf = QString::fromStdString(folder + "/picture.pdf");
+  printer.SetOutputFileName(pdf);
+  forms::FileDialogAnswer answer;
+  answer.accepted = true;
+  host.responder.queueDialog(answer);
+  host.control->printImage();
+  const QImage page = pdfpage::Render(pdf, 72);
+  ASSERT_FALSE(page.isNull());
+  const QRect printed = printedPicture(page);
+  const QSize box = host.box()->size();
+  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
+  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
+  EXPECT_LT(printed.left(), 30);
+  EXPECT_LT(printed.top(), 30);
+  EXPECT_GT(redPixels(page.copy(printed)), 30) << "the blocks are on the page";
 }
 
 TEST(Oxel3DOutput, TheOverviewPictureShowsTheSceneFromOutsideInTheTopLeftCorner) {

@@ -315,6 +315,9 @@ public:
 
   // --- output: the last finished picture with its titles
   QImage currentPicture();
+  // What goes out (clipboard, JPEG file, printer): the picture with the colour legend shown
+  // beside it, where it stands beside it on the screen.
+  QImage outputPicture();
   void prepareImageForOutput();
   void copyImageToClipboard();
   // Asks for a file name; the picture is written as a JPEG file at full quality.

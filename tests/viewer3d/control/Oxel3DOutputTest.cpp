@@ -13,6 +13,7 @@
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Clipboard.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
@@ -78,8 +79,9 @@ TEST(Oxel3DOutput, CopyPutsTheWholePictureWithItsTitleOnTheClipboard) {
   const QImage copied = forms::Clipboard::GetImage();
   const QImage shown = host.control->currentPicture();
   ASSERT_FALSE(copied.isNull());
-  EXPECT_EQ(copied.size(), host.box()->size());
-  EXPECT_GT(psnr(copied.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32)),
+  EXPECT_EQ(copied.size(), host.control->outputPicture().size());
+  EXPECT_GT(psnr(copied.copy(QRect(QPoint(0, 0), shown.size())).convertToFormat(QImage::Format_RGB32),
+                 shown.convertToFormat(QImage::Format_RGB32)),
             40);
   EXPECT_GT(redPixels(copied), 100);
   EXPECT_GT(titlePixels(copied, host.control->mainTitleLabel()->geometry()), 20);
@@ -104,8 +106,9 @@ TEST(Oxel3DOutput, SaveWritesTheFileChosenAsAJpegOfThePicture) {
   EXPECT_EQ(reader.format(), "jpeg");
   const QImage written = reader.read();
   const QImage shown = host.control->currentPicture().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(written.size(), shown.size());
-  EXPECT_GT(psnr(written.convertToFormat(QImage::Format_RGB32), shown), 30);
+  ASSERT_EQ(written.size(), host.control->outputPicture().size());
+  EXPECT_GT(
+      psnr(written.copy(QRect(QPoint(0, 0), shown.size())).convertToFormat(QImage::Format_RGB32), shown), 30);
   EXPECT_GT(titlePixels(written, host.control->mainTitleLabel()->geometry()), 20);
 
   // A cancelled dialog writes nothing.
@@ -150,6 +153,56 @@ TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
   host.responder.queueDialogCancel();
   host.control->printImage();
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The colour legend shown beside the picture goes out with it, where it stands beside it:
+// the JPEG file holds the legend box's drawing to the right of the picture, and so do the
+// clipboard's picture and the printed page; without the legend box (the options frame
+// hidden) the picture goes out alone.
+TEST(Oxel3DOutput, ThePictureGoesOutWithTheLegendShownBesideIt) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // The viewer's own continuous legend, drawn in the legend box, with room below the
+  // options frame.
+  host.window.resize(600, 700);
+  waitFor([&] { return host.control->height() == 700; });
+  host.control->setLegendTypeToDefault();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  auto *legendBox = dynamic_cast<forms::PictureBox *>(host.control->pbxLegend());
+  ASSERT_NE(legendBox, nullptr);
+  ASSERT_TRUE(legendBox->isVisible()) << "the options frame and the legend under it are shown";
+  const QImage legend = legendBox->Image().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = legendBox->geometry().topLeft() - host.box()->geometry().topLeft();
+  ASSERT_EQ(at.x(), host.box()->width()) << "the legend stands to the right of the picture";
+  // The legend's drawing is more than its background.
+  int drawn = 0;
+  for (int y = 0; y < legend.height(); ++y)
+    for (int x = 0; x < legend.width(); ++x)
+      drawn += legend.pixel(x, y) != legend.pixel(0, 0);
+  ASSERT_GT(drawn, 200);
+
+  const QString path = QString::fromStdString(kova::test::MakeScratchFolder("jpeglegend") + "/picture.jpg");
+  forms::FileDialogAnswer answer;
+  answer.accepted = true;
+  answer.fileName = path;
+  host.responder.queueDialog(answer);
+  host.control->saveImageToFile();
+  const QImage written = QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(written.width(), host.box()->width() + legendBox->width());
+  ASSERT_GE(written.height(), host.box()->height());
+  EXPECT_GT(psnr(written.copy(QRect(at, legend.size())), legend), 30);
+  EXPECT_GT(psnr(written.copy(host.box()->rect()),
+                 host.control->currentPicture().convertToFormat(QImage::Format_RGB32)),
+            30);
+
+  forms::Clipboard::Clear();
+  host.control->copyImageToClipboard();
+  const QImage copied = forms::Clipboard::GetImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(copied.size(), written.size());
+  EXPECT_GT(psnr(copied.copy(QRect(at, legend.size())), legend), 40);
+
+  host.control->setAllowShowBasicOptionsFrame(false);
+  EXPECT_EQ(host.control->outputPicture().size(), host.box()->size());
 }
 
 // A 2D map printed before, in its site coordinates and clipped to its frame, leaves the

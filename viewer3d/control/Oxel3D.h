@@ -183,7 +183,7 @@ public:
   Oxel3DLayers &mapLayers() { return mLayers; }
   // The control defines no rectangle of its own around the map layers.
   bool bBoundingRectangleforGISHasBeenDefined() const { return false; }
-  bool bDrawMaps() const { return mLayers.bDrawMaps(); }
+  bool bDrawMaps() const override { return mLayers.bDrawMaps(); }
   void setbDrawMaps(bool value) override { mLayers.setbDrawMaps(value); }
   bool bGISModeIsLayers() const { return mGISModeIsLayers; }
 

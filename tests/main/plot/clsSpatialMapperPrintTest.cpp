@@ -57,6 +57,13 @@ protected:
     map.LegendHeight = map.FixedContinuousLegendHeight = -(top - bottom);
   }
   long LegendColor(double v) { return map.Legend->InterpretColorLegendAsColor(v, 0, 100); }
+  // The page of the two blocks' map over the given vertical span, printed at `dpi`.
+  QImage PrintedBlockMap(double bottom, double top, int dpi) {
+    TwoBlocks(bottom, top);
+    EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
+    printer.EndDoc();
+    return pdfpage::Render(file, dpi);
+  }
   // The words of the printed page (the map drawn and the document ended).
   QStringList PrintedWords() {
     EXPECT_TRUE(mapper.DrawSiteMap(map, nullptr));
@@ -80,10 +87,7 @@ protected:
 TEST_F(PrintedMapTest, PrintedBlockMapShowsItsBlocksTitlesAndTickLabels) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "PDF files cannot be read back in this build";
-  TwoBlocks(0, 100);
-  EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
-  printer.EndDoc();
-  const QImage page = pdfpage::Render(file, 50);
+  const QImage page = PrintedBlockMap(0, 100, 50);
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(CountColour(page, LegendColor(10)), 1000);
   EXPECT_GT(CountColour(page, LegendColor(90)), 1000);
@@ -182,17 +186,13 @@ TEST_F(PrintedMapTest, PrintedNewSampleMapRingsTheJudgmentalSamples) {
   EXPECT_GT(CountColour(pdfpage::Render(file, 50), Rgb(200, 200, 200)), 20);
 }
 
-// A block drawing that fails gives the printer back its drawing state: what is drawn after
-// it is not clipped.
 // A block map printed in site coordinates, then the 3D view's picture on the same printer:
 // the picture lies at the top left of its page at its natural size (a pixel is 15 twips: at
 // 72 dpi, three quarters of a pixel).
 TEST_F(PrintedMapTest, TheThreeDPicturePrintedAfterAMapLiesOnItsPage) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "PDF files cannot be read back in this build";
-  TwoBlocks(4200000, 4201300);
-  EXPECT_TRUE(mapper.DrawBlockMap(map, nullptr));
-  printer.EndDoc();
+  ASSERT_FALSE(PrintedBlockMap(4200000, 4201300, 50).isNull());
   const QString pictureFile = QString::fromStdString(folder) + "/picture.pdf";
   printer.SetOutputFileName(pictureFile);
   QImage picture(200, 120, QImage::Format_RGB32);
@@ -212,6 +212,8 @@ TEST_F(PrintedMapTest, TheThreeDPicturePrintedAfterAMapLiesOnItsPage) {
   EXPECT_LT(printed.top(), 30);
 }
 
+// A block drawing that fails gives the printer back its drawing state: what is drawn after
+// it is not clipped.
 TEST_F(PrintedMapTest, FailedBlockDrawingRestoresThePrinter) {
   TwoBlocks(0, 100);
   map.Legend.reset();

@@ -67,7 +67,41 @@ struct OutputHost : Host {
     showBlocksUnlit();
     control->setMaintitle("Arsenic Estimates");
   }
+  // The tool bar's save command, the analyst naming the file.
+  void saveAs(const QString &path) {
+    forms::FileDialogAnswer answer;
+    answer.accepted = true;
+    answer.fileName = path;
+    responder.queueDialog(answer);
+    control->saveImageToFile();
+  }
+  // The tool bar's print command, the analyst accepting the print dialog.
+  void print() {
+    forms::FileDialogAnswer answer;
+    answer.accepted = true;
+    responder.queueDialog(answer);
+    control->printImage();
+  }
 };
+
+// Prints the picture through the tool bar into the PDF printer's file and finds it on the
+// page (read at 72 dpi): at the top left of the printable area at its natural size (a pixel
+// is 15 twips, 1/96 inch: three quarters of its screen size), blocks and all.
+QRect printAndFind(OutputHost &host, const QString &pdf, QImage &page) {
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(pdf);
+  host.print();
+  page = pdfpage::Render(pdf, 72);
+  const QRect printed = printedPicture(page);
+  const QSize box = host.box()->size();
+  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
+  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
+  EXPECT_LT(printed.left(), 30) << "at the top left of the printable area";
+  EXPECT_LT(printed.top(), 30);
+  EXPECT_GT(redPixels(page.copy(printed)), 30) << "the blocks are on the page";
+  return printed;
+}
 
 } // namespace
 
@@ -91,11 +125,7 @@ TEST(Oxel3DOutput, SaveWritesTheFileChosenAsAJpegOfThePicture) {
   REQUIRE_GL_WIDGETS();
   OutputHost host;
   const QString path = QString::fromStdString(kova::test::MakeScratchFolder("jpeg") + "/picture.jpg");
-  forms::FileDialogAnswer answer;
-  answer.accepted = true;
-  answer.fileName = path;
-  host.responder.queueDialog(answer);
-  host.control->saveImageToFile();
+  host.saveAs(path);
   const auto dialogs = host.responder.dialogs();
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].kind, forms::FileDialogRequest::Kind::Save);
@@ -124,26 +154,11 @@ TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "this build cannot read PDF files back";
   OutputHost host;
-  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
   const QString pdf = QString::fromStdString(kova::test::MakeScratchFolder("print") + "/picture.pdf");
-  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
-  printer.SetOutputFileName(pdf);
-  forms::FileDialogAnswer answer;
-  answer.accepted = true;
-  host.responder.queueDialog(answer);
-  host.control->printImage();
+  QImage page;
+  const QRect printed = printAndFind(host, pdf, page);
   ASSERT_EQ(host.responder.dialogs().size(), 1u);
   EXPECT_EQ(host.responder.dialogs()[0].kind, forms::FileDialogRequest::Kind::Printer);
-  const QImage page = pdfpage::Render(pdf, 72);
-  ASSERT_FALSE(page.isNull());
-  // The picture is printed at its natural size from the top left corner (a pixel is 15
-  // twips, 1/96 inch): at 72 dpi it covers three quarters of its screen size.
-  const QRect printed = printedPicture(page);
-  const QSize box = host.box()->size();
-  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
-  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
-  EXPECT_LT(printed.left(), 30) << "at the top left of the printable area";
-  EXPECT_GT(redPixels(page.copy(printed)), 30);
   const QRect title = host.control->mainTitleLabel()->geometry();
   EXPECT_GT(titlePixels(page, QRect(printed.topLeft() + title.topLeft() * 3 / 4, title.size() * 3 / 4)), 5);
   EXPECT_TRUE(host.responder.promptTexts().isEmpty()) << host.responder.promptTexts().join("|").toStdString();
@@ -182,11 +197,7 @@ TEST(Oxel3DOutput, ThePictureGoesOutWithTheLegendShownBesideIt) {
   ASSERT_GT(drawn, 200);
 
   const QString path = QString::fromStdString(kova::test::MakeScratchFolder("jpeglegend") + "/picture.jpg");
-  forms::FileDialogAnswer answer;
-  answer.accepted = true;
-  answer.fileName = path;
-  host.responder.queueDialog(answer);
-  host.control->saveImageToFile();
+  host.saveAs(path);
   const QImage written = QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(written.width(), host.box()->width() + legendBox->width());
   ASSERT_GE(written.height(), host.box()->height());
@@ -220,21 +231,8 @@ TEST(Oxel3DOutput, ThePicturePrintedAfterAMapLiesOnItsPage) {
   printer.SetClip(512050, 4201250, 512950, 4200050);
   printer.Line(512000, 4200000, 513000, 4201300, 0xFF0000);
   printer.EndDoc();
-  const QString pdf = QString::fromStdString(folder + "/picture.pdf");
-  printer.SetOutputFileName(pdf);
-  forms::FileDialogAnswer answer;
-  answer.accepted = true;
-  host.responder.queueDialog(answer);
-  host.control->printImage();
-  const QImage page = pdfpage::Render(pdf, 72);
-  ASSERT_FALSE(page.isNull());
-  const QRect printed = printedPicture(page);
-  const QSize box = host.box()->size();
-  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
-  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
-  EXPECT_LT(printed.left(), 30);
-  EXPECT_LT(printed.top(), 30);
-  EXPECT_GT(redPixels(page.copy(printed)), 30) << "the blocks are on the page";
+  QImage page;
+  printAndFind(host, QString::fromStdString(folder + "/picture.pdf"), page);
 }
 
 TEST(Oxel3DOutput, TheOverviewPictureShowsTheSceneFromOutsideInTheTopLeftCorner) {

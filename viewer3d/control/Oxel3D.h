@@ -183,7 +183,7 @@ public:
   Oxel3DLayers &mapLayers() { return mLayers; }
   // The control defines no rectangle of its own around the map layers.
   bool bBoundingRectangleforGISHasBeenDefined() const { return false; }
-  bool bDrawMaps() const { return mLayers.bDrawMaps(); }
+  bool bDrawMaps() const override { return mLayers.bDrawMaps(); }
   void setbDrawMaps(bool value) override { mLayers.setbDrawMaps(value); }
   bool bGISModeIsLayers() const { return mGISModeIsLayers; }
 
@@ -315,6 +315,9 @@ public:
 
   // --- output: the last finished picture with its titles
   QImage currentPicture();
+  // What goes out (clipboard, JPEG file, printer): the picture with the colour legend shown
+  // beside it, where it stands beside it on the screen.
+  QImage outputPicture();
   void prepareImageForOutput();
   void copyImageToClipboard();
   // Asks for a file name; the picture is written as a JPEG file at full quality.

@@ -1,6 +1,7 @@
 // The control's picture output (clipboard, JPEG file, printer), its picking, the small
 // overview picture, the background colour, help and the about box.
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QToolTip>
 
@@ -10,7 +11,9 @@
 #include "platform/forms/HelpViewer.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/PrinterCanvas.h"
+#include "platform/forms/VbColor.h"
 #include "platform/vbrt/Format.h"
 #include "viewer3d/control/IOxel3DOptionsDialog.h"
 #include "viewer3d/control/Oxel3D.h"
@@ -33,6 +36,24 @@ QImage Oxel3D::currentPicture() {
   return mDrawBox ? mDrawBox->outputPicture() : QImage();
 }
 
+QImage Oxel3D::outputPicture() {
+  QImage picture = currentPicture();
+  if (picture.isNull() || !mDrawBox || !mLegendBox || mLegendBox->isHidden() || mLegendBox->width() <= 0 ||
+      mDrawBox->width() <= 0)
+    return picture;
+  // The picture may hold more pixels than the box it is shown in.
+  const double ratio = static_cast<double>(picture.width()) / mDrawBox->width();
+  const QRect legend = mLegendBox->geometry().translated(-mDrawBox->geometry().topLeft());
+  const QRect beside = legend.united(QRect(QPoint(0, 0), mDrawBox->size()));
+  QImage out(qRound(beside.width() * ratio), qRound(beside.height() * ratio), QImage::Format_RGB32);
+  out.fill(forms::ToQColor(mLegendBox->BackColor));
+  QPainter painter(&out);
+  painter.drawImage(0, 0, picture);
+  painter.scale(ratio, ratio);
+  painter.drawImage(legend.topLeft(), mLegendBox->Image());
+  return out;
+}
+
 void Oxel3D::prepareImageForOutput() {
   mSwitches.bForceFontUpdate = true;
   mPoints->forceUpdateOfDisplayListNextPaint();
@@ -43,7 +64,7 @@ void Oxel3D::prepareImageForOutput() {
 
 void Oxel3D::copyImageToClipboard() {
   prepareImageForOutput();
-  const QImage picture = currentPicture();
+  const QImage picture = outputPicture();
   if (!picture.isNull())
     forms::Clipboard::SetImage(picture);
   paintNow();
@@ -59,7 +80,7 @@ void Oxel3D::saveImageToFile() {
     return;
   prepareImageForOutput();
   const std::string error =
-      modImageOutput::SavePictureToJPEGFile(currentPicture(), dialog.FileName.toStdString());
+      modImageOutput::SavePictureToJPEGFile(outputPicture(), dialog.FileName.toStdString());
   if (!error.empty())
     forms::MsgBox(QString::fromStdString(error), forms::vbOKOnly, "Error Saving File");
 }
@@ -78,7 +99,7 @@ void Oxel3D::printImage() {
     printer.SetDeviceName(printer.Device().printerName());
   prepareImageForOutput();
   std::string message;
-  modImageOutput::PrintImageToFitPage(currentPicture(), printer, message);
+  modImageOutput::PrintImageToFitPage(outputPicture(), printer, message);
 }
 
 // --- view steps shared by the panels and the keys

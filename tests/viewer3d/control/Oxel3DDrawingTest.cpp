@@ -483,3 +483,66 @@ TEST(Oxel3DDrawing, HidingTheViewGivesThePicturesMemoryBack) {
   EXPECT_GT(host.control->grid().blockFaces().quadCount(), 0u);
   EXPECT_GT(redPixels(host.box()->outputPicture()), 100);
 }
+
+namespace {
+// The hue of a lit picture's pixel: red or blue where that channel leads, else none (the
+// background, the axes, an edge).
+enum class Hue { None, Red, Blue };
+Hue hueOf(const QColor &c) {
+  if (c.red() > 60 && c.red() > c.green() + 40 && c.red() > c.blue() + 40)
+    return Hue::Red;
+  if (c.blue() > 60 && c.blue() > c.green() + 40 && c.blue() > c.red() + 40)
+    return Hue::Blue;
+  return Hue::None;
+}
+} // namespace
+
+// A block shows its own colour wherever the picture shows it: in the default translucent and
+// lit blocks, a face never shows a wall inside the block (part of it its neighbour's) through
+// an open side, on grids in depths and in heights, seen from above and from below. The block
+// under a pixel is the one a right click there names.
+TEST(Oxel3DDrawing, TranslucentBlocksShowTheirOwnColourSeenFromAboveAndBelow) {
+  REQUIRE_GL_WIDGETS();
+  for (const bool depths : {true, false}) {
+    SCOPED_TRACE(depths ? "depths" : "heights");
+    Host host;
+    // A checkerboard of red (8) and blue (2) blocks, 4 x 4 in two layers, the first one thick.
+    host.values.assign(33, 0.0);
+    host.include.assign(33, true);
+    for (long k = 0; k < 2; ++k)
+      for (long j = 0; j < 4; ++j)
+        for (long i = 0; i < 4; ++i)
+          host.values[static_cast<size_t>(1 + i + 4 * j + 16 * k)] = (i + j + k) % 2 ? 8.0 : 2.0;
+    host.control->setupGrid(5, 5, 0, 0, 1, 1, {0, 0, 2, 3}, 0, 10, depths);
+    waitFor([&] { return host.box()->isValid(); });
+    ASSERT_NEAR(host.control->view().getAlpha_for_Transparency(), 0.95, 1e-6) << "as a new view starts";
+    ASSERT_TRUE(host.control->bUseLighting());
+    for (const char *seen : {"from above", "from below"}) {
+      SCOPED_TRACE(seen);
+      if (std::strcmp(seen, "from below") == 0)
+        dragLeft(host.box(), {200, 220}, {200, 80});
+      host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+      const QImage picture = host.box()->outputPicture();
+      int checked = 0, otherHue = 0;
+      for (int y = 3; y + 3 < picture.height(); y += 4)
+        for (int x = 3; x + 3 < picture.width(); x += 4) {
+          const Hue hue = hueOf(picture.pixelColor(x, y));
+          bool inside = hue != Hue::None;
+          for (int dy = -3; dy <= 3 && inside; ++dy)
+            for (int dx = -3; dx <= 3 && inside; ++dx)
+              inside = hueOf(picture.pixelColor(x + dx, y + dy)) == hue;
+          if (!inside)
+            continue;
+          host.control->SeeIfDataPointPicked(x, y);
+          const QString picked = host.control->pickedText();
+          if (!picked.startsWith("Block ("))
+            continue;
+          ++checked;
+          const bool red = picked.section(": ", -1).toDouble() > 5;
+          otherHue += hue != (red ? Hue::Red : Hue::Blue);
+        }
+      EXPECT_GT(checked, 100);
+      EXPECT_EQ(otherHue, 0) << "of " << checked << " places inside one colour";
+    }
+  }
+}

@@ -13,6 +13,7 @@
 
 #include "platform/forms/AppPaths.h"
 #include "platform/forms/Clipboard.h"
+#include "platform/forms/PictureBox.h"
 #include "platform/forms/PrinterCanvas.h"
 #include "platform/forms/ScriptedResponder.h"
 #include "tests/main/plot/PdfPageTestSupport.h"
@@ -49,6 +50,16 @@ int titlePixels(const QImage &picture, const QRect &title) {
   return count;
 }
 
+// Where a printed picture lies on its page: the dark pixels of its black background.
+QRect printedPicture(const QImage &page) {
+  QRect printed;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixelColor(x, y).lightness() < 40)
+        printed |= QRect(x, y, 1, 1);
+  return printed;
+}
+
 struct OutputHost : Host {
   forms::ScriptedResponder responder;
   forms::ScopedResponder scoped{responder};
@@ -56,7 +67,41 @@ struct OutputHost : Host {
     showBlocksUnlit();
     control->setMaintitle("Arsenic Estimates");
   }
+  // The tool bar's save command, the analyst naming the file.
+  void saveAs(const QString &path) {
+    forms::FileDialogAnswer answer;
+    answer.accepted = true;
+    answer.fileName = path;
+    responder.queueDialog(answer);
+    control->saveImageToFile();
+  }
+  // The tool bar's print command, the analyst accepting the print dialog.
+  void print() {
+    forms::FileDialogAnswer answer;
+    answer.accepted = true;
+    responder.queueDialog(answer);
+    control->printImage();
+  }
 };
+
+// Prints the picture through the tool bar into the PDF printer's file and finds it on the
+// page (read at 72 dpi): at the top left of the printable area at its natural size (a pixel
+// is 15 twips, 1/96 inch: three quarters of its screen size), blocks and all.
+QRect printAndFind(OutputHost &host, const QString &pdf, QImage &page) {
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(pdf);
+  host.print();
+  page = pdfpage::Render(pdf, 72);
+  const QRect printed = printedPicture(page);
+  const QSize box = host.box()->size();
+  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
+  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
+  EXPECT_LT(printed.left(), 30) << "at the top left of the printable area";
+  EXPECT_LT(printed.top(), 30);
+  EXPECT_GT(redPixels(page.copy(printed)), 30) << "the blocks are on the page";
+  return printed;
+}
 
 } // namespace
 
@@ -68,8 +113,9 @@ TEST(Oxel3DOutput, CopyPutsTheWholePictureWithItsTitleOnTheClipboard) {
   const QImage copied = forms::Clipboard::GetImage();
   const QImage shown = host.control->currentPicture();
   ASSERT_FALSE(copied.isNull());
-  EXPECT_EQ(copied.size(), host.box()->size());
-  EXPECT_GT(psnr(copied.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32)),
+  EXPECT_EQ(copied.size(), host.control->outputPicture().size());
+  EXPECT_GT(psnr(copied.copy(QRect(QPoint(0, 0), shown.size())).convertToFormat(QImage::Format_RGB32),
+                 shown.convertToFormat(QImage::Format_RGB32)),
             40);
   EXPECT_GT(redPixels(copied), 100);
   EXPECT_GT(titlePixels(copied, host.control->mainTitleLabel()->geometry()), 20);
@@ -79,11 +125,7 @@ TEST(Oxel3DOutput, SaveWritesTheFileChosenAsAJpegOfThePicture) {
   REQUIRE_GL_WIDGETS();
   OutputHost host;
   const QString path = QString::fromStdString(kova::test::MakeScratchFolder("jpeg") + "/picture.jpg");
-  forms::FileDialogAnswer answer;
-  answer.accepted = true;
-  answer.fileName = path;
-  host.responder.queueDialog(answer);
-  host.control->saveImageToFile();
+  host.saveAs(path);
   const auto dialogs = host.responder.dialogs();
   ASSERT_EQ(dialogs.size(), 1u);
   EXPECT_EQ(dialogs[0].kind, forms::FileDialogRequest::Kind::Save);
@@ -94,8 +136,9 @@ TEST(Oxel3DOutput, SaveWritesTheFileChosenAsAJpegOfThePicture) {
   EXPECT_EQ(reader.format(), "jpeg");
   const QImage written = reader.read();
   const QImage shown = host.control->currentPicture().convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(written.size(), shown.size());
-  EXPECT_GT(psnr(written.convertToFormat(QImage::Format_RGB32), shown), 30);
+  ASSERT_EQ(written.size(), host.control->outputPicture().size());
+  EXPECT_GT(
+      psnr(written.copy(QRect(QPoint(0, 0), shown.size())).convertToFormat(QImage::Format_RGB32), shown), 30);
   EXPECT_GT(titlePixels(written, host.control->mainTitleLabel()->geometry()), 20);
 
   // A cancelled dialog writes nothing.
@@ -111,30 +154,11 @@ TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
   if (!pdfpage::Available())
     GTEST_SKIP() << "this build cannot read PDF files back";
   OutputHost host;
-  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
   const QString pdf = QString::fromStdString(kova::test::MakeScratchFolder("print") + "/picture.pdf");
-  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
-  printer.SetOutputFileName(pdf);
-  forms::FileDialogAnswer answer;
-  answer.accepted = true;
-  host.responder.queueDialog(answer);
-  host.control->printImage();
+  QImage page;
+  const QRect printed = printAndFind(host, pdf, page);
   ASSERT_EQ(host.responder.dialogs().size(), 1u);
   EXPECT_EQ(host.responder.dialogs()[0].kind, forms::FileDialogRequest::Kind::Printer);
-  const QImage page = pdfpage::Render(pdf, 72);
-  ASSERT_FALSE(page.isNull());
-  // The picture is printed at its natural size from the top left corner (a pixel is 15
-  // twips, 1/96 inch): at 72 dpi it covers three quarters of its screen size.
-  QRect printed;
-  for (int y = 0; y < page.height(); ++y)
-    for (int x = 0; x < page.width(); ++x)
-      if (page.pixelColor(x, y).lightness() < 40)
-        printed |= QRect(x, y, 1, 1);
-  const QSize box = host.box()->size();
-  EXPECT_NEAR(printed.width(), box.width() * 0.75, 2);
-  EXPECT_NEAR(printed.height(), box.height() * 0.75, 2);
-  EXPECT_LT(printed.left(), 30) << "at the top left of the printable area";
-  EXPECT_GT(redPixels(page.copy(printed)), 30);
   const QRect title = host.control->mainTitleLabel()->geometry();
   EXPECT_GT(titlePixels(page, QRect(printed.topLeft() + title.topLeft() * 3 / 4, title.size() * 3 / 4)), 5);
   EXPECT_TRUE(host.responder.promptTexts().isEmpty()) << host.responder.promptTexts().join("|").toStdString();
@@ -144,6 +168,71 @@ TEST(Oxel3DOutput, PrintingPutsThePictureAndItsTitleOnThePdfPage) {
   host.responder.queueDialogCancel();
   host.control->printImage();
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// The colour legend shown beside the picture goes out with it, where it stands beside it:
+// the JPEG file holds the legend box's drawing to the right of the picture, and so do the
+// clipboard's picture and the printed page; without the legend box (the options frame
+// hidden) the picture goes out alone.
+TEST(Oxel3DOutput, ThePictureGoesOutWithTheLegendShownBesideIt) {
+  REQUIRE_GL_WIDGETS();
+  OutputHost host;
+  // The viewer's own continuous legend, drawn in the legend box, with room below the
+  // options frame.
+  host.window.resize(600, 700);
+  waitFor([&] { return host.control->height() == 700; });
+  host.control->setLegendTypeToDefault();
+  host.control->redrawAll_IgnoreIfSceneIsMovingOrNot();
+  auto *legendBox = dynamic_cast<forms::PictureBox *>(host.control->pbxLegend());
+  ASSERT_NE(legendBox, nullptr);
+  ASSERT_TRUE(legendBox->isVisible()) << "the options frame and the legend under it are shown";
+  const QImage legend = legendBox->Image().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = legendBox->geometry().topLeft() - host.box()->geometry().topLeft();
+  ASSERT_EQ(at.x(), host.box()->width()) << "the legend stands to the right of the picture";
+  // The legend's drawing is more than its background.
+  int drawn = 0;
+  for (int y = 0; y < legend.height(); ++y)
+    for (int x = 0; x < legend.width(); ++x)
+      drawn += legend.pixel(x, y) != legend.pixel(0, 0);
+  ASSERT_GT(drawn, 200);
+
+  const QString path = QString::fromStdString(kova::test::MakeScratchFolder("jpeglegend") + "/picture.jpg");
+  host.saveAs(path);
+  const QImage written = QImageReader(path).read().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(written.width(), host.box()->width() + legendBox->width());
+  ASSERT_GE(written.height(), host.box()->height());
+  EXPECT_GT(psnr(written.copy(QRect(at, legend.size())), legend), 30);
+  EXPECT_GT(psnr(written.copy(host.box()->rect()),
+                 host.control->currentPicture().convertToFormat(QImage::Format_RGB32)),
+            30);
+
+  forms::Clipboard::Clear();
+  host.control->copyImageToClipboard();
+  const QImage copied = forms::Clipboard::GetImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(copied.size(), written.size());
+  EXPECT_GT(psnr(copied.copy(QRect(at, legend.size())), legend), 40);
+
+  host.control->setAllowShowBasicOptionsFrame(false);
+  EXPECT_EQ(host.control->outputPicture().size(), host.box()->size());
+}
+
+// A 2D map printed before, in its site coordinates and clipped to its frame, leaves the
+// printer as the page has it: the 3D picture lands at the top left of its own page.
+TEST(Oxel3DOutput, ThePicturePrintedAfterAMapLiesOnItsPage) {
+  REQUIRE_GL_WIDGETS();
+  if (!pdfpage::Available())
+    GTEST_SKIP() << "this build cannot read PDF files back";
+  OutputHost host;
+  forms::PrinterCanvas &printer = forms::PrinterCanvas::Instance();
+  const std::string folder = kova::test::MakeScratchFolder("printafter");
+  printer.SetDeviceName(forms::PrinterCanvas::PdfPrinterName);
+  printer.SetOutputFileName(QString::fromStdString(folder + "/map.pdf"));
+  printer.Scale(512000, 4201300, 513000, 4200000);
+  printer.SetClip(512050, 4201250, 512950, 4200050);
+  printer.Line(512000, 4200000, 513000, 4201300, 0xFF0000);
+  printer.EndDoc();
+  QImage page;
+  printAndFind(host, QString::fromStdString(folder + "/picture.pdf"), page);
 }
 
 TEST(Oxel3DOutput, TheOverviewPictureShowsTheSceneFromOutsideInTheTopLeftCorner) {
